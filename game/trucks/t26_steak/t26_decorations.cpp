@@ -58,4 +58,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT26_Steak::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT26_Steak::decorations() const { return kDecorations; }

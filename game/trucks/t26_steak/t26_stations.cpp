@@ -29,6 +29,27 @@ namespace {
 constexpr int kFryerOil = 1210;      // the fryer's oil particles, always running
 constexpr int kFryerBubbles = 1211;  // and its bubbles while it fries
 
+// clang-format off
+const SpriteRowSpec kSteakPlates{"QorT26_Meat_Plate1.png", {Vec2(758, 170), Vec2(735, 255), Vec2(719, 332)}, {1.0f, 0.9f, 0.8f}, 34, {9, 8, 7}, 15, 0};
+const SpriteRowSpec kPans{"QorT26_Sandwitch_Pan1.png", {Vec2(462, 191), Vec2(470, 272), Vec2(476, 345)}, {1.0f, 0.9f, 0.8f}, 15, {6, 5, 4}, 2, 0};
+const SpriteRowSpec kSandwichPlates{"QorT26_Sandwitch_Plate1.png", {Vec2(313, 171), Vec2(340, 259), Vec2(362, 335)}, {1.0f, 0.9f, 0.8f}, 18, {6, 5, 4}, 14, 0};
+// clang-format on
+// Three pineapple pictures, the mint dip and two of steak.
+constexpr DishLayer kSteakPlateLayers[] = {
+    {2, kPineapple, 1, kCentrePivot}, {3, kPineapple, 1, kCentrePivot},
+    {4, kPineapple, 1, kCentrePivot}, {5, kMintDip, 1, kCentrePivot},
+    {6, kSteak, 1, kCentrePivot},     {7, kSteak, 1, kCentrePivot}};
+// The bread as it goes in, toasted and burnt, under the pan's rim.
+constexpr DishLayer kPanLayers[] = {{2, slot::kRaw, 3, kCentrePivot},
+                                    {3, slot::kCooked, 4, kCentrePivot},
+                                    {4, slot::kBurnt, 5, kCentrePivot},
+                                    {5, slot::kKeep, 6, kCentrePivot}};
+constexpr DishLayer kSandwichPlateLayers[] = {{2, kBread, 1, kCentrePivot},
+                                              {3, kHam, 1, kCentrePivot},
+                                              {4, kBread, 1, kCentrePivot},
+                                              {5, kHam, 1, kCentrePivot},
+                                              {6, kBread, 1, kCentrePivot}};
+
 }  // namespace
 
 // --- Steaks ------------------------------------------------------------------------
@@ -37,9 +58,10 @@ void QorT26_Steak::setupMeat() {
     if (!owned(501)) return;
     const Vec2 grillAt[3] = {Vec2(601, 197), Vec2(600, 271), Vec2(595, 331)};
     const float rowScale[3] = {1.0f, 0.9f, 0.8f};
-    const Vec2 plateAt[3] = {Vec2(758, 170), Vec2(735, 255), Vec2(719, 332)};
     const Item grill = cfg()->getItemDetails(0);
     const int open = listAt(grill.count, grill.level, 1);
+    // Not a row: each griller's lock and flames follow it in the play area,
+    // the order its running flames draw their particles in.
     for (int i = 0; i < 3; ++i) {
         MSSprite* griller = stationSprite(playArea, "QorT26_Meat_Griller1.png", grillAt[i], 9 - i,
                                           i, 31 + i, rowScale[i]);
@@ -61,21 +83,13 @@ void QorT26_Steak::setupMeat() {
             if (ParticleSystem* p = emitter(griller, *data, Vec2(60, 40), 50, 0.8f, tag, false))
                 p->setRotation(-15);
         meatGrillers[i] = griller;
-
-        MSSprite* plate = stationSprite(playArea, "QorT26_Meat_Plate1.png", plateAt[i], 9 - i, i,
-                                        34 + i, rowScale[i]);
-        for (int n = 2; n <= 7; ++n) {
-            const int tag = n <= 4 ? kPineapple : n == 5 ? kMintDip : kSteak;
-            cornerLayer(plate, numbered("QorT26_Meat_Plate", n), Vec2(0, 0), 1, tag, false);
-        }
-        steakPlates[i] = plate;
     }
-    steakStorage =
-        storageSprite(playArea, cfg(), "QorT26_Meat_Storage", 6, Vec2(602, 78), 3, 27, -1);
+    steakPlates = spriteRow(kSteakPlates, "QorT26_Meat_Plate", kSteakPlateLayers);
+    steakStorage = storageOf(cfg(), "QorT26_Meat_Storage", 6, Vec2(602, 78), 3, 27, -1, {}, 1);
     mintDipStorage =
-        storageSprite(playArea, cfg(), "QorT26_Meat_GreenSauce", 3, Vec2(836, 344), 5, 29, 12);
+        storageOf(cfg(), "QorT26_Meat_GreenSauce", 3, Vec2(836, 344), 5, 29, 12, {}, 1);
     pineappleStorage =
-        storageSprite(playArea, cfg(), "QorT26_Meat_Pineapple", 8, Vec2(862, 258), 6, 28, 10);
+        storageOf(cfg(), "QorT26_Meat_Pineapple", 8, Vec2(862, 258), 6, 28, 10, {}, 1);
     meatTapList = {meatGrillers[0],  meatGrillers[1], meatGrillers[2],
                    pineappleStorage, mintDipStorage,  steakStorage,
                    steakPlates[0],   steakPlates[1],  steakPlates[2]};
@@ -140,39 +154,22 @@ void QorT26_Steak::setupMeat() {
         soundOnReset(dishRow(this, rowOf(steakPlates), 15, true, "pick 3_common.mp3", kSteakRules,
                              {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
     lockSlotsAbove(meatGrillers, cfg(), 0);
-    lockSlotsAbove(steakPlates, cfg(), 15);
+    lockRow(kSteakPlates, steakPlates, cfg());
 }
 
 // --- Sandwiches ----------------------------------------------------------------------
 
 void QorT26_Steak::setupSandwitch() {
     if (!owned(506)) return;
-    const Vec2 panAt[3] = {Vec2(462, 191), Vec2(470, 272), Vec2(476, 345)};
-    const Vec2 plateAt[3] = {Vec2(313, 171), Vec2(340, 259), Vec2(362, 335)};
-    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
     createTPSprite(playArea, "QorT26_Sandwitch_PanStove.png", Vec2(459, 250), 3);
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT26_Sandwitch_Pan1.png", panAt[i], 6 - i, i,
-                                      15 + i, rowScale[i]);
-        const int tags[] = {slot::kRaw, slot::kCooked, slot::kBurnt, slot::kKeep};
-        for (int n = 2; n <= 5; ++n)
-            cornerLayer(pan, numbered("QorT26_Sandwitch_Pan", n), Vec2(0, 0), n + 1, tags[n - 2],
-                        n == 5);
+    sandwichPans = spriteRow(kPans, "QorT26_Sandwitch_Pan", kPanLayers);
+    for (MSSprite* pan : sandwichPans) {
         emitter(pan, SteamPlistData, Vec2(67, 60), 50, 0.65f, slot::kSteam, false);
         emitter(pan, BurnPlistData, Vec2(67, 60), 50, 0.65f, slot::kSmoke, false);
-        sandwichPans[i] = pan;
-
-        MSSprite* plate = stationSprite(playArea, "QorT26_Sandwitch_Plate1.png", plateAt[i], 6 - i,
-                                        i, 18 + i, rowScale[i]);
-        for (int n = 2; n <= 6; ++n)
-            cornerLayer(plate, numbered("QorT26_Sandwitch_Plate", n), Vec2(0, 0), 1,
-                        n % 2 == 0 ? kBread : kHam, false);
-        sandwichPlates[i] = plate;
     }
-    breadStorage =
-        storageSprite(playArea, cfg(), "QorT26_Sandwitch_Raw", 6, Vec2(452, 87), 6, 12, -1);
-    hamStorage =
-        storageSprite(playArea, cfg(), "QorT26_Sandwitch_Pork", 10, Vec2(295, 55), 1, 14, 11);
+    sandwichPlates = spriteRow(kSandwichPlates, "QorT26_Sandwitch_Plate", kSandwichPlateLayers);
+    breadStorage = storageOf(cfg(), "QorT26_Sandwitch_Raw", 6, Vec2(452, 87), 6, 12, -1, {}, 1);
+    hamStorage = storageOf(cfg(), "QorT26_Sandwitch_Pork", 10, Vec2(295, 55), 1, 14, 11, {}, 1);
     sandwichTapList = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2], breadStorage,
                        hamStorage,        sandwichPans[0],   sandwichPans[1],   sandwichPans[2]};
 
@@ -232,8 +229,8 @@ void QorT26_Steak::setupSandwitch() {
     stations.add(pans);
     stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, true, "pick 1_common.mp3",
                                       kSandwichRules, {{kBread, 5}, {kHam, 11}})));
-    lockSlotsAbove(sandwichPans, cfg(), 2);
-    lockSlotsAbove(sandwichPlates, cfg(), 14);
+    lockRow(kPans, sandwichPans, cfg());
+    lockRow(kSandwichPlates, sandwichPlates, cfg());
 }
 
 // --- Wontons -------------------------------------------------------------------------
@@ -271,11 +268,10 @@ void QorT26_Steak::setupSamosa() {
                     false);
         wontonPlates[i] = plate;
     }
+    // Its pictures 3 and 8 stay put when it hops.
     wontonStorage =
-        storageSprite(playArea, cfg(), "QorT26_Samosa_Storage", 8, Vec2(831, 57), 1, 21, -1);
-    for (int n : {3, 8}) wontonStorage->getChildren().at(std::size_t(n - 2))->setName("NotJump");
-    wontonSauce =
-        storageSprite(playArea, cfg(), "QorT26_Samosa_Sauce", 4, Vec2(910, 169), 6, 22, 13);
+        storageOf(cfg(), "QorT26_Samosa_Storage", 8, Vec2(831, 57), 1, 21, -1, {3, 8}, 1);
+    wontonSauce = storageOf(cfg(), "QorT26_Samosa_Sauce", 4, Vec2(910, 169), 6, 22, 13, {}, 1);
     wontonTapList = {wontonStorage,   wontonFryer,     wontonPlates[0],
                      wontonPlates[1], wontonPlates[2], wontonSauce};
 

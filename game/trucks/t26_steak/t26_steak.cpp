@@ -10,7 +10,6 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
-#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -34,6 +33,16 @@ constexpr int kOvenFlame = 1017;
 constexpr int kPourTea = 1013;
 
 const Vec2 kJugHome(167, 374);
+
+// clang-format off
+const SpriteRowSpec kGlasses{"QorT26_RedTree_Glass1.png", {Vec2(119, 317), Vec2(187, 317), Vec2(253, 317)}, {1.0f, 1.0f, 1.0f}, 5, {9, 8, 7}, 3, 0};
+const SpriteRowSpec kPastryPlates{"QorT26_Pastries_Plate_1.png", {Vec2(87, 175), Vec2(185, 162), Vec2(161, 233)}, {1.0f, 1.0f, 0.92f}, 9, {9, 8, 7}, 6, 0};
+// clang-format on
+// A glass's five tea pictures over its own, its rim on top.
+constexpr DishLayer kGlassLayers[] = {
+    {2, kTea, 1, kCentrePivot}, {3, kTea, 1, kCentrePivot}, {4, kTea, 1, kCentrePivot},
+    {5, kTea, 1, kCentrePivot}, {6, kTea, 1, kCentrePivot}, {7, slot::kKeep, 1, kCentrePivot}};
+constexpr DishLayer kPastryPlateLayers[] = {{2, kPastry, 1, kCentrePivot}};
 
 // Every 0.5 s the layer moves and turns in 1.0 s to a new small offset from
 // where it rests: the jug's parts wobble all level long (tagged kEndlessLook).
@@ -64,36 +73,29 @@ std::vector<std::string> QorT26_Steak::truckSounds() const {
             "deep fry_truck 1.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT26_Steak::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(37, {{4, {142, 442}},
-                                {5, {90, 300}},
-                                {6, {161, 303}},
-                                {7, {231, 303}},
-                                {8, {172, 73}},
-                                {15, {393, 195}},
-                                {16, {405, 274}},
-                                {17, {415, 347}},
-                                {23, {947, 96}},
-                                {31, {660, 184}},
-                                {32, {645, 269}},
-                                {33, {644, 334}}});
-    });
-    buildPart([this] {
-        setupRedTea();
-        setupCake();
-        setupMeat();
-        setupSandwitch();
-        setupSamosa();
-        // Glasses and pastry plates serve their first full one, whichever is tapped.
-        std::vector<MSSprite*> oven;
-        if (cakeOven) oven = {cakeOven};
-        setServeRows({redTeaTapList, cakeTapList},
-                     {oven, meatTapList, sandwichTapList, wontonTapList});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> QorT26_Steak::barPositions() const {
+    return {{4, {142, 442}}, {5, {90, 300}},   {6, {161, 303}},  {7, {231, 303}},
+            {8, {172, 73}},  {15, {393, 195}}, {16, {405, 274}}, {17, {415, 347}},
+            {23, {947, 96}}, {31, {660, 184}}, {32, {645, 269}}, {33, {644, 334}}};
+}
+
+void QorT26_Steak::buildStations() {
+    setupRedTea();
+    setupCake();
+    setupMeat();
+    setupSandwitch();
+    setupSamosa();
+}
+
+// Glasses and pastry plates serve their first full one, whichever is tapped.
+std::vector<std::vector<MSSprite*>> QorT26_Steak::serveRows() const {
+    return {redTeaTapList, cakeTapList};
+}
+
+std::vector<std::vector<MSSprite*>> QorT26_Steak::tapOrder() const {
+    std::vector<MSSprite*> oven;
+    if (cakeOven) oven = {cakeOven};
+    return {oven, meatTapList, sandwichTapList, wontonTapList};
 }
 
 // --- Red tea -------------------------------------------------------------------------
@@ -120,15 +122,7 @@ void QorT26_Steak::setupRedTea() {
     tea->setScale(0);
     cornerLayer(pourGlass, "QorT26_RedTree_Glass7.png", 1, slot::kKeep);
 
-    const Vec2 glassAt[3] = {Vec2(119, 317), Vec2(187, 317), Vec2(253, 317)};
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* glass =
-            stationSprite(playArea, "QorT26_RedTree_Glass1.png", glassAt[k], 9 - k, k, 5 + k);
-        for (int n = 2; n <= 6; ++n)
-            cornerLayer(glass, numbered("QorT26_RedTree_Glass", n), Vec2(0, 0), 1, kTea, false);
-        cornerLayer(glass, "QorT26_RedTree_Glass7.png", 1, slot::kKeep);
-        redTeaGlasses[k] = glass;
-    }
+    redTeaGlasses = spriteRow(kGlasses, "QorT26_RedTree_Glass", kGlassLayers);
     redTeaTapList = rowOf(redTeaGlasses);
 
     // Each glass fills on its own timer; the jug pours while any fills.
@@ -165,7 +159,7 @@ void QorT26_Steak::setupRedTea() {
         if (isLevelStarted()) RedTeaAction();
     };
     stations.add(glasses);
-    lockSlotsAbove(redTeaGlasses, cfg(), 3);
+    lockRow(kGlasses, redTeaGlasses, cfg());
 }
 
 void QorT26_Steak::RedTeaAction() {
@@ -226,14 +220,7 @@ void QorT26_Steak::setupCake() {
         cornerLayer(cakeOven, "QorT26_Pastries_Oven_BlueIMG.png", Vec2(36, 40), 1, kOvenFlame, true)
             ->setOpacity(0);
     }
-    const Vec2 plateAt[3] = {Vec2(87, 175), Vec2(185, 162), Vec2(161, 233)};
-    const float plateScale[3] = {1.0f, 1.0f, 0.92f};
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "QorT26_Pastries_Plate_1.png", plateAt[k], 9 - k,
-                                        k, 9 + k, plateScale[k]);
-        cornerLayer(plate, "QorT26_Pastries_Plate_2.png", Vec2(0, 0), 1, kPastry, false);
-        cakePlates[k] = plate;
-    }
+    cakePlates = spriteRow(kPastryPlates, "QorT26_Pastries_Plate_", kPastryPlateLayers);
     cakeTapList = rowOf(cakePlates);
 
     BatchMachine::Hooks hooks;
@@ -325,7 +312,7 @@ void QorT26_Steak::setupCake() {
     stations.add(oven);
     stations.add(soundOnReset(dishRow(this, rowOf(cakePlates), 6, false, "pick 3_common.mp3",
                                       kPastryRules, {{kPastry, 7}})));
-    lockSlotsAbove(cakePlates, cfg(), 6);
+    lockRow(kPastryPlates, cakePlates, cfg());
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,6 @@ class QorT26_Cfg;
 class QorT26_Steak : public KitchenScene<QorT26_Steak, QorT26_Cfg> {
 public:
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -52,14 +52,19 @@ public:
 
 private:
     friend class KitchenScene<QorT26_Steak, QorT26_Cfg>;
-    QorT26_Steak() : KitchenScene(26) {}
-    void setupDecorations();
+    QorT26_Steak() : KitchenScene(26, {.barsWithStations = true}) {}
+    // The framed set-up's tables and hooks.
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
     void setupRedTea();
     void setupCake();
     void setupMeat();
     void setupSandwitch();
     void setupSamosa();
-    void buildTutorials();
     void startPouring(float t);
 
     // Red tea.

@@ -89,4 +89,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT28_Waffle::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT28_Waffle::decorations() const { return kDecorations; }

@@ -9,13 +9,11 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
-#include "engine/staged_build.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
-#include "trucks/framework/stacked_layers.h"
 #include "trucks/t28_waffle/t28_cfg.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 
@@ -30,11 +28,42 @@ constexpr int kSmallGlass = 1010;
 constexpr int kGlow = 1012;       // the roll oven's red glow
 constexpr int kPanEffect = 1024;  // the bread pan's splash pictures
 constexpr int kPour = 1025;       // the juice machine's pouring stream
-const float kMachineScales[3] = {1.0f, 0.92f, 0.85f};
-const float kWafflePlateScales[3] = {1.0f, 0.92f, 0.86f};
-const float kRollPlateScales[3] = {1.0f, 0.9f, 0.86f};
-const float kBreadPlateScales[3] = {1.0f, 0.9f, 0.85f};
-const float kGlassScales[3] = {1.0f, 0.95f, 0.91f};
+
+// clang-format off
+const SpriteRowSpec kMachines{"T28_Waffle_Machine1.png", {Vec2(1016, 192), Vec2(975, 264), Vec2(934, 334)}, {1.0f, 0.92f, 0.85f}, 15, {9, 8, 7}, 1, 0};
+const SpriteRowSpec kWafflePlates{"T28_Waffle_Plate1.png", {Vec2(716, 171), Vec2(702, 254), Vec2(688, 330)}, {1.0f, 0.92f, 0.86f}, 18, {9, 8, 7}, 0, 0};
+const SpriteRowSpec kRollPlates{"T28_Roll_Plate1.png", {Vec2(563, 181), Vec2(563, 259), Vec2(565, 329)}, {1.0f, 0.9f, 0.86f}, 26, {9, 8, 7}, 7, 0};
+const SpriteRowSpec kBreadPlates{"T28_Bread_Plate1.png", {Vec2(411, 175), Vec2(429, 261), Vec2(442, 339)}, {1.0f, 0.9f, 0.85f}, 7, {9, 8, 7}, 4, 0};
+const SpriteRowSpec kGlasses{"T28_StrawberryMojito_Glass1.png", {Vec2(125, 193), Vec2(172, 268), Vec2(213, 337)}, {1.0f, 0.95f, 0.91f}, 30, {7, 6, 5}, 3, 0, {0.7f, 0.22f}};
+// clang-format on
+// The batter, the machine's own pictures, the waffle toasted and burnt, and
+// its closed and open lids (picture 8, the open one, shown at rest).
+constexpr DishLayer kMachineLayers[] = {
+    {2, slot::kRaw, 3, kCentrePivot},    {3, slot::kKeep, 4, kCentrePivot},
+    {4, slot::kCooked, 5, kCentrePivot}, {5, slot::kBurnt, 6, kCentrePivot},
+    {6, slot::kKeep, 7, kCentrePivot},   {7, kClosed, 8, kCentrePivot},
+    {8, slot::kKeep, 9, kCentrePivot}};
+constexpr DishLayer kWafflePlateLayers[] = {
+    {2, slot::kKeep, 1, kCentrePivot},  {3, kWaffle, 1, kCentrePivot},
+    {4, kWaffle, 1, kCentrePivot},      {5, kStrawberry, 1, kCentrePivot},
+    {6, kChocolate, 1, kCentrePivot},   {7, kBlueberry, 1, kCentrePivot},
+    {8, kWaffle, 1, kCentrePivot},      {9, kChocolate, 1, kCentrePivot},
+    {10, kStrawberry, 1, kCentrePivot}, {11, kBlueberry, 1, kCentrePivot}};
+constexpr DishLayer kRollPlateLayers[] = {{2, slot::kKeep, 1, kCentrePivot},
+                                          {3, kRoll, 1, kCentrePivot},
+                                          {4, kRollChocolate, 1, kCentrePivot},
+                                          {5, kRollChocolate, 1, kCentrePivot},
+                                          {6, kRollChocolate, 1, kCentrePivot}};
+// The avocado slice of picture 2 drops in; picture 5 grows in place.
+constexpr DishLayer kBreadPlateLayers[] = {{2, kAvocado, 1, kCentrePivot},
+                                           {3, kBread, 1, kCentrePivot},
+                                           {4, kBreadChocolate, 1, kCentrePivot},
+                                           {5, kAvocado, 1, kCentrePivot}};
+// Seven juice pictures, the straw and a last drop of juice.
+constexpr DishLayer kGlassLayers[] = {
+    {2, kJuice, 1, kCentrePivot}, {3, kJuice, 1, kCentrePivot}, {4, kJuice, 1, kCentrePivot},
+    {5, kJuice, 1, kCentrePivot}, {6, kJuice, 1, kCentrePivot}, {7, kJuice, 1, kCentrePivot},
+    {8, kJuice, 1, kCentrePivot}, {9, kStraw, 1, kCentrePivot}, {10, kJuice, 1, kCentrePivot}};
 
 // Food trembling in the hot pan, for ever: about its place by 0.6 each way.
 void jitter(Node* n) {
@@ -120,68 +149,43 @@ std::vector<std::string> QorT28_Waffle::truckSounds() const {
             "toaster run_truck 9.mp3", "bbq fire_truck 13.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT28_Waffle::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(33, {{6, {293, 46}},
-                                {14, {869, 46}},
-                                {15, {1031, 228}},
-                                {16, {991, 307}},
-                                {17, {952, 372}},
-                                {24, {521, 106}},
-                                {29, {41, 94}}});
-    });
-    buildPart([this] {
-        setupWaffle();
-        setupRoll();
-        setupEggBread();
-        setupStrawberryMojito();
-        setTapLists({}, {juiceTapItems, breadTapItems, waffleTapItems, rollTapItems});
-        registerStations();
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> QorT28_Waffle::barPositions() const {
+    return {{6, {293, 46}},   {14, {869, 46}},  {15, {1031, 228}}, {16, {991, 307}},
+            {17, {952, 372}}, {24, {521, 106}}, {29, {41, 94}}};
+}
+
+// The sprites first, then every station registered at once.
+void QorT28_Waffle::buildStations() {
+    setupWaffle();
+    setupRoll();
+    setupEggBread();
+    setupStrawberryMojito();
+    registerStations();
+}
+
+std::vector<std::vector<MSSprite*>> QorT28_Waffle::tapOrder() const {
+    return {juiceTapItems, breadTapItems, waffleTapItems, rollTapItems};
 }
 
 // --- Waffles -------------------------------------------------------------------------
 
 void QorT28_Waffle::setupWaffle() {
     if (!owned(501)) return;
-    const Vec2 plateAt[3] = {Vec2(716, 171), Vec2(702, 254), Vec2(688, 330)};
-    const Vec2 machineAt[3] = {Vec2(1016, 192), Vec2(975, 264), Vec2(934, 334)};
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* m = stationSprite(playArea, "T28_Waffle_Machine1.png", machineAt[k], 9 - k, k,
-                                    15 + k, kMachineScales[k]);
-        const auto parts =
-            layers(m, "T28_Waffle_Machine", 2, 8,
-                   {{2, slot::kRaw}, {4, slot::kCooked}, {5, slot::kBurnt}, {7, kClosed}}, 0);
+    waffleMachine = spriteRow(kMachines, "T28_Waffle_Machine", kMachineLayers);
+    for (MSSprite* m : waffleMachine) {
         emitter(m, SteamPlistData, Vec2(58, 52), 8, 0.65f, slot::kSteam, false);
         emitter(m, BurnPlistData, Vec2(58, 52), 8, 0.65f, slot::kSmoke, false);
-        parts[8 - 2]->setTag(kOpen);  // the open look, shown at rest
-        waffleMachine[k] = m;
-        MSSprite* p = stationSprite(playArea, "T28_Waffle_Plate1.png", plateAt[k], 9 - k, k, 18 + k,
-                                    kWafflePlateScales[k]);
-        layers(p, "T28_Waffle_Plate", 2, 11,
-               {{3, kWaffle},
-                {4, kWaffle},
-                {8, kWaffle},
-                {5, kStrawberry},
-                {10, kStrawberry},
-                {6, kChocolate},
-                {9, kChocolate},
-                {7, kBlueberry},
-                {11, kBlueberry}});
-        wafflePlate[k] = p;
+        m->getChildren().at(8 - 2)->setTag(kOpen);  // the open look, shown at rest
     }
-    lockSlotsAbove(waffleMachine, cfg(), 1);
-    lockSlotsAbove(wafflePlate, cfg(), 0);
-    waffleRawStorage =
-        storageSprite(playArea, cfg(), "T28_Waffle_Raw", 4, Vec2(1005, 58), 1, 10, -1);
+    wafflePlate = spriteRow(kWafflePlates, "T28_Waffle_Plate", kWafflePlateLayers);
+    lockRow(kMachines, waffleMachine, cfg());
+    lockRow(kWafflePlates, wafflePlate, cfg());
+    waffleRawStorage = storageOf(cfg(), "T28_Waffle_Raw", 4, Vec2(1005, 58), 1, 10, -1, {}, 1);
+    // Its picture 12 stays put when the berries hop.
     blueberryStorage =
-        storageSprite(playArea, cfg(), "T28_Waffle_Blueberry", 12, Vec2(836, 262), 8, 12, 10);
-    stayStill(blueberryStorage, {12});  // its picture 12 stays put when the berries hop
+        storageOf(cfg(), "T28_Waffle_Blueberry", 12, Vec2(836, 262), 8, 12, 10, {12}, 1);
     strawberryStorage =
-        storageSprite(playArea, cfg(), "T28_Waffle_Strawberry", 9, Vec2(809, 340), 7, 11, 13);
+        storageOf(cfg(), "T28_Waffle_Strawberry", 9, Vec2(809, 340), 7, 11, 13, {}, 1);
     if (owned(502)) setupChocolate();
     waffleTapItems = {wafflePlate[0],   wafflePlate[1],   wafflePlate[2],   waffleRawStorage,
                       waffleMachine[0], waffleMachine[1], waffleMachine[2], waffleChocolateStorage,
@@ -210,7 +214,7 @@ void QorT28_Waffle::setupWaffle() {
             c->stopAllActions();
             c->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
         });
-        const float s = kMachineScales[m->getIndex()];
+        const float s = kMachines.scale[std::size_t(m->getIndex())];
         const int pulses = int(t / 0.2f);
         if (pulses > 0)
             m->runAction(Repeat::create(
@@ -360,17 +364,10 @@ void QorT28_Waffle::setupRoll() {
         cornerLayer(rollOven, "T28_Roll_OvenRedIMG.png", Vec2(-24, -20), 1, kGlow, true);
     glow->setOpacity(0);
     emitter(rollOven, SteamPlistData, Vec2(93, 210), 1, 1, slot::kSteam, false);
-    const Vec2 plateAt[3] = {Vec2(563, 181), Vec2(563, 259), Vec2(565, 329)};
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* p = stationSprite(playArea, "T28_Roll_Plate1.png", plateAt[k], 9 - k, k, 26 + k,
-                                    kRollPlateScales[k]);
-        layers(p, "T28_Roll_Plate", 2, 6,
-               {{3, kRoll}, {4, kRollChocolate}, {5, kRollChocolate}, {6, kRollChocolate}});
-        rollPlate[k] = p;
-    }
-    lockSlotsAbove(rollPlate, cfg(), 7);
+    rollPlate = spriteRow(kRollPlates, "T28_Roll_Plate", kRollPlateLayers);
+    lockRow(kRollPlates, rollPlate, cfg());
     rollChocolateStorage =
-        storageSprite(playArea, cfg(), "T28_Roll_Chocolate", 7, Vec2(727, 78), 10, 25, 15);
+        storageOf(cfg(), "T28_Roll_Chocolate", 7, Vec2(727, 78), 10, 25, 15, {}, 1);
     rollTapItems = {rollPlate[0], rollPlate[1], rollPlate[2], rollOven, rollChocolateStorage};
 
     BatchMachine::Hooks hooks;
@@ -487,23 +484,14 @@ void QorT28_Waffle::setupEggBread() {
     breadPanEffect[1]->setScale(0);
     emitter(breadPan, SteamPlistData, Vec2(70, 98), 22, 0.7f, slot::kSteam, false);
     emitter(breadPan, BurnPlistData, Vec2(70, 98), 22, 0.7f, slot::kSmoke, false);
-    const Vec2 plateAt[3] = {Vec2(411, 175), Vec2(429, 261), Vec2(442, 339)};
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* p = stationSprite(playArea, "T28_Bread_Plate1.png", plateAt[k], 9 - k, k, 7 + k,
-                                    kBreadPlateScales[k]);
-        // The avocado slice of picture 2 drops in; picture 5 grows in place.
-        layers(p, "T28_Bread_Plate", 2, 5,
-               {{2, kAvocado}, {3, kBread}, {4, kBreadChocolate}, {5, kAvocado}})
-            .front()
-            ->setName("Jump");
-        breadPlate[k] = p;
-    }
-    lockSlotsAbove(breadPlate, cfg(), 4);
+    breadPlate = spriteRow(kBreadPlates, "T28_Bread_Plate", kBreadPlateLayers);
+    for (MSSprite* p : breadPlate) p->getChildren().front()->setName("Jump");
+    lockRow(kBreadPlates, breadPlate, cfg());
     breadChocolateStorage =
-        storageSprite(playArea, cfg(), "T28_Bread_Chocolate", 6, Vec2(305, 321), 9, 5, 14);
+        storageOf(cfg(), "T28_Bread_Chocolate", 6, Vec2(305, 321), 9, 5, 14, {}, 1);
+    // Its pictures 2, 3 and 7 stay put when it hops.
     breadAvocadoStorage =
-        storageSprite(playArea, cfg(), "T28_Bread_Avacado", 7, Vec2(266, 211), 10, 4, 11);
-    stayStill(breadAvocadoStorage, {2, 3, 7});  // pictures 2, 3 and 7 stay put when it hops
+        storageOf(cfg(), "T28_Bread_Avacado", 7, Vec2(266, 211), 10, 4, 11, {2, 3, 7}, 1);
     breadTapItems = {breadPlate[0],         breadPlate[1],       breadPlate[2],
                      breadChocolateStorage, breadAvocadoStorage, breadPan};
 
@@ -599,28 +587,13 @@ void QorT28_Waffle::setupStrawberryMojito() {
             part->setAnchorPoint(Vec2(0.84f, 0.48f));
         }
     }
-    const Vec2 glassAt[3] = {Vec2(125, 193), Vec2(172, 268), Vec2(213, 337)};
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* g = stationSprite(playArea, "T28_StrawberryMojito_Glass1.png", glassAt[k], 7 - k,
-                                    k, 30 + k, kGlassScales[k]);
-        g->setAnchorPoint(Vec2(0.7f, 0.22f));
-        const auto parts = layers(g, "T28_StrawberryMojito_Glass", 2, 10,
-                                  {{2, kJuice},
-                                   {3, kJuice},
-                                   {4, kJuice},
-                                   {5, kJuice},
-                                   {6, kJuice},
-                                   {7, kJuice},
-                                   {8, kJuice},
-                                   {9, kStraw},
-                                   {10, kJuice}});
-        parts[8 - 2]->setName("Effect");  // the juice drops into the glass
-        parts[10 - 2]->setName("Effect");
-        juiceGlass[k] = g;
-    }
-    lockSlotsAbove(juiceGlass, cfg(), 3);
+    juiceGlass = spriteRow(kGlasses, "T28_StrawberryMojito_Glass", kGlassLayers);
+    for (MSSprite* g : juiceGlass)
+        for (int n : {8, 10})  // the juice drops into the glass
+            g->getChildren().at(std::size_t(n - 2))->setName("Effect");
+    lockRow(kGlasses, juiceGlass, cfg());
     strawStorage =
-        storageSprite(playArea, cfg(), "T28_StrawberryMojito_Straw", 8, Vec2(190, 51), 10, 33, 12);
+        storageOf(cfg(), "T28_StrawberryMojito_Straw", 8, Vec2(190, 51), 10, 33, 12, {}, 1);
     strawStorage->setAnchorPoint(Vec2(0.5f, 0.2f));
     juiceTapItems = {juiceGlass[0], juiceGlass[1], juiceGlass[2], strawStorage};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,7 @@ class QorT28_Cfg;
 // that fills every free glass by itself, and straws.
 class QorT28_Waffle : public KitchenScene<QorT28_Waffle, QorT28_Cfg> {
 public:
-    void setupDecorations();
-    void setupWaffle();
-    void setupRoll();
-    void setupEggBread();
-    void setupStrawberryMojito();
-
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -53,10 +47,19 @@ public:
 
 private:
     friend class KitchenScene<QorT28_Waffle, QorT28_Cfg>;
-    QorT28_Waffle() : KitchenScene(28) {}
+    QorT28_Waffle() : KitchenScene(28, {.barsWithStations = true}) {}
+    // The framed set-up's tables and hooks.
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+    void setupWaffle();
+    void setupRoll();
+    void setupEggBread();
+    void setupStrawberryMojito();
     void setupChocolate();
     void registerStations();
-    void buildTutorials();
     void chocolateRun(float t);
     void fillBowl(MSSprite* bowl);
 
