@@ -44,4 +44,4 @@ static_assert(std::string_view(kDecorations[kLeftTop].picture) == "QorT11_LDeco5
 
 }  // namespace
 
-void QorT11_TartShop::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT11_TartShop::decorations() const { return kDecorations; }

@@ -37,6 +37,65 @@ constexpr int kShaking = 113;
 const Vec2 kPanOilAt(30, 135);
 const Vec2 kPanPieceAt(0, 140);
 
+// The rows, numbered from slot 0; the glasses stand on their bottom edges.
+const SpriteRowSpec kTangGlasses{"QorT11_DrinkGlass1.png",
+                                 {Vec2(95, 190), Vec2(162, 245), Vec2(224, 300)},
+                                 {1.0f, 0.94f, 0.9f},
+                                 6,
+                                 {9, 8, 7},
+                                 1,
+                                 0,
+                                 {0.5f, 0}};
+const SpriteRowSpec kConfitPlates{"QorT11_ConfitPlate1.png",
+                                  {Vec2(439, 177), Vec2(451, 263), Vec2(464, 338)},
+                                  {1.0f, 0.9f, 0.8f},
+                                  12,
+                                  {9, 8, 7},
+                                  4,
+                                  0};
+// The ovens above the item's count stay in sight behind a lock (setupTart).
+const SpriteRowSpec kOvens{"QorT11_Oven1.png",
+                           {Vec2(989, 231), Vec2(965, 136), Vec2(944, 46)},
+                           {1.0f, 0.95f, 0.9f},
+                           15,
+                           {3, 2, 1},
+                           3,
+                           0};
+const SpriteRowSpec kTartPlates{"QorT11_TartPlate1.png",
+                                {Vec2(617, 170), Vec2(610, 262), Vec2(606, 343)},
+                                {1.0f, 0.9f, 0.8f},
+                                23,
+                                {9, 8, 7},
+                                2,
+                                0};
+
+// The dishes' pictures, each turning and growing about its centre unless
+// it names its own point (paneer and marshmallow pieces).
+constexpr Vec2 kMid = kCentrePivot;
+// clang-format off
+constexpr DishLayer kGlassLayers[] = {
+    {2, kTang, 1, kMid}, {3, kLemon, 1, kMid}, {4, kLemon, 1, kMid}, {5, kTang, 1, kMid}};
+constexpr DishLayer kConfitPlateLayers[] = {
+    {2, kSpinach, 1, kMid}, {3, kSpinach, 1, kMid}, {4, kSpinach, 1, kMid},
+    {5, kSpinach, 1, kMid}, {6, kSpinach, 1, kMid}, {7, kConfit, 1, kMid},
+    {8, kConfit, 1, kMid},  {9, kConfit, 1, kMid},  {10, kMustard, 1, kMid}};
+constexpr DishLayer kTartPlateLayers[] = {
+    {2, kTart, 1, kMid},
+    {3, kSyrup, 1, kMid},
+    {4, kPaneer, 1, {0.5f, 0.8f}},
+    {5, kPaneer, 1, {0.3f, 0.75f}},
+    {6, kPaneer, 1, {0.7f, 0.6f}},
+    {7, kPaneer, 1, {0.55f, 0.3f}},
+    {8, kPaneer, 1, {0.25f, 0.45f}},
+    {9, kMint, 1, kMid},
+    {10, kMarsh, 1, {0.5f, 0.85f}},
+    {11, kMarsh, 1, {0.35f, 0.8f}},
+    {12, kMarsh, 1, {0.3f, 0.7f}},
+    {13, kMarsh, 1, {0.15f, 0.55f}},
+    {14, kMarsh, 1, {0.2f, 0.4f}},
+    {15, slot::kKeep, 1, kMid}};
+// clang-format on
+
 Action* forEver(const char* animation) {
     Animation* a = AnimationCache::getInstance()->getAnimation(animation);
     return a ? RepeatForever::create(Animate::create(a)) : nullptr;
@@ -120,21 +179,9 @@ void QorT11_TartShop::setupDrink() {
     fillBar->setTag(slot::kKeepShown);
     layerOn(drinkMachine, "QorT11TA_DrinkMachine3.png", 1, slot::kKeep);
 
-    lemon = storageSprite(playArea, cfg(), "QorT11_Lemon", 9, Vec2(270, 54), 10, 5, 6);
+    lemon = storageOf(cfg(), "QorT11_Lemon", 9, Vec2(270, 54), 10, 5, 6, {}, 1);
     createTPSprite(playArea, "QorT11_DrinkGlassTray.png", Vec2(180, 267), 5);
-    const Vec2 glassAt[3] = {Vec2(95, 190), Vec2(162, 245), Vec2(224, 300)};
-    const float glassScale[3] = {1.0f, 0.94f, 0.9f};
-    const int pieceTags[4] = {kTang, kLemon, kLemon, kTang};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT11_DrinkGlass1.png", glassAt[i], 9 - i, i,
-                                        6 + i, glassScale[i]);
-        glass->setAnchorPoint(Vec2(0.5f, 0));
-        for (int n = 2; n <= 5; ++n)
-            cornerLayer(glass, numbered("QorT11_DrinkGlass", n), Vec2(0, 0), 1, pieceTags[n - 2],
-                        false);
-        tangGlasses[i] = glass;
-        glassPositions.push_back(glassAt[i]);
-    }
+    tangGlasses = spriteRow(kTangGlasses, "QorT11_DrinkGlass", kGlassLayers);
     glassScales = scalesOf(tangGlasses);
     drinkTapList = {tangGlasses[0], tangGlasses[1], tangGlasses[2], lemon};
 
@@ -164,7 +211,7 @@ void QorT11_TartShop::setupDrink() {
     options.openHoldersOnly = true;
     drinkLine = BatchMachine(this, cfg(), 1, drinkMachine, tangGlasses, hooks, options);
     registerDrinkStations();
-    lockSlotsAbove(tangGlasses, cfg(), 1);
+    lockRow(kTangGlasses, tangGlasses, cfg());
     for (MSSprite* glass : tangGlasses) glass->setScale(0);
 }
 
@@ -223,21 +270,10 @@ void QorT11_TartShop::setupConfit() {
     cornerLayer(confitPan, "QorT11_Pan4.png", kPanPieceAt, 1, slot::kCooked, false);
     emitter(confitPan, SteamPlistData, Vec2(112, 36), 5, 0.7f, slot::kSteam, false);
 
-    spinach = storageSprite(playArea, cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, 10, 9);
-    mustardSauce =
-        storageSprite(playArea, cfg(), "QorT11_MustardSauce", 1, Vec2(326, 299), 6, 11, 10);
+    spinach = storageOf(cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, 10, 9, {}, 1);
+    mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1, Vec2(326, 299), 6, 11, 10, {}, 1);
 
-    const Vec2 plateAt[3] = {Vec2(439, 177), Vec2(451, 263), Vec2(464, 338)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT11_ConfitPlate1.png", plateAt[i], 9 - i, i,
-                                        12 + i, plateScale[i]);
-        for (int n = 2; n <= 10; ++n) {
-            const int tag = n <= 6 ? kSpinach : n <= 9 ? kConfit : kMustard;
-            cornerLayer(plate, numbered("QorT11_ConfitPlate", n), Vec2(0, 0), 1, tag, false);
-        }
-        confitPlates[i] = plate;
-    }
+    confitPlates = spriteRow(kConfitPlates, "QorT11_ConfitPlate", kConfitPlateLayers);
     confitPlateScales = scalesOf(confitPlates);
     confitTapList = {confitPan,       confitPlates[0], confitPlates[1],
                      confitPlates[2], spinach,         mustardSauce};
@@ -254,7 +290,7 @@ void QorT11_TartShop::setupConfit() {
     options.runWhenFull = true;  // a batch that finds no free plate is lost
     confitLine = BatchMachine(this, cfg(), 4, confitPan, confitPlates, hooks, options);
     registerConfitStations();
-    lockSlotsAbove(confitPlates, cfg(), 4);
+    lockRow(kConfitPlates, confitPlates, cfg());
 }
 
 // The confit sizzles: its two layers grow and fade in and shake on the
@@ -348,11 +384,8 @@ void QorT11_TartShop::registerConfitStations() {
 void QorT11_TartShop::setupTart() {
     if (!owned(501)) return;
     createTPSprite(playArea, "QorT11_OvenBack.png", Vec2(959, 187), 1);
-    const Vec2 ovenAt[3] = {Vec2(989, 231), Vec2(965, 136), Vec2(944, 46)};
-    const float ovenScale[3] = {1.0f, 0.95f, 0.9f};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* oven =
-            stationSprite(playArea, "QorT11_Oven1.png", ovenAt[j], 3 - j, j, 15 + j, ovenScale[j]);
+    ovens = spriteRow(kOvens);
+    for (MSSprite* oven : ovens) {
         // The tart's pictures stand 40 in from the oven's left edge.
         cornerLayer(oven, "QorT11_Oven2.png", Vec2(40, 0), 1, slot::kRaw, false);
         cornerLayer(oven, "QorT11_Oven3.png", Vec2(40, 0), 1, slot::kCooked, false);
@@ -364,44 +397,19 @@ void QorT11_TartShop::setupTart() {
         const Vec2 smokeAt(107, 39);
         emitter(oven, SteamPlistData, smokeAt, 5, 0.7f, slot::kSteam, false);
         emitter(oven, BurnPlistData, smokeAt, 5, 0.7f, slot::kSmoke, false);
-        ovens[j] = oven;
     }
-    rawDough = storageSprite(playArea, cfg(), "QorT11_TartRaw", 3, Vec2(607, 52), 3, 18, -1);
-    sweetSyrup = storageSprite(playArea, cfg(), "QorT11_SweetSyrup", 2, Vec2(756, 169), 9, 19, 8);
-    paneer = storageSprite(playArea, cfg(), "QorT11_Paneer", 8, Vec2(757, 55), 8, 20, 11);
-    mintSyrup = storageSprite(playArea, cfg(), "QorT11_MintSyrup", 2, Vec2(739, 254), 8, 21, 7);
-    marshmallow =
-        storageSprite(playArea, cfg(), "QorT11_Marshmellow", 16, Vec2(721, 333), 7, 22, 5);
+    rawDough = storageOf(cfg(), "QorT11_TartRaw", 3, Vec2(607, 52), 3, 18, -1, {}, 1);
+    sweetSyrup = storageOf(cfg(), "QorT11_SweetSyrup", 2, Vec2(756, 169), 9, 19, 8, {}, 1);
+    paneer = storageOf(cfg(), "QorT11_Paneer", 8, Vec2(757, 55), 8, 20, 11, {}, 1);
+    mintSyrup = storageOf(cfg(), "QorT11_MintSyrup", 2, Vec2(739, 254), 8, 21, 7, {}, 1);
+    marshmallow = storageOf(cfg(), "QorT11_Marshmellow", 16, Vec2(721, 333), 7, 22, 5, {}, 1);
     int layer = 2;
     for (Node* c : marshmallow->getChildren()) {
         if (layer == 2 || layer == 14) c->setTag(kStill);
         ++layer;
     }
 
-    const Vec2 plateAt[3] = {Vec2(617, 170), Vec2(610, 262), Vec2(606, 343)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    const Vec2 paneerPivots[5] = {
-        {0.5f, 0.8f}, {0.3f, 0.75f}, {0.7f, 0.6f}, {0.55f, 0.3f}, {0.25f, 0.45f}};
-    const Vec2 marshPivots[5] = {
-        {0.5f, 0.85f}, {0.35f, 0.8f}, {0.3f, 0.7f}, {0.15f, 0.55f}, {0.2f, 0.4f}};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "QorT11_TartPlate1.png", plateAt[j], 9 - j, j,
-                                        23 + j, plateScale[j]);
-        for (int n = 2; n <= 15; ++n) {
-            const int tag = n == 2    ? kTart
-                            : n == 3  ? kSyrup
-                            : n <= 8  ? kPaneer
-                            : n == 9  ? kMint
-                            : n <= 14 ? kMarsh
-                                      : slot::kKeep;
-            // Paneer and marshmallow pieces grow about their own point.
-            const Vec2 pivot = tag == kPaneer  ? paneerPivots[n - 4]
-                               : tag == kMarsh ? marshPivots[n - 10]
-                                               : Vec2(0.5f, 0.5f);
-            cornerLayer(plate, numbered("QorT11_TartPlate", n), Vec2(0, 0), 1, tag, n == 15, pivot);
-        }
-        tartPlates[j] = plate;
-    }
+    tartPlates = spriteRow(kTartPlates, "QorT11_TartPlate", kTartPlateLayers);
     tartPlateScales = scalesOf(tartPlates);
     tartTapList = {tartPlates[0], tartPlates[1], tartPlates[2], sweetSyrup, paneer,  mintSyrup,
                    marshmallow,   rawDough,      ovens[0],      ovens[1],   ovens[2]};
@@ -413,7 +421,7 @@ void QorT11_TartShop::setupTart() {
     ovenLine.hintCook = kOvenHintCook;
     tartTransfer = DishTransfer(this, &ovenLine);
     registerTartStations();
-    lockSlotsAbove(tartPlates, cfg(), 2);
+    lockRow(kTartPlates, tartPlates, cfg());
     // A locked oven stays in sight behind its lock.
     lockSlotsAbove(ovens, cfg(), 3, true);
     for (MSSprite* oven : ovens) {
@@ -459,8 +467,7 @@ void QorT11_TartShop::ovenStart(MSSprite* oven, float t) {
     forChildren(oven, kOvenGlow, [](Node* c) {
         c->stopAllActions();
         c->setVisible(true);
-        c->runAction(RepeatForever::create(
-            Sequence::create(FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255))));
+        fadeLoop(c, 0.5f, 100, 0.5f, 255);
     });
     restartParticles(oven, slot::kSteam);
 }

@@ -6,7 +6,6 @@
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
-#include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
@@ -19,11 +18,13 @@ using namespace t11looks;
 
 namespace {
 
-// The truck's own music and dustbin sound names.
+// The truck's own music and dustbin sound names; the bars build with the
+// stations, in one frame.
 SceneParams tartShopScene() {
     SceneParams p;
     p.music = "PLAY AREA MUSIC.mp3";
     p.dustbinSound = "DUSTBIN THROW_COMMON.mp3";
+    p.barsWithStations = true;
     return p;
 }
 
@@ -38,23 +39,18 @@ std::vector<std::string> QorT11_TartShop::truckSounds() const {
             "pick 1_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT11_TartShop::setupPlayArea() {
-    buildPart([this] {
-        addNamedAnimation("panOil", frameNames("QorT11_PanOil", 1, 11), 0.1f);
-        addNamedAnimation("mixtureFrm", frameNames("QorT11TA_MixtureFrm", 1, 11), 0.05f);
-        setupDecorations();
-        createProgressBars(
-            26,
-            {{4, {36, 137}}, {9, {486, 87}}, {15, {876, 237}}, {16, {866, 137}}, {17, {856, 47}}});
-        setupDrink();
-    });
-    buildPart([this] {
-        setupConfit();
-        setupTart();
-        setTapLists({}, {drinkTapList, tartTapList, confitTapList});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> QorT11_TartShop::barPositions() const {
+    return {{4, {36, 137}}, {9, {486, 87}}, {15, {876, 237}}, {16, {866, 137}}, {17, {856, 47}}};
+}
+
+// The animations the pan's oil and the drink's mixture play by name, then
+// the drink, the confit and the tarts.
+void QorT11_TartShop::buildStations() {
+    addNamedAnimation("panOil", frameNames("QorT11_PanOil", 1, 11), 0.1f);
+    addNamedAnimation("mixtureFrm", frameNames("QorT11TA_MixtureFrm", 1, 11), 0.05f);
+    setupDrink();
+    setupConfit();
+    setupTart();
 }
 
 void QorT11_TartShop::autoActions() {

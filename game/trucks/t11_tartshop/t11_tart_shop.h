@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
 #include "engine/progress_timer.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/dish_transfer.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -21,7 +24,6 @@ struct ToppingRule;
 // the first free oven, which bakes the tart and is served from.
 class QorT11_TartShop : public KitchenScene<QorT11_TartShop, QorT11_Cfg> {
 public:
-    void setupDecorations();
     void setupDrink();
     void setupConfit();
     void setupTart();
@@ -29,7 +31,6 @@ public:
     void DrinkAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -46,7 +47,15 @@ public:
 private:
     friend class KitchenScene<QorT11_TartShop, QorT11_Cfg>;
     QorT11_TartShop();
-    void buildTutorials();
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override {
+        return {drinkTapList, tartTapList, confitTapList};
+    }
+    void buildTutorials() override;
+
     void registerDrinkStations();
     void registerConfitStations();
     void registerTartStations();
@@ -76,7 +85,6 @@ private:
     MSSprite* lemon = nullptr;
     std::array<MSSprite*, 3> tangGlasses{};
     std::vector<MSSprite*> drinkTapList;
-    std::vector<engine::Vec2> glassPositions;
     std::vector<float> glassScales;
     BatchMachine drinkLine;
 
