@@ -85,8 +85,9 @@ static_assert(std::string_view(kDecorations[kRightTree].picture) == "QorT13MR_BG
 
 }  // namespace
 
-void QorT13_MeatRoll::setupDecorations() {
-    const std::vector<Node*> placed = placeDecorations(this, playArea, kDecorations);
+std::span<const DecorRow> QorT13_MeatRoll::decorations() const { return kDecorations; }
+
+void QorT13_MeatRoll::decorationsPlaced(const std::vector<Node*>& placed) {
     // Snow falls inside the skull's shape.
     Node* skull = placed.size() > std::size_t(kSkull) ? placed[kSkull] : nullptr;
     if (!skull) return;

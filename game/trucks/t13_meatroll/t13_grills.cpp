@@ -34,6 +34,33 @@ const Vec2 kFishOnGrill[3] = {Vec2(20, 2), Vec2(16, 1), Vec2(18, 0)};
 const float kFishOnGrillScale[3] = {1.0f, 0.91f, 0.81f};
 const float kDepthScale[3] = {1.0f, 0.91f, 0.81f};
 
+// The fish plates, front to back, numbered from slot 0: the cabbage, the
+// fish, the mayo and the eggplant.
+const SpriteRowSpec kFishPlates{"QorT13MR_FishPlate1.png",
+                                {Vec2(539, 170), Vec2(542, 255), Vec2(548, 330)},
+                                {1.0f, 0.9f, 0.8f},
+                                19,
+                                {12, 11, 10},
+                                5,
+                                0};
+constexpr DishLayer kFishPlateLayers[] = {{2, kCabbage, 1, kCentrePivot},
+                                          {3, kFish, 1, kCentrePivot},
+                                          {4, kMayo, 1, kCentrePivot},
+                                          {5, kEggplant, 1, kCentrePivot}};
+// The meat plates: the noodles, the sauce and the meat's three pieces.
+const SpriteRowSpec kMeatPlates{"QorT13MR_MeatPlate1.png",
+                                {Vec2(692, 169), Vec2(679, 257), Vec2(669, 334)},
+                                {1.0f, 0.91f, 0.81f},
+                                31,
+                                {12, 11, 10},
+                                0,
+                                0};
+constexpr DishLayer kMeatPlateLayers[] = {{2, kNoodle, 1, kCentrePivot},
+                                          {3, kSauce, 1, kCentrePivot},
+                                          {4, kMeat, 1, kCentrePivot},
+                                          {5, kMeat, 1, kCentrePivot},
+                                          {6, kMeat, 1, kCentrePivot}};
+
 // For ever: a scale to `rest` plus a small random offset, every 0.2 s.
 void fishJiggle(Node* n, float rest) {
     n->runAction(RepeatForever::create(
@@ -88,28 +115,22 @@ Plating::Params dropOnto(SpriteRow plates, int part, const char* sound) {
 void QorT13_MeatRoll::setupFish() {
     if (!owned(505)) return;
     createTPSprite(playArea, "QorT13MR_FishGrillBase.png", Vec2(239, 248), 6);
+    // Each grill has a picture of its own. The plates' row follows the
+    // grills: the one plate at a grill's z (the last, with the first grill)
+    // still draws over it.
     const Vec2 grillAt[3] = {Vec2(221, 183), Vec2(254, 261), Vec2(281, 325)};
-    const Vec2 plateAt[3] = {Vec2(539, 170), Vec2(542, 255), Vec2(548, 330)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
         fishGrills[i] = stationSprite(playArea, numbered("QorT13MR_FishGrill_", i + 1), grillAt[i],
                                       10 - i, i, 16 + i);
         buildFishGrill(i);
-        MSSprite* plate = stationSprite(playArea, "QorT13MR_FishPlate1.png", plateAt[i], 12 - i, i,
-                                        19 + i, plateScale[i]);
-        const int layerTags[4] = {kCabbage, kFish, kMayo, kEggplant};
-        for (int n = 2; n <= 5; ++n)
-            cornerLayer(plate, numbered("QorT13MR_FishPlate", n), Vec2(0, 0), 1, layerTags[n - 2],
-                        false);
-        fishPlates[i] = plate;
     }
+    fishPlates = spriteRow(kFishPlates, "QorT13MR_FishPlate", kFishPlateLayers);
     lockSlotsAbove(fishGrills, cfg(), 4);
-    lockSlotsAbove(fishPlates, cfg(), 5);
-    rawFish = storageSprite(playArea, cfg(), "QorT13MR_FishRaw", 4, Vec2(142, 75), 1, 12, -1);
-    cabbage = storageSprite(playArea, cfg(), "QorT13MR_FishCabbage", 3, Vec2(375, 179), 13, 13, 10);
-    eggplant =
-        storageSprite(playArea, cfg(), "QorT13MR_FishEggPlant", 7, Vec2(387, 270), 12, 14, 11);
-    mayo = storageSprite(playArea, cfg(), "QorT13MR_FishMayo", 3, Vec2(416, 343), 11, 15, 14);
+    lockRow(kFishPlates, fishPlates, cfg());
+    rawFish = storageOf(cfg(), "QorT13MR_FishRaw", 4, Vec2(142, 75), 1, 12, -1, {}, 1);
+    cabbage = storageOf(cfg(), "QorT13MR_FishCabbage", 3, Vec2(375, 179), 13, 13, 10, {}, 1);
+    eggplant = storageOf(cfg(), "QorT13MR_FishEggPlant", 7, Vec2(387, 270), 12, 14, 11, {}, 1);
+    mayo = storageOf(cfg(), "QorT13MR_FishMayo", 3, Vec2(416, 343), 11, 15, 14, {}, 1);
     fishTapItems = {rawFish,       fishGrills[0], fishGrills[1], fishGrills[2], fishPlates[0],
                     fishPlates[1], fishPlates[2], cabbage,       eggplant,      mayo};
 
@@ -185,7 +206,10 @@ void QorT13_MeatRoll::setupMeat() {
     if (!owned(501)) return;
     const Vec2 grillAt[3] = {Vec2(867, 165), Vec2(836, 250), Vec2(809, 327)};
     const Vec2 panAt[3] = {Vec2(1036, 189), Vec2(991, 266), Vec2(953, 338)};
-    const Vec2 plateAt[3] = {Vec2(692, 169), Vec2(679, 257), Vec2(669, 334)};
+    // A grill and the pan beside it are built in turn: their particles update
+    // in the order the play area holds them, each drawing from the shared
+    // random source. The plates' row follows, drawn over the grill and the
+    // pan at its z as before.
     for (int b = 0; b < 3; ++b) {
         meatGrills[b] = stationSprite(playArea, "QorT13MR_MeatGrill1.png", grillAt[b], 12 - b, b,
                                       28 + b, kDepthScale[b]);
@@ -193,20 +217,14 @@ void QorT13_MeatRoll::setupMeat() {
         deepPans[b] = stationSprite(playArea, "QorT13MR_NoodleMaker1.png", panAt[b], 12 - b, b,
                                     25 + b, kDepthScale[b]);
         buildDeepPan(b);
-        MSSprite* plate = stationSprite(playArea, "QorT13MR_MeatPlate1.png", plateAt[b], 12 - b, b,
-                                        31 + b, kDepthScale[b]);
-        const int layerTags[5] = {kNoodle, kSauce, kMeat, kMeat, kMeat};
-        for (int n = 2; n <= 6; ++n)
-            cornerLayer(plate, numbered("QorT13MR_MeatPlate", n), Vec2(0, 0), 1, layerTags[n - 2],
-                        false);
-        meatPlates[b] = plate;
     }
+    meatPlates = spriteRow(kMeatPlates, "QorT13MR_MeatPlate", kMeatPlateLayers);
     lockSlotsAbove(meatGrills, cfg(), 1);
     lockSlotsAbove(deepPans, cfg(), 2);
-    lockSlotsAbove(meatPlates, cfg(), 0);
-    rawNoodle = storageSprite(playArea, cfg(), "QorT13MR_NoodleRaw", 6, Vec2(999, 93), 1, 23, 9);
-    rawMeat = storageSprite(playArea, cfg(), "QorT13MR_MeatRaw", 6, Vec2(872, 65), 1, 22, -1);
-    sauce = storageSprite(playArea, cfg(), "QorT13MR_SchezwanSauce", 3, Vec2(746, 58), 1, 24, 15);
+    lockRow(kMeatPlates, meatPlates, cfg());
+    rawNoodle = storageOf(cfg(), "QorT13MR_NoodleRaw", 6, Vec2(999, 93), 1, 23, 9, {}, 1);
+    rawMeat = storageOf(cfg(), "QorT13MR_MeatRaw", 6, Vec2(872, 65), 1, 22, -1, {}, 1);
+    sauce = storageOf(cfg(), "QorT13MR_SchezwanSauce", 3, Vec2(746, 58), 1, 24, 15, {}, 1);
     meatTapItems = {sauce,         rawMeat,       rawNoodle,     meatPlates[0],
                     meatPlates[1], meatPlates[2], meatGrills[0], meatGrills[1],
                     meatGrills[2], deepPans[0],   deepPans[1],   deepPans[2]};

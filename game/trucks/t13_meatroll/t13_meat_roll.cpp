@@ -22,10 +22,37 @@ namespace {
 constexpr int kMixing = 1022;  // the smoothie maker's drink being mixed
 constexpr int kMixed = 1023;   // and the drink once ready
 
+// The glasses and the bowls, numbered from slot 0 and standing on their
+// bottom edge.
+const SpriteRowSpec kGlasses{"QorT13MR_SmoothieGlass1.png",
+                             {Vec2(154, 249), Vec2(117, 183), Vec2(82, 119)},
+                             {1.0f, 1.0f, 1.0f},
+                             5,
+                             {6, 7, 8},
+                             6,
+                             0,
+                             {0.5f, 0}};
+constexpr DishLayer kGlassLayers[] = {
+    {2, kSmoothie, 1, kCentrePivot}, {3, kSmoothie, 1, kCentrePivot},
+    {4, kSmoothie, 1, kCentrePivot}, {5, kSmoothie, 1, kCentrePivot},
+    {6, kSmoothie, 1, kCentrePivot}, {7, kSmoothie, 1, kCentrePivot},
+    {8, kSmoothie, 1, kCentrePivot}, {9, kSmoothie, 1, kCentrePivot}};
+const SpriteRowSpec kBowls{"QorT13MR_SoupBowl1.png",
+                           {Vec2(376, 22), Vec2(506, 22), Vec2(636, 22)},
+                           {1.0f, 1.0f, 1.0f},
+                           9,
+                           {10, 9, 8},
+                           7,
+                           0,
+                           {0.5f, 0}};
+constexpr DishLayer kBowlLayers[] = {{2, kSoup, 1, kCentrePivot}, {3, kSoup, 1, kCentrePivot}};
+
 }  // namespace
 
 QorT13_MeatRoll::QorT13_MeatRoll()
-    : KitchenScene(13, SceneParams{"PLAY AREA MUSIC.mp3", "DUSTBIN THROW_COMMON.mp3"}) {}
+    : KitchenScene(13, SceneParams{.music = "PLAY AREA MUSIC.mp3",
+                                   .dustbinSound = "DUSTBIN THROW_COMMON.mp3",
+                                   .barsWithStations = true}) {}
 
 std::vector<std::string> QorT13_MeatRoll::truckSounds() const {
     // The glass pick-up sound is preloaded under the name it is played by,
@@ -38,30 +65,24 @@ std::vector<std::string> QorT13_MeatRoll::truckSounds() const {
             "CREAM ADD_COMMON.mp3",    "DUSTBIN THROW_COMMON.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT13_MeatRoll::setupPlayArea() {
-    buildPart([this] { setupDecorations(); });
-    buildPart([this] {
-        createProgressBars(34, {{4, {138, 404}},
-                                {8, {225, 50}},
-                                {16, {270, 190}},
-                                {17, {296, 269}},
-                                {18, {320, 335}},
-                                {25, {980, 200}},
-                                {26, {946, 279}},
-                                {27, {920, 345}},
-                                {28, {800, 190}},
-                                {29, {775, 269}},
-                                {30, {750, 335}}});
-        setupSmoothie();
-        setupSoup();
-        setupFish();
-    });
-    buildPart([this] {
-        setupMeat();
-        setTapLists(rowOf(glasses), {soupTapItems, fishTapItems, meatTapItems});
-        buildTutorials();
-    });
+std::vector<std::pair<int, Vec2>> QorT13_MeatRoll::barPositions() const {
+    return {{4, {138, 404}},  {8, {225, 50}},   {16, {270, 190}}, {17, {296, 269}},
+            {18, {320, 335}}, {25, {980, 200}}, {26, {946, 279}}, {27, {920, 345}},
+            {28, {800, 190}}, {29, {775, 269}}, {30, {750, 335}}};
+}
+
+// The smoothies, the soup and the fish in the bars' frame; the meat rolls
+// in a frame of their own.
+void QorT13_MeatRoll::buildStations() {
+    setupSmoothie();
+    setupSoup();
+    setupFish();
+    buildPart([this] { setupMeat(); });
+}
+
+// A tap on any glass serves the first filled one (directServe).
+std::vector<std::vector<MSSprite*>> QorT13_MeatRoll::tapOrder() const {
+    return {soupTapItems, fishTapItems, meatTapItems};
 }
 
 // --- Smoothies ---------------------------------------------------------------------
@@ -76,17 +97,8 @@ void QorT13_MeatRoll::setupSmoothie() {
     cornerLayer(smoothieMaker, "QorT13MR_SmoothieMaker3.png", Vec2(17, 55), 1, kMixing, true);
     cornerLayer(smoothieMaker, "QorT13MR_SmoothieMaker4.png", Vec2(17, 55), 1, kMixed, false);
 
-    const Vec2 glassAt[3] = {Vec2(154, 249), Vec2(117, 183), Vec2(82, 119)};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* glass =
-            stationSprite(playArea, "QorT13MR_SmoothieGlass1.png", glassAt[j], 6 + j, j, 5 + j);
-        glass->setAnchorPoint(Vec2(0.5f, 0));
-        for (int n = 2; n <= 9; ++n)
-            cornerLayer(glass, numbered("QorT13MR_SmoothieGlass", n), Vec2(0, 0), 1, kSmoothie,
-                        false);
-        glasses[j] = glass;
-    }
-    lockSlotsAbove(glasses, cfg(), 6);
+    glasses = spriteRow(kGlasses, "QorT13MR_SmoothieGlass", kGlassLayers);
+    lockRow(kGlasses, glasses, cfg());
 
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
@@ -159,16 +171,8 @@ void QorT13_MeatRoll::setupSoup() {
     pot->runAction(frameLoop("QorT13MR_TSoupFrm", 1, 16, 0.1f));
     cornerLayer(soupMaker, "QorT13MR_SoupMaker3.png", Vec2(0, 0), 1, slot::kKeep, true);
 
-    const Vec2 bowlAt[3] = {Vec2(376, 22), Vec2(506, 22), Vec2(636, 22)};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* bowl =
-            stationSprite(playArea, "QorT13MR_SoupBowl1.png", bowlAt[j], 10 - j, j, 9 + j);
-        bowl->setAnchorPoint(Vec2(0.5f, 0));
-        for (int n = 2; n <= 3; ++n)
-            cornerLayer(bowl, numbered("QorT13MR_SoupBowl", n), Vec2(0, 0), 1, kSoup, false);
-        bowls[j] = bowl;
-    }
-    lockSlotsAbove(bowls, cfg(), 7);
+    bowls = spriteRow(kBowls, "QorT13MR_SoupBowl", kBowlLayers);
+    lockRow(kBowls, bowls, cfg());
     soupTapItems = {soupMaker, bowls[0], bowls[1], bowls[2]};
 
     BatchMachine::Hooks hooks;

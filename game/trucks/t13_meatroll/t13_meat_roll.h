@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "engine/geometry.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -18,7 +22,6 @@ class QorT13_Cfg;
 // Slots are indexed 0..2, as the sprites' slot numbers are.
 class QorT13_MeatRoll : public KitchenScene<QorT13_MeatRoll, QorT13_Cfg> {
 public:
-    void setupDecorations();
     void setupSmoothie();
     void setupSoup();
     void setupFish();
@@ -27,7 +30,6 @@ public:
     void smoothieAction();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
@@ -54,7 +56,15 @@ public:
 private:
     friend class KitchenScene<QorT13_MeatRoll, QorT13_Cfg>;
     QorT13_MeatRoll();
-    void buildTutorials();
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<MSSprite*> directServe() const override { return rowOf(glasses); }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void registerSmoothieStations();
     void registerSoupStations();
     void registerFishStations();

@@ -29,6 +29,26 @@ constexpr int kPanOil = 1022;
 constexpr int kGlow = 1208;
 const float kFishScales[3] = {1.0f, 0.95f, 0.9f};
 
+// The rows, front to back.
+const SpriteRowSpec kPans{"QorT14_ChickenPan0.png",
+                          {Vec2(898, 162), Vec2(868, 244), Vec2(836, 324)},
+                          {1.0f, 0.95f, 0.95f},
+                          7,
+                          {7, 6, 5},
+                          1};
+const SpriteRowSpec kNasiKandarPlates{"QorT14_ChickenPlate0.png",
+                                      {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)},
+                                      {1.0f, 0.9f, 0.85f},
+                                      10,
+                                      {10, 9, 8},
+                                      5};
+const SpriteRowSpec kSalmonPlates{"QorT14_SFPlate0.png",
+                                  {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)},
+                                  {1.0f, 0.95f, 0.85f},
+                                  20,
+                                  {5, 4, 3},
+                                  4};
+
 // A storage picture with its parts laid over it; the named ones stay still
 // when the storage hops.
 MSSprite* storage(Node* parent, const char* stem, int parts, const Vec2& at, int z, int identity,
@@ -66,12 +86,11 @@ void QorT14_SalmonFish::setUpNasiKandar() {
     if (cfg()->getItemDetails(8).level < 1) lockStation(chickenRice);
     createTPSprite(playArea, "QorT14_ChickenStove.png", Vec2(869, 247), 4);
 
-    const Vec2 panAt[3] = {Vec2(898, 162), Vec2(868, 244), Vec2(836, 324)};
-    const float panScale[3] = {1.0f, 0.95f, 0.95f};
+    // Each pan's button stands at its z, after it.
+    chickenPans = spriteRow(kPans);
     const Vec2 buttonAt[3] = {Vec2(959, 161), Vec2(925, 236), Vec2(889, 312)};
     for (int s = 0; s < 3; ++s) {
-        MSSprite* pan = stationSprite(playArea, "QorT14_ChickenPan0.png", panAt[s], 7 - s, s + 1,
-                                      7 + s, panScale[s]);
+        MSSprite* pan = chickenPans[s];
         layerOn(pan, "QorT14_PanOil.png", 0, kPanOil, false);
         layerOn(pan, "QorT14_ChickenInPan_Raw.png", 0, slot::kRaw, false);
         layerOn(pan, "QorT14_ChickenInPan_Ready.png", 0, slot::kCooked, false);
@@ -80,24 +99,18 @@ void QorT14_SalmonFish::setUpNasiKandar() {
         emitter(pan, SteamPlistData, smokeAt, 1, 0.75f, slot::kSteam, false);
         emitter(pan, BurnPlistData, smokeAt, 1, 0.75f, slot::kSmoke, false);
         layerOn(pan, "QorT14_ChickenPan1.png", 2, slot::kKeep);
-        chickenPans[s] = pan;
         panButtons[s] = createTPSprite(playArea, "QorT14_ChickenPanButton.png", buttonAt[s], 7 - s);
         panButtons[s]->setTag(slot::kKeep);
     }
-    lockSlotsAbove(chickenPans, cfg(), 1);
+    lockRow(kPans, chickenPans, cfg());
     for (int s = 0; s < 3; ++s) panButtons[s]->setVisible(chickenPans[s]->getOpacity() == 255);
 
-    const Vec2 plateAt[3] = {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.85f};
+    nkPlates = spriteRow(kNasiKandarPlates);
     const int layerTags[3] = {kChicken, kRice, kDip};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* plate = stationSprite(playArea, "QorT14_ChickenPlate0.png", plateAt[s], 10 - s,
-                                        s + 1, 10 + s, plateScale[s]);
+    for (MSSprite* plate : nkPlates)
         for (int n = 1; n <= 3; ++n)
             layerOn(plate, numbered("QorT14_ChickenPlate", n), 0, layerTags[n - 1], false);
-        nkPlates[s] = plate;
-    }
-    lockSlotsAbove(nkPlates, cfg(), 5);
+    lockRow(kNasiKandarPlates, nkPlates, cfg());
     nasiKandarTapItems = {rawChicken,  chickenRice,    chickenDip,     nkPlates[0],   nkPlates[1],
                           nkPlates[2], chickenPans[0], chickenPans[1], chickenPans[2]};
 
@@ -166,17 +179,12 @@ void QorT14_SalmonFish::setUpSalmonFish() {
     }
     lockSlotsAbove(grillers, cfg(), 0);
 
-    const Vec2 plateAt[3] = {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)};
-    const float plateScale[3] = {1.0f, 0.95f, 0.85f};
+    sfPlates = spriteRow(kSalmonPlates);
     const int layerTags[5] = {kBeans, kFries, kFries, kFries, kSalmon};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* plate = stationSprite(playArea, "QorT14_SFPlate0.png", plateAt[s], 5 - s, s + 1,
-                                        20 + s, plateScale[s]);
+    for (MSSprite* plate : sfPlates)
         for (int n = 1; n <= 5; ++n)
             layerOn(plate, numbered("QorT14_SFPlate", n), 0, layerTags[n - 1], false);
-        sfPlates[s] = plate;
-    }
-    lockSlotsAbove(sfPlates, cfg(), 4);
+    lockRow(kSalmonPlates, sfPlates, cfg());
     salmonTapItems = {rawSalmon,   fryer,       friesStorage, beans,       grillers[0],
                       grillers[1], grillers[2], sfPlates[0],  sfPlates[1], sfPlates[2]};
 

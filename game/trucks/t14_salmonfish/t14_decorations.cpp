@@ -58,4 +58,4 @@ static_assert(std::string_view(kDecorations[kRightLantern].picture) ==
 
 }  // namespace
 
-void QorT14_SalmonFish::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT14_SalmonFish::decorations() const { return kDecorations; }

@@ -46,6 +46,22 @@ void jitter(Node* part, int dx, int dy, int turn) {
     part->runAction(a);
 }
 
+// The glasses and the bowls, front to back.
+const SpriteRowSpec kGlasses{"QorT14_JuiceGlass0.png",
+                             {Vec2(137, 141), Vec2(173, 217), Vec2(213, 294)},
+                             {1.0f, 1.0f, 1.0f},
+                             31,
+                             {5, 4, 3},
+                             2,
+                             1,
+                             {0.5f, 0}};
+const SpriteRowSpec kBowls{"QorT14_CandolBowl0.png",
+                           {Vec2(1022, 194), Vec2(982, 259), Vec2(945, 325)},
+                           {1.0f, 1.0f, 1.0f},
+                           27,
+                           {5, 4, 3},
+                           9};
+
 }  // namespace
 
 std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
@@ -57,35 +73,33 @@ std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
             "deep fry_truck 1.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT14_SalmonFish::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(34, {{7, {844, 168}},
-                                {8, {814, 249}},
-                                {9, {783, 327}},
-                                {16, {526, 55}},
-                                {17, {197, 162}},
-                                {18, {231, 246}},
-                                {19, {273, 326}},
-                                {26, {1005, 48}},
-                                {30, {150, 87}}});
-    });
-    buildPart([this] {
-        setUpJuice();
-        setUpNasiKandar();
-    });
+std::vector<std::pair<int, Vec2>> QorT14_SalmonFish::barPositions() const {
+    return {{7, {844, 168}},  {8, {814, 249}},  {9, {783, 327}},  {16, {526, 55}}, {17, {197, 162}},
+            {18, {231, 246}}, {19, {273, 326}}, {26, {1005, 48}}, {30, {150, 87}}};
+}
+
+// The shakes and the nasi kandar in the bars' frame; the salmon and the
+// cendol in a frame of their own.
+void QorT14_SalmonFish::buildStations() {
+    setUpJuice();
+    setUpNasiKandar();
     buildPart([this] {
         setUpSalmonFish();
         setUpCendol();
-        // Glasses and bowls serve their first full one, whichever is tapped.
-        std::vector<MSSprite*> bowlRow;
-        if (cendolMaker) bowlRow = rowOf(cendolBowls);
-        std::vector<MSSprite*> maker;
-        if (cendolMaker) maker = {cendolMaker};
-        setServeRows({juiceTapItems, bowlRow}, {nasiKandarTapItems, salmonTapItems, maker});
-        buildTutorials();
     });
+}
+
+// Glasses and bowls serve their first full one, whichever is tapped.
+std::vector<std::vector<MSSprite*>> QorT14_SalmonFish::serveRows() const {
+    std::vector<MSSprite*> bowlRow;
+    if (cendolMaker) bowlRow = rowOf(cendolBowls);
+    return {juiceTapItems, bowlRow};
+}
+
+std::vector<std::vector<MSSprite*>> QorT14_SalmonFish::tapOrder() const {
+    std::vector<MSSprite*> maker;
+    if (cendolMaker) maker = {cendolMaker};
+    return {nasiKandarTapItems, salmonTapItems, maker};
 }
 
 // --- Strawberry shakes -------------------------------------------------------------
@@ -112,17 +126,12 @@ void QorT14_SalmonFish::setUpJuice() {
             part->setTag(kSwing);
         }
     }
-    const Vec2 glassAt[3] = {Vec2(137, 141), Vec2(173, 217), Vec2(213, 294)};
+    juiceGlasses = spriteRow(kGlasses);
     const int layerTags[5] = {kShakeLook, kShake, kShakeLook, kShake, kShake};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* glass =
-            stationSprite(playArea, "QorT14_JuiceGlass0.png", glassAt[s], 5 - s, s + 1, 31 + s);
-        glass->setAnchorPoint(Vec2(0.5f, 0));
+    for (MSSprite* glass : juiceGlasses)
         for (int n = 1; n <= 5; ++n)
             layerOn(glass, numbered("QorT14_JuiceGlass", n), 0, layerTags[n - 1], false);
-        juiceGlasses[s] = glass;
-    }
-    lockSlotsAbove(juiceGlasses, cfg(), 2);
+    lockRow(kGlasses, juiceGlasses, cfg());
     juiceTapItems = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
@@ -206,16 +215,12 @@ void QorT14_SalmonFish::setUpCendol() {
     }
     layerOn(cendolMaker, "QorT14_CendolMaker3.png", 0, slot::kKeep);
 
-    const Vec2 bowlAt[3] = {Vec2(1022, 194), Vec2(982, 259), Vec2(945, 325)};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* bowl =
-            stationSprite(playArea, "QorT14_CandolBowl0.png", bowlAt[s], 5 - s, s + 1, 27 + s);
+    cendolBowls = spriteRow(kBowls);
+    for (MSSprite* bowl : cendolBowls)
         for (int n = 1; n <= 6; ++n)
             layerOn(bowl, numbered("QorT14_CandolBowl", n), 1, n <= 5 ? kCendol : slot::kKeep,
                     n == 6);
-        cendolBowls[s] = bowl;
-    }
-    lockSlotsAbove(cendolBowls, cfg(), 9);
+    lockRow(kBowls, cendolBowls, cfg());
     cendolTapItems = {cendolBowls[0], cendolBowls[1], cendolBowls[2], cendolMaker};
 
     BatchMachine::Hooks hooks;

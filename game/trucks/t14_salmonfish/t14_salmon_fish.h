@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
 #include "engine/particle_system.h"
 #include "engine/progress_timer.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
@@ -22,7 +25,6 @@ class QorT14_Cfg;
 // sprites carry the slot numbers 1..3.
 class QorT14_SalmonFish : public KitchenScene<QorT14_SalmonFish, QorT14_Cfg> {
 public:
-    void setupDecorations();
     void setUpJuice();
     void setUpNasiKandar();
     void setUpSalmonFish();
@@ -31,7 +33,6 @@ public:
     void juiceMachineProcess();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -53,8 +54,16 @@ public:
 
 private:
     friend class KitchenScene<QorT14_SalmonFish, QorT14_Cfg>;
-    QorT14_SalmonFish() : KitchenScene(14) {}
-    void buildTutorials();
+    // The bars build with the stations, so the stations keep the frames they had.
+    QorT14_SalmonFish() : KitchenScene(14, {.barsWithStations = true}) {}
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
     void registerJuiceStations();
     void registerNasiKandarStations();
     void registerSalmonStations();
