@@ -1,6 +1,8 @@
 #include "trucks/framework/kitchen_rows.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "core/popup_effects.h"
 #include "core/sound.h"
@@ -56,21 +58,47 @@ void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
     }
 }
 
+namespace {
+
+// Runs the next part of `parts` and hands what is left to the next frame;
+// `last` runs in the frame of the last part.
+void partsThenLast(std::shared_ptr<StagedBuild> parts, std::function<void()> last) {
+    parts->runNext();
+    if (parts->done()) {
+        last();
+        return;
+    }
+    buildPart([parts, last = std::move(last)] { partsThenLast(parts, last); });
+}
+
+}  // namespace
+
 // Built in parts, each a frame of its own under the loading overlay.
 void TruckLayer::setupPlayArea() {
-    buildPart([this] { decorationsPlaced(placeDecorations(this, playArea, decorations())); });
+    auto scenery = [this] { decorationsPlaced(placeDecorations(this, playArea, decorations())); };
     auto bars = [this] { createProgressBars(36, barPositions()); };
-    if (!params.barsWithStations) buildPart(bars);
-    // A kitchen's stations may build in parts of their own: the serve rows
-    // and tutorials wait for them.
-    buildPart([this, bars] {
-        if (params.barsWithStations) bars();
-        buildStations();
-    });
-    buildPart([this] {
+    auto serves = [this] {
         setServeRows(serveRows(), tapOrder());
         buildTutorials();
-    });
+    };
+    if (!params.decorationsWithStations) buildPart(scenery);
+    if (!params.barsWithStations) buildPart(bars);
+    auto stationsPart = [this, scenery, bars] {
+        if (params.decorationsWithStations) scenery();
+        if (params.barsWithStations) bars();
+        buildStations();
+    };
+    // A kitchen's stations may build in parts of their own: the serve rows
+    // and tutorials wait for them, in a frame of their own or in the last
+    // part's.
+    if (params.servesWithStations) {
+        buildPart([stationsPart, serves] {
+            partsThenLast(std::make_shared<StagedBuild>(stationsPart), serves);
+        });
+        return;
+    }
+    buildPart(stationsPart);
+    buildPart(serves);
 }
 
 std::array<MSSprite*, 3> TruckLayer::spriteRow(const SpriteRowSpec& spec, const char* layerStem,

@@ -84,6 +84,14 @@ struct SceneParams {
     // their own: what runs between frames (particles) draws from the shared
     // random source, so a kitchen that built them together keeps its draws.
     bool barsWithStations = false;
+    // The same for the decorations: placed in the stations' frame, before
+    // the bars there (a kitchen that built its scenery with its first
+    // stations keeps its draws).
+    bool decorationsWithStations = false;
+    // The serve rows, tap lists and lessons are built in the frame of the
+    // stations' last part, not in one of their own, so a kitchen that built
+    // them together keeps its frames.
+    bool servesWithStations = false;
 };
 
 // What every truck's gameplay layer shares: the start-up order, the touch

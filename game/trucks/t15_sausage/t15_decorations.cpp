@@ -17,4 +17,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT15_Sausage::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT15_Sausage::decorations() const { return kDecorations; }

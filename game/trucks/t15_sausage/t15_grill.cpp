@@ -8,6 +8,7 @@
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t15_sausage/t15_cfg.h"
@@ -32,28 +33,28 @@ void sausageLands(MSSprite* plate) {
     }
 }
 
+// The rows, front to back.
+// clang-format off
+// picture, where, scale, first identity, z, upgrade item
+const SpriteRowSpec kGrills{"QorT15_SausageGrill0.png", {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)}, {1.0f, 0.9f, 0.8f}, 22, {4, 3, 2}, 2};
+const SpriteRowSpec kPlates{"QorT15_SausagePlate0.png", {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)}, {1.0f, 0.9f, 0.8f}, 28, {4, 3, 2}, 15};
+// clang-format on
+
 }  // namespace
 
 void QorT15_Sausage::setupSG() {
     if (!owned(501)) return;
-    sausageRawStorage =
-        storageSprite(playArea, cfg(), "QorT15_SausageRaw", 8, Vec2(853, 57), 1, 21, -1, 0);
-    chutneyStorage =
-        storageSprite(playArea, cfg(), "QorT15_SausageGChatani", 2, Vec2(731, 57), 1, 26, 13, 0);
-    mayonnaiseStorage =
-        storageSprite(playArea, cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1, 25, 10, 0);
-    cabbageStorage =
-        storageSprite(playArea, cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1, 27, 6, 0);
+    sausageRawStorage = storageOf(cfg(), "QorT15_SausageRaw", 8, Vec2(853, 57), 1, 21, -1);
+    chutneyStorage = storageOf(cfg(), "QorT15_SausageGChatani", 2, Vec2(731, 57), 1, 26, 13);
+    mayonnaiseStorage = storageOf(cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1, 25, 10);
+    cabbageStorage = storageOf(cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1, 27, 6);
     // The raw sausages' first two pieces and the cabbage's first and last
     // draw over the rest.
     pieceOrder(sausageRawStorage, {1, 1, 0, 0, 0, 0, 0, 0});
     pieceOrder(cabbageStorage, {1, 0, 0, 0, 1});
 
-    const Vec2 grillAt[3] = {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)};
-    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* grill = stationSprite(playArea, "QorT15_SausageGrill0.png", grillAt[s], 4 - s,
-                                        s + 1, 22 + s, grillScale[s]);
+    grills = spriteRow(kGrills);
+    for (MSSprite* grill : grills) {
         layerOn(grill, "QorT15_SausageGrill1.png", 0, kGlow);
         MSSprite* sausage = layerOn(grill, "QorT15_SausageInGrill_Raw.png", 2, slot::kRaw, false);
         layerOn(sausage, "QorT15_SausageInGrill_Ready.png", 0, slot::kCooked);
@@ -65,20 +66,15 @@ void QorT15_Sausage::setupSG() {
                 false);
         emitter(grill, SteamPlistData, centre - Vec2(0, 5), 2, 1, slot::kSteam, false);
         emitter(grill, BurnPlistData, centre - Vec2(0, 5), 3, 1, slot::kSmoke, false);
-        grills[s] = grill;
     }
 
-    const Vec2 plateAt[3] = {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    // The plate's parts stand centred on it: the sauces land on its centre.
     const int parts[6] = {slot::kKeep, slot::kKeep, kCabbage, kSausage, kChutney, kMayonnaise};
     const int partZ[6] = {1, 2, 0, 1, 1, 1};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* plate = stationSprite(playArea, "QorT15_SausagePlate0.png", plateAt[s], 4 - s,
-                                        s + 1, 28 + s, plateScale[s]);
+    sausagePlates = spriteRow(kPlates);
+    for (MSSprite* plate : sausagePlates)
         for (int n = 1; n <= 6; ++n)
             layerOn(plate, numbered("QorT15_SausagePlate", n), partZ[n - 1], parts[n - 1], n <= 2);
-        sausagePlates[s] = plate;
-    }
     sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
                     grills[0],         grills[1],       grills[2],         sausagePlates[0],
                     sausagePlates[1],  sausagePlates[2]};
@@ -126,6 +122,6 @@ void QorT15_Sausage::setupSG() {
                 }));
     registerSausageStations();
     for (MSSprite* grill : grills) resetItem(grill, -1, -1);
-    lockSlotsAbove(grills, cfg(), 2);
-    lockSlotsAbove(sausagePlates, cfg(), 15);
+    lockRow(kGrills, grills, cfg());
+    lockRow(kPlates, sausagePlates, cfg());
 }

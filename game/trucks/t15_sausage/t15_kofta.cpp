@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t15_sausage/t15_cfg.h"
@@ -47,12 +48,28 @@ void koftaLands(MSSprite* plate) {
     }
 }
 
-// The points the kofta plate's twelve parts grow and turn about: five
-// lemon slices, six kofta pieces, the red sauce.
-const Vec2 kPlatePivots[12] = {Vec2(0.5f, 0.5f),   Vec2(0.76f, 0.33f), Vec2(0.55f, 0.21f),
-                               Vec2(0.17f, 0.43f), Vec2(0.29f, 0.37f), Vec2(0.5f, 0.5f),
-                               Vec2(0.23f, 0.67f), Vec2(0.43f, 0.79f), Vec2(0.65f, 0.78f),
-                               Vec2(0.78f, 0.6f),  Vec2(0.5f, 0.5f),   Vec2(0.5f, 0.47f)};
+// The rows, front to back.
+// clang-format off
+// picture, where, scale, first identity, z, upgrade item
+const SpriteRowSpec kPans{"QorT15_KoftaPan0.png", {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)}, {1.0f, 0.9f, 0.8f}, 8, {4, 3, 2}, 1};
+const SpriteRowSpec kPlates{"QorT15_KoftaPlate0.png", {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)}, {1.0f, 0.9f, 0.8f}, 11, {4, 3, 2}, 14};
+// The kofta plate's twelve parts and the points they grow and turn about:
+// five lemon slices, six kofta pieces, the red sauce.
+constexpr DishLayer kPlateLayers[] = {
+    {1, kLemon, 0, kCentrePivot},
+    {2, kLemon, 2, {0.76f, 0.33f}},
+    {3, kLemon, 2, {0.55f, 0.21f}},
+    {4, kLemon, 2, {0.17f, 0.43f}},
+    {5, kLemon, 0, {0.29f, 0.37f}},
+    {6, kKofta, 0, kCentrePivot},
+    {7, kKofta, 0, {0.23f, 0.67f}},
+    {8, kKofta, 0, {0.43f, 0.79f}},
+    {9, kKofta, 0, {0.65f, 0.78f}},
+    {10, kKofta, 0, {0.78f, 0.6f}},
+    {11, kKofta, 0, kCentrePivot},
+    {12, kRedSauce, 0, {0.5f, 0.47f}},
+};
+// clang-format on
 
 }  // namespace
 
@@ -61,10 +78,8 @@ void QorT15_Sausage::setUpKofta() {
     // The design raises the raw kofta's piece 1 (and the lemon's piece 2) to
     // z 1; raising one reorders the pieces, and the storage hops count them in
     // child order, so they keep their order here.
-    koftaRawStorage =
-        storageSprite(playArea, cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, 4, -1, 0);
-    lemonStorage =
-        storageSprite(playArea, cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, 5, 11, 0);
+    koftaRawStorage = storageOf(cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, 4, -1);
+    lemonStorage = storageOf(cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, 5, 11);
     sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0, 6);
     const Vec2 portionPivots[3] = {Vec2(0.52f, 0.78f), Vec2(0.73f, 0.48f), Vec2(0.3f, 0.43f)};
     for (int n = 1; n <= 3; ++n)
@@ -73,11 +88,8 @@ void QorT15_Sausage::setUpKofta() {
                         false, portionPivots[n - 1]);
     setUpSaucePot();
 
-    const Vec2 panAt[3] = {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)};
-    const float panScale[3] = {1.0f, 0.9f, 0.8f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* pan = stationSprite(playArea, "QorT15_KoftaPan0.png", panAt[s], 4 - s, s + 1,
-                                      8 + s, panScale[s]);
+    koftaPans = spriteRow(kPans);
+    for (MSSprite* pan : koftaPans) {
         layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
         // The oil's frames and the pieces' back are clear placeholders: the oil's
         // place (64, 86) is the top edge of the 116 x 84 pan, and a pan picture
@@ -96,21 +108,8 @@ void QorT15_Sausage::setUpKofta() {
         emitter(pan, "QorT15_KoftaPanOilBubble.plist", oilAt, 2, 1, kBubbles, false);
         emitter(pan, SteamPlistData, oilAt - Vec2(0, 10), 2, 1, slot::kSteam, false);
         emitter(pan, BurnPlistData, oilAt - Vec2(0, 10), 2, 1, slot::kSmoke, false);
-        koftaPans[s] = pan;
     }
-
-    const Vec2 plateAt[3] = {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    const int plateParts[12] = {kLemon, kLemon, kLemon, kLemon, kLemon, kKofta,
-                                kKofta, kKofta, kKofta, kKofta, kKofta, kRedSauce};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* plate = stationSprite(playArea, "QorT15_KoftaPlate0.png", plateAt[s], 4 - s,
-                                        s + 1, 11 + s, plateScale[s]);
-        for (int n = 1; n <= 12; ++n)
-            cornerLayer(plate, numbered("QorT15_KoftaPlate", n), Vec2(0, 0),
-                        n >= 2 && n <= 4 ? 2 : 0, plateParts[n - 1], false, kPlatePivots[n - 1]);
-        koftaPlates[s] = plate;
-    }
+    koftaPlates = spriteRow(kPlates, "QorT15_KoftaPlate", kPlateLayers);
     koftaItems = {koftaRawStorage, koftaPans[0],   koftaPans[1], koftaPans[2], koftaPlates[0],
                   koftaPlates[1],  koftaPlates[2], sauceBowl,    saucePot,     lemonStorage};
 
@@ -175,8 +174,8 @@ void QorT15_Sausage::setUpKofta() {
                          }));
     registerKoftaStations();
     for (MSSprite* pan : koftaPans) resetItem(pan, -1, -1);
-    lockSlotsAbove(koftaPans, cfg(), 1);
-    lockSlotsAbove(koftaPlates, cfg(), 14);
+    lockRow(kPans, koftaPans, cfg());
+    lockRow(kPlates, koftaPlates, cfg());
     for (MSSprite* pan : koftaPans) {
         if (pan->getOpacity() == 255)
             forChildren(pan, slot::kKeepShown, [](Node* oil) {

@@ -10,6 +10,7 @@
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t15_sausage/t15_cfg.h"
@@ -24,6 +25,20 @@ namespace {
 
 constexpr float kPourSoundEvery = 2.84f;
 
+// The glasses, front to back; their layers cover them from their corner, the
+// rising juice and the top popping about points of their own.
+const SpriteRowSpec kJuiceGlasses{"QorT15_JuiceGlass0.png",
+                                  {Vec2(86, 182), Vec2(131, 255), Vec2(168, 330)},
+                                  {1.0f, 0.95f, 0.9f},
+                                  32,
+                                  {4, 3, 2},
+                                  0};
+constexpr DishLayer kJuiceGlassLayers[] = {{1, slot::kKeep, 0, kCentrePivot},
+                                           {2, slot::kKeep, 1, kCentrePivot},
+                                           {3, kJuice, 0, {0.59f, 0.4f}},
+                                           {4, kJuice, 2, kCentrePivot},
+                                           {5, kJuice, 2, {0.46f, 0.72f}}};
+
 }  // namespace
 
 std::vector<std::string> QorT15_Sausage::truckSounds() const {
@@ -33,30 +48,25 @@ std::vector<std::string> QorT15_Sausage::truckSounds() const {
             "bbq_truck 3.mp3",   "noodles boil_truck 2.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT15_Sausage::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(35, {{7, {329, 86}},
-                                {8, {180, 163}},
-                                {9, {211, 261}},
-                                {10, {251, 340}},
-                                {22, {901, 170}},
-                                {23, {868, 258}},
-                                {24, {842, 337}},
-                                {32, {61, 185}},
-                                {33, {99, 276}},
-                                {34, {136, 346}}});
-        setUpJuice();
-        setUpKofta();
-    });
+std::vector<std::pair<int, Vec2>> QorT15_Sausage::barPositions() const {
+    return {{7, {329, 86}},   {8, {180, 163}},  {9, {211, 261}},  {10, {251, 340}},
+            {22, {901, 170}}, {23, {868, 258}}, {24, {842, 337}}, {32, {61, 185}},
+            {33, {99, 276}},  {34, {136, 346}}};
+}
+
+// The juice and the kofta first; the starters and the sausages in a frame of
+// their own.
+void QorT15_Sausage::buildStations() {
+    setUpJuice();
+    setUpKofta();
     buildPart([this] {
         setUpStarter();
         setupSG();
-        // Any glass tapped serves the first full one.
-        setServeRows({juiceItems}, {starterItems, koftaItems, sausageItems});
-        buildTutorials();
     });
+}
+
+std::vector<std::vector<MSSprite*>> QorT15_Sausage::tapOrder() const {
+    return {starterItems, koftaItems, sausageItems};
 }
 
 // --- Juice ---------------------------------------------------------------------------
@@ -80,22 +90,7 @@ void QorT15_Sausage::setUpJuice() {
     stream->setPosition(Vec2(77, 75));
     stream->setScaleY(0);
 
-    const Vec2 glassAt[3] = {Vec2(86, 182), Vec2(131, 255), Vec2(168, 330)};
-    const float glassScale[3] = {1.0f, 0.95f, 0.9f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* glass = stationSprite(playArea, "QorT15_JuiceGlass0.png", glassAt[s], 4 - s,
-                                        s + 1, 32 + s, glassScale[s]);
-        // The glass's layers cover it from its corner; the rising juice and
-        // the top pop about points of their own.
-        cornerLayer(glass, "QorT15_JuiceGlass1.png", Vec2(0, 0), 0, slot::kKeep, true);
-        cornerLayer(glass, "QorT15_JuiceGlass2.png", Vec2(0, 0), 1, slot::kKeep, true);
-        cornerLayer(glass, "QorT15_JuiceGlass3.png", Vec2(0, 0), 0, kJuice, false,
-                    Vec2(0.59f, 0.4f));
-        cornerLayer(glass, "QorT15_JuiceGlass4.png", Vec2(0, 0), 2, kJuice, false);
-        cornerLayer(glass, "QorT15_JuiceGlass5.png", Vec2(0, 0), 2, kJuice, false,
-                    Vec2(0.46f, 0.72f));
-        juiceGlasses[s] = glass;
-    }
+    juiceGlasses = spriteRow(kJuiceGlasses, "QorT15_JuiceGlass", kJuiceGlassLayers);
     juiceItems = rowOf(juiceGlasses);
 
     // Each glass fills on its own timer; the machine pours while any fills.
@@ -125,7 +120,7 @@ void QorT15_Sausage::setUpJuice() {
     hooks.machineStop = [this] { stopEffect(juicePourSoundId); };
     juiceLine = GlassLine(this, cfg(), 0, juiceMachine, juiceGlasses, hooks);
     registerJuiceStations();
-    lockSlotsAbove(juiceGlasses, cfg(), 0);
+    lockRow(kJuiceGlasses, juiceGlasses, cfg());
 }
 
 void QorT15_Sausage::startPouring(float t) {

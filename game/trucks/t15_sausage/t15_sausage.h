@@ -2,11 +2,14 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/glass_line.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
@@ -23,16 +26,10 @@ class QorT15_Cfg;
 // sprites carry the slot numbers 1..3.
 class QorT15_Sausage : public KitchenScene<QorT15_Sausage, QorT15_Cfg> {
 public:
-    void setupDecorations();
-    void setUpJuice();
-    void setUpKofta();
-    void setUpStarter();
-    void setupSG();
     // Starts filling the first free glass, if any.
     void juiceMachineProcess();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -51,8 +48,25 @@ public:
 
 private:
     friend class KitchenScene<QorT15_Sausage, QorT15_Cfg>;
-    QorT15_Sausage() : KitchenScene(15) {}
-    void buildTutorials();
+    // The scenery, the bars, the juice and the kofta build in one frame, the
+    // starters, the sausages, the tap lists and the lessons in the next.
+    QorT15_Sausage()
+        : KitchenScene(15, {.barsWithStations = true,
+                            .decorationsWithStations = true,
+                            .servesWithStations = true}) {}
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    // Any glass tapped serves the first full one.
+    std::vector<MSSprite*> directServe() const override { return juiceItems; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setUpJuice();
+    void setUpKofta();
+    void setUpStarter();
+    void setupSG();
     void registerJuiceStations();
     void registerKoftaStations();
     void registerStarterStations();

@@ -14,14 +14,11 @@ using namespace t15looks;
 
 void QorT15_Sausage::setUpStarter() {
     if (!owned(511)) return;
-    waffleStorage =
-        storageSprite(playArea, cfg(), "QorT15_StarterWaffle", 4, Vec2(1007, 64), 1, 18, 5, 0);
+    waffleStorage = storageOf(cfg(), "QorT15_StarterWaffle", 4, Vec2(1007, 64), 1, 18, 5);
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(994, 144), 1);
-    iceCreamStorage =
-        storageSprite(playArea, cfg(), "QorT15_StarterIceCream", 5, Vec2(999, 163), 1, 19, 8, 0);
+    iceCreamStorage = storageOf(cfg(), "QorT15_StarterIceCream", 5, Vec2(999, 163), 1, 19, 8);
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(972, 233), 1);
-    strawberryStorage =
-        storageSprite(playArea, cfg(), "QorT15_StarterStrawberry", 8, Vec2(970, 246), 1, 17, 4, 0);
+    strawberryStorage = storageOf(cfg(), "QorT15_StarterStrawberry", 8, Vec2(970, 246), 1, 17, 4);
     // The storages' pieces draw in their own order: the ice cream's first
     // piece over the next two, its second and last over all; the
     // strawberries' first two over the rest.

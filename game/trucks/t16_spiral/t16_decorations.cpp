@@ -17,4 +17,4 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
-void QorT16_Spiral::setupDecorations() { placeDecorations(this, playArea, kDecorations); }
+std::span<const DecorRow> QorT16_Spiral::decorations() const { return kDecorations; }

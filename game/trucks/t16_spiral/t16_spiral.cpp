@@ -10,6 +10,7 @@
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t16_spiral/t16_cfg.h"
@@ -18,6 +19,18 @@
 using namespace engine;
 using namespace t16parts;
 
+namespace {
+
+// The glasses, front to back.
+const SpriteRowSpec kJuiceGlasses{"QorT16_JuiceGlass0.png",
+                                  {Vec2(103, 240), Vec2(145, 299), Vec2(186, 352)},
+                                  {1.0f, 0.95f, 0.9f},
+                                  5,
+                                  {4, 3, 2},
+                                  13};
+
+}  // namespace
+
 std::vector<std::string> QorT16_Spiral::truckSounds() const {
     return {"drink pour_truck 2.mp3",  "extra item add.mp3",   "deep fry_truck 1.mp3",
             "drink boil_truck 11.mp3", "crab fry_truck 3.mp3", "cream add.mp3",
@@ -25,32 +38,26 @@ std::vector<std::string> QorT16_Spiral::truckSounds() const {
             "pick 2_common.mp3",       "dustbin throw.mp3"};
 }
 
-// Built in parts, each a frame of its own under the loading overlay.
-void QorT16_Spiral::setupPlayArea() {
-    buildPart([this] {
-        setupDecorations();
-        createProgressBars(34, {{5, {72, 268}},
-                                {6, {117, 336}},
-                                {7, {153, 403}},
-                                {11, {156, 155}},
-                                {12, {195, 247}},
-                                {13, {233, 326}},
-                                {21, {931, 50}},
-                                {22, {1094, 222}},
-                                {23, {1043, 303}},
-                                {24, {995, 386}},
-                                {28, {746, 74}}});
-        setUpJuice();
-    });
+std::vector<std::pair<int, Vec2>> QorT16_Spiral::barPositions() const {
+    return {{5, {72, 268}},    {6, {117, 336}},  {7, {153, 403}}, {11, {156, 155}},
+            {12, {195, 247}},  {13, {233, 326}}, {21, {931, 50}}, {22, {1094, 222}},
+            {23, {1043, 303}}, {24, {995, 386}}, {28, {746, 74}}};
+}
+
+// The juice first, the spiral fries in a frame of their own, then the soup
+// and the confit, whose stations register with the others'.
+void QorT16_Spiral::buildStations() {
+    setUpJuice();
     buildPart([this] { setUpSpiralFries(); });
     buildPart([this] {
         setUpSoup();
         setUpConfit();
         registerStations();
-        // Any glass tapped serves the first full one.
-        setServeRows({juiceItems}, {spiralItems, confitItems, soupItems});
-        buildTutorials();
     });
+}
+
+std::vector<std::vector<MSSprite*>> QorT16_Spiral::tapOrder() const {
+    return {spiralItems, confitItems, soupItems};
 }
 
 // --- Swamp potion --------------------------------------------------------------------
@@ -68,11 +75,8 @@ void QorT16_Spiral::setUpJuice() {
     const Size glassSize = machineGlass->getContentSize();
     pourParticle = emitter(machineGlass, "QorT16_Drink_Pour.plist",
                            Vec2(glassSize.width * 0.5f, glassSize.height * 0.55f), 0, 1, -1, false);
-    const Vec2 glassAt[3] = {Vec2(103, 240), Vec2(145, 299), Vec2(186, 352)};
-    const float glassScale[3] = {1.0f, 0.95f, 0.9f};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* glass = stationSprite(playArea, "QorT16_JuiceGlass0.png", glassAt[s], 4 - s,
-                                        s + 1, 5 + s, glassScale[s]);
+    juiceGlasses = spriteRow(kJuiceGlasses);
+    for (MSSprite* glass : juiceGlasses) {
         layerOn(glass, "QorT16_JuiceGlass1.png", 1, slot::kKeep);
         // The glass's back stands behind it, 20 right of its middle.
         layerOn(glass, "QorT16_JuiceGlass2.png", -1, slot::kKeep)
@@ -80,7 +84,6 @@ void QorT16_Spiral::setUpJuice() {
         cornerLayer(glass, "QorT16_JuiceGlass3.png", Vec2(0, 0), 0, kPotion, false,
                     Vec2(0.66f, 0.15f));
         emitter(glass, "QorT16_DrinkGlassSmoke.plist", Vec2(49, 95), 2, 1, slot::kSteam, false);
-        juiceGlasses[s] = glass;
     }
     juiceItems = rowOf(juiceGlasses);
     // Each glass fills on its own timer; the machine shakes while any fills.

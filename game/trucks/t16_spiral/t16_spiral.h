@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "engine/geometry.h"
 #include "engine/particle_system.h"
 #include "trucks/framework/counted_stock.h"
+#include "trucks/framework/decorations.h"
 #include "trucks/framework/glass_line.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
@@ -22,16 +26,10 @@ class QorT16_Cfg;
 // carry the slot numbers 1..3.
 class QorT16_Spiral : public KitchenScene<QorT16_Spiral, QorT16_Cfg> {
 public:
-    void setupDecorations();
-    void setUpJuice();
-    void setUpSpiralFries();
-    void setUpSoup();
-    void setUpConfit();
     // Starts filling the first free glass, if any.
     void juiceMachineProcess();
 
     // TruckLayer
-    void setupPlayArea() override;
     void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
@@ -50,8 +48,26 @@ public:
 
 private:
     friend class KitchenScene<QorT16_Spiral, QorT16_Cfg>;
-    QorT16_Spiral() : KitchenScene(16) {}
-    void buildTutorials();
+    // The scenery, the bars and the juice build in one frame, the spiral
+    // fries in the next, then the soup, the confit, the tap lists and the
+    // lessons.
+    QorT16_Spiral()
+        : KitchenScene(16, {.barsWithStations = true,
+                            .decorationsWithStations = true,
+                            .servesWithStations = true}) {}
+    // The framed set-up
+    std::span<const DecorRow> decorations() const override;
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
+    void buildStations() override;
+    // Any glass tapped serves the first full one.
+    std::vector<MSSprite*> directServe() const override { return juiceItems; }
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    void buildTutorials() override;
+
+    void setUpJuice();
+    void setUpSpiralFries();
+    void setUpSoup();
+    void setUpConfit();
     void registerStations();
     // How the food comes into a fryer slot: the spirals fade in and shake in
     // the oil; the confit drops in and sways.

@@ -1,6 +1,9 @@
 // The spiral kitchen's cooking stations: the spiral-fries stove and its
 // plates, the soup pot that fills every free soup plate, and the confit pans
 // with their plates and the rice cooker.
+#include <array>
+#include <initializer_list>
+
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -11,6 +14,7 @@
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t16_spiral/t16_cfg.h"
@@ -22,52 +26,47 @@ using namespace t16parts;
 
 namespace {
 
-const float kSlotScale[3] = {1.0f, 0.9f, 0.8f};
+// The rows, front to back, each smaller than the one before it.
+constexpr std::array<float, 3> kSlotScale{1.0f, 0.9f, 0.8f};
+constexpr std::array<int, 3> kSlotZ{4, 3, 2};
+// clang-format off
+// picture, where, scale, first identity, z, upgrade item
+const SpriteRowSpec kStoves{"QorT16_SpiralFriesStove0.png", {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)}, kSlotScale, 11, kSlotZ, 9};
+const SpriteRowSpec kFriesPlates{"QorT16_SpiralFriesPlate0.png", {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)}, kSlotScale, 14, kSlotZ, 14};
+const SpriteRowSpec kSoupPlates{"QorT16_SoupPlate0.png", {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)}, kSlotScale, 31, kSlotZ, 12};
+const SpriteRowSpec kConfitPans{"QorT16_ConfitPan0.png", {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)}, kSlotScale, 22, kSlotZ, 10};
+const SpriteRowSpec kConfitPlates{"QorT16_ConfitPlate0.png", {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)}, kSlotScale, 25, kSlotZ, 15};
+// clang-format on
 
-// A row of three slots standing front to back, each with its food pictures
-// (raw, cooked and burnt, under tags of their own; none without a `raw`
-// stem) and its steam and smoke, `steamOffset` from the slot's centre. With `pieces` the food is
-// that many pieces, each its own raw, cooked and burnt picture, the stems numbered from 1.
-std::array<MSSprite*, 3> slotRow(Node* parent, const char* picture, const Vec2 (&at)[3],
-                                 int identity, const Vec2& steamOffset, const char* raw = nullptr,
-                                 const char* cooked = nullptr, const char* burnt = nullptr,
-                                 int pieces = 0) {
-    std::array<MSSprite*, 3> row{};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* slot =
-            stationSprite(parent, picture, at[s], 4 - s, s + 1, identity + s, kSlotScale[s]);
-        for (int k = pieces ? 1 : 0; raw && k <= pieces; ++k) {
-            auto name = [k, pieces](const char* stem) {
-                return pieces ? numbered(stem, k) : std::string(stem);
-            };
-            layerOn(slot, name(raw), 1, slot::kRaw, false);
-            layerOn(slot, name(cooked), 1, slot::kCooked, false);
-            layerOn(slot, name(burnt), 1, slot::kBurnt, false);
+// Each slot of a row its food pictures (raw, cooked and burnt, under tags of
+// their own; none without a `raw` picture) and its steam and smoke,
+// `steamOffset` from the slot's centre.
+void slotFood(const std::array<MSSprite*, 3>& row, const Vec2& steamOffset,
+              const char* raw = nullptr, const char* cooked = nullptr,
+              const char* burnt = nullptr) {
+    for (MSSprite* slot : row) {
+        if (raw) {
+            layerOn(slot, raw, 1, slot::kRaw, false);
+            layerOn(slot, cooked, 1, slot::kCooked, false);
+            layerOn(slot, burnt, 1, slot::kBurnt, false);
         }
         const Vec2 steamAt = centreOf(slot) + steamOffset;
         emitter(slot, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
         emitter(slot, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
-        row[s] = slot;
     }
-    return row;
 }
 
-// A row of three plates, each with its part pictures (numbered from 1); a
+// Each plate of a row its part pictures (numbered from 1), centred on it; a
 // part tagged slot::kKeep is the plate's own top, shown above the food.
-std::array<MSSprite*, 3> plateRow(Node* parent, const char* stem, const Vec2 (&at)[3], int identity,
-                                  std::initializer_list<int> parts) {
-    std::array<MSSprite*, 3> row{};
-    for (int s = 0; s < 3; ++s) {
-        MSSprite* plate = stationSprite(parent, numbered(stem, 0), at[s], 4 - s, s + 1,
-                                        identity + s, kSlotScale[s]);
+void plateParts(const std::array<MSSprite*, 3>& row, const char* stem,
+                std::initializer_list<int> parts) {
+    for (MSSprite* plate : row) {
         int n = 1;
         for (int tag : parts) {
             const bool top = tag == slot::kKeep;
             layerOn(plate, numbered(stem, n++), top ? 2 : 0, tag, top);
         }
-        row[s] = plate;
     }
-    return row;
 }
 
 // The ladle at rest sways in the soup for ever: small moves of 0.2 s each
@@ -248,15 +247,13 @@ void QorT16_Spiral::emptyBasket(MSSprite* slot) {
 
 void QorT16_Spiral::setUpSpiralFries() {
     if (!owned(506)) return;
-    friesRawStorage =
-        storageSprite(playArea, cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 6, 8, -1, 0);
-    greenSauceStorage =
-        storageSprite(playArea, cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 5, 9, 7, 0);
+    friesRawStorage = storageOf(cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 6, 8, -1);
+    greenSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 5, 9, 7);
     tamarindSauceStorage =
-        storageSprite(playArea, cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 5, 10, 2, 0);
+        storageOf(cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 5, 10, 2);
     createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 2);
-    const Vec2 stoveAt[3] = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)};
-    stoves = slotRow(playArea, "QorT16_SpiralFriesStove0.png", stoveAt, 11, Vec2(0, -10));
+    stoves = spriteRow(kStoves);
+    slotFood(stoves, Vec2(0, -10));
     // Each slot's front, its oil boiling for ever and bubbling while the slot
     // is in use, and the basket that holds the three frying spirals, each
     // spiral holding its fried and burnt looks: they grow and fade in with
@@ -280,11 +277,11 @@ void QorT16_Spiral::setUpSpiralFries() {
         emitter(stove, "QorT16_SpiralFriesOilBubble.plist", centreOf(stove) - Vec2(0, 5), 1, 1,
                 kOilBubbles, true);
     }
-    const Vec2 plateAt[3] = {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)};
     // Picture 1 is the plate's top, 2 to 8 the fries, 9 and 10 the sauces,
     // each placed by its corner and pivoting about its own point.
-    friesPlates = plateRow(playArea, "QorT16_SpiralFriesPlate", plateAt, 14,
-                           {slot::kKeep, kFries, kFries, kFries, kFries, kFries, kFries, kFries});
+    friesPlates = spriteRow(kFriesPlates);
+    plateParts(friesPlates, "QorT16_SpiralFriesPlate",
+               {slot::kKeep, kFries, kFries, kFries, kFries, kFries, kFries, kFries});
     for (MSSprite* plate : friesPlates) {
         cornerLayer(plate, "QorT16_SpiralFriesPlate9.png", Vec2(0, 0), 0, kGreenSauce, false,
                     Vec2(0.26f, 0.41f));
@@ -344,13 +341,11 @@ void QorT16_Spiral::setUpSoup() {
         ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
     emitter(soupPot, SteamPlistData, surface - Vec2(0, 10), 0, 1, -1, true);
     sausageHintAnchor = createTPSprite(playArea, "", Vec2(5410, 8), 2);
-    sausageStorage = storageSprite(playArea, cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185),
-                                   2, 29, 0, 0);
-    spiderStorage =
-        storageSprite(playArea, cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, 30, 5, 0);
-    const Vec2 plateAt[3] = {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)};
-    soupPlates = plateRow(playArea, "QorT16_SoupPlate", plateAt, 31,
-                          {kSoup, kSausage, kSausage, kSausage, kSausage, kSpider});
+    sausageStorage = storageOf(cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185), 2, 29, 0);
+    spiderStorage = storageOf(cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, 30, 5);
+    soupPlates = spriteRow(kSoupPlates);
+    plateParts(soupPlates, "QorT16_SoupPlate",
+               {kSoup, kSausage, kSausage, kSausage, kSausage, kSpider});
     soupItems = {spiderStorage, sausageStorage, soupPlates[0],
                  soupPlates[1], soupPlates[2],  soupPot};
     BatchMachine::Hooks hooks;
@@ -381,12 +376,9 @@ void QorT16_Spiral::setUpSoup() {
 
 void QorT16_Spiral::setUpConfit() {
     if (!owned(510)) return;
-    confitRawStorage =
-        storageSprite(playArea, cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 6, 17, -1, 0);
-    beetStorage =
-        storageSprite(playArea, cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 6, 18, 1, 0);
-    chipsStorage =
-        storageSprite(playArea, cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 6, 19, 6, 0);
+    confitRawStorage = storageOf(cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 6, 17, -1);
+    beetStorage = storageOf(cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 6, 18, 1);
+    chipsStorage = storageOf(cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 6, 19, 6);
     MSSprite* riceStove =
         createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 10);
     for (int n = 1; n <= 2; ++n) layerOn(riceStove, numbered("QorT16_ConfitRicePanStove", n));
@@ -402,12 +394,11 @@ void QorT16_Spiral::setUpConfit() {
         ricePortions[n - 1] = layerOn(riceStorage, numbered("QorT16_ConfitRice", n), 0, -1, false);
     if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
     createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 2);
-    const Vec2 panAt[3] = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)};
     // The fried and burnt confit lie on the pan beside the raw one rather than
     // inside it: the row's looks move and fade them together, so they draw the same.
-    confitPans = slotRow(playArea, "QorT16_ConfitPan0.png", panAt, 22, Vec2(10, -10),
-                         "QorT16_ConfitInPan_Raw.png", "QorT16_ConfitInPan_Ready.png",
-                         "QorT16_ConfitInPan_Burn.png");
+    confitPans = spriteRow(kConfitPans);
+    slotFood(confitPans, Vec2(10, -10), "QorT16_ConfitInPan_Raw.png",
+             "QorT16_ConfitInPan_Ready.png", "QorT16_ConfitInPan_Burn.png");
     // Each pan's oil moves for ever; the oil rises over the confit and
     // bubbles while it fries.
     for (MSSprite* pan : confitPans) {
@@ -418,9 +409,8 @@ void QorT16_Spiral::setUpConfit() {
         layerOn(pan, "QorT16_ConfitInPan_Oilup.png", 2, kOilUp, false);
         emitter(pan, "QorT16_ConfitOilBubble.plist", centreOf(pan), 0, 1, kOilBubbles, false);
     }
-    const Vec2 plateAt[3] = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)};
-    confitPlates = plateRow(playArea, "QorT16_ConfitPlate", plateAt, 25,
-                            {kConfit, kConfit, kRice, kChips, kBeet});
+    confitPlates = spriteRow(kConfitPlates);
+    plateParts(confitPlates, "QorT16_ConfitPlate", {kConfit, kConfit, kRice, kChips, kBeet});
     confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};

@@ -85,6 +85,7 @@ public:
     }
     void buildStations() override {
         calls.push_back("stations");
+        if (nextQueuesPart) engine::buildPart([this] { calls.push_back("more stations"); });
         plates = spriteRow(kPlateRow, "Plate", kPlateLayers);
         bowls = spriteRow(kBowlRow);
         grill = stationSprite(playArea, "Grill.png", engine::Vec2(100, 300), 1, 1, 5);
@@ -155,11 +156,17 @@ private:
     friend class KitchenScene<FramedFixture>;
     FramedFixture()
         : KitchenScene(kTruck, {.dustbinPoint = engine::Vec2(900, 400),
-                                .barsWithStations = nextBarsWithStations}) {}
+                                .barsWithStations = nextBarsWithStations,
+                                .decorationsWithStations = nextDecorationsWithStations,
+                                .servesWithStations = nextServesWithStations}) {}
 
 public:
-    // SceneParams::barsWithStations of the next fixture made.
+    // SceneParams::barsWithStations and the others of the next fixture made.
     inline static bool nextBarsWithStations = false;
+    inline static bool nextDecorationsWithStations = false;
+    inline static bool nextServesWithStations = false;
+    // Whether its stations hand a part of their own over.
+    inline static bool nextQueuesPart = false;
 };
 
 class FramedSetUpTest : public coretest::CoreVisTest {
@@ -197,22 +204,59 @@ TEST_F(FramedSetUpTest, ThePlayAreaIsBuiltInTheFramesOrder) {
     EXPECT_EQ(lists[0], std::vector<MSSprite*>{kitchen->grill});
 }
 
-// Built over frames, each part is a frame of its own; the bars may share the
-// stations' frame.
-TEST_F(FramedSetUpTest, EachPartIsAFrameOfItsOwnAndTheBarsMayJoinTheStations) {
+// Built over frames, each part is a frame of its own; the bars and the
+// decorations may share the stations' frame, and the serve rows and lessons
+// the frame of the stations' last part.
+TEST_F(FramedSetUpTest, EachPartIsAFrameOfItsOwnOrJoinsTheStations) {
     struct Case {
-        bool barsWithStations;
+        const char* name;
+        bool bars, decorations, serves, queuesPart;
         std::vector<std::string> frames;
     };
     const Case cases[] = {
-        {false, {"decorations, placed 1", "bars", "stations", "taps, lessons after the stations"}},
-        {true, {"decorations, placed 1", "bars, stations", "taps, lessons after the stations"}},
+        {"each on its own",
+         false,
+         false,
+         false,
+         false,
+         {"decorations, placed 1", "bars", "stations", "taps, lessons after the stations"}},
+        {"bars with the stations",
+         true,
+         false,
+         false,
+         false,
+         {"decorations, placed 1", "bars, stations", "taps, lessons after the stations"}},
+        {"a part of the stations' own",
+         false,
+         false,
+         false,
+         true,
+         {"decorations, placed 1", "bars", "stations", "more stations",
+          "taps, lessons after the stations"}},
+        {"serves with the stations",
+         false,
+         false,
+         true,
+         false,
+         {"decorations, placed 1", "bars", "stations, taps, lessons after the stations"}},
+        {"all with the stations, serves with their last part",
+         true,
+         true,
+         true,
+         true,
+         {"decorations, placed 1, bars, stations",
+          "more stations, taps, lessons after the stations"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.barsWithStations ? "bars with the stations" : "bars on their own");
-        FramedFixture::nextBarsWithStations = c.barsWithStations;
+        SCOPED_TRACE(c.name);
+        FramedFixture::nextBarsWithStations = c.bars;
+        FramedFixture::nextDecorationsWithStations = c.decorations;
+        FramedFixture::nextServesWithStations = c.serves;
+        FramedFixture::nextQueuesPart = c.queuesPart;
         runScene(FramedFixture::createScene());
         FramedFixture::nextBarsWithStations = false;
+        FramedFixture::nextDecorationsWithStations = false;
+        FramedFixture::nextServesWithStations = false;
         auto* built = dynamic_cast<FramedFixture*>(scene()->getChildren().at(0));
         ASSERT_NE(built, nullptr);
         engine::StagedBuild build([built] { built->setupPlayArea(); });
@@ -225,6 +269,7 @@ TEST_F(FramedSetUpTest, EachPartIsAFrameOfItsOwnAndTheBarsMayJoinTheStations) {
             frames.push_back(frame);
             built->calls.clear();
         }
+        FramedFixture::nextQueuesPart = false;
         EXPECT_EQ(frames, c.frames);
         EXPECT_NE(built->getProgressBar(5), nullptr);
     }
