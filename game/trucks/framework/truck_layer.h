@@ -97,11 +97,10 @@ struct SceneParams {
 // What every truck's gameplay layer shares: the start-up order, the touch
 // router with the double-tap rule, progress bars, the dustbin flight,
 // serving through the level controller and tutorials run from step tables.
-// A truck builds its kitchen in setupPlayArea and answers the hooks; or it
-// gives its tables (scenery, bar positions, stations, tap lists, lessons)
-// and the framed set-up builds the play area from them in one order, so the
-// truck writes its tables and the look of its stations, never the order of
-// its set-up.
+// A truck gives its tables (scenery, bar positions, stations, tap lists,
+// lessons) and the framed set-up builds the play area from them in one
+// order, so the truck writes its tables and the look of its stations, never
+// the order of its set-up.
 class TruckLayer : public engine::Layer, public TruckScene {
 public:
     ~TruckLayer() override;
@@ -114,9 +113,10 @@ public:
     // The configuration's set-ups and the level's orders; every truck runs
     // the same ones, so only a test kitchen without a configuration overrides it.
     virtual void runConfigSetUps();
-    // By default the framed set-up: in parts, each a frame of its own under
-    // the loading overlay, the decorations, the bars at barPositions, the
-    // stations (buildStations), the serve rows and tap lists, the lessons.
+    // The framed set-up: in parts, each a frame of its own under the loading
+    // overlay, the decorations, the bars at barPositions, the stations
+    // (buildStations), the serve rows and tap lists, the lessons. Every truck
+    // builds so; only a test kitchen with a stand-in play area overrides it.
     virtual void setupPlayArea();
     // A tap on a station: by default what its registered station does.
     virtual void startAction(MSSprite* item, bool unused);
