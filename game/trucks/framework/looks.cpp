@@ -63,6 +63,13 @@ void alternateSkeleton(SkeletonAnimation* s, float seconds, const char* idle, co
                          }))));
 }
 
+void fadeAfter(Node* n, float delay, float duration, int opacity) {
+    FiniteTimeAction* fade = opacity == 255 ? FadeIn::create(duration)
+                             : opacity == 0 ? FadeOut::create(duration)
+                                            : FadeTo::create(duration, float(opacity));
+    n->runAction(Sequence::create(DelayTime::create(delay), fade));
+}
+
 void fadeLoop(Node* n, float down, int low, float up, int high, float wait) {
     std::vector<FiniteTimeAction*> steps;
     if (wait > 0) steps.push_back(DelayTime::create(wait));

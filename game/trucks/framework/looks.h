@@ -37,6 +37,9 @@ void playSkeletonEvery(engine::SkeletonAnimation* s, float seconds);
 void alternateSkeleton(engine::SkeletonAnimation* s, float seconds, const char* idle,
                        const char* once);
 
+// Once `delay` s have passed, a fade to `opacity` over `duration` s (a fade
+// in for 255, out for 0): food that browns or goes late in its cook time.
+void fadeAfter(engine::Node* n, float delay, float duration, int opacity);
 // For ever: a fade to `low` over `down` s, then to `high` over `up` s; after
 // a first wait of `wait` s when it is above 0 (each round waits again).
 void fadeLoop(engine::Node* n, float down, int low, float up, int high, float wait = 0);

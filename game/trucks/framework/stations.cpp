@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/sound.h"
 #include "core/tap_test.h"
 #include "core/truck_config.h"
 #include "engine/actions_instant.h"
@@ -64,7 +65,8 @@ SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow 
       item(item),
       slots(rowOf(slots)),
       fillEvery(fillEveryFreeSlot),
-      hooks(std::move(hooks)) {}
+      hooks(std::move(hooks)),
+      soundIds(this->slots.size(), 0) {}
 
 bool SlotCooker::isFree(const MSSprite* s) const {
     return isUsable(s) && !s->getIsBurned() && !s->getIsItemReady() && !s->getIsBusy();
@@ -101,12 +103,24 @@ int SlotCooker::feed(MSSprite* storage, const StorageHop& hop) {
     return started;
 }
 
+int& SlotCooker::soundOf(const MSSprite* slot) {
+    const auto at = std::find(slots.begin(), slots.end(), slot) - slots.begin();
+    return soundIds[std::size_t(at)];
+}
+
+void SlotCooker::stopCookSound(const MSSprite* slot) {
+    int& id = soundOf(slot);
+    if (id != 0) stopEffect(id);
+    id = 0;
+}
+
 void SlotCooker::startSlot(MSSprite* slot) {
     slot->setIsBusy(true);
     const Item it = cfg->getItemDetails(item);
     const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
     const int b = listAt(it.burnTime, it.level, 0);
     const bool burning = burnAllowed() && b > 0;
+    if (hooks.cookSound) soundOf(slot) = playSound(hooks.cookSound, false);
     if (hooks.onStart)
         hooks.onStart(slot, t, float(b), burning);
     else
@@ -116,6 +130,7 @@ void SlotCooker::startSlot(MSSprite* slot) {
                              slot->setIsItemReady(true);
                              slot->setIsBusy(false);
                              if (hooks.hintWhenCooked) layer->nextHintStep(0, nullptr);
+                             if (hooks.cookSound) stopCookSound(slot);
                              if (hooks.onCooked)
                                  hooks.onCooked(slot, float(b), burning);
                              else

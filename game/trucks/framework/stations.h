@@ -72,11 +72,14 @@ public:
     // time `b` where it may burn; once burnt, its steam stops and its smoke
     // starts. Once cooked, the lesson also goes on a step before onCooked
     // runs, unless the truck steps it itself (hintWhenCooked false).
+    // A cook sound plays as each slot starts, before onStart, and stops once
+    // the slot is cooked, before onCooked (or on stopCookSound).
     struct Hooks {
         std::function<void(MSSprite* slot, float t, float b, bool burning)> onStart;
         std::function<void(MSSprite* slot, float b, bool burning)> onCooked;
         std::function<void(MSSprite* slot)> onBurnt;
         bool hintWhenCooked = true;
+        const char* cookSound = nullptr;
     };
     SlotCooker() = default;
     SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots,
@@ -93,10 +96,14 @@ public:
     // free and hops the storage, or shows no space when nothing is free.
     int feed(MSSprite* storage, const StorageHop& hop = kFeedHop);
     const std::vector<MSSprite*>& getSlots() const { return slots; }
+    // Stops the slot's cook sound while it still plays (a slot reset before
+    // it is cooked); a slot that is quiet stays so.
+    void stopCookSound(const MSSprite* slot);
     HintCook hintCook = HintCook::OneSecond;  // its time while a lesson shows
 
 private:
     void startSlot(MSSprite* slot);
+    int& soundOf(const MSSprite* slot);
 
     TruckLayer* layer = nullptr;
     TruckConfig* cfg = nullptr;
@@ -104,6 +111,7 @@ private:
     std::vector<MSSprite*> slots;
     bool fillEvery = false;
     Hooks hooks;
+    std::vector<int> soundIds;  // per slot, 0 while its cook sound is off
 };
 
 // Machines that each fill their own dish (a drink mixer and its glass).

@@ -80,6 +80,10 @@ struct TruckSwitches {
 inline constexpr TruckSwitches kGlobalLevelSwitches{.unlockLevels = LevelKey::Global,
                                                     .keyStations = LevelKey::Global,
                                                     .levelTables = LevelKey::Global};
+// The same for unlock levels and level rows only, with the key stations
+// written as the truck's own levels.
+inline constexpr TruckSwitches kGlobalTableSwitches{.unlockLevels = LevelKey::Global,
+                                                    .levelTables = LevelKey::Global};
 
 struct TruckTables {
     int truck;

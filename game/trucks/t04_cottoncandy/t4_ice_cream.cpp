@@ -234,7 +234,7 @@ void T4_CottonCandy::startPan(MSSprite* pan, float t) {
         spoons[0]->setVisible(true);
         spoons[1]->setVisible(true);
     });
-    mix->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeIn::create(0.3f * t)));
+    fadeAfter(mix, 0.3f * t, 0.3f * t, 255);
     // The pieces fade in together, spread out only on a very long cook.
     const float first = 0.4f * t;
     const float spread = first > 13 ? 13 / first : 0;
@@ -293,12 +293,12 @@ void T4_CottonCandy::panCooked(MSSprite* pan, float b, bool burning) {
     // In the second half of the burn time the rolls fade out and the burnt
     // food fades in.
     for (MSSprite* roll : childrenTagged(pan, slot::kCooked))
-        roll->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+        fadeAfter(roll, 0.5f * b, 0.5f * b, 0);
     for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) {
         burnt->stopAllActions();
         burnt->setOpacity(0);
         burnt->setScale(1);
         burnt->setVisible(true);
-        burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+        fadeAfter(burnt, 0.5f * b, 0.5f * b, 255);
     }
 }

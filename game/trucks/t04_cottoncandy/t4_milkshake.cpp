@@ -206,6 +206,6 @@ void T4_CottonCandy::mixerCooked(MSSprite* mixer, float b, bool burning) {
         burnt->setOpacity(0);
         burnt->setScale(1);
         burnt->setVisible(true);
-        burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+        fadeAfter(burnt, 0.5f * b, 0.5f * b, 255);
     }
 }

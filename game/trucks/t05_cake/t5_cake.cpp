@@ -16,6 +16,7 @@
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t05_cake/t5_cfg.h"
@@ -490,12 +491,12 @@ void T5_Cake::baked(MSSprite* slot, float v, bool burning) {
             n->stopAllActions();
             n->setOpacity(255);
             n->setVisible(true);
-            n->runAction(Sequence::create(DelayTime::create(v / 2), FadeOut::create(v / 2)));
+            fadeAfter(n, v / 2, v / 2, 0);
         } else if (n->getTag() == slot::kBurnt) {
             n->stopAllActions();
             n->setOpacity(0);
             n->setVisible(true);
-            n->runAction(Sequence::create(DelayTime::create(v / 2), FadeIn::create(v / 2)));
+            fadeAfter(n, v / 2, v / 2, 255);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -257,8 +258,7 @@ void T7_Burger::setupTacos() {
             cooked->setOpacity(255);
             cooked->setVisible(true);
             cooked->runAction(jitter(s));
-            cooked->runAction(
-                Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+            fadeAfter(cooked, 0.5f * b, 0.5f * b, 0);
             s += 0.03f;
         }
         for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) {
@@ -267,8 +267,7 @@ void T7_Burger::setupTacos() {
             burnt->setOpacity(0);
             burnt->setVisible(true);
             burnt->runAction(jitter(0));
-            burnt->runAction(
-                Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+            fadeAfter(burnt, 0.5f * b, 0.5f * b, 255);
         }
     };
     l.cooker = SlotCooker(this, cfg(), 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);

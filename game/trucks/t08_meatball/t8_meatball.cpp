@@ -359,7 +359,7 @@ void T8_Meatball::setupPastry() {
         }
         for (MSSprite* p : childrenTagged(pastryPan, slot::kRaw)) {
             fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
-            p->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeOut::create(0.4f * t)));
+            fadeAfter(p, 0.6f * t, 0.4f * t, 0);
         }
         for (MSSprite* p : childrenTagged(pastryPan, slot::kCooked))
             fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
@@ -454,7 +454,7 @@ void T8_Meatball::setupPumpkin() {
         // The gravy simmers in its own frames while it fades in and out.
         for (MSSprite* p : childrenTagged(pan, slot::kRaw)) {
             fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
-            p->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeOut::create(0.4f * t)));
+            fadeAfter(p, 0.6f * t, 0.4f * t, 0);
             p->runAction(RepeatForever::create(
                 Animate::create(frameAnimation("MBPumGravyRaw", 1, 21, 0.1f))));
         }

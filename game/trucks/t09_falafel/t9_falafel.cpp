@@ -469,7 +469,7 @@ void T9_Falafel::setupBread() {
             c->setPosition(home);
             c->setVisible(true);
             c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home + Vec2(18, 50))));
-            c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
+            fadeAfter(c, 0.5f * b, 0.5f * b, 0);
         });
         forChildren(toaster, slot::kBurnt, [b, home](Node* c) {
             c->stopAllActions();
@@ -477,7 +477,7 @@ void T9_Falafel::setupBread() {
             c->setScale(1);
             c->setPosition(home + Vec2(18, 50));
             c->setVisible(true);
-            c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+            fadeAfter(c, 0.5f * b, 0.5f * b, 255);
         });
     };
     hooks.onBurnt = rest;

@@ -143,15 +143,10 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-TruckSwitches switches() {
-    TruckSwitches s;
-    s.unlockLevels = LevelKey::Global;
-    s.levelTables = LevelKey::Global;
-    return s;
-}
+constexpr TruckSwitches kSwitches = kGlobalTableSwitches;
 
-const TruckTables kTables{9,     30,           kItems,  kRecipes, kKeys,     kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  switches()};
+const TruckTables kTables{9,     30,           kItems,  kRecipes, kKeys,    kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/clip.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -221,12 +222,12 @@ void QorT19_Dhuleti::malpuaRun(float t) {
     forChildren(malpuaPan, slot::kRaw, [t](Node* raw) {
         placePiece(raw, Vec2(0, 0), 0.3f, 255);
         raw->runAction(ScaleTo::create(0.3f * t, 1));
-        raw->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeOut::create(0.2f * t)));
+        fadeAfter(raw, 0.3f * t, 0.2f * t, 0);
         shake(raw, 0.5f, 0.1f);
     });
     forChildren(malpuaPan, slot::kCooked, [t](Node* cooked) {
         placePiece(cooked, Vec2(0, 0), 1, 0);
-        cooked->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeIn::create(0.2f * t)));
+        fadeAfter(cooked, 0.3f * t, 0.2f * t, 255);
         shake(cooked, 0.5f, 0.1f);
     });
 }

@@ -176,7 +176,7 @@ void QorT20_CreamRoll::startFrying(MSSprite* pan, float t) {
         raw->setPosition(kInPan);
         raw->setVisible(true);
         // The raw side stays a while, then fades as the fried one shows.
-        raw->runAction(Sequence::create(DelayTime::create(0.7f * t), FadeOut::create(0.3f * t)));
+        fadeAfter(raw, 0.7f * t, 0.3f * t, 0);
         sizzle(raw);
         forChildren(raw, slot::kCooked, [t](Node* cooked) { fadeInOver(cooked, t); });
         forChildren(raw, slot::kBurnt, [](Node* burnt) {
@@ -238,6 +238,7 @@ void QorT20_CreamRoll::setupKebab() {
                     grillSticks[0], grillSticks[1], grillSticks[2], grillSticks[3]};
 
     SlotCooker::Hooks hooks;
+    hooks.cookSound = "bbq fire_truck 13.mp3";
     hooks.onStart = [this](MSSprite* stick, float t, float, bool) { startGrilling(stick, t); };
     hooks.onCooked = [this](MSSprite* stick, float b, bool burning) { grilled(stick, b, burning); };
     // A stick's skewer: its part on a plate, hopping on one piece after
@@ -277,7 +278,6 @@ void QorT20_CreamRoll::setupKebab() {
 // The stick drops into place, its skewer pops up and trembles, browning.
 void QorT20_CreamRoll::startGrilling(MSSprite* stick, float t) {
     const int j = stick->getIndex();
-    cookingSoundIds[j] = playSound("bbq fire_truck 13.mp3", false);
     const float home = stick->getScaleX();
     stick->setScale(1.1f * home);
     stick->setRotation(-10);
@@ -291,7 +291,7 @@ void QorT20_CreamRoll::startGrilling(MSSprite* stick, float t) {
         raw->setVisible(true);
         raw->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1)),
                                         CallFunc::create([raw] { wobble(raw, 1, 0.02f, true); })));
-        raw->runAction(Sequence::create(DelayTime::create(t), FadeTo::create(0, 0)));
+        fadeAfter(raw, t, 0, 0);
     });
     forChildren(stick, paneer ? kPaneerCooked : kVeggieCooked, [t](Node* cooked) {
         fadeInOver(cooked, t);
@@ -302,7 +302,6 @@ void QorT20_CreamRoll::startGrilling(MSSprite* stick, float t) {
 }
 
 void QorT20_CreamRoll::grilled(MSSprite* stick, float b, bool burning) {
-    stopEffect(cookingSoundIds[stick->getIndex()]);
     if (!burning) return;
     const bool paneer = stick->getReceipe() == kPaneerFood;
     const int cooked = paneer ? kPaneerCooked : kVeggieCooked;

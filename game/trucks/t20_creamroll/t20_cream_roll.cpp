@@ -207,7 +207,7 @@ void QorT20_CreamRoll::startBake(float t) {
         raw->setScale(0);
         raw->setVisible(true);
         raw->runAction(ScaleTo::create(0.1f, 1));
-        raw->runAction(Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+        fadeAfter(raw, 0.9f * t, 0.1f * t, 0);
     });
     forChildren(pastryOven, slot::kCooked, [t](Node* baked) {
         fadeInOver(baked, t);

@@ -99,7 +99,6 @@ private:
     std::array<MSSprite*, 4> grillSticks{};
     std::array<MSSprite*, 3> kebabPlates{};
     std::array<float, 4> stickTurns{};
-    std::array<int, 4> cookingSoundIds{};
     InputCooker grillLine;
 
     std::vector<MSSprite*> rollTapList, kebabTapList;

@@ -13,6 +13,7 @@
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
@@ -151,7 +152,7 @@ void QorT21_HalfFry::setupSausage() {
             raw->setScale(0.6f);
             raw->setPosition(Vec2(0, 0));
             jiggle(raw);
-            raw->runAction(Sequence::create(DelayTime::create(c / 2), FadeOut::create(c / 2)));
+            fadeAfter(raw, c / 2, c / 2, 0);
             raw->runAction(ScaleTo::create(c / 2, 1.0f));
         });
         forChildren(pan, slot::kCooked, [c](Node* fried) {
@@ -160,7 +161,7 @@ void QorT21_HalfFry::setupSausage() {
             fried->setVisible(true);
             fried->setPosition(Vec2(0, 0));
             jiggle(fried);
-            fried->runAction(Sequence::create(DelayTime::create(c / 2), FadeIn::create(0.3f * c)));
+            fadeAfter(fried, c / 2, 0.3f * c, 255);
         });
     };
     hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
@@ -313,7 +314,7 @@ InputCooker::Input QorT21_HalfFry::eggInput() {
             c->stopAllActions();
             c->setOpacity(0);
             c->setVisible(true);
-            c->runAction(Sequence::create(DelayTime::create(t * 0.2f), FadeIn::create(t * 0.6f)));
+            fadeAfter(c, t * 0.2f, t * 0.6f, 255);
             c->runAction(frameLoop("QorT21OMPanEggReadyAnim", 1, 8));
         });
         runAction(Sequence::create(DelayTime::create(t * 0.07f),
@@ -343,7 +344,7 @@ InputCooker::Input QorT21_HalfFry::breadInput() {
             c->setScale(1);
             c->setPosition(Vec2(31, 55));
             c->setVisible(true);
-            c->runAction(Sequence::create(DelayTime::create(t * 0.2f), FadeOut::create(t * 0.8f)));
+            fadeAfter(c, t * 0.2f, t * 0.8f, 0);
             wobble(c);
         });
         forChildren(pan, slot::kCooked, [t](Node* c) {
@@ -351,7 +352,7 @@ InputCooker::Input QorT21_HalfFry::breadInput() {
             c->setOpacity(0);
             c->setPosition(Vec2(31, 55));
             c->setVisible(true);
-            c->runAction(Sequence::create(DelayTime::create(t * 0.2f), FadeIn::create(t * 0.6f)));
+            fadeAfter(c, t * 0.2f, t * 0.6f, 255);
             wobble(c);
         });
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -118,8 +119,7 @@ void QorT22_EasterMeat::setupBread() {
             burnt->setOpacity(0);
             burnt->setScale(1);
             burnt->setVisible(true);
-            burnt->runAction(
-                Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+            fadeAfter(burnt, 0.5f * b, 0.5f * b, 255);
         }
     };
     // The loaves land one plate after another, by the plate's place in the row.
@@ -226,8 +226,7 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
             top->setPosition(Vec2(0, 0));
             top->setVisible(true);
             top->runAction(ScaleTo::create(0.7f * t, 1.0f, 0.7f));
-            top->runAction(
-                Sequence::create(DelayTime::create(0.4f * t), FadeOut::create(0.5f * t)));
+            fadeAfter(top, 0.4f * t, 0.5f * t, 0);
         }
         for (MSSprite* melted : childrenTagged(pan, slot::kCooked)) {
             melted->stopAllActions();
@@ -236,8 +235,7 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
             melted->setOpacity(0);
             melted->setVisible(true);
             melted->runAction(frameLoop("QorT22_CreamMelted", 1, 16));
-            melted->runAction(
-                Sequence::create(DelayTime::create(0.3f * t), FadeIn::create(0.6f * t)));
+            fadeAfter(melted, 0.3f * t, 0.6f * t, 255);
             melted->runAction(Sequence::create(
                 DelayTime::create(0.5f * t), MoveTo::create(0.3f * t, Vec2(24, 50)),
                 CallFunc::create([pan] { stopParticles(pan, kCheeseMelt); })));

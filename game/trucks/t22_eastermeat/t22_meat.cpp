@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "trucks/framework/clip.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -319,8 +320,7 @@ void QorT22_EasterMeat::setupChurros() {
             raw->setOpacity(255);
             raw->setVisible(true);
             raw->runAction(ScaleTo::create(0.4f * t, 1));
-            raw->runAction(
-                Sequence::create(DelayTime::create(0.4f * t), FadeOut::create(0.3f * t)));
+            fadeAfter(raw, 0.4f * t, 0.3f * t, 0);
             wobble(raw);
         }
         for (MSSprite* cooked : childrenTagged(fryer, slot::kCooked)) {
@@ -329,8 +329,7 @@ void QorT22_EasterMeat::setupChurros() {
             cooked->setScale(1);
             cooked->setOpacity(0);
             cooked->setVisible(true);
-            cooked->runAction(
-                Sequence::create(DelayTime::create(0.4f * t), FadeIn::create(0.3f * t)));
+            fadeAfter(cooked, 0.4f * t, 0.3f * t, 255);
             wobble(cooked);
         }
     };

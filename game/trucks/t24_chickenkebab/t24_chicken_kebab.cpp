@@ -16,6 +16,7 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -141,7 +142,7 @@ void QorT24_ChickenKebab::bake(int j) {
         tray->setOpacity(255);
         tray->setVisible(true);
         tray->setScale(0);
-        tray->runAction(Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+        fadeAfter(tray, 0.9f * t, 0.1f * t, 0);
         tray->runAction(ScaleTo::create(0.1f, 1.0f));
     }
     for (MSSprite* cakes : childrenTagged(oven, slot::kCooked)) {

@@ -87,7 +87,6 @@ private:
     MSSprite* cabbageStorage = nullptr;
     MSSprite* pineappleStorage = nullptr;
     std::array<MSSprite*, 3> grillerSticks{}, kebabPlates{};
-    std::array<int, 3> grillSoundIds{};
     std::vector<MSSprite*> kebabItems;
     SlotCooker grillLine;
     Plating grillPlating;

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -143,9 +144,9 @@ void QorT24_ChickenKebab::setupKebabChicken() {
                   grillerSticks[0], grillerSticks[1], grillerSticks[2]};
 
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this, stickAt, stickScale](MSSprite* stick, float t, float, bool) {
+    hooks.cookSound = "bbq fire_truck 13.mp3";
+    hooks.onStart = [stickAt, stickScale](MSSprite* stick, float t, float, bool) {
         const int i = stick->getIndex();
-        grillSoundIds[i] = playSound("bbq fire_truck 13.mp3", false);
         // The stick drops onto the grill, turning level as it lands.
         stick->setVisible(true);
         stick->setPosition(stickAt[i] + Vec2(10, 40));
@@ -162,7 +163,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
             raw->setVisible(true);
             raw->runAction(Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)),
                                             CallFunc::create([raw] { sizzle(raw); })));
-            raw->runAction(Sequence::create(DelayTime::create(t), FadeTo::create(0, 0)));
+            fadeAfter(raw, t, 0, 0);
         }
         for (MSSprite* cooked : childrenTagged(stick, slot::kCooked)) {
             fadeInOver(cooked, t);
@@ -172,8 +173,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     };
     // The grill goes quiet once the kebab is cooked; where it may burn its
     // cooked pictures fade into the burnt ones, which smoke once burnt.
-    hooks.onCooked = [this](MSSprite* stick, float b, bool burning) {
-        stopEffect(grillSoundIds[stick->getIndex()]);
+    hooks.onCooked = [](MSSprite* stick, float b, bool burning) {
         cookedTurnsBurnt(stick, b, burning);
     };
     grillLine = SlotCooker(this, cfg(), 0, grillerSticks, false, hooks);

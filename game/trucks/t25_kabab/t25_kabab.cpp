@@ -12,6 +12,7 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -206,7 +207,7 @@ void QorT25_Kabab::mixerRun(float t) {
         prepare(c, 255);
         c->setPosition(Vec2(19, 39));
         c->setScale(1);
-        c->runAction(Sequence::create(DelayTime::create(0.8f * t), FadeOut::create(0.2f * t)));
+        fadeAfter(c, 0.8f * t, 0.2f * t, 0);
         c->runAction(frameLoop("QorT25JCMixer2_", 1, 20, 0.05f));
     }
     for (MSSprite* c : childrenTagged(juiceMixer, slot::kCooked)) {
@@ -236,7 +237,7 @@ void QorT25_Kabab::halvaRun(float t) {
         if (c->getTag() == slot::kRaw) {
             prepare(c, 255);
             c->setScale(1);  // the pieces shrank over the last batch
-            c->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+            fadeAfter(c, 0.5f * t, 0.5f * t, 0);
             if (c->getName() == "Parts") {
                 c->setPosition(Vec2(0, 0));
                 jitter(c, 2, 0.3f);

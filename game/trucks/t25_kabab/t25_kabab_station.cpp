@@ -6,6 +6,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -136,7 +137,7 @@ void QorT25_Kabab::kababCooking(MSSprite* cooker, float t) {
             c->runAction(Sequence::create(DelayTime::create(f), FadeIn::create(f),
                                           FadeOut::create(0.4f * t)));
         else
-            c->runAction(Sequence::create(DelayTime::create(0.6f * t), FadeIn::create(0.4f * t)));
+            fadeAfter(c, 0.6f * t, 0.4f * t, 255);
     }
     shake(cooker, 0.07f, 1.04f, 0.96f);
 }

@@ -157,12 +157,12 @@ void QorT27_BreakfastMeat::mixerLook(float t) {
     runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
     forChildren(m, slot::kRaw, [t](Node* c) {
         restartLayer(c, c->getPosition(), 255);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+        fadeAfter(c, 0.5f * t, 0.5f * t, 0);
         c->runAction(frameLoop("QorT27_SmoothieRaw", 1, 16, 0.05f));
     });
     forChildren(m, slot::kCooked, [t](Node* c) {
         restartLayer(c, c->getPosition(), 0);
-        c->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeIn::create(0.7f * t)));
+        fadeAfter(c, 0.3f * t, 0.7f * t, 255);
     });
     // Every free glass fills with the run, its bar running beside it.
     for (MSSprite* glass : smoothieGlasses)

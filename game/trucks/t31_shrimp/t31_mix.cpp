@@ -14,6 +14,7 @@
 #include "engine/particle_system.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -274,19 +275,16 @@ void QorT31_Shrimp::mixCooking(int i, MSSprite* s, float t) {
                 if (tag == kWater) {
                     prepare(piece, 255);
                     piece->runAction(frameLoop("QorT31SCHAvoWaterFrm", 1, 16));
-                    piece->runAction(
-                        Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+                    fadeAfter(piece, 0.5f * t, 0.5f * t, 0);
                 } else if (tag == slot::kRaw) {
                     prepare(piece, 255);
                     piece->setPosition(Vec2(0, 0));
                     nudge(piece, 3, 0.5f);
-                    piece->runAction(
-                        Sequence::create(DelayTime::create(0.5f * t), FadeOut::create(0.5f * t)));
+                    fadeAfter(piece, 0.5f * t, 0.5f * t, 0);
                 } else if (tag == slot::kCooked) {
                     prepare(piece, 0);
                     piece->runAction(frameLoop("QorT31SCHAvoReadyFrm", 1, 16));
-                    piece->runAction(
-                        Sequence::create(DelayTime::create(0.5f * t), FadeIn::create(0.5f * t)));
+                    fadeAfter(piece, 0.5f * t, 0.5f * t, 255);
                 }
                 break;
             case kFishLine:
@@ -340,8 +338,7 @@ void QorT31_Shrimp::mixCooking(int i, MSSprite* s, float t) {
                     prepare(piece, 0);
                     piece->setPosition(Vec2(0, 0));
                     nudge(piece, 2, 0.3f);
-                    piece->runAction(
-                        Sequence::create(DelayTime::create(0.5f * t), FadeIn::create(0.5f * t)));
+                    fadeAfter(piece, 0.5f * t, 0.5f * t, 255);
                 } else if (tag == kLaid) {
                     prepare(piece, 255);
                     piece->setPosition(Vec2(0, 0));

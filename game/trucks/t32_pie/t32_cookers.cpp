@@ -166,7 +166,7 @@ void QorT32_Pie::pieBakes(MSSprite* shelf, float t) {
         raw->setPosition(Vec2(0, 0));
         raw->setScale(0);
         raw->runAction(ScaleTo::create(0.1f, 1));
-        raw->runAction(Sequence::create(DelayTime::create(0.7f * t), FadeOut::create(0.3f * t)));
+        fadeAfter(raw, 0.7f * t, 0.3f * t, 0);
     });
     forChildren(shelf, slot::kCooked, [t](Node* cooked) {
         cooked->stopAllActions();

@@ -308,8 +308,7 @@ void QorT32_Pie::cupcakeRun(float t) {
                 c->setOpacity(255);
                 c->setVisible(true);
                 c->runAction(ScaleTo::create(0.2f, 1));
-                c->runAction(
-                    Sequence::create(DelayTime::create(0.9f * t), FadeOut::create(0.1f * t)));
+                fadeAfter(c, 0.9f * t, 0.1f * t, 0);
                 break;
             case slot::kCooked:
                 c->setPosition(Vec2(0, 0));

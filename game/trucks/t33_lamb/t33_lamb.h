@@ -82,7 +82,6 @@ private:
     Plating grillPlating;
     StockBuffer eggStock;
     BatchMachine eggLine;
-    std::array<int, 3> grillSoundIds{};
     int eggSoundId = 0;
 
     // Crispy pakora.
@@ -93,7 +92,6 @@ private:
     std::vector<MSSprite*> cpTapList;
     SlotCooker fryerLine;
     Plating fryerPlating;
-    std::array<int, 3> fryingSoundIds{};
 
     // Waffle sticks.
     MSSprite* waffleRawStorage = nullptr;

@@ -81,7 +81,8 @@ void QorT33_Lamb::setUpLamb() {
     lambPlates = spriteRow(kLambPlates, "QorT33_LambPlate", kLambPlateLayers);
 
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
+    hooks.cookSound = "bbq fire_truck 13.mp3";
+    hooks.onStart = [](MSSprite* grill, float t, float, bool) {
         restartParticles(grill, slot::kSteam);
         const Size size = grill->getContentSize();
         forChildren(grill, slot::kRaw, [t, size](Node* raw) {
@@ -101,10 +102,8 @@ void QorT33_Lamb::setUpLamb() {
             fadeInOver(ready, t);
             ready->setScale(1);
         });
-        grillSoundIds[grill->getIndex() - 1] = playSound("bbq fire_truck 13.mp3", false);
     };
-    hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
-        stopEffect(grillSoundIds[grill->getIndex() - 1]);
+    hooks.onCooked = [](MSSprite* grill, float b, bool burning) {
         stopParticles(grill, slot::kSteam);
         cookedTurnsBurnt(grill, b, burning);
     };

@@ -129,7 +129,8 @@ void QorT33_Lamb::setUpCP() {
     cpPlates = spriteRow(kCPPlates, "QorT33_CPPlate", kCPPlateLayers);
 
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* fryer, float t, float, bool) {
+    hooks.cookSound = "deep fry_truck 1.mp3";
+    hooks.onStart = [](MSSprite* fryer, float t, float, bool) {
         MSSprite* basket = basketOf(fryer);
         basket->stopAllActions();
         basket->setPosition(centreOf(fryer));
@@ -155,12 +156,10 @@ void QorT33_Lamb::setUpCP() {
                 fried->setScale(1);
             });
         });
-        fryingSoundIds[fryer->getIndex() - 1] = playSound("deep fry_truck 1.mp3", false);
         restartParticles(fryer, slot::kSteam);
         restartParticles(fryer, kBubbles);
     };
-    hooks.onCooked = [this](MSSprite* fryer, float b, bool burning) {
-        stopEffect(fryingSoundIds[fryer->getIndex() - 1]);
+    hooks.onCooked = [](MSSprite* fryer, float b, bool burning) {
         stopParticles(fryer, kBubbles);
         if (!burning) {
             stopParticles(fryer, slot::kSteam);

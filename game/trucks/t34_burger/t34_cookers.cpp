@@ -158,7 +158,7 @@ void QorT34_Burger::setUpTB() {
             ready->setOpacity(0);
             ready->setScale(1);
             ready->setVisible(true);
-            ready->runAction(Sequence::create(DelayTime::create(0.9f * t), FadeTo::create(0, 255)));
+            fadeAfter(ready, 0.9f * t, 0, 255);
         });
         // Tossed once near the end: the pan lifts and tips, the tikki turns over.
         const float s = pan->getScale();
@@ -294,8 +294,7 @@ void QorT34_Burger::setUpBread() {
             dough->setVisible(true);
             dough->setScale(0);
             dough->runAction(ScaleTo::create(0.1f, 1.0f));
-            dough->runAction(
-                Sequence::create(DelayTime::create(0.9f * b), FadeOut::create(0.1f * b)));
+            fadeAfter(dough, 0.9f * b, 0.1f * b, 0);
         });
         forChildren(breadOven, slot::kCooked, [b](Node* bun) {
             fadeInOver(bun, b);

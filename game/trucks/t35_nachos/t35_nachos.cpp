@@ -153,8 +153,7 @@ void QorT35_Nachos::setUpPie() {
             raw->setOpacity(255);
             raw->setScale(0);
             raw->runAction(ScaleTo::create(0.1f, 1.0f));
-            raw->runAction(Sequence::create(DelayTime::create(float(0.9 * double(h))),
-                                            FadeOut::create(float(0.1 * double(h)))));
+            fadeAfter(raw, float(0.9 * double(h)), float(0.1 * double(h)), 0);
         });
         forChildren(pieOven, slot::kCooked, [h](Node* baked) {
             fadeInOver(baked, h);

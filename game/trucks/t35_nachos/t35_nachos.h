@@ -83,7 +83,6 @@ private:
     std::vector<MSSprite*> nachosTapList;
     SlotCooker fryLine;
     Plating fryPlating;
-    std::array<int, 3> fryingSoundIds{};
 
     // Tomato sauce.
     MSSprite* sauceMaker = nullptr;

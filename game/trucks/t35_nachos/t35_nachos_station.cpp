@@ -102,6 +102,7 @@ void QorT35_Nachos::setUpNachos() {
     salsaDip = storageOf(cfg(), "QorT35_Nachos_Dip", 4, Vec2(735, 198), 6, 7, 10, {3}, 1);
 
     SlotCooker::Hooks hooks;
+    hooks.cookSound = "deep fry_truck 1.mp3";
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         restartParticles(pan, slot::kSteam);
         restartParticles(pan, kBubbles);
@@ -133,10 +134,8 @@ void QorT35_Nachos::setUpNachos() {
                 burnt->setVisible(false);
             });
         });
-        fryingSoundIds[pan->getIndex() - 1] = playSound("deep fry_truck 1.mp3", false);
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        stopEffect(fryingSoundIds[pan->getIndex() - 1]);
+    hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
         stopParticles(pan, kBubbles);
         if (!burning) return;
         forChips(pan, [b](MSSprite* chip) {

@@ -181,16 +181,15 @@ void QorT35_Nachos::setUpPancake() {
             raw->setOpacity(0);
             raw->setScale(1);
             raw->setVisible(true);
-            raw->runAction(Sequence::create(DelayTime::create(0.2f * c), FadeIn::create(0.3f * c)));
-            raw->runAction(Sequence::create(DelayTime::create(0.85f * c), FadeTo::create(0, 0)));
+            fadeAfter(raw, 0.2f * c, 0.3f * c, 255);
+            fadeAfter(raw, 0.85f * c, 0, 0);
         });
         forChildren(pancake, slot::kCooked, [c](Node* cooked) {
             cooked->stopAllActions();
             cooked->setOpacity(0);
             cooked->setScale(1);
             cooked->setVisible(true);
-            cooked->runAction(
-                Sequence::create(DelayTime::create(0.85f * c), FadeTo::create(0, 255)));
+            fadeAfter(cooked, 0.85f * c, 0, 255);
         });
         // The pan lifts and tips for the toss, then settles at its place.
         const float s = pan->getScale();

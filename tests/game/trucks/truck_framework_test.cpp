@@ -732,6 +732,51 @@ TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
     EXPECT_EQ(started, 1) << "the only slot is cooking";
 }
 
+// A cooker's cook sound plays as a slot starts, before its look, and stops
+// once the slot is cooked, before the cooked look; a slot stopped before
+// that (a reset) is quieted at once, and a quiet slot stays so.
+TEST_F(TruckFrameworkTest, ACookSoundPlaysWhileItsSlotCooks) {
+    std::vector<std::string> heard;
+    auto effects = [this, &heard] {
+        for (const std::string& r : sound().requests())
+            if (r.find("Effect") != std::string::npos) heard.push_back(r);
+        sound().clearRequests();
+    };
+    SlotCooker::Hooks hooks;
+    hooks.cookSound = "bbq fire_truck 13.mp3";
+    hooks.onStart = [&](MSSprite*, float, float, bool) {
+        effects();
+        heard.push_back("look");
+    };
+    hooks.onCooked = [&](MSSprite*, float, bool) {
+        effects();
+        heard.push_back("cooked");
+    };
+    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false, hooks);
+    sound().setDuration("bbq fire_truck 13.mp3", 10);  // it would sound on past the cook time
+
+    sound().clearRequests();
+    ASSERT_EQ(line.start(), 1);
+    ASSERT_EQ(heard.size(), 2u);
+    const std::string id = heard[0].substr(heard[0].rfind("id=") + 3);
+    EXPECT_EQ(heard[0], "playEffect bbq fire_truck 13.mp3 loop=0 id=" + id);
+    EXPECT_EQ(heard[1], "look");
+    runFor(2.1f);  // the item cooks for 2 s
+    EXPECT_EQ(heard, (std::vector<std::string>{heard[0], "look", "stopEffect " + id, "cooked"}));
+    line.stopCookSound(kitchen->slot);
+    effects();
+    EXPECT_EQ(heard.size(), 4u) << "a cooked slot is already quiet";
+
+    heard.clear();
+    kitchen->slot->setIsItemReady(false);
+    ASSERT_EQ(line.start(), 1);
+    const std::string again = heard[0].substr(heard[0].rfind("id=") + 3);
+    kitchen->slot->stopAllActions();  // reset while it cooks
+    line.stopCookSound(kitchen->slot);
+    effects();
+    EXPECT_EQ(heard, (std::vector<std::string>{heard[0], "look", "stopEffect " + again}));
+}
+
 TEST_F(TruckFrameworkTest, AHintCooksForOneSecondOrHalfTheItemsTime) {
     isHintAvailable = true;
     EXPECT_FLOAT_EQ(cookDuration(6), 1.0f);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "core/ms_sprite.h"
@@ -47,6 +48,31 @@ TEST_F(LooksTest, FramesPlayOnceOrBlinkAndRest) {
     EXPECT_FALSE(eye->isVisible()) << "hidden while it rests";
     runFor(1.0f);
     EXPECT_TRUE(eye->isVisible()) << "and blinks again";
+}
+
+// A late fade keeps the node's opacity through its wait, then fades to the
+// opacity over its length.
+TEST_F(LooksTest, AFadeAfterADelayWaitsThenFades) {
+    struct Case {
+        int from, to;
+        float delay, duration;
+    };
+    for (const Case c : {Case{0, 255, 0.5f, 0.5f}, Case{255, 0, 0.3f, 1.0f},
+                         Case{255, 120, 1.0f, 0.2f}, Case{0, 255, 0.4f, 0}}) {
+        SCOPED_TRACE(c.to);
+        Node* n = node();
+        n->setOpacity(static_cast<uint8_t>(c.from));
+        fadeAfter(n, c.delay, c.duration, c.to);
+        runFor(c.delay - 0.05f);
+        EXPECT_EQ(n->getOpacity(), c.from) << "still waiting";
+        runFor(0.05f + c.duration / 2);
+        if (c.duration > 0) {
+            EXPECT_GT(n->getOpacity(), std::min(c.from, c.to)) << "half-way";
+            EXPECT_LT(n->getOpacity(), std::max(c.from, c.to)) << "half-way";
+        }
+        runFor(c.duration / 2 + 0.05f);
+        EXPECT_EQ(n->getOpacity(), c.to);
+    }
 }
 
 TEST_F(LooksTest, FadeLoopsGoBetweenTheirOpacities) {
