@@ -176,15 +176,10 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-TruckSwitches switches() {
-    TruckSwitches s;
-    s.unlockLevels = LevelKey::Global;
-    s.levelTables = LevelKey::Global;
-    return s;
-}
+constexpr TruckSwitches kSwitches = kGlobalTableSwitches;
 
-const TruckTables kTables{6,     40,           kItems,  kRecipes, kKeys,     kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  switches()};
+const TruckTables kTables{6,     40,           kItems,  kRecipes, kKeys,    kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
 
 }  // namespace
 
