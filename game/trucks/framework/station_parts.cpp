@@ -60,6 +60,16 @@ Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCook
     return s;
 }
 
+Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, std::function<void()> feed) {
+    Station s{StationRole::Storage, {storage}};
+    s.feeds = feeds;
+    s.tap = [layer, feed = std::move(feed)](MSSprite* item) {
+        feed();
+        layer->nextHintStep(1, item);
+    };
+    return s;
+}
+
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
     std::vector<int> items;
     for (int tag : rule.need) {
