@@ -70,6 +70,21 @@ Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, std::func
     return s;
 }
 
+Station platedCookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
+                        std::function<void(MSSprite*)> plate, bool anyStep) {
+    Station s{StationRole::Cooker, rowOf(slots), item};
+    s.targets = rowOf(plates);
+    s.part = part;
+    s.tap = [layer, plate = std::move(plate), anyStep](MSSprite* slot) {
+        plate(slot);
+        if (anyStep)
+            layer->nextHintStep(0, nullptr);
+        else
+            layer->nextHintStep(1, slot);
+    };
+    return s;
+}
+
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
     std::vector<int> items;
     for (int tag : rule.need) {

@@ -127,13 +127,9 @@ void T2_Noodles::registerNoodleStations() {
                    "cream add.mp3", kFeedHop, 0.375f);
     };
     stations.add(sauce);
-    Station stoveRow{StationRole::Cooker, rowOf(pans), 1};
-    stoveRow.targets = dishes;
-    stoveRow.part = kNoodles;
-    stoveRow.tap = [this](MSSprite* pan) {
-        showNoodlesInUsePlate(pan);
-        nextHintStep(0, nullptr);
-    };
+    Station stoveRow = platedCookerRow(
+        this, pans, 1, dishes, kNoodles, [this](MSSprite* pan) { showNoodlesInUsePlate(pan); },
+        true);
     // The stove's bars stand at 0.9 of their size.
     stoveRow.barScales = {0.9f, 0.9f, 0.9f};
     stoveRow.afterReset = [](MSSprite* pan) {
@@ -176,13 +172,9 @@ void T2_Noodles::registerBreadStations() {
                    "cream add.mp3");
     };
     stations.add(jam);
-    Station ovenRow{StationRole::Cooker, rowOf(ovenDoors), 0};
-    ovenRow.targets = dishes;
-    ovenRow.part = kBread;
-    ovenRow.tap = [this](MSSprite* door) {
-        showBreadInUsePlate(door);
-        nextHintStep(1, door);
-    };
+    Station ovenRow = platedCookerRow(
+        this, ovenDoors, 0, dishes, kBread, [this](MSSprite* door) { showBreadInUsePlate(door); },
+        false);
     ovenRow.reset = SlotReset::NoChildren;
     // The oven's bars stand at 0.9 of their size.
     ovenRow.barScales = {0.9f, 0.9f, 0.9f};

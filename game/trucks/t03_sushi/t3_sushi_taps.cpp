@@ -90,13 +90,9 @@ void T3_Sushi::registerSausageStations() {
                    "cream add.mp3", kFromFourthPiece);
     };
     stations.add(pesto);
-    Station grillRow{StationRole::Cooker, rowOf(grills), 0};
-    grillRow.targets = dishes;
-    grillRow.part = kSausage;
-    grillRow.tap = [this](MSSprite* slot) {
-        showSousageInUsePlate(slot);
-        nextHintStep(0, nullptr);
-    };
+    Station grillRow = platedCookerRow(
+        this, grills, 0, dishes, kSausage, [this](MSSprite* slot) { showSousageInUsePlate(slot); },
+        true);
     grillRow.reset = SlotReset::NoChildren;
     grillRow.barScales = kCookerBars;
     grillRow.afterReset = [](MSSprite* slot) {
@@ -130,13 +126,8 @@ void T3_Sushi::registerCrabStations() {
             "extra item add.mp3", kFromFourthPiece);
     };
     stations.add(lettuce);
-    Station panRow{StationRole::Cooker, rowOf(pans), 1};
-    panRow.targets = dishes;
-    panRow.part = kCrab;
-    panRow.tap = [this](MSSprite* slot) {
-        showCrabInUsePlate(slot);
-        nextHintStep(0, nullptr);
-    };
+    Station panRow = platedCookerRow(
+        this, pans, 1, dishes, kCrab, [this](MSSprite* slot) { showCrabInUsePlate(slot); }, true);
     panRow.reset = SlotReset::NoChildren;
     panRow.barScales = kCookerBars;
     panRow.afterReset = [](MSSprite* slot) {
