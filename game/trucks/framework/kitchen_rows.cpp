@@ -104,7 +104,8 @@ void TruckLayer::setupPlayArea() {
 std::array<MSSprite*, 3> TruckLayer::spriteRow(const SpriteRowSpec& spec, const char* layerStem,
                                                std::span<const DishLayer> layers) {
     std::array<MSSprite*, 3> row{};
-    for (int k = 0; k < 3; ++k) {
+    for (int n = 0; n < 3; ++n) {
+        const int k = spec.backFirst ? 2 - n : n;
         MSSprite* s = stationSprite(playArea, spec.picture, spec.at[k], spec.z[k],
                                     spec.firstSlot + k, spec.firstIdentity + k, spec.scale[k]);
         s->setAnchorPoint(spec.anchor);

@@ -22,6 +22,9 @@ struct SpriteRowSpec {
     int item;           // -1: every slot stays open
     int firstSlot = 1;  // the slot number the first sprite carries
     engine::Vec2 anchor = {0.5f, 0.5f};
+    // Built from the last slot to the first: of sprites with equal z the
+    // front slots then draw over the back ones (and what rises from them).
+    bool backFirst = false;
 };
 
 // A picture a dish is drawn with: stem<picture>.png placed by its lower-left

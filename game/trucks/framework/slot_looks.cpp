@@ -149,6 +149,10 @@ std::vector<MSSprite*> childrenTagged(Node* parent, int tag) {
     return out;
 }
 
+MSSprite* pieceOf(Node* parent, int tag) {
+    return dynamic_cast<MSSprite*>(parent->getChildByTag(tag));
+}
+
 void squash(Node* n, float s, float wait) {
     std::vector<FiniteTimeAction*> steps;
     if (wait > 0) steps.push_back(DelayTime::create(wait));

@@ -21,6 +21,8 @@ engine::Action* frameLoop(const char* stem, int from, int to, float delay = 0.1f
 
 // The slot's MSSprite children with that tag, in child order.
 std::vector<MSSprite*> childrenTagged(engine::Node* parent, int tag);
+// The first child with that tag (a dish's part, a slot's food); null when none.
+MSSprite* pieceOf(engine::Node* parent, int tag);
 
 template <class F>
 void forChildren(engine::Node* parent, int tag, F f) {

@@ -60,6 +60,31 @@ Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCook
     return s;
 }
 
+Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, std::function<void()> feed) {
+    Station s{StationRole::Storage, {storage}};
+    s.feeds = feeds;
+    s.tap = [layer, feed = std::move(feed)](MSSprite* item) {
+        feed();
+        layer->nextHintStep(1, item);
+    };
+    return s;
+}
+
+Station platedCookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
+                        std::function<void(MSSprite*)> plate, bool anyStep) {
+    Station s{StationRole::Cooker, rowOf(slots), item};
+    s.targets = rowOf(plates);
+    s.part = part;
+    s.tap = [layer, plate = std::move(plate), anyStep](MSSprite* slot) {
+        plate(slot);
+        if (anyStep)
+            layer->nextHintStep(0, nullptr);
+        else
+            layer->nextHintStep(1, slot);
+    };
+    return s;
+}
+
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
     std::vector<int> items;
     for (int tag : rule.need) {

@@ -60,6 +60,11 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
 // station's `topping`, so the level bot plans the dish's parts before it.
 Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
                   Plating* plating);
+// Cooker slots whose food the kitchen's own tap (`plate`) moves onto
+// `plates` as their part; after every tap a running lesson moves on at any
+// step (`anyStep`) or only where it waits for the tapped slot.
+Station platedCookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
+                        std::function<void(MSSprite*)> plate, bool anyStep);
 // A machine the player starts whose batch fills the dishes of its row (a
 // pan whose cooking fills every empty plate); a tap may move a lesson on.
 Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, SpriteRow dishes,
@@ -69,3 +74,7 @@ Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, Sprite
 // lesson on.
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
                        StorageHop hop = kFeedHop);
+// The same where the kitchen feeds its line itself (`feed`), and every tap
+// may move a lesson waiting for the storage on, whether or not a slot was
+// free.
+Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, std::function<void()> feed);

@@ -19,6 +19,24 @@ constexpr int kGravy = 1016;
 constexpr int kChatani = 1017;
 constexpr int kJam = 1018;
 
+// The kitchen's own pieces, found by tag on their station: a full glass's
+// finishing pieces, a mixer's liquid and stream, the fryer's apple, cream and
+// the bowl parts that hop, a pan's boiling water, a noodle plate's egg
+// spoons and sauce-spoon liquids, and an oven door's light.
+constexpr int kGlassPiece = 1020;
+constexpr int kMixerLiquid = 1021;
+constexpr int kMixerStream = 1022;
+constexpr int kFryerApple = 1023;
+constexpr int kFryerCream = 1024;
+constexpr int kFryerHopper = 1025;
+constexpr int kBoilingWater = 1026;
+constexpr int kDoorLight = 1027;
+constexpr int kEggSpoon = 1028;
+constexpr int kSpoonLiquid = 1029;
+// An oven slot's steam and smoke in the oven's body: these plus the slot.
+constexpr int kOvenSteam = 1030;
+constexpr int kOvenSmoke = 1040;
+
 // Which recipe a dish holds, by its line.
 inline const std::vector<RecipeRule> kDrinkRules = {{501, {kSmoothie}, {}}};
 inline const std::vector<RecipeRule> kAppleRules = {{507, {kApple}, {}}};

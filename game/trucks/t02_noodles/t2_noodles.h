@@ -17,8 +17,8 @@ class T2_Cfg;
 
 // The noodles truck's kitchen: drink mixers with their glasses, a caramel
 // apple fryer with its plates, a noodle stove (pans, plates, sauce and egg)
-// and a bread oven (slots, plates, gravy, jam and chatani). Slot arrays use
-// the slot numbers 1 to 3; entry 0 stays empty.
+// and a bread oven (slots, plates, gravy, jam and chatani). Rows are indexed
+// 0..2 and carry the slot numbers 1 to 3, which the getters take.
 class T2_Noodles : public KitchenScene<T2_Noodles, T2_Cfg> {
 public:
     void preload();
@@ -40,22 +40,17 @@ public:
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests and the bot.
-    MSSprite* getMixer(int slot) const { return mixers[slot]; }
-    MSSprite* getGlass(int slot) const { return glasses[slot]; }
-    MSSprite* getFryer() const { return fryer; }
-    MSSprite* getApplePlate(int slot) const { return applePlateSlots[slot]; }
+    // Station sprites, for tests; slots 1 to 3.
     MSSprite* getNoodleStorage() const { return noodleStorage; }
     MSSprite* getSauceStorage() const { return sauceStorage; }
     MSSprite* getEggStorage() const { return eggStorage; }
-    MSSprite* getPan(int slot) const { return pans[slot].pan; }
-    MSSprite* getNoodlePlate(int slot) const { return noodlePlateSlots[slot].plate; }
+    MSSprite* getPan(int slot) const { return pans[slot - 1]; }
+    MSSprite* getNoodlePlate(int slot) const { return noodlePlates[slot - 1]; }
     MSSprite* getBreadStorage() const { return breadStorage; }
     MSSprite* getGravyStorage() const { return gravyStorage; }
     MSSprite* getJamStorage() const { return jamStorage; }
-    MSSprite* getChataniStorage() const { return chataniStorage; }
-    MSSprite* getOvenDoor(int slot) const { return ovenSlots[slot].door; }
-    MSSprite* getBreadPlate(int slot) const { return breadPlateSlots[slot].plate; }
+    MSSprite* getOvenDoor(int slot) const { return ovenDoors[slot - 1]; }
+    MSSprite* getBreadPlate(int slot) const { return breadPlates[slot - 1]; }
 
 private:
     friend class KitchenScene<T2_Noodles, T2_Cfg>;
@@ -83,88 +78,38 @@ private:
     // The corner decoration's parts 1 to 4, which the idle round moves.
     std::array<engine::Node*, 5> decorParts{};
 
-    // Drinks.
-    std::array<MSSprite*, 4> mixers{}, glasses{}, smoothies{}, pourCopies{}, liquids{}, streams{};
-    // The pieces that finish a glass once it is full.
-    std::array<std::array<MSSprite*, 5>, 4> glassPieces{};
-    std::array<float, 4> mixerScale{0, 1.0f, 0.9f, 0.8f}, glassScale{0, 1.0f, 0.9f, 0.8f};
-    std::array<engine::Vec2, 4> mixerPos{}, glassPos{};
-    std::array<int, 4> drinkSoundIds{};
-    std::vector<MSSprite*> drinkPlates;
+    // Drinks: each mixer fills its glass; a copy of the glass's rim stands
+    // over the mixer's stream while it pours.
+    std::array<MSSprite*, 3> mixers{}, glasses{}, pourCopies{};
+    std::array<int, 3> drinkSoundIds{};
+    std::vector<MSSprite*> drinkList;
     PerSlotFiller drinkLine;
 
     // Caramel apples.
     MSSprite* fryer = nullptr;
-    MSSprite* fryerApple = nullptr;
-    MSSprite* fryerCream = nullptr;
-    // The bowl parts 4 to 7, which hop while a batch fries.
-    std::array<MSSprite*, 4> fryerHoppers{};
-    std::array<MSSprite*, 4> applePlateSlots{}, apples{};
-    std::array<float, 4> applePlateScale{0, 0.95f, 0.85f, 0.8f};
-    std::array<engine::Vec2, 4> applePlatePos{};
-    std::vector<MSSprite*> applePlates;
+    std::array<MSSprite*, 3> applePlates{};
+    std::vector<MSSprite*> appleList;
     BatchMachine appleLine;
 
-    // Noodles.
-    struct Pan {
-        MSSprite* pan = nullptr;
-        MSSprite* noodles = nullptr;
-        MSSprite* burnt = nullptr;
-        MSSprite* water2 = nullptr;
-        MSSprite* water3 = nullptr;
-        engine::ParticleSystem* steam = nullptr;
-        engine::ParticleSystem* smoke = nullptr;
-    };
-    struct NoodlePlate {
-        MSSprite* plate = nullptr;
-        std::array<MSSprite*, 8> noodles{};
-        MSSprite* egg = nullptr;
-        std::array<MSSprite*, 5> sauce{};
-        // The spoon that pours the sauce, with its two liquids, and the two
-        // spoons that drop the egg.
-        MSSprite* sauceSpoon = nullptr;
-        std::array<MSSprite*, 2> spoonLiquids{};
-        std::array<MSSprite*, 2> eggSpoons{};
-    };
+    // Noodles: each plate's sauce spoon waits in the play area.
     MSSprite* noodleStorage = nullptr;
     MSSprite* sauceStorage = nullptr;
     MSSprite* eggStorage = nullptr;
-    std::array<Pan, 4> pans{};
-    std::array<float, 4> panScale{0, 1.0f, 0.9f, 0.8f}, noodlePlateScale{0, 1.0f, 0.9f, 0.8f};
-    std::array<engine::Vec2, 4> panPos{}, noodlePlatePos{};
-    std::array<int, 4> boilSoundIds{};
-    std::array<NoodlePlate, 4> noodlePlateSlots{};
-    std::vector<MSSprite*> noodlePlates;
+    std::array<MSSprite*, 3> pans{}, noodlePlates{}, sauceSpoons{};
+    std::array<int, 3> boilSoundIds{};
+    std::vector<MSSprite*> noodleTouchList;
     SlotCooker stove;
     Plating stovePlating;
 
-    // Bread.
-    struct OvenSlot {
-        MSSprite* door = nullptr;
-        MSSprite* light = nullptr;
-        MSSprite* loaf = nullptr;
-        MSSprite* readyLoaf = nullptr;
-        MSSprite* burntLoaf = nullptr;
-        engine::ParticleSystem* steam = nullptr;
-        engine::ParticleSystem* smoke = nullptr;
-    };
-    struct BreadPlate {
-        MSSprite* plate = nullptr;
-        std::array<MSSprite*, 2> bread{};
-        MSSprite* gravy = nullptr;
-        MSSprite* chatani = nullptr;
-        std::array<MSSprite*, 2> jam{};
-    };
+    // Bread: each door's loaf, with its steam and smoke, bakes inside the
+    // oven's body.
     MSSprite* breadStorage = nullptr;
     MSSprite* gravyStorage = nullptr;
     MSSprite* chataniStorage = nullptr;
     MSSprite* jamStorage = nullptr;
-    std::array<OvenSlot, 4> ovenSlots{};
-    std::array<float, 4> doorScale{0, 1.0f, 0.95f, 0.9f}, breadPlateScale{0, 1.0f, 0.9f, 0.8f};
-    std::array<engine::Vec2, 4> doorPos{}, breadPlatePos{};
-    std::array<int, 4> ovenRunSoundIds{};
-    std::array<BreadPlate, 4> breadPlateSlots{};
-    std::vector<MSSprite*> breadPlates;
+    std::array<MSSprite*, 3> ovenDoors{}, breadPlates{}, loaves{};
+    std::array<int, 3> ovenRunSoundIds{};
+    std::vector<MSSprite*> breadTouchList;
     SlotCooker oven;
     Plating ovenPlating;
 };

@@ -1,5 +1,8 @@
 // What a tap does in the noodles kitchen: its stations, the toppings and the
 // two first-level tutorials.
+#include <cstddef>
+#include <vector>
+
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/style.h"
@@ -7,12 +10,16 @@
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
+#include "trucks/t02_noodles/t2_cfg.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
+#include "trucks/t02_noodles/t2_rows.h"
 
 using namespace engine;
 using namespace t2parts;
@@ -59,19 +66,20 @@ void bounceGravy(MSSprite* storage) {
 }  // namespace
 
 void T2_Noodles::registerDrinkStations() {
-    Station machines{StationRole::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
+    Station machines{StationRole::Machine, rowOf(mixers), 2};
     machines.reset = SlotReset::NoChildren;
-    machines.afterReset = [this](MSSprite* m) {
-        liquids[m->getIndex()]->stopAllActions();
-        liquids[m->getIndex()]->setVisible(false);
-        streams[m->getIndex()]->setVisible(false);
+    machines.afterReset = [](MSSprite* m) {
+        MSSprite* liquid = pieceOf(m, kMixerLiquid);
+        liquid->stopAllActions();
+        liquid->setVisible(false);
+        pieceOf(m, kMixerStream)->setVisible(false);
     };
     stations.add(machines);
     Station glassRow =
-        dishRow(this, drinkPlates, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
+        dishRow(this, drinkList, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
     glassRow.selfFilling = true;
     glassRow.afterReset = [this](MSSprite* glass) {
-        pourCopies[glass->getIndex()]->setVisible(false);
+        pourCopies[std::size_t(glass->getIndex() - 1)]->setVisible(false);
         drinkMixerProcess();
     };
     stations.add(glassRow);
@@ -80,31 +88,27 @@ void T2_Noodles::registerDrinkStations() {
 void T2_Noodles::registerAppleStations() {
     Station machine{StationRole::Machine, {fryer}, 7};
     machine.reset = SlotReset::NoChildren;
-    machine.afterReset = [this](MSSprite*) {
-        fryerApple->stopAllActions();
-        fryerApple->setVisible(false);
-        fryerApple->setScale(1);
-        fryerApple->setTexture("T2_AppleInDoughAnim1.png");
-        fryerCream->stopAllActions();
-        fryerCream->setTexture("T2_AppleDoughCreamAnim1.png");
+    machine.afterReset = [](MSSprite* fryer) {
+        MSSprite* apple = pieceOf(fryer, kFryerApple);
+        apple->stopAllActions();
+        apple->setVisible(false);
+        apple->setScale(1);
+        apple->setTexture("T2_AppleInDoughAnim1.png");
+        MSSprite* cream = pieceOf(fryer, kFryerCream);
+        cream->stopAllActions();
+        cream->setTexture("T2_AppleDoughCreamAnim1.png");
     };
     stations.add(machine);
     Station plateRow =
-        dishRow(this, applePlates, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
+        dishRow(this, appleList, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
     plateRow.selfFilling = true;
     plateRow.afterReset = [this](MSSprite*) { appleDoughProcess(); };
     stations.add(plateRow);
 }
 
 void T2_Noodles::registerNoodleStations() {
-    const std::vector<MSSprite*> dishes = {getNoodlePlate(1), getNoodlePlate(2), getNoodlePlate(3)};
-    Station storage{StationRole::Storage, {noodleStorage}};
-    storage.feeds = 17;
-    storage.tap = [this](MSSprite* item) {
-        noodlesStoveProcess();
-        nextHintStep(1, item);
-    };
-    stations.add(storage);
+    const std::vector<MSSprite*> dishes = rowOf(noodlePlates);
+    stations.add(feederStorage(this, noodleStorage, 17, [this] { noodlesStoveProcess(); }));
     Station egg = toppingRow(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
         // The plate squashes as the egg lands, 0.12 s on.
@@ -123,32 +127,24 @@ void T2_Noodles::registerNoodleStations() {
                    "cream add.mp3", kFeedHop, 0.375f);
     };
     stations.add(sauce);
-    Station stoveRow{StationRole::Cooker, {getPan(1), getPan(2), getPan(3)}, 1};
-    stoveRow.targets = dishes;
-    stoveRow.part = kNoodles;
-    stoveRow.tap = [this](MSSprite* pan) {
-        showNoodlesInUsePlate(pan);
-        nextHintStep(0, nullptr);
-    };
-    stoveRow.afterReset = [this](MSSprite* pan) {
-        Pan& p = pans[pan->getIndex()];
+    Station stoveRow = platedCookerRow(
+        this, pans, 1, dishes, kNoodles, [this](MSSprite* pan) { showNoodlesInUsePlate(pan); },
+        true);
+    // The stove's bars stand at 0.9 of their size.
+    stoveRow.barScales = {0.9f, 0.9f, 0.9f};
+    stoveRow.afterReset = [](MSSprite* pan) {
         const Size size = pan->getContentSize();
-        p.noodles->setPosition(Vec2(size.width / 2, size.height / 2 + 5));
-        p.burnt->setOpacity(0);
+        pieceOf(pan, slot::kCooked)->setPosition(Vec2(size.width / 2, size.height / 2 + 5));
+        pieceOf(pan, slot::kBurnt)->setOpacity(0);
     };
-    stations.add(stoveRow);
-    stations.add(dishRow(this, dishes, 4, true, "noodles plate pick_truck 2.mp3", kNoodleRules));
+    cookerLine(stoveRow, kPans, pans,
+               dishRow(this, dishes, 4, true, "noodles plate pick_truck 2.mp3", kNoodleRules),
+               kNoodlePlates, noodlePlates, cfg());
 }
 
 void T2_Noodles::registerBreadStations() {
-    const std::vector<MSSprite*> dishes = {getBreadPlate(1), getBreadPlate(2), getBreadPlate(3)};
-    Station storage{StationRole::Storage, {breadStorage}};
-    storage.feeds = 27;
-    storage.tap = [this](MSSprite* item) {
-        breadOvenProcess();
-        nextHintStep(1, item);
-    };
-    stations.add(storage);
+    const std::vector<MSSprite*> dishes = rowOf(breadPlates);
+    stations.add(feederStorage(this, breadStorage, 27, [this] { breadOvenProcess(); }));
     Station gravy = toppingRow(gravyStorage, dishes, kGravyRule);
     gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{
@@ -176,57 +172,54 @@ void T2_Noodles::registerBreadStations() {
                    "cream add.mp3");
     };
     stations.add(jam);
-    Station ovenRow{StationRole::Cooker, {getOvenDoor(1), getOvenDoor(2), getOvenDoor(3)}, 0};
-    ovenRow.targets = dishes;
-    ovenRow.part = kBread;
-    ovenRow.tap = [this](MSSprite* door) {
-        showBreadInUsePlate(door);
-        nextHintStep(1, door);
-    };
+    Station ovenRow = platedCookerRow(
+        this, ovenDoors, 0, dishes, kBread, [this](MSSprite* door) { showBreadInUsePlate(door); },
+        false);
     ovenRow.reset = SlotReset::NoChildren;
+    // The oven's bars stand at 0.9 of their size.
+    ovenRow.barScales = {0.9f, 0.9f, 0.9f};
     ovenRow.afterReset = [this](MSSprite* door) {
-        OvenSlot& s = ovenSlots[door->getIndex()];
         // A locked oven keeps its lock.
         door->setTexture(door->getOpacity() == kLockedSlotOpacity ? "T2_BreadOvenDoor_CloseLock.png"
                                                                   : "T2_BreadOvenDoor_Open.png");
-        for (MSSprite* l : {s.loaf, s.readyLoaf, s.burntLoaf}) {
+        MSSprite* loaf = loaves[std::size_t(door->getIndex() - 1)];
+        for (MSSprite* l : {loaf, pieceOf(loaf, slot::kCooked), pieceOf(loaf, slot::kBurnt)}) {
             l->stopAllActions();
             l->setVisible(false);
             l->setOpacity(0);
         }
-        s.light->setVisible(false);
-        for (ParticleSystem* e : {s.steam, s.smoke})
-            if (e) e->stopSystem();
+        pieceOf(door, kDoorLight)->setVisible(false);
+        stopParticles(loaf->getParent(), kOvenSteam + door->getIndex());
+        stopParticles(loaf->getParent(), kOvenSmoke + door->getIndex());
     };
-    stations.add(ovenRow);
     Station plateRow = dishRow(this, dishes, 3, true, "oven plate pick_truck 2.mp3", kBreadRules);
-    plateRow.afterReset = [this](MSSprite* plate) {
-        breadPlateSlots[plate->getIndex()].gravy->setScale(1.15f);
-    };
-    stations.add(plateRow);
+    plateRow.afterReset = [](MSSprite* plate) { pieceOf(plate, kGravy)->setScale(1.15f); };
+    cookerLine(ovenRow, kOvenDoors, ovenDoors, plateRow, kBreadPlates, breadPlates, cfg());
+    // The doors open with the oven's level, not an item's count.
+    lockSlotsAbove(ovenDoors, cfg(), 0, true);
 }
 
 // --- Topping looks (the parts count as present at once) --------------------------
 
 void T2_Noodles::addEggLook(MSSprite* plate) {
     addPart(plate, kEgg);
-    NoodlePlate& p = noodlePlateSlots[plate->getIndex()];
+    MSSprite* egg = pieceOf(plate, kEgg);
     const Size size = plate->getContentSize();
-    const Size egg = p.egg->getContentSize();
-    const Vec2 spoonPoint(0.75f * egg.width, 0.5f * egg.height + 10);
-    for (MSSprite* spoon : p.eggSpoons) {
+    const Size eggSize = egg->getContentSize();
+    const Vec2 spoonPoint(0.75f * eggSize.width, 0.5f * eggSize.height + 10);
+    for (MSSprite* spoon : childrenTagged(egg, kEggSpoon)) {
         spoon->stopAllActions();
         spoon->setScale(1);
         spoon->setPosition(spoonPoint);
         spoon->setVisible(true);
     }
-    p.egg->setPosition(size.width / 2 + 50, size.height / 2 - 40);
-    p.egg->setScale(0.8f);
-    p.egg->runAction(
+    egg->setPosition(size.width / 2 + 50, size.height / 2 - 40);
+    egg->setScale(0.8f);
+    egg->runAction(
         Sequence::create(Spawn::create(MoveTo::create(0.15f, Vec2(size.width / 2, size.height / 2)),
                                        ScaleTo::create(0.15f, 1)),
-                         CallFunc::create([&p] {
-                             for (MSSprite* spoon : p.eggSpoons)
+                         CallFunc::create([egg] {
+                             for (MSSprite* spoon : childrenTagged(egg, kEggSpoon))
                                  spoon->runAction(Sequence::create(
                                      MoveBy::create(0.1f, Vec2(15, 0)), Hide::create()));
                          })));
@@ -234,10 +227,9 @@ void T2_Noodles::addEggLook(MSSprite* plate) {
 
 void T2_Noodles::addSauceLook(MSSprite* plate) {
     addPart(plate, kSauce);
-    NoodlePlate& p = noodlePlateSlots[plate->getIndex()];
     const Size size = plate->getContentSize();
     const Vec2 at = plate->getPosition();
-    MSSprite* spoon = p.sauceSpoon;
+    MSSprite* spoon = sauceSpoons[std::size_t(plate->getIndex() - 1)];
     spoon->stopAllActions();
     spoon->setScale(1);
     spoon->setRotation(-10);
@@ -245,27 +237,28 @@ void T2_Noodles::addSauceLook(MSSprite* plate) {
     spoon->setVisible(true);
     spoon->runAction(
         Sequence::create(MoveTo::create(0.15f, at + Vec2(-30, 40)), RotateTo::create(0.3f, 0)));
-    for (MSSprite* l : p.spoonLiquids) {
+    const std::vector<MSSprite*> liquids = childrenTagged(spoon, kSpoonLiquid);
+    for (MSSprite* l : liquids) {
         l->stopAllActions();
         l->setScale(1);
     }
-    p.spoonLiquids[0]->setVisible(true);
-    p.spoonLiquids[0]->runAction(
-        Sequence::create(DelayTime::create(0.15f), ScaleTo::create(0.45f, 0)));
-    p.spoonLiquids[1]->setVisible(false);
-    p.spoonLiquids[1]->setScaleY(0);
-    p.spoonLiquids[1]->runAction(
+    liquids[0]->setVisible(true);
+    liquids[0]->runAction(Sequence::create(DelayTime::create(0.15f), ScaleTo::create(0.45f, 0)));
+    liquids[1]->setVisible(false);
+    liquids[1]->setScaleY(0);
+    liquids[1]->runAction(
         Sequence::create(DelayTime::create(0.15f), Show::create(), ScaleTo::create(0.3f, 1, 2)));
-    p.sauce[0]->stopAllActions();
-    p.sauce[0]->setScale(0);
-    p.sauce[0]->runAction(Sequence::create(DelayTime::create(0.15f), ScaleTo::create(0.3f, 1),
-                                           CallFunc::create([spoon] {
-                                               spoon->setVisible(false);
-                                               spoon->setPosition(style::kOffScreen);
-                                           })));
+    const std::vector<MSSprite*> sauce = childrenTagged(plate, kSauce);
+    sauce[0]->stopAllActions();
+    sauce[0]->setScale(0);
+    sauce[0]->runAction(Sequence::create(DelayTime::create(0.15f), ScaleTo::create(0.3f, 1),
+                                         CallFunc::create([spoon] {
+                                             spoon->setVisible(false);
+                                             spoon->setPosition(style::kOffScreen);
+                                         })));
     const Vec2 centre(size.width / 2, size.height / 2);
     for (int i = 1; i < 5; ++i) {
-        MSSprite* l = p.sauce[i];
+        MSSprite* l = sauce[std::size_t(i)];
         l->stopAllActions();
         l->setVisible(false);
         l->setScale(0.7f);
@@ -278,7 +271,7 @@ void T2_Noodles::addSauceLook(MSSprite* plate) {
 
 void T2_Noodles::addGravyLook(MSSprite* plate) {
     addPart(plate, kGravy);
-    MSSprite* gravy = breadPlateSlots[plate->getIndex()].gravy;
+    MSSprite* gravy = pieceOf(plate, kGravy);
     gravy->stopAllActions();
     gravy->setTexture("T2_BreadPlateGravyAnim1.png");
     gravy->setOpacity(255);
@@ -288,11 +281,11 @@ void T2_Noodles::addGravyLook(MSSprite* plate) {
 void T2_Noodles::buildTutorials() {
     using F = TutorialRow::First;
     auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
-    MSSprite* const* door1 = &ovenSlots[1].door;
-    MSSprite* const* plate1 = &breadPlateSlots[1].plate;
-    MSSprite* const* glass1 = &glasses[1];
-    MSSprite* const* pan1 = &pans[1].pan;
-    MSSprite* const* noodlePlate1 = &noodlePlateSlots[1].plate;
+    MSSprite* const* door1 = &ovenDoors[0];
+    MSSprite* const* plate1 = &breadPlates[0];
+    MSSprite* const* glass1 = &glasses[0];
+    MSSprite* const* pan1 = &pans[0];
+    MSSprite* const* noodlePlate1 = &noodlePlates[0];
     const char* bake = "Customer wants a Bread BeanBowl. Let's get cooking!";
     // clang-format off
     scripts = {

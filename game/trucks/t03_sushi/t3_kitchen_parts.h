@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/ms_sprite.h"
-#include "engine/node.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
@@ -26,11 +24,6 @@ constexpr int kCrabPesto = 1017;
 // children) and a pan's oil bubbles.
 constexpr int kGrillFood = 1018;
 constexpr int kBubbles = 1019;
-
-// The child with that tag: a plate's part, a slot's food holder.
-inline MSSprite* pieceOf(engine::Node* parent, int tag) {
-    return dynamic_cast<MSSprite*>(parent->getChildByTag(tag));
-}
 
 // Which recipe a plate holds, by its line.
 inline const std::vector<RecipeRule> kSausageRules = {{504, {kSausage, kBun, kPesto}, {}},

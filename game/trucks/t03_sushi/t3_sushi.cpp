@@ -19,56 +19,17 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t03_sushi/t3_cfg.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
+#include "trucks/t03_sushi/t3_rows.h"
 
 using namespace engine;
 using namespace t3parts;
 
 namespace {
 
-constexpr int kBaseZ = 4;
-
 // Where each of the lettuce spoon's fifteen leaves hangs on it.
 constexpr Vec2 kLeafPoints[] = {{54, 28}, {90, 55},  {28, 52},  {59, 70}, {109, 38},
                                 {80, 24}, {112, 57}, {100, 36}, {77, 30}, {41, 34},
                                 {42, 51}, {58, 46},  {62, 60},  {91, 73}, {80, 60}};
-
-// The rows, front to back: slots 1 to 3, each smaller and further back.
-const SpriteRowSpec kGrills{"T3_SousageGrill0.png",
-                            {Vec2(162, 153), Vec2(202, 236), Vec2(237, 312)},
-                            {1.0f, 0.9f, 0.8f},
-                            7,
-                            {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                            0};
-const SpriteRowSpec kSausagePlates{"T2_SousagePlate0.png",
-                                   {Vec2(339, 162), Vec2(364, 246), Vec2(385, 323)},
-                                   {1.0f, 0.9f, 0.8f},
-                                   10,
-                                   {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                                   3};
-const SpriteRowSpec kPans{"T3_CrabPan0.png",
-                          {Vec2(1004, 161), Vec2(959, 247), Vec2(919, 328)},
-                          {1.0f, 0.9f, 0.85f},
-                          24,
-                          {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                          1};
-const SpriteRowSpec kCrabPlates{"T3_CrabPlate0.png",
-                                {Vec2(839, 146), Vec2(808, 238), Vec2(783, 320)},
-                                {1.0f, 0.9f, 0.8f},
-                                27,
-                                {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                                4};
-const SpriteRowSpec kSoupPlates{"T3_SoupUsePlate0.png",
-                                {Vec2(499, 178), Vec2(505, 253), Vec2(512, 323)},
-                                {1.0f, 0.9f, 0.8f},
-                                14,
-                                {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                                2};
-const SpriteRowSpec kSushiPlates{"T3_SushiPlate0.png",
-                                 {Vec2(657, 173), Vec2(648, 250), Vec2(642, 318)},
-                                 {1.0f, 0.9f, 0.8f},
-                                 18,
-                                 {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                                 9};
 
 // A cooking slot's steam and burn smoke, stopped.
 void addSmokes(MSSprite* slot) {
@@ -167,12 +128,6 @@ void T3_Sushi::setupSousage() {
         pestoBars[k]->setVisible(false);
     }
     registerSausageStations();
-    for (int k = 0; k < 3; ++k) {
-        resetItem(grills[k], -1, -1);
-        resetItem(sausagePlates[k], -1, -1);
-    }
-    lockRow(kGrills, grills, cfg());
-    lockRow(kSausagePlates, sausagePlates, cfg());
     sausageTouchList = {sausagePlates[0], sausagePlates[1], sausagePlates[2],
                         grills[0],        grills[1],        grills[2],
                         sausageStorage,   bunStorage,       pestoStorage};
@@ -304,12 +259,6 @@ void T3_Sushi::setUpCrab() {
         leafSpoons[k] = leafSpoon;
     }
     registerCrabStations();
-    for (int k = 0; k < 3; ++k) {
-        resetItem(pans[k], -1, -1);
-        resetItem(crabPlates[k], -1, -1);
-    }
-    lockRow(kPans, pans, cfg());
-    lockRow(kCrabPlates, crabPlates, cfg());
     crabTouchList = {crabPlates[0], crabPlates[1],    crabPlates[2],  pans[0],    pans[1],
                      pans[2],       crabPestoStorage, lettuceStorage, crabStorage};
 

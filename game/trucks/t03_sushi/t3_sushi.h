@@ -40,7 +40,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests and the bot.
+    // Station sprites, for tests; slots 1 to 3.
     MSSprite* getSausageStorage() const { return sausageStorage; }
     MSSprite* getBunStorage() const { return bunStorage; }
     MSSprite* getPestoStorage() const { return pestoStorage; }
@@ -53,7 +53,6 @@ public:
     MSSprite* getCrabPlate(int slot) const { return crabPlates[slot - 1]; }
     MSSprite* getSoupPot() const { return soupPot; }
     MSSprite* getSoupPlate(int slot) const { return soupPlates[slot - 1]; }
-    MSSprite* getSushiMaker() const { return sushiMaker; }
     MSSprite* getSushiPlate(int slot) const { return sushiPlates[slot - 1]; }
 
 private:

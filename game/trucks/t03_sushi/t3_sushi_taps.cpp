@@ -1,5 +1,7 @@
 // What a tap does in the sushi kitchen: its stations, the toppings and the
 // first level's lesson.
+#include <vector>
+
 #include "core/popup_effects.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
@@ -10,7 +12,9 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
+#include "trucks/t03_sushi/t3_cfg.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
+#include "trucks/t03_sushi/t3_rows.h"
 #include "trucks/t03_sushi/t3_sushi.h"
 
 using namespace engine;
@@ -32,6 +36,9 @@ void growAll(MSSprite* dish, int tag, float seconds) {
         }
 }
 
+// The grill's and the pan's bars stand at 0.9 of their size.
+const std::vector<float> kCookerBars = {0.9f, 0.9f, 0.9f};
+
 // A cooker slot at rest: its steam and smoke stopped, its food holder back
 // at `at`, hidden and whole, its looks hidden and its burnt look clear.
 void slotAtRest(MSSprite* slot, MSSprite* holder, const Vec2& at) {
@@ -47,13 +54,7 @@ void slotAtRest(MSSprite* slot, MSSprite* holder, const Vec2& at) {
 
 void T3_Sushi::registerSausageStations() {
     const std::vector<MSSprite*> dishes = rowOf(sausagePlates);
-    Station storage{StationRole::Storage, {sausageStorage}};
-    storage.feeds = 7;
-    storage.tap = [this](MSSprite* item) {
-        sousageGrillProcess();
-        nextHintStep(1, item);
-    };
-    stations.add(storage);
+    stations.add(feederStorage(this, sausageStorage, 7, [this] { sousageGrillProcess(); }));
     Station bun = toppingRow(bunStorage, dishes, kBunRule);
     bun.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kBunRule),
@@ -89,18 +90,14 @@ void T3_Sushi::registerSausageStations() {
                    "cream add.mp3", kFromFourthPiece);
     };
     stations.add(pesto);
-    Station grillRow{StationRole::Cooker, {getGrill(1), getGrill(2), getGrill(3)}, 0};
-    grillRow.targets = dishes;
-    grillRow.part = kSausage;
-    grillRow.tap = [this](MSSprite* slot) {
-        showSousageInUsePlate(slot);
-        nextHintStep(0, nullptr);
-    };
+    Station grillRow = platedCookerRow(
+        this, grills, 0, dishes, kSausage, [this](MSSprite* slot) { showSousageInUsePlate(slot); },
+        true);
     grillRow.reset = SlotReset::NoChildren;
+    grillRow.barScales = kCookerBars;
     grillRow.afterReset = [](MSSprite* slot) {
         slotAtRest(slot, pieceOf(slot, kGrillFood), centreOf(slot) + Vec2(-10, 15));
     };
-    stations.add(grillRow);
     Station plates = dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
                              kSausageItems);
     plates.afterReset = [this](MSSprite* plate) {
@@ -109,18 +106,12 @@ void T3_Sushi::registerSausageStations() {
         bar->setVisible(false);
         bar->setPercentage(0);
     };
-    stations.add(plates);
+    cookerLine(grillRow, kGrills, grills, plates, kSausagePlates, sausagePlates, cfg());
 }
 
 void T3_Sushi::registerCrabStations() {
     const std::vector<MSSprite*> dishes = rowOf(crabPlates);
-    Station storage{StationRole::Storage, {crabStorage}};
-    storage.feeds = 24;
-    storage.tap = [this](MSSprite* item) {
-        crabPanProcess();
-        nextHintStep(1, item);
-    };
-    stations.add(storage);
+    stations.add(feederStorage(this, crabStorage, 24, [this] { crabPanProcess(); }));
     Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
     topping.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kCrabPestoRule),
@@ -135,21 +126,18 @@ void T3_Sushi::registerCrabStations() {
             "extra item add.mp3", kFromFourthPiece);
     };
     stations.add(lettuce);
-    Station panRow{StationRole::Cooker, {getPan(1), getPan(2), getPan(3)}, 1};
-    panRow.targets = dishes;
-    panRow.part = kCrab;
-    panRow.tap = [this](MSSprite* slot) {
-        showCrabInUsePlate(slot);
-        nextHintStep(0, nullptr);
-    };
+    Station panRow = platedCookerRow(
+        this, pans, 1, dishes, kCrab, [this](MSSprite* slot) { showCrabInUsePlate(slot); }, true);
     panRow.reset = SlotReset::NoChildren;
+    panRow.barScales = kCookerBars;
     panRow.afterReset = [](MSSprite* slot) {
         slotAtRest(slot, pieceOf(slot, slot::kRaw), centreOf(slot));
         restartParticles(slot, kBubbles);
     };
-    stations.add(panRow);
-    stations.add(
-        dishRow(this, dishes, 4, true, "oven plate pick_truck 2.mp3", kCrabRules, kCrabItems));
+    cookerLine(
+        panRow, kPans, pans,
+        dishRow(this, dishes, 4, true, "oven plate pick_truck 2.mp3", kCrabRules, kCrabItems),
+        kCrabPlates, crabPlates, cfg());
 }
 
 void T3_Sushi::registerSoupStations() {

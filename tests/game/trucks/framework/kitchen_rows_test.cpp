@@ -47,7 +47,8 @@ const SpriteRowSpec kPlateRow{
     {1.0f, 0.9f, 0.8f}, 21,
     {4, 3, 2},          kPlates};
 constexpr DishLayer kPlateLayers[] = {{1, slot::kKeep}, {2, kFood}, {3, kFood}, {4, kTopping}};
-// A row whose slots count from 0 and that stands on its foot.
+// A row whose slots count from 0, that stands on its foot and is built from
+// its last slot.
 const SpriteRowSpec kBowlRow{
     "Bowl.png",
     {engine::Vec2(100, 200), engine::Vec2(200, 200), engine::Vec2(300, 200)},
@@ -56,7 +57,8 @@ const SpriteRowSpec kBowlRow{
     {1, 1, 1},
     -1,
     0,
-    {0.5f, 0}};
+    {0.5f, 0},
+    true};
 constexpr DecorRow kDecorations[] = {{"Back.png", kOnPlayArea, {568, 320}, 1}};
 
 class FramedFixture : public KitchenScene<FramedFixture> {
@@ -292,19 +294,28 @@ TEST_F(FramedSetUpTest, ARowStandsFromItsTableAndLocksAboveTheItemsCount) {
     EXPECT_FALSE(kitchen->plates[2]->isVisible());
 }
 
-TEST_F(FramedSetUpTest, ARowsSlotNumbersAndAnchorComeFromItsTable) {
+TEST_F(FramedSetUpTest, ARowsSlotNumbersAnchorAndBuildOrderComeFromItsTable) {
     struct Case {
         const char* row;
         const std::array<MSSprite*, 3>& sprites;
         int firstSlot;
         engine::Vec2 anchor;
+        bool backFirst;
     };
-    const Case cases[] = {{"the family's row", kitchen->plates, 1, {0.5f, 0.5f}},
-                          {"a row counting from 0 on its foot", kitchen->bowls, 0, {0.5f, 0}}};
+    const Case cases[] = {{"the family's row", kitchen->plates, 1, {0.5f, 0.5f}, false},
+                          {"a row counting from 0 on its foot, built from the back",
+                           kitchen->bowls,
+                           0,
+                           {0.5f, 0},
+                           true}};
     for (const Case& c : cases)
         for (int k = 0; k < 3; ++k) {
             EXPECT_EQ(c.sprites[k]->getIndex(), c.firstSlot + k) << c.row << ", sprite " << k;
             EXPECT_EQ(c.sprites[k]->getAnchorPoint(), c.anchor) << c.row << ", sprite " << k;
+            if (k == 0) continue;
+            const bool laterThanFront =
+                c.sprites[k]->getOrderOfArrival() > c.sprites[k - 1]->getOrderOfArrival();
+            EXPECT_EQ(laterThanFront, !c.backFirst) << c.row << ", sprite " << k;
         }
 }
 
