@@ -32,7 +32,6 @@ public:
     void setUpBread();
     void breadOvenProcess();
     void showBreadInUsePlate(MSSprite* door);
-    void jumpEffectItemT2(MSSprite* item, float step) { jumpEffectItem(item, step); }
 
     // TruckLayer
     void autoActions() override;
