@@ -131,15 +131,6 @@ void tossOn(MSSprite* plate, int tag, float lift, float grow) {
     }
 }
 
-// A squash from the node's scale now: to (1.15, 0.85), (0.85, 1.15) and
-// back, 0.1 s each (even while it runs other actions).
-void squashNow(Node* n) {
-    const float sx = n->getScaleX(), sy = n->getScaleY();
-    n->runAction(Sequence::create(ScaleTo::create(0.1f, 1.15f * sx, 0.85f * sy),
-                                  ScaleTo::create(0.1f, 0.85f * sx, 1.15f * sy),
-                                  ScaleTo::create(0.1f, sx, sy)));
-}
-
 }  // namespace
 
 std::vector<std::string> QorT28_Waffle::truckSounds() const {
@@ -224,7 +215,7 @@ void QorT28_Waffle::setupWaffle() {
     hooks.onCooked = [this](MSSprite* m, float b, bool burning) {
         // The machine squashes as it opens; where nothing can burn its
         // actions stop at once, the squash with them.
-        if (burning) squashNow(m);
+        if (burning) squashFromNow(m);
         for (int tag : {kClosed, kOpen})
             forChildren(m, tag, [tag](Node* c) {
                 c->stopAllActions();
