@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -88,25 +89,12 @@ std::vector<MSSprite*> layers(MSSprite* s, const char* stem, int first, int last
     return out;
 }
 
-// A part that pops onto its plate: up by `lift` over 0.1 s while it grows
-// over `grow`, then down over 0.1 s.
-void popOn(MSSprite* part, float delay, float lift, float grow) {
-    part->stopAllActions();
-    part->setScale(0);
-    part->setPosition(Vec2(0, 0));
-    part->setVisible(true);
-    part->setActionStep(1);
-    part->runAction(Sequence::create(
-        DelayTime::create(delay),
-        Spawn::create(MoveTo::create(0.1f, Vec2(0, lift)), ScaleTo::create(grow, 1)),
-        MoveTo::create(0.1f, Vec2(0, 0))));
-}
-
-// Every part of the tag on the plate pops on, one after another.
+// Every part of the tag on the plate springs on, one after another: up by
+// `lift` over 0.1 s while it grows over `grow`, then down over 0.1 s.
 void popParts(MSSprite* plate, int tag, float step, float lift, float grow) {
     float d = 0;
     for (MSSprite* part : childrenTagged(plate, tag)) {
-        popOn(part, d, lift, grow);
+        springOn(part, d, lift, 0.1f, grow, 0.1f);
         d += step;
     }
 }
