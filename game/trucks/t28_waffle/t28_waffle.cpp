@@ -174,17 +174,7 @@ void QorT28_Waffle::setupWaffle() {
     hooks.onStart = [this](MSSprite* m, float t, float, bool) {
         runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
         restartParticles(m, slot::kSteam);
-        for (MSSprite* raw : childrenTagged(m, slot::kRaw)) {
-            raw->stopAllActions();
-            raw->setOpacity(255);
-            raw->setVisible(true);
-            raw->setScale(1);
-            raw->runAction(FadeOut::create(t));
-        }
-        for (MSSprite* cooked : childrenTagged(m, slot::kCooked)) {
-            fadeInOver(cooked, t);
-            cooked->setScale(1);
-        }
+        rawFadesToCooked(m, t);
         forChildren(m, kClosed, [](Node* c) {
             c->stopAllActions();
             c->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
