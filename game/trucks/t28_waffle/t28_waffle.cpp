@@ -66,7 +66,8 @@ constexpr DishLayer kGlassLayers[] = {
     {5, kJuice, 1, kCentrePivot}, {6, kJuice, 1, kCentrePivot}, {7, kJuice, 1, kCentrePivot},
     {8, kJuice, 1, kCentrePivot}, {9, kStraw, 1, kCentrePivot}, {10, kJuice, 1, kCentrePivot}};
 
-// Food trembling in the hot pan, for ever: about its place by 0.6 each way.
+// Food trembling in the hot pan, for ever: about its place by 0.6 each way,
+// round the same four corners (the framework's jitter draws its offsets).
 void jitter(Node* n) {
     n->runAction(RepeatForever::create(Sequence::create(
         MoveTo::create(0.1f, Vec2(-0.6f, -0.6f)), MoveTo::create(0.1f, Vec2(0.6f, 0.6f)),
