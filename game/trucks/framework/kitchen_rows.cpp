@@ -50,6 +50,19 @@ void hopOn(MSSprite* part, float delay, float grow, float height, Vec2 rest) {
         Spawn::create(MoveTo::create(0.1f, rest), ScaleTo::create(0.1f, 1.0f))));
 }
 
+void springOn(MSSprite* part, float delay, float lift, float up, float grow, float down,
+              Vec2 rest) {
+    part->stopAllActions();
+    part->setScale(0);
+    part->setPosition(Vec2(0, 0));
+    part->setVisible(true);
+    part->setActionStep(1);
+    part->runAction(
+        Sequence::create(DelayTime::create(delay),
+                         Spawn::create(MoveTo::create(up, Vec2(0, lift)), ScaleTo::create(grow, 1)),
+                         MoveTo::create(down, rest)));
+}
+
 void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
     float delay = 0;
     for (MSSprite* piece : childrenTagged(dish, part)) {

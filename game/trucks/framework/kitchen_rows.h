@@ -17,5 +17,11 @@ void popInPart(MSSprite* dish, int part, float step);
 // by `height` while it grows to `grow`, then settles back at scale 1. It
 // shows and counts present at once.
 void hopOn(MSSprite* part, float delay, float grow = 1, float height = 30, engine::Vec2 rest = {});
+// A part that springs onto a dish: from scale 0 at the dish's origin, after
+// `delay` it rises by `lift` over `up` s while it grows to full size over
+// `grow` s, then drops to `rest` over `down` s. It shows and counts present
+// (its action step 1) at once.
+void springOn(MSSprite* part, float delay, float lift, float up, float grow, float down,
+              engine::Vec2 rest = {});
 // Every child of the part's tag hops on, `step` seconds after the one before.
 void hopOnPart(MSSprite* dish, int part, float step, float grow = 1, float height = 30);

@@ -162,6 +162,13 @@ void squash(Node* n, float s, float wait) {
     n->runAction(Sequence::create(steps));
 }
 
+void squashFromNow(Node* n) {
+    const float sx = n->getScaleX(), sy = n->getScaleY();
+    n->runAction(Sequence::create(ScaleTo::create(0.1f, 1.15f * sx, 0.85f * sy),
+                                  ScaleTo::create(0.1f, 0.85f * sx, 1.15f * sy),
+                                  ScaleTo::create(0.1f, sx, sy)));
+}
+
 void partArrives(MSSprite* part, float delay, bool plain) {
     part->stopAllActions();
     part->setScale(0);

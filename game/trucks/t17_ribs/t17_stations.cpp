@@ -24,7 +24,9 @@ using namespace t17looks;
 namespace {
 
 // A storage picture stem0.png with its pieces stem1 .. stem<pieces> centred
-// on it; locked while the item lockItem (-1: none) is not owned.
+// on it; locked while the item lockItem (-1: none) is not owned. Unlike
+// storageSprite its pieces stay at z 0 with no reset tag and it is not
+// marked ready.
 MSSprite* storage(Node* parent, TruckConfig* cfg, const char* stem, int pieces, const Vec2& at,
                   int z, int identity, int lockItem) {
     MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);

@@ -24,7 +24,9 @@ using namespace t18parts;
 namespace {
 
 // A station picture stem1.png with its overlays stem2 .. stem<last> laid
-// over it; locked while the item lockItem (-1: none) is not owned.
+// over it; locked while the item lockItem (-1: none) is not owned. Unlike
+// storageSprite the overlays lie by their corners with no reset tag and it
+// is not marked ready.
 MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at, int z,
                   int identity, int lockItem) {
     MSSprite* s = stationSprite(parent, numbered(stem, 1), at, z, 0, identity);

@@ -23,15 +23,7 @@ void hopOnto(MSSprite* plate, int tag, float step, float up, float grow, float d
     float wait = 0;
     for (MSSprite* piece : childrenTagged(plate, tag)) {
         if (piece->getActionStep() != 0) continue;
-        piece->stopAllActions();
-        piece->setScale(0);
-        piece->setVisible(true);
-        piece->setPosition(Vec2(0, 0));
-        piece->setActionStep(1);
-        piece->runAction(Sequence::create(
-            DelayTime::create(wait),
-            Spawn::create(MoveTo::create(up, Vec2(0, 30)), ScaleTo::create(grow, 1.0f)),
-            MoveTo::create(down, rest)));
+        springOn(piece, wait, 30, up, grow, down, rest);
         wait += step;
     }
 }

@@ -110,10 +110,7 @@ void QorT26_Steak::setupMeat() {
             raw->runAction(Spawn::create(ScaleTo::create(0.1f, 1.0f), RotateTo::create(0.1f, 0)));
         }
         for (MSSprite* cooked : childrenTagged(griller, slot::kCooked)) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
-            cooked->setVisible(true);
-            cooked->runAction(FadeIn::create(t));
+            fadeInOver(cooked, t);
             cooked->setScale(0);
             cooked->runAction(ScaleTo::create(0.1f, 1.0f));
         }

@@ -132,10 +132,7 @@ void QorT26_Steak::setupRedTea() {
     // The tea pops into the glass, which squashes.
     hooks.full = [](MSSprite* glass) {
         popIn(glass, kTea, 0.01f, Vec2(0, 0));
-        const float sx = glass->getScaleX(), sy = glass->getScaleY();
-        glass->runAction(Sequence::create(ScaleTo::create(0.1f, 1.15f * sx, 0.85f * sy),
-                                          ScaleTo::create(0.1f, 0.85f * sx, 1.15f * sy),
-                                          ScaleTo::create(0.1f, sx, sy)));
+        squashFromNow(glass);
     };
     hooks.machineStop = [this] { stopEffect(pourSoundId); };
     teaLine = GlassLine(this, cfg(), 3, redTeaJug, redTeaGlasses, hooks);

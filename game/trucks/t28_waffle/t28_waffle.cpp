@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -65,7 +66,8 @@ constexpr DishLayer kGlassLayers[] = {
     {5, kJuice, 1, kCentrePivot}, {6, kJuice, 1, kCentrePivot}, {7, kJuice, 1, kCentrePivot},
     {8, kJuice, 1, kCentrePivot}, {9, kStraw, 1, kCentrePivot}, {10, kJuice, 1, kCentrePivot}};
 
-// Food trembling in the hot pan, for ever: about its place by 0.6 each way.
+// Food trembling in the hot pan, for ever: about its place by 0.6 each way,
+// round the same four corners (the framework's jitter draws its offsets).
 void jitter(Node* n) {
     n->runAction(RepeatForever::create(Sequence::create(
         MoveTo::create(0.1f, Vec2(-0.6f, -0.6f)), MoveTo::create(0.1f, Vec2(0.6f, 0.6f)),
@@ -88,25 +90,12 @@ std::vector<MSSprite*> layers(MSSprite* s, const char* stem, int first, int last
     return out;
 }
 
-// A part that pops onto its plate: up by `lift` over 0.1 s while it grows
-// over `grow`, then down over 0.1 s.
-void popOn(MSSprite* part, float delay, float lift, float grow) {
-    part->stopAllActions();
-    part->setScale(0);
-    part->setPosition(Vec2(0, 0));
-    part->setVisible(true);
-    part->setActionStep(1);
-    part->runAction(Sequence::create(
-        DelayTime::create(delay),
-        Spawn::create(MoveTo::create(0.1f, Vec2(0, lift)), ScaleTo::create(grow, 1)),
-        MoveTo::create(0.1f, Vec2(0, 0))));
-}
-
-// Every part of the tag on the plate pops on, one after another.
+// Every part of the tag on the plate springs on, one after another: up by
+// `lift` over 0.1 s while it grows over `grow`, then down over 0.1 s.
 void popParts(MSSprite* plate, int tag, float step, float lift, float grow) {
     float d = 0;
     for (MSSprite* part : childrenTagged(plate, tag)) {
-        popOn(part, d, lift, grow);
+        springOn(part, d, lift, 0.1f, grow, 0.1f);
         d += step;
     }
 }
@@ -129,15 +118,6 @@ void tossOn(MSSprite* plate, int tag, float lift, float grow) {
                           ScaleTo::create(0.1f, 1)),
             RotateTo::create(0.07f, 0)));
     }
-}
-
-// A squash from the node's scale now: to (1.15, 0.85), (0.85, 1.15) and
-// back, 0.1 s each (even while it runs other actions).
-void squashNow(Node* n) {
-    const float sx = n->getScaleX(), sy = n->getScaleY();
-    n->runAction(Sequence::create(ScaleTo::create(0.1f, 1.15f * sx, 0.85f * sy),
-                                  ScaleTo::create(0.1f, 0.85f * sx, 1.15f * sy),
-                                  ScaleTo::create(0.1f, sx, sy)));
 }
 
 }  // namespace
@@ -195,17 +175,7 @@ void QorT28_Waffle::setupWaffle() {
     hooks.onStart = [this](MSSprite* m, float t, float, bool) {
         runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
         restartParticles(m, slot::kSteam);
-        for (MSSprite* raw : childrenTagged(m, slot::kRaw)) {
-            raw->stopAllActions();
-            raw->setOpacity(255);
-            raw->setVisible(true);
-            raw->setScale(1);
-            raw->runAction(FadeOut::create(t));
-        }
-        for (MSSprite* cooked : childrenTagged(m, slot::kCooked)) {
-            fadeInOver(cooked, t);
-            cooked->setScale(1);
-        }
+        rawFadesToCooked(m, t);
         forChildren(m, kClosed, [](Node* c) {
             c->stopAllActions();
             c->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
@@ -224,7 +194,7 @@ void QorT28_Waffle::setupWaffle() {
     hooks.onCooked = [this](MSSprite* m, float b, bool burning) {
         // The machine squashes as it opens; where nothing can burn its
         // actions stop at once, the squash with them.
-        if (burning) squashNow(m);
+        if (burning) squashFromNow(m);
         for (int tag : {kClosed, kOpen})
             forChildren(m, tag, [tag](Node* c) {
                 c->stopAllActions();
