@@ -35,15 +35,6 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getDrinkMachine() const { return drinkMachine; }
-    MSSprite* getTangGlass(int i) const { return tangGlasses[i]; }
-    MSSprite* getConfitPan() const { return confitPan; }
-    MSSprite* getConfitPlate(int i) const { return confitPlates[i]; }
-    MSSprite* getOven(int i) const { return ovens[i]; }
-    MSSprite* getTartPlate(int i) const { return tartPlates[i]; }
-    MSSprite* getRawDough() const { return rawDough; }
-
 private:
     friend class KitchenScene<QorT11_TartShop, QorT11_Cfg>;
     QorT11_TartShop();

@@ -35,24 +35,6 @@ public:
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getSmoothieMaker() const { return smoothieMaker; }
-    MSSprite* getGlass(int i) const { return glasses[i]; }
-    MSSprite* getSoupMaker() const { return soupMaker; }
-    MSSprite* getBowl(int i) const { return bowls[i]; }
-    MSSprite* getRawFish() const { return rawFish; }
-    MSSprite* getFishGrill(int i) const { return fishGrills[i]; }
-    MSSprite* getFishPlate(int i) const { return fishPlates[i]; }
-    MSSprite* getCabbage() const { return cabbage; }
-    MSSprite* getEggplant() const { return eggplant; }
-    MSSprite* getMayo() const { return mayo; }
-    MSSprite* getRawMeat() const { return rawMeat; }
-    MSSprite* getRawNoodle() const { return rawNoodle; }
-    MSSprite* getSauce() const { return sauce; }
-    MSSprite* getMeatGrill(int i) const { return meatGrills[i]; }
-    MSSprite* getDeepPan(int i) const { return deepPans[i]; }
-    MSSprite* getMeatPlate(int i) const { return meatPlates[i]; }
-
 private:
     friend class KitchenScene<QorT13_MeatRoll, QorT13_Cfg>;
     QorT13_MeatRoll();

@@ -37,19 +37,9 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getJuiceMixer() const { return juiceMixer; }
-    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
+    // For tests: pieces that are not registered stations.
     engine::ProgressTimer* getJuiceProgress() const { return juiceProgress; }
-    MSSprite* getPan(int i) const { return chickenPans[i]; }
-    MSSprite* getNKPlate(int i) const { return nkPlates[i]; }
-    MSSprite* getGriller(int i) const { return grillers[i]; }
-    MSSprite* getSFPlate(int i) const { return sfPlates[i]; }
-    MSSprite* getFryer() const { return fryer; }
-    MSSprite* getFriesStorage() const { return friesStorage; }
     MSSprite* getFriesBox(int i) const { return friesBoxes[i]; }
-    MSSprite* getCendolMaker() const { return cendolMaker; }
-    MSSprite* getCendolBowl(int i) const { return cendolBowls[i]; }
     const StockBuffer& getFriesStock() const { return friesStock; }
 
 private:

@@ -34,17 +34,8 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getJuiceMachine() const { return juiceMachine; }
-    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
-    MSSprite* getKoftaPan(int i) const { return koftaPans[i]; }
-    MSSprite* getKoftaPlate(int i) const { return koftaPlates[i]; }
-    MSSprite* getSaucePot() const { return saucePot; }
-    MSSprite* getSauceBowl() const { return sauceBowl; }
+    // For tests: pieces that are not registered stations.
     const StockBuffer& getSauceStock() const { return sauceStock; }
-    MSSprite* getStarterPlate() const { return starterPlate; }
-    MSSprite* getGrill(int i) const { return grills[i]; }
-    MSSprite* getSausagePlate(int i) const { return sausagePlates[i]; }
 
 private:
     friend class KitchenScene<QorT15_Sausage, QorT15_Cfg>;

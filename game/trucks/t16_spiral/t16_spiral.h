@@ -34,16 +34,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
-    MSSprite* getStove(int i) const { return stoves[i]; }
-    MSSprite* getFriesPlate(int i) const { return friesPlates[i]; }
-    MSSprite* getSoupPot() const { return soupPot; }
-    MSSprite* getSoupPlate(int i) const { return soupPlates[i]; }
-    MSSprite* getConfitPan(int i) const { return confitPans[i]; }
-    MSSprite* getConfitPlate(int i) const { return confitPlates[i]; }
-    MSSprite* getRicePan() const { return ricePan; }
-    MSSprite* getRiceStorage() const { return riceStorage; }
+    // For tests: pieces that are not registered stations.
     const CountedStock& getRiceStock() const { return riceStock; }
 
 private:

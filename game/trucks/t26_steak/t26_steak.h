@@ -31,25 +31,6 @@ public:
     // The jug pours into every empty glass in use.
     void RedTeaAction();
 
-    // Station sprites, for tests.
-    MSSprite* getJug() const { return redTeaJug; }
-    MSSprite* getTeaGlass(int i) const { return redTeaGlasses[i]; }
-    MSSprite* getOven() const { return cakeOven; }
-    MSSprite* getPastryPlate(int i) const { return cakePlates[i]; }
-    MSSprite* getSteakStorage() const { return steakStorage; }
-    MSSprite* getPineappleStorage() const { return pineappleStorage; }
-    MSSprite* getMintDipStorage() const { return mintDipStorage; }
-    MSSprite* getGriller(int i) const { return meatGrillers[i]; }
-    MSSprite* getSteakPlate(int i) const { return steakPlates[i]; }
-    MSSprite* getBreadStorage() const { return breadStorage; }
-    MSSprite* getHamStorage() const { return hamStorage; }
-    MSSprite* getPan(int i) const { return sandwichPans[i]; }
-    MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
-    MSSprite* getWontonStorage() const { return wontonStorage; }
-    MSSprite* getSauce() const { return wontonSauce; }
-    MSSprite* getFryer() const { return wontonFryer; }
-    MSSprite* getWontonPlate(int i) const { return wontonPlates[i]; }
-
 private:
     friend class KitchenScene<QorT26_Steak, QorT26_Cfg>;
     QorT26_Steak() : KitchenScene(26, {.barsWithStations = true}) {}

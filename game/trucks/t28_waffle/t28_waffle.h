@@ -26,24 +26,8 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getBatter() const { return waffleRawStorage; }
-    MSSprite* getWaffleMachine(int i) const { return waffleMachine[i]; }
-    MSSprite* getWafflePlate(int i) const { return wafflePlate[i]; }
-    MSSprite* getChocolatePan() const { return chocolatePan; }
-    MSSprite* getChocolateStorage() const { return waffleChocolateStorage; }
+    // For tests: pieces that are not registered stations.
     MSSprite* getChocolateBowl(int i) const { return chocolateBowl[i]; }
-    MSSprite* getStrawberry() const { return strawberryStorage; }
-    MSSprite* getBlueberry() const { return blueberryStorage; }
-    MSSprite* getRollOven() const { return rollOven; }
-    MSSprite* getRollPlate(int i) const { return rollPlate[i]; }
-    MSSprite* getBreadPan() const { return breadPan; }
-    MSSprite* getBreadPlate(int i) const { return breadPlate[i]; }
-    MSSprite* getAvocado() const { return breadAvocadoStorage; }
-    MSSprite* getBreadChocolate() const { return breadChocolateStorage; }
-    MSSprite* getJuiceMachine() const { return juiceMachine; }
-    MSSprite* getGlass(int i) const { return juiceGlass[i]; }
-    MSSprite* getStraw() const { return strawStorage; }
 
 private:
     friend class KitchenScene<QorT28_Waffle, QorT28_Cfg>;

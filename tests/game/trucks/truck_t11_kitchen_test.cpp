@@ -24,6 +24,16 @@ namespace {
 
 using namespace t11parts;
 
+// Station identities; a row's slots follow its first one.
+namespace id {
+constexpr int kDrinkMachine = 4;
+constexpr int kTangGlass = 6;
+constexpr int kConfitPan = 9;
+constexpr int kConfitPlate = 12;
+constexpr int kOven = 15;
+constexpr int kTartPlate = 23;
+}  // namespace id
+
 class TartShopKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
@@ -53,7 +63,7 @@ protected:
 
 TEST_F(TartShopKitchenTest, ATartTakesToppingsOfOneFamilyOnly) {
     buildLastLevel();
-    MSSprite* plate = kitchen->getTartPlate(0);
+    MSSprite* plate = station(id::kTartPlate);
     tap(station(19));  // no syrup before the base
     EXPECT_EQ(plate->getActionStep(), 0);
     tap(station(18));
@@ -73,11 +83,11 @@ TEST_F(TartShopKitchenTest, ATartTakesToppingsOfOneFamilyOnly) {
 TEST_F(TartShopKitchenTest, ATartIsBakedInTheFirstFreeOvenAndServedFromIt) {
     buildFirstLevel();
     ASSERT_NE(kitchen, nullptr);
-    MSSprite* plate = kitchen->getTartPlate(0);
-    MSSprite* oven = kitchen->getOven(0);
+    MSSprite* plate = station(id::kTartPlate);
+    MSSprite* oven = station(id::kOven);
     for (int j : {1, 2}) {
-        EXPECT_EQ(kitchen->getOven(j)->getOpacity(), 254);
-        EXPECT_TRUE(kitchen->getOven(j)->isVisible()) << "a locked oven stays in sight";
+        EXPECT_EQ(station(id::kOven + j)->getOpacity(), 254);
+        EXPECT_TRUE(station(id::kOven + j)->isVisible()) << "a locked oven stays in sight";
     }
     tap(station(18));
     tap(plate);
@@ -102,8 +112,8 @@ TEST_F(TartShopKitchenTest, ATartIsBakedInTheFirstFreeOvenAndServedFromIt) {
 // pair's first tap has already put it into the free oven.
 TEST_F(TartShopKitchenTest, ADoubleTapThrowsABaseEvenWithAnOvenFree) {
     buildFirstLevel();
-    MSSprite* plate = kitchen->getTartPlate(0);
-    MSSprite* oven = kitchen->getOven(0);
+    MSSprite* plate = station(id::kTartPlate);
+    MSSprite* oven = station(id::kOven);
     tap(station(18));
     ASSERT_EQ(plate->getReceipe(), 501);
     const int before = dustbinSounds();
@@ -125,9 +135,9 @@ TEST_F(TartShopKitchenTest, ADoubleTapThrowsABaseEvenWithAnOvenFree) {
 // a single tap keeps it, a double tap empties the oven.
 TEST_F(TartShopKitchenTest, ABurntOvenIsEmptiedOnlyByADoubleTap) {
     buildFirstLevel();
-    MSSprite* oven = kitchen->getOven(0);
+    MSSprite* oven = station(id::kOven);
     tap(station(18));
-    tap(kitchen->getTartPlate(0));
+    tap(station(id::kTartPlate));
     runFor(6.1f + 20.3f);
     ASSERT_TRUE(oven->getIsBurned());
     EXPECT_EQ(oven->getReceipe(), 501);
@@ -143,9 +153,9 @@ TEST_F(TartShopKitchenTest, ABurntOvenIsEmptiedOnlyByADoubleTap) {
 
 TEST_F(TartShopKitchenTest, AConfitBatchWithNoFreePlateIsLost) {
     buildFirstLevel();
-    MSSprite* pan = kitchen->getConfitPan();
-    MSSprite* plate = kitchen->getConfitPlate(0);
-    EXPECT_EQ(kitchen->getConfitPlate(1)->getOpacity(), 254);
+    MSSprite* pan = station(id::kConfitPan);
+    MSSprite* plate = station(id::kConfitPlate);
+    EXPECT_EQ(station(id::kConfitPlate + 1)->getOpacity(), 254);
     tap(pan);
     EXPECT_TRUE(pan->getIsBusy());
     tap(pan);  // cooking: one batch at a time
@@ -167,7 +177,7 @@ TEST_F(TartShopKitchenTest, AConfitBatchWithNoFreePlateIsLost) {
 // move starts, so half a second and 0.9 s in one is under way.
 TEST_F(TartShopKitchenTest, TheConfitShakesWithoutAPause) {
     buildLastLevel();
-    MSSprite* pan = kitchen->getConfitPan();
+    MSSprite* pan = station(id::kConfitPan);
     tap(pan);
     ASSERT_TRUE(pan->getIsBusy());
     engine::Node* confit = pan->getChildByTag(slot::kRaw);
@@ -182,15 +192,15 @@ TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThe
     setItemLevel(11, 1, 2);  // two glasses, 4 s a run
     buildLastLevel();
     runFor(1.5f);  // the run that started with the level is over
-    MSSprite* first = kitchen->getTangGlass(0);
+    MSSprite* first = station(id::kTangGlass);
     EXPECT_EQ(first->getReceipe(), 510);
-    EXPECT_EQ(kitchen->getTangGlass(1)->getReceipe(), 510);
-    EXPECT_EQ(kitchen->getTangGlass(2)->getOpacity(), 254);
+    EXPECT_EQ(station(id::kTangGlass + 1)->getReceipe(), 510);
+    EXPECT_EQ(station(id::kTangGlass + 2)->getOpacity(), 254);
     EXPECT_FLOAT_EQ(first->getScaleX(), 1.0f);
     tap(station(5));
     EXPECT_EQ(first->getReceipe(), 511);
     tap(station(5));
-    EXPECT_EQ(kitchen->getTangGlass(1)->getReceipe(), 511);
+    EXPECT_EQ(station(id::kTangGlass + 1)->getReceipe(), 511);
     // The first customer wants a tang with lemon: a double tap serves the
     // glass, it is never thrown.
     const int before = dustbinSounds();
@@ -201,7 +211,7 @@ TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThe
     EXPECT_EQ(first->getReceipe(), -1);
 
     EXPECT_EQ(first->getScaleX(), 0) << "an empty glass waits unseen";
-    EXPECT_TRUE(kitchen->getDrinkMachine()->getIsBusy()) << "and asks for the next run";
+    EXPECT_TRUE(station(id::kDrinkMachine)->getIsBusy()) << "and asks for the next run";
     runFor(4.5f);
     EXPECT_EQ(first->getReceipe(), 510);
 }
@@ -213,7 +223,7 @@ TEST_F(TartShopKitchenTest, AnOvensSteamAndSmokeRiseWhereTheTartBakes) {
     for (int j = 0; j < 3; ++j)
         for (int tag : {slot::kSteam, slot::kSmoke}) {
             SCOPED_TRACE(testing::Message() << "oven " << j << " tag " << tag);
-            engine::Node* puff = kitchen->getOven(j)->getChildByTag(tag);
+            engine::Node* puff = station(id::kOven + j)->getChildByTag(tag);
             ASSERT_NE(puff, nullptr);
             EXPECT_EQ(puff->getPosition(), engine::Vec2(107, 39));
             EXPECT_FLOAT_EQ(puff->getScale(), 0.7f);
@@ -231,9 +241,9 @@ TEST_F(TartShopKitchenTest, ADishsPiecesLieOnItsCornerAndPivotAboutTheirPoints) 
         std::vector<engine::Vec2> pivots;  // in child order; none: the centre
     };
     const Case cases[] = {
-        {kitchen->getTangGlass(0), 2, 5, {}},
-        {kitchen->getConfitPlate(0), 2, 10, {}},
-        {kitchen->getTartPlate(0),
+        {station(id::kTangGlass), 2, 5, {}},
+        {station(id::kConfitPlate), 2, 10, {}},
+        {station(id::kTartPlate),
          2,
          15,
          {{0.5f, 0.5f},

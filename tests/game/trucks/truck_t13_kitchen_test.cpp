@@ -12,6 +12,19 @@
 
 namespace {
 
+// Station identities; a row's slots follow its first one.
+namespace id {
+constexpr int kCabbage = 13;
+constexpr int kEggplant = 14;
+constexpr int kMayo = 15;
+constexpr int kFishGrill = 16;
+constexpr int kFishPlate = 19;
+constexpr int kSauce = 24;
+constexpr int kDeepPan = 25;
+constexpr int kMeatGrill = 28;
+constexpr int kMeatPlate = 31;
+}  // namespace id
+
 class MeatRollKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
@@ -36,27 +49,27 @@ protected:
 TEST_F(MeatRollKitchenTest, MeatAndNoodlesShareAPlateInEitherOrder) {
     setItemLevel(13, 0, 2);  // two meat plates
     build();
-    MSSprite* plate = kitchen->getMeatPlate(0);
-    cookOnto(22, kitchen->getMeatGrill(0));
+    MSSprite* plate = station(id::kMeatPlate);
+    cookOnto(22, station(id::kMeatGrill));
     EXPECT_EQ(plate->getReceipe(), 501);
     // The sauce needs the noodles too.
-    tap(kitchen->getSauce());
+    tap(station(id::kSauce));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 501);
-    cookOnto(23, kitchen->getDeepPan(0));
+    cookOnto(23, station(id::kDeepPan));
     EXPECT_EQ(plate->getReceipe(), 502);
-    EXPECT_FALSE(kitchen->getDeepPan(0)->getIsItemReady()) << "the pan emptied onto the plate";
-    tap(kitchen->getSauce());
+    EXPECT_FALSE(station(id::kDeepPan)->getIsItemReady()) << "the pan emptied onto the plate";
+    tap(station(id::kSauce));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 503);
 
     // Noodles first: they wait on the plate, no dish yet, until the meat comes.
-    MSSprite* second = kitchen->getMeatPlate(1);
+    MSSprite* second = station(id::kMeatPlate + 1);
     ASSERT_EQ(second->getOpacity(), 255);
-    cookOnto(23, kitchen->getDeepPan(0));
+    cookOnto(23, station(id::kDeepPan));
     EXPECT_EQ(second->getReceipe(), -1);
     EXPECT_FALSE(second->getIsItemReady());
-    cookOnto(22, kitchen->getMeatGrill(0));
+    cookOnto(22, station(id::kMeatGrill));
     EXPECT_EQ(second->getReceipe(), 502);
 }
 
@@ -70,7 +83,7 @@ TEST_F(MeatRollKitchenTest, AGrillsGlowStopsFlickeringAtItsFirstReset) {
         MSSprite* slot;
     };
     for (const Case& c :
-         {Case{"fish", 12, kitchen->getFishGrill(0)}, Case{"meat", 22, kitchen->getMeatGrill(0)}}) {
+         {Case{"fish", 12, station(id::kFishGrill)}, Case{"meat", 22, station(id::kMeatGrill)}}) {
         SCOPED_TRACE(c.grill);
         engine::Node* glow = c.slot->getChildByTag(slot::kKeepShown);
         ASSERT_NE(glow, nullptr);
@@ -86,19 +99,19 @@ TEST_F(MeatRollKitchenTest, AGrillsGlowStopsFlickeringAtItsFirstReset) {
 
 TEST_F(MeatRollKitchenTest, FishToppingsGoOnInTheirOrder) {
     build();
-    MSSprite* plate = kitchen->getFishPlate(0);
-    cookOnto(12, kitchen->getFishGrill(0));
+    MSSprite* plate = station(id::kFishPlate);
+    cookOnto(12, station(id::kFishGrill));
     EXPECT_EQ(plate->getReceipe(), 505);
-    tap(kitchen->getEggplant());  // needs the cabbage first
+    tap(station(id::kEggplant));  // needs the cabbage first
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 505);
-    tap(kitchen->getCabbage());
+    tap(station(id::kCabbage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 506);
-    tap(kitchen->getEggplant());
+    tap(station(id::kEggplant));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 508);
-    tap(kitchen->getMayo());
+    tap(station(id::kMayo));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 509);
 }
@@ -106,7 +119,7 @@ TEST_F(MeatRollKitchenTest, FishToppingsGoOnInTheirOrder) {
 // Cooked noodles leave their boiling frames for their own picture.
 TEST_F(MeatRollKitchenTest, CookedNoodlesShowTheirOwnPicture) {
     build();
-    MSSprite* pan = kitchen->getDeepPan(0);
+    MSSprite* pan = station(id::kDeepPan);
     tap(station(23));
     runFor(7.1f);  // level 1: 7 s
     ASSERT_TRUE(pan->getIsItemReady());

@@ -15,6 +15,19 @@
 
 namespace {
 
+// Station identities; a row's slots follow its first one.
+namespace id {
+constexpr int kPan = 7;
+constexpr int kNKPlate = 10;
+constexpr int kFryer = 16;
+constexpr int kGriller = 17;
+constexpr int kSFPlate = 20;
+constexpr int kCendolMaker = 26;
+constexpr int kCendolBowl = 27;
+constexpr int kJuiceMixer = 30;
+constexpr int kJuiceGlass = 31;
+}  // namespace id
+
 class SalmonFishKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
@@ -30,7 +43,7 @@ protected:
     void grillOntoPlate() {
         tap(station(13));
         runFor(7.1f);
-        tap(kitchen->getGriller(0));
+        tap(station(id::kGriller));
         runFor(0.5f);
     }
     int boxesShown() {
@@ -48,14 +61,14 @@ TEST_F(SalmonFishKitchenTest, AFryingFillsOnlyTheEmptyBoxesOfItsLevel) {
     build();
     EXPECT_EQ(kitchen->getFriesBox(2)->getOpacity(), 254);
     tap(station(16));
-    EXPECT_TRUE(kitchen->getFryer()->getIsBusy());
+    EXPECT_TRUE(station(id::kFryer)->getIsBusy());
     tap(station(16));  // one frying at a time
     runFor(4.1f);
-    EXPECT_FALSE(kitchen->getFryer()->getIsBusy());
+    EXPECT_FALSE(station(id::kFryer)->getIsBusy());
     EXPECT_EQ(kitchen->getFriesStock().stocked(), 2);
     EXPECT_EQ(boxesShown(), 2);
 
-    MSSprite* plate = kitchen->getSFPlate(0);
+    MSSprite* plate = station(id::kSFPlate);
     tap(station(15));  // fries need a salmon first
     EXPECT_EQ(kitchen->getFriesStock().stocked(), 2);
     tap(station(14));  // beans need salmon and fries
@@ -89,15 +102,15 @@ TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFre
     EXPECT_EQ(bar->getMidpoint(), engine::Vec2(0.7f, 0));
     EXPECT_EQ(bar->getBarChangeRate(), engine::Vec2(0, 1));
     runFor(2.5f);  // the run that started with the level is over
-    MSSprite* g0 = kitchen->getJuiceGlass(0);
-    MSSprite* g1 = kitchen->getJuiceGlass(1);
+    MSSprite* g0 = station(id::kJuiceGlass);
+    MSSprite* g1 = station(id::kJuiceGlass + 1);
     EXPECT_EQ(g0->getReceipe(), 504);
     EXPECT_EQ(g1->getReceipe(), 504);
-    EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
+    EXPECT_EQ(station(id::kJuiceGlass + 2)->getOpacity(), 254);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
 
     kitchen->resetItem(g1, -1, -1);
-    EXPECT_TRUE(kitchen->getJuiceMixer()->getIsBusy()) << "an emptied glass starts a run";
+    EXPECT_TRUE(station(id::kJuiceMixer)->getIsBusy()) << "an emptied glass starts a run";
     runFor(2.5f);
     EXPECT_GT(bar->getPercentage(), 30);
     EXPECT_LT(bar->getPercentage(), 70);
@@ -106,40 +119,40 @@ TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFre
     EXPECT_EQ(g0->getReceipe(), 504);
     EXPECT_EQ(g1->getReceipe(), 504);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
-    EXPECT_FALSE(kitchen->getJuiceMixer()->getIsBusy());
+    EXPECT_FALSE(station(id::kJuiceMixer)->getIsBusy());
 }
 
 TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
     setItemLevel(14, 9, 2);  // two bowls, 5 s a run; the third is locked
     build();
-    MSSprite* locked = kitchen->getCendolBowl(2);
+    MSSprite* locked = station(id::kCendolBowl + 2);
     EXPECT_EQ(locked->getOpacity(), 254);
-    for (int k : {0, 1}) EXPECT_EQ(kitchen->getCendolBowl(k)->getScaleX(), 0) << k;
-    tap(kitchen->getCendolMaker());
+    for (int k : {0, 1}) EXPECT_EQ(station(id::kCendolBowl + k)->getScaleX(), 0) << k;
+    tap(station(id::kCendolMaker));
     runFor(5.2f);
     for (int k : {0, 1}) {
-        EXPECT_EQ(kitchen->getCendolBowl(k)->getReceipe(), 509) << k;
-        EXPECT_GT(kitchen->getCendolBowl(k)->getScaleX(), 0.5f) << k;
+        EXPECT_EQ(station(id::kCendolBowl + k)->getReceipe(), 509) << k;
+        EXPECT_GT(station(id::kCendolBowl + k)->getScaleX(), 0.5f) << k;
     }
     EXPECT_EQ(locked->getActionStep(), 0);
     EXPECT_FALSE(locked->isVisible());
-    kitchen->resetItem(kitchen->getCendolBowl(0), -1, -1);
-    EXPECT_EQ(kitchen->getCendolBowl(0)->getScaleX(), 0) << "a served bowl is unseen again";
+    kitchen->resetItem(station(id::kCendolBowl), -1, -1);
+    EXPECT_EQ(station(id::kCendolBowl)->getScaleX(), 0) << "a served bowl is unseen again";
 }
 
 TEST_F(SalmonFishKitchenTest, RiceAndDipGoOnTheChickenInEitherOrder) {
     setItemLevel(14, 5, 2);
     build();
     tap(station(5));  // rice needs the chicken first
-    EXPECT_EQ(kitchen->getNKPlate(0)->getActionStep(), 0);
+    EXPECT_EQ(station(id::kNKPlate)->getActionStep(), 0);
     for (int chicken = 0; chicken < 2; ++chicken) {
         tap(station(4));
         runFor(7.1f);
-        tap(kitchen->getPan(0));
+        tap(station(id::kPan));
         runFor(0.5f);
     }
-    MSSprite* first = kitchen->getNKPlate(0);
-    MSSprite* second = kitchen->getNKPlate(1);
+    MSSprite* first = station(id::kNKPlate);
+    MSSprite* second = station(id::kNKPlate + 1);
     ASSERT_EQ(first->getReceipe(), 505);
     ASSERT_EQ(second->getReceipe(), 505);
     tap(station(5));

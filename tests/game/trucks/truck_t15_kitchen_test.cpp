@@ -16,6 +16,19 @@
 
 namespace {
 
+// Station identities; a row's slots follow its first one.
+namespace id {
+constexpr int kSauceBowl = 6;
+constexpr int kSaucePot = 7;
+constexpr int kKoftaPan = 8;
+constexpr int kKoftaPlate = 11;
+constexpr int kStarterPlate = 20;
+constexpr int kGrill = 22;
+constexpr int kSausagePlate = 28;
+constexpr int kJuiceMachine = 31;
+constexpr int kJuiceGlass = 32;
+}  // namespace id
+
 // The child of `parent` (or of one of its children) drawn from `picture`.
 engine::Node* pictureIn(engine::Node* parent, const std::string& picture) {
     for (engine::Node* c : parent->getChildren()) {
@@ -40,13 +53,13 @@ protected:
     void grillOntoPlate() {
         tap(station(21));
         runFor(7.1f);
-        tap(kitchen->getGrill(0));
+        tap(station(id::kGrill));
         runFor(0.5f);
     }
     void fryOntoPlate() {
         tap(station(4));
         runFor(7.1f);
-        tap(kitchen->getKoftaPan(0));
+        tap(station(id::kKoftaPan));
         runFor(0.5f);
     }
 
@@ -56,27 +69,27 @@ protected:
 TEST_F(SausageKitchenTest, GlassesFillOneByOneAndTheMachinePoursUntilTheLastIsFull) {
     setItemLevel(15, 0, 2);  // two glasses, 5 s a fill; the third is locked
     build();
-    MSSprite* g0 = kitchen->getJuiceGlass(0);
-    MSSprite* g1 = kitchen->getJuiceGlass(1);
-    EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
+    MSSprite* g0 = station(id::kJuiceGlass);
+    MSSprite* g1 = station(id::kJuiceGlass + 1);
+    EXPECT_EQ(station(id::kJuiceGlass + 2)->getOpacity(), 254);
     runFor(2.5f);  // the fills that started with the level are over
     EXPECT_EQ(g0->getReceipe(), 506);
     EXPECT_EQ(g1->getReceipe(), 506);
-    EXPECT_FALSE(kitchen->getJuiceMachine()->getIsBusy());
-    EXPECT_EQ(kitchen->getJuiceGlass(2)->getActionStep(), 0) << "a locked glass never fills";
+    EXPECT_FALSE(station(id::kJuiceMachine)->getIsBusy());
+    EXPECT_EQ(station(id::kJuiceGlass + 2)->getActionStep(), 0) << "a locked glass never fills";
 
     kitchen->resetItem(g1, -1, -1);
     EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
-    EXPECT_TRUE(kitchen->getJuiceMachine()->getIsBusy());
+    EXPECT_TRUE(station(id::kJuiceMachine)->getIsBusy());
     runFor(2.5f);
     kitchen->resetItem(g0, -1, -1);  // fills on its own timer, 2.5 s behind
     runFor(2.6f);
     EXPECT_EQ(g1->getReceipe(), 506);
     EXPECT_EQ(g0->getReceipe(), -1);
-    EXPECT_TRUE(kitchen->getJuiceMachine()->getIsBusy()) << "still pouring into the first glass";
+    EXPECT_TRUE(station(id::kJuiceMachine)->getIsBusy()) << "still pouring into the first glass";
     runFor(2.5f);
     EXPECT_EQ(g0->getReceipe(), 506);
-    EXPECT_FALSE(kitchen->getJuiceMachine()->getIsBusy());
+    EXPECT_FALSE(station(id::kJuiceMachine)->getIsBusy());
 }
 
 TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
@@ -85,8 +98,8 @@ TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
     build();
     fryOntoPlate();
     fryOntoPlate();
-    MSSprite* first = kitchen->getKoftaPlate(0);
-    MSSprite* second = kitchen->getKoftaPlate(1);
+    MSSprite* first = station(id::kKoftaPlate);
+    MSSprite* second = station(id::kKoftaPlate + 1);
     ASSERT_EQ(first->getReceipe(), 507);
     ASSERT_EQ(second->getReceipe(), 507);
     tap(station(5));
@@ -94,10 +107,10 @@ TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
     tap(station(6));
     EXPECT_EQ(first->getReceipe(), 507) << "an empty bowl gives nothing";
 
-    tap(kitchen->getSaucePot());
+    tap(station(id::kSaucePot));
     runFor(7.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 1);
-    tap(kitchen->getSaucePot());
+    tap(station(id::kSaucePot));
     runFor(7.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 1) << "level 1 fills its one portion only";
     tap(station(6));
@@ -122,7 +135,7 @@ TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
         return n;
     };
     sound().clearRequests();
-    tap(kitchen->getSaucePot());
+    tap(station(id::kSaucePot));
     runFor(2.9f);
     while (kitchen->getSauceStock().stocked() < 3) step(1);
     // The portions grow in 0.05 s apart.
@@ -134,7 +147,7 @@ TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
     runFor(0.4f);
     for (MSSprite* portion : portions) EXPECT_FLOAT_EQ(portion->getScale(), 1.0f);
     EXPECT_EQ(addSounds(), 1);
-    tap(kitchen->getSaucePot());
+    tap(station(id::kSaucePot));
     runFor(3.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 3);
     EXPECT_EQ(addSounds(), 1) << "nothing went into the full bowl";
@@ -146,8 +159,8 @@ TEST_F(SausageKitchenTest, TheSaucesExcludeEachOtherAndCabbageNeedsOne) {
     grillOntoPlate();
     grillOntoPlate();
     grillOntoPlate();
-    MSSprite* p[3] = {kitchen->getSausagePlate(0), kitchen->getSausagePlate(1),
-                      kitchen->getSausagePlate(2)};
+    MSSprite* p[3] = {station(id::kSausagePlate), station(id::kSausagePlate + 1),
+                      station(id::kSausagePlate + 2)};
     for (MSSprite* plate : p) ASSERT_EQ(plate->getReceipe(), 501);
     tap(station(27));
     for (MSSprite* plate : p) EXPECT_EQ(plate->getReceipe(), 501) << "no cabbage on a bare sausage";
@@ -166,7 +179,7 @@ TEST_F(SausageKitchenTest, TheSaucesExcludeEachOtherAndCabbageNeedsOne) {
 
 TEST_F(SausageKitchenTest, TheStarterPlateTakesItsPartsInAnyOrder) {
     build();
-    MSSprite* plate = kitchen->getStarterPlate();
+    MSSprite* plate = station(id::kStarterPlate);
     struct Step {
         int storage, recipe;
     };
@@ -186,9 +199,9 @@ TEST_F(SausageKitchenTest, TheStarterPlateTakesItsPartsInAnyOrder) {
 // a point of its own; their pictures are the dish's size, so the motion shows.
 TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
     build();
-    MSSprite* glass = kitchen->getJuiceGlass(0);
-    MSSprite* bowl = kitchen->getSauceBowl();
-    MSSprite* plate = kitchen->getKoftaPlate(0);
+    MSSprite* glass = station(id::kJuiceGlass);
+    MSSprite* bowl = station(id::kSauceBowl);
+    MSSprite* plate = station(id::kKoftaPlate);
     struct Case {
         engine::Node* dish;
         const char* picture;
@@ -196,7 +209,7 @@ TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
     };
     const engine::Vec2 centre(0.5f, 0.5f);
     const Case cases[] = {
-        {kitchen->getJuiceMachine(), "QorT15_JCMachineGlass2.png", {0.54f, 0.22f}},
+        {station(id::kJuiceMachine), "QorT15_JCMachineGlass2.png", {0.54f, 0.22f}},
         {glass, "QorT15_JuiceGlass3.png", {0.59f, 0.4f}},
         {glass, "QorT15_JuiceGlass4.png", centre},
         {glass, "QorT15_JuiceGlass5.png", {0.46f, 0.72f}},
@@ -227,7 +240,7 @@ TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
         EXPECT_EQ(part->getContentSize(), part->getParent()->getContentSize());
     }
     // The pan's oil, and its bubbles over it, lie where the design puts them.
-    MSSprite* pan = kitchen->getKoftaPan(0);
+    MSSprite* pan = station(id::kKoftaPan);
     engine::Node* oil = pan->getChildByTag(slot::kKeepShown);
     ASSERT_NE(oil, nullptr);
     EXPECT_EQ(oil->getPosition(), engine::Vec2(64, 86));
@@ -239,7 +252,7 @@ TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
 TEST_F(SausageKitchenTest, KoftaLandsOnItsPlaceAndItsPiecesEndThere) {
     build();
     fryOntoPlate();
-    MSSprite* plate = kitchen->getKoftaPlate(0);
+    MSSprite* plate = station(id::kKoftaPlate);
     ASSERT_EQ(plate->getReceipe(), 507);
     for (int n = 6; n <= 11; ++n) {
         engine::Node* piece = pictureIn(plate, "QorT15_KoftaPlate" + std::to_string(n) + ".png");
@@ -255,7 +268,7 @@ TEST_F(SausageKitchenTest, KoftaLandsOnItsPlaceAndItsPiecesEndThere) {
 // kofta was plated does not move the next one.
 TEST_F(SausageKitchenTest, FryingKoftaShakesAboutTheTrayMiddleEveryTime) {
     build();
-    MSSprite* pan = kitchen->getKoftaPan(0);
+    MSSprite* pan = station(id::kKoftaPan);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         tap(station(4));
@@ -277,7 +290,7 @@ TEST_F(SausageKitchenTest, FryingKoftaShakesAboutTheTrayMiddleEveryTime) {
         runFor(1.0f);
         tap(pan);  // plated mid-shake
         runFor(0.5f);
-        kitchen->resetItem(kitchen->getKoftaPlate(0), -1, -1);
+        kitchen->resetItem(station(id::kKoftaPlate), -1, -1);
     }
 }
 
@@ -285,7 +298,7 @@ TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {
     build();
     tap(station(4));
     runFor(7.1f + 20.5f);
-    MSSprite* pan = kitchen->getKoftaPan(0);
+    MSSprite* pan = station(id::kKoftaPan);
     ASSERT_TRUE(pan->getIsBurned());
     // Burnt, each piece shows its burnt look alone.
     for (int m = 0; m < 6; ++m) {

@@ -25,6 +25,19 @@
 
 namespace {
 
+// Station identities; a row's slots follow its first one.
+namespace id {
+constexpr int kJuiceGlass = 5;
+constexpr int kStove = 11;
+constexpr int kFriesPlate = 14;
+constexpr int kRiceStorage = 20;
+constexpr int kRicePan = 21;
+constexpr int kConfitPan = 22;
+constexpr int kConfitPlate = 25;
+constexpr int kSoupPot = 28;
+constexpr int kSoupPlate = 31;
+}  // namespace id
+
 class SpiralKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
@@ -40,7 +53,7 @@ protected:
     void fryOntoPlate() {
         tap(station(17));
         runFor(7.1f);
-        tap(kitchen->getConfitPan(0));
+        tap(station(id::kConfitPan));
         runFor(0.5f);
     }
 
@@ -64,7 +77,7 @@ protected:
 // alike, and sways with it; an emptied pan shows none.
 TEST_F(SpiralKitchenTest, TheOilRisesOverTheFryingConfitAndItsFriedLook) {
     build();
-    MSSprite* pan = kitchen->getConfitPan(0);
+    MSSprite* pan = station(id::kConfitPan);
     tap(station(17));
     runFor(3);
     engine::Node* oil = nullptr;
@@ -93,8 +106,8 @@ TEST_F(SpiralKitchenTest, SpiralsDropOntoThePlateOneAfterAnotherOverTheirHeap) {
     build();
     tap(station(8));
     runFor(7.1f);
-    tap(kitchen->getStove(0));
-    MSSprite* plate = kitchen->getFriesPlate(0);
+    tap(station(id::kStove));
+    MSSprite* plate = station(id::kFriesPlate);
     std::vector<MSSprite*> fries;
     for (engine::Node* c : plate->getChildren())
         if (c->getTag() == t16parts::kFries) fries.push_back(static_cast<MSSprite*>(c));
@@ -119,22 +132,22 @@ TEST_F(SpiralKitchenTest, ConfitIsADishOnceItsRiceFromTheCookersCountIsOn) {
     build();
     fryOntoPlate();
     fryOntoPlate();
-    MSSprite* first = kitchen->getConfitPlate(0);
-    MSSprite* second = kitchen->getConfitPlate(1);
+    MSSprite* first = station(id::kConfitPlate);
+    MSSprite* second = station(id::kConfitPlate + 1);
     EXPECT_EQ(first->getReceipe(), -1) << "confit without rice is no dish";
     tap(station(18));
     EXPECT_EQ(first->getReceipe(), -1) << "beet alone does not make it one";
     tap(station(20));
     EXPECT_EQ(first->getReceipe(), -1) << "no rice cooked yet";
 
-    tap(kitchen->getRicePan());
+    tap(station(id::kRicePan));
     runFor(4.1f);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
-    EXPECT_EQ(kitchen->getRiceStorage()->getActionStep(), 2) << "the count is the storage's";
+    EXPECT_EQ(station(id::kRiceStorage)->getActionStep(), 2) << "the count is the storage's";
     tap(station(20));
     EXPECT_EQ(first->getReceipe(), 511);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
-    tap(kitchen->getRicePan());
+    tap(station(id::kRicePan));
     runFor(4.1f);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2) << "a cooking fills up to the count, no more";
     tap(station(20));
@@ -146,17 +159,17 @@ TEST_F(SpiralKitchenTest, ConfitIsADishOnceItsRiceFromTheCookersCountIsOn) {
 TEST_F(SpiralKitchenTest, OnePotOfSoupFillsEveryFreePlate) {
     setItemLevel(16, 12, 3);  // 3 s a pot, three plates
     build();
-    MSSprite* p0 = kitchen->getSoupPlate(0);
+    MSSprite* p0 = station(id::kSoupPlate);
     tap(station(29));
     EXPECT_EQ(p0->getActionStep(), 0) << "no sausage before the soup";
-    tap(kitchen->getSoupPot());
+    tap(station(id::kSoupPot));
     runFor(3.1f);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getSoupPlate(k)->getReceipe(), 502) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(id::kSoupPlate + k)->getReceipe(), 502) << k;
     tap(station(30));
     EXPECT_EQ(p0->getReceipe(), 504);
     tap(station(29));
     EXPECT_EQ(p0->getReceipe(), 505);
-    tap(kitchen->getSoupPot());
+    tap(station(id::kSoupPot));
     runFor(3.1f);
     EXPECT_EQ(p0->getReceipe(), 505) << "a plate with soup is not filled again";
 }
@@ -166,7 +179,7 @@ TEST_F(SpiralKitchenTest, OnePotOfSoupFillsEveryFreePlate) {
 // with the glass's tap effect and the add sound.
 TEST_F(SpiralKitchenTest, AFullGlassGrowsItsPotionFromItsFoot) {
     build();
-    MSSprite* glass = kitchen->getJuiceGlass(0);
+    MSSprite* glass = station(id::kJuiceGlass);
     MSSprite* back = nullptr;
     MSSprite* potion = nullptr;
     for (engine::Node* c : glass->getChildren()) {
@@ -219,7 +232,7 @@ TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
         runFor(c.cook);
         EXPECT_FALSE(playing(c.sound));
     }
-    MSSprite* pan = kitchen->getConfitPan(0);
+    MSSprite* pan = station(id::kConfitPan);
     ASSERT_TRUE(pan->getIsItemReady());
     auto* bubbles =
         dynamic_cast<engine::ParticleSystem*>(pan->getChildByTag(t16parts::kOilBubbles));
@@ -231,13 +244,13 @@ TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
     ASSERT_NE(steam, nullptr);
     EXPECT_TRUE(steam->isActive()) << "food that may burn steams on";
 
-    tap(kitchen->getSoupPot());
+    tap(station(id::kSoupPot));
     runFor(0.1f);
     EXPECT_TRUE(playing("drink boil_truck 11.mp3"));
     sound().clearRequests();
     runFor(3.1f);
     EXPECT_FALSE(playing("drink boil_truck 11.mp3"));
-    EXPECT_EQ(kitchen->getSoupPlate(0)->getReceipe(), 502);
+    EXPECT_EQ(station(id::kSoupPlate)->getReceipe(), 502);
     EXPECT_EQ(played("extra item add.mp3"), 1) << "once for the three plates";
 }
 
@@ -255,10 +268,9 @@ TEST_F(SpiralKitchenTest, TheSausageHighlightPlaysOffTheScreen) {
 TEST_F(SpiralKitchenTest, FoodThatCannotBurnStopsSteamingWhenDone) {
     GLV::getInstance()->enableBooster(kBoosterNoBurning);
     build();
-    for (auto [storage, slotOf] :
-         {std::pair{8, &QorT16_Spiral::getStove}, std::pair{17, &QorT16_Spiral::getConfitPan}}) {
+    for (auto [storage, slotId] : {std::pair{8, id::kStove}, std::pair{17, id::kConfitPan}}) {
         SCOPED_TRACE(storage);
-        MSSprite* slot = (kitchen->*slotOf)(0);
+        MSSprite* slot = station(slotId);
         tap(station(storage));
         runFor(0.1f);
         auto* steam = dynamic_cast<engine::ParticleSystem*>(slot->getChildByTag(slot::kSteam));
@@ -279,7 +291,7 @@ TEST_F(SpiralKitchenTest, SteamRisesWhereTheFoodFriesAndStoragesStandInFront) {
         engine::Vec2 offset;
     };
     for (const Case& c :
-         {Case{kitchen->getStove(0), {0, -10}}, Case{kitchen->getConfitPan(1), {10, -10}}}) {
+         {Case{station(id::kStove), {0, -10}}, Case{station(id::kConfitPan + 1), {10, -10}}}) {
         const engine::Size size = c.slot->getContentSize();
         const engine::Vec2 at = engine::Vec2(size.width / 2, size.height / 2) + c.offset;
         for (int tag : {slot::kSteam, slot::kSmoke})

@@ -26,6 +26,25 @@ namespace {
 
 using namespace t28parts;
 
+// Station identities; a row's slots follow its first one.
+namespace id {
+constexpr int kAvocado = 4;
+constexpr int kBreadChocolate = 5;
+constexpr int kBreadPan = 6;
+constexpr int kBreadPlate = 7;
+constexpr int kBatter = 10;
+constexpr int kStrawberry = 11;
+constexpr int kBlueberry = 12;
+constexpr int kChocolateStorage = 13;
+constexpr int kChocolatePan = 14;
+constexpr int kWaffleMachine = 15;
+constexpr int kWafflePlate = 18;
+constexpr int kRollOven = 24;
+constexpr int kRollPlate = 26;
+constexpr int kGlass = 30;
+constexpr int kStraw = 33;
+}  // namespace id
+
 class WaffleKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
@@ -41,11 +60,11 @@ protected:
     }
     // A waffle baked (3 s at the top level) and moved onto the first free plate.
     void waffleOntoPlate() {
-        tap(kitchen->getBatter());
+        tap(station(id::kBatter));
         runFor(3.1f);
         for (int i = 0; i < 3; ++i)
-            if (kitchen->getWaffleMachine(i)->getIsItemReady()) {
-                tap(kitchen->getWaffleMachine(i));
+            if (station(id::kWaffleMachine + i)->getIsItemReady()) {
+                tap(station(id::kWaffleMachine + i));
                 break;
             }
         runFor(0.5f);
@@ -67,20 +86,20 @@ TEST_F(WaffleKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
     store::setInt("Level28Hint501", 0);  // the first lesson still to come
     kitchen = KitchenTest::build<QorT28_Waffle>(getLevelNumPref(28) + 1, 1, 0.5f);
     ASSERT_TRUE(isHintAvailable);
-    tap(kitchen->getBatter());
+    tap(station(id::kBatter));
     runFor(1.2f);  // a second while the lesson shows
-    tap(kitchen->getWaffleMachine(0));
+    tap(station(id::kWaffleMachine));
     runFor(0.5f);
     const int beforeServe = soundsOf(pickUp);
-    tap(kitchen->getWafflePlate(0));
-    EXPECT_EQ(kitchen->getWafflePlate(0)->getActionStep(), 0) << "served";
+    tap(station(id::kWafflePlate));
+    EXPECT_EQ(station(id::kWafflePlate)->getActionStep(), 0) << "served";
     runFor(0.5f);
     EXPECT_EQ(soundsOf(pickUp) - beforeServe, 1);
 
     topUp({0, 1});
     build();
     waffleOntoPlate();
-    MSSprite* plate = kitchen->getWafflePlate(0);
+    MSSprite* plate = station(id::kWafflePlate);
     ASSERT_EQ(plate->getReceipe(), 501);
     const int beforeThrow = soundsOf(pickUp);
     const int throwsBefore = soundsOf("dustbin throw.mp3");
@@ -95,54 +114,54 @@ TEST_F(WaffleKitchenTest, AWaffleTakesItsToppingsInAnyOrderAndChocolateFromTheBo
     topUp({0, 1, 5});
     build();
     waffleOntoPlate();
-    MSSprite* plate = kitchen->getWafflePlate(0);
+    MSSprite* plate = station(id::kWafflePlate);
     ASSERT_EQ(plate->getReceipe(), 501);
-    tap(kitchen->getStrawberry());
+    tap(station(id::kStrawberry));
     EXPECT_EQ(plate->getReceipe(), -1) << "a waffle with strawberry alone is no dish";
     EXPECT_FALSE(plate->getIsItemReady());
-    tap(kitchen->getChocolateStorage());
+    tap(station(id::kChocolateStorage));
     EXPECT_EQ(partCount(plate, kChocolate), 0) << "no chocolate melted, none given";
 
-    tap(kitchen->getChocolatePan());
+    tap(station(id::kChocolatePan));
     runFor(3.1f);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(kitchen->getChocolateBowl(i)->getIsItemReady()) << i;
-    tap(kitchen->getChocolateStorage());
+    tap(station(id::kChocolateStorage));
     EXPECT_EQ(plate->getReceipe(), 505);
     EXPECT_FALSE(kitchen->getChocolateBowl(0)->getIsItemReady()) << "the first bowl is used";
-    tap(kitchen->getBlueberry());
+    tap(station(id::kBlueberry));
     EXPECT_EQ(plate->getReceipe(), 507);
 }
 
 TEST_F(WaffleKitchenTest, PanAndOvenFillEveryEmptyPlateAndABreadTakesOneTopping) {
     topUp({4, 7});
     build();
-    tap(kitchen->getBreadPan());
-    tap(kitchen->getRollOven());
-    EXPECT_TRUE(kitchen->getBreadPan()->getIsBusy());
+    tap(station(id::kBreadPan));
+    tap(station(id::kRollOven));
+    EXPECT_TRUE(station(id::kBreadPan)->getIsBusy());
     runFor(3.1f);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(partCount(kitchen->getBreadPlate(i), kBread), 1) << i;
-        EXPECT_EQ(kitchen->getBreadPlate(i)->getReceipe(), -1) << "bread alone is no dish";
-        EXPECT_EQ(kitchen->getRollPlate(i)->getReceipe(), 512) << i;
+        EXPECT_EQ(partCount(station(id::kBreadPlate + i), kBread), 1) << i;
+        EXPECT_EQ(station(id::kBreadPlate + i)->getReceipe(), -1) << "bread alone is no dish";
+        EXPECT_EQ(station(id::kRollPlate + i)->getReceipe(), 512) << i;
     }
-    tap(kitchen->getAvocado());
-    tap(kitchen->getBreadChocolate());
-    EXPECT_EQ(kitchen->getBreadPlate(0)->getReceipe(), 510);
-    EXPECT_EQ(kitchen->getBreadPlate(1)->getReceipe(), 511) << "the first bread has its topping";
+    tap(station(id::kAvocado));
+    tap(station(id::kBreadChocolate));
+    EXPECT_EQ(station(id::kBreadPlate)->getReceipe(), 510);
+    EXPECT_EQ(station(id::kBreadPlate + 1)->getReceipe(), 511) << "the first bread has its topping";
     // A batch with every plate taken is lost, and the pan is free again.
-    tap(kitchen->getRollOven());
+    tap(station(id::kRollOven));
     runFor(3.1f);
-    EXPECT_FALSE(kitchen->getRollOven()->getIsBusy());
+    EXPECT_FALSE(station(id::kRollOven)->getIsBusy());
 }
 
 TEST_F(WaffleKitchenTest, TheMojitoMachineFillsEveryGlassAndAStrawMakesTheSecondDrink) {
     topUp({3});
     build();
     runFor(3.5f);  // its first run, started with the level
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 508) << i;
-    tap(kitchen->getStraw());
-    EXPECT_EQ(kitchen->getGlass(0)->getReceipe(), 509);
-    EXPECT_EQ(kitchen->getGlass(1)->getReceipe(), 508);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(id::kGlass + i)->getReceipe(), 508) << i;
+    tap(station(id::kStraw));
+    EXPECT_EQ(station(id::kGlass)->getReceipe(), 509);
+    EXPECT_EQ(station(id::kGlass + 1)->getReceipe(), 508);
 }
 
 // A topping tap hops the storage's pieces but the ones drawn to stay: the
@@ -152,14 +171,14 @@ TEST_F(WaffleKitchenTest, AToppingTapHopsEveryPieceOfItsStorageButTheStillOnes) 
     topUp({0, 1, 4});
     build();
     waffleOntoPlate();
-    tap(kitchen->getBreadPan());
+    tap(station(id::kBreadPan));
     runFor(3.1f);
     const struct {
         const char* storage;
         MSSprite* sprite;
         std::vector<int> still;
-    } cases[] = {{"blueberry", kitchen->getBlueberry(), {12}},
-                 {"avocado", kitchen->getAvocado(), {2, 3, 7}}};
+    } cases[] = {{"blueberry", station(id::kBlueberry), {12}},
+                 {"avocado", station(id::kAvocado), {2, 3, 7}}};
     for (const auto& c : cases) {
         tap(c.sprite);
         const auto& pieces = c.sprite->getChildren();
