@@ -42,17 +42,6 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests, the bot and the road script.
-    MSSprite* getDoughStorage() const { return doughStorage; }
-    MSSprite* getFryerSlot(int slot) const { return fryerSlots[slot].basket; }
-    MSSprite* getPlate(int slot) const { return plates[slot].plate; }
-    MSSprite* getChocolateStorage() const { return chocolateStorage; }
-    MSSprite* getSprinklesStorage() const { return sprinklesStorage; }
-    MSSprite* getCherryStorage() const { return cherryStorage; }
-    MSSprite* getMixer(int slot) const { return mixers[slot]; }
-    MSSprite* getGlass(int slot) const { return glasses[slot].glass; }
-    MSSprite* getIceStorage() const { return iceStorage; }
-
 private:
     friend class KitchenScene<T1_Donut, T1_Cfg>;
     // The bars build with the stations, in one frame.

@@ -35,18 +35,6 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getShakeStorage() const { return shakeStorage; }
-    MSSprite* getStrawberryStorage() const { return strawberryStorage; }
-    MSSprite* getStrawStorage() const { return strawStorage; }
-    MSSprite* getMixer(int i) const { return mixers[i]; }
-    MSSprite* getShakePlate(int i) const { return shakePlates[i]; }
-    MSSprite* getCandyMachine() const { return candyMachine; }
-    MSSprite* getCandyPlate(int i) const { return candyPlates[i]; }
-    MSSprite* getIceCreamStorage() const { return iceCreamStorage; }
-    MSSprite* getCreamStorage() const { return creamStorage; }
-    MSSprite* getStickStorage() const { return stickStorage; }
-    MSSprite* getPan(int i) const { return pans[i]; }
-    MSSprite* getRollPlate(int i) const { return rollPlates[i]; }
     int getLostCandies() const { return candyLine.getLostLastBatch(); }
 
 private:

@@ -33,20 +33,9 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getGlass(int i) const { return drinkGlasses[i]; }
     MSSprite* getGlassLiquid(int i) const { return glassLiquids[i]; }
-    MSSprite* getBucket(int i) const { return popcornBuckets[i]; }
-    MSSprite* getPopcornMachine() const { return popcornMachine; }
-    MSSprite* getRawPopcorn() const { return rawPopcorn; }
-    MSSprite* getOvenSlot(int i) const { return ovenSlots[i]; }
     MSSprite* getOvenDoor(int i) const { return ovenDoors[i]; }
-    MSSprite* getOvenLight(int i) const { return ovenLights[i]; }
     MSSprite* getUpperOven() const { return upperOven; }
-    MSSprite* getCakePlate(int i) const { return cakePlates[i]; }
-    MSSprite* getRawCake() const { return rawCake; }
-    MSSprite* getCreamBowl() const { return creamBowl; }
-    MSSprite* getCandyBowl() const { return candyBowl; }
-    MSSprite* getWhipBowl() const { return whipBowl; }
 
 private:
     friend class KitchenScene<T5_Cake, T5_Cfg>;

@@ -34,18 +34,9 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getOvenSlot(int i) const { return ovenSlots[i]; }
-    MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
-    MSSprite* getGrillerSlot(int i) const { return grillerSlots[i]; }
+    // Pieces that are no station, for tests.
     MSSprite* getGrillerCover(int i) const { return grillerCovers[i]; }
-    MSSprite* getSizzlerPlate(int i) const { return sizzlerPlates[i]; }
     MSSprite* getRicePortion(int i) const { return ricePortions[i]; }
-    MSSprite* getCookiePlate(int i) const { return cookiePlates[i]; }
-    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
-    MSSprite* getRiceMaker() const { return riceMaker; }
-    MSSprite* getCookieOven() const { return cookieOven; }
-    MSSprite* getJuiceMachine() const { return juiceMachine; }
     const StockBuffer& getRiceStock() const { return riceStock; }
 
 private:

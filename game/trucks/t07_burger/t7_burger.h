@@ -45,10 +45,6 @@ public:
     };
 
     // Station sprites, for tests.
-    MSSprite* getJuicePot() const { return juicePot; }
-    MSSprite* getJuiceGlass(int slot) const { return juiceGlasses[slot]; }
-    MSSprite* getSoupPot() const { return soupPot; }
-    MSSprite* getSoupBowl(int slot) const { return soupBowls[slot]; }
     const Line& getTacos() const { return tacos; }
     const Line& getBurger() const { return burger; }
 

@@ -59,10 +59,6 @@ public:
     };
 
     // Station sprites, for tests.
-    MSSprite* getJuicer() const { return juicer; }
-    MSSprite* getJuiceGlass(int slot) const { return juiceGlasses[slot]; }
-    MSSprite* getPastryPan() const { return pastryPan; }
-    MSSprite* getPastryPlate(int slot) const { return pastryPlates[slot]; }
     const Line& getMeatball() const { return meatball; }
     const Line& getPumpkin() const { return pumpkin; }
     int getLostPastries() const { return pastryMaker.getLostLastBatch(); }

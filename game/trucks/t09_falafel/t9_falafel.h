@@ -33,15 +33,6 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getRollMaker() const { return rollMaker; }
-    MSSprite* getRollPlate(int i) const { return rollPlates[i]; }
-    MSSprite* getGlass(int i) const { return drinkGlasses[i]; }
-    MSSprite* getToaster(int i) const { return toasters[i]; }
-    MSSprite* getBreadPlate(int i) const { return breadPlates[i]; }
-    MSSprite* getFryer(int i) const { return fryers[i]; }
-    MSSprite* getFalafelPlate(int i) const { return falafelPlates[i]; }
-
 private:
     friend class KitchenScene<T9_Falafel, T9_Cfg>;
     T9_Falafel() : KitchenScene(9) {}

@@ -32,16 +32,6 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getGlass(int i) const { return mojitoGlasses[i]; }
-    MSSprite* getGrill(int i) const { return grillSlots[i]; }
-    MSSprite* getToastPlate(int i) const { return toastPlates[i]; }
-    MSSprite* getChickenOven(int i) const { return chickenOvens[i]; }
-    MSSprite* getChickenPlate(int i) const { return chickenPlates[i]; }
-    MSSprite* getSausageOven() const { return sausageOven; }
-    MSSprite* getSausagePlate(int i) const { return sausagePlates[i]; }
-    MSSprite* getSausageOvenFront() const { return sausageOvenFront; }
-
 private:
     friend class KitchenScene<T10_Chicken, T10_Cfg>;
     // The bars build in one frame with the mojitos, toast and sausages, the

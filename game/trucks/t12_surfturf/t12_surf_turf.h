@@ -29,14 +29,6 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getMixer() const { return mixer; }
-    MSSprite* getGlass(int i) const { return smoothieGlasses[i]; }
-    MSSprite* getFridge() const { return fridge; }
-    MSSprite* getIcePlate(int i) const { return iceCreamPlates[i]; }
-    MSSprite* getGriller(int i) const { return grillers[i]; }
-    MSSprite* getFoodPlate(int i) const { return foodPlates[i]; }
-
 private:
     friend class KitchenScene<QorT12_SurfTurf, QorT12_Cfg>;
     // The bars stand in the stations' frame, as the kitchen always built them.

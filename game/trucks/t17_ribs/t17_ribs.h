@@ -28,17 +28,8 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getCoffeeMachine() const { return coffeeMachine; }
-    MSSprite* getCup(int i) const { return cups[i]; }
-    MSSprite* getOven() const { return pcOven; }
-    MSSprite* getPCPlate(int i) const { return pcPlates[i]; }
-    MSSprite* getPan(int i) const { return ribsPans[i]; }
-    MSSprite* getRibsPlate(int i) const { return ribsPlates[i]; }
-    MSSprite* getFryer() const { return corndogFryer; }
-    MSSprite* getCorndogStorage() const { return corndogStorage; }
+    // The storage's corndog places and their stock, for tests.
     MSSprite* getStorageCorndog(int i) const { return storageCorndogs[i]; }
-    MSSprite* getCorndogPlate(int i) const { return corndogPlates[i]; }
     const StockBuffer& getCorndogStock() const { return corndogStock; }
 
 private:

@@ -26,15 +26,9 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
-    MSSprite* getMachine() const { return milkshakeMachine; }
+    // The glasses (a locked one is no station) and the ovens' fronts, for tests.
     MSSprite* getGlass(int i) const { return glasses[i]; }
-    MSSprite* getPan(int i) const { return pans[i]; }
-    MSSprite* getPanCakePlate(int i) const { return panCakePlates[i]; }
-    MSSprite* getOven(int i) const { return ovens[i]; }
-    MSSprite* getRoseApplePlate(int i) const { return roseApplePlates[i]; }
     MSSprite* getOvenFront(int i) const { return ovenFronts[i]; }
-    MSSprite* getSweetPlate() const { return sweetPlate; }
 
 private:
     friend class KitchenScene<QorT18_Valentine, QorT18_Cfg>;

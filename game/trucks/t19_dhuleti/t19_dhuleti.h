@@ -33,23 +33,10 @@ public:
 
     // Station sprites, for tests.
     MSSprite* getThandaiBowl() const { return thandaiBowl; }
-    MSSprite* getThandaiGlass(int i) const { return thandaiGlasses[i]; }
-    MSSprite* getSamosaFryer() const { return samosaFryer; }
     MSSprite* getSamosaStorage(int i) const { return samosaStorages[i]; }
     MSSprite* getSamosaBox() const { return samosaBox; }
-    MSSprite* getSamosaPlate() const { return samosaPlate; }
-    MSSprite* getCholeMaker() const { return choleMaker; }
-    MSSprite* getCholeStorage(int i) const { return choleStorages[i]; }
     MSSprite* getCholeBox() const { return choleBox; }
-    MSSprite* getGreenChutney() const { return greenChutney; }
-    MSSprite* getChilly() const { return chilly; }
-    MSSprite* getKachoriRaw() const { return kachoriRaw; }
-    MSSprite* getKachoriPan(int i) const { return kachoriPans[i]; }
-    MSSprite* getKachoriPlate(int i) const { return kachoriPlates[i]; }
-    MSSprite* getTomatoSauce() const { return tomatoSauce; }
-    MSSprite* getOnionPlate() const { return onionPlate; }
     MSSprite* getMalpuaPan() const { return malpuaPan; }
-    MSSprite* getMalpuaPlate(int i) const { return malpuaPlates[i]; }
 
 private:
     friend class KitchenScene<QorT19_Dhuleti, QorT19_Cfg>;

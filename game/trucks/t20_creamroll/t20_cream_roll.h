@@ -36,16 +36,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getJuiceMachine() const { return juiceMachine; }
-    MSSprite* getGlass(int i) const { return juiceGlasses[i]; }
-    MSSprite* getOven() const { return pastryOven; }
-    MSSprite* getPastryPlate(int i) const { return pastryPlates[i]; }
-    MSSprite* getPan(int i) const { return meatPans[i]; }
-    MSSprite* getRollPlate(int i) const { return rollPlates[i]; }
     MSSprite* getGriller() const { return griller; }
-    MSSprite* getPaneerStorage() const { return paneerStorage; }
-    MSSprite* getStick(int i) const { return grillSticks[i]; }
-    MSSprite* getKebabPlate(int i) const { return kebabPlates[i]; }
 
 private:
     friend class KitchenScene<QorT20_CreamRoll, QorT20_Cfg>;

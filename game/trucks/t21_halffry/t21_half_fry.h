@@ -33,17 +33,8 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getJuicer() const { return juicer; }
-    MSSprite* getGlass(int i) const { return glasses[i]; }
-    MSSprite* getSausageTray() const { return sausageTray; }
-    MSSprite* getSausagePan(int i) const { return sausagePans[i]; }
-    MSSprite* getSausagePlate(int i) const { return sausagePlates[i]; }
-    MSSprite* getEgg() const { return egg; }
-    MSSprite* getBread() const { return bread; }
     MSSprite* getTomato() const { return tomato; }
     MSSprite* getSpinach() const { return spinach; }
-    MSSprite* getPan(int i) const { return pans[i]; }
-    MSSprite* getPlate(int i) const { return plates[i]; }
 
 private:
     friend class KitchenScene<QorT21_HalfFry, QorT21_Cfg>;

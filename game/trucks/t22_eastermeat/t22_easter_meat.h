@@ -37,24 +37,7 @@ public:
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
 
     // Station sprites, for tests.
-    MSSprite* getCake() const { return pastryStorage; }
-    MSSprite* getNests() const { return nestStorage; }
-    MSSprite* getPastryPlate(int i) const { return pastryPlates[i]; }
-    MSSprite* getMixer() const { return milkshakeMixer; }
-    MSSprite* getGlass(int i) const { return milkshakeGlasses[i]; }
-    MSSprite* getRawHam() const { return rawMeatStorage; }
-    MSSprite* getMeatPan(int i) const { return meatPans[i]; }
-    MSSprite* getMeatPlate(int i) const { return meatPlates[i]; }
-    MSSprite* getEggPan() const { return eggPan; }
-    MSSprite* getFryer() const { return churrosFryer; }
-    MSSprite* getChurrosPlate(int i) const { return churrosPlates[i]; }
-    MSSprite* getOven() const { return breadOven; }
-    MSSprite* getBreadPlate(int i) const { return breadPlates[i]; }
-    MSSprite* getCreamPan() const { return creamPan; }
     MSSprite* getCreamTray() const { return creamStoragePlate; }
-    MSSprite* getCreamStorage(int i) const { return creamStorages[i]; }
-    MSSprite* getBlueEgg() const { return blueEggStorage; }
-    MSSprite* getRedEgg() const { return redEggStorage; }
 
 private:
     friend class KitchenScene<QorT22_EasterMeat, QorT22_Cfg>;

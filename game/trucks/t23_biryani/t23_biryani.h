@@ -29,19 +29,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getJug() const { return faludaJug; }
-    MSSprite* getGlass(int i) const { return glasses[i]; }
-    MSSprite* getRiceStorage() const { return riceStorage; }
-    MSSprite* getBiryaniPan(int i) const { return biryaniPans[i]; }
-    MSSprite* getBiryaniPlate(int i) const { return biryaniPlates[i]; }
-    MSSprite* getMaamoulStorage() const { return maamoulStorage; }
-    MSSprite* getMaamoulPan(int i) const { return maamoulPans[i]; }
-    MSSprite* getMaamoulPlate(int i) const { return maamoulPlates[i]; }
-    MSSprite* getCakeStorage() const { return cakeStorage; }
-    MSSprite* getMixer() const { return cakeMixer; }
     MSSprite* getMixerBlades() const { return mixerBlades; }
-    MSSprite* getStrawberryStorage() const { return strawberryStorage; }
-    MSSprite* getCakePlate() const { return cakePlate; }
     const CountedSupply& getCream() const { return cream; }
 
 private:

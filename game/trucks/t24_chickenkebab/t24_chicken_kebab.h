@@ -37,20 +37,6 @@ public:
     void CheeseCutAction();
 
     // Station sprites, for tests.
-    MSSprite* getMeatStorage() const { return meatStorage; }
-    MSSprite* getCabbageStorage() const { return cabbageStorage; }
-    MSSprite* getPineappleStorage() const { return pineappleStorage; }
-    MSSprite* getStick(int i) const { return grillerSticks[i]; }
-    MSSprite* getKebabPlate(int i) const { return kebabPlates[i]; }
-    MSSprite* getChickenStorage() const { return chickenStorage; }
-    MSSprite* getDipStorage() const { return dipStorage; }
-    MSSprite* getCheeseStorage() const { return cheeseStorage; }
-    MSSprite* getPan(int i) const { return pans[i]; }
-    MSSprite* getChickenPlate(int i) const { return chickenPlates[i]; }
-    MSSprite* getOven(int i) const { return ovens[i]; }
-    MSSprite* getCupcakePlate(int i) const { return cupcakePlates[i]; }
-    MSSprite* getKiwiMachine(int i) const { return kiwiMachines[i]; }
-    MSSprite* getKiwiGlass(int i) const { return kiwiGlasses[i]; }
     MSSprite* getCheeseBlade() const { return cheeseCutFrames[7]; }
 
 private:

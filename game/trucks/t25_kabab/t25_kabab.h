@@ -32,22 +32,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getMixer() const { return juiceMixer; }
-    MSSprite* getJuicePlate(int i) const { return juicePlates[i]; }
-    MSSprite* getHalvaPan() const { return halvaPan; }
-    MSSprite* getHalvaStorage(int i) const { return halvaStorages[i]; }
-    MSSprite* getRiceStorage() const { return riceStorage; }
-    MSSprite* getChocoStorage() const { return chocoStorage; }
-    MSSprite* getOnionStorage() const { return onionStorage; }
-    MSSprite* getTomatoStorage() const { return tomatoStorage; }
-    MSSprite* getCooker(int i) const { return kababCookers[i]; }
-    MSSprite* getKababPlate(int i) const { return kababPlates[i]; }
-    MSSprite* getChickenStorage() const { return chickenStorage; }
-    MSSprite* getCheeseballStorage() const { return cheeseballStorage; }
-    MSSprite* getKoboosStorage() const { return koboosStorage; }
     MSSprite* getChickenPan() const { return chickenPan; }
-    MSSprite* getChickenPlate(int i) const { return chickenPlates[i]; }
-    MSSprite* getCheeseballPlate(int i) const { return cheeseballPlates[i]; }
     const RoutedPan& getPan() const { return pan; }
 
 private:

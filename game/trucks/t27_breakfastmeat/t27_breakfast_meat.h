@@ -28,16 +28,7 @@ public:
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
 
     // Station sprites, for tests.
-    MSSprite* getMixer() const { return smoothieMixer; }
-    MSSprite* getGlass(int i) const { return smoothieGlasses[i]; }
-    MSSprite* getRawMeat() const { return rawMeatStorage; }
-    MSSprite* getPan(int i) const { return meatPans[i]; }
-    MSSprite* getMeatPlate(int i) const { return meatPlates[i]; }
-    MSSprite* getBatter() const { return waffleRawStorage; }
-    MSSprite* getWaffleSlot(int i) const { return waffleMachineSlots[i]; }
     MSSprite* getWaffleMachine(int i) const { return waffleMachines[i]; }
-    MSSprite* getWafflePlate(int i) const { return wafflePlates[i]; }
-    MSSprite* getComboPlate() const { return comboPlate; }
 
 private:
     friend class KitchenScene<QorT27_BreakfastMeat, QorT27_Cfg>;

@@ -28,17 +28,7 @@ public:
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
 
     // Station sprites, for tests.
-    MSSprite* getMixer() const { return juiceMixer; }
-    MSSprite* getGlass(int i) const { return juiceGlasses[i]; }
-    MSSprite* getGriller() const { return griller; }
-    MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
-    MSSprite* getPattyStorage() const { return pattyStorage; }
-    MSSprite* getPan(int i) const { return burgerPans[i]; }
-    MSSprite* getBurgerPlate(int i) const { return burgerPlates[i]; }
-    MSSprite* getBatter() const { return batterStorage; }
-    MSSprite* getOven(int i) const { return ovens[i]; }
     MSSprite* getOvenLock(int i) const { return ovenLocks[i]; }
-    MSSprite* getCupCakePlate(int i) const { return cupCakePlates[i]; }
 
 private:
     friend class KitchenScene<QorT29_CheeseBurger, QorT29_Cfg>;

@@ -36,16 +36,9 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getJug() const { return mocktailJug; }
-    MSSprite* getGlass(int i) const { return glasses[i]; }
     MSSprite* getCupcakeOven() const { return cupcakeOven; }
-    MSSprite* getCreamStorage() const { return creamStorage; }
-    MSSprite* getToppingStorage() const { return toppingStorage; }
-    MSSprite* getCupcakePlate(int i) const { return cupcakePlates[i]; }
     MSSprite* getBentoRawStorage() const { return bentoRawStorage; }
     MSSprite* getRiceStorage() const { return riceStorage; }
-    MSSprite* getCabbageStorage() const { return cabbageStorage; }
-    MSSprite* getEggStorage() const { return eggStorage; }
     MSSprite* getBasket(int i) const { return baskets[i]; }
     MSSprite* getFryerFood(int i) const { return fryerItemBacks[i]; }
     engine::ParticleSystem* getFryerSteam(int i) const { return fryerParticles[i].steam; }
@@ -53,12 +46,7 @@ public:
     engine::ParticleSystem* getPotSteam(int i) const { return potParticles[i].steam; }
     engine::ParticleSystem* getPotSmoke(int i) const { return potParticles[i].smoke; }
     MSSprite* getRicePot(int i) const { return ricePots[i]; }
-    MSSprite* getBentoPlate(int i) const { return bentoPlates[i]; }
-    MSSprite* getSalmonRawStorage() const { return salmonRawStorage; }
-    MSSprite* getPineappleStorage() const { return pineappleStorage; }
-    MSSprite* getGreenSauceStorage() const { return greenSauceStorage; }
     MSSprite* getGrill() const { return salmonGrill; }
-    MSSprite* getSalmonPlate(int i) const { return salmonPlates[i]; }
 
 private:
     friend class KitchenScene<QorT30_Bento, QorT30_Cfg>;

@@ -31,21 +31,10 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getJuiceMixer() const { return juiceMixer; }
-    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
-    MSSprite* getBerryStorage() const { return berryStorage; }
-    MSSprite* getLemonStorage() const { return lemonStorage; }
     MSSprite* getMeatStorage() const { return meatStorage; }
     MSSprite* getGrillSlot(int i) const { return grillSlots[i]; }
-    MSSprite* getMeatPlate(int i) const { return meatPlates[i]; }
-    MSSprite* getFriesStorage() const { return friesStorage; }
-    MSSprite* getSpinachStorage() const { return spinachStorage; }
     // Mix plates, by ingredient 0 avocado, 1 fish, 2 corn, 3 shrimp.
-    MSSprite* getRawStorage(int i) const { return rawStorages[i]; }
-    MSSprite* getCooker(int i) const { return cookers[i]; }
-    MSSprite* getCookedStorage(int i) const { return cookedStorages[i]; }
     const StockBuffer& getCookedStock(int i) const { return cookedStocks[i]; }
-    MSSprite* getMainPlate() const { return mainPlate; }
 
 private:
     friend class KitchenScene<QorT31_Shrimp, QorT31_Cfg>;

@@ -37,24 +37,11 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getJuicePot() const { return juicePot; }
-    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
-    MSSprite* getPancakePan() const { return pancakePan; }
     MSSprite* getPancakePlate(int i) const { return pancakePlates[i]; }
     MSSprite* getCupcakeOven() const { return cupcakeOven; }
-    MSSprite* getCupcakeTopping() const { return cupcakeTopping; }
     MSSprite* getCupcakePlate(int i) const { return cupcakePlates[i]; }
-    MSSprite* getPieRawStorage() const { return pieRawStorage; }
-    MSSprite* getPieCream() const { return pieCream; }
-    MSSprite* getPieJam() const { return pieJam; }
-    MSSprite* getPieShelf(int i) const { return pieOvenSlots[i]; }
     MSSprite* getPieIdleCover(int i) const { return pieOvenIdleCovers[i]; }
-    MSSprite* getPieBakingCover(int i) const { return pieOvenBakingCovers[i]; }
-    MSSprite* getPiePlate(int i) const { return piePlates[i]; }
     MSSprite* getMisalRawStorage() const { return misalRawStorage; }
-    MSSprite* getPavStorage() const { return pavStorage; }
-    MSSprite* getMisalStove(int i) const { return misalStoves[i]; }
-    MSSprite* getMisalPlate(int i) const { return misalPlates[i]; }
 
 private:
     friend class KitchenScene<QorT32_Pie, QorT32_Cfg>;

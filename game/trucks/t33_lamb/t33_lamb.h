@@ -32,17 +32,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getJuiceMixer() const { return juiceMixer; }
-    MSSprite* getJuiceGlass(int i) const { return juiceGlasses[i]; }
-    MSSprite* getGrill(int i) const { return lambGrills[i]; }
-    MSSprite* getLambPlate(int i) const { return lambPlates[i]; }
-    MSSprite* getEggBoiler() const { return eggBoiler; }
-    MSSprite* getEggBowl() const { return eggBowl; }
     const StockBuffer& getEggStock() const { return eggStock; }
-    MSSprite* getFryer(int i) const { return cpFryers[i]; }
-    MSSprite* getPakoraPlate(int i) const { return cpPlates[i]; }
-    MSSprite* getWaffleOven() const { return waffleOven; }
-    MSSprite* getWafflePlate(int i) const { return wafflePlates[i]; }
 
 private:
     friend class KitchenScene<QorT33_Lamb, QorT33_Cfg>;

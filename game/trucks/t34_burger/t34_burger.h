@@ -34,17 +34,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getSoupPot() const { return soupPot; }
-    MSSprite* getBowl(int i) const { return bowls[i]; }
-    MSSprite* getPan(int i) const { return pans[i]; }
-    MSSprite* getBurgerPlate(int i) const { return burgerPlates[i]; }
-    MSSprite* getBreadOven() const { return breadOven; }
-    MSSprite* getBreadStorage() const { return breadStorage; }
     const StockBuffer& getBunStock() const { return bunStock; }
-    MSSprite* getChurrosFryer() const { return churrosFryer; }
-    MSSprite* getChurrosPlate(int i) const { return churrosPlates[i]; }
-    MSSprite* getSteamer(int i) const { return steamers[i]; }
-    MSSprite* getSandwichPlate(int i) const { return sandwichPlates[i]; }
 
 private:
     friend class KitchenScene<QorT34_Burger, QorT34_Cfg>;

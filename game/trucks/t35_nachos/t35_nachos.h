@@ -34,17 +34,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // Station sprites, for tests.
-    MSSprite* getPancakePan(int i) const { return pancakePans[i]; }
-    MSSprite* getPancakePlate(int i) const { return pancakePlates[i]; }
-    MSSprite* getFryPan(int i) const { return nachosPans[i]; }
-    MSSprite* getNachosPlate(int i) const { return nachosPlates[i]; }
-    MSSprite* getSauceMaker() const { return sauceMaker; }
-    MSSprite* getSauceBowl() const { return sauceBowl; }
     const StockBuffer& getSauceStock() const { return sauceStock; }
-    MSSprite* getPieOven() const { return pieOven; }
-    MSSprite* getPiePlate(int i) const { return piePlates[i]; }
-    MSSprite* getKiwiMachine() const { return kiwiMachine; }
-    MSSprite* getKiwiGlass(int i) const { return kiwiGlasses[i]; }
 
 private:
     friend class KitchenScene<QorT35_Nachos, QorT35_Cfg>;

@@ -77,16 +77,16 @@ TEST_F(DonutKitchenTest, FirstTutorialIsPlayedByTapsUpToTheServe) {
 
     // Only the hinted station takes a tap.
     EXPECT_EQ(HintIdentity, T1_Donut::kDough);
-    tap(kitchen->getFryerSlot(1));
-    tap(kitchen->getDoughStorage());
-    EXPECT_TRUE(kitchen->getFryerSlot(1)->getIsBusy());
+    tap(station(T1_Donut::kFryer));
+    tap(station(T1_Donut::kDough));
+    EXPECT_TRUE(station(T1_Donut::kFryer)->getIsBusy());
     EXPECT_EQ(HintIdentity, -1) << "the lesson waits for the fryer";
     runFor(1.1f);  // a cook lasts a second while a hint shows
     EXPECT_EQ(HintIdentity, T1_Donut::kFryer);
-    tap(kitchen->getFryerSlot(1));
-    EXPECT_EQ(kitchen->getPlate(1)->getReceipe(), 501);
+    tap(station(T1_Donut::kFryer));
+    EXPECT_EQ(station(T1_Donut::kPlate)->getReceipe(), 501);
     EXPECT_EQ(HintIdentity, T1_Donut::kPlate);
-    tap(kitchen->getPlate(1));
+    tap(station(T1_Donut::kPlate));
     runFor(0.5f);
     EXPECT_FALSE(isHintAvailable);
     EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough), nullptr);
@@ -144,43 +144,43 @@ TEST_F(DonutKitchenTest, ComboLessonHoldsTheOverlayThenLetsTheLevelGoOn) {
 TEST_F(DonutKitchenTest, ToppingsBuildTheDonutChainAndIceGoesOnJuice) {
     build(10, 2);
     struct Step {
-        MSSprite* (T1_Donut::*storage)() const;
+        int storage;         // the topping storage's identity
         int plate1, plate2;  // recipes on plates 1 and 2 afterwards
     };
-    tap(kitchen->getDoughStorage());
-    tap(kitchen->getDoughStorage());
+    tap(station(T1_Donut::kDough));
+    tap(station(T1_Donut::kDough));
     runFor(5.1f);
-    tap(kitchen->getFryerSlot(1));
-    tap(kitchen->getFryerSlot(2));
+    tap(station(T1_Donut::kFryer));
+    tap(station(T1_Donut::kFryer + 1));
     const Step steps[] = {
-        {&T1_Donut::getSprinklesStorage, 501, 501},  // sprinkles need chocolate first
-        {&T1_Donut::getChocolateStorage, 503, 501}, {&T1_Donut::getSprinklesStorage, 504, 501},
-        {&T1_Donut::getChocolateStorage, 504, 503}, {&T1_Donut::getCherryStorage, 506, 503},
-        {&T1_Donut::getCherryStorage, 506, 503},  // nothing takes a second cherry
+        {T1_Donut::kSprinkles, 501, 501},  // sprinkles need chocolate first
+        {T1_Donut::kChocolate, 503, 501}, {T1_Donut::kSprinkles, 504, 501},
+        {T1_Donut::kChocolate, 504, 503}, {T1_Donut::kCherry, 506, 503},
+        {T1_Donut::kCherry, 506, 503},  // nothing takes a second cherry
     };
     for (const Step& s : steps) {
-        tap((kitchen->*s.storage)());
+        tap(station(s.storage));
         step(30);
-        EXPECT_EQ(kitchen->getPlate(1)->getReceipe(), s.plate1);
-        EXPECT_EQ(kitchen->getPlate(2)->getReceipe(), s.plate2);
+        EXPECT_EQ(station(T1_Donut::kPlate)->getReceipe(), s.plate1);
+        EXPECT_EQ(station(T1_Donut::kPlate + 1)->getReceipe(), s.plate2);
     }
 
-    MSSprite* glass = kitchen->getGlass(1);
+    MSSprite* glass = station(T1_Donut::kGlass);
     runFor(6.1f);
     EXPECT_EQ(glass->getReceipe(), 502);
-    tap(kitchen->getIceStorage());
+    tap(station(T1_Donut::kIce));
     EXPECT_EQ(glass->getReceipe(), 505);
-    tap(kitchen->getIceStorage());
+    tap(station(T1_Donut::kIce));
     EXPECT_EQ(glass->getActionStep(), 2) << "one portion of ice";
 }
 
 TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
     build(1, 2);
-    EXPECT_TRUE(isUsable(kitchen->getFryerSlot(2)));
-    EXPECT_FALSE(isUsable(kitchen->getFryerSlot(3)));
-    EXPECT_FALSE(isUsable(kitchen->getPlate(3)));
-    EXPECT_FALSE(isUsable(kitchen->getChocolateStorage()));
-    EXPECT_EQ(kitchen->getGlass(1), nullptr);
+    EXPECT_TRUE(isUsable(station(T1_Donut::kFryer + 1)));
+    EXPECT_FALSE(isUsable(station(T1_Donut::kFryer + 2)));
+    EXPECT_FALSE(isUsable(station(T1_Donut::kPlate + 2)));
+    EXPECT_FALSE(isUsable(station(T1_Donut::kChocolate)));
+    EXPECT_EQ(station(T1_Donut::kGlass), nullptr);
     EXPECT_EQ(kitchen->getStations().find(T1_Donut::kGlass), nullptr);
 }
 
@@ -189,7 +189,7 @@ TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
 // above the kitchen once play goes on.
 TEST_F(DonutKitchenTest, AFlightToTheDustbinStaysUnderAPopupWhileTheLevelIsPaused) {
     build(2, 1);
-    MSSprite* plate = kitchen->getPlate(1);
+    MSSprite* plate = station(T1_Donut::kPlate);
     kitchen->dustbinAction(plate, -1, -1);
     step(3);
     EXPECT_GT(plate->getGlobalZOrder(), 0);

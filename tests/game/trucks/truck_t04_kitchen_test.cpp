@@ -29,9 +29,9 @@ protected:
 
     // A shake poured onto each of the first n plates.
     void pourShakes(int n) {
-        for (int k = 0; k < n; ++k) tap(kitchen->getShakeStorage());
+        for (int k = 0; k < n; ++k) tap(station(4));
         runFor(5.1f);
-        for (int k = 0; k < n; ++k) tap(kitchen->getMixer(k));
+        for (int k = 0; k < n; ++k) tap(station(7 + k));
         runFor(0.5f);
     }
 
@@ -42,8 +42,8 @@ protected:
 // 65 % by 80 % is the station.
 TEST_F(CottonCandyKitchenTest, AMixerIsHitOnlyInItsLowerLeft) {
     build();
-    MSSprite* mixer = kitchen->getMixer(0);
-    tap(kitchen->getShakeStorage());
+    MSSprite* mixer = station(7);
+    tap(station(4));
     runFor(5.1f);
     ASSERT_TRUE(mixer->getIsItemReady());
     const engine::Size size = mixer->getContentSize();
@@ -61,37 +61,37 @@ TEST_F(CottonCandyKitchenTest, AMixerIsHitOnlyInItsLowerLeft) {
     EXPECT_TRUE(kitchen->hits(mixer, at(0.3f, 0.3f)));
     kitchen->routeTap(at(0.3f, 0.3f));
     EXPECT_FALSE(mixer->getIsItemReady());
-    EXPECT_EQ(kitchen->getShakePlate(0)->getReceipe(), 501);
+    EXPECT_EQ(station(10)->getReceipe(), 501);
 }
 
 TEST_F(CottonCandyKitchenTest, OneSpinFillsEveryFreeCandyPlateAndLosesWhatFindsNone) {
     setItemLevel(4, 8, 3);  // three plates, 3 s a spin
     build();
-    MSSprite* machine = kitchen->getCandyMachine();
+    MSSprite* machine = station(13);
     tap(machine);
     EXPECT_TRUE(machine->getIsBusy());
     runFor(2.9f);
-    EXPECT_EQ(kitchen->getCandyPlate(0)->getActionStep(), 0);
+    EXPECT_EQ(station(14)->getActionStep(), 0);
     runFor(0.2f);
     EXPECT_FALSE(machine->getIsBusy());
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getCandyPlate(k)->getReceipe(), 505) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(14 + k)->getReceipe(), 505) << k;
     EXPECT_EQ(kitchen->getLostCandies(), 0);
 
-    kitchen->resetItem(kitchen->getCandyPlate(1), -1, -1);  // plates 1 and 3 stay full
+    kitchen->resetItem(station(15), -1, -1);  // plates 1 and 3 stay full
     tap(machine);
     runFor(3.1f);
-    EXPECT_EQ(kitchen->getCandyPlate(1)->getReceipe(), 505);
-    EXPECT_EQ(kitchen->getCandyPlate(1)->getActionStep(), 1);
+    EXPECT_EQ(station(15)->getReceipe(), 505);
+    EXPECT_EQ(station(15)->getActionStep(), 1);
 
     tap(machine);  // every plate full: the spin still runs, its candy is lost
     EXPECT_TRUE(machine->getIsBusy());
     runFor(3.1f);
     EXPECT_EQ(kitchen->getLostCandies(), 3);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getCandyPlate(k)->getActionStep(), 1) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(14 + k)->getActionStep(), 1) << k;
     runFor(30);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_TRUE(kitchen->getCandyPlate(k)->getIsItemReady()) << "candy never burns";
-        EXPECT_FALSE(kitchen->getCandyPlate(k)->getIsBurned());
+        EXPECT_TRUE(station(14 + k)->getIsItemReady()) << "candy never burns";
+        EXPECT_FALSE(station(14 + k)->getIsBurned());
     }
 }
 
@@ -100,25 +100,25 @@ TEST_F(CottonCandyKitchenTest, ShakeToppingsGoOnInEitherOrder) {
     setItemLevel(4, 2, 2);  // two plates
     build();
     pourShakes(2);
-    MSSprite* first = kitchen->getShakePlate(0);
-    MSSprite* second = kitchen->getShakePlate(1);
+    MSSprite* first = station(10);
+    MSSprite* second = station(11);
     ASSERT_EQ(first->getReceipe(), 501);
     ASSERT_EQ(second->getReceipe(), 501);
-    tap(kitchen->getStrawStorage());
+    tap(station(6));
     EXPECT_EQ(first->getReceipe(), 503);
-    tap(kitchen->getStrawberryStorage());
+    tap(station(5));
     EXPECT_EQ(first->getReceipe(), 504);
-    tap(kitchen->getStrawberryStorage());  // the next plate with a shake and no strawberry
+    tap(station(5));  // the next plate with a shake and no strawberry
     EXPECT_EQ(second->getReceipe(), 502);
-    tap(kitchen->getStrawStorage());
+    tap(station(6));
     EXPECT_EQ(second->getReceipe(), 504);
-    tap(kitchen->getStrawberryStorage());  // no plate takes a third
+    tap(station(5));  // no plate takes a third
     EXPECT_EQ(first->getActionStep(), 3);
     EXPECT_EQ(second->getActionStep(), 3);
     // A cream or a stick with no roll on any plate does nothing.
-    tap(kitchen->getCreamStorage());
-    tap(kitchen->getStickStorage());
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getRollPlate(k)->getActionStep(), 0) << k;
+    tap(station(18));
+    tap(station(19));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(23 + k)->getActionStep(), 0) << k;
 }
 
 // A shake topping waits while its storage is busy; a roll topping does not
@@ -126,17 +126,17 @@ TEST_F(CottonCandyKitchenTest, ShakeToppingsGoOnInEitherOrder) {
 TEST_F(CottonCandyKitchenTest, OnlyShakeToppingsWaitForABusyStorage) {
     build();
     pourShakes(1);
-    tap(kitchen->getIceCreamStorage());
+    tap(station(17));
     runFor(5.1f);
-    tap(kitchen->getPan(0));
+    tap(station(20));
     runFor(0.5f);
-    ASSERT_EQ(kitchen->getRollPlate(0)->getReceipe(), 506);
-    kitchen->getStrawberryStorage()->setIsBusy(true);
-    kitchen->getCreamStorage()->setIsBusy(true);
-    tap(kitchen->getStrawberryStorage());
-    tap(kitchen->getCreamStorage());
-    EXPECT_EQ(kitchen->getShakePlate(0)->getReceipe(), 501);
-    EXPECT_EQ(kitchen->getRollPlate(0)->getReceipe(), 507);
+    ASSERT_EQ(station(23)->getReceipe(), 506);
+    station(5)->setIsBusy(true);
+    station(18)->setIsBusy(true);
+    tap(station(5));
+    tap(station(18));
+    EXPECT_EQ(station(10)->getReceipe(), 501);
+    EXPECT_EQ(station(23)->getReceipe(), 507);
 }
 
 // A plate flying to the dustbin is busy: a topping tapped meanwhile does not
@@ -144,13 +144,13 @@ TEST_F(CottonCandyKitchenTest, OnlyShakeToppingsWaitForABusyStorage) {
 TEST_F(CottonCandyKitchenTest, APlateOnItsWayToTheDustbinTakesNoTopping) {
     build();  // its customers want no plain shake
     pourShakes(1);
-    MSSprite* plate = kitchen->getShakePlate(0);
+    MSSprite* plate = station(10);
     ASSERT_EQ(plate->getReceipe(), 501);
     runFor(0.5f);
     tap(plate);
     tap(plate);
     ASSERT_TRUE(plate->getIsBusy());
-    tap(kitchen->getStrawberryStorage());
+    tap(station(5));
     EXPECT_EQ(plate->getActionStep(), 1) << "no strawberry on the flying plate";
     runFor(0.5f);
     EXPECT_EQ(plate->getActionStep(), 0);
@@ -165,12 +165,12 @@ TEST_F(CottonCandyKitchenTest, TheCandyLessonWaitsForTheSpinWithNothingTappable)
     ASSERT_EQ(SelectedHintActivity, 505);
     EXPECT_EQ(HintIdentity, 13);
     runFor(0.5f);
-    tap(kitchen->getCandyMachine());
+    tap(station(13));
     EXPECT_EQ(HintIdentity, -1);
-    tap(kitchen->getShakeStorage());
-    EXPECT_FALSE(kitchen->getMixer(0)->getIsBusy()) << "nothing takes a tap while it waits";
+    tap(station(4));
+    EXPECT_FALSE(station(7)->getIsBusy()) << "nothing takes a tap while it waits";
     runFor(1.1f);  // a spin lasts a second while the lesson shows
-    EXPECT_EQ(kitchen->getCandyPlate(0)->getReceipe(), 505);
+    EXPECT_EQ(station(14)->getReceipe(), 505);
     EXPECT_EQ(HintIdentity, 14);
 }
 

@@ -30,9 +30,9 @@ protected:
     }
     // A baked cake on each of the first `n` plates.
     void cakesOnPlates(int n) {
-        for (int k = 0; k < n; ++k) tap(kitchen->getRawCake());
+        for (int k = 0; k < n; ++k) tap(station(17));
         runFor(7.1f);
-        for (int k = 0; k < n; ++k) tap(kitchen->getOvenSlot(k));
+        for (int k = 0; k < n; ++k) tap(station(13 + k));
         runFor(0.5f);
     }
 
@@ -42,22 +42,22 @@ protected:
 TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
     build();
     cakesOnPlates(2);
-    MSSprite* first = kitchen->getCakePlate(0);
-    MSSprite* second = kitchen->getCakePlate(1);
+    MSSprite* first = station(21);
+    MSSprite* second = station(22);
     ASSERT_EQ(first->getReceipe(), 503);
     ASSERT_EQ(second->getReceipe(), 503);
-    tap(kitchen->getCandyBowl());
+    tap(station(19));
     runFor(0.5f);
     EXPECT_EQ(first->getReceipe(), 505);
-    tap(kitchen->getWhipBowl());  // the candied cake refuses it: the next one takes it
+    tap(station(20));  // the candied cake refuses it: the next one takes it
     runFor(0.5f);
     EXPECT_EQ(first->getReceipe(), 505);
     EXPECT_EQ(second->getReceipe(), 506);
-    tap(kitchen->getCandyBowl());  // no plate can take more candy
+    tap(station(19));  // no plate can take more candy
     EXPECT_EQ(second->getReceipe(), 506);
     EXPECT_EQ(second->getActionStep(), 2);
-    tap(kitchen->getCreamBowl());  // cream goes with either
-    tap(kitchen->getCreamBowl());
+    tap(station(18));  // cream goes with either
+    tap(station(18));
     runFor(0.5f);
     EXPECT_EQ(first->getReceipe(), 507);
     EXPECT_EQ(second->getReceipe(), 508);
@@ -67,14 +67,14 @@ TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
 TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
     setItemLevel(5, 1, 2);  // two glasses, 5 s a pour
     build();
-    EXPECT_FALSE(kitchen->getGlass(2)->isVisible());
-    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
+    EXPECT_FALSE(station(7)->isVisible());
+    EXPECT_EQ(station(7)->getOpacity(), 254);
     runFor(2.1f);  // the pour that started with the level is over
-    for (int i : {0, 1}) EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 501) << i;
-    MSSprite* glass = kitchen->getGlass(0);
+    for (int i : {0, 1}) EXPECT_EQ(station(5 + i)->getReceipe(), 501) << i;
+    MSSprite* glass = station(5);
     kitchen->resetItem(glass, -1, -1);
     EXPECT_TRUE(glass->getIsBusy()) << "the pot pours again at once";
-    EXPECT_FALSE(kitchen->getGlass(1)->getIsBusy()) << "a full glass is never poured again";
+    EXPECT_FALSE(station(6)->getIsBusy()) << "a full glass is never poured again";
     // The drink rises inside the glass's clip, from below its window to its middle.
     MSSprite* liquid = kitchen->getGlassLiquid(0);
     auto* clip = dynamic_cast<engine::ClippingNode*>(liquid->getParent());
@@ -86,21 +86,21 @@ TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
     EXPECT_EQ(liquid->getPosition(), engine::Vec2(0, 0));
     EXPECT_TRUE(liquid->isVisible());
     EXPECT_EQ(glass->getReceipe(), 501);
-    EXPECT_FALSE(kitchen->getGlass(2)->getIsBusy());
+    EXPECT_FALSE(station(7)->getIsBusy());
 }
 
 TEST_F(CakeKitchenTest, OnePopcornBatchFillsEveryFreeBucket) {
     setItemLevel(5, 6, 2);  // two buckets, 4 s a batch
     build();
-    EXPECT_EQ(kitchen->getBucket(2)->getOpacity(), 254);
-    tap(kitchen->getRawPopcorn());
-    EXPECT_TRUE(kitchen->getPopcornMachine()->getIsBusy());
+    EXPECT_EQ(station(12)->getOpacity(), 254);
+    tap(station(9));
+    EXPECT_TRUE(station(8)->getIsBusy());
     runFor(4.1f);
-    EXPECT_FALSE(kitchen->getPopcornMachine()->getIsBusy());
-    for (int i : {0, 1}) EXPECT_EQ(kitchen->getBucket(i)->getReceipe(), 502) << i;
-    EXPECT_EQ(kitchen->getBucket(2)->getActionStep(), 0);
-    tap(kitchen->getRawPopcorn());  // every bucket full: nothing starts
-    EXPECT_FALSE(kitchen->getPopcornMachine()->getIsBusy());
+    EXPECT_FALSE(station(8)->getIsBusy());
+    for (int i : {0, 1}) EXPECT_EQ(station(10 + i)->getReceipe(), 502) << i;
+    EXPECT_EQ(station(12)->getActionStep(), 0);
+    tap(station(9));  // every bucket full: nothing starts
+    EXPECT_FALSE(station(8)->getIsBusy());
 }
 
 // While a lesson shows the popcorn still takes half its time; instant
@@ -118,13 +118,13 @@ TEST_F(CakeKitchenTest, APopcornBatchDuringALessonTakesHalfItsTime) {
         build();
         isHintAvailable = true;
         HintIdentity = 9;
-        tap(kitchen->getRawPopcorn());
-        ASSERT_TRUE(kitchen->getPopcornMachine()->getIsBusy());
+        tap(station(9));
+        ASSERT_TRUE(station(8)->getIsBusy());
         runFor(c.seconds - 0.05f);
-        EXPECT_TRUE(kitchen->getPopcornMachine()->getIsBusy());
+        EXPECT_TRUE(station(8)->getIsBusy());
         runFor(0.1f);
-        EXPECT_FALSE(kitchen->getPopcornMachine()->getIsBusy());
-        EXPECT_EQ(kitchen->getBucket(0)->getReceipe(), 502);
+        EXPECT_FALSE(station(8)->getIsBusy());
+        EXPECT_EQ(station(10)->getReceipe(), 502);
         isHintAvailable = false;
         HintIdentity = -1;
     }
@@ -143,7 +143,7 @@ TEST_F(CakeKitchenTest, TheOvenUpgradeOpensItsPlaces) {
         build();
         EXPECT_EQ(kitchen->getUpperOven()->isVisible(), c.upper);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(kitchen->getOvenSlot(i)->isVisible(), i < c.places) << i;
+            EXPECT_EQ(station(13 + i)->isVisible(), i < c.places) << i;
             EXPECT_EQ(kitchen->getOvenDoor(i)->isVisible(), i < c.places) << i;
         }
     }
@@ -154,17 +154,17 @@ TEST_F(CakeKitchenTest, TheCakeLessonRunsOnTheFirstLevel) {
     build(91, 1);
     ASSERT_TRUE(isHintAvailable);
     EXPECT_EQ(HintIdentity, 17);
-    tap(kitchen->getOvenSlot(0));  // not the hinted station: nothing happens
+    tap(station(13));  // not the hinted station: nothing happens
     EXPECT_EQ(HintIdentity, 17);
-    tap(kitchen->getRawCake());
+    tap(station(17));
     runFor(0.5f);
     EXPECT_EQ(HintIdentity, -1) << "the cake bakes";
     runFor(0.7f);
     EXPECT_EQ(HintIdentity, 13);
-    EXPECT_FALSE(kitchen->getOvenSlot(0)->getIsBurned());
-    tap(kitchen->getOvenSlot(0));
+    EXPECT_FALSE(station(13)->getIsBurned());
+    tap(station(13));
     runFor(0.5f);
-    EXPECT_EQ(kitchen->getCakePlate(0)->getReceipe(), 503);
+    EXPECT_EQ(station(21)->getReceipe(), 503);
     EXPECT_EQ(HintIdentity, 21);
     EXPECT_EQ(store::getInt("Level5Hint503"), 1);
 }

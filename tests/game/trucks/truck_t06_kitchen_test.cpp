@@ -30,7 +30,7 @@ protected:
     void grillOntoPlate() {
         tap(station(13));
         runFor(7.1f);
-        tap(kitchen->getGrillerSlot(0));
+        tap(station(17));
         runFor(0.5f);
     }
 
@@ -42,17 +42,17 @@ TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
     setItemLevel(6, 4, 3);
     build();
     EXPECT_EQ(kitchen->getRicePortion(2)->getOpacity(), 254);
-    MSSprite* plate = kitchen->getSizzlerPlate(0);
+    MSSprite* plate = station(20);
     grillOntoPlate();
     ASSERT_EQ(plate->getReceipe(), 507);
 
     tap(station(15));  // nothing cooked yet: refused
     EXPECT_EQ(plate->getReceipe(), 507);
-    tap(kitchen->getRiceMaker());
-    EXPECT_TRUE(kitchen->getRiceMaker()->getIsBusy());
-    tap(kitchen->getRiceMaker());  // one batch at a time
+    tap(station(16));
+    EXPECT_TRUE(station(16)->getIsBusy());
+    tap(station(16));  // one batch at a time
     runFor(4.1f);
-    EXPECT_FALSE(kitchen->getRiceMaker()->getIsBusy());
+    EXPECT_FALSE(station(16)->getIsBusy());
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
     EXPECT_TRUE(kitchen->getRicePortion(0)->isVisible());
     EXPECT_FALSE(kitchen->getRicePortion(2)->getIsItemReady());
@@ -68,7 +68,7 @@ TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
 
     // A batch while a portion is still full fills only the empty one.
-    tap(kitchen->getRiceMaker());
+    tap(station(16));
     runFor(4.1f);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
 }
@@ -78,7 +78,7 @@ TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
 TEST_F(FishShopKitchenTest, TheRiceMakerStandsStillOnceItsRiceIsReady) {
     GLV::getInstance()->enableBooster(kBoosterInstantCooking);
     build();
-    MSSprite* maker = kitchen->getRiceMaker();
+    MSSprite* maker = station(16);
     tap(maker);
     ASSERT_TRUE(maker->getIsBusy());
     runFor(0.15f);
@@ -92,10 +92,10 @@ TEST_F(FishShopKitchenTest, TheRiceMakerStandsStillOnceItsRiceIsReady) {
 
 TEST_F(FishShopKitchenTest, ToppingsInAnyOrderMakeTheSameDish) {
     build();
-    MSSprite* sizzler = kitchen->getSizzlerPlate(0);
+    MSSprite* sizzler = station(20);
     tap(station(14));  // vegetables need fish first
     EXPECT_EQ(sizzler->getActionStep(), 0);
-    tap(kitchen->getRiceMaker());
+    tap(station(16));
     grillOntoPlate();
     tap(station(14));
     EXPECT_EQ(sizzler->getReceipe(), 509);
@@ -103,10 +103,10 @@ TEST_F(FishShopKitchenTest, ToppingsInAnyOrderMakeTheSameDish) {
     EXPECT_EQ(sizzler->getReceipe(), 510);
     EXPECT_EQ(sizzler->getActionStep(), 3);
 
-    MSSprite* sandwich = kitchen->getSandwichPlate(0);
+    MSSprite* sandwich = station(10);
     tap(station(4));
     runFor(7.1f);
-    tap(kitchen->getOvenSlot(0));
+    tap(station(7));
     runFor(0.5f);
     EXPECT_EQ(sandwich->getReceipe(), 501);
     tap(station(5));  // cheese
@@ -126,10 +126,10 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     using t6parts::kCheese;
     using t6parts::kRice;
     using t6parts::kVegetables;
-    tap(kitchen->getRiceMaker());
+    tap(station(16));
     grillOntoPlate();
     runFor(5);
-    MSSprite* sizzler = kitchen->getSizzlerPlate(0);
+    MSSprite* sizzler = station(20);
     const auto piece = [](MSSprite* plate, int tag, int k = 0) {
         for (engine::Node* c : plate->getChildren())
             if (c->getTag() == tag && k-- == 0) return c;
@@ -162,10 +162,10 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     runFor(0.3f);
     EXPECT_EQ(falling->getPosition(), fallingHome);
 
-    MSSprite* sandwich = kitchen->getSandwichPlate(0);
+    MSSprite* sandwich = station(10);
     tap(station(4));
     runFor(7.1f);
-    tap(kitchen->getOvenSlot(0));
+    tap(station(7));
     runFor(0.5f);
     engine::Node* cheese = piece(sandwich, kCheese);
     const engine::Vec2 cheeseHome = cheese->getPosition();
@@ -217,40 +217,40 @@ TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefil
     setItemLevel(6, 2, 2);  // two glasses, 5 s a run
     build();
     runFor(2.5f);  // the run that started with the level
-    MSSprite* g0 = kitchen->getJuiceGlass(0);
-    MSSprite* g1 = kitchen->getJuiceGlass(1);
+    MSSprite* g0 = station(31);
+    MSSprite* g1 = station(32);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
-    EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
-    EXPECT_FALSE(kitchen->getJuiceGlass(2)->getIsItemReady());
+    EXPECT_EQ(station(33)->getOpacity(), 254);
+    EXPECT_FALSE(station(33)->getIsItemReady());
 
     kitchen->resetItem(g1, -1, -1);
-    EXPECT_TRUE(kitchen->getJuiceMachine()->getIsBusy()) << "an emptied glass starts a run";
+    EXPECT_TRUE(station(30)->getIsBusy()) << "an emptied glass starts a run";
     kitchen->resetItem(g0, -1, -1);  // a second empty glass joins the same run
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
-    EXPECT_FALSE(kitchen->getJuiceMachine()->getIsBusy());
-    EXPECT_FALSE(kitchen->getJuiceGlass(2)->getIsItemReady());
+    EXPECT_FALSE(station(30)->getIsBusy());
+    EXPECT_FALSE(station(33)->getIsItemReady());
 }
 
 TEST_F(FishShopKitchenTest, ACookieBatchFillsTheFreeOpenPlatesOnly) {
     setItemLevel(6, 11, 2);  // two plates, 5 s a batch; the third is locked
     build();
-    MSSprite* oven = kitchen->getCookieOven();
-    MSSprite* locked = kitchen->getCookiePlate(2);
+    MSSprite* oven = station(26);
+    MSSprite* locked = station(29);
     EXPECT_EQ(locked->getOpacity(), 254);
     tap(oven);
     EXPECT_TRUE(oven->getIsBusy());
     runFor(5.1f);
-    for (int k : {0, 1}) EXPECT_EQ(kitchen->getCookiePlate(k)->getReceipe(), 506) << k;
+    for (int k : {0, 1}) EXPECT_EQ(station(27 + k)->getReceipe(), 506) << k;
     EXPECT_EQ(locked->getActionStep(), 0);
-    kitchen->resetItem(kitchen->getCookiePlate(0), -1, -1);
+    kitchen->resetItem(station(27), -1, -1);
     tap(oven);
     runFor(5.1f);
     for (int k : {0, 1}) {
-        EXPECT_EQ(kitchen->getCookiePlate(k)->getReceipe(), 506) << k;
-        EXPECT_EQ(kitchen->getCookiePlate(k)->getActionStep(), 1) << k;
+        EXPECT_EQ(station(27 + k)->getReceipe(), 506) << k;
+        EXPECT_EQ(station(27 + k)->getActionStep(), 1) << k;
     }
     EXPECT_EQ(locked->getActionStep(), 0);
 }
@@ -261,7 +261,7 @@ TEST_F(FishShopKitchenTest, ALockedGrillerSlotShowsItsCover) {
     EXPECT_FALSE(kitchen->getGrillerCover(0)->isVisible());
     for (int k : {1, 2}) {
         EXPECT_TRUE(kitchen->getGrillerCover(k)->isVisible()) << k;
-        EXPECT_EQ(kitchen->getGrillerSlot(k)->getOpacity(), 254) << k;
+        EXPECT_EQ(station(17 + k)->getOpacity(), 254) << k;
     }
 }
 

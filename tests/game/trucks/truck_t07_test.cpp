@@ -86,12 +86,12 @@ TEST_F(BurgerTest, PlatesNameTheirDishByTheLayersOnThem) {
 TEST_F(BurgerTest, SoupPotFillsEveryFreeBowlAtOnce) {
     upgrades = {{9, 3}};
     build(40, 3);
-    ASSERT_TRUE(tap(kitchen->getSoupPot()));
-    EXPECT_TRUE(kitchen->getSoupPot()->getIsBusy());
+    ASSERT_TRUE(tap(station(8)));
+    EXPECT_TRUE(station(8)->getIsBusy());
     runFor(3.2f);  // the pot's time at upgrade level 3
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(kitchen->getSoupBowl(j)->getReceipe(), 501) << j;
-    tap(kitchen->getSoupPot());  // nothing is free
-    EXPECT_FALSE(kitchen->getSoupPot()->getIsBusy());
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(station(9 + j)->getReceipe(), 501) << j;
+    tap(station(8));  // nothing is free
+    EXPECT_FALSE(station(8)->getIsBusy());
 }
 
 // A tap on any filled bowl answers with the first filled one; a raw storage
@@ -99,10 +99,10 @@ TEST_F(BurgerTest, SoupPotFillsEveryFreeBowlAtOnce) {
 TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {
     upgrades = {{9, 3}};
     build(40, 3);
-    ASSERT_TRUE(tap(kitchen->getSoupPot()));
+    ASSERT_TRUE(tap(station(8)));
     runFor(3.7f);
-    MSSprite* first = kitchen->getSoupBowl(0);
-    MSSprite* last = kitchen->getSoupBowl(2);
+    MSSprite* first = station(9);
+    MSSprite* last = station(11);
     ASSERT_TRUE(last->getIsItemReady());
     const float rest = first->getScaleY();
     tap(last);
@@ -159,12 +159,12 @@ TEST_F(BurgerTest, TheBurgerTutorialServesTheHintedGlass) {
     for (int i = 0; i < 60 * 30 && HintIdentity != 5; ++i) step();
     ASSERT_EQ(HintIdentity, 5);
     runFor(2);
-    for (int g = 0; g < 3; ++g) ASSERT_TRUE(kitchen->getJuiceGlass(g)->getIsItemReady()) << g;
+    for (int g = 0; g < 3; ++g) ASSERT_TRUE(station(5 + g)->getIsItemReady()) << g;
     runFor(0.5f);
-    ASSERT_TRUE(tap(kitchen->getJuiceGlass(0)));
+    ASSERT_TRUE(tap(station(5)));
     for (int i = 0; i < 60 * 5 && isHintAvailable; ++i) step();
     EXPECT_FALSE(isHintAvailable) << "the tutorial closes";
-    EXPECT_TRUE(kitchen->getJuiceGlass(2)->getIsItemReady()) << "glass 2 was not served";
+    EXPECT_TRUE(station(7)->getIsItemReady()) << "glass 2 was not served";
 }
 
 }  // namespace

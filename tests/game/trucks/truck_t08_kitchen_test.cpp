@@ -88,19 +88,19 @@ TEST_F(MeatballKitchenTest, ToppingsGoOnTheFirstPlateThatHoldsTheBase) {
 TEST_F(MeatballKitchenTest, ThePastryPanFillsEveryFreePlateAndLosesTheRest) {
     upgrades = {{10, 3}};
     build(30, 3);
-    MSSprite* pan = kitchen->getPastryPan();
+    MSSprite* pan = station(17);
     ASSERT_NE(pan, nullptr);
     ASSERT_TRUE(tap(pan));
     EXPECT_TRUE(pan->getIsBusy());
     runFor(3.2f);  // the pan's time at upgrade level 3
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(kitchen->getPastryPlate(j)->getReceipe(), 510) << j;
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(station(18 + j)->getReceipe(), 510) << j;
     EXPECT_FALSE(pan->getIsBusy());
     EXPECT_EQ(kitchen->getLostPastries(), 0);
     runFor(0.5f);
     ASSERT_TRUE(tap(pan));
     runFor(3.2f);
     EXPECT_EQ(kitchen->getLostPastries(), 3);
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(partCount(kitchen->getPastryPlate(j), kPastry), 1) << j;
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(partCount(station(18 + j), kPastry), 1) << j;
 }
 
 // The juicer pours by itself and fills every usable glass at once.
@@ -108,13 +108,13 @@ TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
     upgrades = {{3, 2}};
     build(30, 3);
     runFor(2.5f);  // the first pour began as the level started: 5 s at upgrade level 2
-    EXPECT_EQ(kitchen->getJuiceGlass(0)->getReceipe(), 509);
-    EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 509);
-    EXPECT_EQ(kitchen->getJuiceGlass(2)->getReceipe(), -1) << "glass 2 is locked";
-    EXPECT_EQ(kitchen->getJuiceGlass(2)->getOpacity(), 254);
+    EXPECT_EQ(station(5)->getReceipe(), 509);
+    EXPECT_EQ(station(6)->getReceipe(), 509);
+    EXPECT_EQ(station(7)->getReceipe(), -1) << "glass 2 is locked";
+    EXPECT_EQ(station(7)->getOpacity(), 254);
     // A filled glass has sprung back, and so has its drink.
     runFor(0.3f);
-    MSSprite* glass = kitchen->getJuiceGlass(0);
+    MSSprite* glass = station(5);
     EXPECT_FLOAT_EQ(glass->getScaleX(), 1);
     EXPECT_FLOAT_EQ(glass->getScaleY(), 1);
     for (engine::Node* c : glass->getChildren())
@@ -124,7 +124,7 @@ TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
         }
     // The pour's stream and pouring part stop with it.
     int pourParts = 0;
-    for (engine::Node* c : kitchen->getJuicer()->getChildren())
+    for (engine::Node* c : station(4)->getChildren())
         if (c->getTag() == kPouringPart || c->getTag() == kPourStream) {
             ++pourParts;
             EXPECT_EQ(c->getNumberOfRunningActions(), 0u) << c->getTag();

@@ -44,9 +44,9 @@ TEST_F(FalafelKitchenTest, CheeseBeforeSauceMakesNoDishUntilTheSauceFollows) {
     build();
     tap(station(14));
     runFor(7.1f);
-    tap(kitchen->getToaster(0));
+    tap(station(17));
     runFor(0.5f);
-    MSSprite* plate = kitchen->getBreadPlate(0);
+    MSSprite* plate = station(20);
     EXPECT_EQ(plate->getReceipe(), 501);
     tap(station(16));  // cheese
     runFor(0.5f);
@@ -63,26 +63,26 @@ TEST_F(FalafelKitchenTest, CheeseBeforeSauceMakesNoDishUntilTheSauceFollows) {
 TEST_F(FalafelKitchenTest, OneRollMakerRunFillsEveryFreeRollPlate) {
     setItemLevel(9, 8, 2);  // two roll plates; the third is locked
     build();
-    EXPECT_EQ(kitchen->getRollPlate(2)->getOpacity(), 254);
-    EXPECT_TRUE(kitchen->getRollMaker()->isVisible());
-    tap(kitchen->getRollMaker());
-    EXPECT_TRUE(kitchen->getRollMaker()->getIsBusy());
+    EXPECT_EQ(station(7)->getOpacity(), 254);
+    EXPECT_TRUE(station(4)->isVisible());
+    tap(station(4));
+    EXPECT_TRUE(station(4)->getIsBusy());
     runFor(5.1f);
-    EXPECT_FALSE(kitchen->getRollMaker()->getIsBusy());
-    for (int j : {0, 1}) EXPECT_EQ(kitchen->getRollPlate(j)->getReceipe(), 508) << j;
-    EXPECT_EQ(kitchen->getRollPlate(2)->getActionStep(), 0);
-    tap(kitchen->getRollMaker());  // every plate full: the run makes nothing
+    EXPECT_FALSE(station(4)->getIsBusy());
+    for (int j : {0, 1}) EXPECT_EQ(station(5 + j)->getReceipe(), 508) << j;
+    EXPECT_EQ(station(7)->getActionStep(), 0);
+    tap(station(4));  // every plate full: the run makes nothing
     runFor(5.1f);
-    for (int j : {0, 1}) EXPECT_EQ(kitchen->getRollPlate(j)->getActionStep(), 1) << j;
+    for (int j : {0, 1}) EXPECT_EQ(station(5 + j)->getActionStep(), 1) << j;
 }
 
 TEST_F(FalafelKitchenTest, AServedGlassRefillsItself) {
     setItemLevel(9, 2, 1);  // one machine: 7 s a glass
     build();
     runFor(7);
-    MSSprite* glass = kitchen->getGlass(0);
+    MSSprite* glass = station(11);
     ASSERT_EQ(glass->getReceipe(), 507);
-    EXPECT_FALSE(kitchen->getGlass(1)->isVisible());
+    EXPECT_FALSE(station(12)->isVisible());
     kitchen->resetItem(glass, -1, -1);
     EXPECT_TRUE(glass->getIsBusy()) << "the machine pours again at once";
     EXPECT_EQ(glass->getReceipe(), -1);
@@ -120,7 +120,7 @@ TEST_F(FalafelKitchenTest, LeftCandlesDriftWithinTheirOwnReach) {
 TEST_F(FalafelKitchenTest, FryersSteamThenSmokeAndToastersRestAtTheirScale) {
     setItemLevel(9, 0, 2);  // two toasters
     build();
-    MSSprite* fryer = kitchen->getFryer(0);
+    MSSprite* fryer = station(26);
     auto running = [fryer](int tag) {
         engine::ParticleSystem* p = particlesTagged(fryer, tag);
         return p && p->isActive();
@@ -136,8 +136,8 @@ TEST_F(FalafelKitchenTest, FryersSteamThenSmokeAndToastersRestAtTheirScale) {
     EXPECT_TRUE(running(slot::kSmoke));
 
     GLV::getInstance()->enableBooster(5004);  // no burning from now on
-    MSSprite* toaster = kitchen->getToaster(1);
-    kitchen->getToaster(0)->setIsBusy(true);  // the storage starts toaster 1
+    MSSprite* toaster = station(18);
+    station(17)->setIsBusy(true);  // the storage starts toaster 1
     tap(station(14));
     ASSERT_TRUE(toaster->getIsBusy());
     runFor(5.2f);  // toasted at upgrade level 2

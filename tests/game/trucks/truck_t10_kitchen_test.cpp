@@ -46,21 +46,21 @@ TEST_F(ChickenKitchenTest, TheMojitoMakerPoursIntoEveryEmptyOpenGlassAtOnce) {
     build();
     runFor(6);
     for (int i : {0, 1}) {
-        EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 501) << i;
-        EXPECT_FLOAT_EQ(kitchen->getGlass(i)->getScaleX(), 1.0f) << i;
+        EXPECT_EQ(station(5 + i)->getReceipe(), 501) << i;
+        EXPECT_FLOAT_EQ(station(5 + i)->getScaleX(), 1.0f) << i;
     }
-    MSSprite* locked = kitchen->getGlass(2);
+    MSSprite* locked = station(7);
     EXPECT_EQ(locked->getOpacity(), 254);
     EXPECT_FALSE(locked->isVisible());
     EXPECT_FALSE(locked->getIsBusy());
 
     // Both glasses empty: the next poll starts both, and they pop in together.
-    for (int i : {0, 1}) kitchen->resetItem(kitchen->getGlass(i), -1, -1);
-    EXPECT_FLOAT_EQ(kitchen->getGlass(0)->getScaleX(), 0.0f) << "an empty glass is not seen";
+    for (int i : {0, 1}) kitchen->resetItem(station(5 + i), -1, -1);
+    EXPECT_FLOAT_EQ(station(5)->getScaleX(), 0.0f) << "an empty glass is not seen";
     runFor(1.05f);
-    for (int i : {0, 1}) EXPECT_TRUE(kitchen->getGlass(i)->getIsBusy()) << i;
+    for (int i : {0, 1}) EXPECT_TRUE(station(5 + i)->getIsBusy()) << i;
     runFor(5.1f);
-    for (int i : {0, 1}) EXPECT_EQ(kitchen->getGlass(i)->getReceipe(), 501) << i;
+    for (int i : {0, 1}) EXPECT_EQ(station(5 + i)->getReceipe(), 501) << i;
     EXPECT_FALSE(locked->getIsBusy());
 }
 
@@ -73,10 +73,10 @@ TEST_F(ChickenKitchenTest, ToastToppingsInEitherOrder) {
     tap(station(8));
     tap(station(8));
     runFor(5.1f);
-    tap(kitchen->getGrill(0));
-    tap(kitchen->getGrill(1));
-    MSSprite* first = kitchen->getToastPlate(0);
-    MSSprite* second = kitchen->getToastPlate(1);
+    tap(station(11));
+    tap(station(12));
+    MSSprite* first = station(14);
+    MSSprite* second = station(15);
     ASSERT_EQ(first->getReceipe(), 502);
     ASSERT_EQ(second->getReceipe(), 502);
     struct Step {
@@ -96,25 +96,25 @@ TEST_F(ChickenKitchenTest, ToastToppingsInEitherOrder) {
 TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
     setItemLevel(10, 7, 2);  // two plates, 5 s a bake
     build();
-    MSSprite* oven = kitchen->getSausageOven();
-    EXPECT_EQ(kitchen->getSausagePlate(2)->getOpacity(), 254);
+    MSSprite* oven = station(26);
+    EXPECT_EQ(station(30)->getOpacity(), 254);
     tap(oven);
     EXPECT_TRUE(oven->getIsBusy());
     runFor(5.1f);
     EXPECT_FALSE(oven->getIsBusy());
     EXPECT_EQ(oven->getPosition(), engine::Vec2(567, 84));
-    for (int i : {0, 1}) EXPECT_EQ(kitchen->getSausagePlate(i)->getReceipe(), 510) << i;
-    EXPECT_EQ(kitchen->getSausagePlate(2)->getActionStep(), 0);
+    for (int i : {0, 1}) EXPECT_EQ(station(28 + i)->getReceipe(), 510) << i;
+    EXPECT_EQ(station(30)->getActionStep(), 0);
     tap(station(27));  // sauce
     runFor(0.3f);
-    EXPECT_EQ(kitchen->getSausagePlate(0)->getReceipe(), 511);
+    EXPECT_EQ(station(28)->getReceipe(), 511);
     // Every plate full: the oven still bakes, and changes nothing.
     tap(oven);
     EXPECT_TRUE(oven->getIsBusy());
     runFor(5.1f);
     EXPECT_FALSE(oven->getIsBusy());
-    EXPECT_EQ(kitchen->getSausagePlate(0)->getReceipe(), 511);
-    EXPECT_EQ(kitchen->getSausagePlate(1)->getActionStep(), 1);
+    EXPECT_EQ(station(28)->getReceipe(), 511);
+    EXPECT_EQ(station(29)->getActionStep(), 1);
 }
 
 // A bake shorter than a tap's squash ends with the oven at its own size,
@@ -123,7 +123,7 @@ TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
 TEST_F(ChickenKitchenTest, AnInstantBakeLeavesTheOvenAtItsOwnSize) {
     GLV::getInstance()->enableBooster(kBoosterInstantCooking);
     build();
-    MSSprite* oven = kitchen->getSausageOven();
+    MSSprite* oven = station(26);
     for (int round = 0; round < 4; ++round) {
         tap(oven);
         runFor(0.5f);
@@ -151,24 +151,24 @@ TEST_F(ChickenKitchenTest, TheChickenLessonEndsWithAMojito) {
     EXPECT_EQ(SelectedHintActivity, 506);
     EXPECT_EQ(store::getInt("Level10Hint506"), 1);
     EXPECT_EQ(HintIdentity, 17);
-    tap(kitchen->getGlass(0));  // not the hinted station: nothing happens
+    tap(station(5));  // not the hinted station: nothing happens
     tap(station(17));
-    EXPECT_TRUE(kitchen->getChickenOven(0)->getIsBusy());
+    EXPECT_TRUE(station(20)->getIsBusy());
     EXPECT_EQ(HintIdentity, -1) << "the lesson waits for the oven";
     runFor(1.1f);
     EXPECT_EQ(HintIdentity, 20);
-    EXPECT_FALSE(kitchen->getChickenOven(0)->getIsBurned());
-    tap(kitchen->getChickenOven(0));
-    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 506);
+    EXPECT_FALSE(station(20)->getIsBurned());
+    tap(station(20));
+    EXPECT_EQ(station(23)->getReceipe(), 506);
     EXPECT_EQ(HintIdentity, 23);
-    tap(kitchen->getChickenPlate(0));
+    tap(station(23));
     EXPECT_EQ(HintIdentity, 5);
     CustPopup* second = kitchen->getTopPanel()->getCustPopup(1);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isOccupied);
     runFor(1.5f);  // the glass fills in a second while the lesson shows
-    ASSERT_EQ(kitchen->getGlass(0)->getReceipe(), 501);
-    tap(kitchen->getGlass(0));
+    ASSERT_EQ(station(5)->getReceipe(), 501);
+    tap(station(5));
     runFor(0.5f);
     EXPECT_FALSE(isHintAvailable);
     EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough), nullptr);
@@ -202,8 +202,8 @@ TEST_F(ChickenKitchenTest, LemonAndSauceSlideDownOntoTheirPlates) {
         float above;
     };
     const Case cases[] = {
-        {18, kitchen->getChickenPlate(0), t10parts::kChicken, t10parts::kLemon, 30},
-        {27, kitchen->getSausagePlate(0), t10parts::kSausage, t10parts::kSauce, 20},
+        {18, station(23), t10parts::kChicken, t10parts::kLemon, 30},
+        {27, station(28), t10parts::kSausage, t10parts::kSauce, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storage);
@@ -226,7 +226,7 @@ TEST_F(ChickenKitchenTest, LemonAndSauceSlideDownOntoTheirPlates) {
 TEST_F(ChickenKitchenTest, StoragePiecesHopCloseBehindOneAnother) {
     build();
     runFor(2.5f);  // the storages' unlock highlights are over
-    MSSprite* plate = kitchen->getToastPlate(0);
+    MSSprite* plate = station(14);
     addPart(plate, t10parts::kToast);
     plate->setActionStep(1);
     for (int identity : {8, 9}) {
@@ -246,14 +246,14 @@ TEST_F(ChickenKitchenTest, StoragePiecesHopCloseBehindOneAnother) {
 TEST_F(ChickenKitchenTest, AGrillsFireBurnsOnOnceItsToastIsPlated) {
     setItemLevel(10, 1, 2);  // 5 s a toast
     build();
-    MSSprite* grill = kitchen->getGrill(0);
+    MSSprite* grill = station(11);
     auto* fire = dynamic_cast<engine::ParticleSystem*>(grill->getChildByTag(t10parts::kGrillFire));
     ASSERT_NE(fire, nullptr);
     EXPECT_TRUE(fire->isActive());
     tap(station(8));
     runFor(5.1f);
     tap(grill);
-    ASSERT_EQ(kitchen->getToastPlate(0)->getReceipe(), 502);
+    ASSERT_EQ(station(14)->getReceipe(), 502);
     EXPECT_FALSE(grill->getIsItemReady()) << "the grill is empty again";
     EXPECT_TRUE(fire->isActive());
 }

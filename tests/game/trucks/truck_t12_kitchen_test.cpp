@@ -30,7 +30,7 @@ protected:
     void grillOntoPlate(int storage, int griller = 0) {
         tap(station(storage));
         runFor(7.1f);
-        tap(kitchen->getGriller(griller));
+        tap(station(kFirstGriller + griller));
         runFor(0.5f);
     }
 
@@ -41,17 +41,17 @@ TEST_F(SurfTurfKitchenTest, EachStoragesFoodKeepsToItsOwnToppings) {
     build();
     tap(station(kSausageStorage));
     tap(station(kMeatStorage));
-    EXPECT_EQ(kitchen->getGriller(0)->getReceipe(), kTacoFood);
-    EXPECT_EQ(kitchen->getGriller(1)->getReceipe(), kSurfTurfFood);
-    EXPECT_EQ(kitchen->getGriller(2)->getOpacity(), 254) << "two grillers at level 1";
+    EXPECT_EQ(station(kFirstGriller)->getReceipe(), kTacoFood);
+    EXPECT_EQ(station(kFirstGriller + 1)->getReceipe(), kSurfTurfFood);
+    EXPECT_EQ(station(kFirstGriller + 2)->getOpacity(), 254) << "two grillers at level 1";
     tap(station(kMeatStorage));  // both grillers busy: nothing starts
-    EXPECT_FALSE(kitchen->getGriller(2)->getIsBusy());
+    EXPECT_FALSE(station(kFirstGriller + 2)->getIsBusy());
     runFor(7.1f);
-    tap(kitchen->getGriller(1));  // the surf and turf goes on plate 1
-    tap(kitchen->getGriller(0));  // the taco on plate 2
+    tap(station(kFirstGriller + 1));  // the surf and turf goes on plate 1
+    tap(station(kFirstGriller));      // the taco on plate 2
     runFor(0.5f);
-    MSSprite* surf = kitchen->getFoodPlate(0);
-    MSSprite* taco = kitchen->getFoodPlate(1);
+    MSSprite* surf = station(kFirstFoodPlate);
+    MSSprite* taco = station(kFirstFoodPlate + 1);
     EXPECT_EQ(surf->getReceipe(), 507);
     EXPECT_EQ(taco->getReceipe(), 501);
 
@@ -74,7 +74,7 @@ TEST_F(SurfTurfKitchenTest, BurntFoodFliesAsItsOwnBurntPiece) {
     build();
     tap(station(kMeatStorage));
     runFor(7.1f + 20.2f);
-    MSSprite* griller = kitchen->getGriller(0);
+    MSSprite* griller = station(kFirstGriller);
     ASSERT_TRUE(griller->getIsBurned());
     tap(griller);
     EXPECT_TRUE(griller->getIsBurned()) << "a single tap keeps it";
@@ -94,19 +94,19 @@ TEST_F(SurfTurfKitchenTest, OneBlendFillsEveryFreeGlassAndTheStrawberryTopsOne) 
     setItemLevel(12, 2, 2);  // two glasses, 5 s a blend
     build();
     runFor(2.5f);  // the blend that started with the level is over
-    MSSprite* g0 = kitchen->getGlass(0);
-    MSSprite* g1 = kitchen->getGlass(1);
+    MSSprite* g0 = station(kFirstGlass);
+    MSSprite* g1 = station(kFirstGlass + 1);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
-    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
-    EXPECT_FALSE(kitchen->getMixer()->getIsBusy());
+    EXPECT_EQ(station(kFirstGlass + 2)->getOpacity(), 254);
+    EXPECT_FALSE(station(kMixer)->getIsBusy());
     tap(station(kStrawberryTopping));
     EXPECT_EQ(g0->getReceipe(), 506) << "glasses are topped from the first";
     tap(station(kStrawberryTopping));
     EXPECT_EQ(g1->getReceipe(), 506);
 
     kitchen->resetItem(g1, -1, -1);
-    EXPECT_TRUE(kitchen->getMixer()->getIsBusy()) << "an emptied glass starts a blend";
+    EXPECT_TRUE(station(kMixer)->getIsBusy()) << "an emptied glass starts a blend";
     runFor(5.2f);
     EXPECT_EQ(g1->getReceipe(), 505);
     EXPECT_EQ(g0->getReceipe(), 506) << "a full glass is not filled again";
@@ -121,7 +121,7 @@ TEST_F(SurfTurfKitchenTest, ADoubleTapThrowsAGlasssSmoothie) {
     kitchen = dynamic_cast<QorT12_SurfTurf*>(startKitchen(3));
     ASSERT_NE(kitchen, nullptr);
     runFor(2.5f);
-    MSSprite* glass = kitchen->getGlass(0);
+    MSSprite* glass = station(kFirstGlass);
     ASSERT_EQ(glass->getReceipe(), 505);
     tap(station(kStrawberryTopping));
     ASSERT_EQ(glass->getReceipe(), 506);
@@ -130,25 +130,25 @@ TEST_F(SurfTurfKitchenTest, ADoubleTapThrowsAGlasssSmoothie) {
     runFor(1.5f);
     EXPECT_FALSE(glass->getIsBusy());
     EXPECT_EQ(partCount(glass, kStrawberry), 0);
-    EXPECT_TRUE(kitchen->getMixer()->getIsBusy()) << "the emptied glass starts a blend";
+    EXPECT_TRUE(station(kMixer)->getIsBusy()) << "the emptied glass starts a blend";
     runFor(5.2f);
     EXPECT_EQ(glass->getReceipe(), 505);
 }
 
 TEST_F(SurfTurfKitchenTest, AFridgeBatchWithEveryPlateFullIsLost) {
     build();  // the fridge at level 1: one plate, 7 s a batch
-    tap(kitchen->getFridge());
-    EXPECT_TRUE(kitchen->getFridge()->getIsBusy());
+    tap(station(kFridge));
+    EXPECT_TRUE(station(kFridge)->getIsBusy());
     runFor(7.2f);
-    MSSprite* plate = kitchen->getIcePlate(0);
+    MSSprite* plate = station(kFirstIcePlate);
     EXPECT_EQ(plate->getReceipe(), 511);
-    EXPECT_EQ(kitchen->getIcePlate(1)->getOpacity(), 254);
-    tap(kitchen->getFridge());
-    EXPECT_TRUE(kitchen->getFridge()->getIsBusy()) << "it runs with no plate free";
+    EXPECT_EQ(station(kFirstIcePlate + 1)->getOpacity(), 254);
+    tap(station(kFridge));
+    EXPECT_TRUE(station(kFridge)->getIsBusy()) << "it runs with no plate free";
     runFor(7.2f);
-    EXPECT_FALSE(kitchen->getFridge()->getIsBusy());
+    EXPECT_FALSE(station(kFridge)->getIsBusy());
     EXPECT_EQ(plate->getActionStep(), 1) << "the full plate took nothing more";
-    EXPECT_EQ(kitchen->getIcePlate(1)->getActionStep(), 0);
+    EXPECT_EQ(station(kFirstIcePlate + 1)->getActionStep(), 0);
 }
 
 // The fridge's inner light first comes up bright (to 230..255 over
@@ -156,9 +156,9 @@ TEST_F(SurfTurfKitchenTest, AFridgeBatchWithEveryPlateFullIsLost) {
 // fade to the dim 110..130 could.
 TEST_F(SurfTurfKitchenTest, TheFridgeLightComesUpBrightFirst) {
     build();
-    tap(kitchen->getFridge());
-    ASSERT_TRUE(kitchen->getFridge()->getIsBusy());
-    engine::Node* light = kitchen->getFridge()->getChildByTag(slot::kKeepShown);
+    tap(station(kFridge));
+    ASSERT_TRUE(station(kFridge)->getIsBusy());
+    engine::Node* light = station(kFridge)->getChildByTag(slot::kKeepShown);
     ASSERT_NE(light, nullptr);
     const int before = light->getOpacity();
     runFor(0.15f);

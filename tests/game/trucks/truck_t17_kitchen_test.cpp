@@ -35,12 +35,12 @@ protected:
     void ribsOntoPlate() {
         tap(station(4));
         runFor(7.1f);
-        tap(kitchen->getPan(0));
+        tap(station(9));
         runFor(0.5f);
     }
     // One batch of the fryer at level 1: 6 s.
     void fry(float seconds = 6.1f) {
-        tap(kitchen->getFryer());
+        tap(station(18));
         runFor(seconds);
     }
     bool placeFull(int k) { return kitchen->getStorageCorndog(k)->getIsItemReady(); }
@@ -60,18 +60,18 @@ TEST_F(RibsKitchenTest, AFryerBatchFillsOnlyTheStoragePlacesOfItsLevel) {
     EXPECT_FALSE(placeFull(1));
     EXPECT_FALSE(placeFull(2));
 
-    tap(kitchen->getCorndogStorage());
-    MSSprite* plate = kitchen->getCorndogPlate(0);
+    tap(station(16));
+    MSSprite* plate = station(19);
     EXPECT_EQ(plate->getReceipe(), 515);
     EXPECT_TRUE(kitchen->getCorndogStock().isEmpty());
-    tap(kitchen->getCorndogStorage());  // nothing left in it
-    EXPECT_EQ(kitchen->getCorndogPlate(1)->getActionStep(), 0);
+    tap(station(16));  // nothing left in it
+    EXPECT_EQ(station(20)->getActionStep(), 0);
     tap(station(17));
     EXPECT_EQ(plate->getReceipe(), 516);
     tap(station(15));
     EXPECT_EQ(plate->getReceipe(), 518);
     tap(station(15));  // the plate has its mustard; the empty ones take no sauce
-    EXPECT_EQ(kitchen->getCorndogPlate(1)->getActionStep(), 0);
+    EXPECT_EQ(station(20)->getActionStep(), 0);
 }
 
 TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
@@ -81,13 +81,13 @@ TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
     fry(3.1f);
     EXPECT_EQ(kitchen->getCorndogStock().stocked(), 3);
     // Two plates take the corndogs of places 1 and 2; place 3 stays full.
-    tap(kitchen->getCorndogStorage());
-    tap(kitchen->getCorndogStorage());
+    tap(station(16));
+    tap(station(16));
     EXPECT_FALSE(placeFull(0));
     EXPECT_FALSE(placeFull(1));
     EXPECT_TRUE(placeFull(2));
-    kitchen->resetItem(kitchen->getCorndogPlate(0), -1, -1);
-    tap(kitchen->getCorndogStorage());  // takes place 3's
+    kitchen->resetItem(station(19), -1, -1);
+    tap(station(16));  // takes place 3's
     EXPECT_TRUE(placeFull(1) == false && placeFull(2) == false);
     fry(3.1f);
     EXPECT_EQ(kitchen->getCorndogStock().stocked(), 3);
@@ -97,11 +97,11 @@ TEST_F(RibsKitchenTest, FriesAndPotatoMeshNeverGoOnOnePlate) {
     setItemLevel(17, 2, 2);  // two plates
     build();
     tap(station(5));  // no topping before the ribs
-    EXPECT_EQ(kitchen->getRibsPlate(0)->getActionStep(), 0);
+    EXPECT_EQ(station(12)->getActionStep(), 0);
     ribsOntoPlate();
     ribsOntoPlate();
-    MSSprite* first = kitchen->getRibsPlate(0);
-    MSSprite* second = kitchen->getRibsPlate(1);
+    MSSprite* first = station(12);
+    MSSprite* second = station(13);
     ASSERT_EQ(first->getReceipe(), 503);
     ASSERT_EQ(second->getReceipe(), 503);
     tap(station(5));
@@ -123,12 +123,12 @@ TEST_F(RibsKitchenTest, BurntRibsGoOnlyOnADoubleTap) {
     build();
     tap(station(4));
     runFor(7.1f + 20.5f);  // cooked, then burnt over the burn time
-    MSSprite* pan = kitchen->getPan(0);
+    MSSprite* pan = station(9);
     ASSERT_TRUE(pan->getIsBurned());
     tap(pan);
     runFor(0.5f);
     EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps the burnt ribs";
-    EXPECT_EQ(kitchen->getRibsPlate(0)->getActionStep(), 0);
+    EXPECT_EQ(station(12)->getActionStep(), 0);
     doubleTap(pan);
     runFor(0.6f);
     EXPECT_FALSE(pan->getIsBurned());
@@ -138,34 +138,34 @@ TEST_F(RibsKitchenTest, BurntRibsGoOnlyOnADoubleTap) {
 TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAreFull) {
     setItemLevel(17, 4, 2);  // two plates, 4 s a batch
     build();
-    EXPECT_EQ(kitchen->getPCPlate(2)->getOpacity(), 254);
-    tap(kitchen->getOven());
-    EXPECT_TRUE(kitchen->getOven()->getIsBusy());
+    EXPECT_EQ(station(28)->getOpacity(), 254);
+    tap(station(25));
+    EXPECT_TRUE(station(25)->getIsBusy());
     runFor(4.1f);
-    for (int k : {0, 1}) EXPECT_EQ(kitchen->getPCPlate(k)->getReceipe(), 502) << k;
-    EXPECT_EQ(kitchen->getPCPlate(2)->getActionStep(), 0);
+    for (int k : {0, 1}) EXPECT_EQ(station(26 + k)->getReceipe(), 502) << k;
+    EXPECT_EQ(station(28)->getActionStep(), 0);
     // A batch with every plate full bakes for nothing.
-    tap(kitchen->getOven());
-    EXPECT_TRUE(kitchen->getOven()->getIsBusy());
+    tap(station(25));
+    EXPECT_TRUE(station(25)->getIsBusy());
     runFor(4.1f);
-    EXPECT_FALSE(kitchen->getOven()->getIsBusy());
+    EXPECT_FALSE(station(25)->getIsBusy());
 }
 
 TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
     setItemLevel(17, 3, 2);  // two cups, 5 s a cup
     build();
     runFor(2.5f);  // the cups that started with the level are full
-    MSSprite* c0 = kitchen->getCup(0);
-    MSSprite* c1 = kitchen->getCup(1);
+    MSSprite* c0 = station(30);
+    MSSprite* c1 = station(31);
     EXPECT_EQ(c0->getReceipe(), 501);
     EXPECT_EQ(c1->getReceipe(), 501);
-    EXPECT_EQ(kitchen->getCup(2)->getOpacity(), 254);
-    EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
+    EXPECT_EQ(station(32)->getOpacity(), 254);
+    EXPECT_FALSE(station(29)->getIsBusy());
     kitchen->resetItem(c1, -1, -1);
-    EXPECT_TRUE(kitchen->getCoffeeMachine()->getIsBusy()) << "an emptied cup starts brewing";
+    EXPECT_TRUE(station(29)->getIsBusy()) << "an emptied cup starts brewing";
     runFor(5.1f);
     EXPECT_EQ(c1->getReceipe(), 501);
-    EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
+    EXPECT_FALSE(station(29)->getIsBusy());
 }
 
 // A full cup shows its lid down on the cup and its foam popped in to full
@@ -174,7 +174,7 @@ TEST_F(RibsKitchenTest, AFullCupShowsItsLidAndFoam) {
     setItemLevel(17, 3, 1);
     build();
     runFor(5.0f);  // brewed (7 s from the start) and the pops are over
-    MSSprite* cup = kitchen->getCup(0);
+    MSSprite* cup = station(30);
     ASSERT_EQ(cup->getReceipe(), 501);
     int shown = 0;
     for (engine::Node* c : cup->getChildren()) {
@@ -194,7 +194,7 @@ TEST_F(RibsKitchenTest, EachCupBrewsOnItsOwnTimerUnderItsOwnBar) {
     setItemLevel(17, 3, 3);  // three cups, 3 s a cup
     build();
     runFor(0.5f);
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(kitchen->getCup(i)->getReceipe(), 501) << i;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(station(30 + i)->getReceipe(), 501) << i;
     struct Bar {
         int identity;
         engine::Vec2 at;
@@ -205,8 +205,8 @@ TEST_F(RibsKitchenTest, EachCupBrewsOnItsOwnTimerUnderItsOwnBar) {
         EXPECT_FLOAT_EQ(bar->getPosition().x, b.at.x) << b.identity;
         EXPECT_FLOAT_EQ(bar->getPosition().y, b.at.y) << b.identity;
     }
-    MSSprite* first = kitchen->getCup(0);
-    MSSprite* third = kitchen->getCup(2);
+    MSSprite* first = station(30);
+    MSSprite* third = station(32);
     kitchen->resetItem(third, -1, -1);
     runFor(1.5f);
     kitchen->resetItem(first, -1, -1);
@@ -218,10 +218,10 @@ TEST_F(RibsKitchenTest, EachCupBrewsOnItsOwnTimerUnderItsOwnBar) {
     runFor(1.1f);  // the third cup is full, the first still brews
     EXPECT_EQ(third->getReceipe(), 501);
     EXPECT_EQ(first->getReceipe(), -1);
-    EXPECT_TRUE(kitchen->getCoffeeMachine()->getIsBusy());
+    EXPECT_TRUE(station(29)->getIsBusy());
     runFor(1.5f);
     EXPECT_EQ(first->getReceipe(), 501);
-    EXPECT_FALSE(kitchen->getCoffeeMachine()->getIsBusy());
+    EXPECT_FALSE(station(29)->getIsBusy());
 }
 
 // The prosciutto lesson rings its customer's bubble beside it while it asks
@@ -238,7 +238,7 @@ TEST_F(RibsKitchenTest, TheProsciuttoLessonRingsItsCustomerWhereItsStepsSay) {
     };
     const engine::Vec2 bubble = kitchen->getTopPanel()->getPopupPOS(2);
     EXPECT_FLOAT_EQ(ringAt().x, bubble.x + WidthAdjust - 30);
-    tap(kitchen->getOven());
+    tap(station(25));
     runFor(1.1f);  // a bake lasts a second while the lesson shows
     ASSERT_EQ(HintIdentity, 26);
     EXPECT_FLOAT_EQ(ringAt().x, bubble.x);
@@ -252,8 +252,8 @@ TEST_F(RibsKitchenTest, EveryPansBarPopsUpAtFullSize) {
     for (int k = 0; k < 3; ++k) tap(station(4));
     runFor(0.3f);
     for (int k = 0; k < 3; ++k) {
-        ASSERT_TRUE(kitchen->getPan(k)->getIsBusy()) << k;
-        EXPECT_FLOAT_EQ(kitchen->barOf(kitchen->getPan(k))->getScale(), 1.0f) << k;
+        ASSERT_TRUE(station(9 + k)->getIsBusy()) << k;
+        EXPECT_FLOAT_EQ(kitchen->barOf(station(9 + k))->getScale(), 1.0f) << k;
     }
 }
 

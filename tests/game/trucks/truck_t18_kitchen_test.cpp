@@ -41,7 +41,7 @@ protected:
 
 TEST_F(ValentineKitchenTest, SweetsGoOnTheEmptyPlateInAnyOrderOneOfEach) {
     build();
-    MSSprite* plate = kitchen->getSweetPlate();
+    MSSprite* plate = station(29);
     ASSERT_EQ(plate->getActionStep(), 0);
     tap(station(27));  // marshmallow on the bare plate
     EXPECT_EQ(plate->getReceipe(), 513);
@@ -60,10 +60,10 @@ TEST_F(ValentineKitchenTest, SweetsGoOnTheEmptyPlateInAnyOrderOneOfEach) {
 
 TEST_F(ValentineKitchenTest, ToppingsMakeADishOnlyInTheirCombinations) {
     build();
-    MSSprite* pancake = kitchen->getPanCakePlate(0);
+    MSSprite* pancake = station(11);
     tap(station(5));  // no kiwi before the pancake
     EXPECT_EQ(pancake->getActionStep(), 0);
-    cookOntoPlate(4, kitchen->getPan(0));
+    cookOntoPlate(4, station(8));
     ASSERT_EQ(pancake->getReceipe(), 501);
     tap(station(5));
     EXPECT_EQ(pancake->getReceipe(), -1) << "a pancake with kiwi alone is no dish";
@@ -73,8 +73,8 @@ TEST_F(ValentineKitchenTest, ToppingsMakeADishOnlyInTheirCombinations) {
     tap(station(6));
     EXPECT_EQ(pancake->getReceipe(), 507);
 
-    MSSprite* tart = kitchen->getRoseApplePlate(0);
-    cookOntoPlate(14, kitchen->getOven(0));
+    MSSprite* tart = station(20);
+    cookOntoPlate(14, station(17));
     ASSERT_EQ(tart->getReceipe(), 509);
     tap(station(15));  // the apple goes on the ice cream only
     EXPECT_EQ(tart->getReceipe(), 509);
@@ -88,10 +88,10 @@ TEST_F(ValentineKitchenTest, ToppingsMakeADishOnlyInTheirCombinations) {
 // ice cream shows the apple only once the apple has landed on it.
 TEST_F(ValentineKitchenTest, ATartDropsOntoItsPlateAndTheIceCreamTakesTheAppleAsItLands) {
     build();
-    MSSprite* plate = kitchen->getRoseApplePlate(0);
+    MSSprite* plate = station(20);
     tap(station(14));
     runFor(7.1f);
-    tap(kitchen->getOven(0));
+    tap(station(17));
     auto first = [plate](int tag) {
         for (engine::Node* c : plate->getChildren())
             if (c->getTag() == tag) return static_cast<MSSprite*>(c);
@@ -124,7 +124,7 @@ TEST_F(ValentineKitchenTest, ARawTartPopsIntoItsOvenSlot) {
     build();
     tap(station(14));
     MSSprite* raw = nullptr;
-    for (engine::Node* c : kitchen->getOven(0)->getChildren())
+    for (engine::Node* c : station(17)->getChildren())
         if (c->getTag() == 1202) raw = static_cast<MSSprite*>(c);
     ASSERT_NE(raw, nullptr);
     EXPECT_LT(raw->getScale(), 0.5f);
@@ -136,7 +136,7 @@ TEST_F(ValentineKitchenTest, ARawTartPopsIntoItsOvenSlot) {
 // Once a pour is over, the machine's shaking part rests at home.
 TEST_F(ValentineKitchenTest, TheShakerRestsAtHomeAfterAPour) {
     build();
-    MSSprite* machine = kitchen->getMachine();
+    MSSprite* machine = station(30);
     engine::Node* shaker = machine->getChildByTag(t18parts::kShaker);
     ASSERT_NE(shaker, nullptr);
     kitchen->resetItem(kitchen->getGlass(0), -1, -1);
@@ -155,8 +155,8 @@ TEST_F(ValentineKitchenTest, TheShakerRestsAtHomeAfterAPour) {
 // marshmallows' 6 and 7).
 TEST_F(ValentineKitchenTest, AToppingsStillPicturesStayPutWhileTheRestHop) {
     build();
-    cookOntoPlate(4, kitchen->getPan(0));
-    cookOntoPlate(14, kitchen->getOven(0));
+    cookOntoPlate(4, station(8));
+    cookOntoPlate(14, station(17));
     struct Case {
         int storage;
         std::vector<int> still;  // picture numbers; the children are pictures 2, 3, ...
@@ -184,10 +184,10 @@ TEST_F(ValentineKitchenTest, TheOvenFrontShutsWhileATartBakesAndOpensWhenItIsTak
     runFor(0.2f);
     EXPECT_NE(front->getDisplayFrameName(), open) << "the door shuts after 0.1 s";
     runFor(7.0f);
-    tap(kitchen->getOven(0));
+    tap(station(17));
     runFor(0.3f);
     EXPECT_EQ(front->getDisplayFrameName(), open);
-    EXPECT_EQ(kitchen->getRoseApplePlate(0)->getReceipe(), 509);
+    EXPECT_EQ(station(20)->getReceipe(), 509);
 }
 
 TEST_F(ValentineKitchenTest, AnEmptyGlassIsUnseenUntilAPourFillsIt) {
@@ -202,7 +202,7 @@ TEST_F(ValentineKitchenTest, AnEmptyGlassIsUnseenUntilAPourFillsIt) {
     EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
     kitchen->resetItem(g1, -1, -1);
     EXPECT_EQ(g1->getScaleX(), 0) << "a served glass is unseen again";
-    EXPECT_TRUE(kitchen->getMachine()->getIsBusy()) << "and asks for the next pour";
+    EXPECT_TRUE(station(30)->getIsBusy()) << "and asks for the next pour";
     runFor(4.1f);
     EXPECT_EQ(g1->getReceipe(), 508);
     EXPECT_GT(g1->getScaleX(), 0.5f);

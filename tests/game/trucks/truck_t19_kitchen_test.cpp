@@ -33,8 +33,8 @@ protected:
     }
     // Fries (level 1: 6 s) into the samosa box, and cooks chole (6 s) into its box.
     void fryAndCook() {
-        tap(kitchen->getSamosaFryer());
-        tap(kitchen->getCholeMaker());
+        tap(station(17));
+        tap(station(18));
         runFor(6.2f);
     }
     int full(MSSprite* (QorT19_Dhuleti::*place)(int) const) const {
@@ -51,7 +51,7 @@ protected:
 TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {
     bootAll();
     build();
-    MSSprite* plate = kitchen->getSamosaPlate();
+    MSSprite* plate = station(8);
     EXPECT_FALSE(plate->getIsItemReady());
     EXPECT_EQ(plate->getReceipe(), -1);
     const int served = kitchen->getTopPanel()->getTotalDishServed();
@@ -63,7 +63,7 @@ TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {
     EXPECT_TRUE(plate->isVisible());
 
     fryAndCook();
-    tap(kitchen->getSamosaStorage(0));
+    tap(station(9));
     EXPECT_TRUE(plate->getIsItemReady());
     EXPECT_EQ(plate->getReceipe(), 501);
 }
@@ -81,28 +81,28 @@ TEST_F(DhuletiKitchenTest, ATapOnAnEmptyBoxSquashesTheBoxOnly) {
         runFor(0.5f);
         EXPECT_FLOAT_EQ(box->getScaleX(), 1.0f);
     }
-    EXPECT_EQ(kitchen->getSamosaPlate()->getActionStep(), 0);
+    EXPECT_EQ(station(8)->getActionStep(), 0);
 }
 
 TEST_F(DhuletiKitchenTest, AFryingFillsTheOpenEmptyPlacesOfTheBoxOnly) {
     bootAll();
     setItemLevel(19, 0, 2);  // two fryer slots, two places, 4 s
     build();
-    MSSprite* fryer = kitchen->getSamosaFryer();
+    MSSprite* fryer = station(17);
     EXPECT_EQ(openInnerSlots(fryer, slot::kRaw).size(), 2u);
-    EXPECT_EQ(kitchen->getSamosaStorage(2)->getOpacity(), 254);
+    EXPECT_EQ(station(11)->getOpacity(), 254);
     tap(fryer);
     EXPECT_TRUE(fryer->getIsBusy());
     runFor(4.2f);
     EXPECT_FALSE(fryer->getIsBusy());
     EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 2);
-    EXPECT_FLOAT_EQ(kitchen->getSamosaStorage(1)->getScale(), 1);
+    EXPECT_FLOAT_EQ(station(10)->getScale(), 1);
 
-    tap(kitchen->getSamosaStorage(1));  // onto the plate; the place empties
+    tap(station(10));  // onto the plate; the place empties
     EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 1);
-    EXPECT_FLOAT_EQ(kitchen->getSamosaStorage(1)->getScale(), 0);
-    tap(kitchen->getSamosaStorage(0));  // the plate holds a samosa already
-    EXPECT_TRUE(kitchen->getSamosaStorage(0)->getIsItemReady());
+    EXPECT_FLOAT_EQ(station(10)->getScale(), 0);
+    tap(station(9));  // the plate holds a samosa already
+    EXPECT_TRUE(station(9)->getIsItemReady());
 
     tap(fryer);  // with one place full, a frying fills the other
     runFor(4.2f);
@@ -125,13 +125,13 @@ TEST_F(DhuletiKitchenTest, ToppingsGoOnTheSamosaInAnyOrderOnceEach) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "recipe " << c.recipe);
         build();
-        MSSprite* plate = kitchen->getSamosaPlate();
+        MSSprite* plate = station(8);
         tap(station(15));  // nothing goes on an empty plate
         EXPECT_EQ(plate->getActionStep(), 0);
         fryAndCook();
         tap(station(12));
         EXPECT_EQ(plate->getActionStep(), 0) << "no chole before the samosa";
-        EXPECT_TRUE(kitchen->getCholeStorage(0)->getIsItemReady());
+        EXPECT_TRUE(station(12)->getIsItemReady());
         tap(station(9));
         for (int id : c.taps) tap(station(id));
         runFor(0.5f);
@@ -156,14 +156,14 @@ TEST_F(DhuletiKitchenTest, TheChillyGrowsInLateWhileThePlateSquashes) {
     bootAll();
     build();
     fryAndCook();
-    tap(kitchen->getSamosaStorage(0));
+    tap(station(9));
     runFor(0.5f);
-    MSSprite* plate = kitchen->getSamosaPlate();
+    MSSprite* plate = station(8);
     const std::vector<MSSprite*> chilly = childrenTagged(plate, t19parts::kChilly);
     ASSERT_EQ(chilly.size(), 2u);
-    tap(kitchen->getChilly());
+    tap(station(16));
     step(3);  // 0.05 s (a tap's second frame starts its motions)
-    EXPECT_GT(firstPieceRise(kitchen->getChilly()), 20) << "a hop 25 high";
+    EXPECT_GT(firstPieceRise(station(16)), 20) << "a hop 25 high";
     step(3);  // 0.1 s
     EXPECT_NEAR(plate->getScaleX(), 0.8f, 0.02f);
     EXPECT_NEAR(plate->getScaleY(), 1.2f, 0.02f);
@@ -181,15 +181,15 @@ TEST_F(DhuletiKitchenTest, TheChillyGrowsInLateWhileThePlateSquashes) {
 TEST_F(DhuletiKitchenTest, TheOnionComesOnPieceByPiece) {
     bootAll();
     build();
-    tap(kitchen->getKachoriRaw());
+    tap(station(19));
     runFor(7.3f);  // a kachori fries 7 s at level 1
-    tap(kitchen->getKachoriPan(0));
+    tap(station(22));
     runFor(0.5f);
-    MSSprite* plate = kitchen->getKachoriPlate(0);
+    MSSprite* plate = station(25);
     ASSERT_EQ(plate->getActionStep(), 1);
     const std::vector<MSSprite*> onion = childrenTagged(plate, t19parts::kOnion);
     ASSERT_EQ(onion.size(), 4u);
-    MSSprite* storage = kitchen->getOnionPlate();
+    MSSprite* storage = station(21);
     tap(storage);
     const auto seen = [](MSSprite* piece) { return piece->isVisible() && piece->getScaleX() == 1; };
     EXPECT_TRUE(seen(onion[0]));
@@ -213,14 +213,14 @@ TEST_F(DhuletiKitchenTest, TheThandaiBowlFillsEveryFreeGlassAndRunsAgainWhenOneI
     MSSprite* bowl = kitchen->getThandaiBowl();
     runFor(3.2f);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(kitchen->getThandaiGlass(i)->getReceipe(), 513) << i;
-        EXPECT_TRUE(kitchen->getThandaiGlass(i)->getIsItemReady()) << i;
+        EXPECT_EQ(station(5 + i)->getReceipe(), 513) << i;
+        EXPECT_TRUE(station(5 + i)->getIsItemReady()) << i;
     }
     EXPECT_FALSE(bowl->getIsBusy());
-    kitchen->resetItem(kitchen->getThandaiGlass(1), -1, -1);  // served
+    kitchen->resetItem(station(6), -1, -1);  // served
     EXPECT_TRUE(bowl->getIsBusy());
     runFor(3.2f);
-    EXPECT_TRUE(kitchen->getThandaiGlass(1)->getIsItemReady());
+    EXPECT_TRUE(station(6)->getIsItemReady());
 }
 
 TEST_F(DhuletiKitchenTest, AMalpuaRunFillsEveryFreeOpenPlate) {
@@ -228,14 +228,14 @@ TEST_F(DhuletiKitchenTest, AMalpuaRunFillsEveryFreeOpenPlate) {
     setItemLevel(19, 8, 2);  // two plates, 5 s
     build();
     MSSprite* pan = kitchen->getMalpuaPan();
-    EXPECT_EQ(kitchen->getMalpuaPlate(2)->getOpacity(), 254);
+    EXPECT_EQ(station(31)->getOpacity(), 254);
     tap(pan);
     EXPECT_TRUE(pan->getIsBusy());
     runFor(5.2f);
     EXPECT_FALSE(pan->getIsBusy());
-    EXPECT_EQ(kitchen->getMalpuaPlate(0)->getReceipe(), 514);
-    EXPECT_EQ(kitchen->getMalpuaPlate(1)->getReceipe(), 514);
-    EXPECT_FALSE(kitchen->getMalpuaPlate(2)->getIsItemReady());
+    EXPECT_EQ(station(29)->getReceipe(), 514);
+    EXPECT_EQ(station(30)->getReceipe(), 514);
+    EXPECT_FALSE(station(31)->getIsItemReady());
 }
 
 // The oil the samosa fryer and the malpua pan show (each its shown layer,
@@ -256,7 +256,7 @@ TEST_F(DhuletiKitchenTest, TheOilStandsInsideTheFryerAndThePan) {
     };
     MSSprite* pan = kitchen->getMalpuaPan();
     EXPECT_TRUE(inside(oilOf(pan), engine::worldBoundingBox(pan)));
-    MSSprite* fryer = kitchen->getSamosaFryer();
+    MSSprite* fryer = station(17);
     engine::Node* front = engine::findNode(fryer, "frame=QorT19_SamosaFryer10.png");
     ASSERT_NE(front, nullptr);
     const engine::Rect frame = engine::worldBoundingBox(front);
@@ -269,16 +269,15 @@ TEST_F(DhuletiKitchenTest, TheOilStandsInsideTheFryerAndThePan) {
 TEST_F(DhuletiKitchenTest, TheFirstKitchenHasSamosaAndKachoriOnly) {
     bootTruck(19, 1, {501});
     build(1, 1);
-    MSSprite* fryer = kitchen->getSamosaFryer();
+    MSSprite* fryer = station(17);
     EXPECT_EQ(openInnerSlots(fryer, slot::kRaw).size(), 1u);
     EXPECT_EQ(openInnerSlots(fryer, slot::kCooked).size(), 1u);
-    EXPECT_EQ(kitchen->getSamosaStorage(0)->getOpacity(), 255);
-    EXPECT_EQ(kitchen->getSamosaStorage(1)->getOpacity(), 254);
-    EXPECT_EQ(kitchen->getKachoriPan(1)->getOpacity(), 254);
-    EXPECT_EQ(kitchen->getKachoriPlate(1)->getOpacity(), 254);
+    EXPECT_EQ(station(9)->getOpacity(), 255);
+    EXPECT_EQ(station(10)->getOpacity(), 254);
+    EXPECT_EQ(station(23)->getOpacity(), 254);
+    EXPECT_EQ(station(26)->getOpacity(), 254);
     for (MSSprite* locked :
-         {kitchen->getCholeMaker(), kitchen->getCholeStorage(0), kitchen->getGreenChutney(),
-          kitchen->getChilly(), kitchen->getTomatoSauce(), kitchen->getOnionPlate()}) {
+         {station(18), station(12), station(15), station(16), station(20), station(21)}) {
         EXPECT_FALSE(locked->isVisible());
         EXPECT_EQ(locked->getOpacity(), 254);
     }
@@ -296,25 +295,25 @@ TEST_F(DhuletiKitchenTest, TheLessonWalksASamosaThenAKachori) {
     EXPECT_EQ(store::getInt("Level19Hint501"), 1);
     ASSERT_TRUE(isHintAvailable);
     EXPECT_EQ(HintIdentity, 17);
-    tap(kitchen->getKachoriRaw());  // not the hinted station
-    EXPECT_FALSE(kitchen->getKachoriPan(0)->getIsBusy());
-    tap(kitchen->getSamosaFryer());
+    tap(station(19));  // not the hinted station
+    EXPECT_FALSE(station(22)->getIsBusy());
+    tap(station(17));
     EXPECT_EQ(HintIdentity, -1);
     runFor(3.2f);  // half the fryer's time while the lesson shows
     EXPECT_EQ(HintIdentity, 9);
-    tap(kitchen->getSamosaStorage(0));
+    tap(station(9));
     EXPECT_EQ(HintIdentity, 8);
     runFor(0.5f);
-    tap(kitchen->getSamosaPlate());
+    tap(station(8));
     runFor(0.5f);
     EXPECT_EQ(HintIdentity, 19);
-    tap(kitchen->getKachoriRaw());
+    tap(station(19));
     runFor(1.2f);  // a kachori takes one second while the lesson shows
     EXPECT_EQ(HintIdentity, 22);
-    tap(kitchen->getKachoriPan(0));
+    tap(station(22));
     EXPECT_EQ(HintIdentity, 25);
     runFor(0.5f);
-    tap(kitchen->getKachoriPlate(0));
+    tap(station(25));
     runFor(0.5f);
     EXPECT_FALSE(isHintAvailable);
 }

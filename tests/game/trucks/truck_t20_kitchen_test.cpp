@@ -39,7 +39,7 @@ TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps
     setItemLevel(20, 3, 2);  // two kebab plates
     build();
     MSSprite* body = kitchen->getGriller();
-    MSSprite* paneer = kitchen->getPaneerStorage();
+    MSSprite* paneer = station(12);
     ASSERT_EQ(body->getIdentity(), paneer->getIdentity());
     const StationRegistry& stations = kitchen->getStations();
     EXPECT_EQ(stations.stationOf(body)->role, StationRole::Machine);
@@ -48,33 +48,33 @@ TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps
 
     // The body is in no touch list: its own station is asked directly.
     kitchen->startAction(body, false);
-    EXPECT_FALSE(kitchen->getStick(0)->getIsBusy()) << "the body starts no kebab";
+    EXPECT_FALSE(station(14)->getIsBusy()) << "the body starts no kebab";
     EXPECT_TRUE(tap(paneer)) << "a finger on the storage reaches it";
-    EXPECT_TRUE(kitchen->getStick(0)->getIsBusy());
-    EXPECT_EQ(kitchen->getStick(0)->getReceipe(), kPaneerFood);
+    EXPECT_TRUE(station(14)->getIsBusy());
+    EXPECT_EQ(station(14)->getReceipe(), kPaneerFood);
     kitchen->resetItem(body, -1, -1);
-    EXPECT_TRUE(kitchen->getStick(0)->getIsBusy()) << "the body's reset leaves the grill";
+    EXPECT_TRUE(station(14)->getIsBusy()) << "the body's reset leaves the grill";
     EXPECT_TRUE(paneer->isVisible());
 
     tap(station(kVeggieStorage));
-    EXPECT_EQ(kitchen->getStick(1)->getReceipe(), kVeggieFood);
+    EXPECT_EQ(station(15)->getReceipe(), kVeggieFood);
     runFor(7.1f);
-    ASSERT_TRUE(kitchen->getStick(1)->getIsItemReady());
-    EXPECT_TRUE(tap(kitchen->getStick(1)));
+    ASSERT_TRUE(station(15)->getIsItemReady());
+    EXPECT_TRUE(tap(station(15)));
     runFor(0.5f);
-    tap(kitchen->getStick(0));
+    tap(station(14));
     runFor(0.5f);
-    EXPECT_EQ(kitchen->getKebabPlate(0)->getReceipe(), 507);
-    EXPECT_EQ(kitchen->getKebabPlate(1)->getReceipe(), 506);
+    EXPECT_EQ(station(18)->getReceipe(), 507);
+    EXPECT_EQ(station(19)->getReceipe(), 506);
 }
 
 TEST_F(CreamRollKitchenTest, TheMeatGoesOnlyOnAShellLaidFirst) {
     build();
     tap(station(kMeatStorage));
     runFor(7.1f);
-    MSSprite* pan = kitchen->getPan(0);
+    MSSprite* pan = station(25);
     ASSERT_TRUE(pan->getIsItemReady());
-    MSSprite* plate = kitchen->getRollPlate(0);
+    MSSprite* plate = station(28);
     tap(pan);  // no shell yet: the meat stays
     EXPECT_TRUE(pan->getIsItemReady());
     EXPECT_EQ(plate->getActionStep(), 0);
@@ -100,7 +100,7 @@ TEST_F(CreamRollKitchenTest, TheMeatGoesOnlyOnAShellLaidFirst) {
 TEST_F(CreamRollKitchenTest, FriedMeatStaysWholeUntilTheLastTenthOfItsBurn) {
     build();
     tap(station(kMeatStorage));
-    MSSprite* pan = kitchen->getPan(0);
+    MSSprite* pan = station(25);
     auto opacities = [pan](int tag) {
         std::vector<int> out;
         for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
@@ -121,17 +121,17 @@ TEST_F(CreamRollKitchenTest, FriedMeatStaysWholeUntilTheLastTenthOfItsBurn) {
 TEST_F(CreamRollKitchenTest, ABakeFillsEveryFreePastryPlateAndIsLostWhenNoneIsFree) {
     setItemLevel(20, 6, 2);  // two plates, 5 s a bake
     build();
-    tap(kitchen->getOven());
-    EXPECT_TRUE(kitchen->getOven()->getIsBusy());
+    tap(station(8));
+    EXPECT_TRUE(station(8)->getIsBusy());
     runFor(5.2f);
-    EXPECT_EQ(kitchen->getPastryPlate(0)->getReceipe(), 508);
-    EXPECT_EQ(kitchen->getPastryPlate(1)->getReceipe(), 508);
-    EXPECT_EQ(kitchen->getPastryPlate(2)->getOpacity(), 254);
-    tap(kitchen->getOven());
-    EXPECT_TRUE(kitchen->getOven()->getIsBusy()) << "it bakes with no plate free";
+    EXPECT_EQ(station(9)->getReceipe(), 508);
+    EXPECT_EQ(station(10)->getReceipe(), 508);
+    EXPECT_EQ(station(11)->getOpacity(), 254);
+    tap(station(8));
+    EXPECT_TRUE(station(8)->getIsBusy()) << "it bakes with no plate free";
     runFor(5.2f);
-    EXPECT_FALSE(kitchen->getOven()->getIsBusy());
-    EXPECT_EQ(kitchen->getPastryPlate(2)->getActionStep(), 0);
+    EXPECT_FALSE(station(8)->getIsBusy());
+    EXPECT_EQ(station(11)->getActionStep(), 0);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ protected:
         tap(storage);
         runFor(7.1f);
         for (int k = 0; k < 4; ++k)
-            if (kitchen->getPan(k)->getIsItemReady()) {
-                tap(kitchen->getPan(k));
+            if (station(21 + k)->getIsItemReady()) {
+                tap(station(21 + k));
                 break;
             }
         runFor(0.5f);
@@ -43,36 +43,36 @@ protected:
 
 TEST_F(HalfFryKitchenTest, EggAndBreadFromOnePanRowShareAPlate) {
     build();
-    MSSprite* plate = kitchen->getPlate(0);
-    tap(kitchen->getTomato());  // nothing to put it on yet
+    MSSprite* plate = station(25);
+    tap(station(19));  // nothing to put it on yet
     runFor(0.5f);
     EXPECT_EQ(plate->getActionStep(), 0);
 
-    tap(kitchen->getEgg());
-    EXPECT_EQ(kitchen->getPan(0)->getReceipe(), 513) << "the pan keeps what it cooks";
-    tap(kitchen->getBread());
-    EXPECT_EQ(kitchen->getPan(1)->getReceipe(), 506);
+    tap(station(17));
+    EXPECT_EQ(station(21)->getReceipe(), 513) << "the pan keeps what it cooks";
+    tap(station(18));
+    EXPECT_EQ(station(22)->getReceipe(), 506);
     runFor(7.1f);
-    tap(kitchen->getPan(0));
+    tap(station(21));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 513);
-    tap(kitchen->getPan(1));
+    tap(station(22));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 509) << "the bread joins the omelette";
-    tap(kitchen->getTomato());
+    tap(station(19));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 516);
 
     // Bread first on the second plate, an omelette after it.
-    MSSprite* second = kitchen->getPlate(1);
+    MSSprite* second = station(26);
     ASSERT_EQ(second->getOpacity(), 255);
-    cookOnto(kitchen->getBread());
+    cookOnto(station(18));
     EXPECT_EQ(second->getReceipe(), 506);
-    tap(kitchen->getSpinach());  // the first plate that takes it
+    tap(station(20));  // the first plate that takes it
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 514);
     EXPECT_EQ(second->getReceipe(), 506);
-    cookOnto(kitchen->getEgg());  // skips the plate with an omelette
+    cookOnto(station(17));  // skips the plate with an omelette
     EXPECT_EQ(second->getReceipe(), 509);
 }
 
@@ -88,8 +88,8 @@ TEST_F(HalfFryKitchenTest, ALoneOmeletteMovesUpOnceSomethingJoinsIt) {
     for (MSSprite* (QorT21_HalfFry::*topping)() const :
          {&QorT21_HalfFry::getTomato, &QorT21_HalfFry::getSpinach}) {
         SCOPED_TRACE(topping == &QorT21_HalfFry::getTomato ? "tomato" : "spinach");
-        MSSprite* plate = kitchen->getPlate(0);
-        cookOnto(kitchen->getEgg());
+        MSSprite* plate = station(25);
+        cookOnto(station(17));
         EXPECT_EQ(omeletteAt(plate), engine::Vec2(0, -10));
         tap((kitchen->*topping)());
         runFor(0.5f);
@@ -112,8 +112,8 @@ TEST_F(HalfFryKitchenTest, BurningFoodSizzlesUnderAFullSizeBar) {
         MSSprite* pan;
         engine::Vec2 home;
         float cook;
-    } cases[] = {{"sausage", kitchen->getSausageTray(), kitchen->getSausagePan(0), {0, 0}, 5},
-                 {"bread", kitchen->getBread(), kitchen->getPan(0), {31, 55}, 7}};
+    } cases[] = {{"sausage", station(8), station(11), {0, 0}, 5},
+                 {"bread", station(18), station(21), {31, 55}, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         tap(c.storage);
@@ -132,7 +132,7 @@ TEST_F(HalfFryKitchenTest, BurningFoodSizzlesUnderAFullSizeBar) {
         EXPECT_GT(burnt, 0);
     }
     // The far sausage pan's bar is full size too.
-    tap(kitchen->getSausageTray());
+    tap(station(8));
     runFor(0.3f);
     EXPECT_NEAR(kitchen->getProgressBar(12)->getScale(), 1.0f, 1e-3);
 }

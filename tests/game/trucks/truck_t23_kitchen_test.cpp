@@ -29,12 +29,12 @@ protected:
         return kitchen = KitchenTest::build<QorT23_Biryani>(getLevelNumPref(23) + 40, 2, 3);
     }
     // Serves the cake away without a customer: the plate is empty again.
-    void clearCake() { kitchen->resetItem(kitchen->getCakePlate(), -1, -1); }
+    void clearCake() { kitchen->resetItem(station(30), -1, -1); }
     // A biryani (level 1: 7 s) onto the first free plate.
     void cookBiryani() {
-        tap(kitchen->getRiceStorage());
+        tap(station(12));
         runFor(7.1f);
-        tap(kitchen->getBiryaniPan(0));
+        tap(station(16));
         runFor(0.5f);
     }
     QorT23_Biryani* kitchen = nullptr;
@@ -42,29 +42,29 @@ protected:
 
 TEST_F(BiryaniKitchenTest, TheLayerCountPicksTheCakeAndCreamOrBerriesCloseIt) {
     build();
-    MSSprite* plate = kitchen->getCakePlate();
-    tap(kitchen->getStrawberryStorage());
+    MSSprite* plate = station(30);
+    tap(station(29));
     EXPECT_EQ(plate->getActionStep(), 0) << "no berries without a layer";
     const int plain[] = {510, 514, 518};
     for (int layers = 1; layers <= 3; ++layers) {
-        tap(kitchen->getCakeStorage());
+        tap(station(26));
         runFor(0.5f);
         EXPECT_EQ(plate->getReceipe(), plain[layers - 1]) << layers;
     }
-    tap(kitchen->getCakeStorage());
+    tap(station(26));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 518) << "three layers at most";
     EXPECT_EQ(plate->getActionStep(), 3);
-    tap(kitchen->getStrawberryStorage());
+    tap(station(29));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 520);
     clearCake();
 
-    tap(kitchen->getCakeStorage());
+    tap(station(26));
     runFor(0.5f);
-    tap(kitchen->getStrawberryStorage());
+    tap(station(29));
     runFor(0.5f);
-    tap(kitchen->getCakeStorage());
+    tap(station(26));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 512) << "no layer goes on over the berries";
 }
@@ -74,16 +74,16 @@ TEST_F(BiryaniKitchenTest, TheLayerCountPicksTheCakeAndCreamOrBerriesCloseIt) {
 // lower cake.
 TEST_F(BiryaniKitchenTest, CakePartsCoverThePlateAndTheBerriesDropOntoTheTopLayer) {
     build();
-    MSSprite* plate = kitchen->getCakePlate();
+    MSSprite* plate = station(30);
     const float drops[] = {-50, -25, 0};
     for (int layers = 1; layers <= 3; ++layers) {
         SCOPED_TRACE(layers);
         clearCake();
         for (int k = 0; k < layers; ++k) {
-            tap(kitchen->getCakeStorage());
+            tap(station(26));
             runFor(0.5f);
         }
-        tap(kitchen->getStrawberryStorage());
+        tap(station(29));
         runFor(0.8f);
         for (int tag : {1018, 1020})
             for (MSSprite* part : childrenTagged(plate, tag)) {
@@ -99,13 +99,13 @@ TEST_F(BiryaniKitchenTest, CakePartsCoverThePlateAndTheBerriesDropOntoTheTopLaye
 
 TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes) {
     build();
-    MSSprite* plate = kitchen->getCakePlate();
-    MSSprite* mixer = kitchen->getMixer();
+    MSSprite* plate = station(30);
+    MSSprite* mixer = station(28);
     EXPECT_TRUE(kitchen->getCream().isEmpty()) << "the level starts with no cream";
     tap(mixer);
     EXPECT_TRUE(mixer->getIsBusy()) << "with no cream a tap starts the mixer";
     runFor(2.5f);
-    tap(kitchen->getCakeStorage());
+    tap(station(26));
     runFor(0.3f);
     tap(mixer);
     EXPECT_EQ(plate->getReceipe(), 510) << "no cream while it is whipped";
@@ -120,7 +120,7 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
     for (int layers = 1; layers <= 3; ++layers) {
         clearCake();
         for (int k = 0; k < layers; ++k) {
-            tap(kitchen->getCakeStorage());
+            tap(station(26));
             runFor(0.5f);
         }
         tap(mixer);
@@ -130,7 +130,7 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
         EXPECT_EQ(kitchen->getCream().left(), 3 - layers);
     }
     clearCake();
-    tap(kitchen->getCakeStorage());
+    tap(station(26));
     runFor(0.5f);
     tap(mixer);
     EXPECT_EQ(plate->getReceipe(), 510) << "the batch is used up";
@@ -140,7 +140,7 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
 TEST_F(BiryaniKitchenTest, ChickenOrEggGoOnlyOnABiryaniWithBeansAndNotTogether) {
     setItemLevel(23, 3, 2);  // two plates
     build();
-    MSSprite* plate = kitchen->getBiryaniPlate(0);
+    MSSprite* plate = station(19);
     cookBiryani();
     EXPECT_EQ(plate->getReceipe(), 501);
     tap(station(14));  // egg
@@ -154,7 +154,7 @@ TEST_F(BiryaniKitchenTest, ChickenOrEggGoOnlyOnABiryaniWithBeansAndNotTogether) 
     EXPECT_EQ(plate->getReceipe(), 504) << "no chicken on an egg biryani";
     EXPECT_EQ(plate->getActionStep(), 3);
 
-    MSSprite* second = kitchen->getBiryaniPlate(1);
+    MSSprite* second = station(20);
     cookBiryani();
     tap(station(13));
     tap(station(15));
@@ -175,20 +175,20 @@ TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) 
     setItemLevel(23, 2, 2);  // two glasses, 5 s a pour
     build();
     runFor(2.5f);  // the pour that started with the level is over
-    MSSprite* g0 = kitchen->getGlass(0);
-    MSSprite* g1 = kitchen->getGlass(1);
+    MSSprite* g0 = station(23);
+    MSSprite* g1 = station(24);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
-    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
-    EXPECT_FALSE(kitchen->getJug()->getIsBusy()) << "it rests while every glass is full";
-    tap(kitchen->getJug());
-    EXPECT_FALSE(kitchen->getJug()->getIsBusy()) << "a tap on the jug does nothing";
+    EXPECT_EQ(station(25)->getOpacity(), 254);
+    EXPECT_FALSE(station(22)->getIsBusy()) << "it rests while every glass is full";
+    tap(station(22));
+    EXPECT_FALSE(station(22)->getIsBusy()) << "a tap on the jug does nothing";
 
     kitchen->resetItem(g0, -1, -1);
-    EXPECT_TRUE(kitchen->getJug()->getIsBusy());
+    EXPECT_TRUE(station(22)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
-    EXPECT_FALSE(kitchen->getJug()->getIsBusy());
+    EXPECT_FALSE(station(22)->getIsBusy());
 }
 
 // The empty glasses send the jug round as the kitchen is built: it pours
@@ -200,14 +200,14 @@ TEST_F(BiryaniKitchenTest, TheJugPoursAsTheKitchenIsBuilt) {
     ASSERT_NE(built, nullptr);
     runFor(0.3f);  // its parts are built, a frame each
     ASSERT_FALSE(built->isLevelStarted());
-    ASSERT_NE(built->getJug(), nullptr);
-    EXPECT_TRUE(built->getJug()->getIsBusy());
+    ASSERT_NE(built->getStations().sprite(22), nullptr);
+    EXPECT_TRUE(built->getStations().sprite(22)->getIsBusy());
 }
 
 TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
     build();
     cookBiryani();
-    MSSprite* plate = kitchen->getBiryaniPlate(0);
+    MSSprite* plate = station(19);
     ASSERT_EQ(plate->getReceipe(), 501);
     const engine::Size size = plate->getContentSize();
     auto doubleTapAt = [this, plate, size](float heightShare) {
@@ -237,15 +237,15 @@ TEST_F(BiryaniKitchenTest, LayersGrowFromTheirOwnPivots) {
         engine::Vec2 pivot;
     };
     const Case cases[] = {
-        {kitchen->getBiryaniPlate(0), "QorT23_BiryaniPlate1.png", {0.5f, 0}},
-        {kitchen->getBiryaniPlate(1), "QorT23_BiryaniPlate2.png", {0.5f, 0}},
-        {kitchen->getBiryaniPlate(2), "QorT23_BiryaniPlate3.png", {0.5f, 0}},
-        {kitchen->getBiryaniPlate(0), "QorT23_BiryaniPlate4.png", {0.5f, 0}},
-        {kitchen->getMaamoulPlate(0), "QorT23_MaamoulPlate2.png", {0.5f, 0}},
-        {kitchen->getMaamoulPlate(1), "QorT23_MaamoulPlate3.png", {0.5f, 1.0f}},
-        {kitchen->getMaamoulPlate(2), "QorT23_MaamoulPlate4.png", {0.5f, 0.8f}},
-        {kitchen->getMaamoulStorage(), "QorT23_MaamoulStorage3.png", {0.59f, 0.62f}},
-        {kitchen->getGlass(0), "QorT23_JuiceGlass1.png", {0.5f, 0}},
+        {station(19), "QorT23_BiryaniPlate1.png", {0.5f, 0}},
+        {station(20), "QorT23_BiryaniPlate2.png", {0.5f, 0}},
+        {station(21), "QorT23_BiryaniPlate3.png", {0.5f, 0}},
+        {station(19), "QorT23_BiryaniPlate4.png", {0.5f, 0}},
+        {station(9), "QorT23_MaamoulPlate2.png", {0.5f, 0}},
+        {station(10), "QorT23_MaamoulPlate3.png", {0.5f, 1.0f}},
+        {station(11), "QorT23_MaamoulPlate4.png", {0.5f, 0.8f}},
+        {station(4), "QorT23_MaamoulStorage3.png", {0.59f, 0.62f}},
+        {station(23), "QorT23_JuiceGlass1.png", {0.5f, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

@@ -27,16 +27,16 @@ protected:
     }
     // A kebab (level 1: 7 s) onto the first free kebab plate.
     void grillKebab() {
-        tap(kitchen->getMeatStorage());
+        tap(station(4));
         runFor(7.1f);
-        tap(kitchen->getStick(0));
+        tap(station(7));
         runFor(0.6f);
     }
     // Drumsticks (level 1: 7 s) onto the first free chicken plate.
     void fryChicken() {
-        tap(kitchen->getChickenStorage());
+        tap(station(13));
         runFor(7.1f);
-        tap(kitchen->getPan(0));
+        tap(station(16));
         runFor(0.3f);
     }
     QorT24_ChickenKebab* kitchen = nullptr;
@@ -44,20 +44,20 @@ protected:
 
 TEST_F(ChickenKebabKitchenTest, AStickStandsUnseenUntilMeatGoesOnItAndIsUnseenAgainOnceEmptied) {
     build();
-    MSSprite* stick = kitchen->getStick(0);
+    MSSprite* stick = station(7);
     EXPECT_FLOAT_EQ(stick->getScale(), 0) << "no stick on the grill";
-    EXPECT_EQ(kitchen->getStick(1)->getOpacity(), 254) << "one stick at the griller's level 1";
-    tap(kitchen->getMeatStorage());
+    EXPECT_EQ(station(8)->getOpacity(), 254) << "one stick at the griller's level 1";
+    tap(station(4));
     runFor(0.6f);
     EXPECT_TRUE(stick->getIsBusy());
     EXPECT_FLOAT_EQ(stick->getScale(), 1) << "the stick has dropped onto the grill";
-    tap(kitchen->getMeatStorage());
-    EXPECT_FALSE(kitchen->getStick(1)->getIsBusy()) << "a locked stick takes no meat";
+    tap(station(4));
+    EXPECT_FALSE(station(8)->getIsBusy()) << "a locked stick takes no meat";
     runFor(6.6f);
     ASSERT_TRUE(stick->getIsItemReady());
     tap(stick);
     runFor(0.6f);
-    EXPECT_EQ(kitchen->getKebabPlate(0)->getReceipe(), 501);
+    EXPECT_EQ(station(10)->getReceipe(), 501);
     EXPECT_FLOAT_EQ(stick->getScale(), 0) << "the emptied stick leaves the grill";
     EXPECT_FALSE(stick->getIsItemReady());
 }
@@ -66,50 +66,50 @@ TEST_F(ChickenKebabKitchenTest, ToppingsGoOnlyOnAPlateWithItsBaseInEitherOrder) 
     setItemLevel(24, 1, 2);  // two kebab plates
     setItemLevel(24, 4, 2);  // two chicken plates
     build();
-    tap(kitchen->getCabbageStorage());
-    tap(kitchen->getDipStorage());
-    EXPECT_EQ(kitchen->getKebabPlate(0)->getActionStep(), 0) << "no cabbage without a kebab";
-    EXPECT_EQ(kitchen->getChickenPlate(0)->getActionStep(), 0) << "no dip without drumsticks";
+    tap(station(5));
+    tap(station(14));
+    EXPECT_EQ(station(10)->getActionStep(), 0) << "no cabbage without a kebab";
+    EXPECT_EQ(station(19)->getActionStep(), 0) << "no dip without drumsticks";
 
     grillKebab();
     grillKebab();
-    tap(kitchen->getPineappleStorage());
+    tap(station(6));
     runFor(0.5f);
-    tap(kitchen->getCabbageStorage());
+    tap(station(5));
     runFor(0.5f);
-    EXPECT_EQ(kitchen->getKebabPlate(0)->getReceipe(), 504);
-    tap(kitchen->getCabbageStorage());
+    EXPECT_EQ(station(10)->getReceipe(), 504);
+    tap(station(5));
     runFor(0.5f);
-    EXPECT_EQ(kitchen->getKebabPlate(1)->getReceipe(), 502) << "the next cabbage goes on plate 2";
-    EXPECT_EQ(partCount(kitchen->getKebabPlate(0), 1015), 1) << "one cabbage a kebab";
+    EXPECT_EQ(station(11)->getReceipe(), 502) << "the next cabbage goes on plate 2";
+    EXPECT_EQ(partCount(station(10), 1015), 1) << "one cabbage a kebab";
 
     fryChicken();
-    tap(kitchen->getCheeseStorage());
+    tap(station(15));
     runFor(0.5f);
-    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 508);
-    tap(kitchen->getDipStorage());
+    EXPECT_EQ(station(19)->getReceipe(), 508);
+    tap(station(14));
     runFor(0.5f);
-    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 509);
+    EXPECT_EQ(station(19)->getReceipe(), 509);
 }
 
 // Each storage's pieces restart their hop, 25 high over 0.11 s, at its own
 // steps; the cabbage's and the pineapple's still pieces stay put.
 TEST_F(ChickenKebabKitchenTest, EachStorageHopsAtItsOwnSteps) {
     build();
-    expectRestartHop(kitchen->getMeatStorage(), 0.02f);
-    expectRestartHop(kitchen->getChickenStorage(), 0.04f);
+    expectRestartHop(station(4), 0.02f);
+    expectRestartHop(station(13), 0.04f);
     runFor(7.1f);
-    tap(kitchen->getStick(0));
-    tap(kitchen->getPan(0));
+    tap(station(7));
+    tap(station(16));
     runFor(0.6f);
-    expectRestartHop(kitchen->getCabbageStorage(), 0.04f);
-    expectRestartHop(kitchen->getPineappleStorage(), 0.04f);
-    expectRestartHop(kitchen->getDipStorage(), 0.1f);
-    expectRestartHop(kitchen->getCheeseStorage(), 0.03f);
-    EXPECT_EQ(kitchen->getKebabPlate(0)->getReceipe(), 504);
-    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 509);
-    EXPECT_EQ(kitchen->getCabbageStorage()->getChildren().at(3)->getName(), "NotJump");
-    EXPECT_EQ(kitchen->getPineappleStorage()->getChildren().at(0)->getName(), "NotJump");
+    expectRestartHop(station(5), 0.04f);
+    expectRestartHop(station(6), 0.04f);
+    expectRestartHop(station(14), 0.1f);
+    expectRestartHop(station(15), 0.03f);
+    EXPECT_EQ(station(10)->getReceipe(), 504);
+    EXPECT_EQ(station(19)->getReceipe(), 509);
+    EXPECT_EQ(station(5)->getChildren().at(3)->getName(), "NotJump");
+    EXPECT_EQ(station(6)->getChildren().at(0)->getName(), "NotJump");
 }
 
 TEST_F(ChickenKebabKitchenTest, TheCutterCutsOnceTheCheeseTapsPause) {
@@ -119,16 +119,16 @@ TEST_F(ChickenKebabKitchenTest, TheCutterCutsOnceTheCheeseTapsPause) {
     MSSprite* blade = kitchen->getCheeseBlade();
     runFor(2);
     EXPECT_EQ(blade->getNumberOfRunningActions(), 0u) << "the first cut is over";
-    for (int i = 0; i < 3; ++i) tap(kitchen->getChickenStorage());
+    for (int i = 0; i < 3; ++i) tap(station(13));
     runFor(3.1f);  // three pans at level 3
-    for (int i = 0; i < 3; ++i) tap(kitchen->getPan(i));
+    for (int i = 0; i < 3; ++i) tap(station(16 + i));
     runFor(0.5f);
     for (int i = 0; i < 3; ++i) {
-        tap(kitchen->getCheeseStorage());
+        tap(station(15));
         runFor(0.2f);
         EXPECT_EQ(blade->getNumberOfRunningActions(), 0u) << "no cut while the taps go on";
     }
-    EXPECT_EQ(kitchen->getChickenPlate(2)->getReceipe(), 508);
+    EXPECT_EQ(station(21)->getReceipe(), 508);
     runFor(0.2f);
     EXPECT_GT(blade->getNumberOfRunningActions(), 0u) << "0.35 s after the last tap it cuts";
     runFor(1.7f);
@@ -138,21 +138,21 @@ TEST_F(ChickenKebabKitchenTest, TheCutterCutsOnceTheCheeseTapsPause) {
 TEST_F(ChickenKebabKitchenTest, OvensBakeForTheEmptyPlatesAndAServedPlateStartsThemAgain) {
     setItemLevel(24, 8, 2);  // two ovens and two plates, 4 s a bake
     build();
-    MSSprite* p0 = kitchen->getCupcakePlate(0);
-    MSSprite* p1 = kitchen->getCupcakePlate(1);
+    MSSprite* p0 = station(32);
+    MSSprite* p1 = station(33);
     runFor(1.1f);  // the bakes that started with the level are over
     EXPECT_EQ(p0->getReceipe(), 510);
     EXPECT_EQ(p1->getReceipe(), 510);
-    EXPECT_EQ(kitchen->getCupcakePlate(2)->getOpacity(), 254);
-    EXPECT_FALSE(kitchen->getOven(0)->getIsBusy()) << "it rests while the plates are full";
-    EXPECT_FALSE(kitchen->getOven(2)->getIsBusy()) << "a locked oven never bakes";
+    EXPECT_EQ(station(34)->getOpacity(), 254);
+    EXPECT_FALSE(station(29)->getIsBusy()) << "it rests while the plates are full";
+    EXPECT_FALSE(station(31)->getIsBusy()) << "a locked oven never bakes";
 
     kitchen->resetItem(p1, -1, -1);
-    EXPECT_TRUE(kitchen->getOven(0)->getIsBusy()) << "one empty plate: the first oven bakes";
-    EXPECT_FALSE(kitchen->getOven(1)->getIsBusy());
+    EXPECT_TRUE(station(29)->getIsBusy()) << "one empty plate: the first oven bakes";
+    EXPECT_FALSE(station(30)->getIsBusy());
     runFor(4.1f);
     EXPECT_EQ(p1->getReceipe(), 510) << "onto the first free plate";
-    EXPECT_FALSE(kitchen->getOven(0)->getIsBusy());
+    EXPECT_FALSE(station(29)->getIsBusy());
 }
 
 // Of n ovens, the first e bake, e the empty plates among the first n; each
@@ -161,14 +161,13 @@ TEST_F(ChickenKebabKitchenTest, TheFirstOvensBakeAndTheirCupcakesTakeTheFirstFre
     setItemLevel(24, 8, 3);  // three ovens and plates, 3 s a bake
     build();
     runFor(0.5f);
-    MSSprite* p[3] = {kitchen->getCupcakePlate(0), kitchen->getCupcakePlate(1),
-                      kitchen->getCupcakePlate(2)};
+    MSSprite* p[3] = {station(32), station(33), station(34)};
     for (MSSprite* plate : p) ASSERT_EQ(plate->getReceipe(), 510);
     kitchen->resetItem(p[2], -1, -1);
     kitchen->resetItem(p[1], -1, -1);
-    EXPECT_TRUE(kitchen->getOven(0)->getIsBusy());
-    EXPECT_TRUE(kitchen->getOven(1)->getIsBusy());
-    EXPECT_FALSE(kitchen->getOven(2)->getIsBusy()) << "two empty plates: the first two ovens only";
+    EXPECT_TRUE(station(29)->getIsBusy());
+    EXPECT_TRUE(station(30)->getIsBusy());
+    EXPECT_FALSE(station(31)->getIsBusy()) << "two empty plates: the first two ovens only";
     runFor(3.1f);
     EXPECT_EQ(p[1]->getReceipe(), 510);
     EXPECT_EQ(p[2]->getReceipe(), 510);
@@ -176,10 +175,10 @@ TEST_F(ChickenKebabKitchenTest, TheFirstOvensBakeAndTheirCupcakesTakeTheFirstFre
     // Plate 0 served while its batch would be the only one: then a second
     // empty plate starts the next oven, and the first batch takes plate 0.
     kitchen->resetItem(p[0], -1, -1);
-    EXPECT_TRUE(kitchen->getOven(0)->getIsBusy());
+    EXPECT_TRUE(station(29)->getIsBusy());
     runFor(1.0f);
     kitchen->resetItem(p[2], -1, -1);
-    EXPECT_TRUE(kitchen->getOven(1)->getIsBusy()) << "two plates hold no cupcake now";
+    EXPECT_TRUE(station(30)->getIsBusy()) << "two plates hold no cupcake now";
     runFor(2.1f);
     EXPECT_EQ(p[0]->getReceipe(), 510);
     EXPECT_EQ(p[2]->getReceipe(), -1) << "the second batch is not out yet";
@@ -190,16 +189,16 @@ TEST_F(ChickenKebabKitchenTest, TheFirstOvensBakeAndTheirCupcakesTakeTheFirstFre
 TEST_F(ChickenKebabKitchenTest, EachMachineFillsItsOwnGlassAndAServedGlassPoursAgain) {
     setItemLevel(24, 3, 2);  // two machines and glasses, 5 s a pour
     build();
-    MSSprite* g0 = kitchen->getKiwiGlass(0);
+    MSSprite* g0 = station(25);
     runFor(2.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
-    EXPECT_EQ(kitchen->getKiwiGlass(1)->getReceipe(), 505);
-    EXPECT_EQ(kitchen->getKiwiGlass(2)->getReceipe(), -1) << "the third glass is locked";
+    EXPECT_EQ(station(26)->getReceipe(), 505);
+    EXPECT_EQ(station(27)->getReceipe(), -1) << "the third glass is locked";
 
     kitchen->resetItem(g0, -1, -1);
     EXPECT_EQ(partCount(g0, 1013), 0) << "an emptied glass holds no potion";
-    EXPECT_TRUE(kitchen->getKiwiMachine(0)->getIsBusy());
-    EXPECT_FALSE(kitchen->getKiwiMachine(1)->getIsBusy());
+    EXPECT_TRUE(station(22)->getIsBusy());
+    EXPECT_FALSE(station(23)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
 }

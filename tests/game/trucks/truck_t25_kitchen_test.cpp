@@ -40,15 +40,13 @@ protected:
 TEST_F(KababKitchenTest, TheFirstKitchenHasTheJuiceAndKababStationsOnly) {
     bootTruck(25, 1);
     build(1, 2);
-    EXPECT_NE(kitchen->getMixer(), nullptr);
-    EXPECT_NE(kitchen->getRiceStorage(), nullptr);
+    EXPECT_NE(station(4), nullptr);
+    EXPECT_NE(station(12), nullptr);
     EXPECT_EQ(kitchen->getChickenPan(), nullptr);
     EXPECT_EQ(kitchen->getStations().find(22), nullptr);
     // The halva, the toppings and the plates above the first are locked.
-    for (MSSprite* s :
-         {kitchen->getHalvaPan(), kitchen->getHalvaStorage(0), kitchen->getTomatoStorage(),
-          kitchen->getChocoStorage(), kitchen->getOnionStorage(), kitchen->getJuicePlate(1),
-          kitchen->getKababPlate(1), kitchen->getCooker(1)}) {
+    for (MSSprite* s : {station(8), station(9), station(15), station(13), station(14), station(6),
+                        station(20), station(17)}) {
         EXPECT_FALSE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 254);
     }
@@ -60,7 +58,7 @@ TEST_F(KababKitchenTest, TheFirstKitchenHasTheJuiceAndKababStationsOnly) {
 TEST_F(KababKitchenTest, TheMixerStartsOnItsTapAndPoursOntoEveryFreePlate) {
     bootAll();
     upgrade({2});
-    MSSprite* mixer = kitchen->getMixer();
+    MSSprite* mixer = station(4);
     tap(mixer);
     EXPECT_TRUE(mixer->getIsBusy());
     runFor(7.2f);
@@ -68,7 +66,7 @@ TEST_F(KababKitchenTest, TheMixerStartsOnItsTapAndPoursOntoEveryFreePlate) {
     tap(mixer);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(kitchen->getJuicePlate(i)->getReceipe(), 506);
+        EXPECT_EQ(station(5 + i)->getReceipe(), 506);
     }
     EXPECT_FALSE(mixer->getIsItemReady());
     EXPECT_FALSE(mixer->getIsBusy());
@@ -94,26 +92,26 @@ TEST_F(KababKitchenTest, TheHalvaPanFillsEveryOpenBowlAndABowlToppingADrink) {
     bootAll();
     setItemLevel(25, 6, 2);  // two bowls open
     build();
-    MSSprite* pan = kitchen->getHalvaPan();
+    MSSprite* pan = station(8);
     tap(pan);
     EXPECT_TRUE(pan->getIsBusy());
     runFor(5.2f);
     EXPECT_FALSE(pan->getIsBusy());
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(kitchen->getHalvaStorage(i)->isVisible());
-        EXPECT_TRUE(kitchen->getHalvaStorage(i)->getIsItemReady());
+        EXPECT_TRUE(station(9 + i)->isVisible());
+        EXPECT_TRUE(station(9 + i)->getIsItemReady());
     }
-    EXPECT_FALSE(kitchen->getHalvaStorage(2)->getIsItemReady()) << "a locked bowl stays empty";
+    EXPECT_FALSE(station(11)->getIsItemReady()) << "a locked bowl stays empty";
 
-    MSSprite* bowl = kitchen->getHalvaStorage(0);
+    MSSprite* bowl = station(9);
     tap(bowl);
     EXPECT_TRUE(bowl->getIsItemReady()) << "no drink to go on yet";
-    tap(kitchen->getMixer());
+    tap(station(4));
     runFor(7.2f);
-    tap(kitchen->getMixer());
+    tap(station(4));
     tap(bowl);
-    EXPECT_EQ(kitchen->getJuicePlate(0)->getReceipe(), 507);
+    EXPECT_EQ(station(5)->getReceipe(), 507);
     EXPECT_FALSE(bowl->getIsItemReady());
     EXPECT_FALSE(bowl->isVisible());
 }
@@ -124,7 +122,7 @@ TEST_F(KababKitchenTest, EveryHalvaBatchStartsItsPiecesAtFullSize) {
     bootAll();
     setItemLevel(25, 6, 2);  // 5 s a batch
     build();
-    MSSprite* pan = kitchen->getHalvaPan();
+    MSSprite* pan = station(8);
     std::vector<engine::Node*> pieces;
     for (engine::Node* c : pan->getChildren())
         if (c->getName() == "Parts") pieces.push_back(c);
@@ -148,18 +146,18 @@ TEST_F(KababKitchenTest, EveryHalvaBatchStartsItsPiecesAtFullSize) {
 TEST_F(KababKitchenTest, KababToppingsGoOnInAnyOrderAndTomatoMakesTheDish) {
     bootAll();
     build();
-    tap(kitchen->getRiceStorage());
+    tap(station(12));
     runFor(7.2f);
-    tap(kitchen->getCooker(0));
-    MSSprite* plate = kitchen->getKababPlate(0);
+    tap(station(16));
+    MSSprite* plate = station(19);
     EXPECT_EQ(plate->getReceipe(), 501);
-    tap(kitchen->getChocoStorage());
+    tap(station(13));
     EXPECT_EQ(plate->getReceipe(), -1) << "chocolate without tomato is no dish";
-    tap(kitchen->getTomatoStorage());
+    tap(station(15));
     EXPECT_EQ(plate->getReceipe(), 503);
-    tap(kitchen->getTomatoStorage());
+    tap(station(15));
     EXPECT_EQ(plate->getActionStep(), 3) << "a plate takes one tomato";
-    tap(kitchen->getOnionStorage());
+    tap(station(14));
     EXPECT_EQ(plate->getReceipe(), 505);
 }
 
@@ -169,26 +167,26 @@ TEST_F(KababKitchenTest, TheChickenPanFillsOnlyThePlatesOfItsOwnBatch) {
     bootAll();
     upgrade({9});
     MSSprite* pan = kitchen->getChickenPan();
-    tap(kitchen->getChickenStorage());
+    tap(station(22));
     EXPECT_TRUE(pan->getIsBusy());
-    tap(kitchen->getCheeseballStorage());  // one batch at a time
+    tap(station(23));  // one batch at a time
     runFor(4.2f);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(kitchen->getChickenPlate(i)->getReceipe(), 508);
-        EXPECT_EQ(kitchen->getCheeseballPlate(i)->getActionStep(), 0);
+        EXPECT_EQ(station(26 + i)->getReceipe(), 508);
+        EXPECT_EQ(station(28 + i)->getActionStep(), 0);
     }
     EXPECT_FALSE(pan->getIsBusy());
-    tap(kitchen->getKoboosStorage());
-    EXPECT_EQ(kitchen->getChickenPlate(0)->getReceipe(), 509);
+    tap(station(25));
+    EXPECT_EQ(station(26)->getReceipe(), 509);
 
     for (int round = 0; round < 2; ++round) {
-        tap(kitchen->getCheeseballStorage());
+        tap(station(23));
         runFor(4.2f);
     }
-    EXPECT_EQ(kitchen->getCheeseballPlate(1)->getReceipe(), 510);
+    EXPECT_EQ(station(29)->getReceipe(), 510);
     EXPECT_EQ(kitchen->getPan().getLostLastBatch(), 2) << "both cheeseball plates were full";
-    EXPECT_EQ(kitchen->getChickenPlate(1)->getReceipe(), 508) << "the chicken plates took none";
+    EXPECT_EQ(station(27)->getReceipe(), 508) << "the chicken plates took none";
 }
 
 TEST_F(KababKitchenTest, EachLessonStartsOnItsLevel) {

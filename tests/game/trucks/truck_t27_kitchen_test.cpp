@@ -28,7 +28,7 @@ protected:
     }
     // A fried meat (level 1: 7 s) waiting in the first free pan.
     void fryMeat() {
-        tap(kitchen->getRawMeat());
+        tap(station(12));
         runFor(7.1f);
     }
     QorT27_BreakfastMeat* kitchen = nullptr;
@@ -37,8 +37,8 @@ protected:
 TEST_F(BreakfastMeatKitchenTest, MeatGoesOnlyOntoAPlateThatHoldsItsCabbage) {
     setItemLevel(27, 0, 2);  // two plates
     build();
-    MSSprite* pan = kitchen->getPan(0);
-    MSSprite* plate = kitchen->getMeatPlate(0);
+    MSSprite* pan = station(17);
+    MSSprite* plate = station(20);
     fryMeat();
     ASSERT_TRUE(pan->getIsItemReady());
     tap(pan);
@@ -58,8 +58,8 @@ TEST_F(BreakfastMeatKitchenTest, MeatGoesOnlyOntoAPlateThatHoldsItsCabbage) {
 TEST_F(BreakfastMeatKitchenTest, FriesOrMustardNotBothAndCheeseOnlyOnTheFries) {
     setItemLevel(27, 0, 2);  // two plates
     build();
-    MSSprite* first = kitchen->getMeatPlate(0);
-    MSSprite* second = kitchen->getMeatPlate(1);
+    MSSprite* first = station(20);
+    MSSprite* second = station(21);
     tap(station(14));  // fries
     tap(station(16));  // mustard
     EXPECT_EQ(first->getActionStep(), 0) << "everything needs the cabbage first";
@@ -71,7 +71,7 @@ TEST_F(BreakfastMeatKitchenTest, FriesOrMustardNotBothAndCheeseOnlyOnTheFries) {
     EXPECT_EQ(partCount(first, 1017), 0) << "no mustard on fries";
     tap(station(15));
     fryMeat();
-    tap(kitchen->getPan(0));
+    tap(station(17));
     EXPECT_EQ(first->getReceipe(), 504);
 
     tap(station(13));
@@ -80,7 +80,7 @@ TEST_F(BreakfastMeatKitchenTest, FriesOrMustardNotBothAndCheeseOnlyOnTheFries) {
     EXPECT_EQ(partCount(second, 1015), 0) << "no fries on mustard";
     runFor(1);
     fryMeat();
-    tap(kitchen->getPan(0));
+    tap(station(17));
     EXPECT_EQ(second->getReceipe(), 503);
 }
 
@@ -88,52 +88,52 @@ TEST_F(BreakfastMeatKitchenTest, TheMixerFillsEveryOpenGlassAndAnEmptiedGlassSta
     setItemLevel(27, 1, 2);  // two glasses, 5 s a run
     build();
     runFor(2.5f);  // the run that started with the kitchen is over
-    MSSprite* g0 = kitchen->getGlass(0);
-    MSSprite* g1 = kitchen->getGlass(1);
+    MSSprite* g0 = station(5);
+    MSSprite* g1 = station(6);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
     EXPECT_FLOAT_EQ(g0->getScale(), 1.0f) << "a filled glass pops back to its size";
     EXPECT_FLOAT_EQ(g1->getScale(), 0.84f);
-    EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
-    EXPECT_EQ(kitchen->getGlass(2)->getReceipe(), -1) << "a locked glass never fills";
-    EXPECT_FALSE(kitchen->getMixer()->getIsBusy());
+    EXPECT_EQ(station(7)->getOpacity(), 254);
+    EXPECT_EQ(station(7)->getReceipe(), -1) << "a locked glass never fills";
+    EXPECT_FALSE(station(4)->getIsBusy());
 
     kitchen->resetItem(g0, -1, -1);
-    EXPECT_TRUE(kitchen->getMixer()->getIsBusy());
+    EXPECT_TRUE(station(4)->getIsBusy());
     EXPECT_TRUE(g0->getIsBusy()) << "the emptied glass fills with the run";
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_FALSE(g0->getIsBusy());
-    EXPECT_FALSE(kitchen->getMixer()->getIsBusy());
+    EXPECT_FALSE(station(4)->getIsBusy());
 }
 
 TEST_F(BreakfastMeatKitchenTest, AWaffleTakesIceCreamAndStrawberriesInEitherOrder) {
     setItemLevel(27, 4, 2);  // two waffle plates
     setItemLevel(27, 5, 2);  // two machines, 5 s a waffle
     build();
-    tap(kitchen->getBatter());
-    tap(kitchen->getBatter());
-    EXPECT_TRUE(kitchen->getWaffleSlot(1)->getIsBusy()) << "the second tap fills the next machine";
+    tap(station(23));
+    tap(station(23));
+    EXPECT_TRUE(station(27)->getIsBusy()) << "the second tap fills the next machine";
     runFor(5.1f);
     tap(station(24));  // ice cream
-    EXPECT_EQ(kitchen->getWafflePlate(0)->getActionStep(), 0) << "toppings need the waffle";
-    tap(kitchen->getWaffleSlot(0));
-    tap(kitchen->getWaffleSlot(1));
+    EXPECT_EQ(station(29)->getActionStep(), 0) << "toppings need the waffle";
+    tap(station(26));
+    tap(station(27));
     tap(station(24));
     runFor(1.2f);  // the scoop plays to its end
     tap(station(25));
-    EXPECT_EQ(kitchen->getWafflePlate(0)->getReceipe(), 509);
+    EXPECT_EQ(station(29)->getReceipe(), 509);
     tap(station(25));
-    EXPECT_EQ(kitchen->getWafflePlate(1)->getReceipe(), 508);
+    EXPECT_EQ(station(30)->getReceipe(), 508);
     tap(station(24));
-    EXPECT_EQ(kitchen->getWafflePlate(1)->getReceipe(), 509);
+    EXPECT_EQ(station(30)->getReceipe(), 509);
 }
 
 TEST_F(BreakfastMeatKitchenTest, ABurntWaffleFliesOutOfItsMachineWhichOpensAgain) {
     build();
-    MSSprite* slot = kitchen->getWaffleSlot(0);
+    MSSprite* slot = station(26);
     MSSprite* machine = kitchen->getWaffleMachine(0);
-    tap(kitchen->getBatter());
+    tap(station(23));
     EXPECT_TRUE(slot->getIsBusy());
     runFor(7.1f + 20.2f);
     ASSERT_TRUE(slot->getIsBurned());
@@ -150,7 +150,7 @@ TEST_F(BreakfastMeatKitchenTest, ABurntWaffleFliesOutOfItsMachineWhichOpensAgain
 
 TEST_F(BreakfastMeatKitchenTest, TheComboPlateTakesEachPartOnceInAnyOrder) {
     build();
-    MSSprite* plate = kitchen->getComboPlate();
+    MSSprite* plate = station(11);
     struct Case {
         std::vector<int> storages;
         int recipe;
@@ -175,7 +175,7 @@ TEST_F(BreakfastMeatKitchenTest, APlateSquashesAboutItsRestScaleOnceForEachPictu
     setItemLevel(27, 0, 2);  // two meat plates
     setItemLevel(27, 4, 2);  // two waffle plates
     build();
-    tap(kitchen->getBatter());
+    tap(station(23));
     fryMeat();  // the waffle bakes alongside (7 s)
     runFor(0.2f);
     struct Case {
@@ -186,14 +186,14 @@ TEST_F(BreakfastMeatKitchenTest, APlateSquashesAboutItsRestScaleOnceForEachPictu
         int pictures;
     };
     const Case cases[] = {
-        {"cabbage", station(13), kitchen->getMeatPlate(0), 1.0f, 2},
-        {"cabbage on the second plate", station(13), kitchen->getMeatPlate(1), 0.9f, 2},
-        {"fries", station(14), kitchen->getMeatPlate(0), 1.0f, 3},
-        {"meat", kitchen->getPan(0), kitchen->getMeatPlate(0), 1.0f, 1},
-        {"mustard", station(16), kitchen->getMeatPlate(1), 0.9f, 1},
-        {"waffle", kitchen->getWaffleSlot(0), kitchen->getWafflePlate(0), 1.0f, 2},
-        {"strawberries", station(25), kitchen->getWafflePlate(0), 1.0f, 8},
-        {"waffle biscuit", station(9), kitchen->getComboPlate(), 1.0f, 5},
+        {"cabbage", station(13), station(20), 1.0f, 2},
+        {"cabbage on the second plate", station(13), station(21), 0.9f, 2},
+        {"fries", station(14), station(20), 1.0f, 3},
+        {"meat", station(17), station(20), 1.0f, 1},
+        {"mustard", station(16), station(21), 0.9f, 1},
+        {"waffle", station(26), station(29), 1.0f, 2},
+        {"strawberries", station(25), station(29), 1.0f, 8},
+        {"waffle biscuit", station(9), station(11), 1.0f, 5},
     };
     for (const Case& c : cases) {
         tap(c.tapped);

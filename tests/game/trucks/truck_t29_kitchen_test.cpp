@@ -30,9 +30,9 @@ protected:
     }
     // A patty (level 1: 7 s) onto the first free burger plate.
     void fryPatty() {
-        tap(kitchen->getPattyStorage());
+        tap(station(14));
         runFor(7.1f);
-        tap(kitchen->getPan(0));
+        tap(station(18));
         runFor(0.5f);
     }
     QorT29_CheeseBurger* kitchen = nullptr;
@@ -41,14 +41,14 @@ protected:
 TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
     setItemLevel(29, 6, 2);  // two plates, 5 s a toast
     build();
-    MSSprite* first = kitchen->getSandwichPlate(0);
-    MSSprite* second = kitchen->getSandwichPlate(1);
-    tap(kitchen->getGriller());
-    EXPECT_TRUE(kitchen->getGriller()->getIsBusy());
+    MSSprite* first = station(11);
+    MSSprite* second = station(12);
+    tap(station(8));
+    EXPECT_TRUE(station(8)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(first->getReceipe(), 511);
     EXPECT_EQ(second->getReceipe(), 511);
-    EXPECT_EQ(kitchen->getSandwichPlate(2)->getReceipe(), -1) << "a locked plate takes no bread";
+    EXPECT_EQ(station(13)->getReceipe(), -1) << "a locked plate takes no bread";
     tap(station(10));  // sauce
     runFor(0.5f);
     tap(station(9));  // apple
@@ -58,7 +58,7 @@ TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
 
     kitchen->resetItem(first, -1, -1);
     runFor(1);
-    tap(kitchen->getGriller());
+    tap(station(8));
     runFor(5.1f);
     EXPECT_EQ(first->getReceipe(), 511);
     EXPECT_EQ(second->getReceipe(), 512) << "a plate that holds a sandwich keeps it";
@@ -78,7 +78,7 @@ TEST_F(CheeseBurgerKitchenTest, AToastDoneLeavesTheGrillerStill) {
         SCOPED_TRACE(c.name);
         if (c.instant) GLV::getInstance()->enableBooster(kBoosterInstantCooking);
         build();
-        MSSprite* griller = kitchen->getGriller();
+        MSSprite* griller = station(8);
         tap(griller);
         runFor(c.toast);
         EXPECT_FALSE(griller->getIsBusy());
@@ -93,8 +93,8 @@ TEST_F(CheeseBurgerKitchenTest, AToastDoneLeavesTheGrillerStill) {
 TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
     setItemLevel(29, 0, 2);  // two plates
     build();
-    MSSprite* first = kitchen->getBurgerPlate(0);
-    MSSprite* second = kitchen->getBurgerPlate(1);
+    MSSprite* first = station(21);
+    MSSprite* second = station(22);
     tap(station(15));  // cabbage
     EXPECT_EQ(first->getActionStep(), 0) << "toppings need the patty";
     fryPatty();
@@ -119,13 +119,13 @@ TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
 TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
     setItemLevel(29, 16, 2);  // two plates
     build();
-    MSSprite* first = kitchen->getCupCakePlate(0);
-    MSSprite* second = kitchen->getCupCakePlate(1);
+    MSSprite* first = station(30);
+    MSSprite* second = station(31);
     for (int k = 0; k < 2; ++k) {
         runFor(1);
-        tap(kitchen->getBatter());
+        tap(station(24));
         runFor(6.1f);
-        tap(kitchen->getOven(0));
+        tap(station(27));
     }
     EXPECT_EQ(first->getReceipe(), 508);
     EXPECT_EQ(second->getReceipe(), 508);
@@ -145,22 +145,22 @@ TEST_F(CheeseBurgerKitchenTest, GlassesRefillOneByOneAndALockStandsOverEachOvenN
     EXPECT_FALSE(kitchen->getOvenLock(0)->isVisible());
     EXPECT_FALSE(kitchen->getOvenLock(1)->isVisible());
     EXPECT_TRUE(kitchen->getOvenLock(2)->isVisible());
-    EXPECT_EQ(kitchen->getOven(2)->getOpacity(), 254);
+    EXPECT_EQ(station(29)->getOpacity(), 254);
 
     runFor(5.5f);
-    MSSprite* g0 = kitchen->getGlass(0);
-    MSSprite* g1 = kitchen->getGlass(1);
+    MSSprite* g0 = station(5);
+    MSSprite* g1 = station(6);
     EXPECT_EQ(g0->getReceipe(), 507);
     EXPECT_EQ(g1->getReceipe(), 507);
-    EXPECT_EQ(kitchen->getGlass(2)->getReceipe(), -1) << "a locked glass never fills";
-    EXPECT_FALSE(kitchen->getMixer()->getIsBusy()) << "the mixer rests once every glass is full";
+    EXPECT_EQ(station(7)->getReceipe(), -1) << "a locked glass never fills";
+    EXPECT_FALSE(station(4)->getIsBusy()) << "the mixer rests once every glass is full";
     kitchen->resetItem(g1, -1, -1);
     EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
     EXPECT_FALSE(g0->getIsBusy());
-    EXPECT_TRUE(kitchen->getMixer()->getIsBusy());
+    EXPECT_TRUE(station(4)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(g1->getReceipe(), 507);
-    EXPECT_FALSE(kitchen->getMixer()->getIsBusy());
+    EXPECT_FALSE(station(4)->getIsBusy());
 }
 
 }  // namespace

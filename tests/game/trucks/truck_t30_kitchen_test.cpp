@@ -37,22 +37,21 @@ TEST_F(BentoKitchenTest, TheFirstKitchenHasTheBentoAndTheMocktailOnly) {
     bootTruck(30, 1);
     lessonsSeen({501});
     build(1, 2);
-    EXPECT_NE(kitchen->getBentoRawStorage(), nullptr);
-    EXPECT_NE(kitchen->getJug(), nullptr);
+    EXPECT_NE(station(4), nullptr);
+    EXPECT_NE(station(24), nullptr);
     EXPECT_EQ(kitchen->getGrill(), nullptr);
     EXPECT_EQ(kitchen->getCupcakeOven(), nullptr);
-    for (MSSprite* s : {kitchen->getRiceStorage(), kitchen->getCabbageStorage(),
-                        kitchen->getEggStorage(), kitchen->getRicePot(0)}) {
+    for (MSSprite* s : {station(5), station(6), station(7), station(11)}) {
         EXPECT_FALSE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 254);
     }
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(kitchen->getBasket(i)->getIndex(), i + 1);
-        EXPECT_EQ(kitchen->getBentoPlate(i)->getIndex(), i + 1);
-        EXPECT_EQ(kitchen->getGlass(i)->getIndex(), i + 1);
+        EXPECT_EQ(station(8 + i)->getIndex(), i + 1);
+        EXPECT_EQ(station(14 + i)->getIndex(), i + 1);
+        EXPECT_EQ(station(25 + i)->getIndex(), i + 1);
     }
-    EXPECT_EQ(kitchen->getBasket(1)->getOpacity(), 254);
-    EXPECT_EQ(kitchen->getBentoPlate(1)->getOpacity(), 254);
+    EXPECT_EQ(station(9)->getOpacity(), 254);
+    EXPECT_EQ(station(15)->getOpacity(), 254);
 }
 
 // Fried tiki goes onto an empty plate; rice only onto a plate that holds a
@@ -61,26 +60,26 @@ TEST_F(BentoKitchenTest, RiceGoesOnlyOnATikiAndTheToppingsMakeTheCombo) {
     bootAll();
     setItemLevel(30, 16, 2);  // two pots, 5 s
     build();
-    tap(kitchen->getRiceStorage());
+    tap(station(5));
     runFor(5.2f);
-    tap(kitchen->getRicePot(0));
-    EXPECT_TRUE(kitchen->getRicePot(0)->getIsItemReady()) << "no plate holds a tiki";
-    EXPECT_EQ(partCount(kitchen->getBentoPlate(0), kRice), 0);
+    tap(station(11));
+    EXPECT_TRUE(station(11)->getIsItemReady()) << "no plate holds a tiki";
+    EXPECT_EQ(partCount(station(14), kRice), 0);
 
-    tap(kitchen->getBentoRawStorage());
+    tap(station(4));
     runFor(7.2f);
-    tap(kitchen->getBasket(0));
-    MSSprite* plate = kitchen->getBentoPlate(0);
+    tap(station(8));
+    MSSprite* plate = station(14);
     EXPECT_EQ(plate->getReceipe(), 501);
     EXPECT_EQ(partCount(plate, kTiki), 1);
     runFor(0.5f);
-    tap(kitchen->getRicePot(0));
+    tap(station(11));
     EXPECT_EQ(plate->getReceipe(), 502);
-    EXPECT_FALSE(kitchen->getRicePot(0)->getIsItemReady());
+    EXPECT_FALSE(station(11)->getIsItemReady());
     runFor(0.5f);
-    tap(kitchen->getCabbageStorage());
+    tap(station(6));
     runFor(0.5f);
-    tap(kitchen->getEggStorage());
+    tap(station(7));
     EXPECT_EQ(plate->getReceipe(), 507);
 }
 
@@ -90,17 +89,17 @@ TEST_F(BentoKitchenTest, TheGrillsBatchFillsEveryFreePlateOrBurns) {
     bootAll();
     setItemLevel(30, 7, 3);  // three plates, 3 s, 18 s to burn
     build();
-    tap(kitchen->getSalmonRawStorage());
+    tap(station(17));
     runFor(3.2f);
     tap(kitchen->getGrill());
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(kitchen->getSalmonPlate(j)->getReceipe(), 509);
+    for (int j = 0; j < 3; ++j) EXPECT_EQ(station(21 + j)->getReceipe(), 509);
     EXPECT_FALSE(kitchen->getGrill()->getIsItemReady());
     runFor(0.5f);
-    tap(kitchen->getPineappleStorage());
-    EXPECT_EQ(kitchen->getSalmonPlate(0)->getReceipe(), 511);
+    tap(station(18));
+    EXPECT_EQ(station(21)->getReceipe(), 511);
 
     runFor(0.5f);
-    tap(kitchen->getSalmonRawStorage());
+    tap(station(17));
     runFor(3.2f);
     tap(kitchen->getGrill());
     EXPECT_TRUE(kitchen->getGrill()->getIsItemReady()) << "every plate holds a fish";
@@ -114,7 +113,7 @@ TEST_F(BentoKitchenTest, TheGrillsBatchFillsEveryFreePlateOrBurns) {
     EXPECT_FALSE(smoke->isActive()) << "the smoke goes with the burnt fish";
     EXPECT_FALSE(kitchen->getGrill()->getIsBurned());
     EXPECT_FALSE(kitchen->getGrill()->getIsItemReady());
-    EXPECT_EQ(kitchen->getSalmonPlate(0)->getReceipe(), 511);
+    EXPECT_EQ(station(21)->getReceipe(), 511);
 }
 
 // A cooking basket or pot shows its bar at full size; its steam, and its
@@ -175,27 +174,27 @@ TEST_F(BentoKitchenTest, TheJugAndTheOvenFillEveryFreeGlassAndPlate) {
     setItemLevel(30, 3, 2);   // two glasses, 5 s
     setItemLevel(30, 13, 2);  // two plates, 4 s
     build();
-    EXPECT_TRUE(kitchen->getJug()->getIsBusy());
+    EXPECT_TRUE(station(24)->getIsBusy());
     runFor(5.2f);
-    EXPECT_EQ(kitchen->getGlass(0)->getReceipe(), 508);
-    EXPECT_EQ(kitchen->getGlass(1)->getReceipe(), 508);
-    EXPECT_EQ(kitchen->getGlass(2)->getReceipe(), -1) << "the locked glass stays empty";
+    EXPECT_EQ(station(25)->getReceipe(), 508);
+    EXPECT_EQ(station(26)->getReceipe(), 508);
+    EXPECT_EQ(station(27)->getReceipe(), -1) << "the locked glass stays empty";
 
     tap(kitchen->getCupcakeOven());
     runFor(4.2f);
-    EXPECT_EQ(kitchen->getCupcakePlate(0)->getReceipe(), 513);
-    EXPECT_EQ(kitchen->getCupcakePlate(1)->getReceipe(), 513);
+    EXPECT_EQ(station(31)->getReceipe(), 513);
+    EXPECT_EQ(station(32)->getReceipe(), 513);
     runFor(0.5f);
-    tap(kitchen->getCreamStorage());
+    tap(station(29));
     runFor(0.5f);
-    tap(kitchen->getToppingStorage());
-    EXPECT_EQ(kitchen->getCupcakePlate(0)->getReceipe(), 516);
+    tap(station(30));
+    EXPECT_EQ(station(31)->getReceipe(), 516);
     runFor(0.5f);
     tap(kitchen->getCupcakeOven());
     EXPECT_TRUE(kitchen->getCupcakeOven()->getIsBusy()) << "it bakes with every plate full";
     runFor(4.2f);
     EXPECT_FALSE(kitchen->getCupcakeOven()->getIsBusy());
-    EXPECT_EQ(kitchen->getCupcakePlate(1)->getReceipe(), 513);
+    EXPECT_EQ(station(32)->getReceipe(), 513);
 }
 
 // Starting a basket jumps the raw tiki's pieces 2 to 5; starting a pot
@@ -207,8 +206,7 @@ TEST_F(BentoKitchenTest, AStorageThatStartsACookerMovesOnlyItsOwnPieces) {
         const char* storage;
         MSSprite* sprite;
         int from, to;  // the pieces that move (child order from 1)
-    } cases[] = {{"raw tiki", kitchen->getBentoRawStorage(), 2, 5},
-                 {"rice", kitchen->getRiceStorage(), 3, 3}};
+    } cases[] = {{"raw tiki", station(4), 2, 5}, {"rice", station(5), 3, 3}};
     for (const auto& c : cases) {
         tap(c.sprite);
         const auto& pieces = c.sprite->getChildren();
@@ -224,16 +222,16 @@ TEST_F(BentoKitchenTest, AStorageThatStartsACookerMovesOnlyItsOwnPieces) {
 TEST_F(BentoKitchenTest, EachToppingComesOnWithItsLookAndItsStoragesPiecesJump) {
     bootAll();
     build();
-    tap(kitchen->getBentoRawStorage());
-    tap(kitchen->getSalmonRawStorage());
+    tap(station(4));
+    tap(station(17));
     tap(kitchen->getCupcakeOven());
     runFor(8.2f);
-    tap(kitchen->getBasket(0));
+    tap(station(8));
     tap(kitchen->getGrill());
     runFor(0.5f);
-    ASSERT_EQ(kitchen->getBentoPlate(0)->getReceipe(), 501);
-    ASSERT_EQ(kitchen->getSalmonPlate(0)->getReceipe(), 509);
-    ASSERT_EQ(kitchen->getCupcakePlate(0)->getReceipe(), 513);
+    ASSERT_EQ(station(14)->getReceipe(), 501);
+    ASSERT_EQ(station(21)->getReceipe(), 509);
+    ASSERT_EQ(station(31)->getReceipe(), 513);
     struct Case {
         const char* topping;
         MSSprite* storage;
@@ -245,18 +243,12 @@ TEST_F(BentoKitchenTest, EachToppingComesOnWithItsLookAndItsStoragesPiecesJump) 
         int from, to;       // the storage's pieces that jump (child order from 1)
     };
     const Case cases[] = {
-        {"cabbage", kitchen->getCabbageStorage(), kitchen->getBentoPlate(0), kCabbage, 0, 0.24f,
-         1.0f, 1.3f, 2, 3},
-        {"egg", kitchen->getEggStorage(), kitchen->getBentoPlate(0), kEgg, 0, 0.24f, 1.0f, 1.3f, 2,
-         5},
-        {"green sauce", kitchen->getGreenSauceStorage(), kitchen->getSalmonPlate(0), kGreenSauce, 0,
-         0.24f, 1.0f, 1.2f, 1, 2},
-        {"pineapple", kitchen->getPineappleStorage(), kitchen->getSalmonPlate(0), kPineapple, 1,
-         0.34f, 1.0f, 1.2f, 2, 5},
-        {"cream", kitchen->getCreamStorage(), kitchen->getCupcakePlate(0), kCream, 0, 0.2f, 1.15f,
-         0.85f, 1, 3},
-        {"decoration", kitchen->getToppingStorage(), kitchen->getCupcakePlate(0), kDecoration, 2,
-         0.3f, 1.3f, 1.3f, 1, 3},
+        {"cabbage", station(6), station(14), kCabbage, 0, 0.24f, 1.0f, 1.3f, 2, 3},
+        {"egg", station(7), station(14), kEgg, 0, 0.24f, 1.0f, 1.3f, 2, 5},
+        {"green sauce", station(19), station(21), kGreenSauce, 0, 0.24f, 1.0f, 1.2f, 1, 2},
+        {"pineapple", station(18), station(21), kPineapple, 1, 0.34f, 1.0f, 1.2f, 2, 5},
+        {"cream", station(29), station(31), kCream, 0, 0.2f, 1.15f, 0.85f, 1, 3},
+        {"decoration", station(30), station(31), kDecoration, 2, 0.3f, 1.3f, 1.3f, 1, 3},
     };
     for (const Case& c : cases) {
         tap(c.storage);

@@ -28,9 +28,9 @@ protected:
     }
     // One cooking of the line, moved into its holding storage.
     void cookInto(int line) {
-        tap(kitchen->getRawStorage(line));
+        tap(station(19 + line));
         runFor(7.2f);
-        tap(kitchen->getCooker(line));
+        tap(station(23 + line));
     }
 
     QorT31_Shrimp* kitchen = nullptr;
@@ -41,14 +41,13 @@ TEST_F(ShrimpKitchenTest, TheFirstKitchenOpensOnlyTheShrimpLineOfTheMixPlates) {
     build(1, 2);
     for (int line : {kAvocadoLine, kFishLine, kCornLine}) {
         SCOPED_TRACE(line);
-        for (MSSprite* s : {kitchen->getRawStorage(line), kitchen->getCooker(line),
-                            kitchen->getCookedStorage(line)}) {
+        for (MSSprite* s : {station(19 + line), station(23 + line), station(27 + line)}) {
             EXPECT_FALSE(s->isVisible());
             EXPECT_EQ(s->getOpacity(), 254);
         }
     }
-    for (MSSprite* s : {kitchen->getRawStorage(kShrimpLine), kitchen->getCooker(kShrimpLine),
-                        kitchen->getCookedStorage(kShrimpLine), kitchen->getMainPlate()}) {
+    for (MSSprite* s : {station(19 + kShrimpLine), station(23 + kShrimpLine),
+                        station(27 + kShrimpLine), station(31)}) {
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 255);
     }
@@ -58,7 +57,7 @@ TEST_F(ShrimpKitchenTest, TheFirstKitchenOpensOnlyTheShrimpLineOfTheMixPlates) {
     EXPECT_EQ(kitchen->getStations().find(11), nullptr);
     const auto& lists = kitchen->getTapLists();
     EXPECT_EQ(lists.back().size(), 13u);
-    EXPECT_EQ(lists.back().front(), kitchen->getMainPlate());
+    EXPECT_EQ(lists.back().front(), station(31));
 }
 
 // A frying puts two shrimp portions into the storage; once its six places
@@ -72,21 +71,21 @@ TEST_F(ShrimpKitchenTest, TheFryerFillsItsStorageTwoPortionsAMove) {
         cookInto(kShrimpLine);
         EXPECT_EQ(stock.stocked(), 2 * move);
     }
-    MSSprite* fryer = kitchen->getCooker(kShrimpLine);
-    tap(kitchen->getRawStorage(kShrimpLine));
+    MSSprite* fryer = station(23 + kShrimpLine);
+    tap(station(19 + kShrimpLine));
     runFor(7.2f);
     tap(fryer);
     EXPECT_TRUE(fryer->getIsItemReady()) << "no room: the shrimp stays in the fryer";
     EXPECT_EQ(stock.stocked(), 6);
 
     // A tap on the storage puts both shrimp pictures on the plate: dish 502.
-    tap(kitchen->getCookedStorage(kShrimpLine));
-    MSSprite* plate = kitchen->getMainPlate();
+    tap(station(27 + kShrimpLine));
+    MSSprite* plate = station(31);
     EXPECT_EQ(plate->getReceipe(), 502);
     EXPECT_TRUE(plate->getIsItemReady());
     EXPECT_EQ(stock.stocked(), 4);
     // The plate has its shrimp already: the storage keeps its portions.
-    tap(kitchen->getCookedStorage(kShrimpLine));
+    tap(station(27 + kShrimpLine));
     EXPECT_EQ(stock.stocked(), 4);
     tap(fryer);  // now there is room
     EXPECT_EQ(stock.stocked(), 6);
@@ -108,18 +107,18 @@ TEST_F(ShrimpKitchenTest, AnySetOfPortionsOnTheMixPlateIsADish) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);
         build();
-        for (int line : c.lines) tap(kitchen->getRawStorage(line));
+        for (int line : c.lines) tap(station(19 + line));
         runFor(7.2f);
-        for (int line : c.lines) tap(kitchen->getCooker(line));
+        for (int line : c.lines) tap(station(23 + line));
         for (int line : c.lines) {
             EXPECT_FALSE(kitchen->getCookedStock(line).isEmpty());
-            tap(kitchen->getCookedStorage(line));
+            tap(station(27 + line));
             EXPECT_TRUE(kitchen->getCookedStock(line).isEmpty()) << "one portion a tap";
         }
         runFor(0.5f);
-        EXPECT_EQ(kitchen->getMainPlate()->getReceipe(), c.recipe);
-        EXPECT_TRUE(kitchen->getMainPlate()->getIsItemReady());
-        EXPECT_EQ(kitchen->getCookedStorage(c.lines[0])->getReceipe(), -1);
+        EXPECT_EQ(station(31)->getReceipe(), c.recipe);
+        EXPECT_TRUE(station(31)->getIsItemReady());
+        EXPECT_EQ(station(27 + c.lines[0])->getReceipe(), -1);
     }
 }
 
@@ -128,19 +127,19 @@ TEST_F(ShrimpKitchenTest, GlassesTakeTheirToppingsOnlyOverJuice) {
     setItemLevel(31, 11, 3);  // three glasses, 3 s a run
     build();
     runFor(3.5f);
-    MSSprite* glass = kitchen->getJuiceGlass(0);
+    MSSprite* glass = station(5);
     EXPECT_EQ(glass->getReceipe(), 516);
-    tap(kitchen->getBerryStorage());
+    tap(station(8));
     EXPECT_EQ(glass->getReceipe(), 517);
-    tap(kitchen->getLemonStorage());
+    tap(station(9));
     EXPECT_EQ(glass->getReceipe(), 519);
     // The next blueberries go on the next glass that has juice.
-    tap(kitchen->getBerryStorage());
-    EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 517);
+    tap(station(8));
+    EXPECT_EQ(station(6)->getReceipe(), 517);
     // An emptied glass is filled by the next run.
     kitchen->resetItem(glass, -1, -1);
     EXPECT_EQ(glass->getReceipe(), -1);
-    EXPECT_TRUE(kitchen->getJuiceMixer()->getIsBusy());
+    EXPECT_TRUE(station(4)->getIsBusy());
     runFor(3.2f);
     EXPECT_EQ(glass->getReceipe(), 516);
 }
@@ -152,7 +151,7 @@ TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
     build();
     EXPECT_EQ(kitchen->getGrillSlot(2)->getOpacity(), 254);
     EXPECT_TRUE(kitchen->getGrillSlot(2)->isVisible()) << "a locked slot shows its lock";
-    EXPECT_FALSE(kitchen->getMeatPlate(2)->isVisible());
+    EXPECT_FALSE(station(18)->isVisible());
     tap(kitchen->getMeatStorage());
     EXPECT_TRUE(kitchen->getGrillSlot(0)->getIsBusy());
     EXPECT_FALSE(kitchen->getGrillSlot(1)->getIsBusy());
@@ -162,14 +161,14 @@ TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
     EXPECT_FALSE(kitchen->getGrillSlot(2)->getIsBusy());
     runFor(5.2f);
     tap(kitchen->getGrillSlot(0));
-    MSSprite* plate = kitchen->getMeatPlate(0);
+    MSSprite* plate = station(16);
     int meat = 0;
     for (engine::Node* c : plate->getChildren())
         if (c->getTag() == kMeat) meat += dynamic_cast<MSSprite*>(c)->getActionStep();
     EXPECT_EQ(meat, 2);
     EXPECT_EQ(plate->getReceipe(), 520);
-    tap(kitchen->getFriesStorage());
-    tap(kitchen->getSpinachStorage());
+    tap(station(14));
+    tap(station(15));
     EXPECT_EQ(plate->getReceipe(), 523);
 }
 
@@ -178,12 +177,12 @@ TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
 TEST_F(ShrimpKitchenTest, TheFryersTwoShrimpPopInOneAfterTheOther) {
     bootAll();
     build();
-    tap(kitchen->getRawStorage(kShrimpLine));
+    tap(station(19 + kShrimpLine));
     runFor(7.2f);
-    tap(kitchen->getCooker(kShrimpLine));
+    tap(station(23 + kShrimpLine));
     step(2);
     std::vector<float> scales;
-    for (engine::Node* c : kitchen->getCookedStorage(kShrimpLine)->getChildren())
+    for (engine::Node* c : station(27 + kShrimpLine)->getChildren())
         if (c->getTag() == kShrimp && c->isVisible()) scales.push_back(c->getScale());
     ASSERT_EQ(scales.size(), 2u);
     EXPECT_GT(scales[0], 0.0f) << "the first grows at once";
@@ -197,11 +196,10 @@ TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
     setItemLevel(31, 11, 3);  // three glasses, 3 s a run
     build();
     runFor(3.5f);
-    kitchen->resetItem(kitchen->getJuiceGlass(1), -1, -1);
-    kitchen->resetItem(kitchen->getJuiceGlass(2), -1, -1);
-    for (int frame = 0; frame < 300 && kitchen->getJuiceGlass(1)->getReceipe() != 516; ++frame)
-        step();
-    ASSERT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 516);
+    kitchen->resetItem(station(6), -1, -1);
+    kitchen->resetItem(station(7), -1, -1);
+    for (int frame = 0; frame < 300 && station(6)->getReceipe() != 516; ++frame) step();
+    ASSERT_EQ(station(6)->getReceipe(), 516);
     runFor(0.05f);
     auto juiceShows = [](MSSprite* glass) {
         bool shown = false;
@@ -209,10 +207,10 @@ TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
             if (c->getTag() == kJuice) shown = shown || c->isVisible();
         return shown;
     };
-    EXPECT_TRUE(juiceShows(kitchen->getJuiceGlass(1))) << "the first glass filled pops at once";
-    EXPECT_FALSE(juiceShows(kitchen->getJuiceGlass(2))) << "the next one 0.1 s later";
+    EXPECT_TRUE(juiceShows(station(6))) << "the first glass filled pops at once";
+    EXPECT_FALSE(juiceShows(station(7))) << "the next one 0.1 s later";
     runFor(0.1f);
-    EXPECT_TRUE(juiceShows(kitchen->getJuiceGlass(2)));
+    EXPECT_TRUE(juiceShows(station(7)));
 }
 
 // A steak and a fish are laid turned, round their own pivot, and turn over
@@ -233,8 +231,8 @@ TEST_F(ShrimpKitchenTest, RawSteakAndFishTurnOverRoundTheirCentre) {
          {0.1f, 0.2f},
          -40},
         {"fish",
-         [](QorT31_Shrimp* k) { return k->getRawStorage(kFishLine); },
-         [](QorT31_Shrimp* k) { return k->getCooker(kFishLine); },
+         [](QorT31_Shrimp* k) { return k->getStations().sprite(19 + kFishLine); },
+         [](QorT31_Shrimp* k) { return k->getStations().sprite(23 + kFishLine); },
          {0.8f, 0.5f},
          40},
     };

@@ -31,21 +31,21 @@ TEST_F(PieKitchenTest, TheFirstKitchenHasPiePancakeAndJuiceOnly) {
     bootTruck(32, 1);
     lessonsSeen({501});
     build(1, 2);
-    EXPECT_NE(kitchen->getPieRawStorage(), nullptr);
-    EXPECT_NE(kitchen->getPancakePan(), nullptr);
-    EXPECT_NE(kitchen->getJuicePot(), nullptr);
+    EXPECT_NE(station(17), nullptr);
+    EXPECT_NE(station(8), nullptr);
+    EXPECT_NE(station(4), nullptr);
     EXPECT_EQ(kitchen->getMisalRawStorage(), nullptr);
     EXPECT_EQ(kitchen->getCupcakeOven(), nullptr);
     // Cream and jam come later; one shelf, one plate, one glass.
-    for (MSSprite* s : {kitchen->getPieCream(), kitchen->getPieJam()}) {
+    for (MSSprite* s : {station(18), station(19)}) {
         EXPECT_FALSE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 254);
     }
-    EXPECT_EQ(kitchen->getPieShelf(1)->getOpacity(), 254);
-    EXPECT_TRUE(kitchen->getPieShelf(1)->isVisible()) << "a locked shelf shows under its lock";
+    EXPECT_EQ(station(21)->getOpacity(), 254);
+    EXPECT_TRUE(station(21)->isVisible()) << "a locked shelf shows under its lock";
     EXPECT_FALSE(kitchen->getPieIdleCover(1)->isVisible());
-    EXPECT_FALSE(kitchen->getPiePlate(1)->isVisible());
-    EXPECT_EQ(kitchen->getJuiceGlass(1)->getOpacity(), 254);
+    EXPECT_FALSE(station(24)->isVisible());
+    EXPECT_EQ(station(6)->getOpacity(), 254);
 }
 
 // The pot runs by itself from the start and fills every open glass at its
@@ -54,20 +54,20 @@ TEST_F(PieKitchenTest, TheJuicePotFillsItsGlassesByItself) {
     bootAll();
     setItemLevel(32, 6, 2);  // two glasses, 4 s a run
     build();
-    EXPECT_TRUE(kitchen->getJuicePot()->getIsBusy());
-    EXPECT_EQ(kitchen->getJuiceGlass(0)->getScale(), 0) << "an empty glass is not seen";
+    EXPECT_TRUE(station(4)->getIsBusy());
+    EXPECT_EQ(station(5)->getScale(), 0) << "an empty glass is not seen";
     runFor(4.2f);
     for (int k : {0, 1}) {
-        EXPECT_EQ(kitchen->getJuiceGlass(k)->getReceipe(), 505);
-        EXPECT_EQ(kitchen->getJuiceGlass(k)->getScale(), 1);
+        EXPECT_EQ(station(5 + k)->getReceipe(), 505);
+        EXPECT_EQ(station(5 + k)->getScale(), 1);
     }
-    EXPECT_EQ(kitchen->getJuiceGlass(2)->getReceipe(), -1) << "the locked glass stays empty";
-    EXPECT_FALSE(kitchen->getJuicePot()->getIsBusy());
-    kitchen->resetItem(kitchen->getJuiceGlass(1), -1, -1);
-    EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), -1);
-    EXPECT_TRUE(kitchen->getJuicePot()->getIsBusy());
+    EXPECT_EQ(station(7)->getReceipe(), -1) << "the locked glass stays empty";
+    EXPECT_FALSE(station(4)->getIsBusy());
+    kitchen->resetItem(station(6), -1, -1);
+    EXPECT_EQ(station(6)->getReceipe(), -1);
+    EXPECT_TRUE(station(4)->getIsBusy());
     runFor(4.2f);
-    EXPECT_EQ(kitchen->getJuiceGlass(1)->getReceipe(), 505);
+    EXPECT_EQ(station(6)->getReceipe(), 505);
 }
 
 // One pancake frying and one cupcake baking fill every free open plate; with
@@ -82,7 +82,7 @@ TEST_F(PieKitchenTest, ThePanAndTheOvenFillEveryFreePlate) {
         MSSprite* (QorT32_Pie::*plate)(int) const;
         int recipe;
     };
-    for (const Case& c : {Case{kitchen->getPancakePan(), &QorT32_Pie::getPancakePlate, 506},
+    for (const Case& c : {Case{station(8), &QorT32_Pie::getPancakePlate, 506},
                           Case{kitchen->getCupcakeOven(), &QorT32_Pie::getCupcakePlate, 509}}) {
         SCOPED_TRACE(c.recipe);
         tap(c.machine);
@@ -96,9 +96,9 @@ TEST_F(PieKitchenTest, ThePanAndTheOvenFillEveryFreePlate) {
         EXPECT_FALSE(c.machine->getIsBusy()) << "no free plate: no run";
     }
     // Chocolate goes on the first cupcake.
-    tap(kitchen->getCupcakeTopping());
-    EXPECT_EQ(kitchen->getCupcakePlate(0)->getReceipe(), 510);
-    EXPECT_EQ(kitchen->getCupcakePlate(1)->getReceipe(), 509);
+    tap(station(13));
+    EXPECT_EQ(station(14)->getReceipe(), 510);
+    EXPECT_EQ(station(15)->getReceipe(), 509);
 }
 
 // Cream and jam go on a pie in either order; neither goes on an empty plate.
@@ -107,31 +107,31 @@ TEST_F(PieKitchenTest, CreamAndJamMakeTheFourPies) {
     setItemLevel(32, 1, 3);  // three shelves, 3 s
     setItemLevel(32, 4, 3);  // three plates
     build();
-    tap(kitchen->getPieCream());
-    EXPECT_EQ(kitchen->getPiePlate(0)->getActionStep(), 0) << "no pie, no cream";
+    tap(station(18));
+    EXPECT_EQ(station(23)->getActionStep(), 0) << "no pie, no cream";
     for (int k = 0; k < 3; ++k) {
         runFor(0.5f);
-        tap(kitchen->getPieRawStorage());
+        tap(station(17));
     }
     runFor(3.2f);
     for (int k = 0; k < 3; ++k) {
         runFor(0.5f);
-        tap(kitchen->getPieShelf(k));
+        tap(station(20 + k));
     }
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getPiePlate(k)->getReceipe(), 501);
-    tap(kitchen->getPieCream());
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(23 + k)->getReceipe(), 501);
+    tap(station(18));
     runFor(0.5f);
-    tap(kitchen->getPieJam());
+    tap(station(19));
     runFor(0.5f);
-    tap(kitchen->getPieJam());
+    tap(station(19));
     runFor(0.5f);
-    tap(kitchen->getPieCream());
+    tap(station(18));
     runFor(0.5f);
-    tap(kitchen->getPieCream());
-    EXPECT_EQ(kitchen->getPiePlate(0)->getReceipe(), 504);  // cream, then jam
-    EXPECT_EQ(kitchen->getPiePlate(1)->getReceipe(), 504);  // jam, then cream
-    EXPECT_EQ(kitchen->getPiePlate(2)->getReceipe(), 502);
-    EXPECT_FALSE(kitchen->getPieShelf(0)->getIsItemReady()) << "the shelf is empty again";
+    tap(station(18));
+    EXPECT_EQ(station(23)->getReceipe(), 504);  // cream, then jam
+    EXPECT_EQ(station(24)->getReceipe(), 504);  // jam, then cream
+    EXPECT_EQ(station(25)->getReceipe(), 502);
+    EXPECT_FALSE(station(20)->getIsItemReady()) << "the shelf is empty again";
 }
 
 // A misal goes to the first free plate and takes pav; burnt misal is thrown
@@ -139,26 +139,26 @@ TEST_F(PieKitchenTest, CreamAndJamMakeTheFourPies) {
 TEST_F(PieKitchenTest, MisalTakesPavAndBurntMisalIsThrown) {
     bootAll();
     build();
-    tap(kitchen->getPavStorage());
-    EXPECT_EQ(kitchen->getMisalPlate(0)->getActionStep(), 0) << "no misal, no pav";
+    tap(station(27));
+    EXPECT_EQ(station(31)->getActionStep(), 0) << "no misal, no pav";
     tap(kitchen->getMisalRawStorage());
     runFor(7.2f);
-    tap(kitchen->getMisalStove(0));
-    EXPECT_EQ(kitchen->getMisalPlate(0)->getReceipe(), 507);
+    tap(station(28));
+    EXPECT_EQ(station(31)->getReceipe(), 507);
     runFor(0.5f);
-    tap(kitchen->getPavStorage());
-    EXPECT_EQ(kitchen->getMisalPlate(0)->getReceipe(), 508);
+    tap(station(27));
+    EXPECT_EQ(station(31)->getReceipe(), 508);
 
     runFor(0.5f);
     tap(kitchen->getMisalRawStorage());
     runFor(7.2f + 20.5f);
-    MSSprite* stove = kitchen->getMisalStove(0);
+    MSSprite* stove = station(28);
     EXPECT_TRUE(stove->getIsBurned());
     doubleTap(stove);
     runFor(0.5f);
     EXPECT_FALSE(stove->getIsBurned());
     EXPECT_FALSE(stove->getIsItemReady());
-    EXPECT_EQ(kitchen->getMisalPlate(0)->getReceipe(), 508) << "burnt misal goes to no plate";
+    EXPECT_EQ(station(31)->getReceipe(), 508) << "burnt misal goes to no plate";
     bool lidShown = false;
     for (engine::Node* c : stove->getChildren())
         if (c->getTag() == 1024) lidShown = c->isVisible();

@@ -28,12 +28,12 @@ protected:
     void grillOntoPlate() {
         tap(station(13));
         runFor(7.1f);
-        tap(kitchen->getGrill(0));
+        tap(station(18));
         runFor(0.5f);
     }
     int eggsInBowl() {
         int n = 0;
-        for (engine::Node* c : kitchen->getEggBowl()->getChildren()) n += c->isVisible();
+        for (engine::Node* c : station(17)->getChildren()) n += c->isVisible();
         return n;
     }
 
@@ -45,16 +45,16 @@ TEST_F(LambKitchenTest, TheBoilerFillsTheBowlByItsLevelAndTheStorageWaitsForIt) 
     build();
     MSSprite* storage = station(15);
     tap(storage);
-    EXPECT_TRUE(kitchen->getEggBoiler()->getIsBusy());
+    EXPECT_TRUE(station(16)->getIsBusy());
     EXPECT_TRUE(storage->getIsBusy()) << "the storage waits while the eggs boil";
     runFor(4.1f);
-    EXPECT_FALSE(kitchen->getEggBoiler()->getIsBusy());
+    EXPECT_FALSE(station(16)->getIsBusy());
     EXPECT_FALSE(storage->getIsBusy());
     EXPECT_EQ(kitchen->getEggStock().stocked(), 2);
     EXPECT_EQ(eggsInBowl(), 2);
 
     // An egg needs lamb on the plate first; then it takes the first egg.
-    MSSprite* plate = kitchen->getLambPlate(0);
+    MSSprite* plate = station(21);
     tap(station(17));
     EXPECT_EQ(kitchen->getEggStock().stocked(), 2);
     grillOntoPlate();
@@ -76,13 +76,13 @@ TEST_F(LambKitchenTest, AsparagusThenEggIsTheSameDish) {
     build();
     grillOntoPlate();
     tap(station(14));
-    EXPECT_EQ(kitchen->getLambPlate(0)->getReceipe(), 503);
+    EXPECT_EQ(station(21)->getReceipe(), 503);
     tap(station(14));
-    EXPECT_EQ(kitchen->getLambPlate(0)->getActionStep(), 2) << "asparagus goes on once";
+    EXPECT_EQ(station(21)->getActionStep(), 2) << "asparagus goes on once";
     tap(station(15));
     runFor(5.1f);
     tap(station(17));
-    EXPECT_EQ(kitchen->getLambPlate(0)->getReceipe(), 504);
+    EXPECT_EQ(station(21)->getReceipe(), 504);
 }
 
 TEST_F(LambKitchenTest, PakoraTakesSauceAndCabbageInEitherOrder) {
@@ -95,9 +95,9 @@ TEST_F(LambKitchenTest, PakoraTakesSauceAndCabbageInEitherOrder) {
     for (Case c : {Case{5, 6, 507}, Case{6, 5, 508}}) {
         tap(station(4));
         runFor(7.1f);
-        tap(kitchen->getFryer(0));
+        tap(station(7));
         runFor(0.5f);
-        MSSprite* p = kitchen->getPakoraPlate(plate++);
+        MSSprite* p = station(10 + plate++);
         EXPECT_EQ(p->getReceipe(), 506);
         tap(station(c.first));
         EXPECT_EQ(p->getReceipe(), c.afterFirst);
@@ -108,7 +108,7 @@ TEST_F(LambKitchenTest, PakoraTakesSauceAndCabbageInEitherOrder) {
 
 TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
     build();
-    MSSprite* oven = kitchen->getWaffleOven();
+    MSSprite* oven = station(28);
     tap(station(27));
     runFor(1.0f);
     auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door"));
@@ -120,7 +120,7 @@ TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
     EXPECT_FALSE(oven->getChildByName("Light")->isVisible());
     EXPECT_TRUE(oven->getIsItemReady());
     tap(oven);
-    MSSprite* plate = kitchen->getWafflePlate(0);
+    MSSprite* plate = station(29);
     EXPECT_EQ(plate->getReceipe(), 510);
     EXPECT_FALSE(oven->getIsItemReady()) << "one waffle fills one plate";
 }
@@ -128,13 +128,13 @@ TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
 TEST_F(LambKitchenTest, TheMixerAndTheBoilerTakeNoTaps) {
     build();
     runFor(7);  // the first mixer run is over
-    MSSprite* boiler = kitchen->getEggBoiler();
+    MSSprite* boiler = station(16);
     tap(boiler);
     EXPECT_FALSE(boiler->getIsBusy());
-    MSSprite* mixer = kitchen->getJuiceMixer();
+    MSSprite* mixer = station(32);
     tap(mixer);
     EXPECT_FALSE(mixer->getIsBusy()) << "the glasses are full: no run";
-    EXPECT_EQ(kitchen->getJuiceGlass(0)->getReceipe(), 505);
+    EXPECT_EQ(station(33)->getReceipe(), 505);
 }
 
 }  // namespace

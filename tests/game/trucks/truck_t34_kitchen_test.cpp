@@ -35,18 +35,18 @@ protected:
 TEST_F(FarmBurgerKitchenTest, ATikkiGoesOnlyOntoABunFromTheOvensStorage) {
     setItemLevel(34, 7, 2);  // 5 s a bake, two buns; the third place never fills
     build();
-    MSSprite* plate = kitchen->getBurgerPlate(0);
+    MSSprite* plate = station(18);
     tap(station(9));  // a tikki into pan 1 (level 1: 7 s)
     runFor(7.1f);
-    ASSERT_TRUE(kitchen->getPan(0)->getIsItemReady());
-    tap(kitchen->getPan(0));
-    EXPECT_TRUE(kitchen->getPan(0)->getIsItemReady()) << "no plate holds a bun yet";
+    ASSERT_TRUE(station(15)->getIsItemReady());
+    tap(station(15));
+    EXPECT_TRUE(station(15)->getIsItemReady()) << "no plate holds a bun yet";
     EXPECT_EQ(plate->getActionStep(), 0);
 
     tap(station(14));
     EXPECT_EQ(plate->getActionStep(), 0) << "the bread storage is empty";
     tap(station(12));
-    EXPECT_TRUE(kitchen->getBreadOven()->getIsBusy());
+    EXPECT_TRUE(station(13)->getIsBusy());
     EXPECT_TRUE(station(12)->getIsBusy()) << "the raw bread waits while the oven bakes";
     runFor(5.1f);
     EXPECT_EQ(kitchen->getBunStock().stocked(), 2);
@@ -57,9 +57,9 @@ TEST_F(FarmBurgerKitchenTest, ATikkiGoesOnlyOntoABunFromTheOvensStorage) {
     tap(station(10));
     EXPECT_EQ(plate->getActionStep(), 1) << "tomato needs the tikki first";
 
-    tap(kitchen->getPan(0));
+    tap(station(15));
     EXPECT_EQ(plate->getReceipe(), 505);
-    EXPECT_FALSE(kitchen->getPan(0)->getIsItemReady());
+    EXPECT_FALSE(station(15)->getIsItemReady());
     tap(station(11));
     EXPECT_EQ(plate->getReceipe(), 506);
     tap(station(10));
@@ -69,30 +69,30 @@ TEST_F(FarmBurgerKitchenTest, ATikkiGoesOnlyOntoABunFromTheOvensStorage) {
 TEST_F(FarmBurgerKitchenTest, OneSoupBatchFillsEveryEmptyBowl) {
     setItemLevel(34, 8, 3);  // three bowls, 3 s
     build();
-    tap(kitchen->getSoupPot());
-    EXPECT_TRUE(kitchen->getSoupPot()->getIsBusy());
+    tap(station(4));
+    EXPECT_TRUE(station(4)->getIsBusy());
     runFor(3.1f);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getBowl(k)->getReceipe(), 509) << k;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(5 + k)->getReceipe(), 509) << k;
     tap(station(8));
-    EXPECT_EQ(kitchen->getBowl(0)->getReceipe(), 510);
+    EXPECT_EQ(station(5)->getReceipe(), 510);
     tap(station(8));
-    EXPECT_EQ(kitchen->getBowl(1)->getReceipe(), 510) << "lemon goes on once a bowl";
+    EXPECT_EQ(station(6)->getReceipe(), 510) << "lemon goes on once a bowl";
 }
 
 TEST_F(FarmBurgerKitchenTest, TheChurrosFryerFriesForEveryEmptyPlateByItself) {
     setItemLevel(34, 11, 2);  // two plates, 5 s a batch
     build();
     runFor(5.1f);  // the batch the level's start began
-    EXPECT_EQ(kitchen->getChurrosPlate(0)->getReceipe(), 511);
-    EXPECT_EQ(kitchen->getChurrosPlate(1)->getReceipe(), 511);
-    EXPECT_EQ(kitchen->getChurrosPlate(2)->getOpacity(), 254);
-    EXPECT_FALSE(kitchen->getChurrosFryer()->getIsBusy()) << "no plate is empty: it rests";
+    EXPECT_EQ(station(33)->getReceipe(), 511);
+    EXPECT_EQ(station(34)->getReceipe(), 511);
+    EXPECT_EQ(station(35)->getOpacity(), 254);
+    EXPECT_FALSE(station(30)->getIsBusy()) << "no plate is empty: it rests";
     tap(station(32));
-    EXPECT_EQ(kitchen->getChurrosPlate(0)->getReceipe(), 514);
+    EXPECT_EQ(station(33)->getReceipe(), 514);
     tap(station(31));
-    EXPECT_EQ(kitchen->getChurrosPlate(0)->getReceipe(), 513);
-    tap(kitchen->getChurrosFryer());
-    EXPECT_FALSE(kitchen->getChurrosFryer()->getIsBusy()) << "no tap reaches the fryer";
+    EXPECT_EQ(station(33)->getReceipe(), 513);
+    tap(station(30));
+    EXPECT_FALSE(station(30)->getIsBusy()) << "no tap reaches the fryer";
 }
 
 }  // namespace

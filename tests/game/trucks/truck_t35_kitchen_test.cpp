@@ -34,7 +34,7 @@ protected:
     void fryOntoPlate() {
         tap(station(4));
         runFor(7.1f);
-        tap(kitchen->getFryPan(0));
+        tap(station(9));
         runFor(0.5f);
     }
 
@@ -45,12 +45,12 @@ TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakers
     setItemLevel(35, 5, 2);   // 4 s a batch, two portions; the third place never fills
     setItemLevel(35, 15, 2);  // two plates
     build();
-    MSSprite* first = kitchen->getNachosPlate(0);
-    MSSprite* second = kitchen->getNachosPlate(1);
+    MSSprite* first = station(12);
+    MSSprite* second = station(13);
     tap(station(6));
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 0);
     tap(station(5));
-    EXPECT_TRUE(kitchen->getSauceMaker()->getIsBusy());
+    EXPECT_TRUE(station(5)->getIsBusy());
     runFor(4.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 2) << "its level's portions";
 
@@ -86,41 +86,41 @@ TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakers
 TEST_F(NachosKitchenTest, OneBakeFillsEveryFreePiePlateAndABakeWithNoneFreeIsLost) {
     setItemLevel(35, 7, 2);  // 4 s a bake, two plates
     build();
-    tap(kitchen->getPieOven());
-    EXPECT_TRUE(kitchen->getPieOven()->getIsBusy());
+    tap(station(28));
+    EXPECT_TRUE(station(28)->getIsBusy());
     runFor(4.1f);
-    EXPECT_EQ(kitchen->getPiePlate(0)->getReceipe(), 513);
-    EXPECT_EQ(kitchen->getPiePlate(1)->getReceipe(), 513);
-    EXPECT_EQ(kitchen->getPiePlate(2)->getOpacity(), 254);
-    EXPECT_FALSE(kitchen->getPieOven()->getIsBusy());
-    tap(kitchen->getPieOven());
-    EXPECT_TRUE(kitchen->getPieOven()->getIsBusy()) << "it bakes with no plate free";
+    EXPECT_EQ(station(29)->getReceipe(), 513);
+    EXPECT_EQ(station(30)->getReceipe(), 513);
+    EXPECT_EQ(station(31)->getOpacity(), 254);
+    EXPECT_FALSE(station(28)->getIsBusy());
+    tap(station(28));
+    EXPECT_TRUE(station(28)->getIsBusy()) << "it bakes with no plate free";
     runFor(4.1f);
-    EXPECT_FALSE(kitchen->getPieOven()->getIsBusy());
-    EXPECT_EQ(kitchen->getPiePlate(0)->getActionStep(), 1) << "a pie stays one pie";
+    EXPECT_FALSE(station(28)->getIsBusy());
+    EXPECT_EQ(station(29)->getActionStep(), 1) << "a pie stays one pie";
 }
 
 TEST_F(NachosKitchenTest, TheKiwiPunchMachineFillsEveryGlassByItself) {
     setItemLevel(35, 1, 3);  // 4 s a batch, three glasses
     build();
     runFor(1.2f);  // the batch the level's start began
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(kitchen->getKiwiGlass(k)->getReceipe(), 512) << k;
-    EXPECT_FALSE(kitchen->getKiwiMachine()->getIsBusy()) << "no glass is free: it rests";
-    tap(kitchen->getKiwiMachine());
-    EXPECT_FALSE(kitchen->getKiwiMachine()->getIsBusy()) << "no tap reaches the machine";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(25 + k)->getReceipe(), 512) << k;
+    EXPECT_FALSE(station(24)->getIsBusy()) << "no glass is free: it rests";
+    tap(station(24));
+    EXPECT_FALSE(station(24)->getIsBusy()) << "no tap reaches the machine";
 }
 
 TEST_F(NachosKitchenTest, APancakeTakesSyrupAndBooOnceEach) {
     build();
-    MSSprite* plate = kitchen->getPancakePlate(0);
+    MSSprite* plate = station(21);
     tap(station(16));
     EXPECT_EQ(plate->getActionStep(), 0) << "syrup needs the pancake first";
     tap(station(15));
-    EXPECT_TRUE(kitchen->getPancakePan(0)->getIsBusy());
+    EXPECT_TRUE(station(18)->getIsBusy());
     runFor(7.1f);
-    tap(kitchen->getPancakePan(0));
+    tap(station(18));
     EXPECT_EQ(plate->getReceipe(), 501);
-    EXPECT_FALSE(kitchen->getPancakePan(0)->getIsItemReady());
+    EXPECT_FALSE(station(18)->getIsItemReady());
     tap(station(16));
     EXPECT_EQ(plate->getReceipe(), 502);
     tap(station(16));
@@ -132,13 +132,13 @@ TEST_F(NachosKitchenTest, APancakeTakesSyrupAndBooOnceEach) {
 
 TEST_F(NachosKitchenTest, APansBurntChipsGoToTheDustbinAsOneThrow) {
     build();
-    MSSprite* pan = kitchen->getFryPan(0);
+    MSSprite* pan = station(9);
     tap(station(4));
     runFor(7.1f + 20.1f);  // fried, then burnt after 20 s
     ASSERT_TRUE(pan->getIsBurned());
     tap(pan);
     EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps burnt chips";
-    EXPECT_EQ(kitchen->getNachosPlate(0)->getActionStep(), 0);
+    EXPECT_EQ(station(12)->getActionStep(), 0);
     doubleTap(pan);
     runFor(0.5f);
     EXPECT_FALSE(pan->getIsBurned());

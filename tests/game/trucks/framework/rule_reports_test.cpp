@@ -35,10 +35,13 @@ TEST_F(RuleReports, AReportMadeBeforeAFailureIsDroppedByThePaidContinue) {
     };
     const Case cases[] = {
         {"two throws 0.1 s apart, no dustbin", kGoalNoDustbin,
-         [](T1_Donut* k, int slot) { k->dustbinAction(k->getPlate(slot), -1, -1); }},
+         [](T1_Donut* k, int slot) {
+             k->dustbinAction(k->getStations().sprite(T1_Donut::kPlate + slot - 1), -1, -1);
+         }},
         {"two burns 0.1 s apart, no burning", kGoalNoBurn,
          [](T1_Donut* k, int slot) {
-             k->startItemProgress(k->getFryerSlot(slot), 0.1f, true, 1, false);
+             k->startItemProgress(k->getStations().sprite(T1_Donut::kFryer + slot - 1), 0.1f, true,
+                                  1, false);
          }},
     };
     for (const Case& c : cases) {
