@@ -34,7 +34,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     int getLostCandies() const { return candyLine.getLostLastBatch(); }
 
 private:

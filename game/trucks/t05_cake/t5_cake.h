@@ -32,7 +32,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getGlassLiquid(int i) const { return glassLiquids[i]; }
     MSSprite* getOvenDoor(int i) const { return ovenDoors[i]; }
     MSSprite* getUpperOven() const { return upperOven; }

@@ -44,7 +44,7 @@ public:
         Plating plating;
     };
 
-    // Station sprites, for tests.
+    // For tests.
     const Line& getTacos() const { return tacos; }
     const Line& getBurger() const { return burger; }
 

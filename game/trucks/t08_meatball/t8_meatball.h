@@ -58,7 +58,7 @@ public:
         Plating plating;
     };
 
-    // Station sprites, for tests.
+    // For tests.
     const Line& getMeatball() const { return meatball; }
     const Line& getPumpkin() const { return pumpkin; }
     int getLostPastries() const { return pastryMaker.getLostLastBatch(); }

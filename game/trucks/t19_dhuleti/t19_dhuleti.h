@@ -31,7 +31,7 @@ public:
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getThandaiBowl() const { return thandaiBowl; }
     MSSprite* getSamosaStorage(int i) const { return samosaStorages[i]; }
     MSSprite* getSamosaBox() const { return samosaBox; }

@@ -35,7 +35,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getGriller() const { return griller; }
 
 private:

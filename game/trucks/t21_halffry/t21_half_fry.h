@@ -32,7 +32,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getTomato() const { return tomato; }
     MSSprite* getSpinach() const { return spinach; }
 

@@ -36,7 +36,7 @@ public:
     // The raw ham storage gives its own squash and hop where it stands still.
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getCreamTray() const { return creamStoragePlate; }
 
 private:

@@ -36,7 +36,7 @@ public:
     // (nothing while a stroke runs).
     void CheeseCutAction();
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getCheeseBlade() const { return cheeseCutFrames[7]; }
 
 private:

@@ -31,7 +31,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getChickenPan() const { return chickenPan; }
     const RoutedPan& getPan() const { return pan; }
 

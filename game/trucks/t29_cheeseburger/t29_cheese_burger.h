@@ -27,7 +27,7 @@ public:
     std::vector<std::string> truckSounds() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getOvenLock(int i) const { return ovenLocks[i]; }
 
 private:

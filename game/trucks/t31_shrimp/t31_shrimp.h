@@ -30,7 +30,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getMeatStorage() const { return meatStorage; }
     MSSprite* getGrillSlot(int i) const { return grillSlots[i]; }
     // Mix plates, by ingredient 0 avocado, 1 fish, 2 corn, 3 shrimp.

@@ -36,7 +36,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     MSSprite* getPancakePlate(int i) const { return pancakePlates[i]; }
     MSSprite* getCupcakeOven() const { return cupcakeOven; }
     MSSprite* getCupcakePlate(int i) const { return cupcakePlates[i]; }

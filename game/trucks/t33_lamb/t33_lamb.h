@@ -31,7 +31,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     const StockBuffer& getEggStock() const { return eggStock; }
 
 private:

@@ -33,7 +33,7 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Station sprites, for tests.
+    // For tests.
     const StockBuffer& getSauceStock() const { return sauceStock; }
 
 private:
