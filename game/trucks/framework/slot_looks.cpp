@@ -17,6 +17,12 @@ using namespace engine;
 
 std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
+std::vector<std::string> numberedNames(const char* stem, int from, int to) {
+    std::vector<std::string> names;
+    for (int n = from; n <= to; ++n) names.push_back(numbered(stem, n));
+    return names;
+}
+
 Action* frameLoop(const char* stem, int from, int to, float delay) {
     std::vector<SpriteFrame*> frames;
     for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));

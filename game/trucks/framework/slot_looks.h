@@ -16,6 +16,8 @@ class TruckConfig;
 
 // "stem<n>.png".
 std::string numbered(const char* stem, int n);
+// The names stem<from>.png .. stem<to>.png, in order.
+std::vector<std::string> numberedNames(const char* stem, int from, int to);
 // A frame loop over stem<from>.png .. stem<to>.png, `delay` a frame, for ever.
 engine::Action* frameLoop(const char* stem, int from, int to, float delay = 0.1f);
 
