@@ -164,6 +164,12 @@ void squash(Node* n, float s, float wait) {
     n->runAction(Sequence::create(steps));
 }
 
+void squashWide(Node* n, float s) {
+    n->runAction(Sequence::create(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
+                                  ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                                  ScaleTo::create(0.1f, s)));
+}
+
 void partArrives(MSSprite* part, float delay, bool plain) {
     part->stopAllActions();
     part->setScale(0);

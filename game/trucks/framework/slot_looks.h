@@ -64,6 +64,9 @@ MSSprite* storageSprite(engine::Node* parent, TruckConfig* cfg, const char* stem
 // The squash of a plate, glass or storage whose home scale is `s`: to
 // (0.8 s, 1.2 s), (1.2 s, 0.8 s) and back to s, 0.1 s each, `wait` s from now.
 void squash(engine::Node* n, float s = 1, float wait = 0);
+// The same squash wide side first: to (1.2 s, 0.8 s), (0.8 s, 1.2 s) and back
+// to s, 0.1 s each.
+void squashWide(engine::Node* n, float s = 1);
 // A part arriving on a plate: hidden at scale 0, then shown, up to scale 1 in
 // 0.08 s (eased unless `plain`) with one jump of 20 after `delay`; it counts
 // one more portion.
