@@ -108,6 +108,10 @@ MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int la
     return s;
 }
 
+void burntUnseen(Node* slot) {
+    forChildren(slot, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+}
+
 namespace {
 
 ParticleSystem* placed(ParticleSystem* p, Node* slot, const Vec2& at, int z, float scale, int tag,

@@ -55,6 +55,9 @@ void cookedFadesIn(engine::Node* slot, int cookedTag, float t);
 // The burnt piece that flies to the dustbin: the first one, shown alone (the
 // others hidden); the slot itself when it has none.
 MSSprite* burntPiece(MSSprite* slot, int burntTag);
+// The slot's burnt pictures (tagged slot::kBurnt) unseen, at opacity 0, as a
+// slot at rest shows them.
+void burntUnseen(engine::Node* slot);
 // A ready storage: its picture stem<first>.png with the layers
 // stem<first+1>..stem<last> centred on it; locked while the item lockItem
 // (-1: none) is not owned.

@@ -144,7 +144,7 @@ void QorT13_MeatRoll::registerFishStations() {
     Station grills = cookers(this, fishGrills, 4, fishPlates, kFish, &fishPlating);
     grills.afterReset = [](MSSprite* grill) {
         stopGlow(grill);
-        forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(grill);
     };
     stations.add(grills);
     stations.add(dishRow(this, rowOf(fishPlates), 5, true, "pick 2_common.mp3", kFishRules,
@@ -170,14 +170,12 @@ void QorT13_MeatRoll::registerMeatStations() {
     grills.afterReset = [](MSSprite* grill) {
         stopGlow(grill);
         restartParticles(grill, 1212);
-        forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(grill);
     };
     stations.add(grills);
     Station pans = cookers(this, deepPans, 2, meatPlates, kNoodle, &noodlePlating);
     pans.topping = &kNoodleTakes;
-    pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
-    };
+    pans.afterReset = [](MSSprite* pan) { burntUnseen(pan); };
     stations.add(pans);
 }
 
