@@ -192,9 +192,7 @@ void snapIn(MSSprite* part, float delay) {
 }
 
 void cacheBubbleSplash(TruckLayer* kitchen, float delay) {
-    std::vector<std::string> frames;
-    for (int n = 1; n <= 15; ++n) frames.push_back(numbered("CmnFryBubble", n));
-    kitchen->addNamedAnimation(kBubbleSplash, frames, delay);
+    kitchen->addNamedAnimation(kBubbleSplash, numberedNames("CmnFryBubble", 1, 15), delay);
 }
 
 void bubbleSplash(Node* parent, const Vec2& at, const Color3B& tint, float smallest, float largest,

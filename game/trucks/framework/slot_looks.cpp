@@ -17,6 +17,12 @@ using namespace engine;
 
 std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
+std::vector<std::string> numberedNames(const char* stem, int from, int to) {
+    std::vector<std::string> names;
+    for (int n = from; n <= to; ++n) names.push_back(numbered(stem, n));
+    return names;
+}
+
 Action* frameLoop(const char* stem, int from, int to, float delay) {
     std::vector<SpriteFrame*> frames;
     for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
@@ -102,6 +108,10 @@ MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int la
     return s;
 }
 
+void burntUnseen(Node* slot) {
+    forChildren(slot, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+}
+
 namespace {
 
 ParticleSystem* placed(ParticleSystem* p, Node* slot, const Vec2& at, int z, float scale, int tag,
@@ -167,6 +177,12 @@ void squashFromNow(Node* n) {
     n->runAction(Sequence::create(ScaleTo::create(0.1f, 1.15f * sx, 0.85f * sy),
                                   ScaleTo::create(0.1f, 0.85f * sx, 1.15f * sy),
                                   ScaleTo::create(0.1f, sx, sy)));
+}
+
+void squashWide(Node* n, float s) {
+    n->runAction(Sequence::create(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
+                                  ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
+                                  ScaleTo::create(0.1f, s)));
 }
 
 void partArrives(MSSprite* part, float delay, bool plain) {

@@ -16,6 +16,8 @@ class TruckConfig;
 
 // "stem<n>.png".
 std::string numbered(const char* stem, int n);
+// The names stem<from>.png .. stem<to>.png, in order.
+std::vector<std::string> numberedNames(const char* stem, int from, int to);
 // A frame loop over stem<from>.png .. stem<to>.png, `delay` a frame, for ever.
 engine::Action* frameLoop(const char* stem, int from, int to, float delay = 0.1f);
 
@@ -55,6 +57,9 @@ void cookedFadesIn(engine::Node* slot, int cookedTag, float t);
 // The burnt piece that flies to the dustbin: the first one, shown alone (the
 // others hidden); the slot itself when it has none.
 MSSprite* burntPiece(MSSprite* slot, int burntTag);
+// The slot's burnt pictures (tagged slot::kBurnt) unseen, at opacity 0, as a
+// slot at rest shows them.
+void burntUnseen(engine::Node* slot);
 // A ready storage: its picture stem<first>.png with the layers
 // stem<first+1>..stem<last> centred on it; locked while the item lockItem
 // (-1: none) is not owned.
@@ -64,6 +69,9 @@ MSSprite* storageSprite(engine::Node* parent, TruckConfig* cfg, const char* stem
 // The squash of a plate, glass or storage whose home scale is `s`: to
 // (0.8 s, 1.2 s), (1.2 s, 0.8 s) and back to s, 0.1 s each, `wait` s from now.
 void squash(engine::Node* n, float s = 1, float wait = 0);
+// The same squash wide side first: to (1.2 s, 0.8 s), (0.8 s, 1.2 s) and back
+// to s, 0.1 s each.
+void squashWide(engine::Node* n, float s = 1);
 // A squash from the node's scale now, (sx, sy): to (1.15 sx, 0.85 sy),
 // (0.85 sx, 1.15 sy) and back, 0.1 s each, beside whatever else it runs.
 void squashFromNow(engine::Node* n);

@@ -7,12 +7,6 @@ using namespace engine;
 
 namespace t11looks {
 
-std::vector<std::string> frameNames(const char* stem, int from, int to) {
-    std::vector<std::string> names;
-    for (int n = from; n <= to; ++n) names.push_back(stem + std::to_string(n) + ".png");
-    return names;
-}
-
 ActionInterval* hop() { return JumpBy::create(0.2f, Vec2(0, 0), 20, 1); }
 
 void hopChildren(Node* storage, float step, int still) {

@@ -1,21 +1,16 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "core/ms_sprite.h"
 #include "engine/actions_interval.h"
 
 // Looks the tart kitchen's glasses, plates and storages share.
 namespace t11looks {
 
-// The names stem<from>.png .. stem<to>.png.
-std::vector<std::string> frameNames(const char* stem, int from, int to);
 // A hop on the spot: 0.2 s, 20 high.
 engine::ActionInterval* hop();
 // Every child of the storage that runs nothing hops, `step` s after the last
 // one; children tagged `still` stay where they are.
-void hopChildren(engine::Node* storage, float step, int still = -1);
+void hopChildren(engine::Node* storage, float step, int still);
 // The kitchen's left decoration that jiggles for ever with a rhythm drawn
 // once when it is placed.
 void jiggle(engine::Node* n);

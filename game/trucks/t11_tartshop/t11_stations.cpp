@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t11_tartshop/t11_cfg.h"
 #include "trucks/t11_tartshop/t11_kitchen_parts.h"
 #include "trucks/t11_tartshop/t11_looks.h"
@@ -150,10 +151,14 @@ void oneByOne(MSSprite* piece, int n) {
 void jumpFast(MSSprite* s) { JumpAllChild(s, 0.005f); }
 void jumpSlow(MSSprite* s) { JumpAllChild(s, 0.02f); }
 void tapSquash(MSSprite* s) { TapEffect(s); }
-void squashAndHop(MSSprite* s) {
-    squash(s, 1);
-    hopChildren(s, 0);
-}
+// A syrup bottle squashes while its pieces not moving all hop at once, 20
+// high over 0.2 s.
+const StorageHop kBottleHop{.stagger = 0,
+                            .time = 0.2f,
+                            .height = 20,
+                            .firstAtOnce = true,
+                            .body = StorageHop::Body::Squash};
+void squashAndHop(MSSprite* s) { hopStorage(s, kBottleHop); }
 void squashAndHopLoose(MSSprite* s) {
     squash(s, 1);
     hopChildren(s, 0.001f, kStill);

@@ -11,10 +11,8 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t11_tartshop/t11_cfg.h"
-#include "trucks/t11_tartshop/t11_looks.h"
 
 using namespace engine;
-using namespace t11looks;
 
 namespace {
 
@@ -46,8 +44,8 @@ std::vector<std::pair<int, Vec2>> QorT11_TartShop::barPositions() const {
 // The animations the pan's oil and the drink's mixture play by name, then
 // the drink, the confit and the tarts.
 void QorT11_TartShop::buildStations() {
-    addNamedAnimation("panOil", frameNames("QorT11_PanOil", 1, 11), 0.1f);
-    addNamedAnimation("mixtureFrm", frameNames("QorT11TA_MixtureFrm", 1, 11), 0.05f);
+    addNamedAnimation("panOil", numberedNames("QorT11_PanOil", 1, 11), 0.1f);
+    addNamedAnimation("mixtureFrm", numberedNames("QorT11TA_MixtureFrm", 1, 11), 0.05f);
     setupDrink();
     setupConfit();
     setupTart();

@@ -373,9 +373,7 @@ void QorT13_MeatRoll::noodlesDone(MSSprite* pan, float b, bool burning) {
     pan->stopActionByTag(kPulse);
     pan->setScale(s);
     playSound("boil release_truck 25.mp3", false);
-    pan->runAction(Sequence::create(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
-                                    ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                                    ScaleTo::create(0.1f, s)));
+    squashWide(pan, s);
     for (Node* c : pan->getChildren()) {
         const int tag = c->getTag();
         if (tag != slot::kRaw && tag != slot::kCooked && tag != kWater && tag != kPanSteam &&

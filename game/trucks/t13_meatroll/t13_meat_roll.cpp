@@ -139,9 +139,7 @@ void QorT13_MeatRoll::setupSmoothie() {
 void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
     const float s = glass->getScale();
     glass->setActionStep(1);
-    glass->runAction(Sequence::create(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
-                                      ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                                      ScaleTo::create(0.1f, s)));
+    squashWide(glass, s);
     forChildren(glass, kSmoothie, [index](Node* c) {
         auto* layer = static_cast<MSSprite*>(c);
         layer->stopAllActions();

@@ -102,19 +102,13 @@ void QorT13_MeatRoll::registerFishStations() {
     // The raw fish squashes and its fish hop 0.05 s apart, whether or not a
     // grill is free.
     storage.tap = [this](MSSprite* item) {
-        item->runAction(Sequence::create(ScaleTo::create(0.1f, 0.8f, 1.2f),
-                                         ScaleTo::create(0.1f, 1.2f, 0.8f),
-                                         ScaleTo::create(0.1f, 1.0f)));
+        squash(item);
         // Only its two fish pictures hop, from home; the last picture stays.
         float delay = 0;
         int piece = 0;
         for (Node* c : item->getChildren()) {
             if (++piece > 2) break;
-            c->stopAllActions();
-            c->setPosition(centreOf(item));
-            c->setVisible(true);
-            c->setOpacity(255);
-            c->setScale(1);
+            restartLayer(c, centreOf(item), 255);
             c->runAction(Sequence::create(DelayTime::create(delay),
                                           JumpBy::create(0.2f, Vec2(0, 0), 20, 1)));
             delay += 0.05f;
@@ -150,7 +144,7 @@ void QorT13_MeatRoll::registerFishStations() {
     Station grills = cookers(this, fishGrills, 4, fishPlates, kFish, &fishPlating);
     grills.afterReset = [](MSSprite* grill) {
         stopGlow(grill);
-        forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(grill);
     };
     stations.add(grills);
     stations.add(dishRow(this, rowOf(fishPlates), 5, true, "pick 2_common.mp3", kFishRules,
@@ -176,14 +170,12 @@ void QorT13_MeatRoll::registerMeatStations() {
     grills.afterReset = [](MSSprite* grill) {
         stopGlow(grill);
         restartParticles(grill, 1212);
-        forChildren(grill, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(grill);
     };
     stations.add(grills);
     Station pans = cookers(this, deepPans, 2, meatPlates, kNoodle, &noodlePlating);
     pans.topping = &kNoodleTakes;
-    pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
-    };
+    pans.afterReset = [](MSSprite* pan) { burntUnseen(pan); };
     stations.add(pans);
 }
 

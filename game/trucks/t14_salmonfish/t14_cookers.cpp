@@ -50,7 +50,8 @@ const SpriteRowSpec kSalmonPlates{"QorT14_SFPlate0.png",
                                   4};
 
 // A storage picture with its parts laid over it; the named ones stay still
-// when the storage hops.
+// when the storage hops. Not storageOf: the parts keep the given z and tag
+// (none, so a reset hides them) and the storage is not marked ready.
 MSSprite* storage(Node* parent, const char* stem, int parts, const Vec2& at, int z, int identity,
                   std::initializer_list<int> still, int tag = -1, int partZ = 0) {
     MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
