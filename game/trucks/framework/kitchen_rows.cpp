@@ -190,7 +190,7 @@ void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
         cookers.afterReset = [](MSSprite* s) {
             stopParticles(s, slot::kSteam);
             stopParticles(s, slot::kSmoke);
-            forChildren(s, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+            burntUnseen(s);
         };
     stations.add(std::move(cookers));
     stations.add(std::move(dishes));

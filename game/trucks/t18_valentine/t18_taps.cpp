@@ -16,11 +16,6 @@ using namespace t18parts;
 
 namespace {
 
-// An empty slot shows nothing burnt.
-void clearBurnt(MSSprite* slot) {
-    forChildren(slot, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
-}
-
 // The storage's pieces hop again from home, 0.019 s apart, 35 high over
 // 0.15 s, each with the tap effect.
 const StorageHop kToppingHop = restartHop(0.019f, 0.15f, 35);
@@ -97,7 +92,8 @@ void QorT18_Valentine::registerPanCakeStations() {
          .entry = {.grow = 0.12f, .peak = 1.1f, .settle = 0.08f, .stagger = 0.005f}}));
     Station row = cookerRow(this, rowOf(pans), 0, rowOf(panCakePlates), kPancake, &panPlating);
     row.barScale = 1.0f;
-    row.afterReset = clearBurnt;
+    // An empty slot shows nothing burnt.
+    row.afterReset = [](MSSprite* slot) { burntUnseen(slot); };
     stations.add(row);
     stations.add(dishRow(this, rowOf(panCakePlates), 3, true, "pick 2_common.mp3", kPancakeRules,
                          {{kPancake, 5}, {kKiwi, 12}, {kCherry, 9}, {kChocolateSyrup, 11}}));
@@ -135,7 +131,7 @@ void QorT18_Valentine::registerRoseAppleStations() {
     row.barScale = 1.0f;
     // An empty slot: the idle front, no glow.
     row.afterReset = [this](MSSprite* slot) {
-        clearBurnt(slot);
+        burntUnseen(slot);
         const int i = slot->getIndex();
         ovenFronts[i]->stopAllActions();
         ovenFronts[i]->setTexture(slot->getOpacity() == 255 ? "T18_RoseAppleOven9.png"

@@ -65,7 +65,7 @@ void QorT21_HalfFry::registerSausageStations() {
     // Every pan's bar pops up to full size, the far pans' too.
     pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(pan);
     };
     stations.add(pans);
 }

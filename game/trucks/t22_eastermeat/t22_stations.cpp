@@ -79,13 +79,13 @@ void QorT22_EasterMeat::registerMeatStations() {
     pans.barScales = {1.0f, 0.9f, 0.8f};
     pans.afterReset = [](MSSprite* pan) {
         forChildren(pan, slot::kKeepShown, [](Node* oil) { oil->setVisible(false); });
-        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(pan);
     };
     stations.add(pans);
     Station egg = spreadingPanRow(this, &eggLine, 2, rowOf(meatPlates), kEggRule);
     egg.barScale = 1.0f;
     egg.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(pan);
     };
     stations.add(egg);
     stations.add(dishRow(this, rowOf(meatPlates), 5, true, "pick 1_common.mp3", kMeatRules,
@@ -115,7 +115,7 @@ void QorT22_EasterMeat::registerBreadStations() {
     // At rest the oven door shows.
     oven.afterReset = [](MSSprite* o) {
         forChildren(o, 1023, [](Node* door) { door->setVisible(true); });
-        forChildren(o, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(o);
     };
     stations.add(oven);
 

@@ -85,7 +85,7 @@ void QorT28_Waffle::registerStations() {
         machines.afterReset = [](MSSprite* m) {
             TapEffect(m);
             forChildren(m, 1022, [](Node* open) { open->setVisible(true); });
-            forChildren(m, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+            burntUnseen(m);
         };
         stations.add(machines);
         stations.add(soundOnReset(

@@ -338,7 +338,7 @@ void QorT30_Bento::registerBentoStations() {
     pots.topping = &kRiceRule;
     // An empty pot shows only itself: no lid, its burnt look see-through.
     pots.afterReset = [this](MSSprite* pot) {
-        forChildren(pot, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(pot);
         stop(potParticles[std::size_t(pot->getIndex() - 1)].smoke);
         if (pot->getOpacity() == 255) riceLids[pot->getIndex() - 1]->setVisible(false);
     };

@@ -325,7 +325,7 @@ void QorT33_Lamb::setUpWaffle() {
     oven.barScale = 1.0f;
     oven.afterReset = [](MSSprite* o) {
         stopParticles(o, slot::kSmoke);
-        forChildren(o, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+        burntUnseen(o);
     };
     stations.add(oven);
     stations.add(

@@ -231,7 +231,7 @@ void QorT34_Burger::setUpTB() {
             tikki->setPosition(centreOf(pan));
             tikki->setOpacity(255);
         });
-        forChildren(pan, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+        burntUnseen(pan);
         stopParticles(pan, slot::kSteam);
         stopParticles(pan, slot::kSmoke);
         hidePanBubbles(pan);
