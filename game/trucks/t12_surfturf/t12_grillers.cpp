@@ -97,6 +97,7 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
                       grillers[2],    grillers[3]};
 
     SlotCooker::Hooks hooks;
+    hooks.cookSound = "bbq_truck 3.mp3";
     hooks.onStart = [this](MSSprite* griller, float t, float, bool) { startGrilling(griller, t); };
     hooks.onCooked = [this](MSSprite* griller, float b, bool burning) {
         grilled(griller, b, burning);
@@ -126,7 +127,6 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
 // meat turns over halfway: its raw side rises and goes, the cooked side comes
 // down in its place.
 void QorT12_SurfTurf::startGrilling(MSSprite* griller, float t) {
-    grillerSoundIds[griller->getIndex()] = playSound("bbq_truck 3.mp3", false);
     forChildren(griller, kGlow, [](Node* glow) {
         glow->stopAllActions();
         glow->setVisible(true);
@@ -175,10 +175,9 @@ void QorT12_SurfTurf::startGrilling(MSSprite* griller, float t) {
     restartParticles(griller, slot::kSteam);
 }
 
-// Cooked: the sound stops and a lesson moves on; food that may burn stops
+// Cooked (the sound stopped, a lesson moved on): food that may burn stops
 // trembling and browns into its burnt look over the burn time.
 void QorT12_SurfTurf::grilled(MSSprite* griller, float b, bool burning) {
-    stopEffect(grillerSoundIds[griller->getIndex()]);
     if (!burning) return;
     const bool sausage = griller->getReceipe() == kTacoFood;
     const int cooked = sausage ? kSausageCooked : kMeatCooked;

@@ -77,7 +77,6 @@ private:
     MSSprite* cabbageTopping = nullptr;
     MSSprite* onionTopping = nullptr;
     std::array<MSSprite*, 4> grillers{}, foodPlates{};
-    std::array<int, 4> grillerSoundIds{};
     InputCooker grillLine;
 
     std::vector<MSSprite*> smoothieTapList, iceCreamTapList, grillerTapList;

@@ -80,7 +80,8 @@ void QorT15_Sausage::setupSG() {
                     sausagePlates[1],  sausagePlates[2]};
 
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
+    hooks.cookSound = "bbq_truck 3.mp3";
+    hooks.onStart = [](MSSprite* grill, float t, float, bool) {
         TapEffect(grill);
         restartParticles(grill, slot::kSteam);
         const Vec2 centre = centreOf(grill);
@@ -99,10 +100,8 @@ void QorT15_Sausage::setupSG() {
                 cooked->setScale(1);
             }
         }
-        grillSoundIds[grill->getIndex() - 1] = playSound("bbq_truck 3.mp3", false);
     };
-    hooks.onCooked = [this](MSSprite* grill, float b, bool burning) {
-        stopEffect(grillSoundIds[grill->getIndex() - 1]);
+    hooks.onCooked = [](MSSprite* grill, float b, bool burning) {
         if (!burning) return;
         for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
             fadeToBurnt(sausage, slot::kCooked, slot::kBurnt, b);

@@ -114,8 +114,8 @@ void QorT15_Sausage::setUpKofta() {
                   koftaPlates[1],  koftaPlates[2], sauceBowl,    saucePot,     lemonStorage};
 
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
-        koftaPanSoundIds[pan->getIndex() - 1] = playSound("deep fry_truck 1.mp3", false);
+    hooks.cookSound = "deep fry_truck 1.mp3";
+    hooks.onStart = [](MSSprite* pan, float t, float, bool) {
         restartParticles(pan, slot::kSteam);
         restartParticles(pan, kBubbles);
         for (MSSprite* back : childrenTagged(pan, kItemBack)) {
@@ -145,8 +145,7 @@ void QorT15_Sausage::setUpKofta() {
             }
         }
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        stopEffect(koftaPanSoundIds[pan->getIndex() - 1]);
+    hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
         stopParticles(pan, kBubbles);
         if (!burning) {
             stopParticles(pan, slot::kSteam);

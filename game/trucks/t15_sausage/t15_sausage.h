@@ -81,7 +81,6 @@ private:
     std::vector<MSSprite*> koftaItems;
     int sauceSoundId = 0;
     int saucePortionsShown = 0;  // by the cooking that is running
-    std::array<int, 3> koftaPanSoundIds{};
     SlotCooker panLine;
     Plating panPlating;
     StockBuffer sauceStock;
@@ -101,7 +100,6 @@ private:
     MSSprite* cabbageStorage = nullptr;
     std::array<MSSprite*, 3> grills{}, sausagePlates{};
     std::vector<MSSprite*> sausageItems;
-    std::array<int, 3> grillSoundIds{};
     SlotCooker grillLine;
     Plating grillPlating;
 };

@@ -63,10 +63,10 @@ private:
     // How the food comes into a fryer slot: the spirals fade in and shake in
     // the oil; the confit drops in and sways.
     enum class FryLook { Spirals, Confit };
-    // Each slot's frying sound is kept in `soundIds` (by slot index 1..3) and
-    // stopped once the food is done.
+    // Each slot's frying sound plays as the food goes in and stops once the
+    // food is done.
     SlotCooker fryLine(int item, const std::array<MSSprite*, 3>& slots, const char* sound,
-                       FryLook look, std::array<int, 3>* soundIds);
+                       FryLook look);
     // A fryer slot's basket emptied: its spirals hidden, their fried and
     // burnt looks hidden at opacity 0, the basket at rest.
     static void emptyBasket(MSSprite* slot);
@@ -87,7 +87,6 @@ private:
     MSSprite* tamarindSauceStorage = nullptr;
     std::array<MSSprite*, 3> stoves{}, friesPlates{};
     std::vector<MSSprite*> spiralItems;
-    std::array<int, 3> stoveSoundIds{};
     SlotCooker stoveLine;
     Plating stovePlating;
 
@@ -112,7 +111,6 @@ private:
     MSSprite* ricePan = nullptr;
     std::array<MSSprite*, 3> confitPans{}, confitPlates{}, ricePortions{};
     std::vector<MSSprite*> confitItems;
-    std::array<int, 3> confitSoundIds{};
     SlotCooker panLine;
     Plating panPlating;
     CountedStock riceStock;

@@ -204,12 +204,12 @@ void confitStart(MSSprite* slot, float t) {
 // A fryer line: the food shows raw, cooks in over the cook time, then turns
 // burnt over the burn time when it may burn.
 SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slots,
-                                  const char* sound, FryLook look, std::array<int, 3>* soundIds) {
+                                  const char* sound, FryLook look) {
     SlotCooker::Hooks hooks;
+    hooks.cookSound = sound;
     const bool spirals = look == FryLook::Spirals;
-    hooks.onStart = [sound, spirals, soundIds](MSSprite* slot, float t, float, bool) {
+    hooks.onStart = [spirals](MSSprite* slot, float t, float, bool) {
         restartParticles(slot, slot::kSteam);
-        (*soundIds)[slot->getIndex() - 1] = playSound(sound, false);
         // The spirals' oil bubbles all the while; the confit's only as it fries.
         if (spirals) return spiralsStart(slot, t);
         restartParticles(slot, kOilBubbles);
@@ -218,8 +218,7 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
     // Done: the frying sound stops, and the steam too where the food cannot
     // burn; the confit's oil stops bubbling, and where it may burn its raw
     // look goes while it turns.
-    hooks.onCooked = [spirals, soundIds](MSSprite* slot, float b, bool burning) {
-        stopEffect((*soundIds)[slot->getIndex() - 1]);
+    hooks.onCooked = [spirals](MSSprite* slot, float b, bool burning) {
         if (!burning) stopParticles(slot, slot::kSteam);
         if (spirals) return spiralsFried(slot, b, burning);
         stopParticles(slot, kOilBubbles);
@@ -291,7 +290,7 @@ void QorT16_Spiral::setUpSpiralFries() {
     spiralItems = {
         friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
         stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
-    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals, &stoveSoundIds);
+    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals);
     // The spirals drop onto the plate from 40 above, 0.05 s apart; the
     // bottom layer shows under them 0.25 s later.
     stovePlating = Plating(
@@ -414,7 +413,7 @@ void QorT16_Spiral::setUpConfit() {
     confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};
-    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit, &confitSoundIds);
+    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
     panPlating = Plating(this, platingOnto(confitPlates, [](MSSprite* plate, MSSprite*) {
                              growsOn(plate, kConfit);
                          }));
