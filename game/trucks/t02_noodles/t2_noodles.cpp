@@ -129,6 +129,7 @@ void T2_Noodles::setUpDrink() {
         smoothie->runAction(
             Sequence::create(DelayTime::create(0.1f * t), ScaleTo::create(0.8f * t, 1)));
         smoothie->setActionStep(smoothie->getActionStep() + 1);
+        // Only this kitchen's filler line pours with a sound, so it keeps the ids.
         drinkSoundIds[k] = playSound("drink pour_truck 2.mp3", false);
     };
     hooks.onDone = [this](int k) {
@@ -323,10 +324,9 @@ void T2_Noodles::setupNoodles() {
         restartLayer(water[1], water[1]->getPosition(), 0);
         water[1]->runAction(frameLoop("T2_NoodlesPanWater3_Anim", 1, 16, 0.08f));
         water[1]->runAction(FadeIn::create(0.5f * t));
-        boilSoundIds[pan->getIndex() - 1] = playSound("noodles boil_truck 2.mp3", false);
     };
+    hooks.cookSound = "noodles boil_truck 2.mp3";
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        stopEffect(boilSoundIds[pan->getIndex() - 1]);
         if (pan->getIndex() == 1) nextHintStep(0, nullptr);
         cookedFadesToBurnt(pan, b, burning);
     };
@@ -461,6 +461,8 @@ void T2_Noodles::setUpBread() {
             DelayTime::create(0.05f * t), CallFunc::create([this, door, k] {
                 door->setTexture("T2_BreadOvenDoor_Close.png");
                 pieceOf(door, kDoorLight)->setVisible(true);
+                // The oven runs once its door shuts, after the door's sound:
+                // later than the line's cook sound would start.
                 playSound("oven door_truck 2.mp3", false);
                 ovenRunSoundIds[std::size_t(k - 1)] = playSound("oven run_truck 2.mp3", false);
             })));

@@ -95,7 +95,6 @@ private:
     MSSprite* sauceStorage = nullptr;
     MSSprite* eggStorage = nullptr;
     std::array<MSSprite*, 3> pans{}, noodlePlates{}, sauceSpoons{};
-    std::array<int, 3> boilSoundIds{};
     std::vector<MSSprite*> noodleTouchList;
     SlotCooker stove;
     Plating stovePlating;

@@ -151,10 +151,9 @@ void T3_Sushi::setupSousage() {
             raw->setVisible(true);
         });
         cookedFadesIn(food, slot::kCooked, t);
-        grillSoundIds[slot->getIndex() - 1] = playSound("bbq_truck 3.mp3", false);
     };
-    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
-        stopEffect(grillSoundIds[slot->getIndex() - 1]);
+    hooks.cookSound = "bbq_truck 3.mp3";
+    hooks.onCooked = [](MSSprite* slot, float b, bool burning) {
         if (burning) fadeToBurnt(pieceOf(slot, kGrillFood), slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* slot) {
@@ -286,6 +285,8 @@ void T3_Sushi::setUpCrab() {
         spoon->runAction(Sequence::create(
             Spawn::create(MoveTo::create(0.05f * t, over), RotateTo::create(0.1f * t, -10)),
             CallFunc::create([this, k, slot, crab] {
+                // The fry sound starts as the crab drops in, not as the pan
+                // starts, so the line's cook sound does not fit.
                 panSoundIds[k] = playSound("crab fry_truck 3.mp3", false);
                 spoonCrabs[k]->setVisible(false);
                 crab->setVisible(true);

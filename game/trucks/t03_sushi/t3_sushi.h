@@ -80,7 +80,6 @@ private:
     MSSprite* pestoStorage = nullptr;
     std::array<MSSprite*, 3> grills{}, sausagePlates{};
     std::array<engine::ProgressTimer*, 3> pestoBars{};
-    std::array<int, 3> grillSoundIds{};
     std::vector<MSSprite*> sausageTouchList;
     SlotCooker grill;
     Plating grillPlating;
