@@ -1,7 +1,10 @@
 #include "trucks/framework/kitchen_parts.h"
 
 #include "core/item.h"
+#include "core/truck_config.h"
 #include "engine/skeleton.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
 
 bool owned(int truck, int id) { return getItemLevel(truck, id) > 0; }
@@ -92,6 +95,15 @@ MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int t
 void lockStation(MSSprite* s) {
     s->setVisible(false);
     s->setOpacity(kLockedSlotOpacity);
+}
+
+MSSprite* plainStorage(engine::Node* parent, TruckConfig* cfg, const char* stem, int pieces,
+                       const engine::Vec2& at, int z, int identity, int lockItem, int firstZ) {
+    MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
+    for (int k = 1; k <= pieces; ++k)
+        layerOn(s, numbered(stem, k), k == 1 ? firstZ : 0, slot::kKeep);
+    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
+    return s;
 }
 
 engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,

@@ -4,6 +4,8 @@
 
 #include "core/ms_sprite.h"
 
+class TruckConfig;
+
 // Small helpers for building a kitchen's sprites, the same in every truck.
 
 // Whether the player owns a kitchen item or recipe of the truck (level 1+).
@@ -44,6 +46,12 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const 
                         int z, int index, int identity, float scale = 1);
 // Keeps a storage whose item is not owned out of play (hidden, opacity 254).
 void lockStation(MSSprite* s);
+// A storage picture stem0.png with its pieces stem1 .. stem<pieces> centred
+// on it, piece 1 at z `firstZ` and the others at 0; locked while the item
+// lockItem (-1: none) is not owned. Unlike storageSprite its pieces take no
+// reset tag and it is not marked ready: taps only hop its pieces.
+MSSprite* plainStorage(engine::Node* parent, TruckConfig* cfg, const char* stem, int pieces,
+                       const engine::Vec2& at, int z, int identity, int lockItem, int firstZ = 0);
 // A skeleton child from NAME.skel and NAME.atlas looping its "animation".
 engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,
                               float scale, int z);

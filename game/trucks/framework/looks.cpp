@@ -222,3 +222,13 @@ void fryingBubbles(Node* pan, float t, const BubbleArea& area, const Color3B& ti
                              })),
             count)));
 }
+
+void pourStream(Node* jug, int streamTag, float t) {
+    forChildren(jug, streamTag, [t](Node* stream) {
+        stream->stopAllActions();
+        stream->setVisible(true);
+        stream->runAction(Sequence::create(ScaleTo::create(0.05f * t, 1.0f),
+                                           DelayTime::create(0.35f * t),
+                                           ScaleTo::create(0.6f * t, 1.0f, 0.0f)));
+    });
+}

@@ -118,3 +118,8 @@ void fryingBubbles(engine::Node* pan, float t, const BubbleArea& area, const eng
 engine::ProgressTimer* barFill(engine::Node* parent, const std::string& picture,
                                const engine::Vec2& midpoint, int z, float percent,
                                const engine::Vec2& rate = engine::Vec2(0, 1));
+
+// A drink machine's stream (the jug's children tagged `streamTag`) for a
+// brew of t s: its actions stopped, shown, full size in 0.05 t, held 0.35 t,
+// then it shrinks up to nothing over 0.6 t.
+void pourStream(engine::Node* jug, int streamTag, float t);

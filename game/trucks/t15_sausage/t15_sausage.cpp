@@ -10,6 +10,7 @@
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -131,13 +132,7 @@ void QorT15_Sausage::startPouring(float t) {
         lever->runAction(RotateTo::create(0.05f * t, 0));
     });
     for (MSSprite* jug : childrenTagged(juiceMachine, slot::kKeep)) {
-        forChildren(jug, kStream, [t](Node* stream) {
-            stream->stopAllActions();
-            stream->setVisible(true);
-            stream->runAction(Sequence::create(ScaleTo::create(0.05f * t, 1.0f),
-                                               DelayTime::create(0.35f * t),
-                                               ScaleTo::create(0.6f * t, 1.0f, 0.0f)));
-        });
+        pourStream(jug, kStream, t);
         forChildren(jug, kJugJuice, [t](Node* juice) {
             juice->stopAllActions();
             juice->setVisible(true);

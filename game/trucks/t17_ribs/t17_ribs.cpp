@@ -119,13 +119,7 @@ void QorT17_Ribs::setupCoffee() {
         m->runAction(RepeatForever::create(
             Sequence::create(ScaleTo::create(0.07f, 1.01f), ScaleTo::create(0.07f, 1.0f))));
         forChildren(m, kJug, [t](Node* jug) {
-            forChildren(jug, kStream, [t](Node* stream) {
-                stream->stopAllActions();
-                stream->setVisible(true);
-                stream->runAction(Sequence::create(ScaleTo::create(0.05f * t, 1.0f),
-                                                   DelayTime::create(0.35f * t),
-                                                   ScaleTo::create(0.6f * t, 1.0f, 0.0f)));
-            });
+            pourStream(jug, kStream, t);
             forChildren(jug, kJugCoffee, [t](Node* coffee) { growFrom(coffee, 0.7f, 0, t); });
         });
         // The pour plays again every 2.84 s while the machine runs; the

@@ -23,18 +23,6 @@ using namespace t17looks;
 
 namespace {
 
-// A storage picture stem0.png with its pieces stem1 .. stem<pieces> centred
-// on it; locked while the item lockItem (-1: none) is not owned. Unlike
-// storageSprite its pieces stay at z 0 with no reset tag and it is not
-// marked ready.
-MSSprite* storage(Node* parent, TruckConfig* cfg, const char* stem, int pieces, const Vec2& at,
-                  int z, int identity, int lockItem) {
-    MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
-    for (int k = 1; k <= pieces; ++k) layerOn(s, numbered(stem, k), 0, slot::kKeep);
-    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
-    return s;
-}
-
 // The pans and the plates of the ribs and of the corndogs, front to back.
 const SpriteRowSpec kPans{"QorT17_RibsPan0.png",
                           {Vec2(864, 171), Vec2(832, 255), Vec2(806, 328)},
@@ -68,12 +56,14 @@ constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
 
 void QorT17_Ribs::setupRibs() {
     if (!owned(503)) return;
-    rawMeatStorage = storage(playArea, cfg(), "QorT17_RibsMeatRaw", 4, Vec2(850, 66), 1, 4, -1);
-    mintDipStorage = storage(playArea, cfg(), "QorT17_RibsMint", 5, Vec2(718, 297), 2, 6, 12);
-    friesStorage = storage(playArea, cfg(), "QorT17_RibsFries", 7, Vec2(728, 182), 2, 5, 14);
-    avocadoStorage = storage(playArea, cfg(), "QorT17_RibsAvacado", 5, Vec2(721, 56), 1, 7, 11);
+    rawMeatStorage =
+        plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4, Vec2(850, 66), 1, 4, -1);
+    mintDipStorage = plainStorage(playArea, cfg(), "QorT17_RibsMint", 5, Vec2(718, 297), 2, 6, 12);
+    friesStorage = plainStorage(playArea, cfg(), "QorT17_RibsFries", 7, Vec2(728, 182), 2, 5, 14);
+    avocadoStorage =
+        plainStorage(playArea, cfg(), "QorT17_RibsAvacado", 5, Vec2(721, 56), 1, 7, 11);
     potatoMeshStorage =
-        storage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5, Vec2(594, 64), 1, 8, 15);
+        plainStorage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5, Vec2(594, 64), 1, 8, 15);
 
     ribsPans = spriteRow(kPans);
     for (MSSprite* pan : ribsPans) {

@@ -28,17 +28,6 @@ constexpr int kBubbles = 1207;    // a maamoul pan's calm oil bubbles
 constexpr int kBoil = 1208;       // and its fierce ones while it fries
 const Vec2 kPanContent(85, 85);
 
-// A storage picture with its layers laid over it (layer 1 at z `firstZ`);
-// locked while its item (-1: none) is not owned.
-MSSprite* storageWithLayers(Node* parent, TruckConfig* cfg, const char* stem, int layers,
-                            const Vec2& at, int z, int identity, int item, int firstZ = 0) {
-    MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
-    for (int k = 1; k <= layers; ++k)
-        layerOn(s, numbered(stem, k), k == 1 ? firstZ : 0, slot::kKeep);
-    if (item >= 0 && cfg->getItemDetails(item).level < 1) lockStation(s);
-    return s;
-}
-
 // A biryani topping grows in over 0.15 s and hops 0.1 s later.
 PartEntry biryaniTopping(float height) {
     return {
@@ -92,14 +81,12 @@ void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
 
 void QorT23_Biryani::setUpBiryani() {
     if (!owned(501)) return;
-    riceStorage =
-        storageWithLayers(playArea, cfg(), "QorT23_BiryaniRice", 4, Vec2(302, 34), 2, 12, -1);
+    riceStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniRice", 4, Vec2(302, 34), 2, 12, -1);
     beansStorage =
-        storageWithLayers(playArea, cfg(), "QorT23_BiryaniBeans", 2, Vec2(397, 161), 4, 13, 7);
+        plainStorage(playArea, cfg(), "QorT23_BiryaniBeans", 2, Vec2(397, 161), 4, 13, 7);
     chickenStorage =
-        storageWithLayers(playArea, cfg(), "QorT23_BiryaniChicken", 4, Vec2(422, 257), 3, 15, 9, 1);
-    eggStorage =
-        storageWithLayers(playArea, cfg(), "QorT23_BiryaniEgg", 5, Vec2(441, 335), 2, 14, 14);
+        plainStorage(playArea, cfg(), "QorT23_BiryaniChicken", 4, Vec2(422, 257), 3, 15, 9, 1);
+    eggStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniEgg", 5, Vec2(441, 335), 2, 14, 14);
 
     MSSprite* grill = createTPSprite(playArea, "QorT23_BiryaniPanGrill0.png", Vec2(272, 173), 1);
     for (int k = 1; k <= 4; ++k) {
@@ -214,7 +201,7 @@ void QorT23_Biryani::setUpMaamoul() {
     maamoulRawEffect();
 
     chocoStorage =
-        storageWithLayers(playArea, cfg(), "QorT23_MaamoulChoco", 2, Vec2(634, 46), 3, 5, 10, 1);
+        plainStorage(playArea, cfg(), "QorT23_MaamoulChoco", 2, Vec2(634, 46), 3, 5, 10, 1);
     kiwiStorage = stationSprite(playArea, "QorT23_MaamoulKiwi0.png", Vec2(478, 38), 3, 0, 6);
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", 0, slot::kKeep);
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl1.png", 1, slot::kKeep);
