@@ -47,7 +47,7 @@ void slotAtRest(MSSprite* slot, MSSprite* holder, const Vec2& at) {
     restartLayer(holder, at, 255);
     holder->setVisible(false);
     resetNode(holder, false, true);
-    forChildren(holder, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+    burntUnseen(holder);
 }
 
 }  // namespace

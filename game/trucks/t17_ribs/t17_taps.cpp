@@ -129,7 +129,7 @@ void QorT17_Ribs::registerRibsStations() {
     // An empty pan: no oil showing, nothing burnt to see.
     pans.afterReset = [](MSSprite* pan) {
         forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });
-        forChildren(pan, slot::kBurnt, [](Node* burnt) { burnt->setOpacity(0); });
+        burntUnseen(pan);
         forChildren(pan, slot::kRaw, [](Node* meat) { meat->setOpacity(255); });
     };
     stations.add(pans);

@@ -177,7 +177,7 @@ void QorT23_Biryani::setUpBiryani() {
         cookerRow(this, rowOf(biryaniPans), 1, rowOf(biryaniPlates), kBiryani, &biryaniPlating);
     pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(pan);
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
@@ -330,7 +330,7 @@ void QorT23_Biryani::setUpMaamoul() {
     pans.barScale = 1.0f;
     // The oil bubbles calmly again; the smoke and the fierce bubbles stop.
     pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kBurnt, [](Node* c) { c->setOpacity(0); });
+        burntUnseen(pan);
         restartParticles(pan, kBubbles);
         stopParticles(pan, kBoil);
         stopParticles(pan, slot::kSmoke);
