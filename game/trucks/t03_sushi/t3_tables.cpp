@@ -143,8 +143,7 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-constexpr TruckSwitches kSwitches{.unlockLevels = LevelKey::Global,
-                                  .levelTables = LevelKey::Global};
+constexpr TruckSwitches kSwitches = kGlobalTableSwitches;
 
 const TruckTables kTables{3,     30,           kItems,  kRecipes, kKeys,    kExtra,
                           kHard, kKeyStations, kLevels, kOrders,  kSwitches};

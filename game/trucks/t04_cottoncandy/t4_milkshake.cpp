@@ -21,12 +21,10 @@ namespace {
 
 constexpr int kBaseZ = 5;
 constexpr int kWobble = 1010;  // the action tag of a mixer's wobble
-const float kMixerScale[3] = {1.0f, 0.95f, 0.9f};
-const Vec2 kMixerAt[3] = {Vec2(160, 150), Vec2(194, 230), Vec2(228, 303)};
 
 const SpriteRowSpec kMixers{"T4_MilkShakeMixerPart0.png",
-                            {kMixerAt[0], kMixerAt[1], kMixerAt[2]},
-                            {kMixerScale[0], kMixerScale[1], kMixerScale[2]},
+                            {Vec2(160, 150), Vec2(194, 230), Vec2(228, 303)},
+                            {1.0f, 0.95f, 0.9f},
                             7,
                             {kBaseZ + 2, kBaseZ + 1, kBaseZ},
                             0,
@@ -130,7 +128,7 @@ void T4_CottonCandy::setUpMilkShake() {
     hooks.onBurnt = [this](MSSprite* mixer) {
         const int k = mixer->getIndex() - 1;
         mixer->stopActionByTag(kWobble);
-        mixer->setScale(kMixerScale[k]);
+        mixer->setScale(kMixers.scale[k]);
         mixerLiquids[k]->setPercentage(0);
     };
     mixerLine = SlotCooker(this, cfg(), 0, mixers, false, hooks);
@@ -167,7 +165,7 @@ void T4_CottonCandy::setUpMilkShake() {
 
 void T4_CottonCandy::startMixer(MSSprite* mixer, float t) {
     const int k = mixer->getIndex() - 1;
-    const float s = kMixerScale[k];
+    const float s = kMixers.scale[k];
     Action* wobble = RepeatForever::create(Sequence::create(
         ScaleTo::create(0.05f, s - 0.01f, s + 0.02f), ScaleTo::create(0.05f, s + 0.01f, s - 0.02f),
         ScaleTo::create(0.05f, s, s)));
@@ -196,7 +194,7 @@ void T4_CottonCandy::mixerCooked(MSSprite* mixer, float b, bool burning) {
     mixerBerries[k]->setSpriteFrame("T4_MilkShakeBerryAnim1.png");
     if (!burning) {
         mixer->stopActionByTag(kWobble);
-        mixer->setScale(kMixerScale[k]);
+        mixer->setScale(kMixers.scale[k]);
         return;
     }
     // The burnt liquid shows through in the second half of the burn time;

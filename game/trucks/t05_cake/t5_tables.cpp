@@ -143,9 +143,7 @@ const OrderRow kOrders[] = {
 // clang-format on
 
 TruckSwitches switches() {
-    TruckSwitches s;
-    s.unlockLevels = LevelKey::Global;
-    s.levelTables = LevelKey::Global;
+    TruckSwitches s = kGlobalTableSwitches;
     s.lastKitchenItem = 9;  // the popcorn bucket (10) is the popcorn's plate only
     return s;
 }

@@ -389,7 +389,6 @@ void T6_FishShop::setupJuice() {
         if (n == 13) bob(part);
     }
     emitter(juiceMachine, "WaterBubble1.plist", Vec2(74, 37), 1, 1, -1, true);
-    glassHomes = kJuiceGlasses.at;
     // A glass shows only once the machine has filled it: an empty one stands
     // at scale 0, out of sight (an emptied slot stays shown in the family).
     // Pictures 3 and 4 only say that it holds juice.
@@ -430,7 +429,7 @@ void T6_FishShop::setupJuice() {
 void T6_FishShop::fillGlass(MSSprite* glass) {
     glass->setActionStep(1);
     forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(1); });
-    const Vec2 home = glassHomes[glass->getIndex()];
+    const Vec2 home = kJuiceGlasses.at[glass->getIndex()];
     glass->stopAllActions();
     glass->setScale(1);
     glass->setPosition(home - Vec2(0, 20));

@@ -87,7 +87,6 @@ private:
     // Juice.
     MSSprite* juiceMachine = nullptr;
     std::array<MSSprite*, 3> juiceGlasses{};
-    std::array<engine::Vec2, 3> glassHomes{};
     std::vector<MSSprite*> juiceTapSprites;
     BatchMachine juiceLine;
 

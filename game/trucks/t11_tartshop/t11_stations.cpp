@@ -428,7 +428,7 @@ void QorT11_TartShop::setupTart() {
     registerTartStations();
     lockRow(kTartPlates, tartPlates, cfg());
     // A locked oven stays in sight behind its lock.
-    lockSlotsAbove(ovens, cfg(), 3, true);
+    lockSlotsAbove(ovens, cfg(), kOvens.item, true);
     for (MSSprite* oven : ovens) {
         if (oven->getOpacity() == 255) continue;
         forChildren(oven, kDoorShut, [](Node* c) { c->setVisible(false); });

@@ -1,6 +1,8 @@
 // The meat roll kitchen's grills: fish grills over a fire with their plates
 // and toppings, and the meat station, whose meat grills and noodle pans both
 // put their food onto the meat plates.
+#include <array>
+
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -32,7 +34,7 @@ constexpr int kPulse = 77;       // the action tag of a pan's boiling pulse
 
 const Vec2 kFishOnGrill[3] = {Vec2(20, 2), Vec2(16, 1), Vec2(18, 0)};
 const float kFishOnGrillScale[3] = {1.0f, 0.91f, 0.81f};
-const float kDepthScale[3] = {1.0f, 0.91f, 0.81f};
+constexpr std::array<float, 3> kDepthScale{1.0f, 0.91f, 0.81f};
 
 // The fish plates, front to back, numbered from slot 0: the cabbage, the
 // fish, the mayo and the eggplant.
@@ -50,7 +52,7 @@ constexpr DishLayer kFishPlateLayers[] = {{2, kCabbage, 1, kCentrePivot},
 // The meat plates: the noodles, the sauce and the meat's three pieces.
 const SpriteRowSpec kMeatPlates{"QorT13MR_MeatPlate1.png",
                                 {Vec2(692, 169), Vec2(679, 257), Vec2(669, 334)},
-                                {1.0f, 0.91f, 0.81f},
+                                kDepthScale,
                                 31,
                                 {12, 11, 10},
                                 0,

@@ -175,7 +175,7 @@ void QorT13_MeatRoll::registerMeatStations() {
     stations.add(grills);
     Station pans = cookers(this, deepPans, 2, meatPlates, kNoodle, &noodlePlating);
     pans.topping = &kNoodleTakes;
-    pans.afterReset = [](MSSprite* pan) { burntUnseen(pan); };
+    pans.afterReset = burntUnseen;
     stations.add(pans);
 }
 

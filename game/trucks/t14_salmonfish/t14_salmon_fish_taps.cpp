@@ -53,7 +53,7 @@ void QorT14_SalmonFish::registerNasiKandarStations() {
         toppingTapRow(this, chickenDip, rowOf(nkPlates), kDipRule, "cream add.mp3", sides));
     Station pans = cookerRow(this, rowOf(chickenPans), 1, rowOf(nkPlates), kChicken, &panPlating);
     pans.barScale = 1.0f;
-    pans.afterReset = [](MSSprite* pan) { burntUnseen(pan); };
+    pans.afterReset = burntUnseen;
     stations.add(pans);
     stations.add(dishRow(this, rowOf(nkPlates), 5, true, "pick 1_common.mp3", kNasiKandarRules,
                          {{kChicken, 7}, {kRice, 8}, {kDip, 12}}));

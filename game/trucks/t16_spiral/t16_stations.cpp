@@ -302,14 +302,12 @@ void QorT16_Spiral::setUpSpiralFries() {
                 if (n < 0) {
                     spiral->stopAllActions();
                     spiral->setOpacity(255);
-                } else {
-                    showPart(spiral);
-                }
-                spiral->setVisible(false);
-                if (n < 0) {
+                    spiral->setVisible(false);
                     spiral->setPosition(centre);
                     spiral->runAction(Sequence::create(DelayTime::create(0.25f), Show::create()));
                 } else {
+                    showPart(spiral);
+                    spiral->setVisible(false);
                     spiral->setPosition(centre + Vec2(0, 40));
                     spiral->runAction(Sequence::create(DelayTime::create(0.05f * float(n)),
                                                        Show::create(),

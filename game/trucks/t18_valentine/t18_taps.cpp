@@ -93,7 +93,7 @@ void QorT18_Valentine::registerPanCakeStations() {
     Station row = cookerRow(this, rowOf(pans), 0, rowOf(panCakePlates), kPancake, &panPlating);
     row.barScale = 1.0f;
     // An empty slot shows nothing burnt.
-    row.afterReset = [](MSSprite* slot) { burntUnseen(slot); };
+    row.afterReset = burntUnseen;
     stations.add(row);
     stations.add(dishRow(this, rowOf(panCakePlates), 3, true, "pick 2_common.mp3", kPancakeRules,
                          {{kPancake, 5}, {kKiwi, 12}, {kCherry, 9}, {kChocolateSyrup, 11}}));

@@ -64,7 +64,7 @@ void QorT21_HalfFry::registerSausageStations() {
         cookerRow(this, rowOf(sausagePans), 8, rowOf(sausagePlates), kSausage, &sausagePlating);
     // Every pan's bar pops up to full size, the far pans' too.
     pans.barScale = 1.0f;
-    pans.afterReset = [](MSSprite* pan) { burntUnseen(pan); };
+    pans.afterReset = burntUnseen;
     stations.add(pans);
 }
 

@@ -84,7 +84,7 @@ void QorT22_EasterMeat::registerMeatStations() {
     stations.add(pans);
     Station egg = spreadingPanRow(this, &eggLine, 2, rowOf(meatPlates), kEggRule);
     egg.barScale = 1.0f;
-    egg.afterReset = [](MSSprite* pan) { burntUnseen(pan); };
+    egg.afterReset = burntUnseen;
     stations.add(egg);
     stations.add(dishRow(this, rowOf(meatPlates), 5, true, "pick 1_common.mp3", kMeatRules,
                          {{kHam, 15}, {kEgg, 11}}));
