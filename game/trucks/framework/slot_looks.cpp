@@ -11,6 +11,7 @@
 #include "engine/animation.h"
 #include "engine/clipping_node.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_tags.h"
 
 using namespace engine;
@@ -33,14 +34,13 @@ void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float b, float coo
     forChildren(slot, cookedTag, [b, cookedHold](Node* c) {
         c->setOpacity(255);
         c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(cookedHold * b),
-                                      FadeOut::create((1 - cookedHold) * b)));
+        fadeAfter(c, cookedHold * b, (1 - cookedHold) * b, 0);
     });
     forChildren(slot, burntTag, [b](Node* c) {
         c->stopAllActions();
         c->setOpacity(0);
         c->setVisible(true);
-        c->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
+        fadeAfter(c, 0.5f * b, 0.5f * b, 255);
     });
 }
 
@@ -163,14 +163,22 @@ MSSprite* pieceOf(Node* parent, int tag) {
     return dynamic_cast<MSSprite*>(parent->getChildByTag(tag));
 }
 
-void squash(Node* n, float s, float wait) {
+namespace {
+
+// The squash to (wide s, tall s), then the other way round, and back to s,
+// 0.1 s each, `wait` s from now.
+void squashAs(Node* n, float s, float wait, float wide, float tall) {
     std::vector<FiniteTimeAction*> steps;
     if (wait > 0) steps.push_back(DelayTime::create(wait));
-    steps.push_back(ScaleTo::create(0.1f, 0.8f * s, 1.2f * s));
-    steps.push_back(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s));
+    steps.push_back(ScaleTo::create(0.1f, wide * s, tall * s));
+    steps.push_back(ScaleTo::create(0.1f, tall * s, wide * s));
     steps.push_back(ScaleTo::create(0.1f, s, s));
     n->runAction(Sequence::create(steps));
 }
+
+}  // namespace
+
+void squash(Node* n, float s, float wait) { squashAs(n, s, wait, 0.8f, 1.2f); }
 
 void squashFromNow(Node* n) {
     const float sx = n->getScaleX(), sy = n->getScaleY();
@@ -179,11 +187,7 @@ void squashFromNow(Node* n) {
                                   ScaleTo::create(0.1f, sx, sy)));
 }
 
-void squashWide(Node* n, float s) {
-    n->runAction(Sequence::create(ScaleTo::create(0.1f, 1.2f * s, 0.8f * s),
-                                  ScaleTo::create(0.1f, 0.8f * s, 1.2f * s),
-                                  ScaleTo::create(0.1f, s)));
-}
+void squashWide(Node* n, float s) { squashAs(n, s, 0, 1.2f, 0.8f); }
 
 void partArrives(MSSprite* part, float delay, bool plain) {
     part->stopAllActions();
