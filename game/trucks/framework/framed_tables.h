@@ -2,8 +2,8 @@
 
 #include "trucks/framework/truck_tables.h"
 
-// What the tables of the frame's trucks (33 to 35) share: unlock levels, key
-// stations and level rows written with the truck's own level numbers 1..30
-// (the family's default; the level base is added when a number is read),
-// and no name for an id no row holds.
+// What the tables of most trucks from 12 on share: unlock levels, key
+// stations and level rows written with the truck's own level numbers (the
+// family's default; the level base is added when a number is read), and no
+// name for an id no row holds.
 inline constexpr TruckSwitches kFramedSwitches{.unknownName = ""};

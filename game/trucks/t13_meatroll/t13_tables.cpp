@@ -1,5 +1,6 @@
 #include <array>
 
+#include "trucks/framework/framed_tables.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 
 namespace {
@@ -180,13 +181,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-// Unlock levels, key stations and level rows are written with the truck's own
-// level numbers 1..40; the level base is added when a number is read. An id
-// no row holds is named "".
-constexpr TruckSwitches kSwitches{.unknownName = ""};
-
-const TruckTables kTables{13,    40,           kItems,  kRecipes, kKeys,    kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
+const TruckTables kTables{13,    40,           kItems,  kRecipes, kKeys,          kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "trucks/framework/framed_tables.h"
 #include "trucks/t23_biryani/t23_cfg.h"
 
 namespace {
@@ -194,13 +195,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-// Unlock levels, key stations and level rows are written with the truck's own
-// level numbers 1..40; the level base is added when a number is read. An id
-// no row holds has no name.
-constexpr TruckSwitches kSwitches{.unknownName = ""};
-
-const TruckTables kTables{23,    40,           kItems,  kRecipes, kKeys,    kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
+const TruckTables kTables{23,    40,           kItems,  kRecipes, kKeys,          kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
 
 }  // namespace
 

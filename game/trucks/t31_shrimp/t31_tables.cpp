@@ -1,5 +1,6 @@
 #include <array>
 
+#include "trucks/framework/framed_tables.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
 
 namespace {
@@ -169,12 +170,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-// Unlock levels, key stations and level rows are written with the truck's own
-// level numbers 1..30; the level base is added when a number is read.
-constexpr TruckSwitches kSwitches{.unknownName = ""};
-
-const TruckTables kTables{31,    30,           kItems,  kRecipes, kKeys,    kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kSwitches};
+const TruckTables kTables{31,    30,           kItems,  kRecipes, kKeys,          kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
 
 }  // namespace
 
