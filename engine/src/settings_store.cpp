@@ -787,6 +787,13 @@ bool SettingsStore::hasKey(const std::string& key) const {
     return impl_->values.count(key) > 0;
 }
 
+std::optional<SettingsStore::Type> SettingsStore::typeOf(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return std::nullopt;
+    return it->second.type;
+}
+
 void SettingsStore::deleteValueForKey(const std::string& key) { impl_->remove(key); }
 
 bool SettingsStore::takeOne(const std::string& key) {

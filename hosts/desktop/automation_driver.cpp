@@ -1,5 +1,6 @@
 #include "automation_driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -30,7 +31,7 @@ int framesFor(float seconds) {
     return int(std::lround(double(seconds) * AutomationDriver::kFramesPerSecond));
 }
 
-std::string formatSeconds(float s) {
+std::string formatNumber(float s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", double(s));
     return buf;
@@ -61,6 +62,24 @@ std::vector<std::string> boosterChoices() {
              {"Shop_BoosterIcon1.png", "Shop_BoosterIcon2.png", "Shop_BoosterIcon3.png"})
             out.push_back(std::string("class=") + screen + "/frame=" + picture);
     return out;
+}
+
+// A store type by the name a script's `setting set` gives it.
+std::string storedTypeName(engine::SettingsStore::Type type) {
+    using Type = engine::SettingsStore::Type;
+    switch (type) {
+        case Type::Int:
+            return "int";
+        case Type::Bool:
+            return "bool";
+        case Type::Float:
+            return "float";
+        case Type::Double:
+            return "double";
+        case Type::String:
+            return "string";
+    }
+    return "string";
 }
 
 std::string folder(const std::string& dir) {
@@ -131,9 +150,9 @@ bool AutomationDriver::waitFor(const ScriptCommand& cmd, bool present, std::stri
         frame();
     }
     error = present ? "expect " + cmd.selector + ": no visible node matched within " +
-                          formatSeconds(cmd.seconds) + " s"
+                          formatNumber(cmd.seconds) + " s"
                     : "expect-no " + cmd.selector + ": a visible node still matched after " +
-                          formatSeconds(cmd.seconds) + " s";
+                          formatNumber(cmd.seconds) + " s";
     return false;
 }
 
@@ -165,6 +184,16 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
         if (now == cmd.text) return true;
         error = "setting " + cmd.name + " is " + now + ", expected " + cmd.text;
         return false;
+    }
+    // The game reads a key as the type it writes it; one set as another
+    // (a float into a count) would be read converted, not as written.
+    if (const auto stored = store->typeOf(cmd.name)) {
+        const std::string held = storedTypeName(*stored);
+        if (held != cmd.type) {
+            error = "setting set " + cmd.name + ": it is stored as " + held + ", not " + cmd.type +
+                    " (set it as " + held + ")";
+            return false;
+        }
     }
     const std::string& v = cmd.text;
     if (cmd.type == "int") store->setIntegerForKey(cmd.name, static_cast<int32_t>(cmd.number));
@@ -218,6 +247,66 @@ const engine::Widget* AutomationDriver::clippedAt(const engine::Node* node,
         if (w && w->clipsChildren() && !w->hitTest(point)) return w;
     }
     return nullptr;
+}
+
+namespace {
+
+// The scene's nodes in the order touches reach their listeners: the reverse
+// of the draw order (children with local z < 0, the node, the others; then
+// stably by global z), so what is drawn on top comes first.
+std::vector<const engine::Node*> touchOrder(engine::Node* root) {
+    std::vector<const engine::Node*> drawn;
+    std::vector<std::pair<engine::Node*, bool>> todo{{root, false}};
+    while (!todo.empty()) {
+        auto [n, expanded] = todo.back();
+        todo.pop_back();
+        if (expanded) {
+            drawn.push_back(n);
+            continue;
+        }
+        n->sortAllChildren();
+        const auto& children = n->getChildren();
+        std::size_t first = 0;
+        while (first < children.size() && children[first]->getLocalZOrder() < 0) ++first;
+        for (std::size_t i = children.size(); i > first; --i)
+            todo.push_back({children[i - 1], false});
+        todo.push_back({n, true});
+        for (std::size_t i = first; i > 0; --i) todo.push_back({children[i - 1], false});
+    }
+    std::stable_sort(drawn.begin(), drawn.end(), [](const engine::Node* a, const engine::Node* b) {
+        return a->getGlobalZOrder() < b->getGlobalZOrder();
+    });
+    return {drawn.rbegin(), drawn.rend()};
+}
+
+bool isAncestorOf(const engine::Node* a, const engine::Node* n) {
+    for (const engine::Node* p = n; p; p = p->getParent())
+        if (p == a) return true;
+    return false;
+}
+
+}  // namespace
+
+const engine::Node* AutomationDriver::touchTakenAbove(const engine::Node* node) const {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    // A screen hidden but running still takes the touches that reach it, as
+    // the dispatcher hands them on regardless of what shows.
+    for (const engine::Node* n : touchOrder(scene)) {
+        if (n == node) return nullptr;
+        if (n->isRunning() && !isAncestorOf(n, node) && target_.takesEveryTouch(n)) return n;
+    }
+    return nullptr;
+}
+
+bool AutomationDriver::onScreen(const ScriptCommand& cmd, float x, float y, std::string& error) {
+    const engine::Rect screen = screenRect();
+    if (screen.containsPoint(engine::Vec2(x, y))) return true;
+    const char* what = cmd.kind == ScriptCommand::Kind::Drag ? "drag" : "tap";
+    error = std::string(what) + ": (" + formatNumber(x) + "," + formatNumber(y) +
+            ") lies off the screen (0,0 to " + formatNumber(screen.size.width) + "," +
+            formatNumber(screen.size.height) + " in design units), where a touch reaches nothing";
+    return false;
 }
 
 bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight) {
@@ -288,6 +377,7 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             frames(cmd.seconds);
             return true;
         case Kind::Tap:
+            if (!onScreen(cmd, cmd.x, cmd.y, error)) return false;
             touch(Began, cmd.x, cmd.y);
             frame();
             touch(Ended, cmd.x, cmd.y);
@@ -331,9 +421,19 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
                         engine::describeNode(clip) + ", which hides it";
                 return false;
             }
+            // A screen or popup over it (a level select that opened by
+            // itself over the map) takes the tap: it would press what that
+            // one shows there instead.
+            if (const engine::Node* cover = touchTakenAbove(node)) {
+                error = "tap-on " + cmd.selector + where + "under " + engine::describeNode(cover) +
+                        ", which takes every touch while it shows: close it first";
+                return false;
+            }
             return runCommand(tap, error);
         }
         case Kind::Drag: {
+            if (!onScreen(cmd, cmd.x, cmd.y, error) || !onScreen(cmd, cmd.x2, cmd.y2, error))
+                return false;
             const int steps = std::max(1, framesFor(cmd.seconds));
             touch(Began, cmd.x, cmd.y);
             frame();

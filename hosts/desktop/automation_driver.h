@@ -35,6 +35,10 @@ public:
     // elsewhere (a plate's finished dish: the order bubble's picture of it);
     // "" when it holds nothing. "holds=" selectors read it.
     virtual std::string heldPicture(const engine::Node*) const { return {}; }
+    // Whether a node takes every touch that reaches it while it runs (a
+    // screen or popup of the game: a tap meant for what it is drawn over
+    // never gets there).
+    virtual bool takesEveryTouch(const engine::Node*) const { return false; }
 };
 
 // Runs a parsed script against a target, one command at a time. Simulated
@@ -64,6 +68,8 @@ private:
     // The screen check on what shows now; `judgeInFlight` false leaves the
     // pieces in flight out (the check before an input).
     bool checkScreen(std::string& error, bool judgeInFlight = true);
+    // Whether a touch at design point (x, y) lands on the screen; else why not.
+    bool onScreen(const ScriptCommand& cmd, float x, float y, std::string& error);
     // The design screen, in the game's coordinates.
     engine::Rect screenRect() const;
     // The asset generator's pictures.tsv, read on first use.
@@ -73,6 +79,9 @@ private:
     engine::Node* firstVisible(const std::string& selector);
     // The clipping ancestor (a scroll view) of `node` that hides `point`, or null.
     static const engine::Widget* clippedAt(const engine::Node* node, const engine::Vec2& point);
+    // The screen or popup drawn over `node` that takes a touch before it
+    // could reach it, or null.
+    const engine::Node* touchTakenAbove(const engine::Node* node) const;
     // The screen check on a screen not checked yet (checkedScreen_).
     bool checkNewScreen(std::string& error);
 

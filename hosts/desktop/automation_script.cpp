@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/node_query.h"
+#include "engine/utf8.h"
 
 namespace host {
 namespace {
@@ -107,6 +108,8 @@ struct LineParser {
 
     bool selector(const std::string& text) {
         if (text.empty()) return fail("a selector is needed");
+        // A quote left at either end has lost its other half.
+        if (text.front() == '"' || text.back() == '"') return fail("unclosed quote in " + text);
         const engine::NodeSelector sel = engine::NodeSelector::parse(text);
         if (!sel.valid) return fail("bad selector '" + text + "': " + sel.error);
         cmd.selector = text;
@@ -121,7 +124,7 @@ struct LineParser {
         std::string rest;
         if (!args.empty() && args.front() == '"') {
             const auto close = args.find('"', 1);
-            if (close == std::string::npos) return fail("unclosed quote");
+            if (close == std::string::npos) return fail("unclosed quote in " + args);
             sel = args.substr(1, close - 1);
             rest = trim(args.substr(close + 1));
         } else {
@@ -290,12 +293,41 @@ bool isSafeShotName(const std::string& name) {
     return name.front() != '.';
 }
 
+namespace {
+
+// Where a line stops being text (a control character, a byte that is no
+// UTF-8), so a binary file's bytes are named, never echoed raw.
+std::string notText(const std::string& line) {
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t length = 1;
+        const char32_t cp = engine::utf8::decode(line, i, length);
+        const bool malformed =
+            cp == engine::utf8::kReplacement && line.compare(i, length, "\xEF\xBF\xBD") != 0;
+        if (malformed || (cp < 0x20 && cp != '\t' && cp != '\r') || cp == 0x7F) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "not text: byte 0x%02X at column %zu",
+                          unsigned(static_cast<unsigned char>(line[i])), i + 1);
+            return buf;
+        }
+        i += length;
+    }
+    return {};
+}
+
+}  // namespace
+
 ParsedScript parseScript(const std::string& text) {
     ParsedScript out;
     std::istringstream in(text);
     int lineNo = 0;
     for (std::string raw; std::getline(in, raw);) {
         ++lineNo;
+        if (std::string why = notText(raw); !why.empty()) {
+            out.ok = false;
+            out.errorLine = lineNo;
+            out.error = std::move(why);
+            return out;
+        }
         const std::string line = trim(raw);
         if (line.empty() || line.front() == '#') continue;
         auto [word, args] = firstWord(line);

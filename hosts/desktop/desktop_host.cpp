@@ -11,6 +11,7 @@
 
 #include "app/game_app.h"
 #include "command_drawer.h"
+#include "core/popup_base.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -128,10 +129,19 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     // The generated world packs are what the sandbox serves for downloads.
     const std::string packs = withSlash(chooseAssetsDir(options_.assetsDir)) + "packs/";
     if (isDirectory(packs)) setSandboxPacksFolder(packs);
-    if (!options_.cloudFile.empty() && !setSandboxCloudFile(options_.cloudFile, error))
+    // A cloud or records file the sandbox cannot take is a flag refused, as
+    // a missing one is, before the game launches.
+    std::string why;
+    if (!options_.cloudFile.empty() && !setSandboxCloudFile(options_.cloudFile, why)) {
+        error = "--cloud " + options_.cloudFile + ": " + why;
+        flagRefused_ = true;
         return false;
-    if (!options_.recordsFile.empty() && !sandboxCommand("records " + options_.recordsFile, error))
+    }
+    if (!options_.recordsFile.empty() && !sandboxCommand("records " + options_.recordsFile, why)) {
+        error = "--records " + options_.recordsFile + ": " + why;
+        flagRefused_ = true;
         return false;
+    }
     if (!options_.measureFile.empty()) meter_ = std::make_unique<FrameMeter>();
     const FrameMeter::Sample launchStart = meter_ ? meter_->now() : FrameMeter::Sample{};
     const bool launched = app.launch();
@@ -204,6 +214,17 @@ void DesktopHost::shutdown() {
 
 std::string DesktopHost::heldPicture(const engine::Node* node) const {
     return heldDishPicture(node);
+}
+
+bool DesktopHost::takesEveryTouch(const engine::Node* node) const {
+    // A screen or popup of the game is one while its listener swallows: it
+    // claims each touch it is handed, wherever it lands (a few let touches
+    // on to what lies under them).
+    const auto* popup = dynamic_cast<const PopupBase*>(node);
+    const engine::EventListenerTouchOneByOne* listener =
+        popup ? popup->getTouchListener() : nullptr;
+    return listener && listener->isRegistered() && listener->isEnabled() && !listener->isPaused() &&
+           listener->isSwallowTouches();
 }
 
 bool DesktopHost::isEnding() const {

@@ -34,6 +34,9 @@ public:
 
     // Sets up SDL, files, clock, seed and the view, then launches the app.
     bool start(engine::Application& app, std::string& error);
+    // Whether start failed on a flag's file (a cloud or records file the
+    // sandbox cannot read), which the program refuses as it does a bad flag.
+    bool flagRefused() const { return flagRefused_; }
     // Until the window closes or the game ends; returns the exit status.
     int runInteractive();
     // The --script file through the automation driver; 0 when it ran to the end.
@@ -46,6 +49,7 @@ public:
     bool hostCommand(const std::string& line, std::string& error) override;
     bool isEnding() const override;
     std::string heldPicture(const engine::Node* node) const override;
+    bool takesEveryTouch(const engine::Node* node) const override;
 
 private:
     bool openDisplay(std::string& error);
@@ -70,6 +74,7 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     bool quitRequested_ = false;
+    bool flagRefused_ = false;
     std::unique_ptr<FrameMeter> meter_;  // with --measure
     engine::Renderer measuredList_;      // reused, so its buffers are kept
 };

@@ -27,9 +27,12 @@ struct HostOptions {
 // False with a message on an unknown flag or a bad value.
 bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::string& error);
 const char* hostUsage();
+// What each flag does, for --help (after the usage line).
+const char* hostHelp();
 // False with a message naming the flag when a path given cannot serve: an
 // asset folder, script or records file that is missing or of another kind, a
-// data or shots folder that exists as something else than a folder. Checked
+// data or shots folder that exists as something else than a folder, a cloud
+// file that is no file or whose folder is missing. Checked
 // before the game starts, so a typo is not a blank game or a late failure.
 bool checkHostPaths(const HostOptions& options, std::string& error);
 

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.help) {
-        std::cout << host::hostUsage();
+        std::cout << host::hostUsage() << host::hostHelp();
         return 0;
     }
     if (!host::checkHostPaths(options, error)) {
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     host::DesktopHost desktop(options);
     if (!desktop.start(*app, error)) {
         std::cerr << "foodtruck: " << error << "\n";
-        return 1;
+        return desktop.flagRefused() ? 2 : 1;
     }
     if (!options.scriptFile.empty()) return desktop.runScript(std::cout, std::cerr);
     return desktop.runInteractive();

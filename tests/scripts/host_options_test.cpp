@@ -31,8 +31,16 @@ TEST(HostOptions, AFlagWithoutItsValueIsNamedNotTheFlagAfterIt) {
         {{"--headless", "--script"}, "--script needs a value"},
         {{"--shots", "--clock", "5"}, "--shots needs a value"},
         {{"--seed", "x"}, "bad value for --seed: 'x'"},
-        {{"--clock", "-5"}, ""},  // a value may start with one dash: a number
-        {{"--bogus", "1"}, "unknown argument --bogus"},
+        // A value may start with one dash (a number), and is then range checked.
+        {{"--clock", "-5"},
+         "--clock -5: out of range (0 to 253402300799, 1970 to the end of 9999)"},
+        {{"--clock", "253402300799"}, ""},
+        {{"--clock", "99999999999999"},
+         "--clock 99999999999999: out of range (0 to 253402300799, 1970 to the end of 9999)"},
+        {{"--bogus", "1"}, "unknown flag --bogus"},
+        // A misspelt flag is unknown, not one whose value is missing.
+        {{"--headles", "--script", "x"}, "unknown flag --headles"},
+        {{"--headles"}, "unknown flag --headles"},
         {{"stray"}, "unknown argument stray"},
         {{"--data", "d", "--seed", "1", "--headless"}, ""},
     };

@@ -109,6 +109,12 @@ if(TARGET foodtruck)
     # by the stored keys alone (hosts/desktop/README.md).
     add_script_test(late_level_stored_keys late_level_stored_keys.txt 0 "" --seed 1
                     --clock 1767225600)
+    # ... and the keys it sets are the README's: each one its table names.
+    add_test(NAME scripts.late_level_keys_in_readme
+             COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/hosts/desktop/README.md
+                     -DSCRIPT=${SCRIPT_DIR}/late_level_stored_keys.txt
+                     -P ${SCRIPT_DIR}/check_readme_keys.cmake)
+    set_tests_properties(scripts.late_level_keys_in_readme PROPERTIES LABELS scripts TIMEOUT 60)
     # Every built truck's kitchen entered from its map shop in one process.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/kitchens.txt.in)
     write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt)
@@ -118,6 +124,11 @@ if(TARGET foodtruck)
     # Three trucks' kitchens entered from their map shops in one process.
     add_script_test(map_shop_kitchens map_shop_kitchens.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(not_enough_keys not_enough_keys.txt 0 "" --seed 1 --clock 1767225600)
+    # A map shop under the level select that opened by itself over world 8's
+    # map: the tap-on fails at its line, naming the select.
+    add_script_test(tap_on_covered tap_on_covered.txt 1
+      "script line 47: tap-on frame=TSW8SteakShop1.png: .* under StartScreen, which takes every touch"
+      --seed 1 --clock 1767225600)
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
     # Every page of the shop from the hub bar, and a diamond pack bought once.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -78,6 +79,8 @@ public:
     void setStringForKey(const std::string& key, const std::string& value);
 
     bool hasKey(const std::string& key) const;
+    // The type the key's value is stored as; empty when it is absent.
+    std::optional<Type> typeOf(const std::string& key) const;
     void deleteValueForKey(const std::string& key);
 
     // Takes one from the integer `key` when it is above 0, as one step under
