@@ -1,8 +1,11 @@
 #include "sdl_sound_backend.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <sstream>
 
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -12,11 +15,57 @@ namespace {
 
 int mixVolume(float v) { return int(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// Holds what is written to stderr (fd 2) while it lives in a temporary file:
+// the sound library's own complaints come from a C library that writes there.
+class StderrHeld {
+public:
+    StderrHeld() : file_(std::tmpfile()) {
+        std::fflush(stderr);
+        saved_ = file_ ? ::dup(STDERR_FILENO) : -1;
+        if (saved_ >= 0) ::dup2(::fileno(file_), STDERR_FILENO);
+    }
+    ~StderrHeld() { release(); }
+    StderrHeld(const StderrHeld&) = delete;
+    StderrHeld& operator=(const StderrHeld&) = delete;
+
+    // Gives stderr back and returns what was written meanwhile.
+    std::string release() {
+        std::string text;
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+            saved_ = -1;
+            std::rewind(file_);
+            char buf[4096];
+            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, file_)) > 0;)
+                text.append(buf, n);
+        }
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+        return text;
+    }
+
+private:
+    std::FILE* file_;
+    int saved_ = -1;
+};
+
+// A machine without a sound card: ALSA's library writes a line for each
+// device it tried ("ALSA lib confmisc.c:...: cannot find card '0'"), which
+// say no more than the host's own line after them.
+bool isAlsaComplaint(const std::string& line) { return line.rfind("ALSA lib ", 0) == 0; }
+
 }  // namespace
 
 bool SdlSoundBackend::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    StderrHeld held;
+    const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    std::istringstream said(held.release());
+    for (std::string line; std::getline(said, line);)
+        if (opened || !isAlsaComplaint(line)) std::fprintf(stderr, "%s\n", line.c_str());
+    if (!opened) {
         engine::log("host: no audio device (%s); the game runs silent", SDL_GetError());
         return false;
     }

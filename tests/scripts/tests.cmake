@@ -71,6 +71,13 @@ if(TARGET foodtruck)
                    -DSCRIPT=${SCRIPT_DIR}/smoke.txt -P ${SCRIPT_DIR}/run_flags.cmake)
   set_tests_properties(scripts.flags_refused PROPERTIES LABELS scripts TIMEOUT 60)
   add_script_test(must_fail must_fail.txt 1 "script line 7: expect text=Never shown" --demo)
+  # A window on a machine without a sound device: the host's one line only.
+  add_test(NAME scripts.no_sound_device
+           COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
+                   -DDATA=${CMAKE_BINARY_DIR}/script-data/no_sound_device
+                   -P ${SCRIPT_DIR}/run_no_sound.cmake)
+  set_tests_properties(scripts.no_sound_device PROPERTIES LABELS scripts TIMEOUT 120
+                       SKIP_REGULAR_EXPRESSION "nothing to see")
   if(EXISTS ${PROJECT_SOURCE_DIR}/game/app/game_app.h)
     add_script_test(smoke smoke.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(demo demo.txt 0 "" --seed 1)
