@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -160,6 +161,13 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"quit now", "takes no arguments"},
         {"back twice", "takes no arguments"},
         {"check-screen all", "usage: check-screen [strict]"},
+        {"tap-on \"frame=A.png", "tap-on: unclosed quote in \"frame=A.png"},
+        {"tap-on frame=A.png\"", "unclosed quote in frame=A.png\""},
+        {"expect frame=A.png\" 2", "unclosed quote in frame=A.png\""},
+        // Bytes that are no text are named, not echoed.
+        {"tap-on frame=\x1b[2J", "not text: byte 0x1B at column 14"},
+        {"wait \xff\xfe", "not text: byte 0xFF at column 6"},
+        {"wait 1\x01", "not text: byte 0x01 at column 7"},
     };
     for (const Case& c : cases) {
         const host::ParsedScript s = host::parseScript(std::string("wait 1\n# x\n") + c.line);
@@ -193,9 +201,12 @@ public:
         return it == held.end() ? std::string() : it->second;
     }
 
+    bool takesEveryTouch(const engine::Node* node) const override { return takers.count(node) > 0; }
+
     int frames = 0;
     std::vector<std::string> calls;
     std::map<const engine::Node*, std::string> held;  // what heldPicture answers
+    std::set<const engine::Node*> takers;             // what takesEveryTouch answers
 };
 
 class DriverRun : public ::testing::Test {
@@ -398,6 +409,38 @@ TEST_F(DriverRun, TapOnFailsOnAMatchOutsideTheScreen) {
     far->setPosition(1000, 500);
     ASSERT_TRUE(run("tap-on name=far", error)) << error;
     EXPECT_EQ(touches.size(), 2u);
+}
+
+TEST_F(DriverRun, TapOnFailsUnderAScreenThatTakesTheTouch) {
+    // A level select opened by itself over the map: drawn over the button,
+    // it takes every touch, so the tap would press what it shows there.
+    auto* select = engine::Layer::create();
+    select->setName("select");
+    scene->addChild(select, 5);
+    target.takers.insert(select);
+    std::string error;
+    EXPECT_FALSE(run("wait 0.1\ntap-on name=button", error));
+    EXPECT_EQ(error,
+              "script line 2: tap-on name=button: its first visible match (LayerColor "
+              "name=button) has its centre (250,325) under Layer name=select, which takes every "
+              "touch while it shows: close it first");
+    EXPECT_TRUE(touches.empty());
+    // Hidden, it still takes the touches handed to it.
+    select->setVisible(false);
+    EXPECT_FALSE(run("tap-on name=button", error));
+    // Drawn under the button, or holding it, it takes nothing meant for it.
+    select->setVisible(true);
+    select->setLocalZOrder(-1);
+    ASSERT_TRUE(run("tap-on name=button", error)) << error;
+    EXPECT_EQ(touches.size(), 2u);
+    button->setVisible(true);
+    button->retain();
+    button->removeFromParent();
+    select->addChild(button);
+    button->release();
+    select->setLocalZOrder(5);
+    ASSERT_TRUE(run("tap-on name=button", error)) << error;
+    EXPECT_EQ(touches.size(), 4u);
 }
 
 TEST_F(DriverRun, TapOnFailsOnARowItsScrollViewHides) {
