@@ -158,10 +158,8 @@ bool OfferPopup::init() {
     addChild(counters_, 1);
     counters_->coinBar->setScale(0.75f);
     counters_->diamondBar->setScale(0.75f);
-    // Up 5 and 20 as laid out, but not 30 to the left: there the smaller
-    // bars would stand partly past the screen's left edge.
-    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 5);
-    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 20);
+    counters_->coinBar->setPosition(counters_->coinBar->getPosition() + Vec2(-30, 5));
+    counters_->diamondBar->setPosition(counters_->diamondBar->getPosition() + Vec2(-30, 20));
     PopupIn_SFX();
     PopupJellyEffect(panel, 0.1f);
     PopupJellyEffect(title, 0.3f);

@@ -360,10 +360,10 @@ bool HeartShop::init() {
         close_ = createTPSprite(layer_, "UI_Com_Close.png", {962, 578}, 2);
         counters_ = CommonCDPanel::create();
         addChild(counters_, 1);
-        // The bars stay where the panel puts them: 30 further left, as the
-        // design moves them, they run off the screen's left edge here.
         counters_->coinBar->setScale(0.74f);
         counters_->diamondBar->setScale(0.74f);
+        counters_->coinBar->setPosition(counters_->coinBar->getPosition() + Vec2(-30, 5));
+        counters_->diamondBar->setPosition(counters_->diamondBar->getPosition() + Vec2(-30, 20));
         PopupIn_SFX();
         const std::pair<Node*, float> jellies[] = {
             {shell.panel, 0.1f}, {title, 0.3f}, {heartPanel_, 0.4f}, {video_, 0.5f},

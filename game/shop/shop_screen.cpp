@@ -268,13 +268,11 @@ void ShopScreen::finishPopup() {
         for (ScrollView* page : pages_) page->setTouchEnabled(false);
     counters_ = CommonCDPanel::create();
     addChild(counters_, 10);
-    // Smaller and higher, clear of the pages' top cards: up 8 and 20, not the
-    // 10 and 25 of the first layout, where the coin's icon stood past the
-    // screen's top edge and the two bars touched.
+    // Smaller and higher, clear of the pages' top cards.
     counters_->coinBar->setScale(0.8f);
     counters_->diamondBar->setScale(0.8f);
-    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 8);
-    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 20);
+    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 10);
+    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 25);
 }
 
 // --- Page 0: six bundles, then seven diamond packs, on one scrolling strip -------------
