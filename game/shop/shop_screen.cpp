@@ -568,17 +568,8 @@ void ShopScreen::addDayCards() {
         const Size cs = card->getContentSize();
         text(card, MultiLanguage("Day") + " " + std::to_string(d + 1), 25, {60, 25},
              {cs.width / 2, cs.height - 14}, {140, 17, 167, 255});
-        // The cap stands 17 above the card's middle, leaving the card's lower
-        // half to the day's reward.
-        createTPSprite(card, kDayCapPictures[d], {cs.width / 2 + 5, 92}, 0)
+        createTPSprite(card, kDayCapPictures[d], {cs.width / 2 + 5, cs.height / 2}, 0)
             ->setName("DailyRewardCap");
-        // What the day gives, under its cap: the booster's picture large
-        // enough that the name it writes on itself reads.
-        const shop::DailyReward& r = shop::kDailyRewards[d];
-        MSSprite* icon = createTPSprite(card, boosterPicture(r.id), {cs.width / 2 - 16, 60}, 0);
-        AdjustScale1(icon, r.id == shop::kDailyDiamonds ? 56 : 80);
-        text(card, "X" + std::to_string(r.count), 24, {40, 26}, {cs.width / 2 + 31, 55},
-             {140, 17, 167, 255});
         MSSprite* tick = createTPSprite(card, "Shop_Free_Task_Tick.png", half(card), 2);
         tick->setVisible(false);
         dayTicks_.push_back(tick);
