@@ -720,7 +720,7 @@ void ShopScreen::SubscriptionCreate() {
         memberButtons_.push_back(plan);
     }
     MSSprite* terms = createTPSprite(page, "SSSubscriptionBottomBox.png", {576, 135}, 1);
-    terms_ = shop::addMembershipTerms(terms, {2, 2}, {795, 156}, 780, 20, kPurple);
+    terms_ = shop::addMembershipTerms(terms, {2, 2}, {795, 156}, 795, 780, kPurple);
     auto link = [&](const char* s, int size, const Vec2& box, const Vec2& at, float lineX) {
         Label* l = text(page, s, size, box, at, {0, 0, 0, 255});
         l->setLocalZOrder(2);
