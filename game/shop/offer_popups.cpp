@@ -289,8 +289,8 @@ bool LollipopPopup::init() {
     Node* factory = pages_[0];
     MSSprite* panel = createTPSprite(factory, "LollipopFreePanel.png", {570, 408}, 1);
     const Size ps = panel->getContentSize();
-    edgedText(panel, "Making time", 35, {182, 35}, {ps.width / 2, ps.height / 2 + 30});
-    MSSprite* back = createTPSprite(panel, "LollipopFreeProgressBack.png", {ps.width / 2, 40}, 1);
+    edgedText(panel, "Making time", 35, {182, 35}, {ps.width / 2, ps.height / 2 - 26});
+    MSSprite* back = createTPSprite(panel, "LollipopFreeProgressBack.png", {ps.width / 2, 32}, 1);
     making_ = addBar(back, "LollipopFreeProgress.png", 1);
     making_->setPercentage(100);
     countdown_ = edgedText(back, "00:00:00", 41, {200, 41}, half(back));
