@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/label.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -273,6 +274,25 @@ std::string dumpTreeText(Node* root) {
 std::string dumpTreeJson(Node* root) {
     if (!root) return "null";
     struct Rec {
+        static void colour(std::ostringstream& os, const Color4B& c) {
+            os << int(c.r) << "," << int(c.g) << "," << int(c.b) << "," << int(c.a);
+        }
+        // How a label is set: its size, box, colours and what it does with
+        // text past its box.
+        static void label(std::ostringstream& os, const Label& l) {
+            static const char* const kOverflow[] = {"none", "clamp", "shrink", "resize"};
+            os << ",\"font\":{\"size\":" << fmt(l.getFontSize()) << ",\"box\":["
+               << fmt(l.getDimensions().width) << "," << fmt(l.getDimensions().height)
+               << "],\"overflow\":\"" << kOverflow[int(l.getOverflow())] << "\",\"colour\":[";
+            colour(os, l.getTextColor());
+            os << "]";
+            if (l.getOutlineWidth() > 0) {
+                os << ",\"outline\":[";
+                colour(os, l.getOutlineColor());
+                os << "," << fmt(l.getOutlineWidth()) << "]";
+            }
+            os << "}";
+        }
         static void go(std::ostringstream& os, Node* n) {
             n->sortAllChildren();
             const Rect b = worldBoundingBox(n);
@@ -288,6 +308,8 @@ std::string dumpTreeJson(Node* root) {
             os << ",\"opacity\":" << static_cast<int>(n->getDisplayedOpacity());
             os << ",\"z\":" << n->getLocalZOrder();
             os << ",\"globalZ\":" << fmt(n->getGlobalZOrder());
+            if (n->getRotation() != 0) os << ",\"rotation\":" << fmt(n->getRotation());
+            if (const auto* l = dynamic_cast<const Label*>(n)) label(os, *l);
             os << ",\"children\":[";
             bool first = true;
             for (Node* c : n->getChildren()) {

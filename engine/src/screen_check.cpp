@@ -140,6 +140,26 @@ bool clippedAt(const Node* n, const Vec2& p) {
     return false;
 }
 
+// The part of world box r that n's clipping views (a scroll view, a
+// clipping node's stencil) let it draw; an empty box when none.
+Rect clipToViews(const Node* n, Rect r) {
+    const auto cut = [&r](const Rect& keep) {
+        const float x0 = std::max(r.getMinX(), keep.getMinX());
+        const float y0 = std::max(r.getMinY(), keep.getMinY());
+        const float x1 = std::min(r.getMaxX(), keep.getMaxX());
+        const float y1 = std::min(r.getMaxY(), keep.getMaxY());
+        r = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    };
+    for (const Node* a = n->getParent(); a; a = a->getParent()) {
+        const auto* w = dynamic_cast<const Widget*>(a);
+        if (w && w->clipsChildren()) cut(worldBoundingBox(a));
+        const auto* clip = dynamic_cast<const ClippingNode*>(a);
+        if (clip && !clip->isInverted())
+            cut(clip->stencilWorldRect(clip->getNodeToWorldTransform()));
+    }
+    return r;
+}
+
 // Whether n draws an opaque colour over world point p.
 bool opaqueAt(const Node* n, const Vec2& p, const PictureTable& pictures) {
     if (n->getDisplayedOpacity() < kOpaqueFrom) return false;
@@ -788,8 +808,10 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                                  ")");
             continue;
         }
-        // The strict look reads what is drawn, not the label's box.
-        const Rect text = options.strict ? textBox(n) : box;
+        // The strict look reads what is drawn, not the label's box: its text,
+        // as far as the views it stands in let it show.
+        const Rect text = options.strict ? clipToViews(n, textBox(n)) : box;
+        if (text.size.width <= 0 || text.size.height <= 0) continue;
         if (options.strict) {
             for (const auto& [other, otherText] : labels) {
                 // A label's shadow is a copy of its text under it.

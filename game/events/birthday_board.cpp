@@ -133,7 +133,8 @@ void BPE_PAPopup::createPopup() {
                                    "BPE_HintArraw%d.png",
                                    {"Serve Customers", "Complete Cake", "Win Amazing Rewards"},
                                    false,
-                                   588});
+                                   588,
+                                   {160, 71, 14, 255}});
     if (hint) addChild(hint, 100);
     // The tour's tap-anywhere step over the board moves on by itself.
     runThen(this, 0.5f, [this] {

@@ -144,7 +144,8 @@ void MEvent_PAPopup::createPopup() {
                                        "MEvent_HintArraw%d.png",
                                        {"Serve Customers", "Make Candy Box", "Win Amazing Rewards"},
                                        true,
-                                       589});
+                                       589,
+                                       {255, 0, 0, 255}});
         if (hint) addChild(hint, 100);
         refreshScore();
         runThen(content, 0.1f, [this] { advanceTour(this); });

@@ -41,7 +41,7 @@ bool EventHintLayer::init(const EventHintLook& look) {
         Label* caption =
             createLabelTTF(pictures[i], look.captions[i], style::kTitleFont, 40, {280, 40},
                            {pictures[i]->getContentSize().width / 2, -30}, kCaption, 0);
-        caption->enableOutline({160, 71, 14, 255}, 1);
+        caption->enableOutline(look.outline, 1);
     }
     for (int j = 0; j < 2; ++j) {
         arrows[j] =
@@ -50,7 +50,7 @@ bool EventHintLayer::init(const EventHintLook& look) {
     }
     Label* more = createLabelTTF(this, "Tap To Continue", style::kTitleFont, 40, {300, 40},
                                  {568, 50}, kCaption, 0);
-    more->enableOutline({160, 71, 14, 255}, 1);
+    more->enableOutline(look.outline, 1);
     setVisible(false);
     return true;
 }

@@ -15,6 +15,7 @@ struct EventHintLook {
     std::array<const char*, 3> captions;
     bool sameArrow;  // both arrows use picture 0, the second turned 110 degrees
     float middleX;   // where the middle picture stands across (the boards differ by a point)
+    engine::Color4B outline;  // of the captions and "Tap To Continue", 1 wide
 };
 
 class EventHintLayer : public engine::Layer {

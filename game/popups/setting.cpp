@@ -37,6 +37,8 @@ const Color4B kLabelViolet{113, 38, 174, 255};
 const Color4B kMoreOutline{0, 82, 121, 255};
 const Color4B kSupportOutline{0, 83, 122, 255};
 const Size kDownloadSize{267, 92};
+// The download's progress: a bar over this much of the tab, centred on the button.
+const Size kProgressSize{573, 363};
 // "Sign Out" at the sign-in button's right end; the account line ends before it.
 constexpr float kSignOutWidth = 110;
 constexpr float kSignInTextX = 125;
@@ -175,14 +177,13 @@ void Setting::createPopup() {
                                {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 17},
                                {1, 63, 130, 255}, 0);
     SC9Sprite* clip = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
-    clip->setScale9PrefSize(kDownloadSize, 0, 0, 0, 0);
+    clip->setScale9PrefSize(kProgressSize, 0, 0, 0, 0);
     progressBar = ProgressTimer::create(clip);
     progressBar->setType(ProgressTimer::Type::BAR);
     progressBar->setMidpoint({0, 0.5f});
     progressBar->setBarChangeRate({1, 0});
     progressBar->setPercentage(0);
     progressBar->setPosition(kDownloadSize.width / 2, kDownloadSize.height / 2);
-    progressBar->setOpacity(120);
     downloadButton->addChild(progressBar, 0);
     if (!demoClass::downloadAllTruck(true)) makeDownloadInactive({241, 84});
 

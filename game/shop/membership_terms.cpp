@@ -3,6 +3,7 @@
 #include "bridge/in_app_products.h"
 #include "core/labels.h"
 #include "core/style.h"
+#include "engine/scene.h"
 #include "engine/scroll_view.h"
 #include "shop/shop_products.h"
 
@@ -16,6 +17,12 @@ namespace {
 const char* const kPlanPrices[] = {"INR 70", "INR 220", "INR 1649.99"};
 // The space above each paragraph.
 constexpr float kGaps[] = {0, 40, 20, 10, 10, 10, 10, 17};
+// The column: 20-point paragraphs shrunk into boxes 80 high, the first
+// centred at y 460 of a container 520 high.
+constexpr float kInnerHeight = 520;
+constexpr float kFirstY = 460;
+constexpr float kLabelHeight = 80;
+constexpr int kFontSize = 20;
 
 }  // namespace
 
@@ -53,47 +60,42 @@ std::vector<std::string> membershipTermsText(const std::string& week, const std:
 }
 
 std::vector<Label*> addMembershipTerms(Node* box, const Vec2& at, const Size& viewSize,
-                                       float labelWidth, int fontSize, const Color4B& colour) {
+                                       float innerWidth, float labelWidth, const Color4B& colour) {
     ScrollView* view = ScrollView::create();
     view->setDirection(ScrollView::Direction::VERTICAL);
     view->setBounceEnabled(true);
     view->setScrollBarEnabled(false);
     view->setContentSize(viewSize);
     view->setPosition(at);
+    view->setInnerContainerSize({innerWidth, kInnerHeight});
     box->addChild(view, 1);
+    Layer* column = Layer::create();
+    column->setPosition(6, 0);
+    view->addChild(column);
     std::vector<Label*> labels;
     const auto texts =
         membershipTermsText(membershipPrice(0), membershipPrice(1), membershipPrice(2));
-    // Laid top down from y 0, then moved up into the container once its height is known.
-    float y = 0;
+    // Each paragraph stands its gap below the lower edge of the one before.
+    float y = kFirstY;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        // The first paragraph fills the view on its own: the next begins at
-        // its lower edge, so no paragraph stands cut by it until scrolled.
-        y -= i == 1 ? std::max(kGaps[i], viewSize.height + y) : kGaps[i];
-        Label* l = createLabelTTF(nullptr, texts[i], style::kTextFont, fontSize, {labelWidth, 0},
-                                  {6, y}, colour, 0);
-        l->setOverflow(LabelOverflow::RESIZE_HEIGHT);
-        l->setAnchorPoint({0, 1});
-        l->setAlignment(TextHAlign::Left, TextVAlign::Top);
-        l->enableBold();
-        y -= l->getContentSize().height;
-        labels.push_back(l);
+        if (i > 0) y = labels.back()->getBoundingBox().getMinY() - kGaps[i];
+        labels.push_back(createLabelTTF(column, texts[i], style::kTextFont, kFontSize,
+                                        {labelWidth, kLabelHeight}, {6, y}, colour, 0));
     }
-    const float height = std::max(viewSize.height, 8 - y);
-    view->setInnerContainerSize({viewSize.width, height});
     for (Label* l : labels) {
-        l->setPositionY(l->getPositionY() + height - 4);
-        view->addChild(l);
+        l->setAnchorPoint({0, 0.5f});
+        l->setAlignment(TextHAlign::Left, TextVAlign::Center);
+        l->setOverflow(LabelOverflow::SHRINK);
+        l->enableBold();
     }
     view->jumpToTop();
     // Only the paragraphs the view shows are drawn: the rest would stand over
     // what lies below the box.
-    auto cull = [view, labels](float) {
-        const float y = view->getInnerContainerPosition().y;
+    auto cull = [view, column, labels](float) {
+        const float y = view->getInnerContainerPosition().y + column->getPositionY();
         for (Label* l : labels) {
-            const float top = y + l->getPositionY();
-            l->setVisible(top > 0 &&
-                          top - l->getContentSize().height < view->getContentSize().height);
+            const Rect r = l->getBoundingBox();
+            l->setVisible(y + r.getMaxY() > 0 && y + r.getMinY() < view->getContentSize().height);
         }
     };
     cull(0);

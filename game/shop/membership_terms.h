@@ -18,11 +18,11 @@ std::vector<std::string> membershipTermsText(const std::string& week, const std:
 // The price text a plan shows: the store's where it reported one.
 std::string membershipPrice(int plan);
 
-// The terms as a scrolling column in a view of viewSize at `at` in box:
-// labels of labelWidth in fontSize, each as high as its text, with the
+// The terms as a scrolling column in a view of viewSize at `at` in box, its
+// inner container innerWidth wide: labels labelWidth wide, with the
 // paragraphs' gaps.
 std::vector<engine::Label*> addMembershipTerms(engine::Node* box, const engine::Vec2& at,
-                                               const engine::Size& viewSize, float labelWidth,
-                                               int fontSize, const engine::Color4B& colour);
+                                               const engine::Size& viewSize, float innerWidth,
+                                               float labelWidth, const engine::Color4B& colour);
 
 }  // namespace shop

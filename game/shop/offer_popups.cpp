@@ -158,10 +158,8 @@ bool OfferPopup::init() {
     addChild(counters_, 1);
     counters_->coinBar->setScale(0.75f);
     counters_->diamondBar->setScale(0.75f);
-    // Up 5 and 20 as laid out, but not 30 to the left: there the smaller
-    // bars would stand partly past the screen's left edge.
-    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 5);
-    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 20);
+    counters_->coinBar->setPosition(counters_->coinBar->getPosition() + Vec2(-30, 5));
+    counters_->diamondBar->setPosition(counters_->diamondBar->getPosition() + Vec2(-30, 20));
     PopupIn_SFX();
     PopupJellyEffect(panel, 0.1f);
     PopupJellyEffect(title, 0.3f);
@@ -291,8 +289,8 @@ bool LollipopPopup::init() {
     Node* factory = pages_[0];
     MSSprite* panel = createTPSprite(factory, "LollipopFreePanel.png", {570, 408}, 1);
     const Size ps = panel->getContentSize();
-    edgedText(panel, "Making time", 35, {182, 35}, {ps.width / 2, ps.height / 2 + 30});
-    MSSprite* back = createTPSprite(panel, "LollipopFreeProgressBack.png", {ps.width / 2, 40}, 1);
+    edgedText(panel, "Making time", 35, {182, 35}, {ps.width / 2, ps.height / 2 - 26});
+    MSSprite* back = createTPSprite(panel, "LollipopFreeProgressBack.png", {ps.width / 2, 32}, 1);
     making_ = addBar(back, "LollipopFreeProgress.png", 1);
     making_->setPercentage(100);
     countdown_ = edgedText(back, "00:00:00", 41, {200, 41}, half(back));

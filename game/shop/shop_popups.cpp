@@ -58,13 +58,11 @@ bool SubscriptionPopup::init() {
     }
     createTPSprite(panel, "SSSubChar.png", {66, 337}, 1);
     MSSprite* badge = createTPSprite(panel, "SSSubDia.png", {262, 371}, 1);
-    // Both amounts stand on the badge's middle, where it is solid.
-    const Vec2 bc = {badge->getContentSize().width / 2, badge->getContentSize().height / 2};
     Label* hundred = shop::leftLabel(badge, "100", style::kTitleFont, 35, {90, 35},
-                                     bc + Vec2(-30, -22), {255, 238, 60, 255});
+                                     {109.11f, 28.39f}, {255, 238, 60, 255});
     hundred->enableOutline({238, 0, 0, 255}, 2);
     Label* hours = shop::leftLabel(badge, "2" + MultiLanguage("Hrs."), style::kTitleFont, 30,
-                                   {80, 40}, bc + Vec2(-32, 20), style::kWhite);
+                                   {80, 40}, {104.85f, 79.59f}, style::kWhite);
     hours->enableOutline({204, 26, 49, 255}, 2);
     hours->setRotation(-20);
     const char* benefits[] = {"Get 2h Energy per day", "Get 100 Diamond per day",
@@ -93,8 +91,7 @@ bool SubscriptionPopup::init() {
         caption->enableOutline({4, 89, 12, 255}, 3);
     }
     MSSprite* terms = createTPSprite(panel, "SSSubBottomBox.png", {374, 92}, 1);
-    // A smaller print than the page's: the first paragraph fits the low box whole.
-    shop::addMembershipTerms(terms, {3, 0.81f}, {710, 85}, 690, 16, {120, 103, 65, 255});
+    shop::addMembershipTerms(terms, {3, 0.81f}, {710, 85}, 700, 690, {120, 103, 65, 255});
     auto link = [panel](const char* s, int size, const Vec2& box, const Vec2& at, float lineX) {
         Label* l = createLabelTTF(panel, s, style::kTextFont, size, box, at, {0, 0, 0, 255}, 0);
         l->setLocalZOrder(2);
@@ -360,10 +357,10 @@ bool HeartShop::init() {
         close_ = createTPSprite(layer_, "UI_Com_Close.png", {962, 578}, 2);
         counters_ = CommonCDPanel::create();
         addChild(counters_, 1);
-        // The bars stay where the panel puts them: 30 further left, as the
-        // design moves them, they run off the screen's left edge here.
         counters_->coinBar->setScale(0.74f);
         counters_->diamondBar->setScale(0.74f);
+        counters_->coinBar->setPosition(counters_->coinBar->getPosition() + Vec2(-30, 5));
+        counters_->diamondBar->setPosition(counters_->diamondBar->getPosition() + Vec2(-30, 20));
         PopupIn_SFX();
         const std::pair<Node*, float> jellies[] = {
             {shell.panel, 0.1f}, {title, 0.3f}, {heartPanel_, 0.4f}, {video_, 0.5f},

@@ -268,13 +268,11 @@ void ShopScreen::finishPopup() {
         for (ScrollView* page : pages_) page->setTouchEnabled(false);
     counters_ = CommonCDPanel::create();
     addChild(counters_, 10);
-    // Smaller and higher, clear of the pages' top cards: up 8 and 20, not the
-    // 10 and 25 of the first layout, where the coin's icon stood past the
-    // screen's top edge and the two bars touched.
+    // Smaller and higher, clear of the pages' top cards.
     counters_->coinBar->setScale(0.8f);
     counters_->diamondBar->setScale(0.8f);
-    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 8);
-    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 20);
+    counters_->coinBar->setPositionY(counters_->coinBar->getPositionY() + 10);
+    counters_->diamondBar->setPositionY(counters_->diamondBar->getPositionY() + 25);
 }
 
 // --- Page 0: six bundles, then seven diamond packs, on one scrolling strip -------------
@@ -570,17 +568,8 @@ void ShopScreen::addDayCards() {
         const Size cs = card->getContentSize();
         text(card, MultiLanguage("Day") + " " + std::to_string(d + 1), 25, {60, 25},
              {cs.width / 2, cs.height - 14}, {140, 17, 167, 255});
-        // The cap stands 17 above the card's middle, leaving the card's lower
-        // half to the day's reward.
-        createTPSprite(card, kDayCapPictures[d], {cs.width / 2 + 5, 92}, 0)
+        createTPSprite(card, kDayCapPictures[d], {cs.width / 2 + 5, cs.height / 2}, 0)
             ->setName("DailyRewardCap");
-        // What the day gives, under its cap: the booster's picture large
-        // enough that the name it writes on itself reads.
-        const shop::DailyReward& r = shop::kDailyRewards[d];
-        MSSprite* icon = createTPSprite(card, boosterPicture(r.id), {cs.width / 2 - 16, 60}, 0);
-        AdjustScale1(icon, r.id == shop::kDailyDiamonds ? 56 : 80);
-        text(card, "X" + std::to_string(r.count), 24, {40, 26}, {cs.width / 2 + 31, 55},
-             {140, 17, 167, 255});
         MSSprite* tick = createTPSprite(card, "Shop_Free_Task_Tick.png", half(card), 2);
         tick->setVisible(false);
         dayTicks_.push_back(tick);
@@ -731,7 +720,7 @@ void ShopScreen::SubscriptionCreate() {
         memberButtons_.push_back(plan);
     }
     MSSprite* terms = createTPSprite(page, "SSSubscriptionBottomBox.png", {576, 135}, 1);
-    terms_ = shop::addMembershipTerms(terms, {2, 2}, {795, 156}, 780, 20, kPurple);
+    terms_ = shop::addMembershipTerms(terms, {2, 2}, {795, 156}, 795, 780, kPurple);
     auto link = [&](const char* s, int size, const Vec2& box, const Vec2& at, float lineX) {
         Label* l = text(page, s, size, box, at, {0, 0, 0, 255});
         l->setLocalZOrder(2);

@@ -1,5 +1,7 @@
 #include "teams/fb_badge_selection.h"
 
+#include <cmath>
+
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
@@ -14,10 +16,8 @@ using namespace engine;
 namespace {
 constexpr int kPerRow = 6;
 constexpr float kBadgeScale = 0.55f;
-// A badge's width (and height) at its scale and 18 between badges: the
-// grid's step, in whole units, from x 50.
-constexpr float kBadgeStep = 73;
 constexpr float kFirstBadgeX = 50;
+constexpr float kInnerHeight = 693;
 const Vec2 kTickOffset{10, -25};
 }  // namespace
 
@@ -32,26 +32,30 @@ bool FB_BadgeSelection::init() {
     closeButton = createCloseButton(layer, {863, 559}, 3);
     teamui::listFrame(layer, {569, 330}, {576, 377});
     grid.create(layer, {569, 330}, {572, 371});
-    const float w = grid.width();
-    for (int row = 0; row * kPerRow < kBadges; ++row) {
-        Node* line = teamui::row(w, kBadgeStep);
-        for (int c = 0; c < kPerRow && row * kPerRow + c < kBadges; ++c) {
-            const int n = row * kPerRow + c;
-            MSSprite* b = createTPSprite(line, "FB_TeamBadge" + std::to_string(n) + ".png",
-                                         {kFirstBadgeX + kBadgeStep * c, kBadgeStep / 2}, 1);
-            b->setScale(kBadgeScale);
-            b->setTag(n);
-            badges.push_back(b);
-            grid.onTap(b, [this, n] {
-                if (n == badge_) return;
-                TapEffect(badges[n]);
-                mark(n);
-            });
+    grid.showPlaced(kInnerHeight);
+    // Whole-unit places: from x 50 and 50.625 below the inner area's top,
+    // each badge its scaled size and 18 after the one before, six a row.
+    float x = kFirstBadgeX;
+    float y = std::trunc(grid.view()->getInnerContainerSize().height - 50.625f);
+    for (int n = 0; n < kBadges; ++n) {
+        MSSprite* b = createTPSprite(nullptr, "FB_TeamBadge" + std::to_string(n) + ".png", {}, 1);
+        b->setScale(kBadgeScale);
+        b->setTag(n);
+        grid.place(b, {x, y});
+        badges.push_back(b);
+        grid.onTap(b, [this, n] {
+            if (n == badge_) return;
+            TapEffect(badges[n]);
+            mark(n);
+        });
+        const Size s = b->getContentSize();
+        if (n == 0 || (n + 1) % kPerRow != 0) {
+            x = std::trunc(x + kBadgeScale * s.width + 18);
+        } else {
+            y = std::trunc(y - (kBadgeScale * s.height + 18));
+            x = kFirstBadgeX;
         }
-        // The first row's middle 51 below the top, as the grid counts from it.
-        grid.add(line, row == 0 ? 51 - kBadgeStep / 2 : 0);
     }
-    grid.layout(false);
     tick = createTPSprite(badges[0]->getParent(), "FB_BS_RightMark.png",
                           badges[0]->getPosition() + kTickOffset, 3);
     okButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {570, 96}, {185, 70},

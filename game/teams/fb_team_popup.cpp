@@ -901,11 +901,10 @@ Node* playerRow(float w, int k, const FieldRecord& p, int level) {
                           bridge::recordNumber(it->second, teamField(5), 0, 9999));
             createTPSprite(row, badge, {175, 24}, 2)->setScale(0.2f);
         }
-        // 24 pt in 140 x 26 rather than 30 pt in 80 x 30: a team's name shrunk
-        // into 80 would no longer read.
+        // Shrunk to fit its box, as every record's text.
         Label* teamName =
             teamui::text(row, bridge::cleanRecordText(teams::fieldOf(it->second, teamField(2)), 40),
-                         24, {140, 26}, {195, 24});
+                         30, {80, 30}, {195, 24});
         teamName->setAnchorPoint({0, 0.5f});
         teamName->setAlignment(TextHAlign::Left, TextVAlign::Center);
     }

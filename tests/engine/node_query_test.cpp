@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/label.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "support/harness.h"
@@ -171,6 +172,23 @@ TEST_F(NodeQueryTest, DumpsShowTheTree) {
     EXPECT_NE(json.find("\"gameClass\":\"ShopScreen\""), std::string::npos);
     EXPECT_NE(json.find("\"frame\":\"OkBtn.png\""), std::string::npos);
     EXPECT_NE(json.find("\"children\":["), std::string::npos);
+}
+
+// A label's dump tells how it is set: size, box, overflow, colours.
+TEST_F(NodeQueryTest, DumpsTellALabelsLook) {
+    using engine::Color4B;
+    engine::Label* l = engine::Label::createWithSystemFont("Tap", "", 30, Size(80, 30));
+    l->setOverflow(engine::LabelOverflow::SHRINK);
+    l->setTextColor(Color4B(253, 255, 53, 255));
+    l->enableOutline(Color4B(255, 0, 0, 255), 1);
+    l->setRotation(-20);
+    add(l, 4);
+    const std::string json = dumpTreeJson();
+    EXPECT_NE(json.find("\"rotation\":-20,\"font\":{\"size\":30,\"box\":[80,30],"
+                        "\"overflow\":\"shrink\",\"colour\":[253,255,53,255],"
+                        "\"outline\":[255,0,0,255,1]}"),
+              std::string::npos)
+        << json;
 }
 
 TEST_F(NodeQueryTest, WorldBoundingBoxAndTapUseIt) {

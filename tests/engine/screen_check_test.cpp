@@ -159,6 +159,29 @@ TEST_F(ScreenCheckTest, AScrollViewsContentCoversOnlyInsideTheView) {
     EXPECT_EQ(check().size(), 1u) << "inside the view it covers";
 }
 
+// A label of a list's row shows only inside the view: its part past the
+// view overlaps no label outside it, and a label wholly past it reads as none.
+TEST_F(ScreenCheckTest, AScrollViewsLabelsShowOnlyInsideTheView) {
+    ScrollView* view = ScrollView::create();
+    view->setContentSize({400, 100});
+    view->setInnerContainerSize({400, 100});
+    view->setClippingEnabled(true);
+    view->setPosition({368, 300});
+    screen->addChild(view, 5);
+    Label* row = Label::createWithSystemFont("Terms of the plan", "", 20, Size(380, 80));
+    row->setAlignment(TextHAlign::Center, TextVAlign::Bottom);
+    // Its box runs 30 below the view, its text at the box's foot.
+    row->setPosition({200, 10});
+    view->getInnerContainer()->addChild(row);
+    label("Privacy", {568, 290});
+    ScreenCheckOptions strict;
+    strict.looks = false;
+    EXPECT_EQ(joined(check(strict)), "") << "the row's text past the view is not drawn";
+    view->setClippingEnabled(false);
+    EXPECT_NE(joined(check(strict)).find("another label"), std::string::npos)
+        << "an unclipped view shows it over the other label";
+}
+
 // A picture in a clipping node draws only inside the stencil's box (an
 // avatar in its round window): beyond it, it covers nothing.
 TEST_F(ScreenCheckTest, AClippedPictureCoversOnlyInsideItsStencil) {
