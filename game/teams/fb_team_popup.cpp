@@ -171,8 +171,8 @@ void FB_TeamPopup::buildPages() {
     // The member count in its small box, "Members" over it.
     MSSprite* membersBox = createTPSprite(pages[kMyTeam], "FB_TP_MTSmallBox.png", {928, 75}, 1);
     const Size mb = membersBox->getContentSize();
-    teamui::text(membersBox, MultiLanguage("Members"), 25, {80, 25},
-                 {mb.width / 2, mb.height + 14});
+    teamui::text(membersBox, MultiLanguage("Members"), 25, {80, 25}, {mb.width / 2, mb.height + 1})
+        ->setAnchorPoint({0.5f, 0});
     membersCount =
         teamui::text(membersBox, "0/50", 26, {mb.width - 3, 26}, {mb.width / 2, mb.height / 2});
     membersCount->enableBold();
@@ -247,6 +247,9 @@ void FB_TeamPopup::MemberJoinTeam() {
     buildMyTeam();
     EnableMainTAB(kMyTeam);
     refreshHubBarBadge();
+    // The chat is the new team's from now on: marked for a full read when
+    // its tab opens, or it would go on showing no team's or the old team's
+    // lines until the hub is opened again.
     rebuild[kChat] = true;
     store::setBool(keys::kIsUserLeave, true);
 }
@@ -272,6 +275,7 @@ void FB_TeamPopup::MemberLeaveTeam() {
     buildEligibleTeams();
     EnableMainTAB(kTeams);
     refreshHubBarBadge();
+    // The old team's chat and page must not stay on show.
     rebuild[kChat] = rebuild[kMyTeam] = true;
 }
 
@@ -821,8 +825,8 @@ void FB_TeamPopup::buildMyTeam() {
             ->enableBold();
         if (removable) {
             const std::string member = members[i];
-            SC9Sprite* remove = teamui::button(row, "FB_FT_JoinBTN.png", {504, 40}, {108, 50},
-                                               MultiLanguage("Remove"), 26);
+            SC9Sprite* remove = teamui::rowButton(row, {504, 40}, MultiLanguage("Remove"), 10, 0);
+            remove->setScale(0.9f);
             remove->setName(member);
             memberList.onTap(remove, [this, remove, member] {
                 ButtonSound();
@@ -980,17 +984,13 @@ void FB_TeamPopup::buildEligibleTeams() {
         if (shown >= kMaxRankRows) break;
         if (!teams::isEligibleTeam(t, level)) continue;
         Node* row = teamui::teamRow(w, t, shown++, teamui::kBrowserRow);
-        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 55, 40}, {90, 50},
-                                         MultiLanguage("Join"), 26);
-        join->setName(teams::fieldOf(t, teamField(0)));
-        // The row and its Join button open the team alike.
-        for (Node* target : {static_cast<Node*>(join), row})
-            teamsList.onTap(target, [this, target, t] {
-                ButtonSound();
-                TapEffect(target);
-                if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
-                openTeam(t);
-            });
+        row->setName(teams::fieldOf(t, teamField(0)));
+        teamsList.onTap(row, [this, row, t] {
+            ButtonSound();
+            TapEffect(row);
+            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+            openTeam(t);
+        });
         teamsList.add(row, 8);
     }
     teamsList.layout(false);
