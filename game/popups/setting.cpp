@@ -38,9 +38,7 @@ const Color4B kMoreOutline{0, 82, 121, 255};
 const Color4B kSupportOutline{0, 83, 122, 255};
 const Size kDownloadSize{267, 92};
 // "Sign Out" at the sign-in button's right end; the account line ends before it.
-constexpr float kSignOutWidth = 110;
 constexpr float kSignInTextX = 125;
-constexpr float kSignedInTextX = 72;
 
 struct TabRow {
     const char* caption;
@@ -72,8 +70,10 @@ constexpr std::array<SupportRow, 3> kSupport{{{"STP_SupportIcon1.png", "Rate Us"
                                               {"STP_SupportIcon2.png", "Contact Us", 317},
                                               {"STP_SupportIcon3.png", "Support", 178}}};
 
+// A link's box stops short of the version between the two links: a long
+// translation shrinks in it rather than running over the version.
 Label* linkLabel(Node* parent, const char* text, const Vec2& pos, int size) {
-    Label* l = createLabelTTF(parent, text, style::kTextFont, size, {200, 34}, pos, kLinkViolet, 0);
+    Label* l = createLabelTTF(parent, text, style::kTextFont, size, {180, 34}, pos, kLinkViolet, 0);
     l->enableUnderline();
     return l;
 }
@@ -198,20 +198,17 @@ void Setting::createPopup() {
                                  {250, 50}, {kSignInTextX, 34}, {1, 165, 98, 255}, 0);
     signInLabel->enableBold();
     signInLabel->setAnchorPoint({0, 0.5f});
-    signOutLabel =
-        createLabelTTF(signInButton, "Sign Out", style::kTextFont, 40, {kSignOutWidth, 50},
-                       {signInButton->getContentSize().width - 12, 35}, {3, 106, 223, 255}, 0);
+    signOutLabel = createLabelTTF(signInButton, "Sign Out", style::kTextFont, 40, {50, 50},
+                                  {102, 35}, {3, 106, 223, 255}, 0);
     signOutLabel->setAnchorPoint({1, 0.5f});
     signOutLabel->setOverflow(Label::Overflow::SHRINK);
     signOutLabel->setVisible(false);
-    // 20 above the first layout's y 50: the version and "Data Delete" take
-    // the line below them.
-    privacy = linkLabel(c, "Privacy Policy", {445, 70}, 20);
-    terms = linkLabel(c, "Terms of service", {690, 70}, 20);
+    privacy = linkLabel(c, "Privacy Policy", {445, 50}, 20);
+    terms = linkLabel(c, "Terms of service", {690, 50}, 20);
     version = versionLabel(c, {564, 41}, 25);
     // The deletion of the account's saved data, under the terms: it asks
     // for a confirmation first (or for a sign-in).
-    dataDelete = linkLabel(c, "Data Delete", {690, 41}, 20);
+    dataDelete = linkLabel(c, "Data Delete", {690, 24}, 20);
 }
 
 void Setting::createSocial() {
@@ -491,19 +488,13 @@ void Setting::refreshSignIn() {
         std::snprintf(text, sizeof text, "%s : %s", MultiLanguage("UserID").c_str(),
                       UserID.c_str());
         signInLabel->setString(text);
-        // The line starts after the moved logo and ends where "Sign Out"
-        // begins, shrunk to fit a long id.
-        signInLabel->setPosition(kSignedInTextX, 34);
-        signInLabel->setDimensions(
-            signInButton->getContentSize().width - 12 - kSignOutWidth - 8 - kSignedInTextX, 50);
+        // Shrunk into its box to fit a long id.
         signInLabel->setOverflow(Label::Overflow::SHRINK);
         googleLogo->setPosition(40, 34);
         signOutLabel->setVisible(true);
         removeChildByTag(kLanguageTag);
     } else if (!isSignIn) {
         signInLabel->setString(MultiLanguage("Sign in with Google"));
-        signInLabel->setPosition(kSignInTextX, 34);
-        signInLabel->setDimensions(250, 50);
         googleLogo->setPosition(61, 34);
         googleLogo->setVisible(true);
         signOutLabel->setVisible(false);

@@ -34,8 +34,9 @@ bool TRM_LeagueScroll::init() {
 void TRM_LeagueScroll::createPopup() {
     const Vec2 panelPos{1078, 316};
     MSSprite* panel = createTPSprite(layer, "TRMLeagueListPanel.png", panelPos, 0);
-    // At the panel's top left corner, drawn over the scroll view that reaches
-    // under it, so the league icons never cover it.
+    // At the panel's top left corner (-10, height - 10), but drawn over the
+    // scroll view that reaches under it: as the panel's child the league
+    // icons scrolling past would cover the button and take its taps.
     const Size ps = panel->getContentSize();
     info = createTPSprite(layer, "TRMLeagueListInfoBTN.png",
                           panelPos + Vec2(-10 - ps.width / 2, ps.height / 2 - 10), 2);
