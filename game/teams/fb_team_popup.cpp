@@ -346,19 +346,14 @@ void FB_TeamPopup::buildChatPage() {
     // The first row 10 under the top, each row 15 above the next and the last
     // 15 above the foot.
     chatList.setMargins(10, kChatGap);
-    // A caption button with its icon at the left, the caption beside it: in
-    // 70 % of the width right of the icon, since a box of 80 % centred on the
-    // button would run the caption under the icon.
+    // A caption button, the caption centred in 80 % of its width and the
+    // icon on the button's left end, reaching past it, clear of the caption.
     const auto iconButton = [page](const Vec2& at, const std::string& caption, int size,
                                    const char* icon) {
         SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption,
                                       {size, {192, 45}, kDarkGreenOutline});
         const Size s = b->getContentSize();
-        if (Label* l = teamui::captionOf(b)) {
-            l->setDimensions(s.width * 0.7f, s.height * 0.6f);
-            l->setPosition(s.width * 0.6f, s.height / 2);
-        }
-        AdjustScale1(createTPSprite(b, icon, {34, s.height / 2}, 2), 44);
+        AdjustScale1(createTPSprite(b, icon, {6, s.height / 2}, 2), 44);
         return b;
     };
     askButton = iconButton({555, 83}, MultiLanguage("Ask For Heart"), 25, "FB_Chat_HeartIcon.png");
