@@ -70,10 +70,12 @@ constexpr std::array<SupportRow, 3> kSupport{{{"STP_SupportIcon1.png", "Rate Us"
                                               {"STP_SupportIcon2.png", "Contact Us", 317},
                                               {"STP_SupportIcon3.png", "Support", 178}}};
 
-// A link's box stops short of the version between the two links: a long
-// translation shrinks in it rather than running over the version.
-Label* linkLabel(Node* parent, const char* text, const Vec2& pos, int size) {
-    Label* l = createLabelTTF(parent, text, style::kTextFont, size, {180, 34}, pos, kLinkViolet, 0);
+// A link's box (of the given width) stops short of the version between the
+// two links: a long translation shrinks in it rather than running over the
+// version.
+Label* linkLabel(Node* parent, const char* text, const Vec2& pos, int size, float width = 180) {
+    Label* l =
+        createLabelTTF(parent, text, style::kTextFont, size, {width, 34}, pos, kLinkViolet, 0);
     l->enableUnderline();
     return l;
 }
@@ -234,10 +236,8 @@ void Setting::createSupport() {
         supportButtons[i] =
             iconButton(c, {267, 92}, {569, kSupport[i].y}, kSupport[i].icon, {35, 49},
                        kSupport[i].caption, 50, {160, 50}, {160, 49}, kSupportOutline);
-    // 15 above the first layout's y 70: there the longer translations run
-    // into the version line below.
-    supportPrivacy = linkLabel(c, "Privacy Policy", {445, 85}, 30);
-    supportTerms = linkLabel(c, "Terms of service", {690, 85}, 30);
+    supportPrivacy = linkLabel(c, "Privacy Policy", {445, 70}, 30, 140);
+    supportTerms = linkLabel(c, "Terms of service", {690, 70}, 30, 140);
     versionLabel(c, {564, 41}, 35);
 }
 
