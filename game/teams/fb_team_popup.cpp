@@ -364,9 +364,6 @@ void FB_TeamPopup::buildChatPage() {
     chatButton = iconButton({837, 83}, MultiLanguage("Chat"), 32, "FB_Chat_CHIcon.png");
     chatButton->setName("ChatButton");
     chatNameBack = createSC9Sprite(page, "FB_Chat_TNameBG.png", {593, 85}, 1);
-    // Wider than its 210-point picture: there a typed line would scroll out
-    // after a dozen letters.
-    chatNameBack->setScale9PrefSize({380, 60}, 0, 0, 0, 0);
     const Size back = chatNameBack->getContentSize();
     chatField = EditBox::create({back.width - 10, back.height});
     chatField->setPosition({593, 85});
