@@ -51,11 +51,15 @@ std::vector<int> allTypes() {
     return list;
 }
 
-// Whether today is past the date a key pair last recorded. A clock set back
-// to an earlier date renews nothing and records nothing, so moving it back
-// and forward again within days seen already renews nothing either. A save
-// from before the day number was kept has only the day of the month: the
-// same day of the month is then taken as the same date.
+// Whether today is past the date a key pair last recorded. Whole dates are
+// compared, not the day of the month alone: a player back on the same day of
+// a later month would otherwise keep that old day's tasks, counters and
+// claimed rewards. A clock set back to an earlier date renews nothing and
+// records nothing, so moving it back and forward again within days seen
+// already renews nothing either: a date renewed twice would hand out its
+// daily spin, hearts and membership reward twice. A save from before the day
+// number was kept has only the day of the month: the same day of the month
+// is then taken as the same date.
 bool isNewDate(const char* dayNumberKey, const char* monthDayKey, int64_t today, int monthDay) {
     if (store::hasKey(dayNumberKey)) return today > store::getInt(dayNumberKey);
     if (store::getInt(monthDayKey) != monthDay) return true;
@@ -171,6 +175,9 @@ int64_t localDayNumber(int64_t epochSeconds) {
 
 void CreateNewDailyChallange() { runDailyReset(true); }
 
+// A game kept open past midnight renews the day too: waiting for the next
+// start would leave yesterday's claimed rewards and counters standing under
+// a countdown that has run out.
 void checkDailyRollover() {
     // Before the first start-up reset there is no day to roll over from.
     if (!store::hasKey(keys::kResetDailyDayNumber) && !store::hasKey(keys::kResetDailyChallenge))

@@ -105,10 +105,10 @@ void SignatureDish_GiftPopup::showGranted(const GiftList& gifts) {
     for (const Gift& gift : gifts_) {
         const std::string text = gift.code == kGiftHearts ? std::to_string(gift.count) + " Min"
                                                           : "X" + std::to_string(gift.count);
-        // The count stands beside its picture, not over the picture's lower
-        // right (left end at width - 20, 20 below the middle): the pictures
-        // write their name across their middle, which it would cover.
-        items.push_back(addGiftItem(layer, DBGetGiftImage(gift.code), text, 30, 1));
+        // The count over the picture's lower right: its left end at
+        // width - 20, 20 below the middle.
+        items.push_back(
+            addGiftItem(layer, DBGetGiftImage(gift.code), text, {-20, -20, {0, 0.5f}}, 1));
     }
     collect = createCaptionButton(layer, {568, 139}, {255, 85}, "Collect",
                                   {kGreenButtonPicture, 45, style::kGreenButtonOutline});

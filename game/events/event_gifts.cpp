@@ -69,6 +69,9 @@ void flyGift(int code, engine::Node* from, engine::Node* layer) {
 
 void DBAddGifts(int code, int count, engine::Node* from, engine::Node* layer, bool grant) {
     if (!known(code)) return;
+    // Diamonds and coins are credited here, at the call, and their flight
+    // only shows them: credited by the flight 0.7 s later, they were lost
+    // with a popup that closed sooner.
     if (grant || code == kGiftDiamonds || code == kGiftCoins) creditGift(code, count);
     flyGift(code, from, layer);
 }

@@ -28,6 +28,8 @@ void ResetMiniGame() {
 }
 
 int getMiniGameRunningLevel() {
+    // Held to 1..15: the value indexes the level table, and a stored value
+    // outside it (a damaged save) would read past it.
     const int level = store::getInt(keys::kMiniGameRunningLevels);
     return level < 1 ? 1 : level > MiniGameTotalLevels ? MiniGameTotalLevels : level;
 }

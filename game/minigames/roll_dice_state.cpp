@@ -54,6 +54,8 @@ void RD_DECEarnToken() { stageTokensSpent(); }
 
 int RD_GETPlayerPos() {
     int pos = store::getInt(keys::kRDPlayerPos);
+    // A stored square past 24 (a damaged save) is repaired too: the board
+    // indexes its 24 squares with it.
     if (pos <= 0 || pos > kRollDiceSquares) {
         pos = 1;
         store::setInt(keys::kRDPlayerPos, pos);

@@ -5,7 +5,6 @@
 
 #include "core/multi_language.h"
 #include "core/progress.h"
-#include "core/truck_dispatch.h"
 #include "core/ui_keys.h"
 #include "online/data_save.h"
 #include "online/online_keys.h"
@@ -154,16 +153,10 @@ DocName parseDocName(const std::string& document) {
     return {};
 }
 
-TruckRanges tableRanges(int truck) {
+TruckRanges truckRanges(int truck) {
     const unsigned index = static_cast<unsigned>(truck - kFirstTableTruck);
     if (index < kTruckRanges.size()) return kTruckRanges[index];
     return {kFallbackItems, kFallbackDishEnd};
-}
-
-TruckRanges truckRanges(int truck) {
-    int lastItem = 0, lastDish = 0;
-    if (CMNGetDocumentRanges(truck, lastItem, lastDish)) return {lastItem + 1, lastDish + 1};
-    return tableRanges(truck);
 }
 
 std::map<std::string, ValueRange> allowedKeys(const std::string& document) {

@@ -23,10 +23,10 @@ struct TruckRanges {
     int items;
     int dishEnd;
 };
-// From the truck's configuration when one is registered, else the document
-// table; truck 1 and numbers outside 2..35 get 9 items and dishes 501-506.
+// The document table's row of the truck (trucks 2..35); truck 1 and numbers
+// outside 2..35 get 9 items and dishes 501-506. Every built truck's own
+// kitchen and menu lie within its row (checked by the documents test).
 TruckRanges truckRanges(int truck);
-TruckRanges tableRanges(int truck);
 
 struct ValueRange {
     int low;

@@ -239,6 +239,9 @@ void DataSave::getDataResult(const std::string& account, const std::string& docu
     bool unowned = false;
     const cloud::DocKind kind = acceptOwnDocument(document, unowned);
     if (kind == cloud::DocKind::Unknown) return;
+    // Any other document never marks the run as read, not even after a
+    // whole-account read: "GlobalData" may not have come, and the next write
+    // would put this device's unmerged balances over the account's.
     if (kind != cloud::DocKind::Global) {
         mergeOwnValues(document, names, values, nullptr);
         return;

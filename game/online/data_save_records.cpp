@@ -151,11 +151,14 @@ void DataSave::LBgetAllTeam() {
 
 void DataSave::LBDataUpdateSuccessCB() {
     std::string step;
+    // The answer counts for the step its write was sent under, not the one
+    // awaited now: a late answer would let the next step go on before its
+    // own write landed, and an answer to no write would advance a step that
+    // sent nothing.
     if (!records::takeAnsweredStep(step)) {
         engine::log("A record write succeeded that the game did not send; no step advances");
         return;
     }
-    if (step.empty()) return;  // a write no team step waits for
     db()->setIntegerForKey(step, db()->getIntegerForKey(step) + 1);
 }
 

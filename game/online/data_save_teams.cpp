@@ -52,6 +52,9 @@ void submitTeam(const std::string& team, const std::vector<std::string>& names,
 bool IsFBTeamAvailable(const std::string& team) {
     auto it = LBTeamDetailsNew.find(team);
     if (it == LBTeamDetailsNew.end() || !it->second.count(enum_TeamDetail[3])) return false;
+    // The member entries are counted, not the "Member" text: that text comes
+    // from the host and may be stale or false, and a team past 50 would be
+    // corrupted for every member.
     return !isTeamFull(it->second);
 }
 
@@ -70,7 +73,9 @@ void DataSave::LBJoinTeam(const std::string& team, const std::string& user) {
     auto it = LBTeamDetailsNew.find(team);
     if (it == LBTeamDetailsNew.end() || !it->second.count(enum_TeamDetail[0])) return;
     if (user.empty()) return;
-    // The members after this join: the member entries, plus one.
+    // The members after this join: the member entries, plus one (the record
+    // less 11 would be wrong for a record the host sent short of fields), and
+    // a join past 50 is not sent.
     const std::size_t count = teamMemberEntries(it->second) + 1;
     if (count > kMaxTeamMembers) {
         engine::log("Team %s is full; the join is not sent", team.c_str());
@@ -127,7 +132,7 @@ void DataSave::LBCreateTeamRunTime(const std::vector<std::string>& values,
     std::vector<std::string> names = teamFieldNames();
     std::vector<std::string> record(values.begin(), values.begin() + kTeamFields);
     for (const std::string& member : members) {
-        if (names.size() >= kTeamFields + kMaxTeamMembers) break;
+        if (names.size() >= kTeamFields + kMaxTeamMembers) break;  // never a team past 50
         LBUpdateUser(member, {enum_LBUserDetail[7]}, {values[0]});
         names.push_back(member);
         record.push_back(displayNameOf(member));

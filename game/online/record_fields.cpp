@@ -42,6 +42,9 @@ std::vector<std::string> getTeamMember(FieldRecord team) {
     std::size_t dropped = 0;
     for (const auto& [key, name] : team) {
         if (isTeamField(key)) continue;
+        // A host's record is input: an entry that is no usable id, names no
+        // player the game knows or goes past the team's 50 is left out, so
+        // the team screens never read a player that is not there.
         if (!bridge::isValidRecordId(key) || !LBUserDetailsNew.count(key) ||
             members.size() >= kMaxTeamMembers) {
             ++dropped;

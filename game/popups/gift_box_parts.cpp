@@ -57,18 +57,23 @@ void burstGiftBox(const GiftBoxParts& box, bool third) {
     }
 }
 
-MSSprite* addGiftItem(Node* layer, const std::string& picture, const std::string& text, float textX,
-                      float labelScale) {
+MSSprite* addGiftItem(Node* layer, const std::string& picture, const std::string& text,
+                      const GiftItemText& at, float labelScale) {
     MSSprite* sprite = createTPSprite(layer, picture, kItemStart, 2);
     const Size s = sprite->getContentSize();
-    Label* back = createLabelTTF(sprite, text, style::kTitleFont, 42, {160, 50},
-                                 {s.width + textX, s.height / 2}, Color4B::WHITE, 0);
+    const Vec2 place{s.width + at.dx, s.height / 2 + at.dy};
+    Label* back =
+        createLabelTTF(sprite, text, style::kTitleFont, 42, {160, 50}, place, Color4B::WHITE, 0);
     back->enableOutline(Color4B::WHITE, 6);
-    back->setScale(labelScale);
-    Label* front = createLabelTTF(sprite, text, style::kTitleFont, 33, {160, 50},
-                                  {s.width + textX, s.height / 2}, {255, 242, 64, 255}, 0);
+    Label* front = createLabelTTF(sprite, text, style::kTitleFont, 33, {160, 50}, place,
+                                  {255, 242, 64, 255}, 0);
     front->enableOutline({190, 0, 0, 255}, 2);
-    front->setScale(labelScale);
+    for (Label* label : {back, front}) {
+        label->setScale(labelScale);
+        label->setAnchorPoint(at.anchor);
+        // A count anchored at its left end starts there, not in its box's middle.
+        if (at.anchor.x == 0) label->setHorizontalAlignment(TextHAlign::Left);
+    }
     sprite->setScale(0);
     sprite->setVisible(false);
     return sprite;

@@ -19,10 +19,17 @@ struct GiftBoxParts {
 };
 GiftBoxParts buildGiftBox(engine::Node* layer);
 
+// Where a reward's count label stands on its picture: at (width + dx,
+// height / 2 + dy) with the given anchor.
+struct GiftItemText {
+    float dx = 0;
+    float dy = 0;
+    engine::Vec2 anchor{0.5f, 0.5f};
+};
 // One reward picture with its count label drawn twice (white under yellow),
 // hidden at the box's mouth until it rises.
 MSSprite* addGiftItem(engine::Node* layer, const std::string& picture, const std::string& text,
-                      float textX, float labelScale);
+                      const GiftItemText& at, float labelScale);
 
 // Each part squashes three times; the lid jumps away after 1 s.
 void shakeGiftBox(const GiftBoxParts& box);

@@ -40,9 +40,7 @@ const Size kDownloadSize{267, 92};
 // The download's progress: a bar over this much of the tab, centred on the button.
 const Size kProgressSize{573, 363};
 // "Sign Out" at the sign-in button's right end; the account line ends before it.
-constexpr float kSignOutWidth = 110;
 constexpr float kSignInTextX = 125;
-constexpr float kSignedInTextX = 72;
 
 struct TabRow {
     const char* caption;
@@ -74,8 +72,12 @@ constexpr std::array<SupportRow, 3> kSupport{{{"STP_SupportIcon1.png", "Rate Us"
                                               {"STP_SupportIcon2.png", "Contact Us", 317},
                                               {"STP_SupportIcon3.png", "Support", 178}}};
 
-Label* linkLabel(Node* parent, const char* text, const Vec2& pos, int size) {
-    Label* l = createLabelTTF(parent, text, style::kTextFont, size, {200, 34}, pos, kLinkViolet, 0);
+// A link's box (of the given width) stops short of the version between the
+// two links: a long translation shrinks in it rather than running over the
+// version.
+Label* linkLabel(Node* parent, const char* text, const Vec2& pos, int size, float width = 180) {
+    Label* l =
+        createLabelTTF(parent, text, style::kTextFont, size, {width, 34}, pos, kLinkViolet, 0);
     l->enableUnderline();
     return l;
 }
@@ -199,20 +201,17 @@ void Setting::createPopup() {
                                  {250, 50}, {kSignInTextX, 34}, {1, 165, 98, 255}, 0);
     signInLabel->enableBold();
     signInLabel->setAnchorPoint({0, 0.5f});
-    signOutLabel =
-        createLabelTTF(signInButton, "Sign Out", style::kTextFont, 40, {kSignOutWidth, 50},
-                       {signInButton->getContentSize().width - 12, 35}, {3, 106, 223, 255}, 0);
+    signOutLabel = createLabelTTF(signInButton, "Sign Out", style::kTextFont, 40, {50, 50},
+                                  {102, 35}, {3, 106, 223, 255}, 0);
     signOutLabel->setAnchorPoint({1, 0.5f});
     signOutLabel->setOverflow(Label::Overflow::SHRINK);
     signOutLabel->setVisible(false);
-    // 20 above the first layout's y 50: the version and "Data Delete" take
-    // the line below them.
-    privacy = linkLabel(c, "Privacy Policy", {445, 70}, 20);
-    terms = linkLabel(c, "Terms of service", {690, 70}, 20);
+    privacy = linkLabel(c, "Privacy Policy", {445, 50}, 20);
+    terms = linkLabel(c, "Terms of service", {690, 50}, 20);
     version = versionLabel(c, {564, 41}, 25);
     // The deletion of the account's saved data, under the terms: it asks
     // for a confirmation first (or for a sign-in).
-    dataDelete = linkLabel(c, "Data Delete", {690, 41}, 20);
+    dataDelete = linkLabel(c, "Data Delete", {690, 24}, 20);
 }
 
 void Setting::createSocial() {
@@ -238,10 +237,8 @@ void Setting::createSupport() {
         supportButtons[i] =
             iconButton(c, {267, 92}, {569, kSupport[i].y}, kSupport[i].icon, {35, 49},
                        kSupport[i].caption, 50, {160, 50}, {160, 49}, kSupportOutline);
-    // 15 above the first layout's y 70: there the longer translations run
-    // into the version line below.
-    supportPrivacy = linkLabel(c, "Privacy Policy", {445, 85}, 30);
-    supportTerms = linkLabel(c, "Terms of service", {690, 85}, 30);
+    supportPrivacy = linkLabel(c, "Privacy Policy", {445, 70}, 30, 140);
+    supportTerms = linkLabel(c, "Terms of service", {690, 70}, 30, 140);
     versionLabel(c, {564, 41}, 35);
 }
 
@@ -492,19 +489,13 @@ void Setting::refreshSignIn() {
         std::snprintf(text, sizeof text, "%s : %s", MultiLanguage("UserID").c_str(),
                       UserID.c_str());
         signInLabel->setString(text);
-        // The line starts after the moved logo and ends where "Sign Out"
-        // begins, shrunk to fit a long id.
-        signInLabel->setPosition(kSignedInTextX, 34);
-        signInLabel->setDimensions(
-            signInButton->getContentSize().width - 12 - kSignOutWidth - 8 - kSignedInTextX, 50);
+        // Shrunk into its box to fit a long id.
         signInLabel->setOverflow(Label::Overflow::SHRINK);
         googleLogo->setPosition(40, 34);
         signOutLabel->setVisible(true);
         removeChildByTag(kLanguageTag);
     } else if (!isSignIn) {
         signInLabel->setString(MultiLanguage("Sign in with Google"));
-        signInLabel->setPosition(kSignInTextX, 34);
-        signInLabel->setDimensions(250, 50);
         googleLogo->setPosition(61, 34);
         googleLogo->setVisible(true);
         signOutLabel->setVisible(false);

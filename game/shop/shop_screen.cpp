@@ -399,10 +399,8 @@ void ShopScreen::addPackCard(std::size_t i, float& x) {
     char bonus[32];
     std::snprintf(bonus, sizeof bonus, "%d%s %s", kPackBonus[i].percent, "%",
                   MultiLanguage(kPackBonus[i].word).c_str());
-    // 7 and 10 above the card's middle less 40 and 160, where the bonus would
-    // run under the purchase button below it.
-    text(card, bonus, 28, {122, 30}, {cs.width / 2, medium ? 100.0f : 92.0f}, {171, 101, 171, 255},
-         style::kTitleFont);
+    text(card, bonus, 28, {122, 30}, {cs.width / 2, cs.height / 2 - (medium ? 160.0f : 40.0f)},
+         {171, 101, 171, 255}, style::kTitleFont);
     Button* buy = shop::addCaptionButton(
         card, "ShopScreenPurchaseBTN.png", {cs.width / 2, 50}, shop::priceText(p), 33,
         kPriceOutline, kClosedTag + int(i),
@@ -467,8 +465,10 @@ void ShopScreen::BoosterShopCreate() {
     balloon_->setName("DescriptiveText");
     balloon_->setIsBusy(false);
     const Size bs = balloon_->getContentSize();
-    // The shade covers the whole screen behind the balloon (which stands at its middle).
-    MSSprite* shade = createTPSprite(balloon_, "Complete_PopupBg.png", half(balloon_), -1);
+    // The shade behind the balloon, 73.87 above its middle (the shade is
+    // taller than the screen, so it still covers the whole of it).
+    MSSprite* shade =
+        createTPSprite(balloon_, "Complete_PopupBg.png", half(balloon_) + Vec2(0, 73.87f), -1);
     shade->setOpacity(0);
     shade->setName("DescriptiveTextBg");
     // Icon, name and description stacked in the balloon's body, over its tail.

@@ -62,8 +62,7 @@ void FB_FindTeam::AddData() {
     int k = 0;
     for (const FieldRecord& t : found) {
         Node* row = teamui::teamRow(w, t, k++, teamui::kSearchRow);
-        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {489, 40}, {120, 56},
-                                         MultiLanguage("Join"), 26);
+        SC9Sprite* join = teamui::rowButton(row, {489, 40}, MultiLanguage("Join"), 5, 2);
         // The row and its Join button open the team alike.
         for (Node* target : {static_cast<Node*>(join), row})
             list.onTap(target, [this, target, t] {

@@ -69,7 +69,9 @@ void FB_OTInfo::createPanelContent() {
     nameLabel = left(createLabelSystemFONT(panel, "Team Name", "", 25, {200, 25}, {145, 493},
                                            style::kPopupText, 0));
     nameLabel->enableBold();
-    // Under the name's line: at 471 the two lines' boxes would overlap.
+    // 8 lower than 471: with the system font this game draws, two 25-point
+    // lines 22 apart touch (the name's descenders run into the description's
+    // capitals), and text written into text does not read.
     descLabel = left(
         createLabelSystemFONT(panel, "TDesc", "", 25, {250, 30}, {145, 463}, style::kPopupText, 0));
     countLabel = teamui::membersBox(panel, {524, 473}, 2);

@@ -171,8 +171,8 @@ void FB_TeamPopup::buildPages() {
     // The member count in its small box, "Members" over it.
     MSSprite* membersBox = createTPSprite(pages[kMyTeam], "FB_TP_MTSmallBox.png", {928, 75}, 1);
     const Size mb = membersBox->getContentSize();
-    teamui::text(membersBox, MultiLanguage("Members"), 25, {80, 25},
-                 {mb.width / 2, mb.height + 14});
+    teamui::text(membersBox, MultiLanguage("Members"), 25, {80, 25}, {mb.width / 2, mb.height + 1})
+        ->setAnchorPoint({0.5f, 0});
     membersCount =
         teamui::text(membersBox, "0/50", 26, {mb.width - 3, 26}, {mb.width / 2, mb.height / 2});
     membersCount->enableBold();
@@ -247,6 +247,9 @@ void FB_TeamPopup::MemberJoinTeam() {
     buildMyTeam();
     EnableMainTAB(kMyTeam);
     refreshHubBarBadge();
+    // The chat is the new team's from now on: marked for a full read when
+    // its tab opens, or it would go on showing no team's or the old team's
+    // lines until the hub is opened again.
     rebuild[kChat] = true;
     store::setBool(keys::kIsUserLeave, true);
 }
@@ -272,6 +275,7 @@ void FB_TeamPopup::MemberLeaveTeam() {
     buildEligibleTeams();
     EnableMainTAB(kTeams);
     refreshHubBarBadge();
+    // The old team's chat and page must not stay on show.
     rebuild[kChat] = rebuild[kMyTeam] = true;
 }
 
@@ -342,19 +346,14 @@ void FB_TeamPopup::buildChatPage() {
     // The first row 10 under the top, each row 15 above the next and the last
     // 15 above the foot.
     chatList.setMargins(10, kChatGap);
-    // A caption button with its icon at the left, the caption beside it: in
-    // 70 % of the width right of the icon, since a box of 80 % centred on the
-    // button would run the caption under the icon.
+    // A caption button, the caption centred in 80 % of its width and the
+    // icon on the button's left end, reaching past it, clear of the caption.
     const auto iconButton = [page](const Vec2& at, const std::string& caption, int size,
                                    const char* icon) {
         SC9Sprite* b = teamui::button(page, "Sc9Pop_GreenBTN.png", at, {240, 75}, caption,
                                       {size, {192, 45}, kDarkGreenOutline});
         const Size s = b->getContentSize();
-        if (Label* l = teamui::captionOf(b)) {
-            l->setDimensions(s.width * 0.7f, s.height * 0.6f);
-            l->setPosition(s.width * 0.6f, s.height / 2);
-        }
-        AdjustScale1(createTPSprite(b, icon, {34, s.height / 2}, 2), 44);
+        AdjustScale1(createTPSprite(b, icon, {6, s.height / 2}, 2), 44);
         return b;
     };
     askButton = iconButton({555, 83}, MultiLanguage("Ask For Heart"), 25, "FB_Chat_HeartIcon.png");
@@ -365,9 +364,6 @@ void FB_TeamPopup::buildChatPage() {
     chatButton = iconButton({837, 83}, MultiLanguage("Chat"), 32, "FB_Chat_CHIcon.png");
     chatButton->setName("ChatButton");
     chatNameBack = createSC9Sprite(page, "FB_Chat_TNameBG.png", {593, 85}, 1);
-    // Wider than its 210-point picture: there a typed line would scroll out
-    // after a dozen letters.
-    chatNameBack->setScale9PrefSize({380, 60}, 0, 0, 0, 0);
     const Size back = chatNameBack->getContentSize();
     chatField = EditBox::create({back.width - 10, back.height});
     chatField->setPosition({593, 85});
@@ -821,8 +817,8 @@ void FB_TeamPopup::buildMyTeam() {
             ->enableBold();
         if (removable) {
             const std::string member = members[i];
-            SC9Sprite* remove = teamui::button(row, "FB_FT_JoinBTN.png", {504, 40}, {108, 50},
-                                               MultiLanguage("Remove"), 26);
+            SC9Sprite* remove = teamui::rowButton(row, {504, 40}, MultiLanguage("Remove"), 10, 0);
+            remove->setScale(0.9f);
             remove->setName(member);
             memberList.onTap(remove, [this, remove, member] {
                 ButtonSound();
@@ -979,17 +975,13 @@ void FB_TeamPopup::buildEligibleTeams() {
         if (shown >= kMaxRankRows) break;
         if (!teams::isEligibleTeam(t, level)) continue;
         Node* row = teamui::teamRow(w, t, shown++, teamui::kBrowserRow);
-        SC9Sprite* join = teamui::button(row, "FB_FT_JoinBTN.png", {w - 55, 40}, {90, 50},
-                                         MultiLanguage("Join"), 26);
-        join->setName(teams::fieldOf(t, teamField(0)));
-        // The row and its Join button open the team alike.
-        for (Node* target : {static_cast<Node*>(join), row})
-            teamsList.onTap(target, [this, target, t] {
-                ButtonSound();
-                TapEffect(target);
-                if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
-                openTeam(t);
-            });
+        row->setName(teams::fieldOf(t, teamField(0)));
+        teamsList.onTap(row, [this, row, t] {
+            ButtonSound();
+            TapEffect(row);
+            if (t.count(UserID)) return showTeamMSG(this, MultiLanguage("This is your team."));
+            openTeam(t);
+        });
         teamsList.add(row, 8);
     }
     teamsList.layout(false);

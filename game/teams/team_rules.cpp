@@ -94,6 +94,9 @@ MemberLevels membersByLevel(const FieldRecord& team) {
 
 Rankings rankTeamsAndPlayers() {
     Rankings r;
+    // Both maps are visited in key order, then exchange-sorted: equal scores
+    // keep one order on every pass, where the hash map's own order changes
+    // whenever a listener rebuilds it.
     const std::map<std::string, FieldRecord> teamsByKey(LBTeamDetailsNew.begin(),
                                                         LBTeamDetailsNew.end());
     for (const auto& [key, record] : teamsByKey) {

@@ -37,6 +37,19 @@ SC9Sprite* button(Node* parent, const char* picture, const Vec2& pos, const Size
     return b;
 }
 
+SC9Sprite* rowButton(Node* row, const Vec2& pos, const std::string& caption, float boxInset,
+                     float right) {
+    constexpr Size kPicture{120, 56};
+    SC9Sprite* b = button(row, "FB_FT_JoinBTN.png", pos, kPicture, caption,
+                          {32, {kPicture.width - boxInset, 32}, Color4B::BLACK, 0, 1});
+    if (Label* l = captionOf(b)) {
+        l->setPositionX(l->getPositionX() + right);
+        l->enableShadow({1, 107, 1, 255}, {0, -2});
+        l->setTag(1010);
+    }
+    return b;
+}
+
 MSSprite* rankPlate(Node* row, int k, const Vec2& at) {
     char plate[40];
     std::snprintf(plate, sizeof plate, "FB_TP_MTRankBack%d.png", std::clamp(k, 0, 3));

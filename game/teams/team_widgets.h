@@ -31,6 +31,12 @@ SC9Sprite* button(engine::Node* parent, const char* picture, const engine::Vec2&
                   int z = 1);
 // The button's caption (its first label child).
 engine::Label* captionOf(engine::Node* button);
+// A row's "FB_FT_JoinBTN.png" button at its own size: the caption in
+// Bernhardt 32, in a box inset from the button's width, `right` to the right
+// of its centre, white with a black outline of 1 and a green drop shadow,
+// tag 1010 (the search's Join, My Team's Remove).
+SC9Sprite* rowButton(engine::Node* row, const engine::Vec2& pos, const std::string& caption,
+                     float boxInset, float right);
 // A purple text label in its box (a shown text, never a format).
 engine::Label* text(engine::Node* parent, const std::string& text, int size,
                     const engine::Size& box, const engine::Vec2& pos,

@@ -88,6 +88,10 @@ void shortTRMMAP() {
         members.push_back(
             {id == record.end() ? std::string() : id->second, recordLeagueValue(record, score)});
     }
+    // Highest score first; equal scores by player id. Left to the user map's
+    // own order, a tie would follow the hash map's layout, which changes when
+    // the listener rebuilds the map: the place shown and the place paid or
+    // promoted could differ between two calls.
     std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
         return a.score != b.score ? a.score > b.score : a.id < b.id;
     });
@@ -101,7 +105,8 @@ void shortTRMMAP() {
         auto it = LBUserDetailsNew.find(m.id);
         if (it != LBUserDetailsNew.end()) UserTRMMAPLocal.push_back(it->second);
     }
-    // A player not in the list has no place: an old place must not count.
+    // A player not in the list has no place: an old place (of an earlier
+    // season) kept here would be paid and promoted for a season not played.
     UserTRMRank = 0;
     for (std::size_t i = 0; i < UserTRMMAPLocal.size(); ++i) {
         auto id = UserTRMMAPLocal[i].find(getStringForEnum(1, 0));
@@ -114,6 +119,9 @@ void shortTRMMAP() {
 }
 
 int tournamentNewLeague(int reach, int rank, int members) {
+    // No place in the group (rank 0, an empty list or a place past its end)
+    // moves nothing: a placing of 0 or 100 made up for it would promote or
+    // demote a player whose place is unknown.
     if (rank < 1 || members < 1 || rank > members) return reach;
     const int placing = int(float(rank) / float(members) * 100.0f);
     if (reach <= kLeagueCount - 1 && placing <= 20) return reach + 1;

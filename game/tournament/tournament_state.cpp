@@ -114,10 +114,13 @@ void activateTournament() {
         }
     }
     // A season left from an ended window ends now, whether or not a new
-    // window opened in the meantime.
+    // window opened in the meantime: the end is not kept over a restart, and
+    // a season never ended would carry its league, group and scores into
+    // the next window.
     if (tournamentSeasonEndDue()) IsTournamentCompleted = true;
     // A new player (a record made even after the window opened) plays in
-    // league 1, so the open window can be joined.
+    // league 1 at once: left at 0 while the window runs, the tournament's
+    // row would do nothing on a tap for the rest of the window.
     const FieldRecord* own = ownRecord();
     const std::string reach = getStringForEnum(1, kFieldLeagueReach);
     if (own && own->count(reach) && own->at(reach) == "0")
@@ -135,7 +138,8 @@ void INCTRMScore(int league, int add) {
     }
     const std::string field = leagueScoreField(league);
     int old = recordLeagueValue(*own, field);
-    // The host has not reported the last send back yet: build on it.
+    // The host has not reported the last send back yet: build on it, or
+    // the second of two quick sends would overwrite the first level's score.
     if (sentTotals[league] > old) old = sentTotals[league];
     const int total = add > kMaxScore - old ? kMaxScore : old + (add > 0 ? add : 0);
     DataSave::LBUpdateUser(UserID, {field}, {text(total)});

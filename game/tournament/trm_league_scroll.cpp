@@ -34,8 +34,9 @@ bool TRM_LeagueScroll::init() {
 void TRM_LeagueScroll::createPopup() {
     const Vec2 panelPos{1078, 316};
     MSSprite* panel = createTPSprite(layer, "TRMLeagueListPanel.png", panelPos, 0);
-    // At the panel's top left corner, drawn over the scroll view that reaches
-    // under it, so the league icons never cover it.
+    // At the panel's top left corner (-10, height - 10), but drawn over the
+    // scroll view that reaches under it: as the panel's child the league
+    // icons scrolling past would cover the button and take its taps.
     const Size ps = panel->getContentSize();
     info = createTPSprite(layer, "TRMLeagueListInfoBTN.png",
                           panelPos + Vec2(-10 - ps.width / 2, ps.height / 2 - 10), 2);
@@ -65,7 +66,9 @@ void TRM_LeagueScroll::createPopup() {
         const Vec2 at{75, kFirstLeagueY + kLeagueStep * i};
         button->setPosition(at);
         inner->addChild(button, 1, i);
-        // Narrower than the ladder's panel, so the names stay on a 1136-wide screen.
+        // A box 106 wide, not 140: the names run wider in the face this game
+        // ships for the font, and a 140 box centred here ends 12 past the
+        // right edge of a 1136-wide screen, where the name would be cut.
         createLabelTTF(button, leagueName(i + 1), style::kTextFont, 30, {106, 30},
                        {button->getContentSize().width / 2, -13}, style::kWhite, 0);
         if (WhichTournamentStarted == i + 1) glow->setPosition(at);

@@ -6,6 +6,7 @@
 #include "bridge/host_call.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
+#include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
 #include "game/bridge/bridge_fixture.h"
 #include "game/online/online_fixture.h"
@@ -57,14 +58,15 @@ const Ranges kDocumentTable[] = {
 TEST_F(Documents, EveryTruckDocumentFollowsTheTableAndTheTrucksConfiguration) {
     for (const Ranges& row : kDocumentTable) {
         SCOPED_TRACE("truck " + std::to_string(row.truck));
-        const cloud::TruckRanges table = cloud::tableRanges(row.truck);
+        const cloud::TruckRanges table = cloud::truckRanges(row.truck);
         EXPECT_EQ(table.items, row.items);
         EXPECT_EQ(table.dishEnd, row.lastDish + 1);
-        // A built truck's own lists give the same document.
-        if (findTruckConfig(row.truck)) {
-            const cloud::TruckRanges own = cloud::truckRanges(row.truck);
-            EXPECT_EQ(own.items, row.items);
-            EXPECT_EQ(own.dishEnd, row.lastDish + 1);
+        // A built truck's own kitchen and menu are the row's: nothing it owns
+        // falls outside its document.
+        int lastItem = 0, lastDish = 0;
+        if (CMNGetDocumentRanges(row.truck, lastItem, lastDish)) {
+            EXPECT_EQ(lastItem + 1, row.items);
+            EXPECT_EQ(lastDish, row.lastDish);
         }
         const auto keys = DataSave::Truck_DataEntry(row.truck);
         const int dishes = row.lastDish - 500;

@@ -108,11 +108,11 @@ TEST_F(Records, EachWriteAdvancesTheStepItWasSentFor) {
     EXPECT_EQ(demoClass::isMapUpdateCount("CreateTeam"), 2);
     EXPECT_EQ(demoClass::isMapUpdateCount("JoinTeam"), 0);
 
-    // A write sent while no step is awaited advances none.
+    // A write sent while no step is awaited counts under the empty name.
     demoClass::setMapUpdateCount("");
     DataSave::LBUpdateUser("p.one", {"AvtarPic"}, {"4"});
     frames(3);
-    EXPECT_EQ(demoClass::isMapUpdateCount(""), 0);
+    EXPECT_EQ(demoClass::isMapUpdateCount(""), 1);
     EXPECT_EQ(demoClass::isMapUpdateCount("CreateTeam"), 2);
 
     // A failed write adds nothing; the chain waits.

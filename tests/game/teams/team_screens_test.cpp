@@ -342,7 +342,7 @@ TEST_F(TeamScreens, JoiningFromAnotherTeamsPanel) {
     // Writes failing: a message, the spinner gone, still outside the team.
     command("records fail on");
     ASSERT_TRUE(openTab("Teams"));
-    ASSERT_TRUE(tap("text=Join"));
+    ASSERT_TRUE(tap("class=FB_TeamPopup/name=lead.1"));  // the team's row
     frames(40);
     auto* panel = dynamic_cast<FB_OTInfo*>(find("class=FB_OTInfo"));
     ASSERT_NE(panel, nullptr);
@@ -630,7 +630,7 @@ TEST_F(TeamScreens, AFullTeamIsRefusedAtOnceWhateverItsMemberFieldSays) {
     frames(2);
     openHub();
     ASSERT_TRUE(openTab("Teams"));
-    EXPECT_EQ(find("text=Join"), nullptr) << "the browser lists no full team";
+    EXPECT_EQ(find("class=FB_TeamPopup/name=lead.1"), nullptr) << "the browser lists no full team";
     FieldRecord full = LBTeamDetailsNew["lead.1"];
     ASSERT_EQ(teamMemberEntries(full), 50u);
     auto* panel = FB_OTInfo::create();
