@@ -40,8 +40,10 @@ const SpriteRowSpec kLambPlates{"QorT33_LambPlate0.png",
                                 21,
                                 {4, 3, 2},
                                 6};
-constexpr DishLayer kLambPlateLayers[] = {
-    {1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg}, {3, kEgg}, {4, kVeg}, {5, kVeg}, {6, kVeg}, {7, kVeg}};
+constexpr DishLayer kLambPlateLayers[] = {{1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg, 0, kFootPivot},
+                                          {3, kEgg, 0, kFootPivot},     {4, kVeg, 0, kFootPivot},
+                                          {5, kVeg, 0, kFootPivot},     {6, kVeg, 0, kFootPivot},
+                                          {7, kVeg, 0, kFootPivot}};
 const Vec2 kHolderAt[4] = {Vec2(60, 136), Vec2(93, 121), Vec2(31, 115), Vec2(63, 99)};
 
 }  // namespace
