@@ -27,15 +27,19 @@ struct SpriteRowSpec {
     bool backFirst = false;
 };
 
+// The anchor of a dish layer that turns and grows about its own centre (a
+// sprite's own anchor).
+inline constexpr engine::Vec2 kCentrePivot{0.5f, 0.5f};
+// The anchor of a layer that grows up from its dish's foot.
+inline constexpr engine::Vec2 kFootPivot{0.5f, 0};
+
 // A picture a dish is drawn with: stem<picture>.png placed by its lower-left
 // corner at the dish's origin, with its tag (slot::kKeep for the dish's own
-// layers, shown at rest; a part tag for food, hidden until it is put on).
+// layers, shown at rest; a part tag for food, hidden until it is put on). It
+// turns and grows about its `anchor`, by default its centre, as any sprite.
 struct DishLayer {
     int picture;
     int tag;
     int z = 0;
-    engine::Vec2 anchor = {0.5f, 0};
+    engine::Vec2 anchor = kCentrePivot;
 };
-
-// The anchor of a dish layer that turns and grows about its own centre.
-inline constexpr engine::Vec2 kCentrePivot{0.5f, 0.5f};

@@ -30,18 +30,38 @@ Action* frameLoop(const char* stem, int from, int to, float delay) {
     return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(frames, delay)));
 }
 
-void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float b, float cookedHold) {
-    forChildren(slot, cookedTag, [b, cookedHold](Node* c) {
-        c->setOpacity(255);
-        c->setVisible(true);
-        fadeAfter(c, cookedHold * b, (1 - cookedHold) * b, 0);
-    });
+namespace {
+
+// The slot's burnt pieces, unseen, fade in over the second half of the burn
+// time `b`.
+void burntFadesIn(MSSprite* slot, int burntTag, float b) {
     forChildren(slot, burntTag, [b](Node* c) {
         c->stopAllActions();
         c->setOpacity(0);
         c->setVisible(true);
         fadeAfter(c, 0.5f * b, 0.5f * b, 255);
     });
+}
+
+}  // namespace
+
+void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float b, float cookedHold) {
+    forChildren(slot, cookedTag, [b, cookedHold](Node* c) {
+        c->setOpacity(255);
+        c->setVisible(true);
+        fadeAfter(c, cookedHold * b, (1 - cookedHold) * b, 0);
+    });
+    burntFadesIn(slot, burntTag, b);
+}
+
+void burntFadesOver(MSSprite* slot, int cookedTag, int burntTag, float b) {
+    forChildren(slot, cookedTag, [](Node* c) {
+        c->stopAllActions();
+        c->setOpacity(255);
+        c->setScale(1);
+        c->setVisible(true);
+    });
+    burntFadesIn(slot, burntTag, b);
 }
 
 void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning) {

@@ -37,6 +37,10 @@ void forChildren(engine::Node* parent, int tag, F f) {
 // keeps the cooked pieces whole longer, the burnt ones showing under them.
 void fadeToBurnt(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds,
                  float cookedHold = 0.5f);
+// The other turn to burnt: the cooked pieces stay whole while the burnt ones
+// fade in over them in the second half of the burn time (a baked waffle
+// that darkens in its machine).
+void burntFadesOver(MSSprite* slot, int cookedTag, int burntTag, float burnSeconds);
 // A cooker slot's usual turn from cooked to burnt: once cooked (and where
 // it may burn) its cooked pieces stop and fade into its burnt ones over the
 // burn time; once burnt, its steam stops and its smoke starts.

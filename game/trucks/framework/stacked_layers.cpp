@@ -9,11 +9,13 @@
 
 using namespace engine;
 
-std::vector<MSSprite*> stackLayers(MSSprite* station, const char* stem, int from, int to) {
+std::vector<MSSprite*> stackLayers(MSSprite* station, const char* stem, int from, int to,
+                                   const Vec2& anchor) {
     std::vector<MSSprite*> out;
     for (int n = from; n <= to; ++n) {
         MSSprite* layer = MSSprite::create(numbered(stem, n));
         layer->setIgnoreAnchorPointForPosition(true);
+        layer->setAnchorPoint(anchor);
         layer->setPosition(Vec2(0, 0));
         layer->setActionStep(0);
         station->addChild(layer, 1, slot::kKeep);

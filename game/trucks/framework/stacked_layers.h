@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
+#include "engine/geometry.h"
 #include "engine/node.h"
 
 // A station drawn as a stack of numbered pictures (picture 1 the station,
 // 2, 3, ... its layers) and the small looks its pieces run.
 
 // Layers stem<from>.png .. stem<to>.png, each placed by its lower-left
-// corner at the station's origin, z 1, tag 101, shown. Index k of the
-// result is picture from + k.
-std::vector<MSSprite*> stackLayers(MSSprite* station, const char* stem, int from, int to);
+// corner at the station's origin, z 1, tag 101, shown, turning and growing
+// about `anchor`. Index k of the result is picture from + k.
+std::vector<MSSprite*> stackLayers(MSSprite* station, const char* stem, int from, int to,
+                                   const engine::Vec2& anchor = {0.5f, 0.5f});
 // Gives the layer a tag and hides it (a part shown later by tag).
 MSSprite* tagged(MSSprite* layer, int tag);
 // The station's layers with these picture numbers (its children are

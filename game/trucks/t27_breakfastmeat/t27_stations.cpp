@@ -329,7 +329,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
                                       ScaleTo::create(0.1f, rest)));
         forChildren(m, kOpenLid, [](Node* lid) { lid->setVisible(true); });
         forChildren(m, kClosedLid, [](Node* lid) { lid->setVisible(false); });
-        if (burning) fadeToBurnt(m, slot::kCooked, slot::kBurnt, b);
+        if (burning) burntFadesOver(m, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [this](MSSprite* slot) {
         restartParticles(waffleMachines[slot->getIndex()], slot::kSmoke);

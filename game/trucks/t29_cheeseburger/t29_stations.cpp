@@ -350,7 +350,7 @@ void QorT29_CheeseBurger::setupCupCake() {
             light->stopAllActions();
             light->setVisible(false);
         });
-        cookedTurnsBurnt(oven, b, burning);
+        if (burning) burntFadesOver(oven, slot::kCooked, slot::kBurnt, b);
     };
     ovenLine = SlotCooker(this, cfg(), 5, ovens, false, hooks);
 

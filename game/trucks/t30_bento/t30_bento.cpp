@@ -36,7 +36,7 @@ const SpriteRowSpec kGlasses{"QorT30_MocktailGlass0.png",
                              25,
                              {5, 4, 3},
                              3};
-constexpr DishLayer kGlassLayers[] = {{1, kMocktail}};
+constexpr DishLayer kGlassLayers[] = {{1, kMocktail, 0, kFootPivot}};
 // The jug's pouring swing.
 const std::vector<Vec2> kPourPath = {{188, 373}, {180, 375}, {175, 378}, {163, 384}, {155, 390},
                                      {147, 401}, {151, 412}, {163, 419}, {172, 421}, {179, 419},

@@ -48,12 +48,9 @@ const SpriteRowSpec kBentoPlates{"QorT30_BentoPlate0.png",
                                  14,
                                  {5, 4, 3},
                                  5};
-constexpr DishLayer kBentoPlateLayers[] = {{1, slot::kKeep, 3, kCentrePivot},
-                                           {2, kCabbage},
-                                           {3, kEgg},
-                                           {4, kTiki},
-                                           {5, kTiki},
-                                           {6, kRice}};
+constexpr DishLayer kBentoPlateLayers[] = {
+    {1, slot::kKeep, 3, kCentrePivot}, {2, kCabbage, 0, kFootPivot}, {3, kEgg, 0, kFootPivot},
+    {4, kTiki, 0, kFootPivot},         {5, kTiki, 0, kFootPivot},    {6, kRice, 0, kFootPivot}};
 
 }  // namespace
 

@@ -41,9 +41,10 @@ const SpriteRowSpec kSalmonPlates{"QorT30_SFPlate0.png",
                                   21,
                                   {5, 4, 3},
                                   7};
-constexpr DishLayer kSalmonPlateLayers[] = {{1, kGreenSauce}, {2, kPineapple}, {3, kPineapple},
-                                            {4, kSalmon},     {5, kSalmon},    {6, kSalmon},
-                                            {7, kSalmon},     {8, kSalmon}};
+constexpr DishLayer kSalmonPlateLayers[] = {
+    {1, kGreenSauce, 0, kFootPivot}, {2, kPineapple, 0, kFootPivot}, {3, kPineapple, 0, kFootPivot},
+    {4, kSalmon, 0, kFootPivot},     {5, kSalmon, 0, kFootPivot},    {6, kSalmon, 0, kFootPivot},
+    {7, kSalmon, 0, kFootPivot},     {8, kSalmon, 0, kFootPivot}};
 // The cupcake plates: the cupcake, its cream and the topping's four pieces.
 const SpriteRowSpec kCupcakePlates{"QorT30_CupcakePlate0.png",
                                    {Vec2(233, 168), Vec2(265, 255), Vec2(298, 331)},
@@ -51,8 +52,10 @@ const SpriteRowSpec kCupcakePlates{"QorT30_CupcakePlate0.png",
                                    31,
                                    {5, 4, 3},
                                    13};
-constexpr DishLayer kCupcakePlateLayers[] = {{1, kCupcake},    {2, kCream},      {3, kDecoration},
-                                             {4, kDecoration}, {5, kDecoration}, {6, kDecoration}};
+constexpr DishLayer kCupcakePlateLayers[] = {
+    {1, kCupcake, 0, kFootPivot},    {2, kCream, 0, kFootPivot},
+    {3, kDecoration, 0, kFootPivot}, {4, kDecoration, 0, kFootPivot},
+    {5, kDecoration, 0, kFootPivot}, {6, kDecoration, 0, kFootPivot}};
 
 }  // namespace
 

@@ -111,7 +111,9 @@ void QorT31_Shrimp::setupJuice() {
         MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png", glassAt[k], 9 - k, k, 5 + k,
                                         glassScale[k]);
         glass->setAnchorPoint(Vec2(0.5f, 0));
-        const std::vector<MSSprite*> parts = stackLayers(glass, "QorT31JCGlass", 2, 13);
+        // The juice stands on the glass's foot: its squash grows up from there.
+        const std::vector<MSSprite*> parts =
+            stackLayers(glass, "QorT31JCGlass", 2, 13, Vec2(0.5f, 0));
         for (int n = 2; n <= 13; ++n) {
             const int tag = (n <= 3 || n >= 10) && n != 13 ? kJuice : n == 13 ? kLemon : kBlueberry;
             tagged(parts[n - 2], tag);

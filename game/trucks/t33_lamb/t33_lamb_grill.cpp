@@ -40,8 +40,10 @@ const SpriteRowSpec kLambPlates{"QorT33_LambPlate0.png",
                                 21,
                                 {4, 3, 2},
                                 6};
-constexpr DishLayer kLambPlateLayers[] = {
-    {1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg}, {3, kEgg}, {4, kVeg}, {5, kVeg}, {6, kVeg}, {7, kVeg}};
+constexpr DishLayer kLambPlateLayers[] = {{1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg, 0, kFootPivot},
+                                          {3, kEgg, 0, kFootPivot},     {4, kVeg, 0, kFootPivot},
+                                          {5, kVeg, 0, kFootPivot},     {6, kVeg, 0, kFootPivot},
+                                          {7, kVeg, 0, kFootPivot}};
 const Vec2 kHolderAt[4] = {Vec2(60, 136), Vec2(93, 121), Vec2(31, 115), Vec2(63, 99)};
 
 }  // namespace
@@ -69,11 +71,14 @@ void QorT33_Lamb::setUpLamb() {
                                           kGrills.z[k], 0, -1, kGrills.scale[k]);
         lambGrillLocks[k]->setVisible(false);
         const Size size = grill->getContentSize();
-        const Vec2 foodAt(size.width / 2 + 10, size.height / 2);
-        for (auto [picture, tag] : {std::pair{"QorT33_LambInGrill_Raw.png", slot::kRaw},
-                                    std::pair{"QorT33_LambInGrill_Ready.png", slot::kCooked},
-                                    std::pair{"QorT33_LambInGrill_Burn.png", slot::kBurnt}})
-            createTPSprite(grill, picture, foodAt, tag == slot::kRaw ? 0 : 1)->setTag(tag);
+        // The grilled and burnt looks stand at the raw lamb's centre, inside
+        // it, so they wobble with it.
+        MSSprite* raw = createTPSprite(grill, "QorT33_LambInGrill_Raw.png",
+                                       Vec2(size.width / 2 + 10, size.height / 2), 0);
+        raw->setTag(slot::kRaw);
+        const Vec2 lookAt = centreOf(raw);
+        createTPSprite(raw, "QorT33_LambInGrill_Ready.png", lookAt, 1)->setTag(slot::kCooked);
+        createTPSprite(raw, "QorT33_LambInGrill_Burn.png", lookAt, 1)->setTag(slot::kBurnt);
         const Vec2 steamAt(size.width / 2, size.height / 2 - 10);
         emitter(grill, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
         emitter(grill, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
@@ -98,14 +103,11 @@ void QorT33_Lamb::setUpLamb() {
                                                 ScaleTo::create(0.09f, 1.0f)),
                                0xFFFFFFFFu)));
         });
-        forChildren(grill, slot::kCooked, [t](Node* ready) {
-            fadeInOver(ready, t);
-            ready->setScale(1);
-        });
+        if (MSSprite* lamb = pieceOf(grill, slot::kRaw)) cookedFadesIn(lamb, slot::kCooked, t);
     };
     hooks.onCooked = [](MSSprite* grill, float b, bool burning) {
         stopParticles(grill, slot::kSteam);
-        cookedTurnsBurnt(grill, b, burning);
+        if (MSSprite* lamb = pieceOf(grill, slot::kRaw)) cookedTurnsBurnt(lamb, b, burning);
     };
     hooks.onBurnt = [](MSSprite* grill) {
         forChildren(grill, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
@@ -127,6 +129,11 @@ void QorT33_Lamb::setUpLamb() {
                 Sequence::create(ScaleTo::create(0.24f, 1.4f), ScaleTo::create(0.06f, 1.0f)));
         }
         TapEffect(plate);
+    };
+    // Burnt lamb flies away as its burnt look alone.
+    plating.burntFood = [](MSSprite* grill) {
+        MSSprite* lamb = pieceOf(grill, slot::kRaw);
+        return lamb ? burntPiece(lamb, slot::kBurnt) : grill;
     };
     grillPlating = Plating(this, plating);
 
@@ -157,8 +164,18 @@ void QorT33_Lamb::setUpLamb() {
         this, eggBowl, lambPlates, kEggRule, &eggStock, "extra item add.mp3",
         {.hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
          .look = [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }}));
-    cookerLine(cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating), kGrills,
-               lambGrills,
+    Station grills = cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating);
+    // An emptied grill: its steam and smoke stopped, the burnt look inside
+    // its lamb stopped and unseen.
+    grills.afterReset = [](MSSprite* grill) {
+        stopParticles(grill, slot::kSteam);
+        stopParticles(grill, slot::kSmoke);
+        if (MSSprite* lamb = pieceOf(grill, slot::kRaw)) {
+            forChildren(lamb, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+            burntUnseen(lamb);
+        }
+    };
+    cookerLine(grills, kGrills, lambGrills,
                dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
                        {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}),
                kLambPlates, lambPlates, cfg());

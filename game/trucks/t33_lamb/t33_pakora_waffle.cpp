@@ -37,25 +37,23 @@ const SpriteRowSpec kCPPlates{"QorT33_CPPlate0.png",
                               10,
                               {4, 3, 2},
                               5};
-constexpr DishLayer kCPPlateLayers[] = {{1, slot::kKeep, 2},
-                                        {2, slot::kKeep, 2},
-                                        {3, slot::kKeep, 4},
-                                        {4, kCabbage},
-                                        {5, kCabbage},
-                                        {6, kCabbage},
-                                        {7, kPakora, 1},
-                                        {8, kPakora},
-                                        {9, kPakora},
-                                        {10, kPakora},
-                                        {11, kSauce, 3, {0.2f, 0.42f}}};
+constexpr DishLayer kCPPlateLayers[] = {
+    {1, slot::kKeep, 2, kFootPivot}, {2, slot::kKeep, 2, kFootPivot},
+    {3, slot::kKeep, 4, kFootPivot}, {4, kCabbage, 0, kFootPivot},
+    {5, kCabbage, 0, kFootPivot},    {6, kCabbage, 0, kFootPivot},
+    {7, kPakora, 1, kFootPivot},     {8, kPakora, 0, kFootPivot},
+    {9, kPakora, 0, kFootPivot},     {10, kPakora, 0, kFootPivot},
+    {11, kSauce, 3, {0.2f, 0.42f}}};
 const SpriteRowSpec kWafflePlates{"QorT33_WafflePlate0.png",
                                   {Vec2(1011, 230), Vec2(938, 253), Vec2(973, 308)},
                                   {1.0f, 1.0f, 1.0f},
                                   29,
                                   {4, 3, 2},
                                   12};
-constexpr DishLayer kWafflePlateLayers[] = {
-    {1, slot::kKeep, 1}, {2, kWaffle}, {3, kWaffle}, {4, kWaffle}};
+constexpr DishLayer kWafflePlateLayers[] = {{1, slot::kKeep, 1, kFootPivot},
+                                            {2, kWaffle, 0, kFootPivot},
+                                            {3, kWaffle, 0, kFootPivot},
+                                            {4, kWaffle, 0, kFootPivot}};
 
 MSSprite* basketOf(MSSprite* fryer) {
     return dynamic_cast<MSSprite*>(fryer->getChildByName("Basket"));

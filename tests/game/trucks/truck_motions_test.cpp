@@ -23,6 +23,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
+#include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 
 namespace {
 
@@ -144,6 +145,21 @@ Holds squashedAndHopping(int slot, int storage, const char* hops, std::vector<st
     };
 }
 
+// Three quarters into the burn time the burnt look shows half faded in over
+// the cooked one, which either stays whole under it (`cookedWhole`) or has
+// faded half out.
+bool burningLooks(Node* slot, bool cookedWhole) {
+    Node* cooked = shownTagged(slot, slot::kCooked);
+    Node* burnt = shownTagged(slot, slot::kBurnt);
+    if (!cooked || !burnt || !between(burnt->getOpacity(), 90, 170)) return false;
+    return cookedWhole ? cooked->getOpacity() == 255 : between(cooked->getOpacity(), 90, 170);
+}
+Holds burning(int slot, bool cookedWhole) {
+    return [=](TruckLayer*, trucktest::KitchenTest& t) {
+        return burningLooks(motions(t).at(slot), cookedWhole);
+    };
+}
+
 // The dustbin's closed lid hidden and its open lid shown (or the reverse).
 bool lidOpen(TruckLayer* k, bool open) {
     Node* area = k->getPlayArea();
@@ -166,6 +182,37 @@ const Motion kMotions[] = {
      .taps = {14},
      .after = 1.2f,
      .holds = fryBubbles(18)},
+    // A baked waffle and a baked cupcake stay whole while they darken; fried
+    // meat and a patty fade out into their burnt looks (7 s frying or baking,
+    // 6 s for the cupcake, 20 s burning).
+    {.what = "the baked waffle stays whole as it burns",
+     .truck = 27,
+     .seen = {501, 506, 510},
+     .taps = {23},
+     .after = 7 + 15,
+     .holds =
+         [](TruckLayer* k, trucktest::KitchenTest&) {
+             auto* kitchen = dynamic_cast<QorT27_BreakfastMeat*>(k);
+             return kitchen && burningLooks(kitchen->getWaffleMachine(0), true);
+         }},
+    {.what = "the baked cupcake stays whole as it burns",
+     .truck = 29,
+     .seen = {501, 508, 511},
+     .taps = {24},
+     .after = 6 + 15,
+     .holds = burning(27, true)},
+    {.what = "the fried meat fades out as it burns",
+     .truck = 27,
+     .seen = {501, 506, 510},
+     .taps = {12},
+     .after = 7 + 15,
+     .holds = burning(17, false)},
+    {.what = "the fried patty fades out as it burns",
+     .truck = 29,
+     .seen = {501, 508, 511},
+     .taps = {14},
+     .after = 7 + 15,
+     .holds = burning(18, false)},
     {.what = "the tikki pan's three bubbles",
      .truck = 34,
      .seen = {505, 501, 509},

@@ -213,6 +213,27 @@ TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
     EXPECT_TRUE(juiceShows(station(7)));
 }
 
+// Every picture of a glass stands on its foot, so the juice's squash as a
+// run fills it grows up from the glass's foot: its box keeps its bottom
+// where its picture's bottom stands.
+TEST_F(ShrimpKitchenTest, TheJuicesSquashGrowsUpFromTheGlasssFoot) {
+    bootAll();
+    setItemLevel(31, 11, 3);  // three glasses, 3 s a run
+    build();
+    for (engine::Node* c : station(5)->getChildren())
+        EXPECT_EQ(c->getAnchorPoint(), engine::Vec2(0.5f, 0)) << c->getTag();
+    kitchen->resetItem(station(5), -1, -1);
+    MSSprite* juice = nullptr;
+    for (int frame = 0; frame < 300 && !juice; ++frame, step())
+        for (engine::Node* c : station(5)->getChildren())
+            if (c->getTag() == kJuice && c->isVisible() && c->getScaleY() < 0.95f)
+                juice = static_cast<MSSprite*>(c);
+    ASSERT_NE(juice, nullptr) << "no juice squashed into the glass";
+    const engine::Rect box = juice->getBoundingBox();
+    EXPECT_NEAR(box.getMinY(), juice->getPositionY(), 0.5f) << "scale " << juice->getScaleY();
+    EXPECT_NEAR(box.getMidX(), juice->getPositionX() + juice->getContentSize().width / 2, 0.5f);
+}
+
 // A steak and a fish are laid turned, round their own pivot, and turn over
 // round their centre at half time.
 TEST_F(ShrimpKitchenTest, RawSteakAndFishTurnOverRoundTheirCentre) {

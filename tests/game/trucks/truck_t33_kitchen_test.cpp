@@ -5,9 +5,13 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t33_lamb/t33_lamb.h"
 
@@ -70,6 +74,54 @@ TEST_F(LambKitchenTest, TheBoilerFillsTheBowlByItsLevelAndTheStorageWaitsForIt) 
     tap(storage);
     runFor(4.1f);
     EXPECT_EQ(kitchen->getEggStock().stocked(), 2);
+}
+
+// The grilled and burnt looks stand inside the raw lamb at its centre: they
+// wobble with it while it grills, and a burnt lamb flies away as its burnt
+// look alone, which the emptied grill keeps unseen for the next lamb.
+TEST_F(LambKitchenTest, TheGrilledAndBurntLookWobbleInsideTheRawLamb) {
+    enterLevel(getLevelNumPref(33) + 30, 2);
+    CustWaitTime = 1000;  // no customer leaves, so the level outlasts the burning
+    kitchen = dynamic_cast<QorT33_Lamb*>(startKitchen(3));
+    MSSprite* grill = station(18);
+    tap(station(13));
+    runFor(2.0f);
+    engine::Node* raw = grill->getChildByTag(1202);
+    ASSERT_NE(raw, nullptr);
+    const engine::Vec2 centre(raw->getContentSize().width / 2, raw->getContentSize().height / 2);
+    for (int tag : {1203, 1204}) {
+        SCOPED_TRACE(tag);
+        EXPECT_EQ(grill->getChildByTag(tag), nullptr) << "not the grill's own";
+        engine::Node* look = raw->getChildByTag(tag);
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->getPosition(), centre);
+    }
+    // Caught while the raw lamb is stretched, the grilled look is too.
+    engine::Node* ready = raw->getChildByTag(1203);
+    int frames = 0;
+    for (; frames < 60 && std::abs(raw->getScaleX() - raw->getScaleY()) < 0.02f; ++frames) step();
+    ASSERT_LT(frames, 60) << "the raw lamb does not wobble";
+    const engine::Rect rawBox = engine::worldBoundingBox(raw);
+    const engine::Rect readyBox = engine::worldBoundingBox(ready);
+    EXPECT_NEAR(readyBox.getMidX(), rawBox.getMidX(), 0.5f);
+    EXPECT_NEAR(readyBox.getMidY(), rawBox.getMidY(), 0.5f);
+    EXPECT_NEAR(readyBox.size.width / ready->getContentSize().width,
+                rawBox.size.width / raw->getContentSize().width, 0.001f);
+    EXPECT_NEAR(readyBox.size.height / ready->getContentSize().height,
+                rawBox.size.height / raw->getContentSize().height, 0.001f);
+
+    runFor(5.1f + 20.1f);  // grilled at 7 s, burnt 20 s later
+    ASSERT_TRUE(grill->getIsBurned());
+    engine::Node* burnt = raw->getChildByTag(1204);
+    EXPECT_EQ(burnt->getOpacity(), 255);
+    doubleTap(grill);
+    runFor(1.0f);
+    EXPECT_FALSE(grill->getIsBurned());
+    EXPECT_EQ(burnt->getOpacity(), 0) << "the emptied grill keeps its burnt look unseen";
+    tap(station(13));
+    runFor(2.0f);
+    EXPECT_TRUE(raw->isVisible());
+    EXPECT_EQ(burnt->getOpacity(), 0) << "a new lamb grills without the old burnt look";
 }
 
 TEST_F(LambKitchenTest, AsparagusThenEggIsTheSameDish) {
