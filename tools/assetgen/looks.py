@@ -970,7 +970,26 @@ def draw_bread(cv, name, label, colour):
     c = colour or (0.85, 0.65, 0.4)
     rounded(ctx, w * 0.08, h * 0.1, w * 0.84, h * 0.6, h * 0.25)
     outlined(ctx, c, shade(c, 0.5), 1.5)
+    if re.search(r"burn", name, re.I):
+        charred(ctx, w * 0.08, h * 0.1, w * 0.84, h * 0.6)
     _dish_label(cv, label)
+
+
+def charred(ctx, x, y, w, h):
+    """Burnt food's cracks and embers over its dark shape, so it reads as
+    burnt, not as a dark piece of food."""
+    ctx.set_source_rgb(0.05, 0.04, 0.03)
+    ctx.set_line_width(max(1.0, h * 0.07))
+    for i in range(3):
+        fx = 0.2 + 0.3 * i
+        ctx.move_to(x + w * fx, y + h * 0.2)
+        ctx.line_to(x + w * (fx + 0.08), y + h * 0.5)
+        ctx.line_to(x + w * (fx - 0.04), y + h * 0.8)
+    ctx.stroke()
+    ctx.set_source_rgb(1.0, 0.45, 0.1)
+    for fx, fy in ((0.3, 0.35), (0.62, 0.65), (0.8, 0.3)):
+        ctx.arc(x + w * fx, y + h * fy, max(1.0, h * 0.06), 0, 2 * math.pi)
+        ctx.fill()
 
 
 def draw_apple(cv, name, label, colour):
