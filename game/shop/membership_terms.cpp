@@ -76,6 +76,14 @@ std::vector<Label*> addMembershipTerms(Node* box, const Vec2& at, const Size& vi
         l->setAnchorPoint({0, 1});
         l->setAlignment(TextHAlign::Left, TextVAlign::Top);
         l->enableBold();
+        // The first paragraph stands whole in the view, however many lines
+        // its language's letters take: it shrinks into the room below the
+        // view's top margin rather than run past the box's foot.
+        const float room = viewSize.height - 6;
+        if (i == 0 && l->getContentSize().height > room) {
+            l->setDimensions(labelWidth, room);
+            l->setOverflow(LabelOverflow::SHRINK);
+        }
         y -= l->getContentSize().height;
         labels.push_back(l);
     }
