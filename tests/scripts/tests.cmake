@@ -211,6 +211,8 @@ if(TARGET foodtruck)
       OUTPUT "HGameCoin=4321\n(.*\n)*HGameCoin=200\n(.*\n)*HGameCoin=200\n")
     # The settings popup's three tabs in German, signed in.
     add_script_test(settings_german settings_german.txt 0 "" --seed 1 --clock 1767225600)
+    # The membership popup in German over the member page.
+    add_script_test(shop_member_german shop_member_german.txt 0 "" --seed 1 --clock 1767225600)
     # The sandbox's store offering a newer version: the hub's update question,
     # once in a start of the game.
     add_script_test(hub_update_prompt hub_update_prompt.txt 0 "" --seed 1 --clock 1767225600)
