@@ -1291,6 +1291,16 @@ def draw_shop(cv, name, label, colour):
     outlined(ctx, c, shade(c, 0.45), 2)
     text(ctx, label, w / 2, (roof + h) / 2, w * 0.7, (h - roof) * 0.4, colour=(1, 1, 1),
          outline=(0.15, 0.15, 0.15))
+    if grey:
+        # A padlock in the roof: the shop is not open yet.
+        r = roof * 0.3
+        cx, cy = w / 2, roof * 0.68
+        ctx.set_source_rgb(0.95, 0.85, 0.3)
+        ctx.set_line_width(max(1.5, r * 0.25))
+        ctx.arc(cx, cy - r * 0.2, r * 0.45, math.pi, 0)
+        ctx.stroke()
+        rounded(ctx, cx - r * 0.7, cy - r * 0.2, r * 1.4, r * 1.0, r * 0.2)
+        outlined(ctx, (0.95, 0.85, 0.3), (0.3, 0.25, 0.1), 1)
     cv.solid(w * 0.12, roof, w * 0.76, h - roof - 2)
     cv.tap = True
 
@@ -2111,6 +2121,10 @@ def look_and_label(looks, name):
         label = named
     elif not label and look not in UNLABELLED:
         label = readable(name)
+        if look == "shop":
+            # A locked shop (its grey picture) reads the shop's name; its
+            # padlock says it is locked.
+            label = re.sub(r"\s+(Disable|Gray)$", "", label)
     if "#" in label:
         # One row for a numbered family: "#" stands for the name's last number.
         numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
