@@ -1,6 +1,7 @@
 #include "engine/screen_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -57,6 +58,25 @@ bool isAncestor(const Node* a, const Node* b) {
 }
 
 bool related(const Node* a, const Node* b) { return isAncestor(a, b) || isAncestor(b, a); }
+
+// A picture's name without its last number: "Cream3.png" -> "Cream.png".
+std::string familyOf(const std::string& frame) {
+    const std::size_t dot = frame.rfind('.');
+    std::size_t end = dot == std::string::npos ? frame.size() : dot;
+    std::size_t start = end;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(frame[start - 1]))) --start;
+    return frame.substr(0, start) + frame.substr(end);
+}
+
+// Two pictures of one family stacked at one place on one parent: a
+// storage's stock (cups on a plate, taken from the top), which a person
+// sees and taps as one station.
+bool stackedStock(const Node* a, const Node* b) {
+    if (a->getParent() != b->getParent()) return false;
+    const std::string fa = a->getDisplayFrameName(), fb = b->getDisplayFrameName();
+    if (fa.empty() || fb.empty() || fa == fb || familyOf(fa) != familyOf(fb)) return false;
+    return a->getPosition().distance(b->getPosition()) < 0.5f;
+}
 
 std::string fmt(float v) {
     char buf[32];
@@ -612,7 +632,8 @@ void checkCaptionCovered(const std::vector<Drawn>& drawn, std::size_t i, const R
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
         Node* above = drawn[j].node;
         // A piece in flight (a served dish, a coin on its way) passes over.
-        if (related(n, above) || !isNodeVisible(above) || mayCover(above) || isInFlight(above))
+        if (related(n, above) || stackedStock(n, above) || !isNodeVisible(above) ||
+            mayCover(above) || isInFlight(above))
             continue;
         const PictureInfo* aboveInfo = infoOf(above, pictures);
         if (!aboveInfo || aboveInfo->shows.empty()) continue;
@@ -748,7 +769,9 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         if (tapTarget(n) && view.containsPoint(centre)) {
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
                 Node* above = drawn[j].node;
-                if (related(n, above) || !tapTarget(above) || !isNodeVisible(above)) continue;
+                if (related(n, above) || stackedStock(n, above) || !tapTarget(above) ||
+                    !isNodeVisible(above))
+                    continue;
                 if (!worldBoundingBox(above).containsPoint(centre)) continue;
                 faults.push_back(screen + describeNode(n) + ": its centre " + at(centre) +
                                  " is under " + describeNode(above) + ", which takes the tap");
@@ -778,7 +801,8 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                                      ", a tap target, lies partly off the " + "screen (" +
                                      span(box) + ")");
                 for (const auto& [other, otherBox] : targets) {
-                    if (related(n, other) || !touching(box, otherBox)) continue;
+                    if (related(n, other) || stackedStock(n, other) || !touching(box, otherBox))
+                        continue;
                     faults.push_back(screen + describeNode(n) + " touches " + describeNode(other) +
                                      ": two tap targets a finger cannot tell apart");
                     break;

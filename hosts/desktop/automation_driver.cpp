@@ -92,6 +92,9 @@ constexpr const char* kTutorialMessage = "HintPopup.png";
 // The first level's lesson on likes, a panel the tutorial shows over the
 // kitchen for a moment.
 constexpr const char* kLikesLesson = "Qor_LikeHint.png";
+// The tutorial's pointing hand and its glow: it stands over what it points
+// at, a name too, which a person reads past it.
+constexpr const char* kTutorialHands[] = {"HintHand1.png", "HintHand2.png", "HintHandGlow.png"};
 
 }  // namespace
 
@@ -317,6 +320,8 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight) {
     options.uncoveredIn = {kKitchen};
     options.mayCover = {std::string("frame=") + kTutorialMessage,
                         std::string("frame=") + kLikesLesson};
+    for (const char* hand : kTutorialHands)
+        options.mayCover.push_back(std::string("frame=") + hand);
     options.judgeInFlight = judgeInFlight;
 
     options.tapTargets = boosterChoices();

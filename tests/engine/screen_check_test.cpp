@@ -215,6 +215,33 @@ TEST_F(ScreenCheckTest, AButtonUnderAnotherButtonFailsNamingWhatTakesTheTap) {
     EXPECT_EQ(joined(check()), "");
 }
 
+// A storage's stock, pictures of one family stacked at one place (cups on a
+// plate, taken from the top), is one station to a person: neither takes the
+// other's tap nor hides its name. Pictures of two families stacked so, or
+// one family's apart from each other, still fail.
+TEST_F(ScreenCheckTest, AStorageStockStackedInOnePlaceIsOneStation) {
+    for (const char* name : {"Cup1.png", "Cup2.png", "Cup3.png", "Jar1.png"}) {
+        writePng(assets() + name, 100, 50);
+        PictureInfo cup{true, false, Size(100, 50), {Rect(5, 5, 90, 40)}};
+        cup.shows = "Cream";
+        cup.caption = Rect(20, 30, 60, 15);
+        pictures.add(name, cup);
+    }
+    Node* kitchen = kitchenPart();
+    Node* plate = Node::create();
+    kitchen->addChild(plate);
+    for (int j = 0; j < 3; ++j) {
+        const std::string cup = "Cup" + std::to_string(j + 1) + ".png";
+        picture(cup.c_str(), {300, 300}, 3 - j, plate);
+    }
+    EXPECT_EQ(joined(check(ScreenCheckOptions{})), "");
+    Sprite* jar = picture("Jar1.png", {300, 300}, 5, plate);
+    EXPECT_NE(joined(check(ScreenCheckOptions{})).find("which takes the tap"), std::string::npos);
+    jar->removeFromParent();
+    picture("Cup2.png", {330, 310}, 5, plate);
+    EXPECT_NE(joined(check(ScreenCheckOptions{})).find("which takes the tap"), std::string::npos);
+}
+
 // A station a person cannot see: its centre under an opaque picture that is
 // not its own (its food and parts, its children, are drawn on it).
 TEST_F(ScreenCheckTest, ATapTargetUnderAnOpaquePictureFails) {

@@ -9,9 +9,8 @@
 
 namespace test_support {
 
-// Fails the test for each fault the screen check finds on the running scene:
-// a person can reach every button and read every text.
-inline void expectScreenUsable() {
+// The asset generator's pictures.tsv of the build's assets (empty without them).
+inline const engine::PictureTable& assetPictures() {
     static const engine::PictureTable pictures = [] {
         engine::PictureTable table;
 #ifdef GAME_ASSET_DIR
@@ -19,8 +18,14 @@ inline void expectScreenUsable() {
 #endif
         return table;
     }();
-    for (const std::string& fault :
-         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures))
+    return pictures;
+}
+
+// Fails the test for each fault the screen check finds on the running scene:
+// a person can reach every button and read every text.
+inline void expectScreenUsable(const engine::ScreenCheckOptions& options = {}) {
+    for (const std::string& fault : engine::checkScreen(
+             engine::Director::getInstance()->getRunningScene(), assetPictures(), options))
         ADD_FAILURE() << fault;
 }
 

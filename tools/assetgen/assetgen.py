@@ -187,6 +187,9 @@ def particle_plist(row):
     flames are, so the food and the names they rise over still read."""
     fill, _ = colours(row.name)
     r, g, b = (c / 255.0 for c in fill[:3])
+    if re.search(r"burn|smoke", row.name, re.I):
+        # Burning food gives off grey smoke, whatever its name's colour.
+        r, g, b = 0.55, 0.55, 0.55
     # The extra column: the texture, or "once=S" for a puff that emits for S
     # seconds each time it is started (a smoke), with the default texture.
     once = row.extra.startswith("once=") if row.extra else False

@@ -430,13 +430,16 @@ def draw_panel(cv, name, label, colour):
 
 
 def draw_bubble(cv, name, label, colour):
-    """A customer's order bubble: white, with a tail at the bottom."""
+    """A customer's order bubble: white, its tail out of the lower left
+    corner, so its body reaches its foot, where the lowest dish of an order
+    stands (its name along the dish's lower edge)."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    tail = h * 0.18
-    rounded(ctx, 2, 2, w - 4, h - tail - 2, min(w, h) * 0.25)
-    ctx.move_to(w * 0.4, h - tail - 1)
-    ctx.line_to(w * 0.5, h - 2)
-    ctx.line_to(w * 0.6, h - tail - 1)
+    tail = w * 0.1
+    r = min(w, h) * 0.18
+    rounded(ctx, tail, 2, w - tail - 2, h - 4, r)
+    ctx.move_to(tail + 1, h - 2 - r * 1.6)
+    ctx.line_to(1, h - 1)
+    ctx.line_to(tail + r * 1.6, h - 3)
     ctx.close_path()
     outlined(ctx, (1, 1, 1), (0.4, 0.4, 0.45), 2)
 
@@ -967,7 +970,26 @@ def draw_bread(cv, name, label, colour):
     c = colour or (0.85, 0.65, 0.4)
     rounded(ctx, w * 0.08, h * 0.1, w * 0.84, h * 0.6, h * 0.25)
     outlined(ctx, c, shade(c, 0.5), 1.5)
+    if re.search(r"burn", name, re.I):
+        charred(ctx, w * 0.08, h * 0.1, w * 0.84, h * 0.6)
     _dish_label(cv, label)
+
+
+def charred(ctx, x, y, w, h):
+    """Burnt food's cracks and embers over its dark shape, so it reads as
+    burnt, not as a dark piece of food."""
+    ctx.set_source_rgb(0.05, 0.04, 0.03)
+    ctx.set_line_width(max(1.0, h * 0.07))
+    for i in range(3):
+        fx = 0.2 + 0.3 * i
+        ctx.move_to(x + w * fx, y + h * 0.2)
+        ctx.line_to(x + w * (fx + 0.08), y + h * 0.5)
+        ctx.line_to(x + w * (fx - 0.04), y + h * 0.8)
+    ctx.stroke()
+    ctx.set_source_rgb(1.0, 0.45, 0.1)
+    for fx, fy in ((0.3, 0.35), (0.62, 0.65), (0.8, 0.3)):
+        ctx.arc(x + w * fx, y + h * fy, max(1.0, h * 0.06), 0, 2 * math.pi)
+        ctx.fill()
 
 
 def draw_apple(cv, name, label, colour):
@@ -1269,6 +1291,16 @@ def draw_shop(cv, name, label, colour):
     outlined(ctx, c, shade(c, 0.45), 2)
     text(ctx, label, w / 2, (roof + h) / 2, w * 0.7, (h - roof) * 0.4, colour=(1, 1, 1),
          outline=(0.15, 0.15, 0.15))
+    if grey:
+        # A padlock in the roof: the shop is not open yet.
+        r = roof * 0.3
+        cx, cy = w / 2, roof * 0.68
+        ctx.set_source_rgb(0.95, 0.85, 0.3)
+        ctx.set_line_width(max(1.5, r * 0.25))
+        ctx.arc(cx, cy - r * 0.2, r * 0.45, math.pi, 0)
+        ctx.stroke()
+        rounded(ctx, cx - r * 0.7, cy - r * 0.2, r * 1.4, r * 1.0, r * 0.2)
+        outlined(ctx, (0.95, 0.85, 0.3), (0.3, 0.25, 0.1), 1)
     cv.solid(w * 0.12, roof, w * 0.76, h - roof - 2)
     cv.tap = True
 
@@ -2089,6 +2121,10 @@ def look_and_label(looks, name):
         label = named
     elif not label and look not in UNLABELLED:
         label = readable(name)
+        if look == "shop":
+            # A locked shop (its grey picture) reads the shop's name; its
+            # padlock says it is locked.
+            label = re.sub(r"\s+(Disable|Gray)$", "", label)
     if "#" in label:
         # One row for a numbered family: "#" stands for the name's last number.
         numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
@@ -2135,7 +2171,12 @@ def dish_caption(cv, label):
             widest = max(ctx.text_extents(line).x_advance for line in lines) / 100 or 0.01
             # Up to three lines keep to the lower part; a long name may take
             # a fourth and all but the ingredient marks along the top.
+            # A short icon (an order's dish, 50 high) lets up to three lines
+            # rise over its shape as far as the ingredient marks, before its
+            # letters get smaller than read there.
             size = min(most, h * (0.62 if k < 4 else 0.78) / (1.1 * k))
+            if k < 4 and size < least:
+                size = min(least, h * 0.76 / (1.1 * k))
             # A line too wide is narrowed (down to MIN_SQUEEZE of its width)
             # before its letters get smaller.
             squeeze = min(1.0, room / (widest * size))
