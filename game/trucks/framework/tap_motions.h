@@ -103,8 +103,9 @@ struct PartEntry {
     float jumpTime = 0;  // one hop in place alongside the growth (0: none)
     float jumpHeight = 0;
     float jumpDelay = 0;  // from the piece's start to its hop
-    // Where set, the piece starts at full size `from` its place and moves
-    // onto it over `slide` seconds (no growth), hidden while it waits.
+    // Where set, the piece starts `from` its place and moves onto it over
+    // `slide` seconds, hidden while it waits: at full size, or, with a
+    // `grow` time too, growing as it moves (no rise then).
     engine::Vec2 from{};
     float slide = 0;
     bool easeSlide = false;  // the slide eased back-out
