@@ -16,6 +16,13 @@ namespace {
 
 bool named(const Node* n, const char* name) { return name && n->getName() == name; }
 
+// A storage piece's number: the one its storage gave it (its index), else
+// its place in child order, counted from 1.
+int pieceNumber(const Node* piece, int childNumber) {
+    const auto* sprite = dynamic_cast<const MSSprite*>(piece);
+    return sprite && sprite->getIndex() > 0 ? sprite->getIndex() : childNumber;
+}
+
 }  // namespace
 
 void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
@@ -96,7 +103,8 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
     int number = 0;
     for (Node* piece : RefVector<Node>(storage->getChildren())) {
         ++number;
-        if (number < hop.from || (hop.to > 0 && number > hop.to)) continue;
+        const int n = pieceNumber(piece, number);
+        if (n < hop.from || (hop.to > 0 && n > hop.to)) continue;
         if (hop.only && !named(piece, hop.only)) {
             const StorageHop::Pulse& pulse = hop.othersPulse;
             if (pulse.time > 0 && piece->getNumberOfRunningActions() == 0)
