@@ -15,6 +15,7 @@
 #include "engine/director.h"
 #include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "levelselect/truck_scene_registry.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 
 namespace {
@@ -124,6 +125,27 @@ TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFre
     EXPECT_EQ(g1->getReceipe(), 504);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
     EXPECT_FALSE(station(id::kJuiceMixer)->getIsBusy());
+}
+
+// The reset of the first glass as the kitchen is built starts the mixer's
+// first run: its shake rises and it sounds while the goal popup still shows.
+TEST_F(SalmonFishKitchenTest, TheMixersFirstRunStartsWhileTheKitchenIsBuilt) {
+    setItemLevel(14, 2, 2);  // 5 s a run
+    enterLevel(getLevelNumPref(14) + 30, 2);
+    sound().clearRequests();
+    runScene(createTruckScene(truck));
+    layer = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
+    ASSERT_NE(layer, nullptr);
+    for (int i = 0; i < 600 && !station(id::kJuiceMixer); ++i) step();  // built in parts
+    ASSERT_NE(station(id::kJuiceMixer), nullptr);
+    EXPECT_TRUE(station(id::kJuiceMixer)->getIsBusy());
+    runFor(0.5f);
+    ASSERT_FALSE(layer->isLevelStarted());
+    EXPECT_GT(static_cast<QorT14_SalmonFish*>(layer)->getJuiceProgress()->getPercentage(), 5);
+    bool sounding = false;
+    for (const std::string& r : sound().requests())
+        sounding = sounding || r.find("mixer run_truck 1.mp3") != std::string::npos;
+    EXPECT_TRUE(sounding);
 }
 
 // The fryer stands on the screen's bottom edge, its lower part below it:
