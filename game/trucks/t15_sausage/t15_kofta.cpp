@@ -71,21 +71,14 @@ constexpr DishLayer kPlateLayers[] = {
 };
 // clang-format on
 
-// The storage's piece `number` drawn over the others: it at z 1, they at 0.
-void raisePiece(MSSprite* storage, int number) {
-    for (Node* child : storage->getChildren())
-        if (auto* piece = dynamic_cast<MSSprite*>(child))
-            piece->setLocalZOrder(piece->getIndex() == number ? 1 : 0);
-}
-
 }  // namespace
 
 void QorT15_Sausage::setUpKofta() {
     if (!owned(507)) return;
     koftaRawStorage = storageOf(cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, 4, -1);
-    raisePiece(koftaRawStorage, 1);
+    pieceOrder(koftaRawStorage, {1, 0, 0, 0, 0, 0, 0, 0});
     lemonStorage = storageOf(cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, 5, 11);
-    raisePiece(lemonStorage, 2);
+    pieceOrder(lemonStorage, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
     sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0, 6);
     const Vec2 portionPivots[3] = {Vec2(0.52f, 0.78f), Vec2(0.73f, 0.48f), Vec2(0.3f, 0.43f)};
     for (int n = 1; n <= 3; ++n)
