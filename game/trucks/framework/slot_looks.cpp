@@ -123,7 +123,10 @@ MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int la
                         int z, int identity, int lockItem, int first) {
     MSSprite* s = stationSprite(parent, numbered(stem, first), at, z, 0, identity);
     s->setIsItemReady(true);
-    for (int n = first + 1; n <= last; ++n) layerOn(s, numbered(stem, n), 1, kTagResetShowAgain);
+    // Each piece keeps its number (from 1) as its index: a hop takes pieces
+    // by it, whatever order a raised piece puts them in.
+    for (int n = first + 1; n <= last; ++n)
+        layerOn(s, numbered(stem, n), 1, kTagResetShowAgain)->setIndex(n - first);
     if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
     return s;
 }

@@ -247,7 +247,9 @@ bool BatchMachine::start() {
     return true;
 }
 
-bool BatchMachine::refill() { return layer && layer->isLevelStarted() && start(); }
+bool BatchMachine::refill() {
+    return layer && (options.refillsAtSetUp || layer->isLevelStarted()) && start();
+}
 
 // --- ToppingSource -----------------------------------------------------------
 

@@ -150,6 +150,10 @@ struct BatchOptions {
     bool countByLevel = false;
     // The batch goes into this stock instead of the holders.
     StockBuffer* stock = nullptr;
+    // An emptied holder starts the next batch even before the level starts:
+    // the reset of the first holder while the kitchen is built starts the
+    // first batch (by default the start of play does).
+    bool refillsAtSetUp = false;
 };
 
 // One machine whose batch fills every empty dish of its row at once.
@@ -170,7 +174,8 @@ public:
     bool start();
     // A holder of an automatic line was emptied: the next batch, but only
     // once the kitchen's auto actions have started (an empty holder before
-    // the level starts, or during a reset at set-up, starts nothing).
+    // the level starts, or during a reset at set-up, starts nothing), unless
+    // the line refills at set-up.
     bool refill();
     HintCook hintCook = HintCook::OneSecond;
     // Portions of the last batch that found no holder (a machine that runs

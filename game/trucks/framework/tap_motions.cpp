@@ -16,6 +16,13 @@ namespace {
 
 bool named(const Node* n, const char* name) { return name && n->getName() == name; }
 
+// A storage piece's number: the one its storage gave it (its index), else
+// its place in child order, counted from 1.
+int pieceNumber(const Node* piece, int childNumber) {
+    const auto* sprite = dynamic_cast<const MSSprite*>(piece);
+    return sprite && sprite->getIndex() > 0 ? sprite->getIndex() : childNumber;
+}
+
 }  // namespace
 
 void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
@@ -96,7 +103,8 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
     int number = 0;
     for (Node* piece : RefVector<Node>(storage->getChildren())) {
         ++number;
-        if (number < hop.from || (hop.to > 0 && number > hop.to)) continue;
+        const int n = pieceNumber(piece, number);
+        if (n < hop.from || (hop.to > 0 && n > hop.to)) continue;
         if (hop.only && !named(piece, hop.only)) {
             const StorageHop::Pulse& pulse = hop.othersPulse;
             if (pulse.time > 0 && piece->getNumberOfRunningActions() == 0)
@@ -170,24 +178,12 @@ void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
         }
         showPart(piece);  // stops what it ran
         FiniteTimeAction* motion = nullptr;
-        if (entry.slide > 0) {
-            const Vec2 home = piece->getPosition();
-            piece->setScale(1);
-            piece->setPosition(home + entry.from);
-            ActionInterval* slide = MoveTo::create(entry.slide, home);
-            if (entry.easeSlide) slide = EaseBackOut::create(slide);
-            motion = slide;
-            // Shown where it starts, not where it waits.
-            if (delay > 0 || !entry.delays.empty()) {
-                piece->setVisible(false);
-                motion = Sequence::create(Show::create(), motion);
-            }
-        } else {
+        if (entry.grow > 0) {
             piece->setScale(0);
             ActionInterval* grow = ScaleTo::create(entry.grow, entry.peak);
             if (entry.eased) grow = EaseBackOut::create(grow);
             motion = grow;
-            if (entry.rise > 0) {
+            if (entry.rise > 0 && entry.slide <= 0) {
                 const Vec2 home = piece->getPosition();
                 motion = Sequence::create(
                     Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
@@ -195,6 +191,19 @@ void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
                                   ScaleTo::create(entry.dropTime, 1)));
             } else if (entry.settle > 0) {
                 motion = Sequence::create(grow, ScaleTo::create(entry.settle, 1));
+            }
+        }
+        if (entry.slide > 0) {
+            const Vec2 home = piece->getPosition();
+            if (!motion) piece->setScale(1);
+            piece->setPosition(home + entry.from);
+            ActionInterval* slide = MoveTo::create(entry.slide, home);
+            if (entry.easeSlide) slide = EaseBackOut::create(slide);
+            motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, slide)) : slide;
+            // Shown where it starts, not where it waits.
+            if (delay > 0 || !entry.delays.empty()) {
+                piece->setVisible(false);
+                motion = Sequence::create(Show::create(), motion);
             }
         }
         if (entry.jumpTime > 0) {

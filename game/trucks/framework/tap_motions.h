@@ -40,8 +40,9 @@ struct StorageHop {
     // Only the pieces of this name hop (null: any); pieces named `stays` stay put.
     const char* only = nullptr;
     const char* stays = nullptr;
-    // Only the pieces from..to in child order, counted from 1 (0: from the
-    // first, to the last).
+    // Only the pieces numbered from..to, counted from 1 (0: from the first,
+    // to the last): a storage's own pieces by the number it gave them, any
+    // other child by its place in child order.
     int from = 0, to = 0;
     // Each piece is stopped, put home (a corner layer at the storage's
     // corner, any other at its centre) and given the tap effect as it hops
@@ -83,7 +84,7 @@ StorageHop restartHop(float stagger, float time, float height);
 // each piece not moving, the first at once, hops 20 high over 0.2 s with its
 // own squash.
 StorageHop squashingHop(float stagger, const char* stays = "NotJump");
-// The hop of the pieces from..to (child order from 1) that are not moving,
+// The hop of the pieces numbered from..to (from 1) that are not moving,
 // `height` high over `time`, the first at once and each next `stagger`
 // later, the storage itself still.
 StorageHop piecesHop(int from, int to, float height, float stagger, float time = 0.1f);
@@ -103,8 +104,9 @@ struct PartEntry {
     float jumpTime = 0;  // one hop in place alongside the growth (0: none)
     float jumpHeight = 0;
     float jumpDelay = 0;  // from the piece's start to its hop
-    // Where set, the piece starts at full size `from` its place and moves
-    // onto it over `slide` seconds (no growth), hidden while it waits.
+    // Where set, the piece starts `from` its place and moves onto it over
+    // `slide` seconds, hidden while it waits: at full size, or, with a
+    // `grow` time too, growing as it moves (no rise then).
     engine::Vec2 from{};
     float slide = 0;
     bool easeSlide = false;  // the slide eased back-out

@@ -392,12 +392,10 @@ void T7_Burger::setupSoup() {
     createTPSprite(playArea, "T7MB_SoupStand.png", Vec2(1006, 15), 13);
     soupPot = stationSprite(playArea, "T7MB_SoupPot1.png", Vec2(1024, 74), 13, 0, 8);
     soupPot->setIsItemReady(true);
-    for (int a = 2; a <= 4; ++a) {
-        MSSprite* art = layerOn(soupPot, numbered("T7MB_SoupPot", a), 3, slot::kKeep);
-        if (a != 2) continue;
-        art->setPosition(Vec2(34, 82));
-        art->runAction(frameLoop("T7B_SoupFrame", 0, 15));
-    }
+    // The bubbling surface lies by its corner at (34, 82), along the pot's top.
+    cornerLayer(soupPot, "T7MB_SoupPot2.png", Vec2(34, 82), 3, slot::kKeep, true)
+        ->runAction(frameLoop("T7B_SoupFrame", 0, 15));
+    for (int a = 3; a <= 4; ++a) layerOn(soupPot, numbered("T7MB_SoupPot", a), 3, slot::kKeep);
     if (ParticleSystem* steam = ParticleSystem::create(SteamPlistData)) {
         steam->setPosition(Vec2(83, 128));
         steam->setScaleX(0.85f);

@@ -22,6 +22,10 @@ PartEntry slidesDown(float above, float stagger) {
     return {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = true, .stagger = stagger};
 }
 const ToppingMotion kGrowsInTurn{.entry = {.grow = 0.1f, .stagger = 0.02f}};
+// The tomato's pieces, 0.02 s apart, each grow in (eased) over 0.1 s as they
+// drop from 20 above onto their places.
+const ToppingMotion kTomatoDrops{
+    .entry = {.grow = 0.1f, .from = Vec2(0, 20), .slide = 0.1f, .stagger = 0.02f}};
 // The bread and raw chicken storages hop their pieces 0.015 s apart.
 constexpr StorageHop kStorageHop{.stagger = 0.015f};
 
@@ -42,10 +46,8 @@ void T10_Chicken::registerBreadStations() {
     // Its pieces take the plain hop, 0.01 s apart.
     stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
                                "cream add.mp3", ToppingMotion{}));
-    // The tomato's pieces grow in one after another (the design also drops them
-    // from 20 above as they grow, which the framework's entry cannot join).
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(toastPlates), kTomatoRule,
-                               "extra item add.mp3", kGrowsInTurn));
+                               "extra item add.mp3", kTomatoDrops));
     Station grills =
         cookerRow(this, rowOf(grillSlots), 1, rowOf(toastPlates), kToast, &grillPlating);
     grills.barScales = {1.0f, 0.9f, 0.8f};

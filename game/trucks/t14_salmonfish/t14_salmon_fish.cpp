@@ -131,7 +131,6 @@ void QorT14_SalmonFish::setUpJuice() {
     for (MSSprite* glass : juiceGlasses)
         for (int n = 1; n <= 5; ++n)
             layerOn(glass, numbered("QorT14_JuiceGlass", n), 0, layerTags[n - 1], false);
-    lockRow(kGlasses, juiceGlasses, cfg());
     juiceTapItems = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
@@ -166,8 +165,14 @@ void QorT14_SalmonFish::setUpJuice() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
+    options.refillsAtSetUp = true;
     juiceLine = BatchMachine(this, cfg(), 2, juiceMixer, juiceTapItems, hooks, options);
     registerJuiceStations();
+    // Each glass is reset as it is built, then those above the level's count
+    // are locked: the reset of the first starts the mixer's first run while
+    // the kitchen is built, so the start of play finds it busy.
+    for (MSSprite* glass : juiceGlasses) resetItem(glass, -1, -1);
+    lockRow(kGlasses, juiceGlasses, cfg());
 }
 
 void QorT14_SalmonFish::fillGlass(MSSprite* glass) { fillHolder(glass, kShake); }

@@ -75,11 +75,10 @@ constexpr DishLayer kPlateLayers[] = {
 
 void QorT15_Sausage::setUpKofta() {
     if (!owned(507)) return;
-    // The design raises the raw kofta's piece 1 (and the lemon's piece 2) to
-    // z 1; raising one reorders the pieces, and the storage hops count them in
-    // child order, so they keep their order here.
     koftaRawStorage = storageOf(cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, 4, -1);
+    pieceOrder(koftaRawStorage, {1, 0, 0, 0, 0, 0, 0, 0});
     lemonStorage = storageOf(cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, 5, 11);
+    pieceOrder(lemonStorage, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
     sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0, 6);
     const Vec2 portionPivots[3] = {Vec2(0.52f, 0.78f), Vec2(0.73f, 0.48f), Vec2(0.3f, 0.43f)};
     for (int n = 1; n <= 3; ++n)

@@ -34,6 +34,7 @@ public:
     // For tests.
     MSSprite* getThandaiBowl() const { return thandaiBowl; }
     MSSprite* getSamosaStorage(int i) const { return samosaStorages[i]; }
+    MSSprite* getCholeStorage(int i) const { return choleStorages[i]; }
     MSSprite* getSamosaBox() const { return samosaBox; }
     MSSprite* getCholeBox() const { return choleBox; }
     MSSprite* getMalpuaPan() const { return malpuaPan; }

@@ -30,16 +30,11 @@ namespace {
 // The home scales of the kachori pans and plates, front to back.
 constexpr float kKachoriScales[3] = {1.0f, 0.89f, 0.79f};
 
-// The three places of a box, side by side in it, each its own picture. The
-// design stands every place at the box's centre, each picture the box's size
-// with its portion drawn at its own spot; three box-sized tap targets on one
-// centre would take one another's taps, so each portion-sized place stands
-// at its own third of the box instead (its reset puts it back there).
+// One of a box's three places: at the box's centre, its picture the box's
+// size with its portion drawn at its own spot, so the whole box is its tap
+// area and a tap on the box takes the first filled place.
 MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) {
-    const Vec2 centre = centreOf(box);
-    const float step = box->getContentSize().width / 3;
-    return stationSprite(box, numbered(stem, j + 1), centre + Vec2(step * float(j - 1), 0), z, j,
-                         identity, 0);
+    return stationSprite(box, numbered(stem, j + 1), centreOf(box), z, j, identity, 0);
 }
 
 }  // namespace

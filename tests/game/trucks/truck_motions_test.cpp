@@ -840,7 +840,7 @@ struct ToppingHop {
     int truck;
     int storage;                // the topping storage's identity
     float after;                // seconds from the tap to the look
-    std::vector<int> up, home;  // pieces of the storage, in child order from 1
+    std::vector<int> up, home;  // pieces of the storage, by number from 1
     // A storage whose portions a machine makes: that machine's identity,
     // tapped first, and the seconds it takes to fill the storage (-1: none).
     int fills = -1;
@@ -855,25 +855,35 @@ std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
 class ToppingMotions : public trucktest::KitchenTest,
                        public testing::WithParamInterface<ToppingHop> {};
 
-// Where each piece of the storage stands, in child order.
+// The storage's piece `n` (from 1): the one its storage numbered so, else
+// the n-th child, as a hop counts them.
+Node* pieceNumbered(MSSprite* storage, int n) {
+    for (Node* child : storage->getChildren())
+        if (auto* piece = dynamic_cast<MSSprite*>(child); piece && piece->getIndex() == n)
+            return piece;
+    return storage->getChildren().at(n - 1);
+}
+
+// Where each piece of the storage stands, by number.
 std::vector<engine::Vec2> piecePlaces(MSSprite* storage) {
     std::vector<engine::Vec2> places;
-    for (Node* piece : storage->getChildren()) places.push_back(piece->getPosition());
+    for (int n = 1; n <= int(storage->getChildren().size()); ++n)
+        places.push_back(pieceNumbered(storage, n)->getPosition());
     return places;
 }
 
-// The pieces `up` (child order from 1) are above their places, those at
-// `home` still on them.
+// The pieces `up` (by number) are above their places, those at `home`
+// still on them.
 void expectPieces(MSSprite* storage, const std::vector<engine::Vec2>& homes,
                   const std::vector<int>& up, const std::vector<int>& home) {
     for (int n : up) {
         ASSERT_LE(n, int(homes.size()));
-        EXPECT_GT(storage->getChildren().at(n - 1)->getPositionY(), homes[n - 1].y + 1)
+        EXPECT_GT(pieceNumbered(storage, n)->getPositionY(), homes[n - 1].y + 1)
             << "piece " << n << " is up";
     }
     for (int n : home) {
         ASSERT_LE(n, int(homes.size()));
-        EXPECT_EQ(storage->getChildren().at(n - 1)->getPosition(), homes[n - 1])
+        EXPECT_EQ(pieceNumbered(storage, n)->getPosition(), homes[n - 1])
             << "piece " << n << " is home";
     }
 }

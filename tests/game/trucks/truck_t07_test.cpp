@@ -94,6 +94,23 @@ TEST_F(BurgerTest, SoupPotFillsEveryFreeBowlAtOnce) {
     EXPECT_FALSE(station(8)->getIsBusy());
 }
 
+// The pot's bubbling surface lies by its corner at (34, 82), along the pot's
+// top and inside it, and bubbles all the time.
+TEST_F(BurgerTest, TheSoupSurfaceLiesAlongThePotsTop) {
+    build(40, 3);
+    MSSprite* pot = station(8);
+    ASSERT_NE(pot, nullptr);
+    engine::Node* surface = nullptr;
+    for (engine::Node* child : pot->getChildren())
+        if (child->getNumberOfRunningActions() > 0 && child->isIgnoreAnchorPointForPosition())
+            surface = child;
+    ASSERT_NE(surface, nullptr) << "a surface placed by its corner, bubbling";
+    EXPECT_EQ(surface->getPosition(), engine::Vec2(34, 82));
+    const engine::Rect box = surface->getBoundingBox();
+    EXPECT_LE(box.getMaxY(), pot->getContentSize().height) << "inside the pot";
+    EXPECT_LE(box.getMaxX(), pot->getContentSize().width);
+}
+
 // A tap on any filled bowl answers with the first filled one; a raw storage
 // starts a grill without moving itself.
 TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {

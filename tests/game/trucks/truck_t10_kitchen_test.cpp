@@ -93,6 +93,38 @@ TEST_F(ChickenKitchenTest, ToastToppingsInEitherOrder) {
     EXPECT_EQ(first->getActionStep(), 3);
 }
 
+// The tomato's two pieces each drop from 20 above onto the toast as they
+// grow in, the second 0.02 s after the first and hidden until then.
+TEST_F(ChickenKitchenTest, TheTomatoDropsOntoTheToastAsItGrows) {
+    setItemLevel(10, 1, 2);  // 5 s on the grill
+    build();
+    tap(station(8));
+    runFor(5.1f);
+    tap(station(11));
+    runFor(0.3f);
+    MSSprite* plate = station(14);
+    ASSERT_EQ(plate->getReceipe(), 502);
+    const std::vector<MSSprite*> pieces = childrenTagged(plate, t10parts::kTomato);
+    ASSERT_EQ(pieces.size(), 2u);
+    const engine::Vec2 home = pieces[0]->getPosition();
+    tap(station(10));
+    EXPECT_FALSE(pieces[1]->isVisible()) << "the second waits unseen";
+    runFor(0.05f);
+    const float drop = pieces[0]->getPositionY() - home.y;
+    EXPECT_GT(drop, 4) << "halfway down";
+    EXPECT_LT(drop, 16);
+    EXPECT_GT(pieces[0]->getScale(), 0.3f) << "growing";
+    EXPECT_LT(pieces[0]->getScale(), 1.2f);
+    EXPECT_TRUE(pieces[1]->isVisible());
+    EXPECT_GT(pieces[1]->getPositionY() - home.y, drop) << "the second a step behind";
+    runFor(0.2f);
+    for (MSSprite* piece : pieces) {
+        EXPECT_EQ(piece->getPosition(), home);
+        EXPECT_FLOAT_EQ(piece->getScale(), 1);
+    }
+    EXPECT_EQ(plate->getReceipe(), 504);
+}
+
 TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
     setItemLevel(10, 7, 2);  // two plates, 5 s a bake
     build();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/item.h"
 #include "core/level_numbers.h"
@@ -90,6 +91,53 @@ TEST_F(SausageKitchenTest, GlassesFillOneByOneAndTheMachinePoursUntilTheLastIsFu
     runFor(2.5f);
     EXPECT_EQ(g0->getReceipe(), 506);
     EXPECT_FALSE(station(id::kJuiceMachine)->getIsBusy());
+}
+
+// The raw kofta's piece 1 and the lemon's piece 2 lie over the others; the
+// storages' hops still take their pieces by number once the raised one
+// draws last: the kofta's 3 to 8, the lemon's 4 to 10.
+TEST_F(SausageKitchenTest, RaisedStoragePiecesDrawOverTheOthersAndHopByNumber) {
+    setItemLevel(15, 3, 1);  // one sauce portion a cooking
+    build();
+    struct Case {
+        int storage;
+        const char* stem;
+        int raised, firstHop, pieces;
+    };
+    for (const Case& c :
+         {Case{4, "QorT15_KoftaRaw", 1, 3, 8}, Case{5, "QorT15_KoftaLemon", 2, 4, 10}}) {
+        SCOPED_TRACE(c.stem);
+        MSSprite* storage = station(c.storage);
+        storage->sortAllChildren();  // as a frame's drawing does
+        std::vector<engine::Node*> drawn;  // the pieces in drawing order
+        for (engine::Node* child : storage->getChildren())
+            if (child->getDisplayFrameName().rfind(c.stem, 0) == 0) drawn.push_back(child);
+        ASSERT_EQ(drawn.size(), std::size_t(c.pieces));
+        for (int n = 1; n <= c.pieces; ++n) {
+            auto* piece = pictureIn(storage, c.stem + std::to_string(n) + ".png");
+            ASSERT_NE(piece, nullptr) << n;
+            EXPECT_EQ(piece->getLocalZOrder(), n == c.raised ? 1 : 0) << n;
+        }
+        EXPECT_EQ(drawn.back(), pictureIn(storage, c.stem + std::to_string(c.raised) + ".png"))
+            << "drawn over the others";
+    }
+    fryOntoPlate();
+    tap(station(id::kSaucePot));
+    runFor(7.1f);
+    tap(station(6));  // the red sauce on: the plate takes lemon
+    ASSERT_EQ(station(id::kKoftaPlate)->getReceipe(), 508);
+    tap(station(4));
+    tap(station(5));
+    runFor(0.02f);
+    for (const Case& c :
+         {Case{4, "QorT15_KoftaRaw", 1, 3, 8}, Case{5, "QorT15_KoftaLemon", 2, 4, 10}}) {
+        SCOPED_TRACE(c.stem);
+        for (int n = 1; n <= c.pieces; ++n) {
+            engine::Node* piece =
+                pictureIn(station(c.storage), c.stem + std::to_string(n) + ".png");
+            EXPECT_EQ(piece->getNumberOfRunningActions() > 0, n >= c.firstHop) << n;
+        }
+    }
 }
 
 TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {

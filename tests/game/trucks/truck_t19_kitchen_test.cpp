@@ -14,6 +14,7 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/inner_slots.h"
+#include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t19_dhuleti/t19_dhuleti.h"
@@ -98,11 +99,11 @@ TEST_F(DhuletiKitchenTest, AFryingFillsTheOpenEmptyPlacesOfTheBoxOnly) {
     EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 2);
     EXPECT_FLOAT_EQ(station(10)->getScale(), 1);
 
-    tap(station(10));  // onto the plate; the place empties
+    tap(station(10));  // onto the plate: the box's first filled place empties
     EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 1);
-    EXPECT_FLOAT_EQ(station(10)->getScale(), 0);
-    tap(station(9));  // the plate holds a samosa already
-    EXPECT_TRUE(station(9)->getIsItemReady());
+    EXPECT_FLOAT_EQ(station(9)->getScale(), 0);
+    tap(station(10));  // the plate holds a samosa already
+    EXPECT_TRUE(station(10)->getIsItemReady());
 
     tap(fryer);  // with one place full, a frying fills the other
     runFor(4.2f);
@@ -110,6 +111,41 @@ TEST_F(DhuletiKitchenTest, AFryingFillsTheOpenEmptyPlacesOfTheBoxOnly) {
     tap(fryer);  // with both full it fries for nothing
     runFor(4.2f);
     EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 2);
+}
+
+// Every place stands at its box's centre with the whole box as its tap
+// area: a tap anywhere on the box takes its first filled place.
+TEST_F(DhuletiKitchenTest, ATapAnywhereOnABoxTakesItsFirstFilledPlace) {
+    bootAll();
+    setItemLevel(19, 0, 3);  // three samosa places
+    setItemLevel(19, 5, 3);  // three chole places
+    build();
+    fryAndCook();
+    MSSprite* plate = station(8);
+    const auto onBox = [](MSSprite* box, float across) {
+        const engine::Size s = box->getContentSize();
+        return box->convertToWorldSpace(engine::Vec2(s.width * across, s.height / 2));
+    };
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(kitchen->getSamosaStorage(j)->getPosition(), centreOf(kitchen->getSamosaBox()));
+        EXPECT_EQ(kitchen->getCholeStorage(j)->getPosition(), centreOf(kitchen->getCholeBox()));
+    }
+    ASSERT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 3);
+    tapAt(onBox(kitchen->getSamosaBox(), 0.5f));
+    EXPECT_EQ(plate->getReceipe(), 501);
+    EXPECT_FALSE(station(9)->getIsItemReady()) << "the first place served";
+    EXPECT_TRUE(station(10)->getIsItemReady());
+    tapAt(onBox(kitchen->getCholeBox(), 0.95f));  // at its right end
+    EXPECT_EQ(plate->getReceipe(), 506);
+    EXPECT_FALSE(station(12)->getIsItemReady());
+    EXPECT_TRUE(station(14)->getIsItemReady());
+
+    kitchen->resetItem(plate, -1, -1);
+    runFor(0.5f);
+    tapAt(onBox(kitchen->getSamosaBox(), 0.05f));  // at its left end
+    EXPECT_EQ(plate->getReceipe(), 501);
+    EXPECT_FALSE(station(10)->getIsItemReady()) << "now the first filled place";
+    EXPECT_TRUE(station(11)->getIsItemReady());
 }
 
 TEST_F(DhuletiKitchenTest, ToppingsGoOnTheSamosaInAnyOrderOnceEach) {
