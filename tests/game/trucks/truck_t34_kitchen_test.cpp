@@ -1,15 +1,21 @@
 // The world-10 burger kitchen's own rules on the fake clock: the bread oven
 // that bakes buns into the bread storage by its level, the tikki that goes
 // only onto a plate holding a bun, the soup pot whose batch fills every empty
-// bowl, and the churros fryer that fries for every empty plate by itself.
-// What every kitchen keeps is in truck_kitchen_contract_test.cpp.
+// bowl, and the churros fryer that fries for every empty plate by itself;
+// and their motions: the ladle's pour and the churros' shake. What every
+// kitchen keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "engine/actions_interval.h"
+#include "engine/node_query.h"
+#include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/built_trucks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t34_burger/t34_burger.h"
 
 namespace {
@@ -93,6 +99,61 @@ TEST_F(FarmBurgerKitchenTest, TheChurrosFryerFriesForEveryEmptyPlateByItself) {
     EXPECT_EQ(station(33)->getReceipe(), 513);
     tap(station(30));
     EXPECT_FALSE(station(30)->getIsBusy()) << "no tap reaches the fryer";
+}
+
+// The ladle holds its drop from the start of a brew; the stream joins it
+// when the pour begins, 0.1 of the brew later.
+TEST_F(FarmBurgerKitchenTest, TheLadleHoldsItsDropFromTheStartOfABrew) {
+    setItemLevel(34, 8, 3);  // 3 s a brew
+    build();
+    engine::Node* ladle = station(4)->getChildByName("Ladle");
+    ASSERT_NE(ladle, nullptr);
+    engine::Node* drop = ladle->getChildByName("Drop");
+    engine::Node* stream = ladle->getChildByName("Stream");
+    tap(station(4));
+    ASSERT_TRUE(ladle->isVisible());
+    EXPECT_TRUE(drop->isVisible());
+    EXPECT_FLOAT_EQ(drop->getScale(), 1);
+    EXPECT_FALSE(stream->isVisible()) << "no stream before the pour";
+    runFor(0.35f);
+    EXPECT_TRUE(stream->isVisible());
+    EXPECT_LT(drop->getScale(), 1) << "both run dry over the pour";
+    EXPECT_LT(stream->getScale(), 1);
+}
+
+// The churros shake every 0.3 s while they fry (a 0.2 s nudge, then a
+// 0.3 s wait), their fried look browning on them; every batch starts all
+// three of the fryer's particle systems afresh, the slow bubbling too.
+TEST_F(FarmBurgerKitchenTest, TheChurrosShakeWithTheirFriedLookAndEachBatchRestartsTheOil) {
+    setItemLevel(34, 11, 1);  // one plate, 6 s a batch
+    build();
+    MSSprite* fryer = station(30);
+    MSSprite* raw = pieceOf(fryer, slot::kRaw);
+    ASSERT_NE(raw, nullptr);
+    MSSprite* fried = pieceOf(raw, slot::kCooked);
+    ASSERT_NE(fried, nullptr) << "the fried look is the raw churros' own";
+    runFor(6.1f);  // the batch the level's start began
+    ASSERT_EQ(station(33)->getReceipe(), 511);
+    ASSERT_FALSE(fryer->getIsBusy());
+
+    std::vector<engine::ParticleSystem*> oil;
+    for (engine::Node* c : fryer->getChildren())
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(c)) oil.push_back(p);
+    ASSERT_EQ(oil.size(), 3u);
+    for (engine::ParticleSystem* p : oil) p->stopSystem();
+    doubleTap(station(33));  // the plate to the dustbin: its reset starts a batch
+    for (int f = 0; f < 120 && !fryer->getIsBusy(); ++f) step(1);
+    ASSERT_TRUE(fryer->getIsBusy());
+    for (engine::ParticleSystem* p : oil) EXPECT_TRUE(p->isActive()) << p->getDisplayFrameName();
+
+    auto* shake = dynamic_cast<engine::RepeatForever*>(raw->getActionByTag(112));
+    ASSERT_NE(shake, nullptr);
+    EXPECT_FLOAT_EQ(shake->getInnerAction()->getDuration(), 0.3f);
+    runFor(3);
+    EXPECT_TRUE(fried->isVisible());
+    EXPECT_TRUE(engine::isNodeVisible(fried));
+    EXPECT_GT(fried->getOpacity(), 90);
+    EXPECT_LT(fried->getOpacity(), 200) << "half way through its browning";
 }
 
 }  // namespace
