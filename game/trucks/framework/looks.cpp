@@ -234,7 +234,7 @@ void fryingBubbles(Node* pan, float t, const BubbleArea& area, const Color3B& ti
     const int count = int(t / 0.1f);
     if (count <= 0) return;
     const float every = float(Random::get().uniformReal(0.1, 0.3));
-    pan->runAction(Sequence::create(
+    Action* bubbles = Sequence::create(
         DelayTime::create(0.1f * t),
         Repeat::create(
             Sequence::create(DelayTime::create(every), CallFunc::create([pan, area, tint] {
@@ -243,7 +243,9 @@ void fryingBubbles(Node* pan, float t, const BubbleArea& area, const Color3B& ti
                                  const int y = rnd.uniformInt(area.y0, area.y1);
                                  bubbleSplash(pan, Vec2(float(x), float(y)), tint, 0.6f, 0.8f, 1);
                              })),
-            count)));
+            count));
+    bubbles->setTag(kFryingBubbles);
+    pan->runAction(bubbles);
 }
 
 void pourStream(Node* jug, int streamTag, float t) {

@@ -117,7 +117,9 @@ void bubbleSplash(engine::Node* parent, const engine::Vec2& at, const engine::Co
                   float smallest, float largest, int z);
 // A pan that fries for t s: after 0.1 t, floor(t / 0.1) bubbles `bubbleSplash`
 // (scale [0.6, 0.8), z 1) at whole points drawn from [x0, x1] x [y0, y1],
-// one every w s (w drawn once from [0.1, 0.3)).
+// one every w s (w drawn once from [0.1, 0.3)). The action carries the tag
+// kFryingBubbles: a pan whose food cannot burn stops them once it is cooked.
+inline constexpr int kFryingBubbles = 354;
 struct BubbleArea {
     int x0, x1, y0, y1;
 };

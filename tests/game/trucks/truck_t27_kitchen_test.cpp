@@ -10,6 +10,8 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 
@@ -142,6 +144,24 @@ TEST_F(BreakfastMeatKitchenTest, AGlassEmptiedDuringARunRestartsTheMixerAndFills
     EXPECT_EQ(g1->getActionStep(), 1);
     EXPECT_FALSE(mixer->getIsBusy());
     EXPECT_EQ(jug->isVisible(), false) << "at rest its jug is empty";
+}
+
+// Cooked meat left in the pan trembles on while it fades into the burnt meat,
+// which trembles too; meat that cannot burn stops bubbling once it is cooked.
+TEST_F(BreakfastMeatKitchenTest, CookedMeatTremblesWhileItBurnsAndMeatThatCannotBurnStopsBubbling) {
+    setItemLevel(27, 2, 2);  // two pans, 5 s a meat
+    build();
+    MSSprite* pan = station(17);
+    fryMeat();
+    ASSERT_TRUE(pan->getIsItemReady());
+    runFor(0.4f);
+    MSSprite* cooked = pieceOf(pan, slot::kCooked);
+    MSSprite* burnt = pieceOf(pan, slot::kBurnt);
+    ASSERT_TRUE(cooked && burnt);
+    const std::vector<int> moved = framesMoving({cooked, burnt}, 30);
+    EXPECT_GT(moved[0], 10) << "the cooked meat trembles while it fades";
+    EXPECT_GT(moved[1], 10) << "and so does the burnt meat under it";
+    expectBubblesEndWithTheCook(12, 18, 5);  // the second pan
 }
 
 TEST_F(BreakfastMeatKitchenTest, AWaffleTakesIceCreamAndStrawberriesInEitherOrder) {
