@@ -71,6 +71,15 @@ void hopOnPart(MSSprite* dish, int part, float step, float grow, float height) {
     }
 }
 
+void springOnPart(MSSprite* dish, int part, float step, float lift, float up, float grow,
+                  float down) {
+    float delay = 0;
+    for (MSSprite* piece : childrenTagged(dish, part)) {
+        springOn(piece, delay, lift, up, grow, down);
+        delay += step;
+    }
+}
+
 namespace {
 
 // Runs the next part of `parts` and hands what is left to the next frame;

@@ -25,3 +25,7 @@ void springOn(MSSprite* part, float delay, float lift, float up, float grow, flo
               engine::Vec2 rest = {});
 // Every child of the part's tag hops on, `step` seconds after the one before.
 void hopOnPart(MSSprite* dish, int part, float step, float grow = 1, float height = 30);
+// Every child of the part's tag springs on (springOn, resting at the dish's
+// origin), `step` seconds after the one before.
+void springOnPart(MSSprite* dish, int part, float step, float lift, float up, float grow,
+                  float down);

@@ -1,5 +1,7 @@
 #include "trucks/framework/looks.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -157,21 +159,42 @@ ProgressTimer* barFill(Node* parent, const std::string& picture, const Vec2& mid
     return bar;
 }
 
-void wobble(Node* food, float base, float amplitude, bool turn) {
+void wobble(Node* food, float base, float amplitude, bool turn, float over) {
     const float rotation = food->getRotation();
     Action* a = RepeatForever::create(
-        Sequence::create(CallFunc::create([food, base, amplitude, turn, rotation] {
+        Sequence::create(CallFunc::create([food, base, amplitude, turn, rotation, over] {
                              const double u = Random::get().uniformReal(0, 1);
                              const float to = base + float(amplitude - 2 * amplitude * u);
                              if (turn)
-                                 food->runAction(Spawn::create(ScaleTo::create(0.15f, to),
-                                                               RotateTo::create(0.15f, rotation)));
+                                 food->runAction(Spawn::create(ScaleTo::create(over, to),
+                                                               RotateTo::create(over, rotation)));
                              else
-                                 food->runAction(ScaleTo::create(0.15f, to));
+                                 food->runAction(ScaleTo::create(over, to));
                          }),
                          DelayTime::create(0.1f)));
     a->setTag(kEndlessLook);
     food->runAction(a);
+}
+
+void panToss(Node* pan, float t) {
+    const float s = pan->getScale();
+    const Vec2 home = pan->getPosition();
+    pan->runAction(Sequence::create(
+        DelayTime::create(0.8f * t),
+        Spawn::create(RotateTo::create(0.05f * t, -6), ScaleTo::create(0.05f * t, s, s + 0.2f),
+                      MoveTo::create(0.05f * t, home + Vec2(20, 35))),
+        Spawn::create(RotateTo::create(0.05f * t, 0), ScaleTo::create(0.05f * t, s),
+                      MoveTo::create(0.05f * t, home))));
+}
+
+void foodFlip(Node* food, float t, const Vec2& rest, const Vec2& high,
+              std::function<void()> again) {
+    food->runAction(Sequence::create(
+        DelayTime::create(0.8f * t),
+        CallFunc::create([food] { food->stopActionByTag(kEndlessLook); }),
+        Spawn::create(RotateBy::create(0.05f * t, 90), MoveTo::create(0.05f * t, high)),
+        Spawn::create(RotateBy::create(0.05f * t, 270), MoveTo::create(0.05f * t, rest)),
+        CallFunc::create(std::move(again))));
 }
 
 void hopIn(Node* part, float delay) {
@@ -211,7 +234,7 @@ void fryingBubbles(Node* pan, float t, const BubbleArea& area, const Color3B& ti
     const int count = int(t / 0.1f);
     if (count <= 0) return;
     const float every = float(Random::get().uniformReal(0.1, 0.3));
-    pan->runAction(Sequence::create(
+    Action* bubbles = Sequence::create(
         DelayTime::create(0.1f * t),
         Repeat::create(
             Sequence::create(DelayTime::create(every), CallFunc::create([pan, area, tint] {
@@ -220,7 +243,9 @@ void fryingBubbles(Node* pan, float t, const BubbleArea& area, const Color3B& ti
                                  const int y = rnd.uniformInt(area.y0, area.y1);
                                  bubbleSplash(pan, Vec2(float(x), float(y)), tint, 0.6f, 0.8f, 1);
                              })),
-            count)));
+            count));
+    bubbles->setTag(kFryingBubbles);
+    pan->runAction(bubbles);
 }
 
 void pourStream(Node* jug, int streamTag, float t) {

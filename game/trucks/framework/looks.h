@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/action.h"
@@ -83,10 +84,20 @@ void lookAround(engine::Node* eye, const std::array<float, 3>& waits, float firs
 
 // The action tag of a look that runs on a piece of food for ever.
 inline constexpr int kEndlessLook = 112;
-// Food that trembles while it cooks: every 0.1 s, over 0.15 s, its scale
+// Food that trembles while it cooks: every 0.1 s, over `over` s, its scale
 // goes to within `amplitude` of `base`; with `turn` it also turns back to the
 // rotation it had (tagged kEndlessLook).
-void wobble(engine::Node* food, float base, float amplitude, bool turn);
+void wobble(engine::Node* food, float base, float amplitude, bool turn, float over = 0.15f);
+// A pan tossed near the end of a cook of t s: after 0.8 t the pan, at its
+// scale s, lifts by (20, 35) while it tips to -6 degrees and stretches to
+// (s, s + 0.2), then settles back, 0.05 t each.
+void panToss(engine::Node* pan, float t);
+// The food turning over in that toss: after 0.8 t its endless look
+// (kEndlessLook) stops, it turns by 90 degrees while it rises to `high`, then
+// by 270 while it drops back to `rest`, 0.05 t each, and `again` starts its
+// look anew.
+void foodFlip(engine::Node* food, float t, const engine::Vec2& rest, const engine::Vec2& high,
+              std::function<void()> again);
 // A part that hops onto the centre of its dish after `delay` while it grows in.
 void hopIn(engine::Node* part, float delay);
 // A part that snaps onto its dish: shown (counted present) at scale 0, it
@@ -106,7 +117,9 @@ void bubbleSplash(engine::Node* parent, const engine::Vec2& at, const engine::Co
                   float smallest, float largest, int z);
 // A pan that fries for t s: after 0.1 t, floor(t / 0.1) bubbles `bubbleSplash`
 // (scale [0.6, 0.8), z 1) at whole points drawn from [x0, x1] x [y0, y1],
-// one every w s (w drawn once from [0.1, 0.3)).
+// one every w s (w drawn once from [0.1, 0.3)). The action carries the tag
+// kFryingBubbles: a pan whose food cannot burn stops them once it is cooked.
+inline constexpr int kFryingBubbles = 354;
 struct BubbleArea {
     int x0, x1, y0, y1;
 };

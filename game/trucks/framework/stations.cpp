@@ -167,8 +167,7 @@ bool PerSlotFiller::start() {
             continue;
         machine->setIsBusy(true);
         dish->setIsBusy(true);
-        const Item it = cfg->getItemDetails(item);
-        const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
+        const float t = cookTime();
         const int slot = static_cast<int>(k);
         if (hooks.onStart) hooks.onStart(slot, t);
         machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this, slot] {
@@ -182,6 +181,11 @@ bool PerSlotFiller::start() {
         return true;
     }
     return false;
+}
+
+float PerSlotFiller::cookTime() const {
+    const Item it = cfg->getItemDetails(item);
+    return cookDuration(float(listAt(it.time, it.level, 5)), hintCook);
 }
 
 // --- BatchMachine ------------------------------------------------------------

@@ -130,6 +130,9 @@ public:
                   SpriteRow dishes, Hooks hooks);
     // Starts the first free pair; false when none is free.
     bool start();
+    // How long a start cooks now: the item's time at its level, shorter
+    // during a lesson or with the instant booster.
+    float cookTime() const;
     HintCook hintCook = HintCook::OneSecond;
 
 private:

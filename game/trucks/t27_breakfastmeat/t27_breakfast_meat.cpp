@@ -98,14 +98,14 @@ void QorT27_BreakfastMeat::setupSmoothie() {
     for (int i = 0; i < 3; ++i)
         smoothieGlassBases[i]->setVisible(smoothieGlasses[i]->getOpacity() == 255);
 
-    BatchMachine::Hooks hooks;
-    hooks.hintWhenDone = false;
-    hooks.onStart = [this](float t) { mixerLook(t); };
-    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
-    hooks.onDone = [this] { resetItem(smoothieMixer, -1, -1); };
-    BatchOptions options;
-    options.openHoldersOnly = true;  // a locked glass never fills
-    mixerLine = BatchMachine(this, cfg(), 1, smoothieMixer, smoothieGlasses, hooks, options);
+    // Every call is a run of its own: the mixer starts afresh and every free
+    // glass fills beside it on its own bar, while glasses already filling go
+    // on with theirs.
+    GlassLine::Hooks hooks;
+    hooks.machineStart = [this](float t) { mixerLook(t); };
+    hooks.full = [this](MSSprite* glass) { fillGlass(glass); };
+    mixerLine = GlassLine(this, cfg(), 1, smoothieMixer, smoothieGlasses, hooks,
+                          GlassLine::MachineRun::RestartsEachRun);
 
     Station mixer{StationRole::Machine, {smoothieMixer}, 1};
     // At rest the jug is empty, the stream stands full at its place and the
@@ -127,7 +127,9 @@ void QorT27_BreakfastMeat::setupSmoothie() {
     row.selfFilling = true;
     row.barScales = {1.0f, 0.9f, 0.8f};
     // An emptied glass sends the mixer round again.
-    row.afterReset = [this](MSSprite*) { mixerLine.refill(); };
+    row.afterReset = [this](MSSprite*) {
+        if (isLevelStarted()) mixerLine.start();
+    };
     stations.add(row);
     // The first run comes 2 s after the kitchen is built, before the level starts.
     runAction(
@@ -154,7 +156,8 @@ void QorT27_BreakfastMeat::mixerLook(float t) {
         lid->runAction(RepeatForever::create(
             Sequence::create(RotateTo::create(t1, float(a)), RotateTo::create(t2, 0.0f))));
     }
-    runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
+    // On the mixer, so that a new run's restart stops it with the rest.
+    m->runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
     forChildren(m, slot::kRaw, [t](Node* c) {
         restartLayer(c, c->getPosition(), 255);
         fadeAfter(c, 0.5f * t, 0.5f * t, 0);
@@ -164,20 +167,12 @@ void QorT27_BreakfastMeat::mixerLook(float t) {
         restartLayer(c, c->getPosition(), 0);
         fadeAfter(c, 0.3f * t, 0.7f * t, 255);
     });
-    // Every free glass fills with the run, its bar running beside it.
-    for (MSSprite* glass : smoothieGlasses)
-        if (isUsable(glass) && !glass->getIsItemReady() && !glass->getIsBusy()) {
-            glass->setIsBusy(true);
-            startItemProgress(glass, t, false, 1, true);
-        }
 }
 
 // The glass shows its smoothie and pops in from nothing, its base squashing
 // beside it; the glasses further back pop a little later.
 void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
     const int i = glass->getIndex();
-    glass->setIsBusy(false);
-    glass->setActionStep(1);
     for (MSSprite* fill : childrenTagged(glass, kSmoothie)) {
         fill->setActionStep(1);
         fill->setScale(1);
@@ -188,7 +183,6 @@ void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
     glass->setScale(0);
     squash(smoothieGlassBases[i], kGlassScale[i], 0.1f * i);
     squash(glass, kGlassScale[i], 0.1f * i);
-    updateRecipe(glass);
 }
 
 // --- Cupcake ------------------------------------------------------------------------

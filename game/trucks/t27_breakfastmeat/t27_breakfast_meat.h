@@ -8,6 +8,7 @@
 
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
+#include "trucks/framework/glass_line.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -58,7 +59,7 @@ private:
     // Smoothie.
     MSSprite* smoothieMixer = nullptr;
     std::array<MSSprite*, 3> smoothieGlasses{}, smoothieGlassBases{};
-    BatchMachine mixerLine;
+    GlassLine mixerLine;
 
     // Meat.
     MSSprite* rawMeatStorage = nullptr;

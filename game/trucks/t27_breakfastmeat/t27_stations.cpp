@@ -148,9 +148,15 @@ void QorT27_BreakfastMeat::setupMeat() {
             jitter(cooked, at);
         });
     };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        if (!burning) return;
-        cookedTurnsBurnt(pan, b, burning);
+    hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
+        // Meat that cannot burn is done: its bubbles stop with it.
+        if (!burning) {
+            pan->stopActionByTag(kFryingBubbles);
+            return;
+        }
+        // The cooked meat trembles on while it fades; the burnt meat under it
+        // trembles too.
+        cookedFadesToBurnt(pan, b, burning);
         forChildren(pan, slot::kBurnt, [pan](Node* burnt) {
             const Vec2 at = kPanContentAt[pan->getIndex()];
             burnt->setPosition(at);

@@ -230,6 +230,22 @@ void QorT29_CheeseBurger::setupBurger() {
                 Sequence::create(DelayTime::create(0.2f * t), ScaleTo::create(0.8f * t, 0.8f)));
         });
     };
+    hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
+        // A patty that cannot burn is done: its bubbles stop with it (the
+        // pan's turn, over by then at any but the instant cook time, runs
+        // out so that the pan comes back to its place).
+        if (!burning) {
+            pan->stopActionByTag(kFryingBubbles);
+            return;
+        }
+        // The cooked patty sizzles on while it fades, the burnt one under it
+        // sizzles at the pan's middle.
+        cookedFadesToBurnt(pan, b, burning);
+        forChildren(pan, slot::kBurnt, [](Node* burnt) {
+            burnt->setScale(1);
+            sizzle(burnt, Vec2(0, 0));
+        });
+    };
     panLine = SlotCooker(this, cfg(), 1, burgerPans, false, hooks);
 
     Plating::Params plating;

@@ -20,7 +20,8 @@ using namespace t34parts;
 
 namespace {
 
-constexpr int kEndless = 112;  // the action tag of a part's endless jiggle
+constexpr int kEndless = 112;           // the action tag of a part's endless jiggle
+constexpr char kIdleOil[] = "IdleOil";  // the fryer's slow bubbling
 
 // picture, parent, position, z
 constexpr DecorRow kDecorations[] = {
@@ -51,9 +52,9 @@ constexpr DishLayer kChurrosLayers[] = {{1, kChurros},
                                         {7, kCream, 0, {0.9f, 0.9f}},
                                         {8, kChatni}};
 
-// For ever: every half second a move and turn by a few units from where it
-// started.
-void jiggle(Node* n, int by, int turn, float every) {
+// For ever: a move and turn over `every` s by a few units from where it
+// started, then a wait of `wait` s.
+void jiggle(Node* n, int by, int turn, float every, float wait) {
     const Vec2 at = n->getPosition();
     const float r0 = n->getRotation();
     Action* a = RepeatForever::create(
@@ -65,9 +66,15 @@ void jiggle(Node* n, int by, int turn, float every) {
                              n->runAction(Spawn::create(MoveTo::create(every, Vec2(x, y)),
                                                         RotateTo::create(every, r)));
                          }),
-                         DelayTime::create(0.5f)));
+                         DelayTime::create(wait)));
     a->setTag(kEndless);
     n->runAction(a);
+}
+
+// The fryer's slow bubbling starts afresh.
+void restartIdleOil(Node* fryer) {
+    if (auto* idle = dynamic_cast<ParticleSystem*>(fryer->getChildByName(kIdleOil)))
+        idle->resetSystem();
 }
 
 // A topping bottle pours: its bottle shows the pouring picture, wiggles, hops
@@ -131,8 +138,8 @@ void QorT34_Burger::setUpSoup() {
     overlays[0]->setPosition(Vec2(77, 86));
     overlays[0]->runAction(frameLoop("QorT34_Pot_SoupAnim", 0, 15, 0.06f));
     overlays[0]->setTag(slot::kKeepShown);
-    jiggle(overlays[1], 3, 3, 0.5f);
-    jiggle(overlays[2], 3, 3, 0.5f);
+    jiggle(overlays[1], 3, 3, 0.5f, 0.5f);
+    jiggle(overlays[2], 3, 3, 0.5f, 0.5f);
     overlays[1]->setTag(slot::kKeepShown);
     overlays[2]->setTag(slot::kKeepShown);
     overlays[2]->setName("Cover");
@@ -162,15 +169,21 @@ void QorT34_Burger::setUpSoup() {
         ladle->setVisible(true);
         Node* drop = ladle->getChildByName("Drop");
         Node* stream = ladle->getChildByName("Stream");
+        // The drop stands on the ladle from the start; the stream joins it
+        // when the pour begins, and both run dry over the pour.
+        auto show = [](Node* piece) {
+            piece->stopAllActions();
+            piece->setVisible(true);
+            piece->setScale(1);
+        };
+        if (drop) show(drop);
         ladle->runAction(Sequence::create(
             Spawn::create(RotateTo::create(0.1f * t, -35), MoveTo::create(0.1f * t, Vec2(83, 165))),
-            CallFunc::create([this, t, drop, stream] {
+            CallFunc::create([this, t, drop, stream, show] {
                 pourSoundId = playSound("liquid pour_truck 4.mp3", true);
+                if (stream) show(stream);
                 for (Node* piece : {drop, stream}) {
                     if (!piece) continue;
-                    piece->stopAllActions();
-                    piece->setVisible(true);
-                    piece->setScale(1);
                     piece->runAction(
                         Sequence::create(ScaleTo::create(0.8f * t, piece == drop ? 0.2f : 0.8f),
                                          CallFunc::create([piece] { piece->setScale(0); })));
@@ -234,9 +247,11 @@ void QorT34_Burger::setUpChurros() {
     MSSprite* oil = createTPSprite(churrosFryer, "QorT34_ChurrosFryer1.png", Vec2(72, 85), 0);
     oil->setTag(slot::kKeepShown);
     oil->runAction(frameLoop("QorT34_Churros_OilAnim", 0, 10, 0.08f));
-    layerOn(churrosFryer, "QorT34_Churros_Raw.png", 0, slot::kRaw, false);
-    layerOn(churrosFryer, "QorT34_Churros_Ready.png", 0, slot::kCooked, false);
-    emitter(churrosFryer, "PJFFOilConti.plist", Vec2(65, 86), 1, 1, slot::kKeepShown, true);
+    MSSprite* raw = layerOn(churrosFryer, "QorT34_Churros_Raw.png", 0, slot::kRaw, false);
+    layerOn(raw, "QorT34_Churros_Ready.png", 0, slot::kCooked);
+    if (ParticleSystem* idle =
+            emitter(churrosFryer, "PJFFOilConti.plist", Vec2(65, 86), 1, 1, slot::kKeepShown, true))
+        idle->setName(kIdleOil);
     emitter(churrosFryer, "PJFFOilOnAction.plist", Vec2(70, 90), 1, 1, slot::kSmoke, false);
     emitter(churrosFryer, SteamPlistData, Vec2(78, 85), 1, 1, slot::kSteam, false);
     chatniStorage = storageOf(cfg(), "QorT34_ChurrosSauce", 2, Vec2(980, 175), 6, 31, 16);
@@ -248,6 +263,7 @@ void QorT34_Burger::setUpChurros() {
     hooks.onStart = [this](float c) {
         churrosPlated = false;
         restartParticles(churrosFryer, slot::kSteam);
+        restartIdleOil(churrosFryer);
         restartParticles(churrosFryer, slot::kSmoke);
         const Vec2 centre = centreOf(churrosFryer);
         forChildren(churrosFryer, slot::kRaw, [c, centre](Node* raw) {
@@ -257,12 +273,12 @@ void QorT34_Burger::setUpChurros() {
             raw->setOpacity(150);
             raw->setScale(0.7f);
             raw->runAction(Spawn::create(ScaleTo::create(c, 1.0f), FadeTo::create(c, 255)));
-            jiggle(raw, 1, 0, 0.2f);
-        });
-        forChildren(churrosFryer, slot::kCooked, [c, centre](Node* fried) {
-            fadeInOver(fried, c);
-            fried->setPosition(centre);
-            fried->setScale(1);
+            jiggle(raw, 1, 0, 0.2f, 0.3f);
+            // The fried look browns on the churros, shaking with it.
+            forChildren(raw, slot::kCooked, [c](Node* fried) {
+                fadeInOver(fried, c);
+                fried->setScale(1);
+            });
         });
         churrosSoundId = playSound("crab fry_truck 3.mp3", false);
     };
@@ -291,17 +307,13 @@ void QorT34_Burger::setUpChurros() {
     fryer.afterReset = [](MSSprite* f) {
         f->setVisible(true);
         f->setScale(1);
-        for (int tag : {slot::kRaw, slot::kCooked})
-            forChildren(f, tag, [](Node* c) {
-                c->stopAllActions();
-                c->setVisible(false);
-                c->setScale(1);
-                c->setOpacity(255);
-            });
-        for (Node* c : f->getChildren())
-            if (auto* oil = dynamic_cast<ParticleSystem*>(c);
-                oil && c->getTag() == slot::kKeepShown)
-                oil->resetSystem();
+        forChildren(f, slot::kRaw, [](Node* c) {
+            c->stopAllActions();
+            c->setVisible(false);
+            c->setScale(1);
+            c->setOpacity(255);
+        });
+        restartIdleOil(f);
         stopParticles(f, slot::kSteam);
     };
     stations.add(fryer);

@@ -23,7 +23,6 @@ using namespace t34parts;
 namespace {
 
 constexpr int kGlow = 1208;
-constexpr int kEndless = 112;
 const SpriteRowSpec kPans{"QorT34_BurgerPan0.png",
                           {Vec2(836, 133), Vec2(808, 223), Vec2(781, 304)},
                           {1.0f, 0.9f, 0.81f},
@@ -56,6 +55,10 @@ constexpr DishLayer kSandwichLayers[] = {{1, kCabbage}, {2, kSandwich}, {3, kGra
                                          {7, kGrapes},  {8, kGrapes},   {9, slot::kKeep}};
 const Vec2 kLidOff(87, 123);
 
+// The pan's tikki, or the steamer's bread: the food that carries its
+// cooked and burnt looks.
+MSSprite* foodOf(MSSprite* slot) { return pieceOf(slot, slot::kRaw); }
+
 // The tikki shakes in the oil for as long as it is in the pan.
 void sizzle(Node* tikki, const Vec2& at) {
     Action* a = RepeatForever::create(
@@ -66,13 +69,23 @@ void sizzle(Node* tikki, const Vec2& at) {
                              tikki->runAction(MoveTo::create(0.2f, to));
                          }),
                          DelayTime::create(0.5f)));
-    a->setTag(kEndless);
+    a->setTag(kEndlessLook);
     tikki->runAction(a);
 }
 
 // The three frying bubbles of a burger pan, over its oil.
 constexpr int kPanBubble = 1230;
 const Vec2 kPanBubbleAt[3] = {Vec2(45, 99), Vec2(78, 91), Vec2(53, 81)};
+
+// The food's cooked and burnt looks at rest: still, hidden and clear.
+void lookUnseen(Node* food) {
+    for (int tag : {slot::kCooked, slot::kBurnt})
+        forChildren(food, tag, [](Node* look) {
+            look->stopAllActions();
+            look->setOpacity(0);
+            look->setVisible(false);
+        });
+}
 
 void hidePanBubbles(MSSprite* pan) {
     forChildren(pan, kPanBubble, [](Node* bubble) {
@@ -100,9 +113,9 @@ void QorT34_Burger::setUpTB() {
         pan->setAnchorPoint(Vec2(0.35f, 0.30f));
         layerOn(pan, "QorT34_BurgerPan1.png", 3, slot::kKeep);
         createTPSprite(pan, "QorT34_Tikki_OilAnim0.png", Vec2(59, 87), 0)->setTag(slot::kKeepShown);
-        layerOn(pan, "QorT34_TikkiInPan_Raw.png", 1, slot::kRaw, false);
-        layerOn(pan, "QorT34_TikkiInPan_Ready.png", 1, slot::kCooked, false);
-        layerOn(pan, "QorT34_TikkiInPan_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
+        MSSprite* tikki = layerOn(pan, "QorT34_TikkiInPan_Raw.png", 1, slot::kRaw, false);
+        layerOn(tikki, "QorT34_TikkiInPan_Ready.png", 0, slot::kCooked, false);
+        layerOn(tikki, "QorT34_TikkiInPan_Burn.png", 0, slot::kBurnt, false)->setOpacity(0);
         for (const Vec2& at : kPanBubbleAt) {
             MSSprite* bubble = createTPSprite(pan, "CmnFryBubble1.png", at, 1);
             bubble->setTag(kPanBubble);
@@ -152,35 +165,26 @@ void QorT34_Burger::setUpTB() {
             oil->runAction(
                 Sequence::create(ScaleTo::create(0.9f * t, 0.85f), ScaleTo::create(0.1f * t, 0)));
         });
-        forChildren(pan, slot::kCooked, [t, rest](Node* ready) {
+        MSSprite* tikki = foodOf(pan);
+        forChildren(tikki, slot::kCooked, [t](Node* ready) {
             ready->stopAllActions();
-            ready->setPosition(rest);
             ready->setOpacity(0);
             ready->setScale(1);
             ready->setVisible(true);
             fadeAfter(ready, 0.9f * t, 0, 255);
         });
-        // Tossed once near the end: the pan lifts and tips, the tikki turns over.
-        const float s = pan->getScale();
-        const Vec2 home = pan->getPosition();
-        pan->runAction(Sequence::create(
-            DelayTime::create(0.8f * t),
-            Spawn::create(RotateTo::create(0.05f * t, -6), ScaleTo::create(0.05f * t, s, s + 0.2f),
-                          MoveTo::create(0.05f * t, home + Vec2(20, 35))),
-            Spawn::create(RotateTo::create(0.05f * t, 0), ScaleTo::create(0.05f * t, s),
-                          MoveTo::create(0.05f * t, home))));
+        // Tossed once near the end: the pan lifts and tips, the tikki turns
+        // over high above it and lands back at its rest.
+        panToss(pan, t);
+        foodFlip(tikki, t, rest, rest + Vec2(0, 70), [tikki, rest] { sizzle(tikki, rest); });
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         stopEffect(fryingSoundIds[pan->getIndex() - 1]);
-        if (!burning) return;
-        forChildren(pan, slot::kBurnt,
-                    [pan](Node* burnt) { burnt->setPosition(centreOf(pan) + Vec2(0, 17)); });
-        cookedTurnsBurnt(pan, b, burning);
+        cookedTurnsBurnt(foodOf(pan), b, burning);
     };
     hooks.onBurnt = [](MSSprite* pan) {
         hidePanBubbles(pan);
-        forChildren(pan, slot::kRaw, [](Node* tikki) { tikki->setOpacity(0); });
-        forChildren(pan, slot::kCooked, [](Node* ready) { ready->setOpacity(0); });
+        foodOf(pan)->setOpacity(0);  // its burnt look stays
         burntStartsSmoke(pan);
     };
     panLine = SlotCooker(this, cfg(), 9, pans, false, hooks);
@@ -193,6 +197,8 @@ void QorT34_Burger::setUpTB() {
         return !plate->getIsBusy() && plate->getActionStep() == 1 && hasPart(plate, kBun) &&
                !hasPart(plate, kTikki);
     };
+    // A burnt tikki flies to the dustbin as its burnt look.
+    plating.burntFood = [](MSSprite* pan) { return burntPiece(foodOf(pan), slot::kBurnt); };
     plating.show = [](MSSprite* plate, MSSprite*) {
         hopOnPart(plate, kTikki, 0.03f, 1.2f);
         for (MSSprite* top : childrenTagged(plate, kTopBun)) {
@@ -227,11 +233,11 @@ void QorT34_Burger::setUpTB() {
             oil->setScale(1);
             oil->setVisible(false);
         });
-        forChildren(pan, slot::kRaw, [pan](Node* tikki) {
-            tikki->setPosition(centreOf(pan));
-            tikki->setOpacity(255);
-        });
-        burntUnseen(pan);
+        MSSprite* tikki = foodOf(pan);
+        tikki->setPosition(centreOf(pan));
+        tikki->setRotation(0);
+        tikki->setOpacity(255);
+        lookUnseen(tikki);
         stopParticles(pan, slot::kSteam);
         stopParticles(pan, slot::kSmoke);
         hidePanBubbles(pan);
@@ -360,9 +366,9 @@ void QorT34_Burger::setUpSS() {
 
     steamers = spriteRow(kSteamers);
     for (MSSprite* slot : steamers) {
-        layerOn(slot, "QorT34_SS_Pan1.png", 1, slot::kRaw, false);
-        layerOn(slot, "QorT34_SS_Pan2.png", 1, slot::kCooked, false);
-        layerOn(slot, "QorT34_SS_Pan3.png", 1, slot::kBurnt, false)->setOpacity(0);
+        MSSprite* bread = layerOn(slot, "QorT34_SS_Pan1.png", 1, slot::kRaw, false);
+        layerOn(bread, "QorT34_SS_Pan2.png", 0, slot::kCooked, false);
+        layerOn(bread, "QorT34_SS_Pan3.png", 0, slot::kBurnt, false)->setOpacity(0);
         const Vec2 steamAt = centreOf(slot) + Vec2(10, 0);
         emitter(slot, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
         emitter(slot, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
@@ -405,24 +411,30 @@ void QorT34_Burger::setUpSS() {
                                              Hide::create()));
                 })));
         });
-        forChildren(slot, slot::kCooked, [h](Node* cooked) {
-            fadeInOver(cooked, h);
-            cooked->setScale(1);
-        });
+        cookedFadesIn(foodOf(slot), slot::kCooked, h);
     };
     hooks.onCooked = [this](MSSprite* slot, float q, bool burning) {
         stopEffect(steamSoundIds[slot->getIndex() - 1]);
         stopParticles(slot, slot::kSteam);
-        cookedTurnsBurnt(slot, q, burning);
+        MSSprite* bread = foodOf(slot);
+        cookedTurnsBurnt(bread, q, burning);
+        // A sandwich left to burn trembles until the slot is emptied.
+        if (burning)
+            forChildren(bread, slot::kCooked, [](Node* cooked) {
+                wobble(cooked, cooked->getScale(), 0.05f, true, 0.3f);
+            });
     };
     hooks.onBurnt = [](MSSprite* slot) {
-        forChildren(slot, slot::kRaw, [](Node* bread) { bread->setOpacity(0); });
-        forChildren(slot, slot::kCooked, [](Node* cooked) { cooked->setOpacity(0); });
+        foodOf(slot)->setOpacity(0);  // its burnt look stays
         restartParticles(slot, slot::kSmoke);
     };
     steamLine = SlotCooker(this, cfg(), 10, steamers, false, hooks);
-    steamPlating =
-        popOnto(sandwichPlates, kSandwich, 0.03f, [](MSSprite* plate) { TapEffect(plate); });
+    // The sandwich hops up onto the plate as it grows in and drops back; a
+    // burnt one flies to the dustbin as its bread's burnt look.
+    Plating::Params plating = platingOnto(
+        sandwichPlates, [](MSSprite* plate, MSSprite*) { hopOnPart(plate, kSandwich, 0.03f); });
+    plating.burntFood = [](MSSprite* slot) { return burntPiece(foodOf(slot), slot::kBurnt); };
+    steamPlating = Plating(this, plating);
 
     Station storage = feedingStorage(this, rawSandwichStorage, 24, &steamLine, piecesJump(0.04f));
     storage.startsOneSlot = true;
@@ -441,9 +453,9 @@ void QorT34_Burger::setUpSS() {
     steaming.afterReset = [](MSSprite* s) {
         stopParticles(s, slot::kSteam);
         stopParticles(s, slot::kSmoke);
-        forChildren(s, slot::kRaw, [](Node* bread) { bread->setOpacity(255); });
-        for (int tag : {slot::kCooked, slot::kBurnt})
-            forChildren(s, tag, [](Node* c) { c->setOpacity(0); });
+        MSSprite* bread = foodOf(s);
+        bread->setOpacity(255);
+        lookUnseen(bread);
     };
     cookerLine(steaming, kSteamers, steamers,
                dishRow(this, sandwichPlates, 12, true, "pick 1_common.mp3", kSandwichRules,

@@ -139,13 +139,7 @@ void QorT35_Nachos::setUpPancake() {
         pancake->runAction(Sequence::create(ScaleTo::create(0.2f * c, 1.0f),
                                             CallFunc::create([pancake] { sizzle(pancake); })));
         // Tossed once near the end: the pancake turns over high above the pan.
-        pancake->runAction(Sequence::create(
-            DelayTime::create(0.8f * c),
-            CallFunc::create([pancake] { pancake->stopActionByTag(t35looks::kJitter); }),
-            Spawn::create(RotateBy::create(0.05f * c, 90),
-                          MoveTo::create(0.05f * c, Vec2(20, 122))),
-            Spawn::create(RotateBy::create(0.05f * c, 270), MoveTo::create(0.05f * c, kPancakeAt)),
-            CallFunc::create([pancake] { sizzle(pancake); })));
+        foodFlip(pancake, c, kPancakeAt, Vec2(20, 122), [pancake] { sizzle(pancake); });
         if (MSSprite* spoon = named(pan, "Spoon")) {
             spoon->stopAllActions();
             spoon->setVisible(true);
@@ -192,14 +186,7 @@ void QorT35_Nachos::setUpPancake() {
             fadeAfter(cooked, 0.85f * c, 0, 255);
         });
         // The pan lifts and tips for the toss, then settles at its place.
-        const float s = pan->getScale();
-        const Vec2 home = pan->getPosition();
-        pan->runAction(Sequence::create(
-            DelayTime::create(0.8f * c),
-            Spawn::create(RotateTo::create(0.05f * c, -6), ScaleTo::create(0.05f * c, s, s + 0.2f),
-                          MoveTo::create(0.05f * c, home + Vec2(20, 35))),
-            Spawn::create(RotateTo::create(0.05f * c, 0), ScaleTo::create(0.05f * c, s),
-                          MoveTo::create(0.05f * c, home))));
+        panToss(pan, c);
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         if (MSSprite* oil = named(pan, "Oil")) {
@@ -229,7 +216,10 @@ void QorT35_Nachos::setUpPancake() {
 
     Plating::Params plating;
     plating.targets = rowOf(pancakePlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { hopOnPart(plate, kPancake, 0.03f); };
+    // The pancake flies up onto the plate, full size almost at once, and drops back.
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        springOnPart(plate, kPancake, 0.03f, 30, 0.05f, 0.02f, 0.05f);
+    };
     // The burnt pancake flies to the dustbin as its burnt look.
     plating.burntFood = [](MSSprite* pan) {
         MSSprite* pancake = pancakeOf(pan);

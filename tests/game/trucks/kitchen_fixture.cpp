@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/boosters.h"
 #include "core/globals.h"
 #include "core/glv.h"
 #include "core/progress.h"
@@ -13,6 +14,7 @@
 #include "game/trucks/config_fixture.h"
 #include "level/level_hints.h"
 #include "levelselect/truck_scene_registry.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/topping_rules.h"
 
 namespace trucktest {
@@ -33,6 +35,30 @@ float hopAt(float t, float time, float height) {
 }
 
 }  // namespace
+
+std::vector<int> KitchenTest::framesMoving(const std::vector<engine::Node*>& nodes, int frames) {
+    std::vector<int> moved(nodes.size(), 0);
+    for (int f = 0; f < frames; ++f) {
+        std::vector<engine::Vec2> before;
+        for (engine::Node* n : nodes) before.push_back(n->getPosition());
+        step(1);
+        for (std::size_t k = 0; k < nodes.size(); ++k)
+            moved[k] += nodes[k]->getPosition() != before[k];
+    }
+    return moved;
+}
+
+void KitchenTest::expectBubblesEndWithTheCook(int storage, int pan, float seconds) {
+    MSSprite* p = station(pan);
+    GLV::getInstance()->enableBooster(kBoosterNoBurning);
+    tap(station(storage));
+    runFor(seconds - 0.1f);
+    EXPECT_TRUE(p->getActionByTag(kFryingBubbles)) << "it bubbles while it fries";
+    runFor(0.2f);
+    EXPECT_TRUE(p->getIsItemReady());
+    EXPECT_FALSE(p->getActionByTag(kFryingBubbles)) << "cooked, it cannot burn: no more bubbles";
+    GLV::getInstance()->resetAll();
+}
 
 void KitchenTest::expectRestartHop(MSSprite* storage, float stagger) {
     SCOPED_TRACE(testing::Message() << "a hop " << stagger << " s apart");

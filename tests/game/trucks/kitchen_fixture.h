@@ -50,6 +50,14 @@ protected:
     // start puts it, the still ones unmoved.
     void expectRestartHop(MSSprite* storage, float stagger);
 
+    // Steps `frames` frames: in how many of them each node moved (its
+    // position changed), in the order given.
+    std::vector<int> framesMoving(const std::vector<engine::Node*>& nodes, int frames);
+    // With the no-burn booster on, a tap on the storage starts `pan`, which
+    // fries for `seconds`: its frying bubbles run until the food is cooked
+    // and stop then, as the food cannot burn. The boosters are reset after.
+    void expectBubblesEndWithTheCook(int storage, int pan, float seconds);
+
     // A dish station emptied, these parts laid on it and its recipe asked:
     // the recipe it names (-1: none); it is ready just when it names one.
     struct DishCase {

@@ -10,6 +10,8 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 
@@ -96,6 +98,7 @@ TEST_F(BreakfastMeatKitchenTest, TheMixerFillsEveryOpenGlassAndAnEmptiedGlassSta
     EXPECT_FLOAT_EQ(g1->getScale(), 0.84f);
     EXPECT_EQ(station(7)->getOpacity(), 254);
     EXPECT_EQ(station(7)->getReceipe(), -1) << "a locked glass never fills";
+    runFor(5.1f);  // the level start's run finds no free glass, yet runs out
     EXPECT_FALSE(station(4)->getIsBusy());
 
     kitchen->resetItem(g0, -1, -1);
@@ -105,6 +108,60 @@ TEST_F(BreakfastMeatKitchenTest, TheMixerFillsEveryOpenGlassAndAnEmptiedGlassSta
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_FALSE(g0->getIsBusy());
     EXPECT_FALSE(station(4)->getIsBusy());
+}
+
+// A glass emptied while the mixer runs starts a run of its own: the mixer
+// starts afresh (its jug empty again) and the glass fills on its own bar and
+// timer, while the glass already filling keeps its own.
+TEST_F(BreakfastMeatKitchenTest, AGlassEmptiedDuringARunRestartsTheMixerAndFillsOnItsOwnTimer) {
+    setItemLevel(27, 1, 3);  // three glasses, 3 s a run
+    build();
+    runFor(4);
+    MSSprite* mixer = station(4);
+    MSSprite* g0 = station(5);
+    MSSprite* g1 = station(6);
+    ASSERT_EQ(g0->getReceipe(), 505);
+    ASSERT_EQ(g1->getReceipe(), 505);
+    ASSERT_FALSE(mixer->getIsBusy());
+    engine::Node* jug = mixer->getChildByTag(1203);
+    ASSERT_NE(jug, nullptr);
+
+    kitchen->resetItem(g0, -1, -1);
+    EXPECT_TRUE(g0->getIsBusy());
+    runFor(1.5f);
+    EXPECT_GT(jug->getOpacity(), 60) << "the jug fills from 0.3 of the run";
+    kitchen->resetItem(g1, -1, -1);
+    EXPECT_TRUE(g1->getIsBusy()) << "it fills beside the running mixer";
+    step(3);
+    EXPECT_GT(kitchen->getProgressBar(6)->getScale(), 0) << "on its own bar";
+    EXPECT_LT(jug->getOpacity(), 10) << "the mixer started afresh";
+    runFor(1.6f);  // the first glass's own 3 s are up
+    EXPECT_EQ(g0->getReceipe(), 505);
+    EXPECT_TRUE(g1->getIsBusy());
+    EXPECT_TRUE(mixer->getIsBusy()) << "the mixer runs to the end of its last run";
+    runFor(1.5f);
+    EXPECT_EQ(g1->getReceipe(), 505);
+    EXPECT_EQ(g1->getActionStep(), 1);
+    EXPECT_FALSE(mixer->getIsBusy());
+    EXPECT_EQ(jug->isVisible(), false) << "at rest its jug is empty";
+}
+
+// Cooked meat left in the pan trembles on while it fades into the burnt meat,
+// which trembles too; meat that cannot burn stops bubbling once it is cooked.
+TEST_F(BreakfastMeatKitchenTest, CookedMeatTremblesWhileItBurnsAndMeatThatCannotBurnStopsBubbling) {
+    setItemLevel(27, 2, 2);  // two pans, 5 s a meat
+    build();
+    MSSprite* pan = station(17);
+    fryMeat();
+    ASSERT_TRUE(pan->getIsItemReady());
+    runFor(0.4f);
+    MSSprite* cooked = pieceOf(pan, slot::kCooked);
+    MSSprite* burnt = pieceOf(pan, slot::kBurnt);
+    ASSERT_TRUE(cooked && burnt);
+    const std::vector<int> moved = framesMoving({cooked, burnt}, 30);
+    EXPECT_GT(moved[0], 10) << "the cooked meat trembles while it fades";
+    EXPECT_GT(moved[1], 10) << "and so does the burnt meat under it";
+    expectBubblesEndWithTheCook(12, 18, 5);  // the second pan
 }
 
 TEST_F(BreakfastMeatKitchenTest, AWaffleTakesIceCreamAndStrawberriesInEitherOrder) {

@@ -12,6 +12,8 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t29_cheeseburger/t29_cheese_burger.h"
 
@@ -88,6 +90,25 @@ TEST_F(CheeseBurgerKitchenTest, AToastDoneLeavesTheGrillerStill) {
         EXPECT_FLOAT_EQ(griller->getScaleY(), 1.0f);
         GLV::getInstance()->resetAll();
     }
+}
+
+// A cooked patty left in the pan sizzles on while it fades into the burnt
+// one, which sizzles too; a patty that cannot burn stops bubbling once cooked.
+TEST_F(CheeseBurgerKitchenTest, ACookedPattySizzlesWhileItBurnsAndOneThatCannotBurnStopsBubbling) {
+    setItemLevel(29, 1, 2);  // two pans, 5 s a patty
+    build();
+    MSSprite* pan = station(18);
+    tap(station(14));
+    runFor(7.5f);
+    ASSERT_TRUE(pan->getIsItemReady());
+    MSSprite* cooked = pieceOf(pan, slot::kCooked);
+    MSSprite* burnt = pieceOf(pan, slot::kBurnt);
+    ASSERT_TRUE(cooked && burnt);
+    const std::vector<int> moved = framesMoving({cooked, burnt}, 40);
+    EXPECT_GT(moved[0], 10) << "the cooked patty sizzles while it fades";
+    EXPECT_GT(moved[1], 10) << "and so does the burnt one under it";
+    EXPECT_LT(burnt->getPosition().length(), 0.3f) << "about the pan's middle";
+    expectBubblesEndWithTheCook(14, 19, 5);  // the second pan
 }
 
 TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {

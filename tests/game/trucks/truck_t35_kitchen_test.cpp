@@ -130,6 +130,33 @@ TEST_F(NachosKitchenTest, APancakeTakesSyrupAndBooOnceEach) {
     EXPECT_EQ(plate->getActionStep(), 3);
 }
 
+// A cooked pancake flies onto its plate: full size within 0.02 s while it
+// rises 30 in 0.05 s, then drops back in 0.05 s.
+TEST_F(NachosKitchenTest, ACookedPancakeFliesUpOntoItsPlateAndDropsBack) {
+    build();
+    MSSprite* plate = station(21);
+    tap(station(15));
+    runFor(7.1f);
+    tap(station(18));
+    ASSERT_EQ(plate->getReceipe(), 501);
+    std::vector<MSSprite*> pancake;
+    for (engine::Node* c : plate->getChildren())
+        if (c->getTag() == 1022) pancake.push_back(static_cast<MSSprite*>(c));
+    ASSERT_EQ(pancake.size(), 5u);
+    step(2);  // 0.033 s
+    EXPECT_FLOAT_EQ(pancake[0]->getScale(), 1) << "full size before it is near the top";
+    EXPECT_NEAR(pancake[0]->getPositionY(), 20, 3);
+    step(1);  // 0.05 s
+    EXPECT_NEAR(pancake[0]->getPositionY(), 30, 0.5f) << "at the top";
+    step(2);
+    EXPECT_NEAR(pancake[0]->getPositionY(), 10, 3) << "on its way down";
+    runFor(0.2f);
+    for (MSSprite* p : pancake) {
+        EXPECT_EQ(p->getPosition(), engine::Vec2(0, 0));
+        EXPECT_FLOAT_EQ(p->getScale(), 1);
+    }
+}
+
 TEST_F(NachosKitchenTest, APansBurntChipsGoToTheDustbinAsOneThrow) {
     build();
     MSSprite* pan = station(9);
