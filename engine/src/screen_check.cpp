@@ -26,6 +26,9 @@ constexpr float kEdgeSlack = 1.0f;
 constexpr float kCaptionCutShare = 0.25f;
 // Pictures this opaque hide what is under them.
 constexpr int kOpaqueFrom = 200;
+// The least of a tap target, across and up, a finger can press where the
+// rest of it lies past the screen's edge.
+constexpr float kPressable = 44.0f;
 
 struct Drawn {
     Node* node;
@@ -183,6 +186,36 @@ bool captionCut(const Node* n, const PictureTable& pictures, const Rect& view, R
     return written.getMinX() < view.getMinX() - kEdgeSlack ||
            written.getMaxX() > view.getMaxX() + kEdgeSlack ||
            written.getMinY() < view.getMinY() - lose || written.getMaxY() > view.getMaxY() + lose;
+}
+
+// Whether the node, or a visible picture or label it carries, writes a name
+// that lies wholly on the screen.
+bool namedOnScreen(const Node* n, const PictureTable& pictures, const Rect& view) {
+    if (!isNodeVisible(n)) return false;
+    if (hasText(n)) {
+        if (inside(worldBoundingBox(n), view)) return true;
+    } else if (const PictureInfo* info = infoOf(n, pictures);
+               info && !info->shows.empty() && info->caption.size.width > 0 &&
+               info->caption.size.height > 0 && n->getContentSize().width > 0 &&
+               n->getContentSize().height > 0 &&
+               inside(pictureToWorld(n, *info, info->caption), view)) {
+        return true;
+    }
+    for (const Node* c : n->getChildren())
+        if (namedOnScreen(c, pictures, view)) return true;
+    return false;
+}
+
+// A tap target partly past the screen's edge (a station standing on the
+// bottom edge) still serves where what shows of it is large enough to press
+// and it carries its name there.
+bool pressableOnScreen(const Node* n, const Rect& box, const Rect& view,
+                       const PictureTable& pictures) {
+    const float across =
+        std::min(box.getMaxX(), view.getMaxX()) - std::max(box.getMinX(), view.getMinX());
+    const float up =
+        std::min(box.getMaxY(), view.getMaxY()) - std::max(box.getMinY(), view.getMinY());
+    return across >= kPressable && up >= kPressable && namedOnScreen(n, pictures, view);
 }
 
 // Boxes that share more than a sliver: a label's outline may spill a pixel.
@@ -753,7 +786,8 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 break;
             }
             if (options.strict) {
-                if (!inside(box, view) && !inScrollContent(n))
+                if (!inside(box, view) && !inScrollContent(n) &&
+                    !pressableOnScreen(n, box, view, pictures))
                     faults.push_back(screen + describeNode(n) +
                                      ", a tap target, lies partly off the " + "screen (" +
                                      span(box) + ")");
@@ -766,8 +800,10 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                 targets.emplace_back(n, box);
             }
         }
-        // A tap target's own box is held to the edges already.
-        if (Rect written; options.strict && !tapTarget(n) && captionCut(n, pictures, view, written))
+        // A tap target's own box is held to the edges already, unless it
+        // stands partly past one.
+        if (Rect written; options.strict && (!tapTarget(n) || !inside(box, view)) &&
+                          captionCut(n, pictures, view, written))
             faults.push_back(screen + describeNode(n) + ": the name it shows, \"" +
                              infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
                              span(written) + ")");

@@ -46,6 +46,13 @@ protected:
         juicer.ink = Color4B(255, 255, 255, 255);
         juicer.inkOutline = Color4B(38, 38, 38, 255);
         pictures.add("Juicer.png", juicer);
+        // A station that writes its name along its top (stored top-down:
+        // rows 4..20 of 98).
+        writePng(assets() + "Fryer.png", 150, 98);
+        PictureInfo fryer{true, false, Size(150, 98), {Rect(5, 5, 140, 88)}};
+        fryer.shows = "Fryer";
+        fryer.caption = Rect(45, 4, 60, 16);
+        pictures.add("Fryer.png", fryer);
         // Glows of one colour and strength all over (a grid of like cells).
         for (auto [name, alpha] : {std::pair{"Faint.png", 60}, std::pair{"Strong.png", 180}}) {
             writePng(assets() + name, 130, 180);
@@ -566,6 +573,30 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Button.png", {20, 300});
          },
          "a tap target, lies partly off the screen"},
+        // A station may stand on the bottom edge where a finger can press
+        // what shows of it and its name reads there.
+        {"a station on the bottom edge, its name and room to press on the screen",
+         [&] {
+             picture("Fryer.png", {461, 14});  // y -35..63, its name at 43..59
+         },
+         nullptr},
+        {"a named tap target on the bottom edge with too little of it on the screen",
+         [&] {
+             Sprite* b = picture("Button.png", {300, 10});  // y -15..35
+             label("Fryer", {50, 40}, 1, b);
+         },
+         "Sprite frame=Button.png, a tap target, lies partly off the screen"},
+        {"a tap target on the bottom edge that writes no name",
+         [&] {
+             picture("Button.png", {300, 22});  // y -3..47
+         },
+         "Sprite frame=Button.png, a tap target, lies partly off the screen"},
+        {"a tap target on the bottom edge carrying a label with its name",
+         [&] {
+             Sprite* b = picture("Button.png", {300, 22});
+             label("Fryer", {50, 25}, 1, b);
+         },
+         nullptr},
         {"a machine whose written name runs past the bottom edge",
          [&] {
              picture("Juicer.png", {1000, 50});  // its name at y -14..6

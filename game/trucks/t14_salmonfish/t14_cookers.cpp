@@ -277,8 +277,8 @@ void QorT14_SalmonFish::setUpFryer() {
     // Boxes past the fryer's level never fill: a frying fills only the first ones.
     lockSlotsAbove(friesBoxes, cfg(), 3);
 
-    // The fryer stands on the screen's bottom edge, so all of it takes taps.
-    fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 60), 3, 0, 16);
+    // The fryer stands on the screen's bottom edge, its lower part below it.
+    fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, 16);
     MSSprite* oil = createTPSprite(fryer, "QorT14_SFFryerOil.png", Vec2(73, 148), 0);
     oil->setTag(slot::kKeep);
     oil->runAction(frameLoop("QorT14_FFOilAnim", 0, 15, 0.05f));

@@ -4,12 +4,16 @@
 // every kitchen keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/director.h"
+#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 
@@ -120,6 +124,24 @@ TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFre
     EXPECT_EQ(g1->getReceipe(), 504);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
     EXPECT_FALSE(station(id::kJuiceMixer)->getIsBusy());
+}
+
+// The fryer stands on the screen's bottom edge, its lower part below it:
+// what shows of it is large enough to press and carries its name, so the
+// screen check takes it as a tap target.
+TEST_F(SalmonFishKitchenTest, TheFryerOnTheBottomEdgePassesTheScreenCheck) {
+    setItemLevel(14, 3, 1);
+    build();
+    MSSprite* fryer = station(id::kFryer);
+    EXPECT_EQ(fryer->getPosition(), engine::Vec2(461, 14));
+    EXPECT_LT(fryer->getBoundingBox().getMinY(), 0) << "partly below the screen";
+    engine::PictureTable pictures;
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    engine::ScreenCheckOptions options;
+    options.uncoveredIn = {"name=kitchen"};
+    for (const std::string& fault :
+         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures, options))
+        EXPECT_EQ(fault.find("QorT14_SFFryer"), std::string::npos) << fault;
 }
 
 TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
