@@ -63,7 +63,7 @@ private:
     std::string shotPath(const std::string& name, const char* ext) const;
     // The screen check on what shows now; `judgeInFlight` false leaves the
     // pieces in flight out (the check before an input).
-    bool checkScreen(std::string& error, bool judgeInFlight = true);
+    bool checkScreen(std::string& error, bool judgeInFlight = true, bool kitchen = false);
     // The design screen, in the game's coordinates.
     engine::Rect screenRect() const;
     // The asset generator's pictures.tsv, read on first use.

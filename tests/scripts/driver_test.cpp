@@ -58,6 +58,7 @@ TEST(ScriptParse, LinesBecomeCommands) {
         {"back", Kind::Back, "", 0},
         {"check-screen", Kind::CheckScreen, "", 0},
         {"check-screen strict", Kind::CheckScreen, "", 0},
+        {"check-screen kitchen", Kind::CheckScreen, "", 0},
     };
     for (const Case& c : cases) {
         const ScriptCommand cmd = parseOne(c.line);
@@ -68,6 +69,9 @@ TEST(ScriptParse, LinesBecomeCommands) {
 }
 
 TEST(ScriptParse, ArgumentsOfTheOtherCommands) {
+    // The kitchen's look adds what its stations hold to the screen check.
+    EXPECT_EQ(parseOne("check-screen kitchen").number, 1);
+    EXPECT_EQ(parseOne("check-screen").number, 0);
     ScriptCommand c = parseOne("drag 10 20.5 -30 40 0.25");
     EXPECT_EQ(c.kind, Kind::Drag);
     EXPECT_FLOAT_EQ(c.x, 10);
@@ -159,7 +163,7 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"host", "usage: host"},
         {"quit now", "takes no arguments"},
         {"back twice", "takes no arguments"},
-        {"check-screen all", "usage: check-screen [strict]"},
+        {"check-screen all", "usage: check-screen [strict|kitchen]"},
     };
     for (const Case& c : cases) {
         const host::ParsedScript s = host::parseScript(std::string("wait 1\n# x\n") + c.line);
