@@ -718,6 +718,28 @@ bool drawsSomething(const Node* n, const PictureInfo& info) {
     return false;
 }
 
+// Which nodes take taps: the pictures the table marks, Buttons and the
+// matches of options.tapTargets, less the matches of options.shownOnly.
+class TapTargets {
+public:
+    TapTargets(Node* root, const PictureTable& pictures, const ScreenCheckOptions& options)
+        : pictures_(pictures) {
+        for (const std::string& selector : options.tapTargets)
+            for (Node* n : findNodes(root, selector, true)) also_.insert(n);
+        for (const std::string& selector : options.shownOnly)
+            for (Node* n : findNodes(root, selector, true)) shownOnly_.insert(n);
+    }
+    bool operator()(const Node* n) const {
+        if (shownOnly_.count(n)) return false;
+        return also_.count(n) > 0 || isTapTarget(n, pictures_);
+    }
+    bool shownOnly(const Node* n) const { return shownOnly_.count(n) > 0; }
+
+private:
+    const PictureTable& pictures_;
+    std::unordered_set<const Node*> also_, shownOnly_;
+};
+
 // Whether what a station cooks stands on its own picture: each picture it
 // carries (its food, its oil, a batch in its pan) lies mostly inside the
 // station's box, and each emitter it carries (bubbles, steam, smoke) starts
@@ -801,12 +823,7 @@ std::vector<std::string> checkStationContents(Node* root, const PictureTable& pi
                                               const ScreenCheckOptions& options) {
     std::vector<std::string> faults;
     if (!root) return faults;
-    std::unordered_set<const Node*> alsoTapped;
-    for (const std::string& selector : options.tapTargets)
-        for (Node* n : findNodes(root, selector, true)) alsoTapped.insert(n);
-    const auto tapTarget = [&](const Node* n) {
-        return alsoTapped.count(n) > 0 || isTapTarget(n, pictures);
-    };
+    const TapTargets tapTarget(root, pictures, options);
     std::unordered_set<const Node*> parts;
     for (const std::string& selector : options.stationParts)
         for (Node* n : findNodes(root, selector, true)) parts.insert(n);
@@ -838,12 +855,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (isModal(drawn[i].node, pictures)) first = i;
 
-    std::unordered_set<const Node*> alsoTapped;
-    for (const std::string& selector : options.tapTargets)
-        for (Node* n : findNodes(root, selector, true)) alsoTapped.insert(n);
-    const auto tapTarget = [&](const Node* n) {
-        return alsoTapped.count(n) > 0 || isTapTarget(n, pictures);
-    };
+    const TapTargets tapTarget(root, pictures, options);
     // Where a tap target must not be covered: in a popup, or in a part named.
     const bool popup = first > 0 || (!drawn.empty() && isModal(drawn[0].node, pictures));
     std::vector<Node*> uncovered;
@@ -924,7 +936,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             faults.push_back(screen + describeNode(n) + ": the name it shows, \"" +
                              infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
                              span(written) + ")");
-        if (options.strict && inUncoveredPart(n)) {
+        if (options.strict && inUncoveredPart(n) && !tapTarget.shownOnly(n)) {
             checkCaptionCovered(drawn, i, view, pictures, mayCover, screen, faults);
             if (options.looks)
                 checkCaptionSeeThrough(drawn, i, view, pictures, mayCover, screen, faults);

@@ -424,6 +424,18 @@ TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
     EXPECT_EQ(joined(check(kitchen)), "");
 }
 
+// A picture the game only shows (a glass being poured, between the row's
+// glasses) is no tap target, though the same picture is one elsewhere.
+TEST_F(ScreenCheckTest, APictureThatOnlyShowsIsNoTapTarget) {
+    ScreenCheckOptions options;
+    options.looks = false;
+    picture("Button.png", {300, 300}, 2);
+    Sprite* poured = picture("Button.png", {330, 320}, 1);
+    EXPECT_NE(joined(check(options)).find("two tap targets"), std::string::npos);
+    poured->setName(kShownOnlyName);
+    EXPECT_EQ(joined(check(options)), "");
+}
+
 // A screen a person sees as one colour (a blank picture over the play), and
 // an order whose dish writes no name.
 TEST_F(ScreenCheckTest, AFlatScreenAndAnUnnamedDishFail) {

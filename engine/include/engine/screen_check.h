@@ -65,6 +65,10 @@ private:
     std::unordered_map<std::string, PictureInfo> pictures_;
 };
 
+// The name a game gives a node that shows a tapped picture without taking
+// taps itself (ScreenCheckOptions::shownOnly).
+inline constexpr const char* kShownOnlyName = "ShownOnly";
+
 struct ScreenCheckOptions {
     Rect screen{0, 0, 1136, 640};
     // Selectors whose visible matches must lie wholly on the screen.
@@ -72,6 +76,11 @@ struct ScreenCheckOptions {
     // Selectors whose visible matches are tap targets too: a picture the
     // game taps on one screen and only shows on others (the table cannot say).
     std::vector<std::string> tapTargets;
+    // Selectors of pictures the game only shows, though the same picture is a
+    // tap target elsewhere (the glass a jug pours into, beside the row of
+    // glasses that take taps): no tap target, and its name is not held to
+    // what is drawn over it. A game names such a node kShownOnlyName.
+    std::vector<std::string> shownOnly{std::string("name=") + kShownOnlyName};
     // The closer look (below); off, only centres are checked.
     bool strict = true;
     // Pictures in the generator's default look, labels that do not stand
