@@ -747,6 +747,140 @@ void checkCaptionSeeThrough(const std::vector<Drawn>& drawn, std::size_t i, cons
     }
 }
 
+namespace {
+
+// Whether a picture draws anything a person sees: its colour grid, when the
+// table has one, is not wholly clear.
+bool drawsSomething(const Node* n, const PictureInfo& info) {
+    if (n->getDisplayedOpacity() == 0) return false;
+    if (info.colours.empty()) return true;
+    for (const Color4B& c : info.colours)
+        if (c.a > 0) return true;
+    return false;
+}
+
+// Which nodes take taps: the pictures the table marks, Buttons and the
+// matches of options.tapTargets, less the matches of options.shownOnly.
+class TapTargets {
+public:
+    TapTargets(Node* root, const PictureTable& pictures, const ScreenCheckOptions& options)
+        : pictures_(pictures) {
+        for (const std::string& selector : options.tapTargets)
+            for (Node* n : findNodes(root, selector, true)) also_.insert(n);
+        for (const std::string& selector : options.shownOnly)
+            for (Node* n : findNodes(root, selector, true)) shownOnly_.insert(n);
+    }
+    bool operator()(const Node* n) const {
+        if (shownOnly_.count(n)) return false;
+        return also_.count(n) > 0 || isTapTarget(n, pictures_);
+    }
+    bool shownOnly(const Node* n) const { return shownOnly_.count(n) > 0; }
+
+private:
+    const PictureTable& pictures_;
+    std::unordered_set<const Node*> also_, shownOnly_;
+};
+
+// Whether what a station cooks stands on its own picture: each picture it
+// carries (its food, its oil, a batch in its pan) lies mostly inside the
+// station's box, and each emitter it carries (bubbles, steam, smoke) starts
+// inside it or above it, as steam and smoke rise from the food. A tap target
+// it carries is a station of its own; its own fixed parts (`ownPart`) and its
+// face (a skeleton's eyes) are no food; pieces in flight, pictures scaled to
+// nothing and pictures that draw nothing are passed over.
+template <typename TapTarget, typename Part>
+void checkContentsInside(Node* station, const PictureTable& pictures, const TapTarget& tapTarget,
+                         const Part& ownPart, const std::string& screen,
+                         std::vector<std::string>& faults) {
+    constexpr float kLeastInside = 0.5f;
+    // A cell of a colour grid this faint shows nearly nothing of the picture.
+    constexpr int kShowsFrom = 16;
+    // Steam drifts: an emitter a quarter of the station's width beside its
+    // top still stands over it.
+    constexpr float kSteamSlack = 0.25f;
+    // The station as a person sees it: its picture and the fixed parts that
+    // draw its body round it (a fryer's frame over its oil).
+    Rect box = worldBoundingBox(station);
+    std::vector<Node*> todo(station->getChildren().begin(), station->getChildren().end());
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        if (!n->isVisible() || tapTarget(n)) continue;
+        todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
+        const PictureInfo* info = infoOf(n, pictures);
+        if (ownPart(n) && info && drawsSomething(n, *info))
+            box = box.unionWithRect(worldBoundingBox(n));
+    }
+    const float slack = box.size.width * kSteamSlack;
+    todo.assign(station->getChildren().begin(), station->getChildren().end());
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        if (!n->isVisible() || isMoving(n) || tapTarget(n)) continue;
+        todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
+        const std::string cls = n->getClassName();
+        if (ownPart(n) || cls == "SkeletonAnimation") continue;
+        if (cls == "ParticleSystem") {
+            const Vec2 from = n->getParent()->convertToWorldSpace(n->getPosition());
+            const bool above = from.x >= box.getMinX() - slack && from.x <= box.getMaxX() + slack &&
+                               from.y >= box.getMinY();
+            if (!above)
+                faults.push_back(screen + describeNode(n) + ": an emitter of " +
+                                 describeNode(station) + " starts at " + at(from) +
+                                 ", outside the station's picture (" + span(box) + ")");
+            continue;
+        }
+        const PictureInfo* info = infoOf(n, pictures);
+        if (!info || !drawsSomething(n, *info)) continue;
+        // What it draws: its opaque parts, else the cells of its colour grid
+        // that show (a ladle's stick in a picture its pot's size, oil or
+        // water all over), else its whole box.
+        std::vector<Rect> drawnParts;
+        for (const Rect& r : info->opaque) drawnParts.push_back(pictureToWorld(n, *info, r));
+        const int grid = PictureInfo::kColourGrid;
+        const float cw = info->size.width / grid, ch = info->size.height / grid;
+        const bool solid = !drawnParts.empty();
+        for (std::size_t k = 0; !solid && k < info->colours.size(); ++k)
+            if (info->colours[k].a >= kShowsFrom)
+                drawnParts.push_back(pictureToWorld(
+                    n, *info, Rect(cw * float(k % grid), ch * float(k / grid), cw, ch)));
+        if (drawnParts.empty()) drawnParts.push_back(worldBoundingBox(n));
+        float area = 0, inside = 0;
+        for (const Rect& r : drawnParts) {
+            const Size in = shared(r, box);
+            area += r.size.width * r.size.height;
+            inside += std::max(0.0f, in.width) * std::max(0.0f, in.height);
+        }
+        if (area <= 0 || inside >= kLeastInside * area) continue;
+        faults.push_back(screen + describeNode(n) + ": what " + describeNode(station) +
+                         " holds is drawn mostly outside the station's picture (" +
+                         span(worldBoundingBox(n)) + " against " + span(box) + ")");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> checkStationContents(Node* root, const PictureTable& pictures,
+                                              const ScreenCheckOptions& options) {
+    std::vector<std::string> faults;
+    if (!root) return faults;
+    const TapTargets tapTarget(root, pictures, options);
+    std::unordered_set<const Node*> parts;
+    for (const std::string& selector : options.stationParts)
+        for (Node* n : findNodes(root, selector, true)) parts.insert(n);
+    const auto ownPart = [&](const Node* n) { return parts.count(n) > 0; };
+    const std::string screen = "screen " + screenName(root) + ": ";
+    for (const std::string& selector : options.uncoveredIn)
+        for (Node* part : findNodes(root, selector, true)) {
+            std::vector<Drawn> drawn;
+            collectDrawn(part, drawn, !options.judgeInFlight);
+            for (const Drawn& d : drawn)
+                if (tapTarget(d.node) && !isInFlight(d.node))
+                    checkContentsInside(d.node, pictures, tapTarget, ownPart, screen, faults);
+        }
+    return faults;
+}
+
 std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                                      const ScreenCheckOptions& options) {
     std::vector<std::string> faults;
@@ -762,12 +896,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (isModal(drawn[i].node, pictures)) first = i;
 
-    std::unordered_set<const Node*> alsoTapped;
-    for (const std::string& selector : options.tapTargets)
-        for (Node* n : findNodes(root, selector, true)) alsoTapped.insert(n);
-    const auto tapTarget = [&](const Node* n) {
-        return alsoTapped.count(n) > 0 || isTapTarget(n, pictures);
-    };
+    const TapTargets tapTarget(root, pictures, options);
     // Where a tap target must not be covered: in a popup, or in a part named.
     const bool popup = first > 0 || (!drawn.empty() && isModal(drawn[0].node, pictures));
     std::vector<Node*> uncovered;
@@ -851,7 +980,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             faults.push_back(screen + describeNode(n) + ": the name it shows, \"" +
                              infoOf(n, pictures)->shows + "\", is cut by the screen's edge (" +
                              span(written) + ")");
-        if (options.strict && inUncoveredPart(n)) {
+        if (options.strict && inUncoveredPart(n) && !tapTarget.shownOnly(n)) {
             checkCaptionCovered(drawn, i, view, pictures, mayCover, screen, faults);
             if (options.looks)
                 checkCaptionSeeThrough(drawn, i, view, pictures, mayCover, screen, faults);
@@ -907,6 +1036,9 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         checkFlatColour(drawn, view, pictures, screen, faults);
         checkNamed(root, options.mustShowName, view, pictures, screen, faults);
     }
+    if (options.strict && options.stationContents)
+        for (std::string& fault : checkStationContents(root, pictures, options))
+            faults.push_back(std::move(fault));
     for (const std::string& selector : options.mustBeOnScreen)
         for (Node* n : findNodes(root, selector, true)) {
             const Rect box = worldBoundingBox(n);

@@ -50,6 +50,9 @@ std::vector<std::string> hubCounters() {
 
 // A kitchen's play area: its stations must show.
 constexpr const char* kKitchen = "name=kitchen";
+// A station's fixed parts (its front, its frame: the decoration a slot's reset
+// keeps shown, tag 101), drawn where its art puts them, beside what it cooks.
+constexpr const char* kStationParts = "tag=101";
 // An order bubble's dishes name themselves.
 constexpr const char* kOrderDishes = "class=CustPopup/name=OrderDish";
 
@@ -312,17 +315,19 @@ bool AutomationDriver::onScreen(const ScriptCommand& cmd, float x, float y, std:
     return false;
 }
 
-bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight) {
+bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool kitchen) {
     engine::ScreenCheckOptions options;
     options.screen = screenRect();
     options.mustBeOnScreen = hubCounters();
     options.mustShowName = {kOrderDishes};
     options.uncoveredIn = {kKitchen};
+    options.stationParts = {kStationParts};
     options.mayCover = {std::string("frame=") + kTutorialMessage,
                         std::string("frame=") + kLikesLesson};
     for (const char* hand : kTutorialHands)
         options.mayCover.push_back(std::string("frame=") + hand);
     options.judgeInFlight = judgeInFlight;
+    options.stationContents = kitchen;
 
     options.tapTargets = boosterChoices();
     const std::vector<std::string> faults = engine::checkScreen(
@@ -508,7 +513,7 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             return true;
         case Kind::CheckScreen:
             checkedScreen_ = screenSignature();
-            return checkScreen(error);
+            return checkScreen(error, true, cmd.number == 1);
         case Kind::Type: {
             engine::EditBox* box = engine::EditBox::getFocused();
             if (!box) {

@@ -67,7 +67,7 @@ private:
     std::string shotPath(const std::string& name, const char* ext) const;
     // The screen check on what shows now; `judgeInFlight` false leaves the
     // pieces in flight out (the check before an input).
-    bool checkScreen(std::string& error, bool judgeInFlight = true);
+    bool checkScreen(std::string& error, bool judgeInFlight = true, bool kitchen = false);
     // Whether a touch at design point (x, y) lands on the screen; else why not.
     bool onScreen(const ScriptCommand& cmd, float x, float y, std::string& error);
     // The design screen, in the game's coordinates.

@@ -256,11 +256,14 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
           [](LineParser& p) { return p.seconds("background SECONDS", kMaxBackgroundSeconds); }}},
         {"back", {Kind::Back, [](LineParser& p) { return p.noArgs(); }}},
         // "strict" is what every check is now; scripts that name it still read.
+        // "kitchen" adds what the kitchen's stations hold (number 1).
         {"check-screen",
          {Kind::CheckScreen,
           [](LineParser& p) {
-              return p.args.empty() || p.args == "strict" ? true
-                                                          : p.fail("usage: check-screen [strict]");
+              p.cmd.number = p.args == "kitchen" ? 1 : 0;
+              return p.args.empty() || p.args == "strict" || p.args == "kitchen"
+                         ? true
+                         : p.fail("usage: check-screen [strict|kitchen]");
           }}},
         {"type",
          {Kind::Type,

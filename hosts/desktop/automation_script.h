@@ -26,7 +26,7 @@ struct ScriptCommand {
         SettingExpect,  // key, value ("unset": the key must be absent)
         Background,     // seconds
         Back,           // the phone's back key
-        CheckScreen,    // the screen check on what shows now
+        CheckScreen,    // the screen check on what shows now; number 1: and the stations' food
         Type,           // text typed into the focused text field
         Memory,         // name: the process's memory printed under it
         ScreenChecks,   // number 1 / 0: the check of each new screen before a touch on or off

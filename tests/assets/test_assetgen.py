@@ -433,6 +433,26 @@ class TruckAssetCheck(unittest.TestCase):
         finally:
             self.KITCHEN = KITCHEN
 
+    def test_a_sound_played_without_a_preload_needs_its_exception(self):
+        # "pour 2.mp3" is played and not preloaded; the design's list names it at line 20.
+        listed = [("pour 2.mp3", 20)]
+        reason = "not preloaded: the design plays it without one"
+        rc, out = self.run_check(listed, "5\tpour 2.mp3\t20\t%s\n" % reason)
+        self.assertEqual(rc, 0, out)
+        # Under a line the design's list does not name it at, it excuses nothing.
+        rc, out = self.run_check(listed, "5\tpour 2.mp3\t21\t%s\n" % reason)
+        self.assertEqual(rc, 1)
+        self.assertIn("plays 'pour 2.mp3'", out)
+        self.assertIn("stale", out)
+        # Once the truck preloads it, the exception is stale.
+        self.KITCHEN = self.KITCHEN.replace('{"POUR 1.mp3"}', '{"POUR 1.mp3", "pour 2.mp3"}')
+        try:
+            rc, out = self.run_check(listed, "5\tpour 2.mp3\t20\t%s\n" % reason)
+            self.assertEqual(rc, 1)
+            self.assertIn("stale", out)
+        finally:
+            self.KITCHEN = TruckAssetCheck.KITCHEN
+
     def test_a_family_with_members_needs_each_of_them(self):
         # Pot1 and Pot2 are rows and numbered("Pot", n) spells them; Pot3 is no row.
         rc, out = self.run_check([("Pot%d.png", 11, "1-2")])

@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
+#include "engine/particle_system.h"
 #include "engine/scale9_sprite.h"
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
@@ -100,6 +101,15 @@ protected:
     }
     std::vector<std::string> check(ScreenCheckOptions options = centres()) {
         return checkScreen(root, pictures, options);
+    }
+    // A case of a table: its fault among those found, or none (nullptr).
+    static void expectCase(const std::vector<std::string>& found, const char* fault,
+                           const char* what) {
+        const std::string faults = joined(found);
+        if (fault)
+            EXPECT_NE(faults.find(fault), std::string::npos) << what << ":\n" << faults;
+        else
+            EXPECT_EQ(faults, "") << what;
     }
     static std::string joined(const std::vector<std::string>& faults) {
         std::string out;
@@ -302,11 +312,7 @@ TEST_F(ScreenCheckTest, ATapTargetUnderAnOpaquePictureFails) {
     for (const Case& c : cases) {
         screen->removeAllChildrenWithCleanup(true);
         c.build();
-        const std::string faults = joined(check(kitchen));
-        if (c.fault)
-            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
-        else
-            EXPECT_EQ(faults, "") << c.what;
+        expectCase(check(kitchen), c.fault, c.what);
     }
     // The tutorial's message may stand over a station for a moment.
     screen->removeAllChildrenWithCleanup(true);
@@ -335,6 +341,149 @@ TEST_F(ScreenCheckTest, ATapTargetUnderAnOpaquePictureFails) {
     const Size size = locked->getContentSize();
     picture("Panel.png", {size.width / 2, size.height / 2}, 1, locked)->setScale(0.2f);
     EXPECT_EQ(joined(check()), "");
+}
+
+// What a kitchen's station cooks stands on its own picture: its food (a
+// picture it carries) mostly inside the station's box, and its emitters
+// (bubbles, steam, smoke) starting inside it, as smoke may rise above.
+TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
+    writePng(assets() + "Food.png", 40, 20);
+    PictureInfo food;
+    food.size = Size(40, 20);
+    food.colours.assign(25, Color4B(200, 120, 40, 255));
+    pictures.add("Food.png", food);
+    writePng(assets() + "Nothing.png", 40, 20);
+    PictureInfo clear;
+    clear.size = Size(40, 20);
+    clear.colours.assign(25, Color4B(0, 0, 0, 0));
+    pictures.add("Nothing.png", clear);
+    // A ladle: a picture its pot's size that shows only in its left column.
+    writePng(assets() + "Ladle.png", 50, 50);
+    PictureInfo ladle;
+    ladle.size = Size(50, 50);
+    ladle.colours.assign(25, Color4B(0, 0, 0, 0));
+    for (int row = 0; row < 5; ++row)
+        ladle.colours[std::size_t(row * 5)] = Color4B(90, 60, 40, 200);
+    pictures.add("Ladle.png", ladle);
+    // Bubbles, steam or smoke starting at a point of the station.
+    auto emitterAt = [](Vec2 at) {
+        return [at](Sprite* s) {
+            ParticleSystem* specks = ParticleSystem::createWithTotalParticles(4);
+            specks->setPosition(at);
+            s->addChild(specks, 2);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Sprite* station)> build;
+        const char* fault;  // nullptr: passes
+    };
+    // The station, Button.png, is 100 x 50: its own space runs 0..100 x 0..50.
+    const std::vector<Case> cases = {
+        {"food on the station",
+         [&](Sprite* s) {
+             picture("Food.png", {50, 25}, 1, s);
+         },
+         nullptr},
+        {"food half over its top edge",
+         [&](Sprite* s) {
+             picture("Food.png", {50, 50}, 1, s);
+         },
+         nullptr},
+        {"food drawn above the station, as over a storage behind it",
+         [&](Sprite* s) {
+             picture("Food.png", {50, 80}, 1, s);
+         },
+         "Sprite frame=Food.png: what Sprite frame=Button.png name=fryer holds is drawn mostly "
+         "outside the station's picture"},
+        {"food on a pan the station carries, drawn outside it",
+         [&](Sprite* s) {
+             picture("Food.png", {20, 10}, 1, picture("Food.png", {130, 25}, 1, s));
+         },
+         "is drawn mostly outside the station's picture"},
+        {"a ladle whose shown stick stands on it, its box mostly beside it",
+         [&](Sprite* s) {
+             picture("Ladle.png", {115, 25}, 1, s);
+         },
+         nullptr},
+        {"the same ladle beside it",
+         [&](Sprite* s) {
+             picture("Ladle.png", {140, 25}, 1, s);
+         },
+         "Sprite frame=Ladle.png: what Sprite frame=Button.png name=fryer holds"},
+        {"a picture that draws nothing, outside it",
+         [&](Sprite* s) {
+             picture("Nothing.png", {50, 100}, 1, s);
+         },
+         nullptr},
+        {"food scaled to nothing, outside it",
+         [&](Sprite* s) {
+             picture("Food.png", {50, 100}, 1, s)->setScale(0);
+         },
+         nullptr},
+        {"hidden food outside it",
+         [&](Sprite* s) {
+             picture("Food.png", {50, 100}, 1, s)->setVisible(false);
+         },
+         nullptr},
+        {"food flying off it",
+         [&](Sprite* s) {
+             picture("Food.png", {50, 100}, 1, s)->runAction(MoveBy::create(1, Vec2(0, 50)));
+         },
+         nullptr},
+        {"a station it carries, outside it (a plate on a tray)",
+         [&](Sprite* s) {
+             picture("Button.png", {50, 120}, 1, s);
+         },
+         nullptr},
+        {"steam starting on it", emitterAt({50, 40}), nullptr},
+        {"smoke starting above it, a little beside its corner", emitterAt({110, 90}), nullptr},
+        {"bubbles starting beside it", emitterAt({150, 25}),
+         "ParticleSystem: an emitter of Sprite frame=Button.png name=fryer starts at (400,300), "
+         "outside the station's picture"},
+        {"bubbles starting below it", emitterAt({50, -20}),
+         "starts at (300,255), outside the station's picture"},
+        {"the station's own front, a part drawn beside it",
+         [&](Sprite* s) {
+             picture("Food.png", {50, 80}, 1, s)->setTag(101);
+         },
+         nullptr},
+    };
+    ScreenCheckOptions kitchen;
+    kitchen.looks = false;
+    kitchen.uncoveredIn = {"name=kitchen"};
+    kitchen.stationContents = true;
+    kitchen.stationParts = {"tag=101"};
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        Node* part = kitchenPart();
+        Sprite* station = picture("Button.png", {300, 300}, 0, part);
+        station->setName("fryer");
+        c.build(station);
+        expectCase(check(kitchen), c.fault, c.what);
+    }
+    // Outside a kitchen's play area (a popup's card) nothing of the kind is
+    // held, nor in a kitchen unless asked (in play a pour stands over a plate).
+    screen->removeAllChildrenWithCleanup(true);
+    picture("Food.png", {50, 80}, 1, picture("Button.png", {300, 300}));
+    EXPECT_EQ(joined(check(kitchen)), "");
+    screen->removeAllChildrenWithCleanup(true);
+    picture("Food.png", {50, 80}, 1, picture("Button.png", {300, 300}, 0, kitchenPart()));
+    EXPECT_NE(joined(check(kitchen)), "");
+    kitchen.stationContents = false;
+    EXPECT_EQ(joined(check(kitchen)), "");
+}
+
+// A picture the game only shows (a glass being poured, between the row's
+// glasses) is no tap target, though the same picture is one elsewhere.
+TEST_F(ScreenCheckTest, APictureThatOnlyShowsIsNoTapTarget) {
+    ScreenCheckOptions options;
+    options.looks = false;
+    picture("Button.png", {300, 300}, 2);
+    Sprite* poured = picture("Button.png", {330, 320}, 1);
+    EXPECT_NE(joined(check(options)).find("two tap targets"), std::string::npos);
+    poured->setName(kShownOnlyName);
+    EXPECT_EQ(joined(check(options)), "");
 }
 
 // A screen a person sees as one colour (a blank picture over the play), and

@@ -59,6 +59,7 @@ TEST(ScriptParse, LinesBecomeCommands) {
         {"back", Kind::Back, "", 0},
         {"check-screen", Kind::CheckScreen, "", 0},
         {"check-screen strict", Kind::CheckScreen, "", 0},
+        {"check-screen kitchen", Kind::CheckScreen, "", 0},
     };
     for (const Case& c : cases) {
         const ScriptCommand cmd = parseOne(c.line);
@@ -69,6 +70,9 @@ TEST(ScriptParse, LinesBecomeCommands) {
 }
 
 TEST(ScriptParse, ArgumentsOfTheOtherCommands) {
+    // The kitchen's look adds what its stations hold to the screen check.
+    EXPECT_EQ(parseOne("check-screen kitchen").number, 1);
+    EXPECT_EQ(parseOne("check-screen").number, 0);
     ScriptCommand c = parseOne("drag 10 20.5 -30 40 0.25");
     EXPECT_EQ(c.kind, Kind::Drag);
     EXPECT_FLOAT_EQ(c.x, 10);
@@ -160,7 +164,6 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"host", "usage: host"},
         {"quit now", "takes no arguments"},
         {"back twice", "takes no arguments"},
-        {"check-screen all", "usage: check-screen [strict]"},
         {"tap-on \"frame=A.png", "tap-on: unclosed quote in \"frame=A.png"},
         {"tap-on frame=A.png\"", "unclosed quote in frame=A.png\""},
         {"expect frame=A.png\" 2", "unclosed quote in frame=A.png\""},
@@ -168,6 +171,7 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"tap-on frame=\x1b[2J", "not text: byte 0x1B at column 14"},
         {"wait \xff\xfe", "not text: byte 0xFF at column 6"},
         {"wait 1\x01", "not text: byte 0x01 at column 7"},
+        {"check-screen all", "usage: check-screen [strict|kitchen]"},
     };
     for (const Case& c : cases) {
         const host::ParsedScript s = host::parseScript(std::string("wait 1\n# x\n") + c.line);

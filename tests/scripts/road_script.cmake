@@ -48,8 +48,9 @@ endfunction()
 
 # The steps from the complete screen of level 1 to the truck's late level
 # (its row of road_late.txt: the level reached, each kitchen item's upgrade
-# level), its kitchen screenshotted and checked at its start and its first
-# order, into `out_var` ("" when the truck has no row).
+# level), its kitchen screenshotted and checked at its start (what its
+# stations hold too) and its first order, into `out_var` ("" when the truck
+# has no row).
 function(late_level name truck map kitchen out_var)
   file(STRINGS ${ROAD_DIR}/road_late.txt lines REGEX "^ *${name} *\\|")
   set(${out_var} "" PARENT_SCOPE)
@@ -74,7 +75,7 @@ function(late_level name truck map kitchen out_var)
   string(APPEND out "tap-on \"class=CompleteScreen/text=Next\"\nexpect class=${map} 10\n")
   string(APPEND out "expect class=StartScreen 5\nwait 1\nscreenshot ${name}-07-late-level-select\ncheck-screen\n")
   string(APPEND out "tap-on class=StartScreen/text=PLAY\nexpect frame=${kitchen} 8\nwait 3\n")
-  string(APPEND out "screenshot ${name}-08-late-level-start\ncheck-screen\ntap 568 320\n")
+  string(APPEND out "screenshot ${name}-08-late-level-start\ncheck-screen kitchen\ntap 568 320\n")
   string(APPEND out "expect class=CustPopup/name=OrderDish 15\nwait 2\n")
   string(APPEND out "screenshot ${name}-09-late-first-order\ncheck-screen\ndump ${name}-late-tree\n")
   set(${out_var} "${out}" PARENT_SCOPE)

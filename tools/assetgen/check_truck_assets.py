@@ -26,7 +26,8 @@ the lines whose first column is NAME, and no sound list is checked.
    outside the view (a dustbin on screen is drawn, never excused).
 3. Every sound the truck's own folder plays is one its truckSounds() list or
    the common list (getUICommonSoundList) preloads, spelt the same (the
-   music track, which streams, aside).
+   music track, which streams, aside), or one the exceptions file lists for
+   the truck: a sound the design plays without a preload.
 """
 
 import argparse
@@ -287,16 +288,26 @@ def main(argv=None):
         why = " and ".join(w for w, bad in (("not in the catalog", not in_catalog),
                                             ("not spelt by the code", not in_code)) if bad)
         failures.append("%s:%d: %r is %s%s" % (a.list, line, name, why, detail))
+    # A sound the design plays without preloading it passes when the
+    # exceptions file lists it for the truck under a line of the design's list
+    # that names it: the sound layer loads it on its first play.
+    bad_sounds, listed_keys = [], {(n, ln) for n, ln, _ in listed}
+    for path, line, value in (check_sounds(a.root, own)[0] if a.screens is None else []):
+        keys = [k for k in excused if k[0] == value and k in listed_keys]
+        if keys:
+            used_exceptions.update(keys)
+        else:
+            bad_sounds.append((path, line, value))
     for key in sorted(set(excused) - used_exceptions):
         failures.append("%s:%d: the exception for %r (line %d) is stale: the name is in the "
-                        "catalog and the code, or no longer listed" % (a.exceptions, excused[key][0], key[0], key[1]))
+                        "catalog and the code (a sound: preloaded or not played), or no longer "
+                        "listed" % (a.exceptions, excused[key][0], key[0], key[1]))
     members_of = {(n, ln): m for n, ln, m in listed}
     for (name, line), (number, reason) in sorted(excused.items()):
         why = false_reason(name, reason, rows, members_of.get((name, line)))
         if why:
             failures.append("%s:%d: the exception for %r is not true: %s" % (a.exceptions, number, name, why))
 
-    bad_sounds = check_sounds(a.root, own)[0] if a.screens is None else []
     for path, line, value in bad_sounds:
         failures.append("%s:%d: plays %r, which neither truckSounds() nor the common "
                         "sound list preloads under that spelling" % (path, line, value))

@@ -65,6 +65,10 @@ private:
     std::unordered_map<std::string, PictureInfo> pictures_;
 };
 
+// The name a game gives a node that shows a tapped picture without taking
+// taps itself (ScreenCheckOptions::shownOnly).
+inline constexpr const char* kShownOnlyName = "ShownOnly";
+
 struct ScreenCheckOptions {
     Rect screen{0, 0, 1136, 640};
     // Selectors whose visible matches must lie wholly on the screen.
@@ -72,6 +76,11 @@ struct ScreenCheckOptions {
     // Selectors whose visible matches are tap targets too: a picture the
     // game taps on one screen and only shows on others (the table cannot say).
     std::vector<std::string> tapTargets;
+    // Selectors of pictures the game only shows, though the same picture is a
+    // tap target elsewhere (the glass a jug pours into, beside the row of
+    // glasses that take taps): no tap target, and its name is not held to
+    // what is drawn over it. A game names such a node kShownOnlyName.
+    std::vector<std::string> shownOnly{std::string("name=") + kShownOnlyName};
     // The closer look (below); off, only centres are checked.
     bool strict = true;
     // Pictures in the generator's default look, labels that do not stand
@@ -88,6 +97,14 @@ struct ScreenCheckOptions {
     // Selectors whose visible matches must be pictures that write a name a
     // person reads them by (an order bubble's dishes), with options.looks.
     std::vector<std::string> mustShowName;
+    // What the stations of the parts uncoveredIn names hold is judged too
+    // (checkStationContents), a kitchen as it stands idle: in play a pour's
+    // stream or a piece on its way stands over a station on purpose.
+    bool stationContents = false;
+    // Selectors of a station's own fixed parts (its front, its frame), which
+    // stand where the station's art puts them: checkStationContents judges
+    // what it cooks, not these.
+    std::vector<std::string> stationParts;
     // Off, a piece in flight (a node running a move, a jump or a curve, or
     // about to in its sequence: a coin flying to the goal) and what it
     // carries are left out of the check, as if not drawn.
@@ -130,6 +147,8 @@ struct ScreenCheckOptions {
 //   food, a glow, oil) leave less than a 3:1 contrast between its letters
 //   and their outline where they reach the eye (the colour grids laid over
 //   both, pictures.tsv giving the name's colours);
+// - with options.stationContents, what a station of such a part holds
+//   stands on its picture (checkStationContents);
 // and with options.looks (the default):
 // - no visible picture on the screen is in the generator's default look;
 // - each visible label's text colour (or its outline's) has a contrast of at
@@ -144,6 +163,18 @@ struct ScreenCheckOptions {
 // it; empty when the screen passes.
 std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                                      const ScreenCheckOptions& options = {});
+
+// The strict look's faults of what the stations of the parts
+// options.uncoveredIn names (a kitchen's play area) hold: a picture a station
+// carries (its food, its oil) drawn mostly outside the station (its picture
+// and the fixed parts, options.stationParts, that draw its body round it: a
+// fryer's frame), or an emitter it carries (bubbles, steam, smoke) starting
+// outside it other than above it, where steam and smoke rise. A tap target a
+// station carries is a station of its own; its parts and its face (a
+// skeleton) are no food; pieces in flight are passed over. checkScreen
+// includes these with options.stationContents.
+std::vector<std::string> checkStationContents(Node* root, const PictureTable& pictures,
+                                              const ScreenCheckOptions& options = {});
 
 // The share of the screen's points one flat colour may show.
 inline constexpr float kFlatShare = 0.6f;

@@ -32,17 +32,10 @@ const Vec2 kLoafAt[] = {Vec2(138, 233), Vec2(124, 139), Vec2(100, 53)};
 }  // namespace
 
 std::vector<std::string> T2_Noodles::truckSounds() const {
-    return {"drink pour_truck 2.mp3",
-            "noodles boil_truck 2.mp3",
-            "oven door_truck 2.mp3",
-            "juice glass pick_truck 1.mp3",
-            "donut plate pick_truck 1.mp3",
-            "oven plate pick_truck 2.mp3",
-            "noodles plate pick_truck 2.mp3",
-            "cream add.mp3",
-            "extra item add.mp3",
-            "oven run_truck 2.mp3",
-            "topping add.mp3"};
+    return {"drink pour_truck 2.mp3",        "noodles boil_truck 2.mp3",
+            "oven door_truck 2.mp3",         "juice glass pick_truck 1.mp3",
+            "donut plate pick_truck 1.mp3",  "oven plate pick_truck 2.mp3",
+            "noodles plate pick_truck 2.mp3"};
 }
 
 void T2_Noodles::preload() { preloadSound(truckSounds()); }

@@ -31,11 +31,12 @@ constexpr Vec2 kLeafPoints[] = {{54, 28}, {90, 55},  {28, 52},  {59, 70}, {109, 
                                 {80, 24}, {112, 57}, {100, 36}, {77, 30}, {41, 34},
                                 {42, 51}, {58, 46},  {62, 60},  {91, 73}, {80, 60}};
 
-// A cooking slot's steam and burn smoke, stopped.
-void addSmokes(MSSprite* slot) {
+// A cooking slot's steam (z 2) and burn smoke at `smokeZ`, stopped: a grill's
+// smoke stands over its steam, a crab pan's beside it.
+void addSmokes(MSSprite* slot, int smokeZ) {
     const Vec2 at = centreOf(slot) + Vec2(0, -5);
     emitter(slot, SteamPlistData, at, 2, 1, slot::kSteam, false);
-    emitter(slot, BurnPlistData, at, 3, 1, slot::kSmoke, false);
+    emitter(slot, BurnPlistData, at, smokeZ, 1, slot::kSmoke, false);
 }
 
 }  // namespace
@@ -47,9 +48,7 @@ std::vector<std::string> T3_Sushi::truckSounds() const {
             "crab fry_truck 3.mp3",
             "donut plate pick_truck 1.mp3",
             "oven plate pick_truck 2.mp3",
-            "noodles plate pick_truck 2.mp3",
-            "cream add.mp3",
-            "extra item add.mp3"};
+            "noodles plate pick_truck 2.mp3"};
 }
 
 void T3_Sushi::preload() { preloadSound(truckSounds()); }
@@ -112,7 +111,7 @@ void T3_Sushi::setupSousage() {
         for (const char* fire :
              {"T3_PrtclSousageGrillFire.plist", "T3_PrtclSousageGrillFire2.plist"})
             emitter(g, fire, centreOf(g), 0, 1, -1, true);
-        addSmokes(g);
+        addSmokes(g, 3);
 
         MSSprite* p = sausagePlates[k];
         layerOn(p, "T2_SousagePlate1.png", 0, slot::kKeep);
@@ -228,7 +227,7 @@ void T3_Sushi::setUpCrab() {
         layerOn(crab, "T3_CrabInPanReady2.png", 0, slot::kCooked, false);
         layerOn(crab, "T3_CrabInPanBurn.png", 0, slot::kBurnt, false);
         emitter(p, "T3_PrtclCrabStoveOilBubble.plist", centreOf(p), 0, 1, kBubbles, false);
-        addSmokes(p);
+        addSmokes(p, 2);
         MSSprite* spoon =
             createTPSprite(playArea, "T3_CrabRawStorageSpoon1.png", style::kOffScreen, kBaseZ + 3);
         MSSprite* bowl = createTPSprite(spoon, "T3_CrabRawStorageSpoon2.png", Vec2(), 1);

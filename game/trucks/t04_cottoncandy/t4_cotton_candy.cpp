@@ -13,10 +13,9 @@ constexpr int kBarFlame = 1020;  // the flame child of a station's progress bar
 }  // namespace
 
 std::vector<std::string> T4_CottonCandy::truckSounds() const {
-    return {
-        "mixer run_truck 1.mp3", "cottoncandy machine_truck 4.mp3", "liquid pour_truck 4.mp3",
-        "cake cut_truck 4.mp3",  "cake roll_truck 4.mp3",           "juice glass pick_truck 1.mp3",
-        "cream add.mp3",         "extra item add_VFT.mp3",          "topping add.mp3"};
+    return {"mixer run_truck 1.mp3",   "cottoncandy machine_truck 4.mp3",
+            "liquid pour_truck 4.mp3", "cake cut_truck 4.mp3",
+            "cake roll_truck 4.mp3",   "juice glass pick_truck 1.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> T4_CottonCandy::barPositions() const {

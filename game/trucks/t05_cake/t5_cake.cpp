@@ -86,22 +86,9 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
 }  // namespace
 
 std::vector<std::string> T5_Cake::truckSounds() const {
-    return {"DUSTBIN THROW_COMMON.mp3",
-            "extra item add.mp3",
-            "PAN SOFT FRY_TRUCK 4.mp3",
-            "PICK 2_COMMON.mp3",
-            "PICK 3_COMMON.mp3",
-            "PICK 4_COMMON.mp3",
-            "BBQ_TRUCK 2.mp3",
-            "DRINK POUR_TRUCK 1.mp3",
-            "cream add.mp3",
-            "donut plate pick_truck 1.mp3",
-            "drink pour_truck 2.mp3",
-            "juice glass pick_truck 1.mp3",
-            "oven door_truck 2.mp3",
-            "oven plate pick_truck 2.mp3",
-            "oven run 2_truck 6.mp3",
-            "popcorn machine_truck 5.mp3"};
+    return {"DUSTBIN THROW_COMMON.mp3", "extra item add.mp3",    "PAN SOFT FRY_TRUCK 4.mp3",
+            "PICK 2_COMMON.mp3",        "PICK 3_COMMON.mp3",     "PICK 4_COMMON.mp3",
+            "BBQ_TRUCK 2.mp3",          "DRINK POUR_TRUCK 1.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> T5_Cake::barPositions() const {

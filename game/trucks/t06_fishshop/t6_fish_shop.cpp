@@ -243,8 +243,8 @@ void T6_FishShop::setupFish() {
         grillerCovers[k] = createTPSprite(playArea, kCovers[k], grillAt[k], 6);
         grillerCovers[k]->setScale(grillScale[k]);
         // The design hides an empty slot and shows it when a fish goes on; it
-        // stays shown here, as the kitchen takes taps and finds free slots
-        // among the shown stations only, and its picture is the place tapped.
+        // stays shown here, as the griller's placeholder pictures
+        // (T6_FishGrill1-5) draw as a glow: hidden slots would show no griller.
         MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k, 17 + k,
                                        grillScale[k]);
         // The fish turns and sizzles about its tail end.

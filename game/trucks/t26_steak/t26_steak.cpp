@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "engine/screen_check.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -117,6 +118,9 @@ void QorT26_Steak::setupRedTea() {
     jugPourStream->setScale(0);
     pourGlass = createTPSprite(playArea, "QorT26_RedTree_Glass1.png", Vec2(152, 355), 3);
     pourGlass->setVisible(false);
+    // The glass the jug pours into stands between the row's glasses, which
+    // take the taps; it only shows.
+    pourGlass->setName(kShownOnlyName);
     MSSprite* tea = cornerLayer(pourGlass, "QorT26_RedTree_Glass2.png", 1, kPourTea);
     tea->setAnchorPoint(Vec2(0.55f, 0.38f));
     tea->setScale(0);

@@ -14,17 +14,36 @@
 #include "core/ms_sprite.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
+#include "engine/director.h"
 #include "engine/log.h"
+#include "engine/screen_check.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "startup/default_configuration.h"
 #include "trucks/built_trucks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/table_config.h"
 
 namespace {
 
 class KitchenPictures : public trucktest::KitchenTest,
-                        public ::testing::WithParamInterface<BuiltTruck> {};
+                        public ::testing::WithParamInterface<BuiltTruck> {
+protected:
+    // The truck at its last level, every item at its top level and every dish
+    // owned, as the level screen leaves it; returns that level's number.
+    int everythingOwned() {
+        loadCommonSheets();  // as the start-up does before any level
+        bootTruck(GetParam().number);
+        const int levels = getTruckLevels(truck);
+        setReachLevel(truck, levels);
+        const TruckTables& tables = cfg->getTables();
+        for (const ItemRow& row : tables.items)
+            setItemLevel(truck, row.id, std::max<int>(1, int(row.upgradeCost.size())));
+        for (const RecipeRow& row : tables.recipes) setItemLevel(truck, row.id, 1);
+        CMNCfgOnLevelScreen(truck, false);
+        return getLevelNumPref(truck) + levels;
+    }
+};
 
 // What the sprite, skeleton and particle loaders log for a name they cannot
 // find or read.
@@ -43,20 +62,12 @@ std::vector<std::string> unloadable() {
 }
 
 TEST_P(KitchenPictures, TheLastLevelWithEverythingOwnedLoadsEveryPicture) {
-    loadCommonSheets();  // as the start-up does before any level
-    bootTruck(GetParam().number);
-    const int levels = getTruckLevels(truck);
-    setReachLevel(truck, levels);
-    const TruckTables& tables = cfg->getTables();
-    for (const ItemRow& row : tables.items)
-        setItemLevel(truck, row.id, std::max<int>(1, int(row.upgradeCost.size())));
-    for (const RecipeRow& row : tables.recipes) setItemLevel(truck, row.id, 1);
-    CMNCfgOnLevelScreen(truck, false);
+    const int last = everythingOwned();
     for (int tier : {1, 3}) {
         SCOPED_TRACE(testing::Message() << "tier " << tier);
         engine::clearLogRing();
         clearMissingPictures();
-        enterLevel(getLevelNumPref(truck) + levels, tier);
+        enterLevel(last, tier);
         ASSERT_NE(startKitchen(2.0f), nullptr);
         for (const std::string& line : unloadable()) ADD_FAILURE() << line;
         for (const std::string& name : missingPictures())
@@ -64,6 +75,23 @@ TEST_P(KitchenPictures, TheLastLevelWithEverythingOwnedLoadsEveryPicture) {
         // A full ring may have dropped the first lines of the build.
         EXPECT_LT(engine::recentLogLines().size(), engine::kLogRingSize);
     }
+}
+
+// The same kitchen shows what its stations cook on their own pictures: a
+// pan's oil, a fryer's batch, a pot's water drawn beside the station (over the
+// storage behind it) would make a player read it as another station's.
+TEST_P(KitchenPictures, TheLastLevelsStationsHoldWhatTheyCookOnThemselves) {
+    engine::PictureTable pictures;
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    enterLevel(everythingOwned(), 1);
+    ASSERT_NE(startKitchen(2.0f), nullptr);
+    engine::ScreenCheckOptions kitchen;
+    kitchen.uncoveredIn = {"name=kitchen"};
+    kitchen.stationContents = true;
+    kitchen.stationParts = {"tag=" + std::to_string(slot::kKeep)};
+    for (const std::string& fault : engine::checkStationContents(
+             engine::Director::getInstance()->getRunningScene(), pictures, kitchen))
+        ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, KitchenPictures, ::testing::ValuesIn(builtTrucks()),

@@ -10,6 +10,7 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t03_sushi/t3_sushi.h"
 
 namespace {
@@ -25,6 +26,26 @@ protected:
 
     T3_Sushi* kitchen = nullptr;
 };
+
+// A grill's burn smoke stands over its steam (z 3 over 2); a crab pan's
+// smoke stands beside its steam, at z 2 with it.
+TEST_F(SushiKitchenTest, TheGrillsSmokeRisesOverItsSteamThePansBesideIt) {
+    ASSERT_NE(build(), nullptr);
+    struct Case {
+        int identity;
+        int smokeZ;
+    };
+    for (const Case& c : {Case{7, 3}, Case{24, 2}}) {
+        MSSprite* slot = station(c.identity);
+        ASSERT_NE(slot, nullptr) << c.identity;
+        engine::Node* steam = slot->getChildByTag(slot::kSteam);
+        engine::Node* smoke = slot->getChildByTag(slot::kSmoke);
+        ASSERT_NE(steam, nullptr) << c.identity;
+        ASSERT_NE(smoke, nullptr) << c.identity;
+        EXPECT_EQ(steam->getLocalZOrder(), 2) << c.identity;
+        EXPECT_EQ(smoke->getLocalZOrder(), c.smokeZ) << c.identity;
+    }
+}
 
 TEST_F(SushiKitchenTest, AHotdogTakesBunAndPestoInEitherOrder) {
     setItemLevel(3, 0, 3);  // three grills
