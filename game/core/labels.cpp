@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/multi_language.h"
+#include "core/translation_journal.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ void StringConvertToUpperCase(engine::Label* label) {
     std::string text = label->getString();
     // Through unsigned char: bytes of multi-byte characters are negative as char.
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    journalShownAs(label->getString(), text);
     label->setString(text);
 }
 

@@ -1,7 +1,11 @@
 #include "core/multi_language.h"
 
+#include <cctype>
+#include <vector>
+
 #include "core/globals.h"
 #include "core/store.h"
+#include "core/translation_journal.h"
 #include "core/ui_keys.h"
 #include "engine/file_utils.h"
 #include "engine/log.h"
@@ -11,6 +15,8 @@ engine::ValueMap towerPositions;
 namespace {
 
 bool validLanguage(int id) { return id >= 0 && id < kLanguageCount; }
+
+std::string lookUp(const std::string& text);
 
 }  // namespace
 
@@ -23,7 +29,9 @@ bool loadMultiLanguage() {
     return true;
 }
 
-std::string MultiLanguage(const std::string& text) {
+namespace {
+
+std::string lookUp(const std::string& text) {
     std::size_t index = static_cast<std::size_t>(LanguageID);
     if (!validLanguage(LanguageID)) {
         engine::log("MultiLanguage: language %d is unknown; showing English", LanguageID);
@@ -41,6 +49,62 @@ std::string MultiLanguage(const std::string& text) {
     return list[index].asString();
 }
 
+}  // namespace
+
+namespace {
+
+// The text with each number in it ("10", "50.8", "4,99") written as "%d",
+// and those numbers in order: a label that joins a count to its words
+// ("Customers 10") finds the dictionary's row for its words ("Customers %d").
+std::string numbersAsPattern(const std::string& text, std::vector<std::string>& numbers) {
+    std::string pattern;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            pattern += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() &&
+               (std::isdigit(static_cast<unsigned char>(text[end])) ||
+                ((text[end] == '.' || text[end] == ',') && end + 1 < text.size() &&
+                 std::isdigit(static_cast<unsigned char>(text[end + 1])))))
+            ++end;
+        numbers.push_back(text.substr(i, end - i));
+        pattern += "%d";
+        i = end;
+    }
+    return pattern;
+}
+
+// The translation of a text that has no row of its own: its numbers' row
+// with the numbers put back, or the text itself.
+std::string lookUpWithNumbers(const std::string& text, std::string& key) {
+    key = text;
+    if (towerPositions.count(text)) return lookUp(text);
+    std::vector<std::string> numbers;
+    const std::string pattern = numbersAsPattern(text, numbers);
+    if (numbers.empty() || !towerPositions.count(pattern)) return text;
+    key = pattern;
+    std::string out = lookUp(pattern);
+    std::size_t from = 0;
+    for (const std::string& n : numbers) {
+        const std::size_t at = out.find("%d", from);
+        if (at == std::string::npos) break;
+        out.replace(at, 2, n);
+        from = at + n.size();
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string MultiLanguage(const std::string& text) {
+    std::string key;
+    std::string shown = lookUpWithNumbers(text, key);
+    journalLookup(key, shown);
+    return shown;
+}
+
 void SetMultilanguage(int id) { store::setInt(keys::kLanguageID, id); }
 
 int GetMultilanguage() { return store::getInt(keys::kLanguageID); }
@@ -56,5 +120,6 @@ std::string MultiLanguageWithNumber(const std::string& text, int n) {
     std::string out = MultiLanguage(text);
     const std::size_t at = out.find("%d");
     if (at != std::string::npos) out.replace(at, 2, std::to_string(n));
+    journalLookup(text, out);
     return out;
 }

@@ -124,8 +124,11 @@ void LoadingScreen::build() {
     tips = loadingTips(WhichLevel, LoadingTextStep);
     LoadingTextStep = 1;
     const std::string& tip = tips[unsigned(Random::get().rand()) % tips.size()];
-    tipLabel = createLabelTTF(contentLayer, adviceText(tip), style::kTitleFont, 33, {1100, 80},
-                              {568, 120}, style::kWhite, 0);
+    // Made empty and then given its text: the factory would look the
+    // already translated tip up once more.
+    tipLabel = createLabelTTF(contentLayer, "", style::kTitleFont, 33, {1100, 80}, {568, 120},
+                              style::kWhite, 0);
+    tipLabel->setString(adviceText(tip));
     tipLabel->setAlignment(TextHAlign::Center, TextVAlign::Center);
 
     scheduleUpdate();

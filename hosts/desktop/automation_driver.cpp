@@ -20,6 +20,7 @@
 #include "engine/settings_store.h"
 #include "engine/widget.h"
 #include "frame_meter.h"
+#include "language_check.h"
 
 namespace host {
 namespace {
@@ -330,8 +331,10 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool 
     options.stationContents = kitchen;
 
     options.tapTargets = boosterChoices();
-    const std::vector<std::string> faults = engine::checkScreen(
-        engine::Director::getInstance()->getRunningScene(), pictures(), options);
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    std::vector<std::string> faults = engine::checkScreen(scene, pictures(), options);
+    for (std::string& fault : labelsLeftInEnglish(scene, options.screen))
+        faults.push_back(std::move(fault));
     if (faults.empty()) return true;
     error = "check-screen: " + std::to_string(faults.size()) + " fault(s)";
     for (const std::string& f : faults) error += "\n  " + f;

@@ -12,6 +12,7 @@
 #include "app/game_app.h"
 #include "command_drawer.h"
 #include "core/popup_base.h"
+#include "core/translation_journal.h"
 #include "engine/application.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -27,6 +28,7 @@
 #include "engine/settings_store.h"
 #include "engine/sound.h"
 #include "engine/stepped_time.h"
+#include "language_check.h"
 #include "level/held_dish.h"
 #include "png_file.h"
 #include "sandbox_link.h"
@@ -76,6 +78,8 @@ DesktopHost::~DesktopHost() { shutdown(); }
 
 bool DesktopHost::start(engine::Application& app, std::string& error) {
     app_ = &app;
+    // Before the first label: the check maps every text shown back to its key.
+    if (languageCheckRequested()) setTranslationJournal(true);
     if (!options_.headless && SDL_Init(SDL_INIT_VIDEO) != 0) {
         // A display variable without a reachable display: run headless.
         engine::log("host: no display (%s); running headless", SDL_GetError());

@@ -11,6 +11,11 @@ if(TARGET foodtruck)
   target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
 
+  # Every script's screen checks also list the labels the other languages
+  # would show in English: texts the game looks up that have no dictionary
+  # row, the names this file lists aside.
+  set(language_check GAME_CHECK_LANGUAGES=${PROJECT_SOURCE_DIR}/tests/data/language_names.txt)
+
   # name, script (in this folder, or a full path), expected exit status, stderr
   # pattern ("" for none), host flags,
   # and optionally OUTPUT <regex> that stdout must match, READONLY_DATA (the
@@ -42,7 +47,8 @@ if(TARGET foodtruck)
       list(APPEND args -DBUBBLES=${S_BUBBLES} -DPYTHON=${Python3_EXECUTABLE})
     endif()
     add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_script.cmake)
-    set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120)
+    set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120
+                         ENVIRONMENT "${language_check}")
   endfunction()
 
   # name, SCRIPTS <scripts run in turn on one data folder, a new process
@@ -66,7 +72,8 @@ if(TARGET foodtruck)
       list(APPEND args "-DEXPECT_OUTPUT=${R_OUTPUT}")
     endif()
     add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_restarts.cmake)
-    set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 240)
+    set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 240
+                         ENVIRONMENT "${language_check}")
   endfunction()
 
   add_script_test(host_demo host_demo.txt 0 "" --demo --seed 7 --clock 1767225600)
@@ -102,7 +109,7 @@ if(TARGET foodtruck)
       add_script_test(${title} ${title}.txt 0 "" --seed 1 --clock 1767225600)
       add_script_test(${title}_slow_workers ${title}.txt 0 "" --seed 1 --clock 1767225600)
       set_tests_properties(scripts.${title}_slow_workers PROPERTIES
-                           ENVIRONMENT GAME_SLOW_WORKERS_MS=150)
+                           ENVIRONMENT "GAME_SLOW_WORKERS_MS=150;${language_check}")
     endforeach()
     # The road into each built truck's first level: one row of road_trucks.txt
     # each, written from one template; won by the taps of level1/NAME.txt.

@@ -1,6 +1,7 @@
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/store.h"
+#include "core/translation_journal.h"
 #include "core/ui_keys.h"
 #include "engine/log.h"
 #include "game/core/core_vis_fixture.h"
@@ -45,6 +46,71 @@ TEST_F(TextTest, LookupFallsBackToEnglish) {
         EXPECT_EQ(MultiLanguage(c.text), c.shown);
         EXPECT_EQ(!engine::recentLogLines().empty(), c.logged);
     }
+}
+
+// A label that joins numbers to its words finds the row of its words, and
+// keeps its own numbers in the translation.
+TEST_F(TextTest, NumbersInATextFindTheirWordsRow) {
+    auto row = [](const char* en, const char* fr) {
+        towerPositions[en] = engine::ValueVector{engine::Value(en), engine::Value(fr)};
+    };
+    row("Customers %d", "Clients %d");
+    row("LEVEL %d-%d", "NIVEAU %d-%d");
+    row("Size : %d MB", "Taille : %d Mo");
+    row("Serve 12 now", "Servez-en 12");
+    struct Case {
+        int language;
+        const char* text;
+        const char* shown;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1, "Customers 10",   "Clients 10"},
+        {0, "Customers 10",   "Customers 10"},
+        {1, "LEVEL 30-3",     "NIVEAU 30-3"},
+        {1, "Size : 50.8 MB", "Taille : 50.8 Mo"},
+        {1, "Serve 12 now",   "Servez-en 12"},    // its own row first
+        {1, "Cooks",          "Cooks"},           // no number, no row
+        {1, "Dishes 4 and 5", "Dishes 4 and 5"},  // no row for its words
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.text);
+        LanguageID = c.language;
+        EXPECT_EQ(MultiLanguage(c.text), c.shown);
+    }
+}
+
+// While the journal is on, a shown text leads back to the English the game
+// looked up; only a text with words and no row is left in English.
+TEST_F(TextTest, JournalNamesTheTextsWithoutARow) {
+    towerPositions["Customers %d"] =
+        engine::ValueVector{engine::Value("Customers %d"), engine::Value("Clients %d")};
+    LanguageID = 0;
+    MultiLanguage("Not journaled");
+    setTranslationJournal(true);
+    for (const char* text : {"Coins", "Customers 10", "No row here", "v.1.0", "X10"})
+        MultiLanguage(text);
+    EXPECT_EQ(MultiLanguageWithNumber("Collect %d things", 3), "Collect 3 things");
+    EXPECT_EQ(keyLeftInEnglish("Coins"), "");
+    EXPECT_EQ(keyLeftInEnglish("Customers 10"), "");
+    EXPECT_EQ(keyLeftInEnglish("No row here"), "No row here");
+    EXPECT_EQ(keyLeftInEnglish("Collect 3 things"), "Collect %d things");
+    EXPECT_EQ(keyLeftInEnglish("v.1.0"), "");
+    EXPECT_EQ(keyLeftInEnglish("X10"), "");
+    EXPECT_EQ(keyLeftInEnglish("Not journaled"), "");
+    // A text joined from parts shows its part without a row, as whole words.
+    EXPECT_EQ(keyLeftInEnglish("Coins : No row here"), "No row here");
+    EXPECT_EQ(keyLeftInEnglish("Coins : No row heresy"), "");
+    EXPECT_EQ(keyLeftInEnglish("Coins : No row here", {"No row here"}), "");
+    // An English label upper-cased after it was made still leads back.
+    engine::Label* title = createLabelTTF(nullptr, "no row title", "LatinotypeMediumDEMO.otf", 30,
+                                          {200, 50}, {0, 0}, {}, 0);
+    StringConvertToUpperCase(title);
+    EXPECT_EQ(keyLeftInEnglish("NO ROW TITLE"), "no row title");
+    EXPECT_EQ(carriedLanguages(), (std::vector<int>{1, 2, 3}));
+    setTranslationJournal(false);
+    EXPECT_EQ(keyLeftInEnglish("No row here"), "");
 }
 
 TEST_F(TextTest, StoredLanguageOutsideTheRangeIsEnglish) {
