@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/node_query.h"
+#include "engine/scroll_view.h"
 #include "engine/widget.h"
 
 namespace engine {
@@ -205,6 +206,34 @@ bool inScrollContent(const Node* n) {
     for (const Node* p = n->getParent(); p; p = p->getParent())
         if (std::string(p->getClassName()) == "ScrollView") return true;
     return false;
+}
+
+// Whether the letters of a label inside a scroll view are cut by an edge of
+// the screen that no scrolling moves them away from: a view that scrolls
+// only up and down keeps its content's place across, and one that scrolls
+// only sideways its place up and down. What the view clips is not drawn.
+bool cutAcrossScroll(const Node* n, Rect text, const Rect& view) {
+    const ScrollView* scroll = nullptr;
+    for (const Node* p = n->getParent(); p && !scroll; p = p->getParent())
+        scroll = dynamic_cast<const ScrollView*>(p);
+    if (!scroll) return false;
+    const ScrollView::Direction d = scroll->getDirection();
+    if (d == ScrollView::Direction::BOTH) return false;
+    if (scroll->clipsChildren()) {
+        const Rect shown = worldBoundingBox(scroll);
+        const float x0 = std::max(text.getMinX(), shown.getMinX());
+        const float y0 = std::max(text.getMinY(), shown.getMinY());
+        const float x1 = std::min(text.getMaxX(), shown.getMaxX());
+        const float y1 = std::min(text.getMaxY(), shown.getMaxY());
+        if (x1 <= x0 || y1 <= y0) return false;
+        text = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    const bool across = text.getMinX() < view.getMinX() - kEdgeSlack ||
+                        text.getMaxX() > view.getMaxX() + kEdgeSlack;
+    const bool upDown = text.getMinY() < view.getMinY() - kEdgeSlack ||
+                        text.getMaxY() > view.getMaxY() + kEdgeSlack;
+    return (across && d != ScrollView::Direction::HORIZONTAL) ||
+           (upDown && d != ScrollView::Direction::VERTICAL);
 }
 
 // Whether the name a picture writes on itself is cut by the screen's edge;
@@ -991,10 +1020,16 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         // nothing (a card that has not popped up yet) draws nothing.
         if (!hasText(n) || box.size.width <= 0 || box.size.height <= 0 || !view.intersectsRect(box))
             continue;
-        if (!inside(box, view)) {
+        // What must stay on the screen is the letters, not the label's box.
+        const Rect letters = textBox(n);
+        if (!inside(letters, view)) {
             if (!inScrollContent(n))
-                faults.push_back(screen + describeNode(n) + " lies off the screen (" + span(box) +
-                                 ")");
+                faults.push_back(screen + describeNode(n) + " lies off the screen (" +
+                                 span(letters) + ")");
+            else if (cutAcrossScroll(n, letters, view))
+                faults.push_back(screen + describeNode(n) + ": its letters are cut by the " +
+                                 "screen's edge, which its scroll view never moves them from (" +
+                                 span(letters) + ")");
             continue;
         }
         // The strict look reads what is drawn, not the label's box: its text,

@@ -318,11 +318,13 @@ void StartScreen::RefreshLevelRightSide() {
     CMNSetLevelTarget(WhichLevel, WhichSubLevel);
     if (levelTitle) {
         char text[64];
+        // The caption names the level as its thumb does, by its number in
+        // this truck: the global number runs on through every truck before.
         const std::string word = MultiLanguage("LEVEL");
         if (IsExtraShiftEnable)
-            std::snprintf(text, sizeof text, "%s %d", word.c_str(), WhichLevel);
+            std::snprintf(text, sizeof text, "%s %d", word.c_str(), chosenLevel);
         else
-            std::snprintf(text, sizeof text, "%s %d-%d", word.c_str(), WhichLevel, WhichSubLevel);
+            std::snprintf(text, sizeof text, "%s %d-%d", word.c_str(), chosenLevel, WhichSubLevel);
         levelTitle->setString(text);
     }
     for (int i = 0; i < static_cast<int>(goalLabels.size()); ++i) {

@@ -99,7 +99,8 @@ int GetTRMGroupMember(int group) {
 
 void activateTournament() {
     if (getReachTruck() < kTournamentReachTruck || !isSignIn) return;
-    if (!getTimerStatus(kSlotTournament)) {
+    const bool windowWasOpen = getTimerStatus(kSlotTournament);
+    if (!windowWasOpen) {
         const int64_t now = engine::wallTime();
         const int day = engine::localTime(now).tm_mday;
         if (day >= 1 && day <= kTournamentLastOpenDay) {
@@ -118,9 +119,10 @@ void activateTournament() {
     // a season never ended would carry its league, group and scores into
     // the next window.
     if (tournamentSeasonEndDue()) IsTournamentCompleted = true;
-    // A new player (a record made even after the window opened) plays in
-    // league 1 at once: left at 0 while the window runs, the tournament's
-    // row would do nothing on a tap for the rest of the window.
+    // An open window leaves the leagues alone: a record still at "0" (made
+    // after the window opened) is placed in league 1 at the first call once
+    // the window has closed, so it joins from the next window on.
+    if (windowWasOpen) return;
     const FieldRecord* own = ownRecord();
     const std::string reach = getStringForEnum(1, kFieldLeagueReach);
     if (own && own->count(reach) && own->at(reach) == "0")

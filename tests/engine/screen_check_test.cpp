@@ -633,8 +633,80 @@ TEST_F(ScreenCheckTest, LabelsMustLieWhollyOnTheScreenUnlessParkedOffIt) {
     hidden->setVisible(false);
     const auto faults = check();
     ASSERT_EQ(faults.size(), 1u) << joined(faults);
-    EXPECT_NE(faults[0].find("text=\"Heart 5\" lies off the screen (-40..80"), std::string::npos)
+    EXPECT_NE(faults[0].find("text=\"Heart 5\" lies off the screen (-40..35"), std::string::npos)
         << faults[0];
+}
+
+// The letters are judged, not the label's box: a wide box whose short text
+// stays on the screen reads. In a scroll view the letters cut by an edge the
+// view never scrolls them from are a fault; what it scrolls or clips is not.
+TEST_F(ScreenCheckTest, ALabelsLettersMustStayOnTheScreenWhereNoScrollBringsThem) {
+    // A 150 x 300 list at (x, y), its label ("League", some 70 wide, in the
+    // middle of its box) at `at` in it.
+    auto inList = [&](ScrollView::Direction d, Vec2 corner, Vec2 at, float boxWidth) {
+        ScrollView* list = ScrollView::create();
+        list->setDirection(d);
+        list->setClippingEnabled(true);
+        list->setContentSize(Size(150, 300));
+        list->setInnerContainerSize(Size(150, 300));
+        list->setPosition(corner);
+        screen->addChild(list);
+        Label* l = Label::createWithSystemFont("League", "", 20, Size(boxWidth, 30));
+        l->setAlignment(TextHAlign::Center, TextVAlign::Center);
+        l->setPosition(at);
+        list->getInnerContainer()->addChild(l);
+    };
+    label("Go", {1100, 320})->setDimensions(140, 30);
+    EXPECT_EQ(joined(check()), "") << "a box past the right edge round a short text on the screen";
+    using D = ScrollView::Direction;
+    struct Case {
+        const char* what;
+        D direction;
+        Vec2 corner, at;
+        float boxWidth;
+        const char* fault;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"letters past the right edge of an up-and-down list",
+         D::VERTICAL,
+         {1000, 100},
+         {130, 100},
+         140,
+         "its letters are cut by the screen's edge"},
+        {"the same list, its label's box past the edge round letters on the screen",
+         D::VERTICAL,
+         {1000, 100},
+         {75, 100},
+         300,
+         nullptr},
+        {"letters past the edge of a sideways list, which scrolls them in",
+         D::HORIZONTAL,
+         {1000, 100},
+         {130, 100},
+         140,
+         nullptr},
+        {"letters past the top of an up-and-down list, which scrolls them in",
+         D::VERTICAL,
+         {400, 400},
+         {75, 230},
+         140,
+         nullptr},
+        {"letters past the edge only where the list clips them",
+         D::VERTICAL,
+         {950, 100},
+         {180, 100},
+         140,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        inList(c.direction, c.corner, c.at, c.boxWidth);
+        const std::string faults = joined(check());
+        if (!c.fault)
+            EXPECT_EQ(faults, "") << c.what;
+        else
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
+    }
 }
 
 TEST_F(ScreenCheckTest, NothingUnderAPopupShadeIsChecked) {

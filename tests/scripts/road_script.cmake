@@ -74,6 +74,8 @@ function(late_level name truck map kitchen out_var)
   endforeach()
   string(APPEND out "tap-on \"class=CompleteScreen/text=Next\"\nexpect class=${map} 10\n")
   string(APPEND out "expect class=StartScreen 5\nwait 1\nscreenshot ${name}-07-late-level-select\ncheck-screen\n")
+  # The caption names the level by the truck's own number, as its thumb does.
+  string(APPEND out "expect \"class=StartScreen/text=LEVEL ${level}-1\" 2\n")
   string(APPEND out "tap-on class=StartScreen/text=PLAY\nexpect frame=${kitchen} 8\nwait 3\n")
   string(APPEND out "screenshot ${name}-08-late-level-start\ncheck-screen kitchen\ntap 568 320\n")
   string(APPEND out "expect class=CustPopup/name=OrderDish 15\nwait 2\n")

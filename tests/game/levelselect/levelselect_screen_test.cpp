@@ -127,8 +127,8 @@ TEST_F(StartScreenTest, ListsLevelsWithTiersKeysAndLocks) {
     setTruckSubLevel(2, 14, 2);  // the fake marks level 4 hard
     open();
     EXPECT_EQ(screen->getChosenLevel(), 15) << "the reached level";
-    EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 25-1");
-    EXPECT_EQ(WhichLevel, 25);
+    EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 15-1") << "as its thumb reads";
+    EXPECT_EQ(WhichLevel, 25) << "the global number, after the donut truck's 10";
     MSSprite* three = screen->getLevelButton(3);
     ASSERT_NE(three, nullptr);
     auto frame = [](engine::Node* button, const char* child) {
@@ -157,7 +157,7 @@ TEST_F(StartScreenTest, BuiltOverFramesItIsTheScreenADirectBuildMakes) {
     EXPECT_EQ(engine::dumpTreeText(screen), direct);
     EXPECT_EQ(screen->getLocalZOrder(), kLevelSelectZ);
     tap(screen->getLevelButton(13));  // it answers taps
-    EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 23-1");
+    EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 13-1");
 }
 
 TEST_F(StartScreenTest, OpeningCollectsAPendingKey) {
@@ -352,9 +352,9 @@ TEST_F(StartScreenTest, OpensOnTheNewestOpenLevelAndTier) {
         const char* title;
     };
     const Case cases[] = {
-        {"after all tiers of level 4", 14, 0, "LEVEL 25-1"},
-        {"after a relaunch", 1, 0, "LEVEL 25-1"},
-        {"the newest level part played", 25, 1, "LEVEL 25-2"},
+        {"after all tiers of level 4", 14, 0, "LEVEL 15-1"},
+        {"after a relaunch", 1, 0, "LEVEL 15-1"},
+        {"the newest level part played", 25, 1, "LEVEL 15-2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

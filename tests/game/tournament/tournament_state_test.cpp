@@ -57,9 +57,10 @@ TEST_F(TournamentTest, NotEligibleBelowTruckFiveOrSignedOut) {
     }
 }
 
-// A record that got its league fields after the window opened is placed in
-// league 1 at once, so the open window can be joined.
-TEST_F(TournamentTest, ARecordMadeInAnOpenWindowCanJoinIt) {
+// A record that got its league fields after the window opened keeps league
+// "0" while the window is open; the first call after the window closed places
+// it in league 1, for the next window.
+TEST_F(TournamentTest, ARecordMadeInAnOpenWindowGetsLeagueOneAfterTheWindow) {
     isSignIn = true;
     activateTournament();
     ASSERT_TRUE(getTimerStatus(kSlotTournament)) << "the window opened before the record came";
@@ -67,6 +68,12 @@ TEST_F(TournamentTest, ARecordMadeInAnOpenWindowCanJoinIt) {
     DataSave::LBSetBothListener();
     frames(20);
     ASSERT_EQ(ownField("LeagueReach"), "0");
+    const std::size_t sends = asked("LBUpdateUser");
+    activateTournament();
+    frames(6);
+    EXPECT_EQ(ownField("LeagueReach"), "0") << "the open window changes nothing";
+    EXPECT_EQ(asked("LBUpdateUser"), sends);
+    setTimerStatus(kSlotTournament, false);
     activateTournament();
     frames(6);
     EXPECT_EQ(ownField("LeagueReach"), "1");
