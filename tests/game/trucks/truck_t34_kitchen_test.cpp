@@ -9,7 +9,6 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "trucks/built_trucks.h"
 #include "trucks/t34_burger/t34_burger.h"
 
 namespace {
@@ -18,9 +17,6 @@ class FarmBurgerKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
         KitchenTest::SetUp();
-        // The truck joins the one list of built trucks once its level bot
-        // wins every tier.
-        if (!findBuiltTruck(34)) GTEST_SKIP() << "truck 34 is not in the built list yet";
         bootTruck(34, 30, {505, 501, 509});
     }
 
