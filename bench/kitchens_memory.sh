@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Memory over every built truck's kitchen in one process: the desktop host
-# runs the `scripts.kitchens` script (written by the build from
+# Memory over every built truck's kitchen in one process, twice: the desktop
+# host runs `road-scripts/kitchens_twice.txt` (written by the build from
 # tests/scripts/road_trucks.txt: each kitchen entered from its shop on its
-# world's map and left through the pause screen's Exit) headless, and prints
-# the memory line the script takes back on the map after each kitchen
-# (resident size, its peak, the bytes malloc holds and, of them, the file
-# cache's parsed plists, which its budget bounds), then the last against the
-# first.
+# world's map and left through the pause screen's Exit, the whole tour then
+# again from world 1) headless, and prints the memory line the script takes
+# back on the map after each kitchen (resident size and, of it, the pages of
+# mapped files (the program's code as each truck's first runs), its peak, the
+# bytes malloc holds and, of them, the file cache's parsed plists, which its
+# budget bounds), then the two figures: the first tour's last kitchen against its
+# first, and what the second tour added over the first.
 #   bench/kitchens_memory.sh [BUILD_DIR...]   (default build-measure, a Release build)
 #   RUNS=N bench/kitchens_memory.sh ...       N runs, one after the other (default 1)
 # Given two or more builds (before and after a change), each run goes through
@@ -19,8 +21,8 @@ cd "$(dirname "$0")/.."
 builds=("$@")
 [ ${#builds[@]} -gt 0 ] || builds=(build-measure)
 for build in "${builds[@]}"; do
-  [ -f "$build/road-scripts/kitchens.txt" ] ||
-    { echo "no $build/road-scripts/kitchens.txt: configure $build with the tests (see the header)"; exit 1; }
+  [ -f "$build/road-scripts/kitchens_twice.txt" ] ||
+    { echo "no $build/road-scripts/kitchens_twice.txt: configure $build with the tests (see the header)"; exit 1; }
 done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -28,18 +30,25 @@ for run in $(seq 1 "${RUNS:-1}"); do
   for build in "${builds[@]}"; do
     rm -rf "$out/data"
     if ! "$build/hosts/desktop/foodtruck" --headless --seed 1 --clock 1767225600 --data "$out/data" \
-        --shots "$out/shots" --script "$build/road-scripts/kitchens.txt" >"$out/stdout" 2>"$out/stderr"; then
+        --shots "$out/shots" --script "$build/road-scripts/kitchens_twice.txt" >"$out/stdout" 2>"$out/stderr"; then
       echo "the script failed on $build"; tail -5 "$out/stderr"; exit 1
     fi
     echo "run $run ($build):"
-    echo "| after | rss MB | peak rss MB | heap MB | of it, plist cache MB |"
-    echo "|---|---|---|---|---|"
-    line='s/^memory ([^:]+): rss ([0-9]+) KB, peak ([0-9]+) KB, heap ([0-9]+) KB, plist cache ([0-9]+) KB$/\1 \2 \3 \4 \5/p'
+    echo "| after | rss MB | of it, mapped files MB | peak rss MB | heap MB | of it, plist cache MB |"
+    echo "|---|---|---|---|---|---|"
+    line='s/^memory ([^:]+): rss ([0-9]+) KB, peak ([0-9]+) KB, heap ([0-9]+) KB, plist cache ([0-9]+) KB, mapped files ([0-9]+) KB$/\1 \2 \3 \4 \5 \6/p'
     sed -nE "$line" "$out/stdout" |
-      awk '{ printf "| %s | %.1f | %.1f | %.1f | %.1f |\n", $1, $2 / 1024, $3 / 1024, $4 / 1024, $5 / 1024 }'
-    sed -nE "$line" "$out/stdout" | grep '^after-' |
-      awk -v b="$build" 'NR == 1 { r = $2; h = $4; c = $5 } { n++; lr = $2; lh = $4; lc = $5; p = $3 }
-        END { printf "%s, %d kitchens: the last against the first, rss %+.1f MB, heap %+.1f MB (plist cache %+.1f MB); peak rss %.1f MB\n\n",
-          b, n, (lr - r) / 1024, (lh - h) / 1024, (lc - c) / 1024, p / 1024 }'
+      awk '{ printf "| %s | %.1f | %.1f | %.1f | %.1f | %.1f |\n", $1, $2 / 1024, $6 / 1024, $3 / 1024, $4 / 1024, $5 / 1024 }'
+    sed -nE "$line" "$out/stdout" | grep -E '^(again-)?after-' |
+      awk -v b="$build" '
+        /^after-/ { if (!n++) { r = $2; h = $4; c = $5; f = $6 } lr = $2; lh = $4; lc = $5; lf = $6 }
+        /^again-after-/ { m++; ar = $2; ah = $4; ac = $5; af = $6 }
+        { p = $3 }
+        END {
+          printf "%s, %d kitchens: the last against the first, rss %+.1f MB (mapped files %+.1f MB), heap %+.1f MB (plist cache %+.1f MB)\n",
+            b, n, (lr - r) / 1024, (lf - f) / 1024, (lh - h) / 1024, (lc - c) / 1024
+          printf "%s, the second tour (%d kitchens) against the first: rss %+.1f MB (mapped files %+.1f MB), heap %+.1f MB (plist cache %+.1f MB); peak rss %.1f MB\n\n",
+            b, m, (ar - lr) / 1024, (af - lf) / 1024, (ah - lh) / 1024, (ac - lc) / 1024, p / 1024
+        }'
   done
 done

@@ -28,13 +28,10 @@ long workerDelayMs() {
 
 void setHostStepsTime(bool on) { hostSteps = on; }
 
-bool framesWaitForWork() {
-    return hostSteps || (commit_hook::active() && !commit_hook::queued());
-}
+bool framesWaitForWork() { return hostSteps || (commit_hook::active() && !commit_hook::queued()); }
 
 void workerJobStarts() {
-    if (const long ms = workerDelayMs())
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (const long ms = workerDelayMs()) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 }  // namespace engine::stepped_time

@@ -84,6 +84,16 @@ bool FrameMeter::write(const std::string& path, std::string& error) const {
 }
 
 std::string memoryLine() {
+    // Of the resident size, the pages of mapped files (the program's own
+    // code as it first runs, the libraries): the kernel drops them as it
+    // needs, and they stop growing once every truck's code has run.
+    long filesKb = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+        char row[256];
+        while (std::fgets(row, sizeof row, status))
+            if (std::sscanf(row, "RssFile: %ld kB", &filesKb) == 1) break;
+        std::fclose(status);
+    }
     long rssKb = 0;
     if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
         long pages = 0, resident = 0;
@@ -94,10 +104,11 @@ std::string memoryLine() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const struct mallinfo2 heap = mallinfo2();
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "rss %ld KB, peak %ld KB, heap %zu KB, plist cache %zu KB",
+    char buf[192];
+    std::snprintf(buf, sizeof buf,
+                  "rss %ld KB, peak %ld KB, heap %zu KB, plist cache %zu KB, mapped files %ld KB",
                   rssKb, usage.ru_maxrss, (heap.uordblks + heap.hblkhd) / 1024,
-                  engine::FileUtils::getInstance()->cachedPlistBytes() / 1024);
+                  engine::FileUtils::getInstance()->cachedPlistBytes() / 1024, filesKb);
     return buf;
 }
 

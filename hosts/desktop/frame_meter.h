@@ -60,8 +60,9 @@ private:
 // The process's memory now, for a script's `memory NAME` line: resident
 // size and its peak (the kernel's), and the bytes malloc holds in use, which
 // follow what the game keeps even where freed pages stay resident, and of
-// that heap what the file cache's parsed plists take (held to its budget).
-// "rss N KB, peak N KB, heap N KB, plist cache N KB".
+// that heap what the file cache's parsed plists take (held to its budget),
+// and the part of the resident size that is mapped files (code, libraries).
+// "rss N KB, peak N KB, heap N KB, plist cache N KB, mapped files N KB".
 std::string memoryLine();
 
 }  // namespace host

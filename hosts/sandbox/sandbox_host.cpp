@@ -18,6 +18,7 @@
 #include "engine/settings_store.h"
 #include "events/event_runs.h"
 #include "online/cloud_callbacks.h"
+#include "sandbox/record_shape.h"
 
 namespace bridge {
 namespace {
@@ -108,33 +109,6 @@ std::string shortClass(const std::string& cls) {
     auto slash = cls.rfind('/');
     return slash == std::string::npos ? cls : cls.substr(slash + 1);
 }
-
-// The record writes: each is answered with success or failure.
-bool isRecordWrite(const std::string& m) {
-    static const std::set<std::string> writes = {
-        "LBSubmitScore",   "LBSubmitTeam",           "LBUpdateUser",      "LBUpdateTeam",
-        "LBRemoveTeam",    "LBRemoveMemberFromTeam", "LBCopyTeamChatDoc", "LBRemoveTeamChat",
-        "LBChatRemoveKey", "LBChatUpdateKey",        "LBChatSendMsg"};
-    return writes.count(m) > 0;
-}
-
-// The record shape of the callbacks from records keyed by id.
-struct RecordShape {
-    HostTextArray ids;
-    HostRecordArray names, values;
-    template <class Record>
-    void add(const std::string& id, const Record& record) {
-        ids.emplace_back(id);
-        HostTextArray n, v;
-        std::map<std::string, std::string> sorted(record.begin(), record.end());
-        for (const auto& [k, val] : sorted) {
-            n.emplace_back(k);
-            v.emplace_back(val);
-        }
-        names.push_back(std::move(n));
-        values.push_back(std::move(v));
-    }
-};
 
 std::string describe(const HostArg& a) {
     switch (a.kind) {
@@ -238,7 +212,7 @@ engine::HostValue SandboxHost::call(const std::string& cls, const std::string& m
         std::lock_guard<std::mutex> lock(mutex_);
         requests_.push_back(r);
     }
-    engine::HostValue answer = answerCall(r.cls, method, *args);
+    engine::HostValue answer = answerCall(method, *args);
     switch (hostReturnKind(signature)) {
         case 'Z':
             answer.type = engine::HostValue::Type::Bool;
@@ -277,170 +251,6 @@ void SandboxHost::offThread(int frames, Work work) {
         worker_.waitFor(ticket);
         if (*answer) (*answer)();
     });
-}
-
-engine::HostValue SandboxHost::answerCall(const std::string& cls, const std::string& m,
-                                          const std::vector<HostArg>& a) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    engine::HostValue out;
-    auto text = [&](std::size_t i) -> std::string { return i < a.size() ? a[i].value.s : ""; };
-    auto list = [&](std::size_t i) -> std::vector<std::string> {
-        return i < a.size() ? a[i].texts : std::vector<std::string>{};
-    };
-
-    if (answerCloud(m, a)) return out;
-    if (isRecordWrite(m) && (recordsSilent_ || recordsFail_)) {
-        // A lost write gets no answer at all; a refused one its failure.
-        if (!recordsSilent_) laterWrite([] { AndroidJNI_LBDataUpdateFailCB(); });
-        return out;
-    }
-    if (m == "isInternetConnected")
-        out.b = online_;
-    else if (m == "isRewardVideoAvailable" || m == "isRewardInterstitialAvailable")
-        out.b = videoOutcome_ != "unavailable";
-    else if (m == "isRewardVideoLoading" || m == "isMemoryLowCheck" || m == "checkLowMemory")
-        out.b = false;
-    else if (m == "CheckInstalledAppVersion")
-        out.b = !storeVersion_.empty() && storeVersion_ != version_;  // an update is out
-    else if (m == "isDownloadAllRunning")
-        out.b = downloading_;
-    else if (m == "getTotalDuration")
-        out.f = 1.0f;
-    else if (m == "openURL")
-        out.b = true;
-    else if (m == "showVideoAd" || m == "showISVideoAd") {
-        std::string outcome = videoOutcome_;
-        later([outcome] {
-            if (outcome == "watched")
-                AndroidJNI_getReward();
-            else
-                AndroidJNI_videoFailCallback();
-        });
-    } else if (m == "showInterstitialAd" || m == "showISInterstitialAd") {
-        bool ready = interstitial_;
-        later([ready] {
-            AndroidJNI_isIntertialAdReadyToDisplay(ready);
-            if (ready) AndroidJNI_FullAdClosedCallback();
-        });
-    } else if (m == "OpenSubscriptionStore" || m == "AndroidPurchaseInApp") {
-        purchase(text(0));
-    } else if (m == "signin") {
-        queueSignIn();
-    } else if (m == "signout") {
-        signedIn_ = false;
-        later([] { AndroidJNI_SignOutSuccessfully(); });
-    } else if (m == "downloadFilesFromURL" || m == "downloadAllFilesFromURL") {
-        std::vector<std::string> files =
-            m == "downloadFilesFromURL" ? std::vector{text(0)} : list(0);
-        if (downloading_) {
-            download_.files.insert(download_.files.end(), files.begin(), files.end());
-        } else if (!files.empty()) {
-            download_ = Download{files};
-            downloading_ = true;
-        }
-    } else if (m == "LBSetBothListner" || m == "readLeaderboard" || m == "readLeaderboardTeam") {
-        if (m == "LBSetBothListner") listening_ = true;
-        if (m != "readLeaderboardTeam") {
-            offThread(responseFrames_, [this]() -> Answer {
-                RecordShape users;
-                for (const auto& [id, r] : cloud_.records("user")) users.add(id, r);
-                return [users] { AndroidJNI_LBUserDetails(users.ids, users.names, users.values); };
-            });
-        }
-        if (m != "readLeaderboard") {
-            offThread(responseFrames_, [this]() -> Answer {
-                RecordShape teams;
-                for (const auto& [id, r] : cloud_.records("team")) teams.add(id, r);
-                return [teams] { AndroidJNI_LBTeamDetails(teams.ids, teams.names, teams.values); };
-            });
-        }
-    } else if (m == "LBSubmitScore" || m == "LBUpdateUser") {
-        bool submit = m == "LBSubmitScore";
-        writeUser(text(0), list(submit ? 2 : 1), list(submit ? 3 : 2), false);
-    } else if (m == "LBSubmitTeam" || m == "LBUpdateTeam") {
-        bool submit = m == "LBSubmitTeam";
-        writeTeam(text(0), list(submit ? 2 : 1), list(submit ? 3 : 2), false);
-    } else if (m == "LBRemoveTeam") {
-        std::string id = text(0);
-        bool echo = listening_;
-        offThread(writeFrames(), [this, id, echo]() -> Answer {
-            cloud_.removeRecord("team", id);
-            cloud_.removeChat(id);
-            return [id, echo] {
-                if (echo) AndroidJNI_LBTeamRemoveDetails({id});
-                AndroidJNI_LBDataUpdateSuccessCB();
-            };
-        });
-    } else if (m == "LBRemoveMemberFromTeam") {
-        // The member's entry leaves the team record; the listeners see it.
-        const std::string teamId = text(0), member = text(1);
-        const bool listening = listening_;
-        offThread(writeFrames(), [this, teamId, member, listening]() -> Answer {
-            RecordShape changed;
-            if (auto team = cloud_.record("team", teamId); team && team->erase(member)) {
-                std::vector<std::string> names, values;
-                for (const auto& [k, v] : *team) names.push_back(k), values.push_back(v);
-                cloud_.putRecord("team", teamId, names, values, true);
-                changed.add(teamId, *team);
-            }
-            const bool echo = listening && !changed.ids.empty();
-            return [changed, echo] {
-                AndroidJNI_LBDataUpdateSuccessCB();
-                if (echo)
-                    AndroidJNI_LBTeamUpdateDetails(changed.ids, changed.names, changed.values);
-            };
-        });
-    } else if (m == "LBCopyTeamChatDoc" || m == "LBRemoveTeamChat" || m == "LBChatRemoveKey" ||
-               m == "LBChatUpdateKey") {
-        const std::string first = text(0), second = text(1);
-        const std::vector<std::string> keys = list(2), texts = list(3);
-        offThread(writeFrames(), [this, m, first, second, keys, texts]() -> Answer {
-            if (m == "LBCopyTeamChatDoc") cloud_.copyChat(first, second);
-            if (m == "LBChatUpdateKey")
-                for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
-                    cloud_.putChat(first, {keys[i], second, texts[i]});
-            return [] { AndroidJNI_LBDataUpdateSuccessCB(); };
-        });
-    } else if (m == "LBChatReadAllMsg") {
-        const std::string team = text(0);
-        offThread(responseFrames_, [this, team]() -> Answer {
-            RecordShape lines;
-            for (const auto& e : cloud_.chat(team))
-                lines.add(e.sender, FieldRecord{{e.key, e.text}});
-            return [lines] { AndroidJNI_LBChatDetails(lines.ids, lines.names, lines.values); };
-        });
-    } else if (m == "LBChatSendMsg") {
-        std::vector<std::string> said = list(3);
-        const std::string team = text(0);
-        ChatEntry line{"", text(1), said.empty() ? "" : said[0]};
-        // The line is sent now, on the game's clock.
-        const int64_t sentAt = engine::wallTime();
-        offThread(writeFrames(), [this, team, line, sentAt]() -> Answer {
-            ChatEntry e = line;
-            e.key = cloud_.addChat(team, e.sender, e.text, sentAt);
-            return [e] {
-                AndroidJNI_LBChatUpdateDetails({e.sender}, {{e.key}}, {{e.text}});
-                AndroidJNI_LBDataUpdateSuccessCB();
-            };
-        });
-    } else if (m == "LBChatReadAllHeartReqest") {
-        RecordShape requests;
-        for (const auto& e : heartRequests_) requests.add(e.sender, FieldRecord{{e.key, e.text}});
-        // The heart answers naming the requester in every team's chat.
-        const std::string wanted = "Heart Sent(" + text(0) + ")";
-        offThread(responseFrames_, [this, requests, wanted]() -> Answer {
-            RecordShape lines = requests;
-            for (const auto& [team, record] : cloud_.records("team"))
-                for (const auto& e : cloud_.chat(team))
-                    if (e.text.compare(0, wanted.size(), wanted) == 0)
-                        lines.add(e.sender, FieldRecord{{e.key, e.text}});
-            return [lines] {
-                AndroidJNI_LBChatReadAllHeartReqest(lines.ids, lines.names, lines.values);
-            };
-        });
-    }
-    (void)cls;
-    return out;
 }
 
 void SandboxHost::purchase(const std::string& text) {
@@ -1068,22 +878,6 @@ void SandboxHost::injectHostileRecords(const std::string& team) {
 
 // --- The cloud documents ---------------------------------------------------------
 
-namespace {
-
-// One document as the host's read callback carries it.
-void deliverDocument(const std::string& account, const std::string& name,
-                     const SandboxCloud::Document& doc) {
-    HostTextArray keys;
-    std::vector<int> values;
-    for (const auto& [k, v] : doc) {
-        keys.emplace_back(k);
-        values.push_back(v);
-    }
-    AndroidJNI_readDataCallback(account, name, keys, values);
-}
-
-}  // namespace
-
 void SandboxHost::cloudLater(Answer answer) {
     if (cloudSilent_) return;
     answers_.emplace_back(frame_ + cloudFrames(), std::move(answer));
@@ -1092,108 +886,6 @@ void SandboxHost::cloudLater(Answer answer) {
 void SandboxHost::cloudWork(Work work) {
     if (cloudSilent_) return;
     offThread(cloudFrames(), std::move(work));
-}
-
-// The cloud methods; false for any other method. Guarded by mutex_.
-bool SandboxHost::answerCloud(const std::string& m, const std::vector<HostArg>& a) {
-    auto text = [&](std::size_t i) -> std::string { return i < a.size() ? a[i].value.s : ""; };
-    auto list = [&](std::size_t i) -> std::vector<std::string> {
-        return i < a.size() ? a[i].texts : std::vector<std::string>{};
-    };
-    const bool reachable = online_ && signedIn_ && !cloudFail_;
-    const std::string own = account_.id;
-    if (m == "readDataFromDocument") {
-        const std::string user = text(0), document = text(1);
-        const std::vector<std::string> keys = list(2);
-        if (!reachable) {
-            cloudLater([] { AndroidJNI_readDataFailCallback(); });
-        } else if (cloudNoDoc_) {
-            cloudLater([user, document] { AndroidJNI_readDataCallbackNoDocFail(user, document); });
-        } else {
-            cloudWork([this, user, document, keys]() -> Answer {
-                auto doc = cloud_.read(user, document, keys);
-                return [user, document, doc] {
-                    if (!doc) {
-                        AndroidJNI_readDataCallbackNoDocFail(user, document);
-                        return;
-                    }
-                    deliverDocument(user, document, *doc);
-                };
-            });
-        }
-        return true;
-    }
-    if (m == "readDataFromAllDocument") {
-        const std::string user = text(0);
-        if (!reachable) {
-            cloudLater([] { AndroidJNI_readDataFailCallback(); });
-            return true;
-        }
-        const bool noDoc = cloudNoDoc_;
-        cloudWork([this, user, noDoc]() -> Answer {
-            auto docs = noDoc ? decltype(cloud_.readAll(user)){} : cloud_.readAll(user);
-            return [user, noDoc, docs] {
-                if (noDoc) {
-                    AndroidJNI_readDataCallbackNoDocFail(user, std::string("TruckDoc_1"));
-                } else {
-                    for (const auto& [name, doc] : docs) deliverDocument(user, name, doc);
-                }
-                AndroidJNI_readDataAllDoneCallback();
-            };
-        });
-        return true;
-    }
-    if (m == "addDataToDocument") {
-        // The integer write names no account: the host writes for the one signed in.
-        const bool texts = a.size() == 4;
-        const std::string document = text(texts ? 1 : 0);
-        const std::vector<std::string> keys = list(texts ? 2 : 1);
-        std::vector<int> values;
-        if (texts) {
-            for (const std::string& v : list(3)) values.push_back(std::atoi(v.c_str()));
-        } else if (a.size() > 2) {
-            values = a[2].ints;
-        }
-        const std::string user = texts ? text(0) : own;
-        if (reachable && !cloudDropWrites_)
-            cloudWork([this, user, document, keys, values]() -> Answer {
-                cloud_.write(user, document, keys, values);
-                return nullptr;
-            });
-        return true;
-    }
-    if (m == "updateLevelScroe" || m == "updateDocument") {
-        const std::string user = text(0), document = text(1), key = text(2);
-        const int value = a.size() > 3 ? a[3].value.i : 0;
-        if (reachable && !cloudDropWrites_)
-            cloudWork([this, user, document, key, value]() -> Answer {
-                cloud_.write(user, document, {key}, {value});
-                return nullptr;
-            });
-        return true;
-    }
-    if (m == "addDataToDocumentAll") {
-        const std::string user = text(0);
-        if (!reachable || user != own) {
-            cloudLater([] { AndroidJNI_writeDataCallbackFail(); });
-            return true;
-        }
-        cloudWriteAll(user);
-        return true;
-    }
-    if (m == "deleteAllDocuments") {
-        const std::string user = text(0);
-        if (!reachable || user != own) {
-            cloudLater([] { AndroidJNI_deleteDataCallbackFail(); });
-            return true;
-        }
-        cloudWork([this, user]() -> Answer {
-            if (cloud_.remove(user)) return [] { AndroidJNI_deleteDataCallbackDone(); };
-            return [] { AndroidJNI_deleteDataCallbackFail(); };
-        });
-        return true;
-    }
-    return false;
 }
 
 // What a phone's host does for the whole-account write: pulls the document

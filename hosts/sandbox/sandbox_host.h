@@ -202,8 +202,10 @@ private:
     void later(Answer answer);  // guarded by mutex_
     // A record or chat write's answer and echo: after the records delay.
     void laterWrite(Answer answer);  // guarded by mutex_
-    engine::HostValue answerCall(const std::string& cls, const std::string& method,
-                                 const std::vector<HostArg>& args);
+    // The answer to one host call (sandbox_calls.cpp: a table of rows, one
+    // per method, each answering while its Call lives).
+    struct Call;
+    engine::HostValue answerCall(const std::string& method, const std::vector<HostArg>& args);
     void purchase(const std::string& text);
     void deliverPurchase(const std::string& text, bool confirmed);
     // The purchase report, made on the host's own thread (not under mutex_).
@@ -225,7 +227,6 @@ private:
     void offThread(int frames, Work work);
     int writeFrames() const { return recordsDelay_ > 0 ? recordsDelay_ : responseFrames_; }
     int cloudFrames() const { return cloudDelay_ > 0 ? cloudDelay_ : responseFrames_; }
-    bool answerCloud(const std::string& m, const std::vector<HostArg>& a);
     void cloudLater(Answer answer);  // guarded by mutex_
     void cloudWork(Work work);       // guarded by mutex_
     void cloudWriteAll(const std::string& account);

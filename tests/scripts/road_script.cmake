@@ -151,8 +151,15 @@ endfunction()
 # One process entering every built truck's kitchen from its shop, world by
 # world (the rows of road_trucks.txt, the donut first), and out again through
 # the pause screen's Exit; a memory line after each kitchen, back on the map,
-# shows what the kitchens leave behind (bench/kitchens_memory.sh).
+# shows what the kitchens leave behind (bench/kitchens_memory.sh). With a
+# second argument of 2 the tour runs twice (back to world 1 between), its
+# second round's lines named "again-after-...": what a kitchen seen before
+# still adds.
 function(write_kitchens_script out)
+  set(tours 1)
+  if(ARGC GREATER 1)
+    set(tours ${ARGV1})
+  endif()
   file(STRINGS ${ROAD_DIR}/road_trucks.txt lines REGEX "^[^#]")
   set(STATUSES "")
   foreach(k RANGE 1 35)
@@ -182,39 +189,48 @@ function(write_kitchens_script out)
     list(APPEND rows "${name}|${truck}|${world}|${shop}|frame=${kitchen}")
   endforeach()
   set(KITCHENS "")
-  set(at 1)
-  foreach(row ${rows})
-    string(REPLACE "|" ";" f "${row}")
-    list(GET f 0 name)
-    list(GET f 2 world)
-    list(GET f 3 shop)
-    list(GET f 4 kitchen)
-    if(name STREQUAL "donut")
-      set(kitchen "class=T1_Donut")
+  foreach(tour RANGE 1 ${tours})
+    set(mark "after")
+    set(at 1)
+    if(tour GREATER 1)
+      set(mark "again-after")
+      string(APPEND KITCHENS "# Round ${tour}: back to world 1 from the last world's map.\n"
+             "tap-on frame=TSNextWorldNew.png\nexpect class=WorldPopup 3\nwait 1\ntap-on tag=5000\n"
+             "expect class=LoadingScreen 3\nexpect class=TruckSelection 6\nwait 2\n")
     endif()
-    while(at LESS world)
-      math(EXPR at "${at} + 1")
-      if(at EQUAL 2)
-        set(step "tap-on frame=New_WorldTPBTN.png\nexpect class=WorldPopup 3\nwait 1\ntap-on tag=5001\n")
-      else()
-        set(step "tap-on frame=TSNextWorldNew.png\n")
+    foreach(row ${rows})
+      string(REPLACE "|" ";" f "${row}")
+      list(GET f 0 name)
+      list(GET f 2 world)
+      list(GET f 3 shop)
+      list(GET f 4 kitchen)
+      if(name STREQUAL "donut")
+        set(kitchen "class=T1_Donut")
       endif()
-      string(APPEND KITCHENS "# On to world ${at}.\n${step}expect class=LoadingScreen 3\n"
-             "expect class=TruckSelectionW${at} 6\nwait 2\n")
-    endwhile()
-    if(at EQUAL 1)
-      set(map TruckSelection)
-    else()
-      set(map TruckSelectionW${at})
-    endif()
-    string(APPEND KITCHENS "# The ${name} truck.\nsetting set HGameHearts int 5\n"
-           "tap-on frame=${shop}\nexpect class=StartScreen 5\nwait 1\n"
-           "tap-on class=StartScreen/text=PLAY\nexpect ${kitchen} 15\nwait 5\n"
-           "tap-on frame=PATPPAUSE.png\nexpect class=PauseScreen 5\nwait 1\n"
-           "tap-on class=PauseScreen/text=Exit\nexpect class=QuitPopup 5\nwait 1\n"
-           "tap-on class=QuitPopup/text=OK\nexpect class=LoadingScreen 3\n"
-           "expect-no class=LoadingScreen 8\nexpect class=${map} 5\nwait 2\n")
-    string(APPEND KITCHENS "memory after-${name}\n")
+      while(at LESS world)
+        math(EXPR at "${at} + 1")
+        if(at EQUAL 2)
+          set(step "tap-on frame=New_WorldTPBTN.png\nexpect class=WorldPopup 3\nwait 1\ntap-on tag=5001\n")
+        else()
+          set(step "tap-on frame=TSNextWorldNew.png\n")
+        endif()
+        string(APPEND KITCHENS "# On to world ${at}.\n${step}expect class=LoadingScreen 3\n"
+               "expect class=TruckSelectionW${at} 6\nwait 2\n")
+      endwhile()
+      if(at EQUAL 1)
+        set(map TruckSelection)
+      else()
+        set(map TruckSelectionW${at})
+      endif()
+      string(APPEND KITCHENS "# The ${name} truck.\nsetting set HGameHearts int 5\n"
+             "tap-on frame=${shop}\nexpect class=StartScreen 5\nwait 1\n"
+             "tap-on class=StartScreen/text=PLAY\nexpect ${kitchen} 15\nwait 5\n"
+             "tap-on frame=PATPPAUSE.png\nexpect class=PauseScreen 5\nwait 1\n"
+             "tap-on class=PauseScreen/text=Exit\nexpect class=QuitPopup 5\nwait 1\n"
+             "tap-on class=QuitPopup/text=OK\nexpect class=LoadingScreen 3\n"
+             "expect-no class=LoadingScreen 8\nexpect class=${map} 5\nwait 2\n")
+      string(APPEND KITCHENS "memory ${mark}-${name}\n")
+    endforeach()
   endforeach()
   string(REGEX REPLACE "\n$" "" STATUSES "${STATUSES}")
   configure_file(${ROAD_DIR}/kitchens.txt.in ${out} @ONLY)

@@ -147,6 +147,8 @@ if(TARGET foodtruck)
     # Every built truck's kitchen entered from its map shop in one process.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/kitchens.txt.in)
     write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt)
+    # The same tour twice, for the memory benchmark only (not a test).
+    write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens_twice.txt 2)
     add_script_test(kitchens ${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt 0 ""
                     --seed 1 --clock 1767225600)
     set_tests_properties(scripts.kitchens PROPERTIES TIMEOUT 600)

@@ -41,11 +41,13 @@ TEST_F(SurfTurfConfigTest, FreshSeedingAndUnlockingByReach) {
     EXPECT_EQ(getItemUnlockLevel(12, 508, 1), 330);
     for (int id : {0, 12, 501, 511}) EXPECT_EQ(getItemLevel(12, id), -1) << id;
 
-    setReachLevel(12, 1);  // global 321
+    // Global 321: the first kitchen, whose every item its row in
+    // truck_records_test.cpp pins. A new reach opens what it reaches, no more.
+    setReachLevel(12, 1);
     cfg->everyInit();
-    for (int id : {0, 1, 2, 3, 6, 8, 501, 502, 505}) EXPECT_EQ(getItemLevel(12, id), 1) << id;
-    for (int id : {4, 5, 7, 9, 10, 11, 12, 503, 504, 506, 507, 508, 509, 510, 511})
-        EXPECT_EQ(getItemLevel(12, id), -1) << id;
+    EXPECT_EQ(getItemLevel(12, 0), 1);
+    EXPECT_EQ(getItemLevel(12, 5), -1) << "opens at 335";
+    EXPECT_EQ(getItemLevel(12, 508), -1) << "opens at 330";
 
     setItemLevel(12, 1, 2);
     setItemLevel(12, 4, 0);  // stored at 0: owned once reached

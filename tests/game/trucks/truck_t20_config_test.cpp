@@ -16,18 +16,12 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
-#include "trucks/built_trucks.h"
 
 namespace {
 
 class CreamRollConfigTest : public trucktest::ConfigTest<20> {
 protected:
     void SetUp() override {
-        // Until its bot wins every tier the truck is not in the built list.
-        if (!findBuiltTruck(20)) {
-            CoreTest::SetUp();
-            GTEST_SKIP() << "truck 20 is not in the built list yet";
-        }
         ConfigTest::SetUp();
         trucktest::runTruck(20);
         base = getLevelNumPref(20);

@@ -8,7 +8,6 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "trucks/built_trucks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
@@ -23,9 +22,6 @@ class CreamRollKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
         KitchenTest::SetUp();
-        // The truck joins the one list of built trucks once its level bot
-        // wins every tier; until then there is no kitchen to boot.
-        if (!findBuiltTruck(20)) GTEST_SKIP() << "truck 20 is not in the built list yet";
         bootTruck(20, 30, {501, 506, 507, 508});
     }
     // Level 30 tier 2, everything owned, 3 s in: the unlock highlights are over.

@@ -7,7 +7,6 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "trucks/built_trucks.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
 
@@ -17,9 +16,6 @@ class HalfFryKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
         KitchenTest::SetUp();
-        // The truck joins the one list of built trucks once its level bot
-        // wins every tier; until then there is no kitchen to boot.
-        if (!findBuiltTruck(21)) GTEST_SKIP() << "truck 21 is not in the built list yet";
         bootTruck(21, 30, {506});
     }
     // Level 30 tier 2, everything owned, two plates, 3 s in.

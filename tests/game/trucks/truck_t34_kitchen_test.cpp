@@ -17,7 +17,6 @@
 #include "engine/node_query.h"
 #include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "trucks/built_trucks.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -30,9 +29,6 @@ class FarmBurgerKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
         KitchenTest::SetUp();
-        // The truck joins the one list of built trucks once its level bot
-        // wins every tier.
-        if (!findBuiltTruck(34)) GTEST_SKIP() << "truck 34 is not in the built list yet";
         bootTruck(34, 30, {505, 501, 509});
     }
 

@@ -10,7 +10,6 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
-#include "trucks/built_trucks.h"
 #include "trucks/t35_nachos/t35_nachos.h"
 
 namespace {
@@ -19,9 +18,6 @@ class NachosKitchenTest : public trucktest::KitchenTest {
 protected:
     void SetUp() override {
         KitchenTest::SetUp();
-        // The truck joins the one list of built trucks once its level bot
-        // wins every tier; until then there is no kitchen to boot.
-        if (!findBuiltTruck(35)) GTEST_SKIP() << "truck 35 is not in the built list yet";
         bootTruck(35, 30, {505, 501, 506, 513});
     }
 
