@@ -108,7 +108,7 @@ TEST_F(SausageKitchenTest, RaisedStoragePiecesDrawOverTheOthersAndHopByNumber) {
          {Case{4, "QorT15_KoftaRaw", 1, 3, 8}, Case{5, "QorT15_KoftaLemon", 2, 4, 10}}) {
         SCOPED_TRACE(c.stem);
         MSSprite* storage = station(c.storage);
-        storage->sortAllChildren();  // as a frame's drawing does
+        storage->sortAllChildren();        // as a frame's drawing does
         std::vector<engine::Node*> drawn;  // the pieces in drawing order
         for (engine::Node* child : storage->getChildren())
             if (child->getDisplayFrameName().rfind(c.stem, 0) == 0) drawn.push_back(child);
