@@ -822,14 +822,21 @@ def draw_station(cv, name, label, colour):
     cv.tap = True
 
 
-def draw_stationtop(cv, name, label, colour):
+def draw_stationtop(cv, name, label, colour, left=False):
     """A station whose food the game lays over its lower part (a glass
-    standing low in its holder): its name on a band along its top."""
+    standing low in its holder): its name on a band along its top. `left`
+    writes it on the band's left part, for a pan whose food stands over the
+    right part of its top edge."""
     _station_box(cv, name, colour)
     band = min(cv.h * NAME_BAND, 20)
-    text(cv.ctx, label, cv.w / 2, band / 2 + 2, cv.w * 0.86, band, colour=(1, 1, 1),
+    cx, max_w = (cv.w * 0.24, cv.w * 0.42) if left else (cv.w / 2, cv.w * 0.86)
+    text(cv.ctx, label, cx, band / 2 + 2, max_w, band, colour=(1, 1, 1),
          outline=(0.15, 0.15, 0.15))
     cv.tap = True
+
+
+def draw_stationtopleft(cv, name, label, colour):
+    draw_stationtop(cv, name, label, colour, left=True)
 
 
 def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
@@ -965,14 +972,21 @@ def draw_bowl(cv, name, label, colour):
     _dish_label(cv, label)
 
 
-def draw_bread(cv, name, label, colour):
+def draw_bread(cv, name, label, colour, top=0.1):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.85, 0.65, 0.4)
-    rounded(ctx, w * 0.08, h * 0.1, w * 0.84, h * 0.6, h * 0.25)
+    rounded(ctx, w * 0.08, h * top, w * 0.84, h * 0.6, h * 0.25)
     outlined(ctx, c, shade(c, 0.5), 1.5)
     if re.search(r"burn", name, re.I):
-        charred(ctx, w * 0.08, h * 0.1, w * 0.84, h * 0.6)
+        charred(ctx, w * 0.08, h * top, w * 0.84, h * 0.6)
     _dish_label(cv, label)
+
+
+def draw_breadlow(cv, name, label, colour):
+    """Bread baked inside a frame that writes its name on a top band (a
+    waffle iron, the same size as its pictures): the loaf below that band,
+    so the batter, the waffle and its burnt look all leave the name clear."""
+    draw_bread(cv, name, label, colour, top=0.33)
 
 
 def charred(ctx, x, y, w, h):
@@ -2071,8 +2085,8 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "donut": draw_donut,
-    "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "apple": draw_apple,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "donut": draw_donut,
+    "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
