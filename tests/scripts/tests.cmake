@@ -293,9 +293,11 @@ if(TARGET foodtruck)
         set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
       endforeach()
     endfunction()
-    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5001 is not set"
-                  "IsSpinAvailable=true")
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
+    # The wheel's segment is a draw: a spin spent with none of its rewards
+    # (the boosters above, diamonds) is the loss, whichever it stopped on.
+    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*${no_gift_booster}\n(.*\n)*HGameDiamond is not set"
+                  "IsSpinAvailable=true")
     add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)*HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)*(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
                   "FirstTimeComplet_0=false")
     add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=(false|0)\n(.*\n)*HGameDiamond=2[03]\n"
@@ -309,8 +311,25 @@ if(TARGET foodtruck)
     add_kill_test(pick_plate "PPEventGifts14( is not set|=0)\nSDEIngredientValue2( is not set|=0)\n|PPEventGifts14=5\nSDEIngredientValue2=5\n"
                   "PPEventGifts14=5")
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
+    # The wheel stops on a drawn segment: before Collect none of its rewards
+    # is credited, after it exactly one segment's reward is, by its count.
+    set(wheel_boosters 5000 5001 5003 5004 5005 5006)
+    set(wheel_prizes "5000:2" "5001:[12]" "5003:1" "5004:2" "5005:1" "5006:1")
+    set(wheel_nothing "")
+    foreach(id ${wheel_boosters})
+      string(APPEND wheel_nothing "BoosterCount_${id} is not set\n")
+    endforeach()
+    set(wheel_won "${wheel_nothing}HGameDiamond=2[35]\n")
+    foreach(prize ${wheel_prizes})
+      string(REPLACE ":" ";" prize "${prize}")
+      list(GET prize 0 won_id)
+      list(GET prize 1 won_count)
+      string(REPLACE "BoosterCount_${won_id} is not set" "BoosterCount_${won_id}=${won_count}"
+             won "${wheel_nothing}")
+      string(APPEND wheel_won "|${won}HGameDiamond=20\n")
+    endforeach()
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
+      OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\n${wheel_nothing}HGameDiamond=20\n(${wheel_won})IsSpinAvailable=false")
     add_script_test(rewards_hub_popups rewards_hub_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond is not set\nHGameDiamond=2\n")
     add_script_test(rewards_mystery_box rewards_mystery_box.txt 0 "" --seed 1 --clock 1767225600
