@@ -354,18 +354,44 @@ if(TARGET foodtruck)
       write_level1_script(${SCRIPT_DIR}/events_${event}_played.txt.in
                           ${played}/events_${event}_played.txt)
     endforeach()
-    foreach(event delivery signature dice birthday)
+    foreach(event delivery signature)
       add_script_test(events_${event}_played ${played}/events_${event}_played.txt 0 ""
                       --seed 1 --clock 1767225600)
     endforeach()
+    # The level's flower customers served: as many as the draw marked (one to
+    # four), what the booster bar showed.
+    add_script_test(events_birthday_played ${played}/events_birthday_played.txt 0 "" --seed 1
+                    --clock 1767225600 OUTPUT "BPEventFlowerScore=[1-4]\n")
+    # The won level's tokens (one to three) on the 30 a new board starts with.
+    add_script_test(events_dice_played ${played}/events_dice_played.txt 0 "" --seed 1
+                    --clock 1767225600 OUTPUT "RDTotalTokens=3[123]\n")
     # The tournament fed by level 1 of the cake truck, where it opens.
     write_level1_script(${SCRIPT_DIR}/event_games_tournament_cake.txt.in
                         ${played}/event_games_tournament_cake.txt)
     add_script_test(event_games_tournament_cake ${played}/event_games_tournament_cake.txt 0 ""
                     --seed 1 --clock 1767225600)
     # The candy event's stock before the level (the start's two of each kind)
-    # and after it (the marked orders' candies added).
+    # and after it (the marked orders' candies added: the kinds are drawn, so
+    # each kind keeps its two at least and one kind at least has more; one
+    # level's few orders keep each under ten).
+    set(candy_before "")
+    set(candy_after "")
+    foreach(more 1 2 3 4 5)
+      string(APPEND candy_before "MEventItem${more}Value=2\n")
+      set(one "")
+      foreach(kind 1 2 3 4 5)
+        if(kind EQUAL more)
+          string(APPEND one "MEventItem${kind}Value=[3-9]\n")
+        else()
+          string(APPEND one "MEventItem${kind}Value=[2-9]\n")
+        endif()
+      endforeach()
+      if(candy_after)
+        string(APPEND candy_after "|")
+      endif()
+      string(APPEND candy_after "${one}")
+    endforeach()
     add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=4\nMEventItem5Value=2\n")
+      OUTPUT "${candy_before}(${candy_after})")
   endif()
 endif()
