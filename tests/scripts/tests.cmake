@@ -219,8 +219,10 @@ if(TARGET foodtruck)
       OUTPUT "HGameDiamond=5\nHGameDiamond=5\n")
     # The tournament on the sandbox leaderboard: joined, a won level's score on
     # the board, the month's end: the season ends and place 1's prizes come once.
+    # Place 1's second prize, as drawn: a booster 5003 or three tickets of
+    # the delivery event's second bag.
     add_script_test(event_games_tournament event_games_tournament.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "BoosterCount_5003=0\nBoosterCount_5003=1\n")
+      OUTPUT "BoosterCount_5003=0\nDeliveryBox2Score is not set\n(BoosterCount_5003=1\nDeliveryBox2Score( is not set|=0)|BoosterCount_5003=0\nDeliveryBox2Score=3)\n")
     # The tournament's prize popup reached from the event list with a slow
     # host, the game ended on it; started again (the host's records kept),
     # Collect pays place 1's prizes once (on the first start's three) and the
