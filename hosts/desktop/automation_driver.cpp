@@ -100,6 +100,31 @@ constexpr const char* kLikesLesson = "Qor_LikeHint.png";
 // at, a name too, which a person reads past it.
 constexpr const char* kTutorialHands[] = {"HintHand1.png", "HintHand2.png", "HintHandGlow.png"};
 
+// The selector with each "${KEY}" replaced by KEY's stored value as the line
+// runs, so a script looks for what the store says the screen shows (a prize
+// drawn at random); false, with the reason, for a key not stored or no "}".
+bool withStoredValues(const std::string& selector, std::string& out, std::string& error) {
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    out.clear();
+    std::size_t from = 0;
+    for (std::size_t at; (at = selector.find("${", from)) != std::string::npos;) {
+        const std::size_t end = selector.find('}', at + 2);
+        if (end == std::string::npos) {
+            error = "no '}' after '${' in " + selector;
+            return false;
+        }
+        const std::string key = selector.substr(at + 2, end - at - 2);
+        if (!store->hasKey(key)) {
+            error = selector + ": " + key + " is not set";
+            return false;
+        }
+        out += selector.substr(from, at - from) + store->getStringForKey(key);
+        from = end + 1;
+    }
+    out += selector.substr(from);
+    return true;
+}
+
 }  // namespace
 
 AutomationDriver::AutomationDriver(DriverTarget& target, std::shared_ptr<engine::ManualClock> clock,
@@ -113,7 +138,8 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
     }
     for (const ScriptCommand& cmd : script.commands) {
         std::string why;
-        if (!runCommand(cmd, why)) {
+        ScriptCommand filled = cmd;
+        if (!withStoredValues(cmd.selector, filled.selector, why) || !runCommand(filled, why)) {
             error = "script line " + std::to_string(cmd.line) + ": " + why;
             return false;
         }

@@ -556,6 +556,22 @@ TEST_F(DriverRun, SettingExpectComparesTheStoredText) {
     EXPECT_FALSE(run("setting expect Coins", error));
 }
 
+// "${KEY}" in a selector is the key's value as the line runs: a script
+// looks for the count the store holds, whatever a draw made it.
+TEST_F(DriverRun, ASelectorReadsStoredValues) {
+    auto* label = engine::Label::createWithSystemFont("33/10", "", 20);
+    label->setPosition(100, 100);
+    scene->addChild(label);
+    std::string error;
+    ASSERT_TRUE(run("setting set Tokens int 33\nexpect text=${Tokens}/10 0", error)) << error;
+    EXPECT_FALSE(run("setting set Tokens int 31\nexpect text=${Tokens}/10 0", error));
+    EXPECT_NE(error.find("expect text=31/10: no visible node"), std::string::npos) << error;
+    EXPECT_FALSE(run("expect text=${Missing}/10 0", error));
+    EXPECT_NE(error.find("text=${Missing}/10: Missing is not set"), std::string::npos) << error;
+    EXPECT_FALSE(run("expect text=${Tokens 0", error));
+    EXPECT_NE(error.find("no '}' after '${'"), std::string::npos) << error;
+}
+
 TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
     std::string error;
     ASSERT_TRUE(run("screenshot first\ndump tree\nquit\nscreenshot never", error)) << error;

@@ -221,8 +221,10 @@ if(TARGET foodtruck)
       OUTPUT "HGameDiamond=5\nHGameDiamond=5\n")
     # The tournament on the sandbox leaderboard: joined, a won level's score on
     # the board, the month's end: the season ends and place 1's prizes come once.
+    # Place 1's second prize, as drawn: a booster 5003 or three tickets of
+    # the delivery event's second bag.
     add_script_test(event_games_tournament event_games_tournament.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "BoosterCount_5003=0\nBoosterCount_5003=1\n")
+      OUTPUT "BoosterCount_5003=0\nDeliveryBox2Score is not set\n(BoosterCount_5003=1\nDeliveryBox2Score( is not set|=0)|BoosterCount_5003=0\nDeliveryBox2Score=3)\n")
     # The tournament's prize popup reached from the event list with a slow
     # host, the game ended on it; started again (the host's records kept),
     # Collect pays place 1's prizes once (on the first start's three) and the
@@ -295,9 +297,11 @@ if(TARGET foodtruck)
         set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
       endforeach()
     endfunction()
-    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*BoosterCount_5001 is not set"
-                  "IsSpinAvailable=true")
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
+    # The wheel's segment is a draw: a spin spent with none of its rewards
+    # (the boosters above, diamonds) is the loss, whichever it stopped on.
+    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*${no_gift_booster}\n(.*\n)*HGameDiamond is not set"
+                  "IsSpinAvailable=true")
     add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)*HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)*(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
                   "FirstTimeComplet_0=false")
     add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=(false|0)\n(.*\n)*HGameDiamond=2[03]\n"
@@ -311,8 +315,25 @@ if(TARGET foodtruck)
     add_kill_test(pick_plate "PPEventGifts14( is not set|=0)\nSDEIngredientValue2( is not set|=0)\n|PPEventGifts14=5\nSDEIngredientValue2=5\n"
                   "PPEventGifts14=5")
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
+    # The wheel stops on a drawn segment: before Collect none of its rewards
+    # is credited, after it exactly one segment's reward is, by its count.
+    set(wheel_boosters 5000 5001 5003 5004 5005 5006)
+    set(wheel_prizes "5000:2" "5001:[12]" "5003:1" "5004:2" "5005:1" "5006:1")
+    set(wheel_nothing "")
+    foreach(id ${wheel_boosters})
+      string(APPEND wheel_nothing "BoosterCount_${id} is not set\n")
+    endforeach()
+    set(wheel_won "${wheel_nothing}HGameDiamond=2[35]\n")
+    foreach(prize ${wheel_prizes})
+      string(REPLACE ":" ";" prize "${prize}")
+      list(GET prize 0 won_id)
+      list(GET prize 1 won_count)
+      string(REPLACE "BoosterCount_${won_id} is not set" "BoosterCount_${won_id}=${won_count}"
+             won "${wheel_nothing}")
+      string(APPEND wheel_won "|${won}HGameDiamond=20\n")
+    endforeach()
     add_script_test(rewards_popups rewards_popups.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\nBoosterCount_5006 is not set\nBoosterCount_5006=1\nHGameDiamond=20\nIsSpinAvailable=false")
+      OUTPUT "Setting_music=0\nHLanguageID=1\nHGameCoin=1000\nHGameCoin=1100\n.*IsSpinAvailable=true\n${wheel_nothing}HGameDiamond=20\n(${wheel_won})IsSpinAvailable=false")
     add_script_test(rewards_hub_popups rewards_hub_popups.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameDiamond is not set\nHGameDiamond=2\n")
     add_script_test(rewards_mystery_box rewards_mystery_box.txt 0 "" --seed 1 --clock 1767225600
@@ -337,18 +358,44 @@ if(TARGET foodtruck)
       write_level1_script(${SCRIPT_DIR}/events_${event}_played.txt.in
                           ${played}/events_${event}_played.txt)
     endforeach()
-    foreach(event delivery signature dice birthday)
+    foreach(event delivery signature)
       add_script_test(events_${event}_played ${played}/events_${event}_played.txt 0 ""
                       --seed 1 --clock 1767225600)
     endforeach()
+    # The level's flower customers served: as many as the draw marked (one to
+    # four), what the booster bar showed.
+    add_script_test(events_birthday_played ${played}/events_birthday_played.txt 0 "" --seed 1
+                    --clock 1767225600 OUTPUT "BPEventFlowerScore=[1-4]\n")
+    # The won level's tokens (one to three) on the 30 a new board starts with.
+    add_script_test(events_dice_played ${played}/events_dice_played.txt 0 "" --seed 1
+                    --clock 1767225600 OUTPUT "RDTotalTokens=3[123]\n")
     # The tournament fed by level 1 of the cake truck, where it opens.
     write_level1_script(${SCRIPT_DIR}/event_games_tournament_cake.txt.in
                         ${played}/event_games_tournament_cake.txt)
     add_script_test(event_games_tournament_cake ${played}/event_games_tournament_cake.txt 0 ""
                     --seed 1 --clock 1767225600)
     # The candy event's stock before the level (the start's two of each kind)
-    # and after it (the marked orders' candies added).
+    # and after it (the marked orders' candies added: the kinds are drawn, so
+    # each kind keeps its two at least and one kind at least has more; one
+    # level's few orders keep each under ten).
+    set(candy_before "")
+    set(candy_after "")
+    foreach(more 1 2 3 4 5)
+      string(APPEND candy_before "MEventItem${more}Value=2\n")
+      set(one "")
+      foreach(kind 1 2 3 4 5)
+        if(kind EQUAL more)
+          string(APPEND one "MEventItem${kind}Value=[3-9]\n")
+        else()
+          string(APPEND one "MEventItem${kind}Value=[2-9]\n")
+        endif()
+      endforeach()
+      if(candy_after)
+        string(APPEND candy_after "|")
+      endif()
+      string(APPEND candy_after "${one}")
+    endforeach()
     add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "MEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=2\nMEventItem4Value=2\nMEventItem5Value=2\nMEventItem1Value=2\nMEventItem2Value=2\nMEventItem3Value=3\nMEventItem4Value=4\nMEventItem5Value=2\n")
+      OUTPUT "${candy_before}(${candy_after})")
   endif()
 endif()
