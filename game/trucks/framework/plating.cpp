@@ -29,8 +29,13 @@ Plating::Result Plating::tap(MSSprite* slot) {
         if (!checkIsDoubleTap(slot)) return Result::KeptBurnt;
         slot->setIsBusy(true);
         layer->stopItemProgress(slot);
-        MSSprite* food = p.burntFood ? p.burntFood(slot) : burntPiece(slot, p.burntTag);
-        if (!p.burntFood && p.stopBurnt && food != slot) food->stopAllActions();
+        if (p.burntFood) {
+            for (MSSprite* piece : p.burntFood(slot).pieces)
+                layer->dustbinAction(piece, slot->getIdentity(), slot->getIndex());
+            return Result::Thrown;
+        }
+        MSSprite* food = burntPiece(slot, p.burntTag);
+        if (p.stopBurnt && food != slot) food->stopAllActions();
         layer->dustbinAction(food, slot->getIdentity(), slot->getIndex());
         return Result::Thrown;
     }

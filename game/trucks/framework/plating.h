@@ -11,6 +11,14 @@
 class TruckLayer;
 struct ToppingRule;
 
+// What a slot's burnt food throws: one sprite, or pieces thrown one by one.
+struct ThrownFood {
+    // Implicit both: a hook returns the sprite, or the list, as it stands.
+    ThrownFood(MSSprite* one) : pieces{one} {}
+    ThrownFood(std::vector<MSSprite*> many) : pieces(std::move(many)) {}
+    std::vector<MSSprite*> pieces;
+};
+
 // Moves cooked food from a cooker slot onto the first free target that
 // accepts it: a dish of a row, or the places of a holding storage. The rules
 // are the same in every kitchen: a busy slot refuses (no-space feedback), a
@@ -31,10 +39,11 @@ public:
         const ToppingRule* rule = nullptr;
         // Shows the food on the target (marks its parts present).
         std::function<void(MSSprite* target, MSSprite* slot)> show;
-        // The sprite that flies to the dustbin for burnt food, made ready to
-        // fly (shown, the cooked look hidden); empty: the slot's first burnt
-        // piece of `burntTag` (burntPiece), or the slot itself when it has none.
-        std::function<MSSprite*(MSSprite* slot)> burntFood;
+        // The sprites that fly to the dustbin for burnt food, made ready to
+        // fly (shown, the cooked look hidden): one, or several pieces that
+        // each fly on their own; empty: the slot's first burnt piece of
+        // `burntTag` (burntPiece), or the slot itself when it has none.
+        std::function<ThrownFood(MSSprite* slot)> burntFood;
         int burntTag = slot::kBurnt;
         bool stopBurnt = false;  // the burnt piece's own actions (a pulse) stop first
         // After the move: the target's recipe (and anything the truck adds);

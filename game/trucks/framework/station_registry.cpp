@@ -69,7 +69,7 @@ void StationRegistry::reset(MSSprite* slot) const {
     if (station->reset != SlotReset::StateOnly) {
         // A locked slot (lockSlotsAbove) keeps showing or hiding as its lock
         // left it: a reset never brings a station the player does not own.
-        if (slot->getOpacity() != kLockedSlotOpacity) slot->setVisible(true);
+        if (slot->getOpacity() != kLockedSlotOpacity) slot->setVisible(!station->hiddenWhenEmpty);
         if (station->reset == SlotReset::Full) resetNode(slot, false, true);
         const auto home = homes.find(slot);
         if (home != homes.end()) {

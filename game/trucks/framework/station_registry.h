@@ -45,6 +45,9 @@ struct Station {
     std::vector<std::pair<int, int>> partItems{};
     // A machine fills these dishes by itself (no taps make them).
     bool selfFilling = false;
+    // An empty dish stands hidden until its machine fills it (a glass the
+    // pot fills): a reset hides it.
+    bool hiddenWhenEmpty = false;
     // Dishes finished in a cooker (a tart baked in the oven): the identity of
     // that cooker's first slot; a tap puts the dish in instead of serving it.
     int loadsInto = -1;

@@ -202,6 +202,7 @@ BatchMachine::BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSpri
 
 bool BatchMachine::takes(MSSprite* d) const {
     if (!d || d->getIsItemReady() || d->getActionStep() != 0) return false;
+    if (options.unlockedHoldersOnly && d->getOpacity() != 255) return false;
     return !options.openHoldersOnly || isUsable(d);
 }
 

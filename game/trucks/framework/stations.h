@@ -147,6 +147,9 @@ private:
 struct BatchOptions {
     // Fill only usable holders; by default hidden ones fill too and wait unseen.
     bool openHoldersOnly = false;
+    // Fill only unlocked holders (opacity 255), shown or not: an empty
+    // holder that stands hidden until its batch comes.
+    bool unlockedHoldersOnly = false;
     // Run with no free holder; what finds no holder is lost.
     bool runWhenFull = false;
     // A batch makes the item's count at its upgrade level, not one per holder.

@@ -502,6 +502,10 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     return 0.2f;
 }
 
+bool TruckLayer::inDustbinFlight(const Node* item) const {
+    return std::find(dustbinFlights.begin(), dustbinFlights.end(), item) != dustbinFlights.end();
+}
+
 void TruckLayer::setDustbinLids(MSSprite* closed, MSSprite* open) {
     closedLid = closed;
     openLid = open;

@@ -182,6 +182,9 @@ public:
     void startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds, bool);
     void stopItemProgress(MSSprite* item);
     float dustbinAction(MSSprite* item, int identity, int index);
+    // Whether the sprite is on its way to the dustbin: a slot's reset leaves
+    // such a piece alone, its flight ends by itself.
+    bool inDustbinFlight(const engine::Node* item) const;
     // A dustbin whose lid flaps on every throw: the closed lid hides and the
     // open one shows from 0.1 s to 0.2 s after the throw starts.
     void setDustbinLids(MSSprite* closed, MSSprite* open);

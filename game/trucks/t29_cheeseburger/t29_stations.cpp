@@ -255,6 +255,7 @@ void QorT29_CheeseBurger::setupBurger() {
         for (MSSprite* patty : childrenTagged(plate, kPatty)) {
             popIn(patty, Vec2(0, -15), 30);
             patty->setActionStep(patty->getActionStep() + 1);
+            landingSwing(patty, 30);
         }
     };
     pattyPlating = Plating(this, plating);

@@ -112,7 +112,7 @@ void QorT32_Pie::setupJuice() {
         juicePot->setScale(1);
     };
     BatchOptions options;
-    options.openHoldersOnly = true;
+    options.unlockedHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 6, juicePot, juiceGlasses, hooks, options);
 
     Station potStation{StationRole::Machine, {juicePot}, 6};
@@ -121,15 +121,12 @@ void QorT32_Pie::setupJuice() {
     Station glasses =
         dishRow(this, juiceGlasses, 6, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 8}});
     glasses.selfFilling = true;
-    // An empty glass stands unseen (at scale 0: a hidden dish would count as
-    // closed, and the run fills only open ones); emptied, it asks the pot for
-    // the next run.
-    glasses.afterReset = [this](MSSprite* glass) {
-        glass->setScale(0);
-        juiceLine.refill();
-    };
+    // An empty glass stands hidden until a run fills it; emptied, it asks
+    // the pot for the next run.
+    glasses.hiddenWhenEmpty = true;
+    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
     stations.add(glasses);
-    for (MSSprite* glass : juiceGlasses) glass->setScale(0);
+    for (MSSprite* glass : juiceGlasses) glass->setVisible(false);
 }
 
 // The ladle scoops juice out of the pot and pours it over 0.2 t to 0.9 t

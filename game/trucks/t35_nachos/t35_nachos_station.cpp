@@ -48,13 +48,10 @@ constexpr DishLayer kPlateLayers[] = {
     {17, kOlives, 1}, {18, kOlives, 1}, {19, kSauce, 1}};
 // clang-format on
 
-// The chips of a pan lie in one group, which flies to the dustbin whole.
-MSSprite* chipsOf(MSSprite* pan) { return dynamic_cast<MSSprite*>(pan->getChildByName("Chips")); }
-
+// The 15 chips of a pan, its children of the raw tag.
 template <class F>
 void forChips(MSSprite* pan, F f) {
-    if (MSSprite* chips = chipsOf(pan))
-        for (MSSprite* chip : childrenTagged(chips, slot::kRaw)) f(chip);
+    for (MSSprite* chip : childrenTagged(pan, slot::kRaw)) f(chip);
 }
 
 // Each chip's fried and burnt overlays.
@@ -73,13 +70,9 @@ void QorT35_Nachos::setUpNachos() {
             cornerLayer(pan, "QorT35_Nachos_Pan2.png", Vec2(9, 39), 1, slot::kKeepShown, true);
         oil->runAction(frameLoop("QorT35_Nachos_OilAnim", 0, 10, 0.08f));
         cornerLayer(pan, "QorT35_Nachos_Pan3.png", 2, slot::kKeep);
-        MSSprite* chips = MSSprite::create();
-        chips->setName("Chips");
-        chips->setVisible(false);
-        pan->addChild(chips, 1, slot::kRaw);
         for (int n = 0; n < kChipCount; ++n) {
-            MSSprite* chip = cornerLayer(chips, numbered("QorT35_NachosInPanRaw", n), Vec2(0, 0), 0,
-                                         slot::kRaw, true);
+            MSSprite* chip = cornerLayer(pan, numbered("QorT35_NachosInPanRaw", n), Vec2(0, 0), 1,
+                                         slot::kRaw, false);
             cornerLayer(chip, numbered("QorT35_NachosInPanReady", n), Vec2(0, 0), 0, slot::kCooked,
                         true)
                 ->setOpacity(0);
@@ -112,10 +105,6 @@ void QorT35_Nachos::setUpNachos() {
             fade->setOpacity(255);
             fade->runAction(FadeOut::create(t));
         });
-        if (MSSprite* chips = chipsOf(pan)) {
-            chips->stopAllActions();
-            chips->setVisible(true);
-        }
         forChips(pan, [t](MSSprite* chip) {
             chip->stopAllActions();
             chip->setPosition(Vec2(0, 0));
@@ -154,16 +143,17 @@ void QorT35_Nachos::setUpNachos() {
     Plating::Params plating;
     plating.targets = rowOf(nachosPlates);
     plating.show = [](MSSprite* plate, MSSprite*) { hopOnPart(plate, kChips, 0.03f); };
-    // The pan's burnt chips fly to the dustbin together, as one throw.
+    // Each chip's burnt picture flies to the dustbin on its own: 15 throws.
     plating.burntFood = [](MSSprite* pan) {
-        forChips(pan, [](MSSprite* chip) {
-            chip->stopAllActions();
-            forOverlays(chip, slot::kBurnt, [](Node* burnt) {
-                burnt->setVisible(true);
-                burnt->setOpacity(255);
-            });
+        std::vector<MSSprite*> burnt;
+        forChips(pan, [&burnt](MSSprite* chip) {
+            const std::vector<MSSprite*> looks = childrenTagged(chip, slot::kBurnt);
+            for (MSSprite* look : looks) look->setVisible(false);
+            if (looks.empty()) return;
+            looks.front()->setVisible(true);
+            burnt.push_back(looks.front());
         });
-        return chipsOf(pan);
+        return burnt;
     };
     fryPlating = Plating(this, plating);
 
@@ -188,14 +178,17 @@ void QorT35_Nachos::setUpNachos() {
                                 }}));
     Station pans = cookerRow(this, nachosPans, 0, nachosPlates, kChips, &fryPlating);
     // At rest the pan is empty, its oil flowing again; the chips are unseen.
-    pans.afterReset = [](MSSprite* pan) {
+    // A burnt picture still flying (the pan resets as each flight ends) is
+    // left to end its flight.
+    pans.afterReset = [this](MSSprite* pan) {
         restartParticles(pan, kOilFlow);
-        forChips(pan, [](MSSprite* chip) {
+        forChips(pan, [this](MSSprite* chip) {
             chip->stopAllActions();
             chip->setVisible(false);
             chip->setOpacity(255);
             for (int tag : {slot::kCooked, slot::kBurnt})
-                forOverlays(chip, tag, [](Node* look) {
+                forOverlays(chip, tag, [this](Node* look) {
+                    if (inDustbinFlight(look)) return;
                     look->stopAllActions();
                     look->setOpacity(0);
                 });

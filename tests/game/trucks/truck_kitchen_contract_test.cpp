@@ -538,7 +538,7 @@ TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
             EXPECT_FALSE(slot->getIsItemReady());
             EXPECT_FALSE(slot->getIsBurned());
             EXPECT_EQ(slot->getReceipe(), -1);
-            EXPECT_TRUE(slot->isVisible());
+            EXPECT_EQ(slot->isVisible(), !s.hiddenWhenEmpty);
             // What a refill started at once (a glass the mixer fills) is not left over.
             if (s.reset == SlotReset::Full && !slot->getIsBusy())
                 for (engine::Node* child : slot->getChildren())

@@ -137,6 +137,30 @@ TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
     EXPECT_EQ(second->getReceipe(), 505);
 }
 
+// A patty lands on its plate with the cheese's swing: a turn to -30 over
+// 0.07 s, back, to 30 and back; a cupcake lands without one.
+TEST_F(CheeseBurgerKitchenTest, APattyLandsSwingingACupCakeStill) {
+    build();
+    tap(station(14));
+    runFor(7.1f);
+    tap(station(18));
+    runFor(0.04f);
+    const std::vector<MSSprite*> patty = childrenTagged(station(21), 1014);
+    ASSERT_FALSE(patty.empty());
+    EXPECT_LT(patty[0]->getRotation(), -5) << "on its first turn, to -30";
+    EXPECT_GE(patty[0]->getRotation(), -30);
+    runFor(0.5f);
+    EXPECT_FLOAT_EQ(patty[0]->getRotation(), 0) << "upright once landed";
+
+    tap(station(24));
+    runFor(6.1f);
+    tap(station(27));
+    runFor(0.04f);
+    ASSERT_EQ(station(30)->getReceipe(), 508);
+    for (MSSprite* cake : childrenTagged(station(30), 1018))
+        EXPECT_FLOAT_EQ(cake->getRotation(), 0);
+}
+
 TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
     setItemLevel(29, 16, 2);  // two plates
     build();

@@ -55,16 +55,23 @@ TEST_F(PieKitchenTest, TheJuicePotFillsItsGlassesByItself) {
     setItemLevel(32, 6, 2);  // two glasses, 4 s a run
     build();
     EXPECT_TRUE(station(4)->getIsBusy());
-    EXPECT_EQ(station(5)->getScale(), 0) << "an empty glass is not seen";
+    for (int k : {0, 1}) {
+        EXPECT_FALSE(station(5 + k)->isVisible()) << "an empty glass stands hidden";
+        EXPECT_EQ(station(5 + k)->getScale(), 1) << "at its home scale";
+    }
     runFor(4.2f);
     for (int k : {0, 1}) {
         EXPECT_EQ(station(5 + k)->getReceipe(), 505);
+        EXPECT_TRUE(station(5 + k)->isVisible());
         EXPECT_EQ(station(5 + k)->getScale(), 1);
     }
     EXPECT_EQ(station(7)->getReceipe(), -1) << "the locked glass stays empty";
+    EXPECT_EQ(station(7)->getOpacity(), 254);
     EXPECT_FALSE(station(4)->getIsBusy());
     kitchen->resetItem(station(6), -1, -1);
     EXPECT_EQ(station(6)->getReceipe(), -1);
+    EXPECT_FALSE(station(6)->isVisible()) << "served, it is put back hidden";
+    EXPECT_EQ(station(6)->getScale(), 1);
     EXPECT_TRUE(station(4)->getIsBusy());
     runFor(4.2f);
     EXPECT_EQ(station(6)->getReceipe(), 505);

@@ -1,15 +1,18 @@
 // The nachos kitchen's own rules on the fake clock: nachos take two of their
 // three toppings, the sauce from the sauce maker's bowl by its level; the pie
 // oven's bake fills every free plate; the kiwi punch machine fills its glasses
-// by itself; a pancake takes syrup and the Boo topping once each; a pan's
-// burnt chips go to the dustbin as one throw. What every kitchen keeps is in
-// truck_kitchen_contract_test.cpp.
+// by itself; a pancake takes syrup and the Boo topping once each; each of a
+// pan's burnt chips flies to the dustbin on its own. What every kitchen keeps
+// is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
+#include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "level/pa_top_panel.h"
 #include "trucks/t35_nachos/t35_nachos.h"
 
 namespace {
@@ -153,7 +156,15 @@ TEST_F(NachosKitchenTest, ACookedPancakeFliesUpOntoItsPlateAndDropsBack) {
     }
 }
 
-TEST_F(NachosKitchenTest, APansBurntChipsGoToTheDustbinAsOneThrow) {
+// Every picture of the tag under the node, at any depth.
+void collectTagged(engine::Node* node, int tag, std::vector<engine::Node*>& found) {
+    for (engine::Node* child : node->getChildren()) {
+        if (child->getTag() == tag) found.push_back(child);
+        collectTagged(child, tag, found);
+    }
+}
+
+TEST_F(NachosKitchenTest, EachBurntChipFliesToTheDustbinOnItsOwn) {
     build();
     MSSprite* pan = station(9);
     tap(station(4));
@@ -162,13 +173,48 @@ TEST_F(NachosKitchenTest, APansBurntChipsGoToTheDustbinAsOneThrow) {
     tap(pan);
     EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps burnt chips";
     EXPECT_EQ(station(12)->getActionStep(), 0);
+
+    std::vector<engine::Node*> burnt;
+    collectTagged(pan, 1204, burnt);
     doubleTap(pan);
-    runFor(0.5f);
+    runFor(0.1f);  // half way through the 0.2 s flights
+    ASSERT_EQ(burnt.size(), 15u);
+    int flying = 0;
+    for (engine::Node* chip : burnt) {
+        const bool away = chip->getPosition().distance(engine::Vec2(0, 0)) > 20;
+        if (chip->isVisible() && away && chip->getScaleX() < 1 && layer->inDustbinFlight(chip))
+            ++flying;
+    }
+    EXPECT_EQ(flying, 15) << "15 burnt pictures, each its own flight";
+
+    runFor(0.4f);
     EXPECT_FALSE(pan->getIsBurned());
     EXPECT_FALSE(pan->getIsItemReady());
-    EXPECT_FALSE(pan->getChildByName("Chips")->isVisible()) << "the pan is empty again";
+    EXPECT_FALSE(pan->getIsBusy());
+    for (engine::Node* chip : burnt) {
+        EXPECT_FALSE(layer->inDustbinFlight(chip));
+        EXPECT_EQ(chip->getPosition(), engine::Vec2(0, 0)) << "back in its chip";
+        EXPECT_FLOAT_EQ(chip->getScaleX(), 1);
+        EXPECT_FALSE(chip->getParent()->isVisible()) << "the pan is empty again";
+    }
     tap(station(4));
     EXPECT_TRUE(pan->getIsBusy()) << "and fries again";
+}
+
+TEST_F(NachosKitchenTest, FifteenBurntChipsThrownLoseANoDustbinLevelOnce) {
+    build();
+    LevelGoalType = {6, 0, 2};
+    MSSprite* pan = station(9);
+    tap(station(4));
+    runFor(7.1f + 20.1f);
+    ASSERT_TRUE(pan->getIsBurned());
+    const int before = layer->getTopPanel()->failureCount();
+    doubleTap(pan);
+    runFor(0.3f);
+    EXPECT_EQ(GLV::getInstance()->getFailReason(), -1) << "the report comes after the flights";
+    runFor(0.3f);
+    EXPECT_EQ(GLV::getInstance()->getFailReason(), kFailRestriction);
+    EXPECT_EQ(layer->getTopPanel()->failureCount() - before, 1) << "15 reports, one failure";
 }
 
 }  // namespace
