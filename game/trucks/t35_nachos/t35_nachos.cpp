@@ -86,13 +86,12 @@ void hopOnAll(MSSprite* dish, std::initializer_list<int> tags, float step) {
 QorT35_Nachos::QorT35_Nachos() : KitchenScene(35, {.dustbinPoint = Vec2(1200, 54)}) {}
 
 std::vector<std::string> QorT35_Nachos::truckSounds() const {
-    // The design's list, and the kiwi punch machine's running sound, which
-    // it plays as well.
+    // The kiwi punch machine's running sound is not among them: it loads on
+    // its first play.
     return {"dustbin throw.mp3",     "extra item add.mp3",      "pick 1_common.mp3",
             "pick 2_common.mp3",     "pick 4_common.mp3",       "pick 7_common.mp3",
             "cream add.mp3",         "liquid boil_truck 3.mp3", "deep fry_truck 1.mp3",
-            "oven door_truck 2.mp3", "oven run_truck 2.mp3",    "meat fry_truck 12.mp3",
-            "mixer run_truck 1.mp3"};
+            "oven door_truck 2.mp3", "oven run_truck 2.mp3",    "meat fry_truck 12.mp3"};
 }
 
 std::span<const DecorRow> QorT35_Nachos::decorations() const { return kDecorations; }
