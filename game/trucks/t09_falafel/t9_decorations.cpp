@@ -20,8 +20,9 @@ void water(Node* n) { n->runAction(frameLoop("T9FF_WaterFrame", 0, 15)); }
 
 void waves(Node* n) { n->runAction(frameLoop("T9FF_WaveFrame", 0, 14)); }
 
-// Forever: wait 1 s, then a 1 s move to the base plus a fresh offset of at
-// most r on each axis (it never wanders off).
+// Forever: wait 1 s, then start a 1 s move to the base plus a fresh offset of
+// at most r on each axis (it never wanders off). The next wait runs with the
+// move, so each move starts as the last one ends.
 void drift(Node* n, int r) {
     const Vec2 base = n->getPosition();
     n->runAction(RepeatForever::create(Sequence::create(
@@ -29,21 +30,20 @@ void drift(Node* n, int r) {
             Random& rnd = Random::get();
             const Vec2 to = base + Vec2(float(rnd.uniformInt(-r, r)), float(rnd.uniformInt(-r, r)));
             n->runAction(MoveTo::create(1.0f, to));
-        }),
-        DelayTime::create(1.0f))));
+        }))));
 }
 void petal(Node* n) { drift(n, 5); }
 void candle(Node* n) { drift(n, 7); }
 void nearCandle(Node* n) { drift(n, 5); }  // the second left candle keeps closer
 
-// Forever: wait 1 s, then a 1 s turn to a whole angle of -2 to 1 degrees.
+// Forever: wait 1 s, then start a 1 s turn to a whole angle of -2 to 1
+// degrees, the next wait running with it.
 void rock(Node* n) {
     n->runAction(RepeatForever::create(
         Sequence::create(DelayTime::create(1.0f), CallFunc::create([n] {
                              const int angle = int(Random::get().uniformReal(-2, 2));
                              n->runAction(RotateTo::create(1.0f, float(angle)));
-                         }),
-                         DelayTime::create(1.0f))));
+                         }))));
 }
 
 // A flame's flicker: it tilts about all three axes while it breathes.

@@ -39,8 +39,9 @@ constexpr int kPour = 1023;  // a glass's pouring stream
 // Where a glass's potion starts, below the glass's shape, before it rises.
 constexpr Vec2 kFillLow{4, -40};
 
-// Frying food jiggles: forever, a 0.7 s wait, then a 0.7 s move to a fresh
-// offset of at most 2 on each axis from where it lies.
+// Frying food jiggles: forever, a 0.7 s wait, then the start of a 0.7 s move
+// to a fresh offset of at most 2 on each axis from where it lies; the next
+// wait runs with the move, so the food never rests.
 void jiggle(Node* piece) {
     const Vec2 home = centreOf(piece->getParent());
     piece->runAction(RepeatForever::create(Sequence::create(
@@ -48,8 +49,7 @@ void jiggle(Node* piece) {
             Random& rnd = Random::get();
             const Vec2 to = home + Vec2(float(rnd.uniformInt(-2, 2)), float(rnd.uniformInt(-2, 2)));
             piece->runAction(MoveTo::create(0.7f, to));
-        }),
-        DelayTime::create(0.7f))));
+        }))));
 }
 
 // The rows, front to back, numbered from slot 0.

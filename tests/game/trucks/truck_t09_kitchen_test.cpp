@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/glv.h"
@@ -113,6 +114,34 @@ TEST_F(FalafelKitchenTest, LeftCandlesDriftWithinTheirOwnReach) {
     }
     for (int k = 0; k < 2; ++k) EXPECT_LE(widest[k], expected[k].reach + 0.01f) << k;
     EXPECT_GT(widest[0], 5) << "the outer candle uses its wider reach";
+}
+
+// The petals and candles start a fresh 1 s drift each second, and frying
+// falafel a fresh 0.7 s jiggle every 0.7 s: each new move starts as the last
+// ends, so none of them rests between moves.
+TEST_F(FalafelKitchenTest, DriftsAndJigglesMoveOnWithoutARest) {
+    build();
+    std::vector<engine::Node*> drifting;
+    for (engine::Node* c : kitchen->getPlayArea()->getChildren()) {
+        const std::string name = c->getDisplayFrameName();
+        if (name.find("Patels") != std::string::npos || name.find("Candle0") != std::string::npos)
+            drifting.push_back(c);
+    }
+    ASSERT_EQ(drifting.size(), 17u);  // 12 petals, 4 candles and the lone right petal
+    const int frames = 600;
+    const std::vector<int> moved = framesMoving(drifting, frames);
+    for (std::size_t k = 0; k < drifting.size(); ++k)
+        EXPECT_GT(moved[k], frames * 8 / 10) << drifting[k]->getDisplayFrameName() << " " << k;
+
+    tap(station(23));  // the falafel storage starts fryer 26
+    runFor(0.1f);
+    std::vector<engine::Node*> frying;
+    for (engine::Node* c : station(26)->getChildren())
+        if (c->getTag() == slot::kCooked) frying.push_back(c);
+    ASSERT_FALSE(frying.empty());
+    const int fryFrames = 300;  // within the 7 s fry
+    const std::vector<int> jiggled = framesMoving(frying, fryFrames);
+    for (std::size_t k = 0; k < frying.size(); ++k) EXPECT_GT(jiggled[k], fryFrames * 8 / 10) << k;
 }
 
 // A fryer steams while it fries and smokes once its falafel burns; a toaster
