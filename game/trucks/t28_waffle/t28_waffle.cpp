@@ -345,9 +345,7 @@ void QorT28_Waffle::setupRoll() {
         nextHintStep(0, nullptr);
         runAction(SoundAction::create("bbq fire_truck 13.mp3", t, 0));
         restartParticles(rollOven, slot::kSteam);
-        // The oven keeps its home (567, 91) through a bake: the design's
-        // (567, 92) here would leave it a unit higher for good, as nothing
-        // puts it back.
+        settleOven();
         for (int tag : {slot::kRaw, slot::kCooked})
             for (MSSprite* rolls : childrenTagged(rollOven, tag)) {
                 rolls->stopAllActions();
@@ -385,6 +383,7 @@ void QorT28_Waffle::setupRoll() {
     };
     hooks.onDone = [this] {
         stopParticles(rollOven, slot::kSteam);
+        settleOven();
         forChildren(rollOven, kGlow, [](Node* glow) {
             glow->stopAllActions();
             glow->setOpacity(0);
@@ -395,6 +394,15 @@ void QorT28_Waffle::setupRoll() {
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a bake with no plate free is lost
     ovenLine = BatchMachine(this, cfg(), 7, rollOven, rollPlate, hooks, options);
+}
+
+// A bake starts and ends with the oven at rest at (567, 92), a unit below
+// where the kitchen first draws it.
+void QorT28_Waffle::settleOven() {
+    rollOven->stopAllActions();
+    rollOven->setPosition(Vec2(567, 92));
+    rollOven->setScale(1);
+    rollOven->setRotation(0);
 }
 
 // --- Egg bread ---------------------------------------------------------------------------

@@ -40,6 +40,7 @@ private:
     void buildTutorials() override;
     void setupWaffle();
     void setupRoll();
+    void settleOven();
     void setupEggBread();
     void setupStrawberryMojito();
     void setupChocolate();

@@ -25,6 +25,7 @@
 namespace {
 
 using namespace t28parts;
+using engine::Vec2;
 
 // Station identities; a row's slots follow its first one.
 namespace id {
@@ -152,6 +153,25 @@ TEST_F(WaffleKitchenTest, PanAndOvenFillEveryEmptyPlateAndABreadTakesOneTopping)
     tap(station(id::kRollOven));
     runFor(3.1f);
     EXPECT_FALSE(station(id::kRollOven)->getIsBusy());
+}
+
+// The oven rests at (567, 92) from its first bake on, a unit below where the
+// kitchen first draws it, and a bake leaves it upright at scale 1.
+TEST_F(WaffleKitchenTest, TheOvenSettlesAUnitLowerWhenABakeStartsAndEnds) {
+    topUp({7});
+    build();
+    MSSprite* oven = station(id::kRollOven);
+    EXPECT_EQ(oven->getPosition(), Vec2(567, 91));
+    tap(oven);
+    runFor(0.05f);
+    EXPECT_EQ(oven->getPosition(), Vec2(567, 92)) << "placed as the bake starts";
+    oven->setPosition(Vec2(500, 50));
+    oven->setRotation(15);
+    runFor(3.1f);
+    EXPECT_FALSE(oven->getIsBusy());
+    EXPECT_EQ(oven->getPosition(), Vec2(567, 92)) << "put back as it ends";
+    EXPECT_FLOAT_EQ(oven->getRotation(), 0);
+    EXPECT_FLOAT_EQ(oven->getScale(), 1);
 }
 
 TEST_F(WaffleKitchenTest, TheMojitoMachineFillsEveryGlassAndAStrawMakesTheSecondDrink) {
