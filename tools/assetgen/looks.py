@@ -572,8 +572,14 @@ def _prize_outline(ctx, shape, w, h):
 
 
 # Where a prize's name lies in its shape: (centre y, box height) of h.
-PRIZE_NAME_BAND = {"guest": (0.68, 0.6), "serve": (0.5, 0.56), "pot": (0.55, 0.68),
-                   "gem": (0.32, 0.58), "flame": (0.58, 0.66)}
+PRIZE_NAME_BAND = {"serve": (0.5, 0.56), "pot": (0.55, 0.68), "flame": (0.58, 0.66)}
+# The new truck's gift box writes its count ("X10", "X2") over the middle
+# band of its right part (x over 0.56, y 0.24 to 0.76 of the picture): the
+# gem and the guest, which it always gives, keep their words out of it,
+# each as (centre x, centre y, width, height) shares: the key word first,
+# then the words before it.
+PRIZE_NAME_CLEAR = {"gem": ((0.5, 0.12, 0.94, 0.24),),
+                    "guest": ((0.5, 0.88, 0.98, 0.24), (0.28, 0.5, 0.5, 0.28))}
 
 
 def draw_prizeshape(cv, name, label, colour, shape):
@@ -609,7 +615,11 @@ def draw_prizeshape(cv, name, label, colour, shape):
     words = label.split()
     head, key = " ".join(words[:-1]), words[-1] if words else ""
     ink = dict(colour=(1, 1, 1), outline=shade(c, 0.3), face=DISH_FONT, most=h)
-    if len(head) > 2:
+    spots = PRIZE_NAME_CLEAR.get(shape)
+    if spots:
+        for words_at, (sx, sy, sw, sh) in zip((key, head), spots):
+            text(ctx, words_at, w * sx, h * sy, w * sw, h * sh, **ink)
+    elif len(head) > 2:
         top = h * (band_y - band_h / 2)
         text(ctx, head, w / 2, top + h * band_h * 0.15, w * 0.7, h * band_h * 0.3, **ink)
         text(ctx, key, w / 2, top + h * band_h * 0.65, w * 0.98, h * band_h * 0.7, **ink)
