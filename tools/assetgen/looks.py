@@ -1923,25 +1923,26 @@ def draw_pieceat(cv, name, label, colour):
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
     """A delivery bag: a sack tied at the top with a tag, open around it.
     It stands on the picture's middle, the skeleton's root, so the lower
-    half stays open."""
+    half stays open. Its neck starts a fifth down, clear of the top: the
+    delivery board's title stands just above the second bag."""
     ctx, w, h = cv.ctx, cv.w, cv.h / 2
     c = colour or (0.72, 0.52, 0.33)
-    ctx.move_to(w * 0.38, h * 0.3)
-    ctx.curve_to(w * 0.05, h * 0.45, w * 0.05, h * 0.95, w * 0.5, h * 0.95)
-    ctx.curve_to(w * 0.95, h * 0.95, w * 0.95, h * 0.45, w * 0.62, h * 0.3)
+    ctx.move_to(w * 0.38, h * 0.38)
+    ctx.curve_to(w * 0.05, h * 0.5, w * 0.05, h * 0.95, w * 0.5, h * 0.95)
+    ctx.curve_to(w * 0.95, h * 0.95, w * 0.95, h * 0.5, w * 0.62, h * 0.38)
     ctx.close_path()
     outlined(ctx, c, shade(c, 0.5), max(1.5, w * 0.02))
-    ctx.move_to(w * 0.38, h * 0.3)
-    ctx.line_to(w * 0.3, h * 0.08)
-    ctx.line_to(w * 0.7, h * 0.08)
-    ctx.line_to(w * 0.62, h * 0.3)
+    ctx.move_to(w * 0.38, h * 0.38)
+    ctx.line_to(w * 0.3, h * 0.2)
+    ctx.line_to(w * 0.7, h * 0.2)
+    ctx.line_to(w * 0.62, h * 0.38)
     ctx.close_path()
     outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1.5, w * 0.02))
-    ctx.rectangle(w * 0.36, h * 0.27, w * 0.28, h * 0.06)
+    ctx.rectangle(w * 0.36, h * 0.35, w * 0.28, h * 0.06)
     outlined(ctx, (0.85, 0.2, 0.25), (0.45, 0.1, 0.1), 1.5)
     n = _last_number(name, 1)
-    text(ctx, str(n), w / 2, h * 0.66, w * 0.3, h * 0.25, colour=(1, 1, 1), outline=shade(c, 0.35))
-    cv.solid(w * 0.25, h * 0.45, w * 0.5, h * 0.42)
+    text(ctx, str(n), w / 2, h * 0.7, w * 0.3, h * 0.22, colour=(1, 1, 1), outline=shade(c, 0.35))
+    cv.solid(w * 0.25, h * 0.5, w * 0.5, h * 0.38)
 
 
 def draw_paneltab(cv, name, label, colour):
