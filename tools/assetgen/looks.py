@@ -868,6 +868,18 @@ def draw_stationtopleft(cv, name, label, colour):
     draw_stationtop(cv, name, label, colour, left=True)
 
 
+def draw_stationmidleft(cv, name, label, colour):
+    """A pan the kitchen's counter strips cross at its top on one rack and
+    at its foot on the next (truck 4's stacked pans), its food over its
+    right part: its name on the left, a little below its middle, where
+    neither strip reaches."""
+    _station_box(cv, name, colour)
+    band = min(cv.h * NAME_BAND, 20)
+    text(cv.ctx, label, cv.w * 0.22, cv.h * 0.62, cv.w * 0.38, band, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15))
+    cv.tap = True
+
+
 def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
     """A machine's frame drawn over the stations it holds (an oven's back, a
     waffle iron's body): a border, open inside, so what it holds shows and
@@ -2115,7 +2127,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
