@@ -569,8 +569,14 @@ def _prize_outline(ctx, shape, w, h):
 
 
 # Where a prize's name lies in its shape: (centre y, box height) of h.
-PRIZE_NAME_BAND = {"guest": (0.68, 0.6), "serve": (0.5, 0.56), "pot": (0.55, 0.68),
-                   "gem": (0.32, 0.58), "flame": (0.58, 0.66)}
+PRIZE_NAME_BAND = {"serve": (0.5, 0.56), "pot": (0.55, 0.68), "flame": (0.58, 0.66)}
+# The new truck's gift box writes its count ("X10", "X2") over the middle
+# band of its right part (x over 0.56, y 0.24 to 0.76 of the picture): the
+# gem and the guest, which it always gives, keep their words out of it,
+# each as (centre x, centre y, width, height) shares: the key word first,
+# then the words before it.
+PRIZE_NAME_CLEAR = {"gem": ((0.5, 0.12, 0.94, 0.24),),
+                    "guest": ((0.5, 0.88, 0.98, 0.24), (0.28, 0.5, 0.5, 0.28))}
 
 
 def draw_prizeshape(cv, name, label, colour, shape):
@@ -606,7 +612,11 @@ def draw_prizeshape(cv, name, label, colour, shape):
     words = label.split()
     head, key = " ".join(words[:-1]), words[-1] if words else ""
     ink = dict(colour=(1, 1, 1), outline=shade(c, 0.3), face=DISH_FONT, most=h)
-    if len(head) > 2:
+    spots = PRIZE_NAME_CLEAR.get(shape)
+    if spots:
+        for words_at, (sx, sy, sw, sh) in zip((key, head), spots):
+            text(ctx, words_at, w * sx, h * sy, w * sw, h * sh, **ink)
+    elif len(head) > 2:
         top = h * (band_y - band_h / 2)
         text(ctx, head, w / 2, top + h * band_h * 0.15, w * 0.7, h * band_h * 0.3, **ink)
         text(ctx, key, w / 2, top + h * band_h * 0.65, w * 0.98, h * band_h * 0.7, **ink)
@@ -698,8 +708,27 @@ def draw_numbered(cv, name, label, colour):
 def draw_padicon(cv, name, label, colour):
     """A booster's small picture: drawn with a clear rim, as a picture with room
     around it, so a count written right beside it (the offers) stays clear
-    of its disk."""
-    draw_icontop(cv, name, label, colour, fill=0.8, words=(1.75, 0.8))
+    of its disk. The shop's bundles show it about 35 px high, so its name
+    takes the whole upper half (the booster page and the level select write
+    their counts over the lower one): the word that tells the boosters apart
+    ("Guest", "Time", "Cook") across the full width, the word before it
+    ("Extra", "Insta") small above; a short first word ("2x", "No") stays
+    on the line with it."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    r = (min(w, h) / 2 - 1.5) * 0.8
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
+    words = label.split()
+    head, key = " ".join(words[:-1]), words[-1] if words else ""
+    ink = dict(colour=(1, 1, 1), outline=shade(c, 0.35), face=DISH_FONT, most=h)
+    if len(head) > 2:
+        text(ctx, head, w / 2, h * 0.12, w * 0.62, h * 0.14, **ink)
+        text(ctx, key, w / 2, h * 0.335, w * 0.96, h * 0.27, **ink)
+    else:
+        text(ctx, label, w / 2, h * 0.29, w * 0.96, h * 0.32, **ink)
+    k = r * 0.7
+    cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
 def draw_lock(cv, name, label, colour):
@@ -834,6 +863,18 @@ def draw_stationtop(cv, name, label, colour, left=False):
 
 def draw_stationtopleft(cv, name, label, colour):
     draw_stationtop(cv, name, label, colour, left=True)
+
+
+def draw_stationmidleft(cv, name, label, colour):
+    """A pan the kitchen's counter strips cross at its top on one rack and
+    at its foot on the next (truck 4's stacked pans), its food over its
+    right part: its name on the left, a little below its middle, where
+    neither strip reaches."""
+    _station_box(cv, name, colour)
+    band = min(cv.h * NAME_BAND, 20)
+    text(cv.ctx, label, cv.w * 0.22, cv.h * 0.62, cv.w * 0.38, band, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15))
+    cv.tap = True
 
 
 def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
@@ -1891,25 +1932,26 @@ def draw_pieceat(cv, name, label, colour):
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
     """A delivery bag: a sack tied at the top with a tag, open around it.
     It stands on the picture's middle, the skeleton's root, so the lower
-    half stays open."""
+    half stays open. Its neck starts a fifth down, clear of the top: the
+    delivery board's title stands just above the second bag."""
     ctx, w, h = cv.ctx, cv.w, cv.h / 2
     c = colour or (0.72, 0.52, 0.33)
-    ctx.move_to(w * 0.38, h * 0.3)
-    ctx.curve_to(w * 0.05, h * 0.45, w * 0.05, h * 0.95, w * 0.5, h * 0.95)
-    ctx.curve_to(w * 0.95, h * 0.95, w * 0.95, h * 0.45, w * 0.62, h * 0.3)
+    ctx.move_to(w * 0.38, h * 0.38)
+    ctx.curve_to(w * 0.05, h * 0.5, w * 0.05, h * 0.95, w * 0.5, h * 0.95)
+    ctx.curve_to(w * 0.95, h * 0.95, w * 0.95, h * 0.5, w * 0.62, h * 0.38)
     ctx.close_path()
     outlined(ctx, c, shade(c, 0.5), max(1.5, w * 0.02))
-    ctx.move_to(w * 0.38, h * 0.3)
-    ctx.line_to(w * 0.3, h * 0.08)
-    ctx.line_to(w * 0.7, h * 0.08)
-    ctx.line_to(w * 0.62, h * 0.3)
+    ctx.move_to(w * 0.38, h * 0.38)
+    ctx.line_to(w * 0.3, h * 0.2)
+    ctx.line_to(w * 0.7, h * 0.2)
+    ctx.line_to(w * 0.62, h * 0.38)
     ctx.close_path()
     outlined(ctx, shade(c, 1.15), shade(c, 0.5), max(1.5, w * 0.02))
-    ctx.rectangle(w * 0.36, h * 0.27, w * 0.28, h * 0.06)
+    ctx.rectangle(w * 0.36, h * 0.35, w * 0.28, h * 0.06)
     outlined(ctx, (0.85, 0.2, 0.25), (0.45, 0.1, 0.1), 1.5)
     n = _last_number(name, 1)
-    text(ctx, str(n), w / 2, h * 0.66, w * 0.3, h * 0.25, colour=(1, 1, 1), outline=shade(c, 0.35))
-    cv.solid(w * 0.25, h * 0.45, w * 0.5, h * 0.42)
+    text(ctx, str(n), w / 2, h * 0.7, w * 0.3, h * 0.22, colour=(1, 1, 1), outline=shade(c, 0.35))
+    cv.solid(w * 0.25, h * 0.5, w * 0.5, h * 0.38)
 
 
 def draw_paneltab(cv, name, label, colour):
@@ -2082,7 +2124,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
