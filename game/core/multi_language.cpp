@@ -16,21 +16,6 @@ namespace {
 
 bool validLanguage(int id) { return id >= 0 && id < kLanguageCount; }
 
-std::string lookUp(const std::string& text);
-
-}  // namespace
-
-bool loadMultiLanguage() {
-    towerPositions = engine::FileUtils::getInstance()->getValueMapFromFile(kDictionaryFile);
-    if (towerPositions.empty()) {
-        engine::log("MultiLanguage: no dictionary in %s; texts stay in English", kDictionaryFile);
-        return false;
-    }
-    return true;
-}
-
-namespace {
-
 std::string lookUp(const std::string& text) {
     std::size_t index = static_cast<std::size_t>(LanguageID);
     if (!validLanguage(LanguageID)) {
@@ -48,10 +33,6 @@ std::string lookUp(const std::string& text) {
     }
     return list[index].asString();
 }
-
-}  // namespace
-
-namespace {
 
 // The text with each number in it ("10", "50.8", "4,99") written as "%d",
 // and those numbers in order: a label that joins a count to its words
@@ -97,6 +78,15 @@ std::string lookUpWithNumbers(const std::string& text, std::string& key) {
 }
 
 }  // namespace
+
+bool loadMultiLanguage() {
+    towerPositions = engine::FileUtils::getInstance()->getValueMapFromFile(kDictionaryFile);
+    if (towerPositions.empty()) {
+        engine::log("MultiLanguage: no dictionary in %s; texts stay in English", kDictionaryFile);
+        return false;
+    }
+    return true;
+}
 
 std::string MultiLanguage(const std::string& text) {
     std::string key;

@@ -26,6 +26,20 @@ bool hasWord(const std::string& text) {
     return false;
 }
 
+bool leftInEnglish(const std::string& key) { return hasWord(key) && !towerPositions.count(key); }
+
+bool isLetter(const std::string& text, std::size_t at) {
+    return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]));
+}
+
+// Whether `part` stands in `text` as whole words.
+bool holdsWords(const std::string& text, const std::string& part) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        if ((at == 0 || !isLetter(text, at - 1)) && !isLetter(text, at + part.size())) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void setTranslationJournal(bool on) {
@@ -44,39 +58,6 @@ void journalShownAs(const std::string& shown, const std::string& now) {
     const auto it = journal().find(shown);
     if (it != journal().end()) journal()[now] = std::string(it->second);
 }
-
-std::vector<int> carriedLanguages() {
-    std::vector<int> out;
-    for (int language = 1; language < kLanguageCount; ++language) {
-        for (const auto& [english, row] : towerPositions) {
-            const engine::ValueVector& list = row.asValueVector();
-            if (std::size_t(language) < list.size() && !list.empty() &&
-                list[std::size_t(language)].asString() != list[0].asString()) {
-                out.push_back(language);
-                break;
-            }
-        }
-    }
-    return out;
-}
-
-namespace {
-
-bool leftInEnglish(const std::string& key) { return hasWord(key) && !towerPositions.count(key); }
-
-bool isLetter(const std::string& text, std::size_t at) {
-    return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]));
-}
-
-// Whether `part` stands in `text` as whole words.
-bool holdsWords(const std::string& text, const std::string& part) {
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
-        if ((at == 0 || !isLetter(text, at - 1)) && !isLetter(text, at + part.size())) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 std::string keyLeftInEnglish(const std::string& shown, const std::set<std::string>& names) {
     const auto it = journal().find(shown);

@@ -2,7 +2,6 @@
 
 #include <set>
 #include <string>
-#include <vector>
 
 // Which dictionary key each shown text came from, kept only while switched
 // on (the automation driver's language check): a label on the screen maps
@@ -17,10 +16,6 @@ void journalLookup(const std::string& key, const std::string& shown);
 
 // Notes that a shown text now shows as `now` (upper-cased in English).
 void journalShownAs(const std::string& shown, const std::string& now);
-
-// The languages the dictionary carries (those with any entry that is not
-// the English), as their ids.
-std::vector<int> carriedLanguages();
 
 // The English text behind `shown` when the journal saw it looked up, has
 // words and has no row in the dictionary, or, for a text joined from parts,

@@ -108,7 +108,6 @@ TEST_F(TextTest, JournalNamesTheTextsWithoutARow) {
                                           {200, 50}, {0, 0}, {}, 0);
     StringConvertToUpperCase(title);
     EXPECT_EQ(keyLeftInEnglish("NO ROW TITLE"), "no row title");
-    EXPECT_EQ(carriedLanguages(), (std::vector<int>{1, 2, 3}));
     setTranslationJournal(false);
     EXPECT_EQ(keyLeftInEnglish("No row here"), "");
 }
