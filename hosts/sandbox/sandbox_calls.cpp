@@ -43,11 +43,9 @@ struct SandboxHost::Call {
     static void readRecords(Call& c, const char* kind, Details details);
     static void readUsers(Call& c) { readRecords(c, "user", AndroidJNI_LBUserDetails); }
     static void readTeams(Call& c) { readRecords(c, "team", AndroidJNI_LBTeamDetails); }
-    // A chat write's work on the cloud file (none for a write the file
-    // keeps no trace of); the write then succeeds.
-    using ChatWork = void (*)(SandboxCloud&, const std::string& first, const std::string& second,
-                              const std::vector<std::string>& keys,
-                              const std::vector<std::string>& texts);
+    // A chat write's work on the cloud file, given the call's own arguments;
+    // the write then succeeds.
+    using ChatWork = void (*)(SandboxCloud&, const Call& args);
     static void chatWrite(Call& c, ChatWork work);
     static void readDocument(Call& c);
     static void readAllDocuments(Call& c);
@@ -219,20 +217,31 @@ void SandboxHost::Call::readRecords(Call& c, const char* kind, Details details) 
 const SandboxHost::Call::Row SandboxHost::Call::kChat[] = {
     {"LBCopyTeamChatDoc", Kind::RecordWrite,
      [](Call& c) {
-         chatWrite(c, [](SandboxCloud& cloud, const std::string& from, const std::string& to,
-                         const std::vector<std::string>&,
-                         const std::vector<std::string>&) { cloud.copyChat(from, to); });
+         chatWrite(
+             c, [](SandboxCloud& cloud, const Call& a) { cloud.copyChat(a.text(0), a.text(1)); });
      }},
-    {"LBRemoveTeamChat", Kind::RecordWrite, [](Call& c) { chatWrite(c, nullptr); }},
-    {"LBChatRemoveKey", Kind::RecordWrite, [](Call& c) { chatWrite(c, nullptr); }},
+    {"LBRemoveTeamChat", Kind::RecordWrite,
+     [](Call& c) {
+         chatWrite(c, [](SandboxCloud& cloud, const Call& a) { cloud.removeChat(a.text(0)); });
+     }},
+    // The array is the entry id, then the message keys to drop from its lines.
+    {"LBChatRemoveKey", Kind::RecordWrite,
+     [](Call& c) {
+         chatWrite(c, [](SandboxCloud& cloud, const Call& a) {
+             std::vector<std::string> entryAndKeys = a.list(1);
+             if (entryAndKeys.empty()) return;
+             const std::string entry = entryAndKeys.front();
+             entryAndKeys.erase(entryAndKeys.begin());
+             cloud.removeChatKeys(a.text(0), entry, entryAndKeys);
+         });
+     }},
     {"LBChatUpdateKey", Kind::RecordWrite,
      [](Call& c) {
-         chatWrite(c,
-                   [](SandboxCloud& cloud, const std::string& team, const std::string& sender,
-                      const std::vector<std::string>& keys, const std::vector<std::string>& texts) {
-                       for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
-                           cloud.putChat(team, {keys[i], sender, texts[i]});
-                   });
+         chatWrite(c, [](SandboxCloud& cloud, const Call& a) {
+             const std::vector<std::string> keys = a.list(2), texts = a.list(3);
+             for (std::size_t i = 0; i < keys.size() && i < texts.size(); ++i)
+                 cloud.putChat(a.text(0), {keys[i], a.text(1), texts[i]});
+         });
      }},
     {"LBChatReadAllMsg", Kind::Answer,
      [](Call& c) {
@@ -285,10 +294,8 @@ const SandboxHost::Call::Row SandboxHost::Call::kChat[] = {
 
 void SandboxHost::Call::chatWrite(Call& c, ChatWork work) {
     SandboxHost& h = c.host;
-    const std::string first = c.text(0), second = c.text(1);
-    const std::vector<std::string> keys = c.list(2), texts = c.list(3);
-    h.offThread(h.writeFrames(), [&h, work, first, second, keys, texts]() -> Answer {
-        if (work) work(h.cloud_, first, second, keys, texts);
+    h.offThread(h.writeFrames(), [&h, work, args = c.a]() -> Answer {
+        work(h.cloud_, Call{h, args, {}});
         return [] { AndroidJNI_LBDataUpdateSuccessCB(); };
     });
 }

@@ -296,4 +296,15 @@ bool SandboxCloud::removeChat(const std::string& team) {
     return del && del.text(1, team).step() == SQLITE_DONE;
 }
 
+bool SandboxCloud::removeChatKeys(const std::string& team, const std::string& entry,
+                                  const std::vector<std::string>& keys) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (const std::string& key : keys) {
+        Statement del(db_, "DELETE FROM chats WHERE team = ?1 AND sender = ?2 AND key = ?3");
+        if (!del || del.text(1, team).text(2, entry).text(3, key).step() != SQLITE_DONE)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace bridge

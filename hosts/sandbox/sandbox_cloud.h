@@ -74,6 +74,9 @@ public:
     bool putChat(const std::string& team, const ChatLine& line);
     bool copyChat(const std::string& from, const std::string& to);
     bool removeChat(const std::string& team);
+    // Drops the entry's lines stored under the given message keys.
+    bool removeChatKeys(const std::string& team, const std::string& entry,
+                        const std::vector<std::string>& keys);
 
 private:
     bool exec(const char* sql);

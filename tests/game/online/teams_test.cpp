@@ -167,6 +167,33 @@ TEST_F(Teams, TheChatListenerStartsOncePerTeamAndBatchesReachTheDisplay) {
     EXPECT_EQ(LBTChatTemp.rbegin()->second.second, "again");
 }
 
+TEST_F(Teams, ChatKeysAreReplacedRemovedAndTheChatDeleted) {
+    ASSERT_EQ(step("CreateTeam", [] { DataSave::LBCreateTeam(teamValues("p.one", "One")); }), 2);
+    DataSave::LBChatSendMsg("p.one", "hello", "p.one");
+    DataSave::LBChatSendMsg("p.one", "again", "p.one");
+    frames(4);
+    const auto lines = sandbox->cloud().chat("p.one");
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string hello = lines[0].key, again = lines[1].key;
+
+    DataSave::LBChatUpdateKey("p.one", "p.one", {hello}, {"hello, edited"});
+    frames(4);
+    EXPECT_EQ(sandbox->cloud().chat("p.one")[0].text, "hello, edited");
+
+    // Another entry's key is left alone; the entry's own goes.
+    DataSave::LBChatRemoveKey("p.one", "p.two", {again});
+    frames(4);
+    EXPECT_EQ(sandbox->cloud().chat("p.one").size(), 2u);
+    DataSave::LBChatRemoveKey("p.one", "p.one", {again});
+    frames(4);
+    ASSERT_EQ(sandbox->cloud().chat("p.one").size(), 1u);
+    EXPECT_EQ(sandbox->cloud().chat("p.one").back().key, hello);
+
+    DataSave::LBRemoveTeamChat("p.one");
+    frames(4);
+    EXPECT_TRUE(sandbox->cloud().chat("p.one").empty());
+}
+
 TEST_F(Teams, AHeartGiftCountsOnlyFromAMemberOfTheOwnTeam) {
     ASSERT_EQ(step("CreateTeam", [] { DataSave::LBCreateTeam(teamValues("p.one", "One")); }), 2);
     ASSERT_EQ(step("JoinTeam", [] { DataSave::LBJoinTeam("p.one", "p.two"); }), 3);
