@@ -57,14 +57,50 @@ std::string numbersAsPattern(const std::string& text, std::vector<std::string>& 
     return pattern;
 }
 
+// A text that joins a name to a sentence ("Customer wants a Falafel. Let's
+// get cooking!") finds the sentence's row with the name as "%s" ("Customer
+// wants a %s. Let's get cooking!"), the longest such row that encloses it.
+// The name is translated through its own row; one without shows as written,
+// and is then the key the text is journaled under (the part left in
+// English). A translation is outside text: only its first "%s" is replaced.
+bool lookUpWithName(const std::string& text, std::string& shown, std::string& key) {
+    const std::string* best = nullptr;
+    std::size_t bestFrame = 0;
+    for (const auto& [pattern, _] : towerPositions) {
+        const std::size_t at = pattern.find("%s");
+        if (at == std::string::npos || pattern.find("%s", at + 2) != std::string::npos) continue;
+        const std::size_t frame = pattern.size() - 2;
+        if (frame == 0 || text.size() <= frame || frame < bestFrame) continue;
+        if (text.compare(0, at, pattern, 0, at) != 0 ||
+            text.compare(text.size() - (frame - at), frame - at, pattern, at + 2) != 0)
+            continue;
+        if (frame == bestFrame && best && pattern > *best) continue;
+        best = &pattern;
+        bestFrame = frame;
+    }
+    if (!best) return false;
+    const std::size_t at = best->find("%s");
+    const std::string name = text.substr(at, text.size() - bestFrame);
+    const bool nameHasRow = towerPositions.count(name) > 0;
+    shown = lookUp(*best);
+    const std::size_t slot = shown.find("%s");
+    if (slot != std::string::npos) shown.replace(slot, 2, nameHasRow ? lookUp(name) : name);
+    key = nameHasRow ? *best : name;
+    return true;
+}
+
 // The translation of a text that has no row of its own: its numbers' row
-// with the numbers put back, or the text itself.
-std::string lookUpWithNumbers(const std::string& text, std::string& key) {
+// with the numbers put back, its sentence's row with its name put in, or
+// the text itself.
+std::string lookUpWithParts(const std::string& text, std::string& key) {
     key = text;
     if (towerPositions.count(text)) return lookUp(text);
     std::vector<std::string> numbers;
     const std::string pattern = numbersAsPattern(text, numbers);
-    if (numbers.empty() || !towerPositions.count(pattern)) return text;
+    if (numbers.empty() || !towerPositions.count(pattern)) {
+        std::string shown;
+        return lookUpWithName(text, shown, key) ? shown : text;
+    }
     key = pattern;
     std::string out = lookUp(pattern);
     std::size_t from = 0;
@@ -90,7 +126,7 @@ bool loadMultiLanguage() {
 
 std::string MultiLanguage(const std::string& text) {
     std::string key;
-    std::string shown = lookUpWithNumbers(text, key);
+    std::string shown = lookUpWithParts(text, key);
     journalLookup(key, shown);
     return shown;
 }

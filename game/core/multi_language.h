@@ -16,6 +16,10 @@ constexpr const char* kDictionaryFile = "MultiLanguage.plist";
 bool loadMultiLanguage();
 
 // The text in LanguageID's language; the text itself when there is none.
+// A text with no row of its own reads the row of its words with each number
+// as "%d" ("Customers %d"), or else the row of the sentence that encloses a
+// name, the name as "%s" and translated through its own row ("Customer
+// wants a %s. Let's get cooking!").
 std::string MultiLanguage(const std::string& text);
 
 // The translated text with its first "%d" replaced by n. A translation is

@@ -31,8 +31,7 @@ const std::set<std::string>& names() {
 }
 
 void collect(engine::Node* node, const engine::Rect& screen, std::set<std::string>& keys) {
-    // The kitchens' lessons have no rows yet.
-    if (!node->isVisible() || node->getGameClassName() == "Walkthrough") return;
+    if (!node->isVisible()) return;
     auto* label = dynamic_cast<engine::Label*>(node);
     if (label && engine::isNodeVisible(label)) {
         const std::string key = keyLeftInEnglish(label->getString(), names());

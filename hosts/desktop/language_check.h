@@ -20,8 +20,7 @@ bool languageCheckRequested();
 // One line per visible label on `screen` whose text the game looked up and
 // the dictionary has no row for, so the other languages would show it in
 // English. Numbers pass, and so do the listed names (trucks, worlds, other
-// players, their chat); the kitchens' lessons are not checked. Empty when
-// the journal is off.
+// players, their chat). Empty when the journal is off.
 std::vector<std::string> labelsLeftInEnglish(engine::Node* root, const engine::Rect& screen);
 
 }  // namespace host

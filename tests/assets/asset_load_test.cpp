@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "engine/file_utils.h"
 #include "engine/image_info.h"
 #include "engine/ref.h"
@@ -70,6 +73,29 @@ TEST_F(GeneratedAssets, DictionaryTranslatesAndKeepsEnglishFirst) {
     EXPECT_EQ(play[1].asString(), "Jouer");
     // Languages without a translation repeat the English text.
     EXPECT_EQ(play[20].asString(), "Play");
+}
+
+// A translation keeps its English text's "%d" and "%s" slots: the game puts
+// the numbers and names in by them, and one lost drops its number or name.
+TEST_F(GeneratedAssets, EveryTranslationKeepsItsTextsSlots) {
+    auto slots = [](const std::string& text, const char* slot) {
+        int n = 0;
+        for (std::size_t at = text.find(slot); at != std::string::npos;
+             at = text.find(slot, at + 2))
+            ++n;
+        return n;
+    };
+    const engine::ValueMap dict =
+        engine::FileUtils::getInstance()->getValueMapFromFile("MultiLanguage.plist");
+    ASSERT_FALSE(dict.empty());
+    for (const auto& [english, row] : dict) {
+        const engine::ValueVector& list = row.asValueVector();
+        EXPECT_EQ(list.size(), 32u) << english;
+        for (std::size_t language = 0; language < list.size(); ++language)
+            for (const char* slot : {"%d", "%s"})
+                EXPECT_EQ(slots(list[language].asString(), slot), slots(english, slot))
+                    << "\"" << english << "\" in language " << language;
+    }
 }
 
 TEST_F(GeneratedAssets, ParticleTemplateReadsAsEmitterDictionary) {

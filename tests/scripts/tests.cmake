@@ -227,6 +227,10 @@ if(TARGET foodtruck)
     add_script_test(settings_german settings_german.txt 0 "" --seed 1 --clock 1767225600)
     # The membership popup in German over the member page.
     add_script_test(shop_member_german shop_member_german.txt 0 "" --seed 1 --clock 1767225600)
+    # The donut truck's lessons in German, the longest lesson texts: level 1's
+    # first steps, and level 2's juice and cook-ahead steps.
+    add_script_test(lessons_german lessons_german.txt 0 "" --seed 1 --clock 1767225600)
+    add_script_test(lessons_german_juice lessons_german_juice.txt 0 "" --seed 1 --clock 1767225600)
     # The sandbox's store offering a newer version: the hub's update question,
     # once in a start of the game.
     add_script_test(hub_update_prompt hub_update_prompt.txt 0 "" --seed 1 --clock 1767225600)

@@ -81,6 +81,48 @@ TEST_F(TextTest, NumbersInATextFindTheirWordsRow) {
     }
 }
 
+// A sentence joined with a name finds the sentence's row with the name as
+// "%s", the longest that encloses it, and the name's own row; a name without
+// one is what the journal then calls left in English.
+TEST_F(TextTest, ANameInASentenceFindsTheSentencesRow) {
+    auto row = [](const char* en, const char* fr) {
+        towerPositions[en] = engine::ValueVector{engine::Value(en), engine::Value(fr)};
+    };
+    row("Wants a %s. Cook!", "Veut : %s. Cuisinez !");
+    row("Wants %s. Cook!", "Il veut : %s. Cuisinez !");
+    row("Wants a %s", "Veut un %s");
+    row("Tea", "Thé");
+    row("Wants a Tea. Now!", "Un thé, vite !");
+    row("Give %s %s", "Donnez %s %s");
+    struct Case {
+        int language;
+        const char* text;
+        const char* shown;
+        const char* left;  // what the journal names left in English
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1, "Wants a Tea. Cook!",           "Veut : Thé. Cuisinez !",           ""},
+        {0, "Wants a Tea. Cook!",           "Wants a Tea. Cook!",               ""},
+        {1, "Wants a Tea. Now!",            "Un thé, vite !",                   ""},  // its own row first
+        {1, "Wants a Tea with milk. Cook!", "Veut : Tea with milk. Cuisinez !", "Tea with milk"},
+        {1, "Wants a Hot Tea",              "Veut un Hot Tea",                  "Hot Tea"},
+        {1, "Wants  Tea. Cook!",            "Il veut :  Tea. Cuisinez !",       " Tea"},
+        {1, "Give a b",                     "Give a b",                         "Give a b"},  // one name a row
+        {1, "Nothing like it",              "Nothing like it",                  "Nothing like it"},
+    };
+    // clang-format on
+    setTranslationJournal(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.text);
+        LanguageID = c.language;
+        const std::string shown = MultiLanguage(c.text);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(keyLeftInEnglish(shown), c.left);
+    }
+    setTranslationJournal(false);
+}
+
 // While the journal is on, a shown text leads back to the English the game
 // looked up; only a text with words and no row is left in English.
 TEST_F(TextTest, JournalNamesTheTextsWithoutARow) {

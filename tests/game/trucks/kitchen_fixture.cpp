@@ -7,6 +7,8 @@
 #include "core/boosters.h"
 #include "core/globals.h"
 #include "core/glv.h"
+#include "core/item.h"
+#include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
@@ -119,6 +121,16 @@ void KitchenTest::enterLevel(int level, int tier) {
     WhichLevel = level;
     WhichSubLevel = tier;
     CMNSetLevelTarget(level, tier);
+}
+
+void KitchenTest::enterLastLevelOwningEverything(int tier) {
+    const int levels = getTruckLevels(truck);
+    setReachLevel(truck, levels);
+    CMNCfgOnLevelScreen(truck, true);
+    for (const ItemRow& row : cfg->getTables().items)
+        setItemLevel(truck, row.id, int(row.upgradeCost.size()));
+    CMNCfgOnLevelScreen(truck, false);
+    enterLevel(getLevelNumPref(truck) + levels, tier);
 }
 
 TruckLayer* KitchenTest::startKitchen(float settle) {

@@ -38,6 +38,9 @@ protected:
     // The two halves of `build`, for a test that changes the level's values
     // in between: the level and its goals, then the kitchen's scene.
     void enterLevel(int level, int tier);
+    // The truck's last level entered with every level reached and every
+    // item at its top upgrade level, so the kitchen builds all its stations.
+    void enterLastLevelOwningEverything(int tier);
     TruckLayer* startKitchen(float settle = 0.5f);
 
     // A registered station's sprite by identity.

@@ -36,13 +36,7 @@ protected:
     void SetUp() override {
         KitchenTest::SetUp();
         bootTruck(GetParam().number);
-        const int levels = getTruckLevels(truck);
-        setReachLevel(truck, levels);
-        CMNCfgOnLevelScreen(truck, true);
-        for (const ItemRow& row : cfg->getTables().items)
-            setItemLevel(truck, row.id, int(row.upgradeCost.size()));
-        CMNCfgOnLevelScreen(truck, false);
-        enterLevel(getLevelNumPref(truck) + levels, 3);
+        enterLastLevelOwningEverything(3);
         // Neither the customers nor the level's time or guests run out
         // while the kitchen fills: no second-chance offer covers it.
         CustWaitTime = 1000;
