@@ -7,3 +7,5 @@
 // family's default; the level base is added when a number is read), and no
 // name for an id no row holds.
 inline constexpr TruckSwitches kFramedSwitches{.unknownName = ""};
+// The same, for tables whose level rows leave ICustSpawn as it was.
+inline constexpr TruckSwitches kFramedNoSpawn{.unknownName = "", .writesICustSpawn = false};

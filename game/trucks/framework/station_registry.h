@@ -45,6 +45,9 @@ struct Station {
     std::vector<std::pair<int, int>> partItems{};
     // A machine fills these dishes by itself (no taps make them).
     bool selfFilling = false;
+    // A machine in no tap list whose opacity 254 marks it working, not
+    // locked (the juice mixer that rests at 255).
+    bool opacityMarksWork = false;
     // An empty dish stands hidden until its machine fills it (a glass the
     // pot fills): a reset hides it.
     bool hiddenWhenEmpty = false;

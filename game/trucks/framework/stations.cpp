@@ -218,6 +218,12 @@ int BatchMachine::freeHolders() const {
     return n;
 }
 
+bool BatchMachine::allHeld() const {
+    return std::all_of(dishes.begin(), dishes.end(), [](const MSSprite* d) {
+        return !d || d->getIsItemReady() || d->getIsBusy();
+    });
+}
+
 int BatchMachine::batchSize() const {
     if (!options.countByLevel)
         return int(options.stock ? options.stock->getPlaces().size() : dishes.size());
@@ -227,7 +233,8 @@ int BatchMachine::batchSize() const {
 
 bool BatchMachine::start() {
     if (!machine || machine->getIsBusy()) return false;
-    if (freeHolders() == 0 && !options.runWhenFull) return false;
+    if (options.runsUnlessAllHeld ? allHeld() : freeHolders() == 0 && !options.runWhenFull)
+        return false;
     machine->setIsBusy(true);
     const Item it = cfg->getItemDetails(item);
     const float t = cookDuration(float(listAt(it.time, it.level, 5)), hintCook);

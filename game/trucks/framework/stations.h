@@ -152,6 +152,10 @@ struct BatchOptions {
     bool unlockedHoldersOnly = false;
     // Run with no free holder; what finds no holder is lost.
     bool runWhenFull = false;
+    // Run unless every holder is ready or busy, locks not looked at: a
+    // locked holder is neither, so with one locked the machine runs even
+    // when the others are full (and fills only the holders it takes).
+    bool runsUnlessAllHeld = false;
     // A batch makes the item's count at its upgrade level, not one per holder.
     bool countByLevel = false;
     // The batch goes into this stock instead of the holders.
@@ -191,6 +195,7 @@ public:
 private:
     bool takes(MSSprite* dish) const;
     int freeHolders() const;
+    bool allHeld() const;
     int batchSize() const;
 
     TruckLayer* layer = nullptr;

@@ -140,7 +140,7 @@ void TableTruckConfig::setLevelTarget(int globalLevel, int tier) {
         LevelGoalType = row->goalCodes;
         LevelGoalValue = row->goalValues;
         Multiplier = row->multiplier;
-        ICustSpawn = row->iCustSpawn;
+        if (tables.switches.writesICustSpawn) ICustSpawn = row->iCustSpawn;
         CustWaitTime = row->custWaitTime;
         NextCustTime = row->nextCustTime;
         FCustSpawn = row->fCustSpawn;

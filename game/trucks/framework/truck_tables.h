@@ -73,6 +73,8 @@ struct TruckSwitches {
     // are plate items a dish is served in: their records are read, but they
     // are not seeded, not unlocked by reach and not listed for upgrades.
     int lastKitchenItem = -1;
+    // Whether a level row writes ICustSpawn; where false it keeps what it held.
+    bool writesICustSpawn = true;
 };
 
 // The level switches of tables that write fixed global numbers throughout

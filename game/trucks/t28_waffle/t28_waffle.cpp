@@ -264,10 +264,7 @@ void QorT28_Waffle::setupChocolate() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { chocolateRun(t); };
     hooks.onDone = [this] {
-        if (Node* pan = chocolatePan->getChildByName("Pan")) {
-            pan->stopAllActions();
-            if (Node* splash = pan->getChildByTag(slot::kSteam)) splash->stopAllActions();
-        }
+        stopMelting();
         stopParticles(chocolatePan->getChildByName("Pan"), slot::kSteam);
         resetItem(chocolatePan, -1, -1);
     };
@@ -304,12 +301,22 @@ void QorT28_Waffle::chocolateRun(float t) {
                                             DelayTime::create(0.25f)),
                            12));
     }
-    chocolatePanAnim->stopAllActions();
-    chocolatePanAnim->runAction(frameLoop("T28_Waffle_ChocolatePan5_", 1, 11, 0.08f));
+    // The melt's frame loop runs on from the set-up. The rise ends by
+    // stopping the wobble and the splashes 0.05 s after the melt is done:
+    // a melt started again within that time goes on without them.
     chocolatePanAnim->setScale(0.82f);
     chocolatePanAnim->setPosition(Vec2(10, 48));
     chocolatePanAnim->runAction(
-        Spawn::create(MoveTo::create(t, Vec2(11, 58)), ScaleTo::create(t, 1)));
+        Sequence::create(Spawn::create(MoveTo::create(t, Vec2(11, 58)), ScaleTo::create(t, 1)),
+                         DelayTime::create(0.05f), CallFunc::create([this] { stopMelting(); })));
+}
+
+// The "Pan" child stops its wobble and its splash its restarts.
+void QorT28_Waffle::stopMelting() {
+    Node* pan = chocolatePan->getChildByName("Pan");
+    if (!pan) return;
+    pan->stopAllActions();
+    if (Node* splash = pan->getChildByTag(slot::kSteam)) splash->stopAllActions();
 }
 
 void QorT28_Waffle::fillBowl(MSSprite* bowl) {

@@ -46,6 +46,7 @@ private:
     void setupChocolate();
     void registerStations();
     void chocolateRun(float t);
+    void stopMelting();
     void fillBowl(MSSprite* bowl);
 
     // Waffles.

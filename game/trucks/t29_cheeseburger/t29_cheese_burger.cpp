@@ -27,7 +27,9 @@ using namespace t29parts;
 
 namespace {
 
-constexpr int kMixerLid = 1208;      // the mixer's top, which rocks while it works
+constexpr int kMixerLid = 1208;  // the mixer's top, which rocks while it works
+constexpr int kMixerIdle = 255;  // the mixer's opacity marks whether it works
+constexpr int kMixerWorking = 254;
 constexpr int kOpenLook = 1021;      // the griller open, while it rests
 constexpr int kClosedLook = 1022;    // and closed, while it toasts
 constexpr int kVibration = 353;      // the action tag of the griller's shaking
@@ -132,8 +134,10 @@ void QorT29_CheeseBurger::setupJuice() {
 
     Station mixer{StationRole::Machine, {juiceMixer}, 3};
     mixer.reset = SlotReset::StateOnly;
+    mixer.opacityMarksWork = true;
     // At rest the blade shows its first frame and the top stands still.
     mixer.afterReset = [](MSSprite* m) {
+        m->setOpacity(kMixerIdle);
         m->setScale(1);
         forChildren(m, slot::kRaw, [](Node* blade) {
             restartLayer(blade, Vec2(0, 0), 255);
@@ -160,6 +164,7 @@ void QorT29_CheeseBurger::mixerLook(float t) {
     Random& rnd = Random::get();
     MSSprite* m = juiceMixer;
     m->stopAllActions();
+    m->setOpacity(kMixerWorking);
     m->setScale(1);
     const float d1 = float(rnd.uniformReal(0.002, 0.0025));
     const float d2 = float(rnd.uniformReal(0.002, 0.0025));

@@ -65,7 +65,8 @@ const std::array<int, 30> kHard  = {0, 0, 0, 3, 0, 0, 0, 2, 3, 0, 3, 0, 3, 0, 0,
 const std::array<int, 3> kKeyStations = {10, 20, 30};
 
 // own level, tier, goal codes, goal values, Multiplier, ICustSpawn (its rows
-// give none), CustWaitTime, NextCustTime, FCustSpawn, TimeVariation
+// give none and write none: the 0 is never read), CustWaitTime, NextCustTime,
+// FCustSpawn, TimeVariation
 const LevelRow kLevels[] = {
     {1, 1, {1, 0}, {55, 10}, 0, 0, 25, 5, 2.5f, 0.2f},
     {1, 2, {1, 0, 3}, {129, 8}, 0, 0, 22, 5, 2, 0.3f},
@@ -170,8 +171,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{31,    30,           kItems,  kRecipes, kKeys,          kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
+const TruckTables kTables{31,    30,           kItems,  kRecipes, kKeys,         kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedNoSpawn};
 
 }  // namespace
 

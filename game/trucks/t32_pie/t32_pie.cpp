@@ -113,6 +113,7 @@ void QorT32_Pie::setupJuice() {
     };
     BatchOptions options;
     options.unlockedHoldersOnly = true;
+    options.runsUnlessAllHeld = true;  // a locked glass keeps the pot running
     juiceLine = BatchMachine(this, cfg(), 6, juicePot, juiceGlasses, hooks, options);
 
     Station potStation{StationRole::Machine, {juicePot}, 6};

@@ -49,8 +49,9 @@ const std::array<int, 30> kHard  = {0, 0, 0, 0, 0, 3, 0, 0, 0, 3, 0, 3, 0, 3, 0,
 // the truck's own levels that end the key spans
 const std::array<int, 3> kKeyStations = {10, 20, 30};
 
-// own level, tier, goal codes, goal values, Multiplier, ICustSpawn (none:
-// 0), CustWaitTime, NextCustTime, FCustSpawn, TimeVariation
+// own level, tier, goal codes, goal values, Multiplier, ICustSpawn (its rows
+// give none and write none: the 0 is never read), CustWaitTime, NextCustTime,
+// FCustSpawn, TimeVariation
 const LevelRow kLevels[] = {
     {1, 1, {1, 0}, {75, 10}, 0, 0, 25, 5, 2.5f, 0.2f},
     {1, 2, {1, 0, 3}, {69, 8}, 0, 0, 22, 5, 2, 0.3f},
@@ -156,8 +157,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{32,    30,           kItems,  kRecipes, kKeys,          kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
+const TruckTables kTables{32,    30,           kItems,  kRecipes, kKeys,         kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedNoSpawn};
 
 }  // namespace
 

@@ -43,8 +43,8 @@ std::vector<int> csv(const std::string& text) {
 }
 
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
-// the customers), per-level lists ("keys", "extra", "hard", "stations"),
-// "unlock", "taught", the rules inside one customer's list ("grouped": equal
+// the customers), "keeps-icust" (the rows write no ICustSpawn), per-level lists ("keys", "extra",
+// "hard", "stations"), "unlock", "taught", the rules inside one customer's list ("grouped": equal
 // dishes stand together; "last RECIPE": it comes last in a list it shares;
 // "first RECIPE": it comes first in a list it shares),
 // and exceptions, each with its reason: "never-goal CODE REASON...",
@@ -89,6 +89,7 @@ struct Design {
     };
     std::map<int, Places> places;  // recipe -> its places over all scripts
     bool grouped = false;
+    bool keepsIcust = false;  // the level rows leave ICustSpawn as it was
     std::vector<int> last, first, drinks;
     // An exception line: its kind, level and tier (none for "never-goal"),
     // the number it names (count, multiplier, recipe or goal code), a mend's
@@ -215,6 +216,8 @@ struct Design {
                 d.taught.push_back(recipe);
             } else if (kind == "grouped") {
                 d.grouped = true;
+            } else if (kind == "keeps-icust") {
+                d.keepsIcust = true;
             } else if (kind == "last" || kind == "first" || kind == "drink") {
                 int recipe;
                 in >> recipe;
@@ -515,11 +518,12 @@ TEST_P(TruckConfigVerifier, EveryGoalRowMatchesTheDesign) {
     for (const auto& [key, given] : design.goals) {
         SCOPED_TRACE(testing::Message() << "level " << key.first << " tier " << key.second);
         const Design::Goals g = design.mendedGoals(key);
+        ICustSpawn = -7;
         cfg->setLevelTarget(key.first, key.second);
         EXPECT_EQ(LevelGoalType, g.codes);
         EXPECT_EQ(LevelGoalValue, g.values);
         EXPECT_EQ(Multiplier, g.multiplier);
-        EXPECT_EQ(ICustSpawn, g.icust);
+        EXPECT_EQ(ICustSpawn, design.keepsIcust ? -7 : g.icust);
         EXPECT_FLOAT_EQ(CustWaitTime, g.wait);
         EXPECT_FLOAT_EQ(NextCustTime, g.next);
         EXPECT_FLOAT_EQ(FCustSpawn, g.first);

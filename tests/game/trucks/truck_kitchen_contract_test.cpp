@@ -346,7 +346,7 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
         return !engine::isNodeVisible(slot) || lockShownOver(layer, slot);
     };
     for (const Station& s : layer->getStations().all()) {
-        if (s.item < 0 || !items.count(s.item)) continue;
+        if (s.item < 0 || !items.count(s.item) || s.opacityMarksWork) continue;
         const int count = listAt(cfg->getItemDetails(s.item).count, 1, 3);
         for (std::size_t k = 0; k < s.slots.size(); ++k) {
             MSSprite* slot = s.slots[k];

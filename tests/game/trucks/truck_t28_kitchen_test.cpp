@@ -18,6 +18,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 #include "trucks/t28_waffle/t28_waffle.h"
@@ -157,6 +158,38 @@ TEST_F(WaffleKitchenTest, PanAndOvenFillEveryEmptyPlateAndABreadTakesOneTopping)
 
 // The oven rests at (567, 92) from its first bake on, a unit below where the
 // kitchen first draws it, and a bake leaves it upright at scale 1.
+// The melt's rise ends 0.05 s after the melt by stopping the pan's wobble
+// and the chocolate's splashes: a melt started again within that time goes
+// on still and without splashes, one started later wobbles and splashes.
+TEST_F(WaffleKitchenTest, AMeltStartedJustAsTheLastEndsGoesOnStill) {
+    topUp({5});
+    struct Case {
+        int framesAfterDone;  // before the next tap, of 1/60 s
+        bool wobbles;
+    };
+    for (const Case& c : {Case{0, false}, Case{6, true}}) {
+        SCOPED_TRACE(c.framesAfterDone);
+        build();
+        MSSprite* pan = station(id::kChocolatePan);
+        engine::Node* wobbler = pan->getChildByName("Pan");
+        ASSERT_NE(wobbler, nullptr);
+        engine::Node* splash = wobbler->getChildByTag(slot::kSteam);
+        ASSERT_NE(splash, nullptr);
+        tap(pan);
+        ASSERT_TRUE(pan->getIsBusy());
+        for (int f = 0; f < 400 && pan->getIsBusy(); ++f) step();
+        ASSERT_FALSE(pan->getIsBusy());
+        step(c.framesAfterDone);
+        tap(pan);  // two frames: within 0.05 s of the end when no frame went before
+        ASSERT_TRUE(pan->getIsBusy());
+        runFor(0.2f);
+        EXPECT_EQ(wobbler->getNumberOfRunningActions() > 0, c.wobbles);
+        EXPECT_EQ(splash->getNumberOfRunningActions() > 0, c.wobbles);
+        runFor(3.1f);
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(kitchen->getChocolateBowl(i)->getIsItemReady());
+    }
+}
+
 TEST_F(WaffleKitchenTest, TheOvenSettlesAUnitLowerWhenABakeStartsAndEnds) {
     topUp({7});
     build();

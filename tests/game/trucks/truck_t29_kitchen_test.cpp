@@ -183,6 +183,28 @@ TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
     EXPECT_EQ(second->getReceipe(), 510);
 }
 
+// The mixer's opacity marks it working: 254 from a cycle's start until its
+// last glass is full, 255 at rest.
+TEST_F(CheeseBurgerKitchenTest, TheMixerWorksAtOpacity254AndRestsAt255) {
+    setItemLevel(29, 3, 2);  // 5 s a glass
+    build();                 // 3 s into the first cycle
+    MSSprite* mixer = station(4);
+    EXPECT_EQ(mixer->getOpacity(), 254);
+    runFor(2.5f);
+    ASSERT_EQ(station(5)->getReceipe(), 507);
+    EXPECT_EQ(mixer->getOpacity(), 255);
+    kitchen->resetItem(station(5), -1, -1);
+    EXPECT_EQ(mixer->getOpacity(), 254);
+    runFor(2.5f);
+    kitchen->resetItem(station(6), -1, -1);  // joins the cycle going on
+    runFor(2.6f);
+    EXPECT_EQ(station(5)->getReceipe(), 507);
+    EXPECT_EQ(mixer->getOpacity(), 254) << "the second glass still fills";
+    runFor(2.5f);
+    EXPECT_EQ(station(6)->getReceipe(), 507);
+    EXPECT_EQ(mixer->getOpacity(), 255);
+}
+
 TEST_F(CheeseBurgerKitchenTest, GlassesRefillOneByOneAndALockStandsOverEachOvenNotBought) {
     setItemLevel(29, 3, 2);  // two glasses, 5 s a glass
     setItemLevel(29, 5, 2);  // two ovens

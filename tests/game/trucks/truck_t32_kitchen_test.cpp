@@ -77,6 +77,33 @@ TEST_F(PieKitchenTest, TheJuicePotFillsItsGlassesByItself) {
     EXPECT_EQ(station(6)->getReceipe(), 505);
 }
 
+// The pot stops only when all three glasses are ready or busy: a locked
+// glass is neither, so with one locked the pot runs again over full glasses,
+// and a glass served during that run fills at its end.
+TEST_F(PieKitchenTest, ALockedGlassKeepsThePotRunningOverFullGlasses) {
+    struct Case {
+        int level;  // the pot's: 2 opens two glasses, 3 all three
+        bool runs;
+    };
+    bootAll();
+    for (const Case& c : {Case{2, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.level);
+        setItemLevel(32, 6, c.level);
+        build();
+        runFor(4.2f);
+        for (int k = 0; k < c.level; ++k) ASSERT_EQ(station(5 + k)->getReceipe(), 505) << k;
+        ASSERT_FALSE(station(4)->getIsBusy());
+        kitchen->JuiceAction();
+        EXPECT_EQ(station(4)->getIsBusy(), c.runs);
+        if (!c.runs) continue;
+        kitchen->resetItem(station(5), -1, -1);
+        EXPECT_FALSE(station(5)->isVisible());
+        runFor(4.2f);
+        EXPECT_EQ(station(5)->getReceipe(), 505) << "filled by the run already going";
+        EXPECT_EQ(station(7)->getReceipe(), -1);
+    }
+}
+
 // One pancake frying and one cupcake baking fill every free open plate; with
 // every plate full a tap starts nothing.
 TEST_F(PieKitchenTest, ThePanAndTheOvenFillEveryFreePlate) {
