@@ -13,6 +13,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "game/trucks/running_truck.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -131,6 +132,21 @@ TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {
     tap(raw);
     EXPECT_TRUE(kitchen->getBurger().cookers[0]->getIsBusy());
     for (engine::Node* piece : raw->getChildren()) EXPECT_EQ(piece->getNumberOfRunningActions(), 0);
+}
+
+// The tacos raw storage and its stand stand past the screen's bottom edge,
+// anchored by their foot; a tap on the part that shows starts a pan.
+TEST_F(BurgerTest, TheTacosStorageOnTheBottomEdgeTakesATapOnWhatShows) {
+    build(40, 3);
+    MSSprite* raw = station(18);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->getPosition(), engine::Vec2(184, -92));
+    EXPECT_EQ(raw->getAnchorPoint(), engine::Vec2(0.5f, 0));
+    const engine::Rect box = engine::worldBoundingBox(raw);
+    ASSERT_LT(box.center().y, 0) << "its centre below the screen";
+    ASSERT_GE(box.getMaxY(), 44) << "enough of it shows to press";
+    ASSERT_TRUE(tap(raw));
+    EXPECT_TRUE(station(12)->getIsBusy()) << "the first pan cooks";
 }
 
 // The dustbin plays the sound the kitchen preloaded.
