@@ -39,6 +39,18 @@ protected:
         return kitchen = KitchenTest::build<T10_Chicken>(level, tier, 0);
     }
 
+    // The kitchen with a toast grilled (5 s) and plated on the first toast
+    // plate, which it returns.
+    MSSprite* toastPlated() {
+        setItemLevel(10, 1, 2);  // 5 s on the grill
+        build();
+        tap(station(8));
+        runFor(5.1f);
+        tap(station(11));
+        runFor(0.3f);
+        return station(14);
+    }
+
     T10_Chicken* kitchen = nullptr;
 };
 
@@ -97,13 +109,7 @@ TEST_F(ChickenKitchenTest, ToastToppingsInEitherOrder) {
 // The tomato's two pieces each drop from 20 above onto the toast as they
 // grow in, the second 0.02 s after the first and hidden until then.
 TEST_F(ChickenKitchenTest, TheTomatoDropsOntoTheToastAsItGrows) {
-    setItemLevel(10, 1, 2);  // 5 s on the grill
-    build();
-    tap(station(8));
-    runFor(5.1f);
-    tap(station(11));
-    runFor(0.3f);
-    MSSprite* plate = station(14);
+    MSSprite* plate = toastPlated();
     ASSERT_EQ(plate->getReceipe(), 502);
     const std::vector<MSSprite*> pieces = childrenTagged(plate, t10parts::kTomato);
     ASSERT_EQ(pieces.size(), 2u);
@@ -131,12 +137,7 @@ TEST_F(ChickenKitchenTest, TheTomatoDropsOntoTheToastAsItGrows) {
 // there puts the topping on the toast, and the pieces hop back to where they
 // were laid.
 TEST_F(ChickenKitchenTest, TheSauceStoragesOnTheBottomEdgeTakeTapsOnWhatShows) {
-    setItemLevel(10, 1, 2);  // 5 s on the grill
-    build();
-    tap(station(8));
-    runFor(5.1f);
-    tap(station(11));
-    MSSprite* plate = station(14);
+    MSSprite* plate = toastPlated();
     ASSERT_EQ(plate->getReceipe(), 502);
     struct Case {
         int storage;
