@@ -81,8 +81,7 @@ const SpriteRowSpec kSoupBowls{"T7MB_SoupBowl1.png",
 
 }  // namespace
 
-T7_Burger::T7_Burger()
-    : KitchenScene(7, SceneParams{"playarea music.mp3", "DUSTBIN THROW_COMMON.mp3"}) {}
+T7_Burger::T7_Burger() : KitchenScene(7, SceneParams{}) {}
 
 std::vector<std::string> T7_Burger::truckSounds() const {
     return {"drink pour_truck 2.mp3",  "extra item add.mp3", "impact fry_truck 7.mp3",
