@@ -1,5 +1,6 @@
 #include "engine/node_query.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -223,6 +224,16 @@ bool isNodeVisible(const Node* node) {
 Rect worldBoundingBox(const Node* node) {
     const Size& s = node->getContentSize();
     return node->getNodeToWorldTransform().applyToRect(Rect(0, 0, s.width, s.height));
+}
+
+Vec2 tapPoint(const Node* node, const Rect& screen) {
+    const Rect box = worldBoundingBox(node);
+    const float left = std::max(box.getMinX(), screen.getMinX());
+    const float right = std::min(box.getMaxX(), screen.getMaxX());
+    const float bottom = std::max(box.getMinY(), screen.getMinY());
+    const float top = std::min(box.getMaxY(), screen.getMaxY());
+    if (left > right || bottom > top) return box.center();
+    return Vec2((left + right) / 2, (bottom + top) / 2);
 }
 
 std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyVisible,

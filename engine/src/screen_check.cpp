@@ -957,14 +957,16 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         if (!isNodeVisible(n)) continue;
         const Rect box = worldBoundingBox(n);
         const Vec2 centre = box.center();
-        if (tapTarget(n) && view.containsPoint(centre)) {
+        // Where a finger presses it: the centre of what shows of it.
+        const Vec2 pressed = tapPoint(n, view);
+        if (tapTarget(n) && view.containsPoint(pressed)) {
             for (std::size_t j = i + 1; j < drawn.size(); ++j) {
                 Node* above = drawn[j].node;
                 if (related(n, above) || stackedStock(n, above) || !tapTarget(above) ||
                     !isNodeVisible(above))
                     continue;
-                if (!worldBoundingBox(above).containsPoint(centre)) continue;
-                faults.push_back(screen + describeNode(n) + ": its centre " + at(centre) +
+                if (!worldBoundingBox(above).containsPoint(pressed)) continue;
+                faults.push_back(screen + describeNode(n) + ": its centre " + at(pressed) +
                                  " is under " + describeNode(above) + ", which takes the tap");
                 break;
             }
@@ -979,9 +981,9 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             for (std::size_t j = i + 1; j < drawn.size() && mustBeUncovered(n); ++j) {
                 Node* above = drawn[j].node;
                 if (isAncestor(owner, above) || tapTarget(above) || !isNodeVisible(above) ||
-                    mayCover(above) || !opaqueAt(above, centre, pictures))
+                    mayCover(above) || !opaqueAt(above, pressed, pictures))
                     continue;
-                faults.push_back(screen + describeNode(n) + ": its centre " + at(centre) +
+                faults.push_back(screen + describeNode(n) + ": its centre " + at(pressed) +
                                  " is covered by " + describeNode(above) +
                                  ", an opaque picture drawn above it");
                 break;

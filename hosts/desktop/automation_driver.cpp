@@ -439,11 +439,13 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
                 error = "tap-on " + cmd.selector + ": no visible node matches";
                 return false;
             }
-            const engine::Rect box = engine::worldBoundingBox(node);
+            // A station standing past the screen's edge is pressed on what
+            // shows of it.
+            const engine::Vec2 at = engine::tapPoint(node, screenRect());
             ScriptCommand tap = cmd;
             tap.kind = Kind::Tap;
-            tap.x = box.origin.x + box.size.width / 2;
-            tap.y = box.origin.y + box.size.height / 2;
+            tap.x = at.x;
+            tap.y = at.y;
             // A tap there would reach nothing: the match is not where a
             // person can touch it (a shop strip's card before it is scrolled).
             const std::string where = ": its first visible match (" + engine::describeNode(node) +

@@ -453,6 +453,20 @@ class TruckAssetCheck(unittest.TestCase):
         finally:
             self.KITCHEN = TruckAssetCheck.KITCHEN
 
+    def test_a_dustbin_sound_is_excused_as_a_sound(self):
+        # The rule for a dustbin's picture (drawn unless parked outside the
+        # view) is not asked of the dustbin's throw sound.
+        self.CATALOG += "dustbin throw.mp3\tsound\t-\t-\n"
+        self.KITCHEN += '\nvoid T5::thrown() { playSound("dustbin throw.mp3", false); }\n'
+        try:
+            listed = [("dustbin throw.mp3", 30)]
+            reason = "not preloaded: the design plays it without one"
+            rc, out = self.run_check(listed, "5\tdustbin throw.mp3\t30\t%s\n" % reason)
+            self.assertNotIn("dustbin throw.mp3", out)
+        finally:
+            self.CATALOG = TruckAssetCheck.CATALOG
+            self.KITCHEN = TruckAssetCheck.KITCHEN
+
     def test_a_family_with_members_needs_each_of_them(self):
         # Pot1 and Pot2 are rows and numbered("Pot", n) spells them; Pot3 is no row.
         rc, out = self.run_check([("Pot%d.png", 11, "1-2")])

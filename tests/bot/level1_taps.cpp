@@ -42,13 +42,12 @@ std::string Level1Taps::selectorFor(MSSprite* sprite) const {
     for (const std::string& s : own)
         if (first(s) == sprite) return s;
     // Another sprite comes first by that name (a second oven, a locked
-    // grill): name this one by a visible part it holds, whose centre the
+    // grill): name this one by a visible part it holds, whose tap point the
     // tap then takes, inside the sprite.
     const engine::Rect box = engine::worldBoundingBox(sprite);
     for (engine::Node* part : sprite->getChildren()) {
         if (!engine::isNodeVisible(part) || part->getDisplayFrameName().empty()) continue;
-        const engine::Rect at = engine::worldBoundingBox(part);
-        if (!box.containsPoint({at.getMidX(), at.getMidY()})) continue;
+        if (!box.containsPoint(engine::tapPoint(part, h.screen()))) continue;
         const std::string child = "/frame=" + part->getDisplayFrameName();
         for (const std::string& s : own)
             if (first(s + child) == part) return s + child;

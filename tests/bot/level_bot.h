@@ -25,11 +25,12 @@ struct LevelResult {
     int continues = 0;          // continue offers taken (a video watched for more time)
 };
 
-// Plays one level of a truck scene by real taps at the sprites' centres,
-// seeing what a player sees: the orders on screen and what lies on each
-// dish. It plans from the kitchen's station registry, for every truck alike:
-// the recipe rules say which parts make a dish, the topping rules which part
-// may go on next, the cookers which part they plate and where. It matches the
+// Plays one level of a truck scene by real taps at the sprites' centres (of
+// what shows of one standing past the screen's edge), seeing what a player
+// sees: the orders on screen and what lies on each dish. It plans from the
+// kitchen's station registry, for every truck alike: the recipe rules say
+// which parts make a dish, the topping rules which part may go on next, the
+// cookers which part they plate and where. It matches the
 // orders on screen, as sets, against the dishes; serves what is wanted (on a
 // coin level it gathers ready dishes for a combo while that costs nothing), adds
 // a topping only where it brings a wanted dish closer (one from a stock only

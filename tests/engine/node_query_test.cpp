@@ -197,4 +197,31 @@ TEST_F(NodeQueryTest, WorldBoundingBoxAndTapUseIt) {
     EXPECT_EQ(b.size, Size(10, 10));
 }
 
+// A finger presses what shows of a node: a station standing past the
+// screen's edge is pressed in the middle of its part on the screen.
+TEST_F(NodeQueryTest, ATapPointIsTheCentreOfWhatShowsOnTheScreen) {
+    const Rect screen(0, 0, 1136, 640);
+    struct Case {
+        const char* what;
+        Vec2 at;  // the bottom-left corner of a 90 x 138 node
+        Vec2 pressed;
+    };
+    const Case cases[] = {
+        {"wholly on the screen", Vec2(100, 100), Vec2(145, 169)},
+        {"past the bottom edge", Vec2(139, -92), Vec2(184, 23)},
+        {"past the left edge", Vec2(-30, 100), Vec2(30, 169)},
+        {"past the top right corner", Vec2(1100, 600), Vec2(1118, 620)},
+        {"wholly off: its own centre", Vec2(100, -200), Vec2(145, -131)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* n = Pic::make("Stand.png");
+        n->setContentSize(Size(90, 138));
+        n->setPosition(c.at);
+        add(n);
+        EXPECT_TRUE(engine::tapPoint(n, screen).equalsWithin(c.pressed, 1e-3f))
+            << engine::tapPoint(n, screen).x << "," << engine::tapPoint(n, screen).y;
+    }
+}
+
 }  // namespace

@@ -414,6 +414,14 @@ TEST_F(DriverRun, TapOnFailsOnAMatchOutsideTheScreen) {
     far->setPosition(1000, 500);
     ASSERT_TRUE(run("tap-on name=far", error)) << error;
     EXPECT_EQ(touches.size(), 2u);
+    // A station standing past the bottom edge, its centre below the screen:
+    // pressed in the middle of what shows of it.
+    touches.clear();
+    far->setPosition(400, -40);
+    ASSERT_TRUE(run("tap-on name=far", error)) << error;
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_NEAR(touches[0].x, 450, 0.01);
+    EXPECT_NEAR(touches[0].y, 5, 0.01);
 }
 
 TEST_F(DriverRun, TapOnFailsUnderAScreenThatTakesTheTouch) {

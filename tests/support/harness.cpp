@@ -194,9 +194,17 @@ void Harness::tapAt(const Vec2& p) {
     touchUp(p);
 }
 
+Rect Harness::screen() const {
+    if (const GLView* view = Director::getInstance()->getOpenGLView()) {
+        const Size s = view->getDesignResolutionSize();
+        return Rect(0, 0, s.width, s.height);
+    }
+    return Rect(0, 0, 1136, 640);
+}
+
 bool Harness::tap(Node* node) {
     if (!node) return false;
-    tapAt(worldBoundingBox(node).center());
+    tapAt(tapPoint(node, screen()));
     return true;
 }
 

@@ -80,13 +80,16 @@ public:
     std::string dumpTreeJson() const;
 
     // --- Input ---------------------------------------------------------------
-    // A tap at the centre of the node's world bounding box: touch down, one
-    // frame, touch up, one frame. Returns false (and does nothing) for null.
+    // A tap at the centre of what shows of the node's world bounding box on
+    // the screen (tapPoint): touch down, one frame, touch up, one frame.
+    // Returns false (and does nothing) for null.
     bool tap(Node* node);
     // The first visible match; fails the test when there is none.
     bool tap(const std::string& selector);
     // A tap at a design point (2 frames).
     void tapAt(const Vec2& designPoint);
+    // The screen in design units, origin bottom left.
+    Rect screen() const;
     // Down at `from`, `steps` moves (one frame each) to `to`, up (steps + 2 frames).
     void drag(const Vec2& from, const Vec2& to, int steps = 5);
     // Single phases, each followed by one frame.

@@ -96,7 +96,7 @@ OUTSIDE_VIEW = re.compile(r"outside the view|off-screen|off the screen")
 
 def false_reason(name, reason, rows, members=None):
     """Why an exception's reason is not true, or None. `rows` the catalog."""
-    if DUSTBIN.search(name) and not OUTSIDE_VIEW.search(reason):
+    if DUSTBIN.search(name) and not SOUND.search(name) and not OUTSIDE_VIEW.search(reason):
         return "a dustbin picture is drawn unless it is placed outside the view"
     named = SHEET_FILE.findall(reason)
     trucks = TRUCK_SHEET.findall(reason)

@@ -47,6 +47,10 @@ struct NodeSelector {
 bool isNodeVisible(const Node* node);
 // The content rect in world (design) coordinates.
 Rect worldBoundingBox(const Node* node);
+// Where a finger presses the node: the centre of the part of its world box
+// that lies on `screen` (a station standing past the bottom edge is pressed
+// on what shows of it); the box's own centre when none of it shows.
+Vec2 tapPoint(const Node* node, const Rect& screen);
 
 // Matches below (and including) root, in draw order. With onlyVisible, only
 // nodes for which isNodeVisible holds.

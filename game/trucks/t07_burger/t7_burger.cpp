@@ -81,8 +81,7 @@ const SpriteRowSpec kSoupBowls{"T7MB_SoupBowl1.png",
 
 }  // namespace
 
-T7_Burger::T7_Burger()
-    : KitchenScene(7, SceneParams{"playarea music.mp3", "DUSTBIN THROW_COMMON.mp3"}) {}
+T7_Burger::T7_Burger() : KitchenScene(7, SceneParams{}) {}
 
 std::vector<std::string> T7_Burger::truckSounds() const {
     return {"drink pour_truck 2.mp3",  "extra item add.mp3", "impact fry_truck 7.mp3",
@@ -204,10 +203,10 @@ void T7_Burger::setupTacos() {
         }
         l.plates[j] = plate;
     }
-    // The storage stands on the screen's bottom edge, so all of it takes taps.
-    MSSprite* stand = createTPSprite(playArea, "T7MB_TacosRawStand1.png", Vec2(184, 0), 2);
+    // The storage stands past the screen's bottom edge: its top part shows and takes the taps.
+    MSSprite* stand = createTPSprite(playArea, "T7MB_TacosRawStand1.png", Vec2(184, -92), 2);
     stand->setAnchorPoint(Vec2(0.5f, 0));
-    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, 0), 2, 0, 18);
+    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, -92), 2, 0, 18);
     l.storage->setAnchorPoint(Vec2(0.5f, 0));
     l.storage->setIsItemReady(true);
     for (int a = 2; a <= 10; ++a) layerOn(l.storage, numbered("T7MB_TacosRaw", a), 1, slot::kKeep);

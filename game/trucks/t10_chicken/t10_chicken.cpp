@@ -55,6 +55,14 @@ void ovenAtRest(MSSprite* oven) {
     if (MSSprite* light = childPart(oven, kOvenLight)) light->setTexture("T10C_ChiOven7.png");
 }
 
+// A storage's pieces laid by their corners at `at` in the storage's space.
+void piecesAt(MSSprite* storage, const Vec2& at) {
+    for (Node* piece : storage->getChildren()) {
+        piece->setIgnoreAnchorPointForPosition(true);
+        piece->setPosition(at);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> T10_Chicken::truckSounds() const {
@@ -185,11 +193,12 @@ void T10_Chicken::setupBread() {
     lockSlotsAbove(toastPlates, cfg(), 4);
 
     breadStorage = storageOf(cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1, {}, 1);
-    // The two sauce storages stand on the screen's bottom edge, so the whole of each takes taps.
-    // Their pieces are drawn inside the storage's own picture and stay centred on it (the
-    // design lays them by their corners at (-12, 87) and (3, 87), over a lower tray).
-    pumpkinSauceStorage = storageOf(cfg(), "T10C_BreadEgg", 6, Vec2(274, 50), 15, 9, 10, {}, 1);
-    tomatoStorage = storageOf(cfg(), "T10C_BreadTomato", 7, Vec2(130, 50), 14, 10, 12, {}, 1);
+    // The two sauce storages stand past the screen's bottom edge, their pieces on their upper
+    // part, which shows and takes the taps.
+    pumpkinSauceStorage = storageOf(cfg(), "T10C_BreadEgg", 6, Vec2(274, 8), 15, 9, 10, {}, 1);
+    piecesAt(pumpkinSauceStorage, Vec2(-12, 87));
+    tomatoStorage = storageOf(cfg(), "T10C_BreadTomato", 7, Vec2(130, 7), 14, 10, 12, {}, 1);
+    piecesAt(tomatoStorage, Vec2(3, 87));
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};

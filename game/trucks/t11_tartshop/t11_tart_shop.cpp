@@ -31,10 +31,10 @@ SceneParams tartShopScene() {
 QorT11_TartShop::QorT11_TartShop() : KitchenScene(11, tartShopScene()) {}
 
 std::vector<std::string> QorT11_TartShop::truckSounds() const {
-    return {"mixer run_truck 1.mp3", "extra item add.mp3",      "oven door 2_truck 6.mp3",
-            "oven run_truck 2.mp3",  "cream add.mp3",           "meat fry_truck 12.mp3",
-            "topping add.mp3",       "pick 6_common.mp3",       "pick 2_common.mp3",
-            "pick 1_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
+    return {"mixer run_truck 1.mp3", "extra item add.mp3", "oven door 2_truck 6.mp3",
+            "oven run_truck 2.mp3",  "cream add.mp3",      "meat fry_truck 12.mp3",
+            "topping add.mp3",       "pick 6_common.mp3",  "pick 2_common.mp3",
+            "pick 1_common.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT11_TartShop::barPositions() const {

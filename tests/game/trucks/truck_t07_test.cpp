@@ -1,7 +1,8 @@
 // The burger truck's own facts, beyond the shared verifier, its records'
-// rows (truck_records_test.cpp) and the kitchen contract: fixed global unlock levels,
-// the recipe rules of its plates, its soup pot, the dustbin sound it
-// preloads and its burger tutorial's juice step with an upgraded juicer.
+// rows (truck_records_test.cpp) and the kitchen contract: fixed global unlock
+// levels, the recipe rules of its plates, its soup pot, the tacos storage on
+// the bottom edge, the dustbin's throw sound and its burger tutorial's juice
+// step with an upgraded juicer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "game/trucks/running_truck.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -133,10 +135,25 @@ TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {
     for (engine::Node* piece : raw->getChildren()) EXPECT_EQ(piece->getNumberOfRunningActions(), 0);
 }
 
-// The dustbin plays the sound the kitchen preloaded.
-TEST_F(BurgerTest, TheDustbinPlaysItsPreloadedSound) {
+// The tacos raw storage and its stand stand past the screen's bottom edge,
+// anchored by their foot; a tap on the part that shows starts a pan.
+TEST_F(BurgerTest, TheTacosStorageOnTheBottomEdgeTakesATapOnWhatShows) {
+    build(40, 3);
+    MSSprite* raw = station(18);
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(raw->getPosition(), engine::Vec2(184, -92));
+    EXPECT_EQ(raw->getAnchorPoint(), engine::Vec2(0.5f, 0));
+    const engine::Rect box = engine::worldBoundingBox(raw);
+    ASSERT_LT(box.center().y, 0) << "its centre below the screen";
+    ASSERT_GE(box.getMaxY(), 44) << "enough of it shows to press";
+    ASSERT_TRUE(tap(raw));
+    EXPECT_TRUE(station(12)->getIsBusy()) << "the first pan cooks";
+}
+
+// The dustbin plays its throw sound, not the one the kitchen preloads
+// besides (the sound layer loads it on its first play).
+TEST_F(BurgerTest, TheDustbinPlaysItsThrowSound) {
     build(40, 1);  // a level that allows the dustbin
-    const auto sounds = kitchen->truckSounds();
     MSSprite* plate = kitchen->getBurger().plates[0];
     tap(kitchen->getBurger().storage);
     runFor(7.2f);  // the grill's time at upgrade level 1
@@ -156,9 +173,8 @@ TEST_F(BurgerTest, TheDustbinPlaysItsPreloadedSound) {
             if (r.rfind(request, 0) == 0) return true;
         return false;
     };
-    EXPECT_TRUE(played("DUSTBIN THROW_COMMON.mp3"));
-    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "DUSTBIN THROW_COMMON.mp3"), sounds.end());
-    EXPECT_FALSE(played("dustbin throw.mp3"));
+    EXPECT_TRUE(played("dustbin throw.mp3"));
+    EXPECT_FALSE(played("DUSTBIN THROW_COMMON.mp3"));
 }
 
 // With the juicer upgraded before level 1 every glass fills; the tutorial's

@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/node_query.h"
 #include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/cust_popup.h"
@@ -36,6 +37,18 @@ protected:
     T10_Chicken* build(int level = 290, int tier = 3, bool seen = true) {
         if (seen) lessonsSeen({502, 506});
         return kitchen = KitchenTest::build<T10_Chicken>(level, tier, 0);
+    }
+
+    // The kitchen with a toast grilled (5 s) and plated on the first toast
+    // plate, which it returns.
+    MSSprite* toastPlated() {
+        setItemLevel(10, 1, 2);  // 5 s on the grill
+        build();
+        tap(station(8));
+        runFor(5.1f);
+        tap(station(11));
+        runFor(0.3f);
+        return station(14);
     }
 
     T10_Chicken* kitchen = nullptr;
@@ -96,13 +109,7 @@ TEST_F(ChickenKitchenTest, ToastToppingsInEitherOrder) {
 // The tomato's two pieces each drop from 20 above onto the toast as they
 // grow in, the second 0.02 s after the first and hidden until then.
 TEST_F(ChickenKitchenTest, TheTomatoDropsOntoTheToastAsItGrows) {
-    setItemLevel(10, 1, 2);  // 5 s on the grill
-    build();
-    tap(station(8));
-    runFor(5.1f);
-    tap(station(11));
-    runFor(0.3f);
-    MSSprite* plate = station(14);
+    MSSprite* plate = toastPlated();
     ASSERT_EQ(plate->getReceipe(), 502);
     const std::vector<MSSprite*> pieces = childrenTagged(plate, t10parts::kTomato);
     ASSERT_EQ(pieces.size(), 2u);
@@ -123,6 +130,37 @@ TEST_F(ChickenKitchenTest, TheTomatoDropsOntoTheToastAsItGrows) {
         EXPECT_FLOAT_EQ(piece->getScale(), 1);
     }
     EXPECT_EQ(plate->getReceipe(), 504);
+}
+
+// The pumpkin sauce and tomato storages stand past the screen's bottom edge,
+// their pieces laid by their corners on the upper part that shows; a tap
+// there puts the topping on the toast, and the pieces hop back to where they
+// were laid.
+TEST_F(ChickenKitchenTest, TheSauceStoragesOnTheBottomEdgeTakeTapsOnWhatShows) {
+    MSSprite* plate = toastPlated();
+    ASSERT_EQ(plate->getReceipe(), 502);
+    struct Case {
+        int storage;
+        engine::Vec2 at, piecesAt;
+        int recipe;  // the toast's, once the topping is on
+    };
+    for (const Case& c : {Case{9, {274, 8}, {-12, 87}, 503}, Case{10, {130, 7}, {3, 87}, 505}}) {
+        SCOPED_TRACE(c.storage);
+        MSSprite* storage = station(c.storage);
+        EXPECT_EQ(storage->getPosition(), c.at);
+        const engine::Rect box = engine::worldBoundingBox(storage);
+        ASSERT_LT(box.getMinY(), 0) << "past the edge";
+        ASSERT_GE(box.getMaxY(), 44) << "enough of it shows to press";
+        tap(storage);
+        runFor(0.5f);
+        EXPECT_EQ(plate->getReceipe(), c.recipe);
+        for (engine::Node* piece : storage->getChildren()) {
+            EXPECT_EQ(piece->getPosition(), c.piecesAt);
+            const engine::Rect drawn = engine::worldBoundingBox(piece);
+            EXPECT_GT(drawn.getMidY(), 0) << "on the screen";
+            EXPECT_LE(drawn.getMaxY(), box.getMaxY()) << "on the storage";
+        }
+    }
 }
 
 TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
