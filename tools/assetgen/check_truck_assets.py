@@ -22,8 +22,9 @@ the lines whose first column is NAME, and no sound list is checked.
 2. Every exceptions row of the owner says what is true: a reason that names
    a sheet ("X.plist", or "truck N's sheet") fails unless every catalog row
    of the picture (each member of a family) lies on that sheet, and a row for
-   a dustbin picture fails unless its reason says the dustbin is placed
-   outside the view (a dustbin on screen is drawn, never excused).
+   a dustbin picture (not its sound) fails unless its reason says the
+   dustbin is placed outside the view (a dustbin on screen is drawn, never
+   excused).
 3. Every sound the truck's own folder plays is one its truckSounds() list or
    the common list (getUICommonSoundList) preloads, spelt the same (the
    music track, which streams, aside), or one the exceptions file lists for
@@ -96,7 +97,7 @@ OUTSIDE_VIEW = re.compile(r"outside the view|off-screen|off the screen")
 
 def false_reason(name, reason, rows, members=None):
     """Why an exception's reason is not true, or None. `rows` the catalog."""
-    if DUSTBIN.search(name) and not OUTSIDE_VIEW.search(reason):
+    if DUSTBIN.search(name) and not SOUND.search(name) and not OUTSIDE_VIEW.search(reason):
         return "a dustbin picture is drawn unless it is placed outside the view"
     named = SHEET_FILE.findall(reason)
     trucks = TRUCK_SHEET.findall(reason)

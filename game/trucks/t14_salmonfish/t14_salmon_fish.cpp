@@ -65,12 +65,10 @@ const SpriteRowSpec kBowls{"QorT14_CandolBowl0.png",
 }  // namespace
 
 std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
-    return {"extra item add.mp3", "mixer run_truck 1.mp3", "dustbin throw.mp3", "bbq_truck 3.mp3",
-            "pick 4_common.mp3", "pick 2_common.mp3", "pick 1_common.mp3", "pick 5_common.mp3",
-            "meat fry_truck 12.mp3", "cream add.mp3",
-            // Also the fryer's sound, which the list above leaves out, so
-            // the first frying does not stall.
-            "deep fry_truck 1.mp3"};
+    return {"extra item add.mp3", "mixer run_truck 1.mp3", "dustbin throw.mp3",
+            "bbq_truck 3.mp3",    "pick 4_common.mp3",     "pick 2_common.mp3",
+            "pick 1_common.mp3",  "pick 5_common.mp3",     "meat fry_truck 12.mp3",
+            "cream add.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT14_SalmonFish::barPositions() const {
