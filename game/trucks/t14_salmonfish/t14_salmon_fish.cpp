@@ -253,17 +253,15 @@ void QorT14_SalmonFish::setUpCendol() {
     hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl); };
     hooks.onDone = [this] { resetItem(cendolMaker, -1, -1); };
     BatchOptions options;
-    options.openHoldersOnly = true;
-    options.runWhenFull = true;  // a run with every bowl full makes cendol for nothing
+    options.unlockedHoldersOnly = true;  // an empty bowl waits hidden for its cendol
+    options.runWhenFull = true;          // a run with every bowl full makes cendol for nothing
     cendolLine = BatchMachine(this, cfg(), 9, cendolMaker, cendolBowls, hooks, options);
     registerCendolStations();
-    for (MSSprite* bowl : cendolBowls) bowl->setScale(0);
+    for (MSSprite* bowl : cendolBowls) bowl->setVisible(false);
 }
 
-// An empty bowl stands unseen at scale 0; a filled one pops up with its cendol.
+// An empty bowl is hidden; a filled one shows with its cendol hopping in.
 void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
-    bowl->stopAllActions();
-    bowl->setScale(1);
     bowl->setVisible(true);
     fillHolder(bowl, kCendol);
 }
