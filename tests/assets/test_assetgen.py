@@ -444,6 +444,17 @@ class TruckAssetCheck(unittest.TestCase):
         self.assertEqual(rc, 1)
         self.assertIn("plays 'pour 2.mp3'", out)
         self.assertIn("stale", out)
+        # A dustbin's sound is a sound: its reason need not place a picture off the view.
+        self.CATALOG += "DUSTBIN THROW.mp3\tsound\t-\t-\n"
+        self.KITCHEN = self.KITCHEN.replace('("tap.mp3"', '("DUSTBIN THROW.mp3"')
+        try:
+            rc, out = self.run_check(listed + [("DUSTBIN THROW.mp3", 30)],
+                                     "5\tpour 2.mp3\t20\t%s\n5\tDUSTBIN THROW.mp3\t30\t%s\n"
+                                     % (reason, reason))
+            self.assertEqual(rc, 0, out)
+        finally:
+            self.CATALOG = TruckAssetCheck.CATALOG
+            self.KITCHEN = TruckAssetCheck.KITCHEN
         # Once the truck preloads it, the exception is stale.
         self.KITCHEN = self.KITCHEN.replace('{"POUR 1.mp3"}', '{"POUR 1.mp3", "pour 2.mp3"}')
         try:

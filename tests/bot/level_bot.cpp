@@ -64,6 +64,11 @@ constexpr float kIdleBeforeTwo = 4;     // seconds with nothing to do before two
 constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
+// A dish of the row in play: usable, or unlocked and hidden while empty in a
+// row whose empty dishes are not shown (a bowl waiting for its batch).
+bool inPlay(const Station& row, const MSSprite* d) {
+    return isUsable(d) || (row.hiddenWhenEmpty && d && d->getOpacity() == 255);
+}
 // Food that may be served: ready and not burnt.
 bool servable(const MSSprite* s) { return tappable(s) && s->getIsItemReady() && !s->getIsBurned(); }
 
@@ -621,7 +626,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     std::vector<MSSprite*> used;
     int freeDishes = 0;
     for (MSSprite* d : station.slots) {
-        if (!isUsable(d)) continue;
+        if (!inPlay(station, d)) continue;
         if (d->getActionStep() == 0 && !d->getIsBusy()) {
             ++freeDishes;
             continue;

@@ -22,8 +22,9 @@ the lines whose first column is NAME, and no sound list is checked.
 2. Every exceptions row of the owner says what is true: a reason that names
    a sheet ("X.plist", or "truck N's sheet") fails unless every catalog row
    of the picture (each member of a family) lies on that sheet, and a row for
-   a dustbin picture fails unless its reason says the dustbin is placed
-   outside the view (a dustbin on screen is drawn, never excused).
+   a dustbin picture (not its sound) fails unless its reason says the
+   dustbin is placed outside the view (a dustbin on screen is drawn, never
+   excused).
 3. Every sound the truck's own folder plays is one its truckSounds() list or
    the common list (getUICommonSoundList) preloads, spelt the same (the
    music track, which streams, aside), or one the exceptions file lists for

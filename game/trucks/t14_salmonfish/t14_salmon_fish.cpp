@@ -65,12 +65,10 @@ const SpriteRowSpec kBowls{"QorT14_CandolBowl0.png",
 }  // namespace
 
 std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
-    return {"extra item add.mp3", "mixer run_truck 1.mp3", "dustbin throw.mp3", "bbq_truck 3.mp3",
-            "pick 4_common.mp3", "pick 2_common.mp3", "pick 1_common.mp3", "pick 5_common.mp3",
-            "meat fry_truck 12.mp3", "cream add.mp3",
-            // Also the fryer's sound, which the list above leaves out, so
-            // the first frying does not stall.
-            "deep fry_truck 1.mp3"};
+    return {"extra item add.mp3", "mixer run_truck 1.mp3", "dustbin throw.mp3",
+            "bbq_truck 3.mp3",    "pick 4_common.mp3",     "pick 2_common.mp3",
+            "pick 1_common.mp3",  "pick 5_common.mp3",     "meat fry_truck 12.mp3",
+            "cream add.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT14_SalmonFish::barPositions() const {
@@ -255,17 +253,15 @@ void QorT14_SalmonFish::setUpCendol() {
     hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl); };
     hooks.onDone = [this] { resetItem(cendolMaker, -1, -1); };
     BatchOptions options;
-    options.openHoldersOnly = true;
-    options.runWhenFull = true;  // a run with every bowl full makes cendol for nothing
+    options.unlockedHoldersOnly = true;  // an empty bowl waits hidden for its cendol
+    options.runWhenFull = true;          // a run with every bowl full makes cendol for nothing
     cendolLine = BatchMachine(this, cfg(), 9, cendolMaker, cendolBowls, hooks, options);
     registerCendolStations();
-    for (MSSprite* bowl : cendolBowls) bowl->setScale(0);
+    for (MSSprite* bowl : cendolBowls) bowl->setVisible(false);
 }
 
-// An empty bowl stands unseen at scale 0; a filled one pops up with its cendol.
+// An empty bowl is hidden; a filled one shows with its cendol hopping in.
 void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
-    bowl->stopAllActions();
-    bowl->setScale(1);
     bowl->setVisible(true);
     fillHolder(bowl, kCendol);
 }

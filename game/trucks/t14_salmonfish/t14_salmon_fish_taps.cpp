@@ -150,8 +150,7 @@ void QorT14_SalmonFish::registerCendolStations() {
     stations.add(maker);
     Station bowls = dishRow(this, rowOf(cendolBowls), 9, false, "pick 5_common.mp3", kCendolRules,
                             {{kCendol, 13}});
-    // An empty bowl is not seen.
-    bowls.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
+    bowls.hiddenWhenEmpty = true;  // an empty bowl is not shown
     stations.add(bowls);
 }
 

@@ -158,45 +158,51 @@ void spiralsStart(MSSprite* slot, float t) {
     }
 }
 
-// Fried, where they may burn: each spiral's raw picture goes, its fried look
+// Fried food that may burn: its raw picture goes, its fried look (a child)
 // fades out over the second half of the burn time while its burnt look fades
 // in.
+void rawTurnsBurnt(MSSprite* raw, float b) {
+    raw->setOpacity(0);
+    for (int tag : {slot::kCooked, slot::kBurnt})
+        for (MSSprite* look : childrenTagged(raw, tag)) {
+            look->stopAllActions();
+            look->setScale(1);
+        }
+    fadeToBurnt(raw, slot::kCooked, slot::kBurnt, b);
+}
+
+// Fried, where they may burn: each spiral turns burnt.
 void spiralsFried(MSSprite* slot, float b, bool burning) {
     if (!burning) return;
-    for (MSSprite* raw : spiralsOf(slot)) {
-        raw->setOpacity(0);
-        for (int tag : {slot::kCooked, slot::kBurnt})
-            for (MSSprite* look : childrenTagged(raw, tag)) {
-                look->stopAllActions();
-                look->setScale(1);
-            }
-        fadeToBurnt(raw, slot::kCooked, slot::kBurnt, b);
-    }
+    for (MSSprite* raw : spiralsOf(slot)) rawTurnsBurnt(raw, b);
 }
 
 // The confit drops from 30 above the slot's centre over a hundredth of the
 // cook time, then sways to (3, -1) off the centre and back, 0.2 s each way,
 // for ever; its fried and burnt looks and the oil over it move with it.
 void confitStart(MSSprite* slot, float t) {
-    for (int tag : {slot::kRaw, kOilUp})
-        for (MSSprite* shown : childrenTagged(slot, tag)) {
-            shown->stopAllActions();
-            shown->setOpacity(255);
-            shown->setVisible(true);
-        }
-    for (MSSprite* cooked : childrenTagged(slot, slot::kCooked)) fadeInOver(cooked, t);
     const Vec2 centre = centreOf(slot);
-    for (int tag : {slot::kRaw, slot::kCooked, slot::kBurnt, kOilUp})
-        for (MSSprite* food : childrenTagged(slot, tag)) {
-            food->setPosition(centre + Vec2(0, 30));
-            food->runAction(Sequence::create(
-                MoveTo::create(0.01f * t, centre), CallFunc::create([food, centre] {
-                    Action* sway = RepeatForever::create(Sequence::create(
-                        MoveTo::create(0.2f, centre + Vec2(3, -1)), MoveTo::create(0.2f, centre)));
-                    sway->setTag(kEndlessLook);
-                    food->runAction(sway);
-                })));
+    for (MSSprite* food : childrenTagged(slot, slot::kRaw)) {
+        food->stopAllActions();
+        food->setOpacity(255);
+        food->setPosition(centre + Vec2(0, 30));
+        food->setVisible(true);
+        for (MSSprite* oil : childrenTagged(food, kOilUp)) {
+            oil->setOpacity(255);
+            oil->setVisible(true);
         }
+        food->runAction(Sequence::create(
+            MoveTo::create(0.01f * t, centre), CallFunc::create([food, centre] {
+                Action* sway = RepeatForever::create(Sequence::create(
+                    MoveTo::create(0.2f, centre + Vec2(3, -1)), MoveTo::create(0.2f, centre)));
+                sway->setTag(kEndlessLook);
+                food->runAction(sway);
+            })));
+        for (MSSprite* cooked : childrenTagged(food, slot::kCooked)) {
+            fadeInOver(cooked, t);
+            cooked->setScale(1);
+        }
+    }
 }
 
 }  // namespace
@@ -222,8 +228,8 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
         if (!burning) stopParticles(slot, slot::kSteam);
         if (spirals) return spiralsFried(slot, b, burning);
         stopParticles(slot, kOilBubbles);
-        if (burning) forChildren(slot, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
-        cookedFadesToBurnt(slot, b, burning);
+        if (!burning) return;
+        for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) rawTurnsBurnt(raw, b);
     };
     return SlotCooker(this, cfg(), item, slots, false, hooks);
 }
@@ -324,16 +330,15 @@ void QorT16_Spiral::setUpSoup() {
     layerOn(stove, "QorT16_SoupStove1.png", 0);
     layerOn(stove, "QorT16_SoupStove2.png", 1);
     emitter(stove, "QorT16_PrtclSoupStoveFire.plist", Vec2(87, 95), 0, 1, -1, true);
-    // Raised from the design's y 20 so the placeholder stands on the screen.
-    soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 46), 6, 0, 28);
+    // The pot stands on the screen's bottom edge, its lower part below it.
+    soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 20), 6, 0, 28);
     // The front is one of the pot's own layers, so a reset shows it again.
     layerOn(soupPot, "QorT16_SoupPot1.png", 1, slot::kKeep);
     MSSprite* ladle = cornerLayer(soupPot, "QorT16_SoupPot2.png", Vec2(), 1, slot::kKeep, true,
                                   Vec2(0.37f, 0.7f));
     ladleIdles(ladle);
-    // The soup's surface boils and steams for ever; it lies on the placeholder
-    // pot's rim rather than the design's (93, 175), above the smaller pot.
-    const Vec2 surface(centreOf(soupPot).x, soupPot->getContentSize().height * 0.8f);
+    // The soup's surface boils and steams for ever.
+    const Vec2 surface(93, 175);
     createTPSprite(soupPot, "QorT16_SoupLiquidAnim0.png", surface, 0)
         ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
     emitter(soupPot, SteamPlistData, surface - Vec2(0, 10), 0, 1, -1, true);
@@ -379,8 +384,8 @@ void QorT16_Spiral::setUpConfit() {
     MSSprite* riceStove =
         createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 10);
     for (int n = 1; n <= 2; ++n) layerOn(riceStove, numbered("QorT16_ConfitRicePanStove", n));
-    // Raised from the design's y 9 so the placeholder stands on the screen.
-    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 36), 10, 0, 21);
+    // The cooker stands on the screen's bottom edge, its lower part below it.
+    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 9), 10, 0, 21);
     layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
     layerOn(ricePan, "QorT16_ConfitRicePan2.png", 0, slot::kKeep);
     layerOn(ricePan, "QorT16_ConfitRicePan3.png", 5, -1, false)->setName("RiceDrop");
@@ -391,30 +396,36 @@ void QorT16_Spiral::setUpConfit() {
         ricePortions[n - 1] = layerOn(riceStorage, numbered("QorT16_ConfitRice", n), 0, -1, false);
     if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
     createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 2);
-    // The fried and burnt confit lie on the pan beside the raw one rather than
-    // inside it: the row's looks move and fade them together, so they draw the same.
+    // Each pan's oil moves for ever. The raw confit carries its fried and
+    // burnt looks and the oil that rises over them, all moving with it; the
+    // oil bubbles while it fries.
     confitPans = spriteRow(kConfitPans);
-    slotFood(confitPans, Vec2(10, -10), "QorT16_ConfitInPan_Raw.png",
-             "QorT16_ConfitInPan_Ready.png", "QorT16_ConfitInPan_Burn.png");
-    // Each pan's oil moves for ever; the oil rises over the confit and
-    // bubbles while it fries.
     for (MSSprite* pan : confitPans) {
         MSSprite* oil = layerOn(pan, "QorT16_ConfitPanOilAnim0.png", 0, slot::kKeepShown);
         oil->setPosition(centreOf(pan) + Vec2(-5, 5));
         oil->runAction(frameLoop("QorT16_ConfitPanOilAnim", 0, 15, 0.08f));
-        // Over the confit's raw, fried and burnt looks alike, moving with them.
-        layerOn(pan, "QorT16_ConfitInPan_Oilup.png", 2, kOilUp, false);
+        MSSprite* confit = layerOn(pan, "QorT16_ConfitInPan_Raw.png", 0, slot::kRaw, false);
+        layerOn(confit, "QorT16_ConfitInPan_Ready.png", 0, slot::kCooked, false);
+        layerOn(confit, "QorT16_ConfitInPan_Burn.png", 0, slot::kBurnt, false);
+        layerOn(confit, "QorT16_ConfitInPan_Oilup.png", 1, kOilUp, false);
         emitter(pan, "QorT16_ConfitOilBubble.plist", centreOf(pan), 0, 1, kOilBubbles, false);
     }
+    slotFood(confitPans, Vec2(10, -10));
     confitPlates = spriteRow(kConfitPlates);
     plateParts(confitPlates, "QorT16_ConfitPlate", {kConfit, kConfit, kRice, kChips, kBeet});
     confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
                    beetStorage,     chipsStorage,    riceStorage,     ricePan,
                    confitPans[0],   confitPans[1],   confitPans[2]};
     panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
-    panPlating = Plating(this, platingOnto(confitPlates, [](MSSprite* plate, MSSprite*) {
-                             growsOn(plate, kConfit);
-                         }));
+    Plating::Params plating =
+        platingOnto(confitPlates, [](MSSprite* plate, MSSprite*) { growsOn(plate, kConfit); });
+    // Burnt, the confit's burnt look flies alone.
+    plating.burntFood = [](MSSprite* pan) -> ThrownFood {
+        for (MSSprite* confit : childrenTagged(pan, slot::kRaw))
+            return burntPiece(confit, slot::kBurnt);
+        return pan;
+    };
+    panPlating = Plating(this, plating);
 
     // The rice's portions are the storage's count; a cooking fills it to the
     // cooker's count.

@@ -124,7 +124,14 @@ void QorT16_Spiral::registerStations() {
         stations.add(rice);
         Station pans = cookerRow(this, confitPans, 10, confitPlates, kConfit, &panPlating);
         pans.barScale = 1.0f;
-        pans.afterReset = emptySlot;
+        // Empty: the confit's burnt look unseen and still for the next one.
+        pans.afterReset = [](MSSprite* pan) {
+            emptySlot(pan);
+            for (MSSprite* confit : childrenTagged(pan, slot::kRaw)) {
+                forChildren(confit, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+                burntUnseen(confit);
+            }
+        };
         stations.add(pans);
         stations.add(dishRow(this, confitPlates, 15, true, "pick 2_common.mp3", kConfitRules,
                              {{kConfit, 4}, {kRice, 8}, {kBeet, 1}, {kChips, 6}}));

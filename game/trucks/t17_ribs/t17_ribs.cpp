@@ -48,12 +48,11 @@ constexpr DishLayer kPCPlateLayers[] = {{1, kProsciutto, 0, kCentrePivot},
 }  // namespace
 
 std::vector<std::string> QorT17_Ribs::truckSounds() const {
-    return {"dustbin throw.mp3", "extra item add.mp3", "pick 1_common.mp3", "pick 2_common.mp3",
-            "pick 3_common.mp3", "pick 4_common.mp3", "pick 6_common.mp3", "cream add.mp3",
-            "drink pour_truck 2.mp3", "deep fry_truck 1.mp3", "meat fry_truck 12.mp3",
-            "oven door_truck 2.mp3", "oven run 2_truck 6.mp3",
-            // Also the dustbin sound the kitchen plays, so the first throw does not stall.
-            "DUSTBIN THROW_COMMON.mp3"};
+    return {"dustbin throw.mp3",     "extra item add.mp3",    "pick 1_common.mp3",
+            "pick 2_common.mp3",     "pick 3_common.mp3",     "pick 4_common.mp3",
+            "pick 6_common.mp3",     "cream add.mp3",         "drink pour_truck 2.mp3",
+            "deep fry_truck 1.mp3",  "meat fry_truck 12.mp3", "oven door_truck 2.mp3",
+            "oven run 2_truck 6.mp3"};
 }
 
 // Each coffee cup brews under its own bar.

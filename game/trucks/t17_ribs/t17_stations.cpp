@@ -71,9 +71,10 @@ void QorT17_Ribs::setupRibs() {
         oil->setTag(kPanOil);
         oil->setVisible(false);
         oil->runAction(frameLoop("QorT17_RibsPan_OilAnim", 0, 10, 0.08f));
-        layerOn(pan, "QorT17_RibsMeatInPan_Raw.png", 0, slot::kRaw, false);
-        layerOn(pan, "QorT17_RibsMeatInPan_Ready.png", 0, slot::kCooked, false);
-        layerOn(pan, "QorT17_RibsMeatInPan_Burn.png", 0, slot::kBurnt, false)->setOpacity(0);
+        // The ribs' ready and burnt looks lie on the raw ribs, shaking with them.
+        MSSprite* meat = layerOn(pan, "QorT17_RibsMeatInPan_Raw.png", 0, slot::kRaw, false);
+        layerOn(meat, "QorT17_RibsMeatInPan_Ready.png", 0, slot::kCooked, false);
+        layerOn(meat, "QorT17_RibsMeatInPan_Burn.png", 0, slot::kBurnt, false)->setOpacity(0);
         emitter(pan, SteamPlistData, Vec2(92, 57), 2, 1, slot::kSteam, false);
         emitter(pan, BurnPlistData, Vec2(92, 57), 2, 1, slot::kSmoke, false);
     }
@@ -106,9 +107,11 @@ void QorT17_Ribs::setupRibs() {
             oil->setVisible(true);
             oil->runAction(ScaleTo::create(t, 0.3f));
         });
-        cookedFadesIn(pan, slot::kCooked, t);
+        forChildren(pan, slot::kRaw, [t](Node* meat) { cookedFadesIn(meat, slot::kCooked, t); });
     };
-    hooks.onCooked = cookedFadesToBurnt;
+    hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
+        for (MSSprite* meat : childrenTagged(pan, slot::kRaw)) cookedFadesToBurnt(meat, b, burning);
+    };
     hooks.onBurnt = [](MSSprite* pan) {
         // Only the burnt picture is left to see.
         forChildren(pan, slot::kRaw, [](Node* meat) { meat->setOpacity(0); });
@@ -133,6 +136,12 @@ void QorT17_Ribs::setupRibs() {
                                              RotateTo::create(0.09f, 10),
                                              RotateTo::create(0.09f, 0)));
         }
+    };
+    // Burnt, the ribs' burnt look flies alone.
+    plating.burntFood = [](MSSprite* pan) -> ThrownFood {
+        for (MSSprite* meat : childrenTagged(pan, slot::kRaw))
+            return burntPiece(meat, slot::kBurnt);
+        return pan;
     };
     panPlating = Plating(this, plating);
     registerRibsStations();

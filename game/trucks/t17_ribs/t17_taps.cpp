@@ -129,8 +129,11 @@ void QorT17_Ribs::registerRibsStations() {
     // An empty pan: no oil showing, nothing burnt to see.
     pans.afterReset = [](MSSprite* pan) {
         forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });
-        burntUnseen(pan);
-        forChildren(pan, slot::kRaw, [](Node* meat) { meat->setOpacity(255); });
+        forChildren(pan, slot::kRaw, [](Node* meat) {
+            meat->setOpacity(255);
+            forChildren(meat, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+            burntUnseen(meat);
+        });
     };
     stations.add(pans);
     stations.add(

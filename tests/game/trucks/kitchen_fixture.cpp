@@ -62,6 +62,21 @@ void KitchenTest::expectBubblesEndWithTheCook(int storage, int pan, float second
     GLV::getInstance()->resetAll();
 }
 
+void KitchenTest::expectBurntLookThrownAlone(MSSprite* slot, MSSprite* raw, MSSprite* burnt) {
+    ASSERT_TRUE(slot->getIsBurned());
+    const engine::Vec2 place = burnt->getPosition();
+    EXPECT_EQ(raw->getOpacity(), 0) << "only the burnt look is left to see";
+    EXPECT_EQ(burnt->getOpacity(), 255);
+    doubleTap(slot);
+    runFor(0.1f);
+    EXPECT_LT(burnt->getScale(), 1.0f) << "the burnt look flies";
+    EXPECT_EQ(raw->getScale(), 1.0f) << "the raw picture stays";
+    runFor(0.5f);
+    EXPECT_FALSE(slot->getIsBurned());
+    EXPECT_EQ(burnt->getOpacity(), 0) << "it comes back unseen";
+    EXPECT_EQ(burnt->getPosition(), place);
+}
+
 void KitchenTest::expectRestartHop(MSSprite* storage, float stagger) {
     SCOPED_TRACE(testing::Message() << "a hop " << stagger << " s apart");
     tap(storage);

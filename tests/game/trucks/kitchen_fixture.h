@@ -60,6 +60,10 @@ protected:
     // fries for `seconds`: its frying bubbles run until the food is cooked
     // and stop then, as the food cannot burn. The boosters are reset after.
     void expectBubblesEndWithTheCook(int storage, int pan, float seconds);
+    // Burnt food whose burnt look is a child of its raw picture: only the
+    // look shows; a double tap on `slot` throws the look alone, and it comes
+    // back unseen to its place on the raw picture with the emptied slot.
+    void expectBurntLookThrownAlone(MSSprite* slot, MSSprite* raw, MSSprite* burnt);
 
     // A dish station emptied, these parts laid on it and its recipe asked:
     // the recipe it names (-1: none); it is ready just when it names one.

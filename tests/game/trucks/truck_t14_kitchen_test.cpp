@@ -171,17 +171,26 @@ TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
     build();
     MSSprite* locked = station(id::kCendolBowl + 2);
     EXPECT_EQ(locked->getOpacity(), 254);
-    for (int k : {0, 1}) EXPECT_EQ(station(id::kCendolBowl + k)->getScaleX(), 0) << k;
+    for (int k : {0, 1}) {
+        MSSprite* bowl = station(id::kCendolBowl + k);
+        EXPECT_FALSE(bowl->isVisible()) << k;
+        EXPECT_EQ(bowl->getOpacity(), 255) << k;
+        EXPECT_EQ(bowl->getScaleX(), 1) << "hidden at its own scale " << k;
+    }
     tap(station(id::kCendolMaker));
     runFor(5.2f);
     for (int k : {0, 1}) {
-        EXPECT_EQ(station(id::kCendolBowl + k)->getReceipe(), 509) << k;
-        EXPECT_GT(station(id::kCendolBowl + k)->getScaleX(), 0.5f) << k;
+        MSSprite* bowl = station(id::kCendolBowl + k);
+        EXPECT_EQ(bowl->getReceipe(), 509) << k;
+        EXPECT_TRUE(bowl->isVisible()) << k;
     }
+    runFor(0.5f);  // the filled bowls' tap effect is over
+    for (int k : {0, 1}) EXPECT_FLOAT_EQ(station(id::kCendolBowl + k)->getScaleX(), 1) << k;
     EXPECT_EQ(locked->getActionStep(), 0);
     EXPECT_FALSE(locked->isVisible());
     kitchen->resetItem(station(id::kCendolBowl), -1, -1);
-    EXPECT_EQ(station(id::kCendolBowl)->getScaleX(), 0) << "a served bowl is unseen again";
+    EXPECT_FALSE(station(id::kCendolBowl)->isVisible()) << "a served bowl is hidden again";
+    EXPECT_EQ(station(id::kCendolBowl)->getScaleX(), 1);
 }
 
 TEST_F(SalmonFishKitchenTest, RiceAndDipGoOnTheChickenInEitherOrder) {

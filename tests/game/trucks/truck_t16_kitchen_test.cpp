@@ -16,7 +16,9 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/ui_keys.h"
+#include "engine/director.h"
 #include "engine/particle_system.h"
+#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_tags.h"
@@ -73,31 +75,35 @@ protected:
     QorT16_Spiral* kitchen = nullptr;
 };
 
-// The oil rises over a frying confit, drawn over its raw and its fried look
-// alike, and sways with it; an emptied pan shows none.
-TEST_F(SpiralKitchenTest, TheOilRisesOverTheFryingConfitAndItsFriedLook) {
+// The raw confit carries its fried and burnt looks and the oil that rises
+// over them, at its middle, so they sway with it; plated, the pan shows none
+// of them; burnt, the burnt look alone flies to the dustbin.
+TEST_F(SpiralKitchenTest, TheConfitCarriesItsLooksAndTheOilOverThem) {
     build();
     MSSprite* pan = station(id::kConfitPan);
     tap(station(17));
     runFor(3);
-    engine::Node* oil = nullptr;
-    engine::Node* raw = pan->getChildByTag(slot::kRaw);
-    engine::Node* fried = pan->getChildByTag(slot::kCooked);
-    for (engine::Node* c : pan->getChildren())
-        if (c->getDisplayFrameName() == "QorT16_ConfitInPan_Oilup.png") oil = c;
-    ASSERT_NE(oil, nullptr);
+    auto* raw = dynamic_cast<MSSprite*>(pan->getChildByTag(slot::kRaw));
     ASSERT_NE(raw, nullptr);
-    ASSERT_NE(fried, nullptr);
+    engine::Node* fried = raw->getChildByTag(slot::kCooked);
+    engine::Node* burnt = raw->getChildByTag(slot::kBurnt);
+    engine::Node* oil = raw->getChildByTag(t16parts::kOilUp);
+    ASSERT_NE(fried, nullptr) << "the fried look lies on the raw confit";
+    ASSERT_NE(burnt, nullptr);
+    ASSERT_NE(oil, nullptr);
+    for (engine::Node* look : {fried, burnt, oil})
+        EXPECT_EQ(look->getPosition(), centreOf(raw)) << look->getDisplayFrameName();
     EXPECT_TRUE(oil->isVisible());
     EXPECT_EQ(oil->getOpacity(), 255);
-    EXPECT_GT(oil->getLocalZOrder(), fried->getLocalZOrder());
-    EXPECT_GT(oil->getLocalZOrder(), raw->getLocalZOrder());
-    EXPECT_NEAR(oil->getPosition().x, raw->getPosition().x, 3.01f) << "it sways with the confit";
-    EXPECT_NEAR(oil->getPosition().y, raw->getPosition().y, 1.01f);
+    EXPECT_GT(oil->getLocalZOrder(), fried->getLocalZOrder()) << "the oil over the fried look";
     runFor(4.1f);
     tap(pan);
     runFor(0.5f);
-    EXPECT_FALSE(oil->isVisible());
+    EXPECT_FALSE(raw->isVisible()) << "an emptied pan shows no confit and no oil";
+
+    tap(station(17));
+    runFor(7.1f + 20.5f);  // fried, then burnt over the burn time
+    expectBurntLookThrownAlone(pan, raw, static_cast<MSSprite*>(burnt));
 }
 
 // Fried spirals drop onto the plate from 40 above, 0.05 s apart, and the
@@ -303,6 +309,41 @@ TEST_F(SpiralKitchenTest, SteamRisesWhereTheFoodFriesAndStoragesStandInFront) {
     for (Storage s : {Storage{8, 6}, Storage{9, 5}, Storage{10, 5}, Storage{17, 6}, Storage{18, 6},
                       Storage{19, 6}, Storage{21, 10}})
         EXPECT_EQ(station(s.identity)->getLocalZOrder(), s.z) << s.identity;
+}
+
+// The soup pot and the rice cooker stand on the screen's bottom edge, their
+// lower parts below it; what shows of each is pressed and named there, and
+// the soup's surface boils on the pot's own picture.
+TEST_F(SpiralKitchenTest, ThePotAndTheRiceCookerOnTheBottomEdgePassTheScreenCheck) {
+    build();
+    struct Case {
+        int identity;
+        engine::Vec2 at;
+        const char* picture;
+    };
+    for (const Case& c : {Case{id::kSoupPot, {690, 20}, "QorT16_SoupPot0"},
+                          Case{id::kRicePan, {859, 9}, "QorT16_ConfitRicePan0"}}) {
+        SCOPED_TRACE(c.picture);
+        MSSprite* s = station(c.identity);
+        EXPECT_EQ(s->getPosition(), c.at);
+        EXPECT_LT(s->getBoundingBox().getMinY(), 0) << "partly below the screen";
+    }
+    engine::Node* surface = nullptr;
+    for (engine::Node* c : station(id::kSoupPot)->getChildren())
+        if (c->getDisplayFrameName().rfind("QorT16_SoupLiquidAnim", 0) == 0) surface = c;
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->getPosition(), engine::Vec2(93, 175));
+
+    engine::PictureTable pictures;
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    engine::ScreenCheckOptions options;
+    options.uncoveredIn = {"name=kitchen"};
+    options.stationContents = true;
+    options.stationParts = {"tag=" + std::to_string(slot::kKeep)};
+    for (const std::string& fault :
+         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures, options))
+        for (const char* name : {"QorT16_SoupPot", "QorT16_ConfitRicePan", "QorT16_SoupLiquid"})
+            EXPECT_EQ(fault.find(name), std::string::npos) << fault;
 }
 
 }  // namespace

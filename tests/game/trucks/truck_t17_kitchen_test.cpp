@@ -13,6 +13,8 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_ribs.h"
@@ -133,6 +135,34 @@ TEST_F(RibsKitchenTest, BurntRibsGoOnlyOnADoubleTap) {
     runFor(0.6f);
     EXPECT_FALSE(pan->getIsBurned());
     EXPECT_FALSE(pan->getIsItemReady());
+}
+
+// The ribs' ready and burnt looks lie on the raw ribs and shake with them in
+// the pan; burnt, the burnt look alone flies to the dustbin and comes back
+// unseen with the emptied pan.
+TEST_F(RibsKitchenTest, TheRibsLooksShakeWithTheRawRibsAndTheBurntOneIsThrown) {
+    build();
+    MSSprite* pan = station(9);
+    tap(station(4));
+    auto* raw = dynamic_cast<MSSprite*>(pan->getChildByTag(slot::kRaw));
+    ASSERT_NE(raw, nullptr);
+    auto* ready = dynamic_cast<MSSprite*>(raw->getChildByTag(slot::kCooked));
+    auto* burnt = dynamic_cast<MSSprite*>(raw->getChildByTag(slot::kBurnt));
+    ASSERT_NE(ready, nullptr) << "the ready look lies on the raw ribs";
+    ASSERT_NE(burnt, nullptr) << "and the burnt one";
+    const engine::Vec2 middle = centreOf(raw);
+    bool shook = false;
+    for (int k = 0; k < 20; ++k) {
+        runFor(0.05f);
+        EXPECT_EQ(ready->getPosition(), middle) << "it rides on the raw ribs";
+        shook = shook || raw->getPosition() != centreOf(pan);
+    }
+    EXPECT_TRUE(shook) << "the raw ribs shake";
+    runFor(7.1f);
+    EXPECT_EQ(ready->getOpacity(), 255);
+    runFor(20.5f);  // burnt over the burn time
+    EXPECT_EQ(burnt->getPosition(), middle);
+    expectBurntLookThrownAlone(pan, raw, burnt);
 }
 
 TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAreFull) {
