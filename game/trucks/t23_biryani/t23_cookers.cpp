@@ -11,6 +11,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
+#include "trucks/framework/hit_rects.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -157,9 +158,11 @@ void QorT23_Biryani::setUpBiryani() {
         for (int k = 1; k <= 4; ++k)
             pivotedLayer(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false,
                          Vec2(0.5f, 0));
-        // Only the lower four fifths of a plate answer a tap.
-        const Size size = plate->getContentSize();
-        setHitRect(plate, Rect(0, 0, size.width, 0.8f * size.height));
+        // Only the lower four fifths of a plate answer a tap, measured on its
+        // unscaled picture from its place (a far plate's a little beyond
+        // its smaller drawing).
+        setHitRect(plate, ownRectOf(plate, pictureRectInParent(plate, 0.5f, 0.5f, 1.0f, 0.8f)),
+                   true);
         biryaniPlates[i] = plate;
     }
     lockSlotsAbove(biryaniPlates, cfg(), 3);

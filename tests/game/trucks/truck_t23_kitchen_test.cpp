@@ -279,6 +279,28 @@ TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
     EXPECT_EQ(plate->getActionStep(), 0) << "a double tap on its lower part throws it away";
 }
 
+// The tap area is measured on the plate's unscaled picture from its place: a
+// far plate, drawn at 0.9, answers a little beyond its drawing's foot.
+TEST_F(BiryaniKitchenTest, AFarBiryaniPlateAnswersOnItsUnscaledPicture) {
+    setItemLevel(23, 3, 3);  // three plates
+    build();
+    cookBiryani();
+    cookBiryani();
+    MSSprite* plate = station(20);
+    ASSERT_FLOAT_EQ(plate->getScaleX(), 0.9f);
+    ASSERT_EQ(plate->getReceipe(), 501);
+    const engine::Size size = plate->getContentSize();
+    // 0.47 of the picture below its place: outside the drawing at 0.9 (0.45),
+    // inside the unscaled picture (0.5).
+    const engine::Vec2 below = plate->getPosition() - engine::Vec2(0, 0.47f * size.height);
+    const engine::Vec2 at = plate->getParent()->convertToWorldSpace(below);
+    runFor(1);
+    tapAt(at);
+    tapAt(at);
+    runFor(0.5f);
+    EXPECT_EQ(plate->getActionStep(), 0) << "the double tap threw its biryani away";
+}
+
 // The layers a plate's food, a glass's faluda and a storage's dough are
 // drawn with grow and turn from their own pivots (the biryani from the
 // plate's floor, the chocolate from its top, the faluda from the glass's
