@@ -1010,13 +1010,13 @@ def draw_bowl(cv, name, label, colour):
     _dish_label(cv, label)
 
 
-def draw_bread(cv, name, label, colour, top=0.1):
+def draw_bread(cv, name, label, colour, top=0.1, tall=0.6, round_=0.25):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.85, 0.65, 0.4)
-    rounded(ctx, w * 0.08, h * top, w * 0.84, h * 0.6, h * 0.25)
+    rounded(ctx, w * 0.08, h * top, w * 0.84, h * tall, h * round_)
     outlined(ctx, c, shade(c, 0.5), 1.5)
     if re.search(r"burn", name, re.I):
-        charred(ctx, w * 0.08, h * top, w * 0.84, h * 0.6)
+        charred(ctx, w * 0.08, h * top, w * 0.84, h * tall)
     _dish_label(cv, label)
 
 
@@ -1025,6 +1025,13 @@ def draw_breadlow(cv, name, label, colour):
     waffle iron, the same size as its pictures): the loaf below that band,
     so the batter, the waffle and its burnt look all leave the name clear."""
     draw_bread(cv, name, label, colour, top=0.33)
+
+
+def draw_breadinpan(cv, name, label, colour):
+    """Food cooked in a pan whose rim stands below the top of the food's box
+    (a biryani pan, its rice centred high on it): the food drawn in the lower
+    half of its box, the part the pan holds."""
+    draw_bread(cv, name, label, colour, top=0.45, tall=0.5, round_=0.2)
 
 
 def charred(ctx, x, y, w, h):
@@ -1311,6 +1318,18 @@ def draw_water(cv, name, label, colour):
         for x in range(0, w + 20, 20):
             ctx.curve_to(x + 5, y - 4, x + 15, y + 4, x + 20, y)
         ctx.stroke()
+
+
+def draw_waterlow(cv, name, label, colour):
+    """Water in a pan whose rim stands below the top of the water's box: the
+    water fills the lower half of its box, the part the pan holds, and the
+    rest is clear."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    ctx.save()
+    ctx.rectangle(0, h * 0.45, w, h * 0.55)
+    ctx.clip()
+    draw_water(cv, name, label, colour)
+    ctx.restore()
 
 
 def draw_land(cv, name, label, colour):
@@ -2124,7 +2143,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,

@@ -107,16 +107,36 @@ void burntStartsSmoke(MSSprite* slot) {
     restartParticles(slot, slot::kSmoke);
 }
 
-MSSprite* burntPiece(MSSprite* slot, int burntTag) {
+namespace {
+
+// Of the burnt pieces, every one hidden but the first, shown at full
+// opacity; the slot itself when there is none.
+MSSprite* firstBurntAlone(MSSprite* slot, const std::vector<Node*>& pieces) {
     MSSprite* first = nullptr;
-    forChildren(slot, burntTag, [&first](Node* c) {
+    for (Node* c : pieces) {
         c->setVisible(false);
         if (!first) first = dynamic_cast<MSSprite*>(c);
-    });
+    }
     if (!first) return slot;
     first->setOpacity(255);
     first->setVisible(true);
     return first;
+}
+
+}  // namespace
+
+MSSprite* burntPiece(MSSprite* slot, int burntTag) {
+    std::vector<Node*> pieces;
+    forChildren(slot, burntTag, [&pieces](Node* c) { pieces.push_back(c); });
+    return firstBurntAlone(slot, pieces);
+}
+
+MSSprite* burntPieceIn(MSSprite* slot, int carrierTag, int burntTag) {
+    std::vector<Node*> pieces;
+    forChildren(slot, carrierTag, [burntTag, &pieces](Node* carrier) {
+        forChildren(carrier, burntTag, [&pieces](Node* c) { pieces.push_back(c); });
+    });
+    return firstBurntAlone(slot, pieces);
 }
 
 MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at,

@@ -61,6 +61,10 @@ void cookedFadesIn(engine::Node* slot, int cookedTag, float t);
 // The burnt piece that flies to the dustbin: the first one, shown alone (the
 // others hidden); the slot itself when it has none.
 MSSprite* burntPiece(MSSprite* slot, int burntTag);
+// The same where the cooked and burnt looks ride on the slot's pieces
+// tagged `carrierTag` (raw food that carries its later looks): the first
+// carried burnt piece, shown alone; the slot itself when none.
+MSSprite* burntPieceIn(MSSprite* slot, int carrierTag, int burntTag);
 // The slot's burnt pictures (tagged slot::kBurnt) unseen, at opacity 0, as a
 // slot at rest shows them.
 void burntUnseen(engine::Node* slot);

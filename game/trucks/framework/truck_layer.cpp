@@ -246,21 +246,23 @@ void TruckLayer::setServeRows(std::vector<std::vector<MSSprite*>> rows,
     tapLists = std::move(lists);
 }
 
-void TruckLayer::setHitRect(MSSprite* sprite, const Rect& rect) {
-    for (auto& [s, r] : hitRects)
-        if (s == sprite) {
-            r = rect;
+void TruckLayer::setHitRect(MSSprite* sprite, const Rect& rect, bool beyondPicture) {
+    for (HitRect& h : hitRects)
+        if (h.sprite == sprite) {
+            h.rect = rect;
+            h.beyondPicture = beyondPicture;
             return;
         }
-    hitRects.emplace_back(sprite, rect);
+    hitRects.push_back({sprite, rect, beyondPicture});
 }
 
 bool TruckLayer::hits(MSSprite* sprite, const Vec2& point) {
-    if (!isTapped(this, sprite, point)) return false;
-    for (const auto& [s, r] : hitRects)
-        if (s == sprite)
-            return r.containsPoint(sprite->convertToNodeSpace(convertToWorldSpace(point)));
-    return true;
+    for (const HitRect& h : hitRects)
+        if (h.sprite == sprite) {
+            if (!h.beyondPicture && !isTapped(this, sprite, point)) return false;
+            return h.rect.containsPoint(sprite->convertToNodeSpace(convertToWorldSpace(point)));
+        }
+    return isTapped(this, sprite, point);
 }
 
 // While a hint shows, a tap on the direct-serve row serves the hinted dish

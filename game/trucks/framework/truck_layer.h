@@ -175,7 +175,9 @@ public:
     void routeTap(const engine::Vec2& point);
     // Only taps inside the rectangle (in the sprite's own space) hit it; for
     // sprites whose picture is larger than what a player sees as the station.
-    void setHitRect(MSSprite* sprite, const engine::Rect& rect);
+    // Within the picture unless `beyondPicture`: then the rectangle alone is
+    // the tap area (one measured on the unscaled picture of a scaled sprite).
+    void setHitRect(MSSprite* sprite, const engine::Rect& rect, bool beyondPicture = false);
     // Whether the point of this layer hits the sprite (its hit rectangle if any).
     bool hits(MSSprite* sprite, const engine::Vec2& point);
 
@@ -356,7 +358,12 @@ private:
     std::vector<std::vector<MSSprite*>> directRows;  // rows served directly, in hit-test order
     std::vector<std::vector<MSSprite*>> tapLists;
     std::vector<MSSprite*> effectOnlyTaps;
-    std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
+    struct HitRect {
+        MSSprite* sprite;
+        engine::Rect rect;
+        bool beyondPicture;
+    };
+    std::vector<HitRect> hitRects;
     std::vector<std::pair<const MSSprite*, MSSprite*>> ownBars;  // sprite -> its own bar
     std::vector<std::pair<std::string, engine::RefPtr<engine::Animation>>> namedAnimations;
     std::vector<std::string> soundNames;

@@ -66,8 +66,7 @@ void bob(Node* n) {
     lookAround(n, rests, 0);
 }
 
-// The cookie plates, from slot 0, and the juice glasses, which stand at
-// scale 0 until the machine fills them.
+// The cookie plates and the juice glasses, from slot 0.
 const SpriteRowSpec kCookiePlates{"T6_JellyPlate1.png",
                                   {Vec2(1006, 188), Vec2(973, 265), Vec2(937, 330)},
                                   {1.0f, 0.95f, 0.9f},
@@ -77,7 +76,7 @@ const SpriteRowSpec kCookiePlates{"T6_JellyPlate1.png",
                                   0};
 const SpriteRowSpec kJuiceGlasses{"T6_JCGlass1.png",
                                   {Vec2(248, 47), Vec2(330, 47), Vec2(415, 47)},
-                                  {0, 0, 0},
+                                  {1.0f, 1.0f, 1.0f},
                                   31,
                                   {9, 8, 7},
                                   2,
@@ -389,9 +388,8 @@ void T6_FishShop::setupJuice() {
         if (n == 13) bob(part);
     }
     emitter(juiceMachine, "WaterBubble1.plist", Vec2(74, 37), 1, 1, -1, true);
-    // A glass shows only once the machine has filled it: an empty one stands
-    // at scale 0, out of sight (an emptied slot stays shown in the family).
-    // Pictures 3 and 4 only say that it holds juice.
+    // A glass shows only once the machine has filled it. Pictures 3 and 4
+    // only say that it holds juice.
     juiceGlasses = spriteRow(kJuiceGlasses);
     for (MSSprite* glass : juiceGlasses) {
         for (int n = 2; n <= 9; ++n) {
@@ -403,6 +401,7 @@ void T6_FishShop::setupJuice() {
         emitter(glass, "WaterBubble1.plist", Vec2(46, 25), 1, 0.7f, -1, true);
     }
     lockRow(kJuiceGlasses, juiceGlasses, cfg());
+    for (MSSprite* glass : juiceGlasses) glass->setVisible(false);
     juiceTapSprites = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
@@ -420,8 +419,9 @@ void T6_FishShop::setupJuice() {
         juiceMachine->setScale(1);
         juiceMachine->setRotation(0);
     };
+    // Every empty glass that is not locked fills, hidden as it stands.
     BatchOptions options;
-    options.openHoldersOnly = true;
+    options.unlockedHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 2, juiceMachine, juiceTapSprites, hooks, options);
     registerJuiceStations();
 }
@@ -431,7 +431,8 @@ void T6_FishShop::fillGlass(MSSprite* glass) {
     forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(1); });
     const Vec2 home = kJuiceGlasses.at[glass->getIndex()];
     glass->stopAllActions();
-    glass->setScale(1);
+    glass->setVisible(true);
+    glass->setScale(kJuiceGlasses.scale[glass->getIndex()]);
     glass->setPosition(home - Vec2(0, 20));
     glass->runAction(JumpTo::create(0.2f, home, 30, 1));
     updateRecipe(glass);

@@ -103,6 +103,7 @@ void T6_FishShop::registerJuiceStations() {
     Station glasses = dishRow(this, rowOf(juiceGlasses), 2, false, "pick 4_common.mp3", kJuiceRules,
                               {{kJuice, 9}});
     glasses.selfFilling = true;
+    glasses.hiddenWhenEmpty = true;
     glasses.reset = SlotReset::NoChildren;
     glasses.afterReset = [this](MSSprite* glass) {
         forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(0); });

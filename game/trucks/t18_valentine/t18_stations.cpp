@@ -185,9 +185,9 @@ void QorT18_Valentine::setupPanCake() {
         }
         emitter(pan, SteamPlistData, Vec2(70, 85), 22, 0.85f, slot::kSteam, false);
         emitter(pan, BurnPlistData, Vec2(70, 85), 22, 0.85f, slot::kSmoke, false);
-        // The design parks the hidden bowl at (791, 365); no one sees it there,
-        // and every pour moves it from its start (47, 100) before showing it.
-        MSSprite* bowl = createTPSprite(pan, "T18_PanCakeStorage6.png", Vec2(47, 100), 23);
+        // The bowl waits hidden; every pour moves it to its start (47, 100)
+        // before showing it.
+        MSSprite* bowl = createTPSprite(pan, "T18_PanCakeStorage6.png", Vec2(791, 365), 23);
         bowl->setRotation(15);
         bowl->setTag(slot::kKeepShown);
         bowl->setVisible(false);

@@ -66,12 +66,10 @@ void QorT18_Valentine::registerJuiceStations() {
     Station row =
         dishRow(this, glassRow, 2, false, "pick 4_common.mp3", kMilkshakeRules, {{kMilkshake, 7}});
     row.selfFilling = true;
-    // An empty glass stands unseen at scale 0 (not hidden: a pour fills only
-    // the glasses it finds shown); it asks the machine for the next pour.
-    row.afterReset = [this](MSSprite* glass) {
-        glass->setScale(0);
-        juiceLine.refill();
-    };
+    // An empty glass stands hidden; emptied, it asks the machine for the
+    // next pour.
+    row.hiddenWhenEmpty = true;
+    row.afterReset = [this](MSSprite*) { juiceLine.refill(); };
     stations.add(row);
 }
 

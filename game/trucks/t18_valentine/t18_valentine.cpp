@@ -93,8 +93,10 @@ void QorT18_Valentine::setupJuice() {
             cornerLayer(glass, numbered("T18_MilkShakeGlass", n), Vec2(0, 0), 1,
                         n >= 6 ? kMilkshake : slot::kKeep, true);
     lockRow(kGlasses, glasses, cfg());
-    for (MSSprite* g : glasses)
+    for (MSSprite* g : glasses) {
+        g->setVisible(false);  // a glass shows once a pour has filled it
         if (g->getOpacity() == 255) glassRow.push_back(g);
+    }
 
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
@@ -125,15 +127,15 @@ void QorT18_Valentine::setupJuice() {
         resetItem(milkshakeMachine, -1, -1);
     };
     BatchOptions options;
-    options.openHoldersOnly = true;
+    options.unlockedHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 2, milkshakeMachine, glassRow, hooks, options);
     registerJuiceStations();
-    for (MSSprite* g : glassRow) g->setScale(0);
 }
 
 // The glass pops up full, its milkshake squashing in after it.
 void QorT18_Valentine::fillGlass(MSSprite* glass) {
     glass->stopAllActions();
+    glass->setVisible(true);
     glass->setScale(0);
     glass->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f, 1.2f),
                                       ScaleTo::create(0.1f, 1.2f, 0.9f),

@@ -98,12 +98,17 @@ void QorT19_Dhuleti::setupKachori() {
     };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         if (!burning) return;
-        for (int tag : {slot::kCooked, slot::kBurnt})
-            forChildren(pan, tag, [](Node* c) {
-                c->stopAllActions();
-                c->setPosition(Vec2(0, 0));
-                c->setScale(1);
-            });
+        // The fried kachori trembles on while it burns; the burnt one starts
+        // its own tremble.
+        forChildren(pan, slot::kCooked, [](Node* c) {
+            c->setPosition(Vec2(0, 0));
+            c->setScale(1);
+        });
+        forChildren(pan, slot::kBurnt, [](Node* c) {
+            c->stopAllActions();
+            c->setPosition(Vec2(0, 0));
+            c->setScale(1);
+        });
         fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
         forChildren(pan, slot::kBurnt, [](Node* burnt) { shake(burnt, 0.5f, 0.08f); });
     };

@@ -140,18 +140,8 @@ void QorT20_CreamRoll::setupRoll() {
         });
     };
     // What flies is the burnt meat of the first piece in the pan.
-    plating.burntFood = [](MSSprite* pan) {
-        MSSprite* first = nullptr;
-        forChildren(pan, slot::kRaw, [&first](Node* raw) {
-            for (MSSprite* burnt : childrenTagged(raw, slot::kBurnt)) {
-                burnt->setVisible(false);
-                if (!first) first = burnt;
-            }
-        });
-        if (!first) return pan;
-        first->setVisible(true);
-        first->setOpacity(255);
-        return first;
+    plating.burntFood = [](MSSprite* pan) -> ThrownFood {
+        return burntPieceIn(pan, slot::kRaw, slot::kBurnt);
     };
     panPlating = Plating(this, plating);
     registerRollStations();

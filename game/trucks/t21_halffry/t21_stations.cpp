@@ -102,6 +102,11 @@ void burnsWhileSizzling(MSSprite* pan, float b, const Vec2& at, void (*sizzle)(N
 
 namespace t21parts {
 
+// An omelette alone lies 10 lower, in the middle of the empty plate; with
+// bread or a topping it lies at the plate's origin. Placed on bread it takes
+// that place too, where the design leaves it wherever the plate's last dish
+// put it (a served lone omelette would draw the next one 10 low on its
+// bread): the same dish must look the same on every plate.
 void settleOmelette(MSSprite* plate) {
     const bool alone = partCount(plate, kBread) == 0 && partCount(plate, kTomato) == 0 &&
                        partCount(plate, kSpinach) == 0;
@@ -273,6 +278,9 @@ InputCooker::Input QorT21_HalfFry::panInput(MSSprite* storage, int marker, int p
 // first plate without one.
 InputCooker::Input QorT21_HalfFry::eggInput() {
     InputCooker::Input in = panInput(egg, 513, kOmelette, kFriedEgg, kBurntEgg);
+    // A burnt omelette flies to the dustbin as itself; the design throws the
+    // burnt bread's picture from an egg pan too, a bread the pan never held.
+    in.plating.burntTag = kBurntEgg;
     in.hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         const float d = t * 0.05f;
         // The shell's halves part and fade.

@@ -128,8 +128,10 @@ void QorT22_EasterMeat::registerBreadStations() {
         holdingRow(this, &creamStock, 7, rowOf(breadPlates), kCream, &kCreamRule, &creamPlating);
     creams.afterReset = [this](MSSprite* storage) {
         // An empty storage is out of sight: all three stand on the plate's
-        // centre. Hidden, as the stock's own empty look leaves it, where a
-        // shown storage at scale 0 would look the same.
+        // centre. Hidden, as the stock's own empty look leaves it, where the
+        // design leaves it shown at scale 0: its empty box, edges included,
+        // would take a tap on the tray's centre and the tray would not answer
+        // it (TheCreamTrayAnswersATapWithItsSquash).
         storage->setVisible(false);
         squash(creamStoragePlate);
         playSound("pick 5_common.mp3", false);

@@ -1,6 +1,8 @@
 // The biryani kitchen's pans: biryani pans over the grill with their plates,
 // beans, chicken and eggs; maamoul pans in hot oil with their plates,
 // chocolate and kiwi.
+#include <vector>
+
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -9,6 +11,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
+#include "trucks/framework/hit_rects.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -44,15 +47,46 @@ MSSprite* pivotedLayer(MSSprite* parent, const std::string& picture, int z, int 
     return layer;
 }
 
-// Cooked food grows onto the plate; burnt food flies as its burnt picture.
+// Cooked food grows onto the plate; burnt food flies as the burnt picture
+// its raw food carries.
 Plating::Params growOnto(SpriteRow plates, int part) {
-    return platingOnto(plates, part, 0, [](MSSprite* food, float) {
+    Plating::Params p = platingOnto(plates, part, 0, [](MSSprite* food, float) {
         food->stopAllActions();
         food->setScale(0);
         food->setVisible(true);
         food->setActionStep(1);
         food->runAction(
             Sequence::create(ScaleTo::create(0.24f, 1.2f), ScaleTo::create(0.06f, 1.0f)));
+    });
+    p.burntFood = [](MSSprite* pan) -> ThrownFood {
+        return burntPieceIn(pan, slot::kRaw, slot::kBurnt);
+    };
+    return p;
+}
+
+// A pan's food: the raw picture at `at`, carrying the cooked and burnt ones
+// at its centre, so that they drop, grow and shake with it.
+void panFood(MSSprite* pan, const char* raw, const char* cooked, const char* burnt,
+             const Vec2& at) {
+    MSSprite* food = layerOn(pan, raw, 1, slot::kRaw, false);
+    food->setPosition(at);
+    layerOn(food, cooked, 0, slot::kCooked, false);
+    layerOn(food, burnt, 0, slot::kBurnt, false);
+}
+
+// The cooked looks the pan's raw food carries.
+std::vector<MSSprite*> carriedCooked(MSSprite* pan) {
+    std::vector<MSSprite*> looks;
+    for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
+        for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) looks.push_back(cooked);
+    return looks;
+}
+
+// An emptied pan: the burnt look its raw food carries stands still, unseen.
+void carriedBurntUnseen(MSSprite* pan) {
+    forChildren(pan, slot::kRaw, [](Node* raw) {
+        forChildren(raw, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+        burntUnseen(raw);
     });
 }
 
@@ -71,6 +105,9 @@ void simmerOpenPans(SpriteRow pans, const char* stem, int last) {
 // cooked food turns burnt over the burn time, and burnt food hides the raw
 // picture beneath it and smokes.
 void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
+    hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw)) cookedTurnsBurnt(raw, b, burning);
+    };
     hooks.onBurnt = [](MSSprite* pan) {
         forChildren(pan, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         burntStartsSmoke(pan);
@@ -104,12 +141,8 @@ void QorT23_Biryani::setUpBiryani() {
         // again), as it moves for the whole level.
         MSSprite* water = layerOn(pan, "QorT23_BiryaniPanWaterAnim0.png", 0, slot::kKeepShown);
         water->setPosition(kPanContent);
-        // The raw, cooked and burnt rice lie side by side over the water, in
-        // the order the design nests them, where the cookers find them by tag.
-        for (auto [picture, tag] : {std::pair{"QorT23_BiryaniRiceRawAnim0.png", slot::kRaw},
-                                    std::pair{"QorT23_BiryaniRiceReadyAnim0.png", slot::kCooked},
-                                    std::pair{"QorT23_BiryaniRiceInPan_Burn.png", slot::kBurnt}})
-            layerOn(pan, picture, 1, tag, false)->setPosition(kPanContent);
+        panFood(pan, "QorT23_BiryaniRiceRawAnim0.png", "QorT23_BiryaniRiceReadyAnim0.png",
+                "QorT23_BiryaniRiceInPan_Burn.png", kPanContent);
         emitter(pan, SteamPlistData, Vec2(82, 77), 1, 1, slot::kSteam, false);
         emitter(pan, BurnPlistData, Vec2(82, 77), 2, 1, slot::kSmoke, false);
         biryaniPans[i] = pan;
@@ -125,9 +158,11 @@ void QorT23_Biryani::setUpBiryani() {
         for (int k = 1; k <= 4; ++k)
             pivotedLayer(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false,
                          Vec2(0.5f, 0));
-        // Only the lower four fifths of a plate answer a tap.
-        const Size size = plate->getContentSize();
-        setHitRect(plate, Rect(0, 0, size.width, 0.8f * size.height));
+        // Only the lower four fifths of a plate answer a tap, measured on its
+        // unscaled picture from its place (a far plate's a little beyond
+        // its smaller drawing).
+        setHitRect(plate, ownRectOf(plate, pictureRectInParent(plate, 0.5f, 0.5f, 1.0f, 0.8f)),
+                   true);
         biryaniPlates[i] = plate;
     }
     lockSlotsAbove(biryaniPlates, cfg(), 3);
@@ -146,7 +181,7 @@ void QorT23_Biryani::setUpBiryani() {
             raw->runAction(MoveTo::create(0.05f * t, kPanContent));
             raw->runAction(frameLoop("QorT23_BiryaniRiceRawAnim", 0, 15, 0.08f));
         }
-        for (MSSprite* ready : childrenTagged(pan, slot::kCooked)) {
+        for (MSSprite* ready : carriedCooked(pan)) {
             ready->stopAllActions();
             ready->setOpacity(0);
             ready->setScale(1);
@@ -177,7 +212,7 @@ void QorT23_Biryani::setUpBiryani() {
         cookerRow(this, rowOf(biryaniPans), 1, rowOf(biryaniPlates), kBiryani, &biryaniPlating);
     pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
-        burntUnseen(pan);
+        carriedBurntUnseen(pan);
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
@@ -220,11 +255,8 @@ void QorT23_Biryani::setUpMaamoul() {
         layerOn(pan, "QorT23_MaamoulPan1.png", 2, slot::kKeep);
         MSSprite* oil = layerOn(pan, "QorT23_MaamoulPanOilAnim0.png", 0, slot::kKeepShown);
         oil->setPosition(Vec2(78, 62));
-        // The maamoul's three looks side by side, as the rice's.
-        for (auto [picture, tag] : {std::pair{"QorT23_MaamoulInPan_Raw.png", slot::kRaw},
-                                    std::pair{"QorT23_MaamoulInPan_Ready.png", slot::kCooked},
-                                    std::pair{"QorT23_MaamoulInPan_Burn.png", slot::kBurnt}})
-            layerOn(pan, picture, 1, tag, false);
+        panFood(pan, "QorT23_MaamoulInPan_Raw.png", "QorT23_MaamoulInPan_Ready.png",
+                "QorT23_MaamoulInPan_Burn.png", centreOf(pan));
         // The calm bubbles run from the start, as after every reset.
         emitter(pan, "QorT23_MaamoulPanOilBubbleLess.plist", Vec2(78, 62), 1, 1, kBubbles, true);
         emitter(pan, "QorT23_MaamoulPanOilBubble.plist", Vec2(78, 62), 1, 1, kBoil, false);
@@ -267,7 +299,7 @@ void QorT23_Biryani::setUpMaamoul() {
                 MoveTo::create(0.1f, centre + Vec2(1, 1)),
                 MoveTo::create(0.15f, centre - Vec2(0.5f, 0.5f)), MoveTo::create(0.1f, centre))));
         }
-        for (MSSprite* ready : childrenTagged(pan, slot::kCooked)) {
+        for (MSSprite* ready : carriedCooked(pan)) {
             fadeInOver(ready, t);
             ready->setScale(1);
         }
@@ -330,7 +362,7 @@ void QorT23_Biryani::setUpMaamoul() {
     pans.barScale = 1.0f;
     // The oil bubbles calmly again; the smoke and the fierce bubbles stop.
     pans.afterReset = [](MSSprite* pan) {
-        burntUnseen(pan);
+        carriedBurntUnseen(pan);
         restartParticles(pan, kBubbles);
         stopParticles(pan, kBoil);
         stopParticles(pan, slot::kSmoke);

@@ -216,15 +216,25 @@ TEST_F(FishShopKitchenTest, TheFishStorageHopsItsJumpPiecesAndPulsesTheOther) {
 TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefills) {
     setItemLevel(6, 2, 2);  // two glasses, 5 s a run
     build();
-    runFor(2.5f);  // the run that started with the level
     MSSprite* g0 = station(31);
     MSSprite* g1 = station(32);
-    EXPECT_EQ(g0->getReceipe(), 505);
-    EXPECT_EQ(g1->getReceipe(), 505);
+    for (MSSprite* g : {g0, g1}) {
+        EXPECT_FALSE(g->isVisible()) << "an empty glass stands hidden";
+        EXPECT_FLOAT_EQ(g->getScale(), 1) << "at its home scale";
+    }
+    runFor(2.5f);  // the run that started with the level
+    for (MSSprite* g : {g0, g1}) {
+        EXPECT_EQ(g->getReceipe(), 505);
+        EXPECT_TRUE(g->isVisible()) << "a filled glass shows";
+        EXPECT_FLOAT_EQ(g->getScale(), 1);
+    }
     EXPECT_EQ(station(33)->getOpacity(), 254);
+    EXPECT_FALSE(station(33)->isVisible());
     EXPECT_FALSE(station(33)->getIsItemReady());
 
     kitchen->resetItem(g1, -1, -1);
+    EXPECT_FALSE(g1->isVisible()) << "emptied, it is put back hidden";
+    EXPECT_FLOAT_EQ(g1->getScale(), 1);
     EXPECT_TRUE(station(30)->getIsBusy()) << "an emptied glass starts a run";
     kitchen->resetItem(g0, -1, -1);  // a second empty glass joins the same run
     runFor(5.1f);

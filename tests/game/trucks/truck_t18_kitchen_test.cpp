@@ -190,22 +190,46 @@ TEST_F(ValentineKitchenTest, TheOvenFrontShutsWhileATartBakesAndOpensWhenItIsTak
     EXPECT_EQ(station(20)->getReceipe(), 509);
 }
 
-TEST_F(ValentineKitchenTest, AnEmptyGlassIsUnseenUntilAPourFillsIt) {
+TEST_F(ValentineKitchenTest, AnEmptyGlassStandsHiddenUntilAPourFillsIt) {
     setItemLevel(18, 2, 2);  // two glasses, 4 s a pour
     build();
-    runFor(1.5f);  // the pour that started with the level is over
     MSSprite* g0 = kitchen->getGlass(0);
     MSSprite* g1 = kitchen->getGlass(1);
-    EXPECT_EQ(g0->getReceipe(), 508);
-    EXPECT_EQ(g1->getReceipe(), 508);
-    EXPECT_GT(g0->getScaleX(), 0.5f);
+    runFor(1.5f);  // the pour that started with the level is over
+    for (MSSprite* g : {g0, g1}) {
+        EXPECT_EQ(g->getReceipe(), 508);
+        EXPECT_TRUE(g->isVisible());
+        EXPECT_GT(g->getScaleX(), 0.5f);
+    }
     EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
+    EXPECT_FALSE(kitchen->getGlass(2)->isVisible());
     kitchen->resetItem(g1, -1, -1);
-    EXPECT_EQ(g1->getScaleX(), 0) << "a served glass is unseen again";
+    EXPECT_FALSE(g1->isVisible()) << "a served glass is hidden again";
+    EXPECT_FLOAT_EQ(g1->getScaleX(), 1) << "at its home scale";
     EXPECT_TRUE(station(30)->getIsBusy()) << "and asks for the next pour";
-    runFor(4.1f);
+    runFor(2.0f);
+    EXPECT_FALSE(g1->isVisible()) << "hidden while the pour runs";
+    runFor(2.1f);
     EXPECT_EQ(g1->getReceipe(), 508);
+    EXPECT_TRUE(g1->isVisible());
     EXPECT_GT(g1->getScaleX(), 0.5f);
+}
+
+// The batter bowl waits hidden where the kitchen parks it and moves to its
+// start over the pan before a pour shows it.
+TEST_F(ValentineKitchenTest, TheBatterBowlPoursFromItsStartOverThePan) {
+    build();
+    engine::Node* bowl = station(8)->getChildByName("PourBowl");
+    ASSERT_NE(bowl, nullptr);
+    EXPECT_FALSE(bowl->isVisible());
+    EXPECT_FLOAT_EQ(bowl->getPosition().x, 791);
+    EXPECT_FLOAT_EQ(bowl->getPosition().y, 365);
+    tap(station(4));
+    runFor(0.05f);
+    EXPECT_TRUE(bowl->isVisible());
+    EXPECT_LT(bowl->getPosition().x, 80) << "it pours from (47, 100) towards (75, 131)";
+    runFor(2.2f);
+    EXPECT_FALSE(bowl->isVisible()) << "hidden once its three drops are poured";
 }
 
 }  // namespace

@@ -242,6 +242,29 @@ TEST_F(DhuletiKitchenTest, TheOnionComesOnPieceByPiece) {
     EXPECT_EQ(plate->getReceipe(), 511);
 }
 
+// A fried kachori left in its pan trembles on while it turns burnt, the
+// burnt look trembling with it.
+TEST_F(DhuletiKitchenTest, AKachoriTremblesOnWhileItBurns) {
+    bootAll();
+    build();
+    tap(station(19));
+    runFor(7.3f);  // fried (7 s at level 1); 20 s to burn
+    MSSprite* pan = station(22);
+    ASSERT_TRUE(pan->getIsItemReady());
+    ASSERT_FALSE(pan->getIsBurned());
+    for (int tag : {slot::kCooked, slot::kBurnt}) {
+        SCOPED_TRACE(tag);
+        MSSprite* look = childrenTagged(pan, tag).at(0);
+        float furthest = 0;
+        for (int k = 0; k < 30; ++k) {
+            step(1);
+            furthest = std::max(furthest, look->getPosition().length());
+        }
+        EXPECT_GT(furthest, 0.0f) << "it trembles";
+        EXPECT_LE(furthest, 0.75f) << "within half a unit of its place";
+    }
+}
+
 TEST_F(DhuletiKitchenTest, TheThandaiBowlFillsEveryFreeGlassAndRunsAgainWhenOneIsServed) {
     bootAll();
     setItemLevel(19, 3, 3);  // three glasses, 3 s a run

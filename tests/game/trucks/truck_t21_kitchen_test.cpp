@@ -7,6 +7,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
 
@@ -95,6 +96,29 @@ TEST_F(HalfFryKitchenTest, ALoneOmeletteMovesUpOnceSomethingJoinsIt) {
         doubleTap(plate);
         runFor(1.0f);
     }
+}
+
+// A burnt omelette flies to the dustbin as the omelette it is; the bread's
+// burnt picture stays hidden in an egg pan.
+TEST_F(HalfFryKitchenTest, ABurntOmeletteFliesToTheDustbinAsItself) {
+    build();
+    MSSprite* pan = station(21);
+    tap(station(17));
+    runFor(7.1f + 20.2f);  // fried in 7 s, burnt 20 s later
+    ASSERT_TRUE(pan->getIsBurned());
+    doubleTap(pan);
+    step(3);
+    int flying = 0;
+    for (engine::Node* piece : pan->getChildren()) {
+        if (piece->getTag() == slot::kBurnt) {
+            EXPECT_FALSE(piece->isVisible()) << "no bread";
+        }
+        if (piece->getTag() == 1021 && piece->isVisible() && piece->getLocalZOrder() == 100)
+            ++flying;
+    }
+    EXPECT_EQ(flying, 1) << "the burnt omelette is what flies";
+    runFor(0.5f);
+    EXPECT_FALSE(pan->getIsBurned()) << "the pan is empty once it has landed";
 }
 
 // Food left to burn keeps sizzling: the burnt sausage jiggles and the burnt

@@ -14,6 +14,7 @@
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t23_biryani/t23_biryani.h"
 
 namespace {
@@ -171,6 +172,60 @@ TEST_F(BiryaniKitchenTest, TheEggBiryaniPaysItsBiryaniAndEgg) {
     EXPECT_EQ(getActivityCoin(504), getActivityCoin(501) + egg);
 }
 
+// The pan's look of that tag, wherever it stands in the pan (a child of the
+// pan or of its raw food); null when none.
+engine::Node* panLook(engine::Node* pan, int tag) {
+    for (engine::Node* c : pan->getChildren()) {
+        if (c->getTag() == tag) return c;
+        for (engine::Node* g : c->getChildren())
+            if (g->getTag() == tag) return g;
+    }
+    return nullptr;
+}
+
+// The cooked and burnt looks ride on the raw food: the cooked rice drops in
+// with the raw rice from 20 above, the cooked maamoul grows from half size
+// with the raw dough; a burnt biryani flies to the dustbin as the burnt look
+// its rice carries, and the emptied pan shows none.
+TEST_F(BiryaniKitchenTest, TheCookedAndBurntLooksRideOnTheRawFood) {
+    build();
+    const struct {
+        const char* what;
+        int storage, pan;
+        bool drops;  // else it grows
+    } cases[] = {{"biryani", 12, 16, true}, {"maamoul", 4, 7, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MSSprite* pan = station(c.pan);
+        engine::Node* cooked = panLook(pan, slot::kCooked);
+        ASSERT_NE(cooked, nullptr);
+        tap(station(c.storage));
+        step(2);
+        const engine::Rect early = engine::worldBoundingBox(cooked);
+        runFor(4.0f);
+        const engine::Rect late = engine::worldBoundingBox(cooked);
+        if (c.drops)
+            EXPECT_GT(early.getMidY(), late.getMidY() + 10) << "it drops in with the raw rice";
+        else
+            EXPECT_LT(early.size.width, 0.7f * late.size.width) << "it grows with the raw dough";
+    }
+
+    MSSprite* pan = station(16);
+    runFor(3.1f + 20.2f);  // fried at 7 s, burnt 20 s later
+    ASSERT_TRUE(pan->getIsBurned());
+    engine::Node* burnt = panLook(pan, slot::kBurnt);
+    ASSERT_NE(burnt, nullptr);
+    ASSERT_NE(burnt->getParent(), pan) << "the rice carries its burnt look";
+    doubleTap(pan);
+    step(3);
+    EXPECT_TRUE(burnt->isVisible());
+    EXPECT_EQ(burnt->getLocalZOrder(), 100) << "the burnt look is what flies";
+    runFor(0.5f);
+    EXPECT_FALSE(pan->getIsBurned());
+    EXPECT_EQ(burnt->getOpacity(), 0) << "an emptied pan shows no burnt rice";
+    EXPECT_EQ(burnt->getNumberOfRunningActions(), 0);
+}
+
 TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) {
     setItemLevel(23, 2, 2);  // two glasses, 5 s a pour
     build();
@@ -222,6 +277,28 @@ TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
     EXPECT_EQ(plate->getActionStep(), 1) << "the upper fifth is not the plate";
     doubleTapAt(0.3f);
     EXPECT_EQ(plate->getActionStep(), 0) << "a double tap on its lower part throws it away";
+}
+
+// The tap area is measured on the plate's unscaled picture from its place: a
+// far plate, drawn at 0.9, answers a little beyond its drawing's foot.
+TEST_F(BiryaniKitchenTest, AFarBiryaniPlateAnswersOnItsUnscaledPicture) {
+    setItemLevel(23, 3, 3);  // three plates
+    build();
+    cookBiryani();
+    cookBiryani();
+    MSSprite* plate = station(20);
+    ASSERT_FLOAT_EQ(plate->getScaleX(), 0.9f);
+    ASSERT_EQ(plate->getReceipe(), 501);
+    const engine::Size size = plate->getContentSize();
+    // 0.47 of the picture below its place: outside the drawing at 0.9 (0.45),
+    // inside the unscaled picture (0.5).
+    const engine::Vec2 below = plate->getPosition() - engine::Vec2(0, 0.47f * size.height);
+    const engine::Vec2 at = plate->getParent()->convertToWorldSpace(below);
+    runFor(1);
+    tapAt(at);
+    tapAt(at);
+    runFor(0.5f);
+    EXPECT_EQ(plate->getActionStep(), 0) << "the double tap threw its biryani away";
 }
 
 // The layers a plate's food, a glass's faluda and a storage's dough are
