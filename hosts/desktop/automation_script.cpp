@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -110,7 +111,9 @@ struct LineParser {
         if (text.empty()) return fail("a selector is needed");
         // A quote left at either end has lost its other half.
         if (text.front() == '"' || text.back() == '"') return fail("unclosed quote in " + text);
-        const engine::NodeSelector sel = engine::NodeSelector::parse(text);
+        const bool hiddenToo = text.rfind(kHiddenTooPrefix, 0) == 0;
+        const engine::NodeSelector sel = engine::NodeSelector::parse(
+            hiddenToo ? text.substr(std::strlen(kHiddenTooPrefix)) : text);
         if (!sel.valid) return fail("bad selector '" + text + "': " + sel.error);
         cmd.selector = text;
         return true;

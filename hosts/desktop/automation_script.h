@@ -52,6 +52,9 @@ struct ParsedScript {
 };
 
 constexpr float kDefaultExpectSeconds = 5;
+// A selector that starts so matches hidden nodes too: what lies under a
+// cover (the gift under a covered plate).
+constexpr const char* kHiddenTooPrefix = "hidden:";
 // The longest a `wait` or an `expect` may run: an hour of play (216,000
 // frames). A longer one would keep a run going for hours, and a far longer
 // one has more frames than the driver can count.

@@ -572,6 +572,26 @@ TEST_F(DriverRun, ASelectorReadsStoredValues) {
     EXPECT_NE(error.find("no '}' after '${'"), std::string::npos) << error;
 }
 
+// "hidden:" reaches what lies hidden under a cover; "${frame:SELECTOR}"
+// waits, in an expect, until a picture it names is drawn at rest.
+TEST_F(DriverRun, HiddenMatchesAndShownPictures) {
+    auto* gift = engine::Label::createWithSystemFont("gift", "", 20);
+    gift->setName("gift");
+    gift->setPosition(100, 100);
+    gift->setVisible(false);
+    scene->addChild(gift);
+    std::string error;
+    EXPECT_FALSE(run("expect name=gift 0", error));
+    EXPECT_TRUE(run("expect hidden:name=gift 0", error)) << error;
+    EXPECT_TRUE(run("expect-no name=${frame:name=gift} 0.1", error)) << error;
+    EXPECT_FALSE(run("expect name=${frame:name=gift} 0.1", error));
+    EXPECT_NE(error.find("expect name=${frame:name=gift}: no visible node matched within 0.1 s"),
+              std::string::npos)
+        << error;
+    EXPECT_FALSE(run("tap-on name=${frame:name=gift}", error));
+    EXPECT_NE(error.find("no picture drawn at rest matches name=gift"), std::string::npos) << error;
+}
+
 TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {
     std::string error;
     ASSERT_TRUE(run("screenshot first\ndump tree\nquit\nscreenshot never", error)) << error;
