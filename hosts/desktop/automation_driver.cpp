@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 #include <utility>
@@ -127,8 +128,18 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
         error = "script line " + std::to_string(script.errorLine) + ": " + script.error;
         return false;
     }
-    for (const ScriptCommand& cmd : script.commands) {
+    // Each running loop's first frame, by the index of its until.
+    std::map<std::size_t, uint64_t> loopStart;
+    for (std::size_t at = 0; at < script.commands.size(); ++at) {
+        const ScriptCommand& cmd = script.commands[at];
         std::string why;
+        if (cmd.kind == ScriptCommand::Kind::Until || cmd.kind == ScriptCommand::Kind::End) {
+            if (!loop(script, at, loopStart, why)) {
+                error = "script line " + std::to_string(cmd.line) + ": " + why;
+                return false;
+            }
+            continue;
+        }
         ScriptCommand filled = cmd;
         // An expect fills its selector at each frame it looks (waitFor): the
         // picture it names may show only later.
@@ -145,6 +156,33 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
                 "script line " + std::to_string(cmd.line) + ": the game ended before the script";
             return false;
         }
+    }
+    return true;
+}
+
+bool AutomationDriver::loop(const ParsedScript& script, std::size_t& at,
+                            std::map<std::size_t, uint64_t>& started, std::string& error) {
+    const ScriptCommand& cmd = script.commands[at];
+    if (cmd.kind == ScriptCommand::Kind::End) {
+        // A pass that ran no frame would never see the screen change.
+        if (passFrames_ == frames_) frame();
+        at = cmd.jump - 1;  // the loop's until comes next
+        return true;
+    }
+    passFrames_ = frames_;
+    const uint64_t first = started.emplace(at, frames_).first->second;
+    std::string selector;
+    const Fill fill = fillSelector(cmd.selector, selector, error);
+    if (fill == Fill::Bad) return false;
+    if (fill == Fill::Filled && firstVisible(selector) != nullptr) {
+        started.erase(at);
+        at = cmd.jump;  // past its end
+        return true;
+    }
+    if (frames_ - first > uint64_t(framesFor(cmd.seconds))) {
+        error = "until " + cmd.selector + ": no visible node matched within " +
+                formatNumber(cmd.seconds) + " s";
+        return false;
     }
     return true;
 }
@@ -616,6 +654,9 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
         case Kind::Quit:
             quit_ = true;
             return true;
+        case Kind::Until:
+        case Kind::End:
+            return true;  // run() moves through loops
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -60,6 +61,12 @@ public:
     uint64_t framesRun() const { return frames_; }
 
 private:
+    // An `until` or `end` at `at`: moves `at` so that the run goes on at the
+    // loop's next pass or past its end; false, with the reason, when the
+    // until's selector has not matched within its seconds (`started`: each
+    // running loop's first frame).
+    bool loop(const ParsedScript& script, std::size_t& at, std::map<std::size_t, uint64_t>& started,
+              std::string& error);
     void frame();
     void frames(float seconds);
     void touch(int phase, float x, float y);
@@ -101,6 +108,7 @@ private:
     std::string shotsDir_;
     std::ostream& out_;
     uint64_t frames_ = 0;
+    uint64_t passFrames_ = 0;  // frames_ when the innermost loop's pass began
     bool quit_ = false;
     engine::PictureTable pictures_;
     bool picturesLoaded_ = false;
