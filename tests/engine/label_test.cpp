@@ -148,6 +148,19 @@ TEST_F(LabelTest, WrapsAtWordsInsideTheBoxWidth) {
     want = {"one", "two"};
     EXPECT_EQ(free->getLines(), want);
     EXPECT_NEAR(free->getContentSize().width, widthOf("one"), 1e-3);
+
+    // Wrapping off, a paragraph stays one line in a box it is too wide for;
+    // shrinking, it then takes the box's width, not its two lines' height.
+    Label* one = Label::createWithTTF("Download All", "missing.ttf", 45, Size(120, 200));
+    one->setOverflow(LabelOverflow::SHRINK);
+    ASSERT_EQ(one->getStringNumLines(), 2);
+    one->enableWrap(false);
+    want = {"Download All"};
+    EXPECT_EQ(one->getLines(), want);
+    EXPECT_LE(widthOf("Download All", one->getRenderingFontSize()), 120);
+    EXPECT_GT(widthOf("Download All", one->getRenderingFontSize() + 1), 120);
+    one->enableWrap(true);
+    EXPECT_EQ(one->getStringNumLines(), 2);
 }
 
 TEST_F(LabelTest, OverflowClampAndResizeHeight) {

@@ -63,6 +63,10 @@ public:
     // Wraps without a box; a box width wins.
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return maxLineWidth_; }
+    // Off: each paragraph stays one line, whatever the box's width (a
+    // shrinking label then shrinks it to the width).
+    void enableWrap(bool wrap);
+    bool isWrapEnabled() const { return wrap_; }
 
     void setAlignment(TextHAlign h) { setAlignment(h, vAlign_); }
     void setAlignment(TextHAlign h, TextVAlign v);
@@ -115,6 +119,7 @@ private:
     float fontSize_ = 12;
     Size dimensions_;
     float maxLineWidth_ = 0;
+    bool wrap_ = true;
     TextHAlign hAlign_ = TextHAlign::Left;
     TextVAlign vAlign_ = TextVAlign::Top;
     Overflow overflow_ = Overflow::NONE;
