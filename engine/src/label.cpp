@@ -328,6 +328,31 @@ void Label::relayout() {
         bottom = lineTop - layout.lineHeight;
     }
     textBounds_ = lines_.empty() ? Rect() : Rect(left, bottom, right - left, top - bottom);
+    inkBounds_ = textBounds_;
+    if (font && !lines_.empty()) {
+        const float scale = layout.size / font->unitsPerEm;
+        // The highest ink of a line above its baseline, or the lowest below.
+        auto reach = [&](const std::string& line, bool up) {
+            float most = 0;
+            bool any = false;
+            for (const Glyph& g : decodeUtf8(line)) {
+                const auto [over, under] = font->ink(g.cp);
+                if (over == 0 && under == 0) continue;
+                most = !any ? (up ? over : under)
+                       : up ? std::max(most, over)
+                            : std::min(most, under);
+                any = true;
+            }
+            return std::pair{any, most * scale};
+        };
+        const auto [topInk, inkTop] = reach(lines_.front(), true);
+        const auto [bottomInk, inkBottom] = reach(lines_.back(), false);
+        if (topInk && bottomInk) {
+            const float high = lineOrigins_.front().y + inkTop;
+            const float low = lineOrigins_.back().y + inkBottom;
+            if (high > low) inkBounds_ = Rect(left, low, right - left, high - low);
+        }
+    }
     setContentSize(Size(W, H));
 }
 

@@ -104,6 +104,11 @@ public:
     // of the first line to the bottom of the last. Narrower than the content
     // size where a box (dimensions) is wider than the text.
     const Rect& getTextBounds() const { return textBounds_; }
+    // The same box from the top of the first line's highest letter to the
+    // bottom of the last line's lowest: what the letters' ink takes, where
+    // the lines' boxes also hold room for accents and descenders the text
+    // may not have.
+    const Rect& getInkBounds() const { return inkBounds_; }
 
     std::string getDisplayText() const override { return text_; }
     const char* getClassName() const override { return "Label"; }
@@ -145,6 +150,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<Vec2> lineOrigins_;
     Rect textBounds_;
+    Rect inkBounds_;
 };
 
 }  // namespace engine
