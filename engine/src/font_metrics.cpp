@@ -40,6 +40,18 @@ float FontMetrics::Font::advance(char32_t codepoint) {
     return value;
 }
 
+std::pair<float, float> FontMetrics::Font::ink(char32_t codepoint) {
+    if (auto it = inks.find(codepoint); it != inks.end()) return it->second;
+    std::pair<float, float> value{0, 0};
+    FT_UInt glyph = FT_Get_Char_Index(impl->face, codepoint);
+    if (FT_Load_Glyph(impl->face, glyph, FT_LOAD_NO_SCALE) == 0) {
+        const FT_Glyph_Metrics& m = impl->face->glyph->metrics;
+        if (m.height > 0) value = {float(m.horiBearingY), float(m.horiBearingY - m.height)};
+    }
+    inks.emplace(codepoint, value);
+    return value;
+}
+
 FontMetrics::FontMetrics() : library_(std::make_unique<Library>()) {}
 FontMetrics::~FontMetrics() {
     fonts_.clear();  // faces before the library

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 
@@ -19,10 +20,15 @@ public:
         float height = 0;     // baseline-to-baseline distance in font units
         // Advance in font units, loaded on first use.
         float advance(char32_t codepoint);
+        // How far the glyph's ink reaches above (first) and below (second,
+        // negative under it) the baseline, in font units; 0, 0 for one that
+        // draws nothing.
+        std::pair<float, float> ink(char32_t codepoint);
 
         struct Impl;
         std::unique_ptr<Impl> impl;
         std::unordered_map<char32_t, float> advances;
+        std::unordered_map<char32_t, std::pair<float, float>> inks;
         ~Font();
     };
 

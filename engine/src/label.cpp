@@ -122,9 +122,12 @@ Layout layoutLines(const std::string& text, const std::vector<Glyph>& glyphs,
 }
 
 // Whether a layout fits a box; a box without height only limits the width.
-bool fitsBox(const Layout& layout, const Size& box, float lineSpacing) {
+bool fitsBox(const Layout& layout, const Size& box, float lineSpacing, bool wrapped) {
     const float W = box.width, H = box.height;
-    if (H > 0) return !layout.brokeWord && layout.blockHeight(lineSpacing) <= H;
+    // Wrapped lines keep to the width; an unwrapped one may not.
+    if (H > 0)
+        return !layout.brokeWord && layout.blockHeight(lineSpacing) <= H &&
+               (wrapped || W <= 0 || layout.width <= W);
     return W <= 0 || layout.width <= W;
 }
 
@@ -197,6 +200,11 @@ void Label::setMaxLineWidth(float width) {
     relayout();
 }
 
+void Label::enableWrap(bool wrap) {
+    wrap_ = wrap;
+    relayout();
+}
+
 void Label::setAlignment(TextHAlign h, TextVAlign v) {
     hAlign_ = h;
     vAlign_ = v;
@@ -262,7 +270,7 @@ void Label::relayout() {
     const bool shrink = overflow_ == Overflow::SHRINK;
     // A shrinking label without a box height keeps one line per paragraph.
     float wrapWidth = dimensions_.width > 0 ? dimensions_.width : maxLineWidth_;
-    if (shrink && dimensions_.height <= 0) wrapWidth = 0;
+    if ((shrink && dimensions_.height <= 0) || !wrap_) wrapWidth = 0;
 
     FontMetrics::Font* font = FontMetrics::instance().font(resolvedFont_);
     std::vector<Glyph> glyphs = decodeUtf8(text_);
@@ -271,7 +279,7 @@ void Label::relayout() {
 
     Layout layout = layoutLines(text_, glyphs, font, fontSize_, wrapWidth);
     if (shrink && (dimensions_.width > 0 || dimensions_.height > 0) &&
-        !fitsBox(layout, dimensions_, lineSpacing_)) {
+        !fitsBox(layout, dimensions_, lineSpacing_, wrap_)) {
         // Sizes go down in whole points. A smaller size never needs more
         // lines, so the largest size that fits is found by bisection.
         const int steps = int(std::ceil(fontSize_)) - 1;  // down to about 1 point
@@ -281,7 +289,7 @@ void Label::relayout() {
         while (lo < hi) {
             int mid = (lo + hi) / 2;
             Layout trial = layoutLines(text_, glyphs, font, fontSize_ - float(mid), wrapWidth);
-            if (fitsBox(trial, dimensions_, lineSpacing_)) {
+            if (fitsBox(trial, dimensions_, lineSpacing_, wrap_)) {
                 best = std::move(trial);
                 hi = mid;
             } else {
@@ -320,6 +328,31 @@ void Label::relayout() {
         bottom = lineTop - layout.lineHeight;
     }
     textBounds_ = lines_.empty() ? Rect() : Rect(left, bottom, right - left, top - bottom);
+    inkBounds_ = textBounds_;
+    if (font && !lines_.empty()) {
+        const float scale = layout.size / font->unitsPerEm;
+        // The highest ink of a line above its baseline, or the lowest below.
+        auto reach = [&](const std::string& line, bool up) {
+            float most = 0;
+            bool any = false;
+            for (const Glyph& g : decodeUtf8(line)) {
+                const auto [over, under] = font->ink(g.cp);
+                if (over == 0 && under == 0) continue;
+                most = !any ? (up ? over : under)
+                       : up ? std::max(most, over)
+                            : std::min(most, under);
+                any = true;
+            }
+            return std::pair{any, most * scale};
+        };
+        const auto [topInk, inkTop] = reach(lines_.front(), true);
+        const auto [bottomInk, inkBottom] = reach(lines_.back(), false);
+        if (topInk && bottomInk) {
+            const float high = lineOrigins_.front().y + inkTop;
+            const float low = lineOrigins_.back().y + inkBottom;
+            if (high > low) inkBounds_ = Rect(left, low, right - left, high - low);
+        }
+    }
     setContentSize(Size(W, H));
 }
 

@@ -313,6 +313,14 @@ Rect textBox(const Node* n) {
     return n->getNodeToWorldTransform().applyToRect(label->getTextBounds());
 }
 
+// What a label's letters take, from its highest letter's top to its lowest
+// letter's foot.
+Rect inkBox(const Node* n) {
+    const auto* label = dynamic_cast<const Label*>(n);
+    if (!label) return worldBoundingBox(n);
+    return n->getNodeToWorldTransform().applyToRect(label->getInkBounds());
+}
+
 // Points of a label's box a person reads: its centre and an inner grid.
 std::vector<Vec2> readPoints(const Rect& box) {
     std::vector<Vec2> points;
@@ -1039,15 +1047,19 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         const Rect text = options.strict ? clipToViews(n, textBox(n)) : box;
         if (text.size.width <= 0 || text.size.height <= 0) continue;
         if (options.strict) {
-            for (const auto& [other, otherText] : labels) {
+            // Letters overlap where their ink does: two lines may stand
+            // closer than their boxes, which hold room for accents and
+            // descenders the texts need not have.
+            const Rect ink = clipToViews(n, inkBox(n));
+            for (const auto& [other, otherInk] : labels) {
                 // A label's shadow is a copy of its text under it.
                 if (related(n, other) || other->getDisplayText() == n->getDisplayText()) continue;
-                if (!overlap(text, otherText, 2)) continue;
+                if (!overlap(ink, otherInk, 2)) continue;
                 faults.push_back(screen + describeNode(n) + " overlaps " + describeNode(other) +
                                  ", another label");
                 break;
             }
-            labels.emplace_back(n, text);
+            labels.emplace_back(n, ink);
         }
         const std::vector<Vec2> points =
             options.strict ? readPoints(text) : std::vector<Vec2>{centre};

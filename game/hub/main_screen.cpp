@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdio>
 #include <limits>
-#include <memory>
-#include <random>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/demo_class.h"
@@ -120,20 +118,12 @@ void swayLeaf(engine::Node* leaf) {
 }
 
 // Every 0.4 s the tree turns, over those 0.4 s, to a new whole angle of -3 to
-// 3 degrees, forever. The first angle is the shared stream's one draw, as it
-// always was; the later ones come from the tree's own generator seeded by it,
-// so a title left open does not move what every later seeded draw gives.
-void swayTree(engine::Node* tree, std::shared_ptr<std::minstd_rand> own, int angle) {
-    using namespace engine;
-    tree->runAction(
-        Sequence::create(RotateTo::create(0.4f, float(angle)), CallFunc::create([tree, own] {
-                             swayTree(tree, own, std::uniform_int_distribution<int>(-3, 3)(*own));
-                         })));
-}
-
+// 3 degrees drawn from the shared stream, forever.
 void swayTree(engine::Node* tree) {
-    const int first = engine::Random::get().uniformInt(-3, 3);
-    swayTree(tree, std::make_shared<std::minstd_rand>(uint32_t(first + 4)), first);
+    using namespace engine;
+    const int angle = Random::get().uniformInt(-3, 3);
+    tree->runAction(Sequence::create(RotateTo::create(0.4f, float(angle)),
+                                     CallFunc::create([tree] { swayTree(tree); })));
 }
 
 }  // namespace

@@ -104,6 +104,17 @@ SC9Sprite* iconButton(Node* parent, const Size& size, const Vec2& pos, const cha
     return button;
 }
 
+// The Download All caption of the downloading and the inactive button: in
+// a box of the button's size less (45, 20) at `at`, shrunk to it and wrapped
+// as it needs, its lines centred in the box.
+void fillButtonCaption(Label* caption, const Vec2& at, const Size& button) {
+    caption->setPosition(at);
+    caption->setDimensions(button.width - 45, button.height - 20);
+    caption->setOverflow(Label::Overflow::SHRINK);
+    caption->enableWrap(true);
+    caption->setVerticalAlignment(TextVAlign::Center);
+}
+
 }  // namespace
 
 bool Setting::init() {
@@ -168,15 +179,15 @@ void Setting::createPopup() {
         c, kDownloadSize, {491, 227}, "STP_DowndIcon.png", {38, 46}, "Download All", 45, {166, 40},
         {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 + 10}, kMoreOutline);
     downloadCaption = dynamic_cast<Label*>(downloadButton->getChildByName("caption"));
-    // One line in every language, kept above the size line.
-    downloadCaption->setDimensions(166, 34);
+    downloadCaption->setDimensions(166, 60);
     downloadCaption->setOverflow(Label::Overflow::SHRINK);
+    // One line in every language, at the top of its box: above the size line.
+    downloadCaption->enableWrap(false);
+    downloadCaption->setVerticalAlignment(TextVAlign::Top);
     char size[32];
     std::snprintf(size, sizeof size, "%.1f MB", getTruckDownloadSize());
     sizeLabel = createLabelTTF(downloadButton, size, style::kTextFont, 25, {80, 22},
-                               // 17 below the middle, not 15: there it touches the caption's
-                               // line in the longer languages (German).
-                               {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 17},
+                               {kDownloadSize.width / 2 + 20, kDownloadSize.height / 2 - 15},
                                {1, 63, 130, 255}, 0);
     SC9Sprite* clip = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
     clip->setScale9PrefSize(kProgressSize, 0, 0, 0, 0);
@@ -438,9 +449,7 @@ void Setting::makeDownloadInactive(const Size& size) {
     sizeLabel->setVisible(false);
     progressBar->setPercentage(0);
     progressBar->setPosition(size.width / 2, size.height / 2);
-    downloadCaption->setPosition(size.width / 2, size.height / 2);
-    downloadCaption->setDimensions(size.width - 45, size.height - 20);
-    downloadCaption->setOverflow(Label::Overflow::SHRINK);
+    fillButtonCaption(downloadCaption, {size.width / 2, size.height / 2}, size);
 }
 
 void Setting::enterDownloading() {
@@ -451,9 +460,7 @@ void Setting::enterDownloading() {
     downloadCaption->setString(text);
     if (Node* icon = downloadButton->getChildByTag(10)) icon->setVisible(false);
     const Size s = downloadButton->getContentSize();
-    downloadCaption->setPosition(s.width / 2, s.height / 2 + 10);
-    downloadCaption->setDimensions(s.width - 45, s.height - 20);
-    downloadCaption->setOverflow(Label::Overflow::SHRINK);
+    fillButtonCaption(downloadCaption, {s.width / 2, s.height / 2 + 10}, s);
 }
 
 void Setting::updateDownloadProgress(float) {

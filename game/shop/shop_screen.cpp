@@ -692,9 +692,7 @@ void ShopScreen::SubscriptionCreate() {
     for (std::size_t i = 0; i < std::size(kMemberBenefits); ++i) {
         Label* l =
             shop::leftLabel(top, std::to_string(i + 1) + ". " + MultiLanguage(kMemberBenefits[i]),
-                            // 29 high, not 30: the rows stand 27 apart and the fallback
-                            // font's 30-point line, shrunk to its box, would reach into the next.
-                            style::kTextFont, 30, {410, 29}, {380, 485 - 27.0f * i}, kPurple);
+                            style::kTextFont, 30, {410, 30}, {380, 485 - 27.0f * i}, kPurple);
         if (LanguageID == 0) l->setLineSpacing(-6);
     }
     for (int j = 0; j < 3; ++j) {

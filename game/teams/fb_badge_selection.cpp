@@ -31,7 +31,7 @@ bool FB_BadgeSelection::init() {
     createTitlePlate(layer, {570, 572}, {312, 85}, "Team Badge", teamui::titleLook(3));
     closeButton = createCloseButton(layer, {863, 559}, 3);
     teamui::listFrame(layer, {569, 330}, {576, 377});
-    grid.create(layer, {569, 330}, {572, 371});
+    grid.create(layer, {569, 330}, {576, 377}, {572, 371}, {-287, -187});
     grid.showPlaced(kInnerHeight);
     // Whole-unit places: from x 50 and 50.625 below the inner area's top,
     // each badge its scaled size and 18 after the one before, six a row.

@@ -69,11 +69,8 @@ void FB_OTInfo::createPanelContent() {
     nameLabel = left(createLabelSystemFONT(panel, "Team Name", "", 25, {200, 25}, {145, 493},
                                            style::kPopupText, 0));
     nameLabel->enableBold();
-    // 8 lower than 471: with the system font this game draws, two 25-point
-    // lines 22 apart touch (the name's descenders run into the description's
-    // capitals), and text written into text does not read.
     descLabel = left(
-        createLabelSystemFONT(panel, "TDesc", "", 25, {250, 30}, {145, 463}, style::kPopupText, 0));
+        createLabelSystemFONT(panel, "TDesc", "", 25, {250, 30}, {145, 471}, style::kPopupText, 0));
     countLabel = teamui::membersBox(panel, {524, 473}, 2);
     static constexpr Color4B kValue{77, 18, 38, 255};
     const struct {

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <thread>
 #include <utility>
@@ -100,30 +102,20 @@ constexpr const char* kLikesLesson = "Qor_LikeHint.png";
 // at, a name too, which a person reads past it.
 constexpr const char* kTutorialHands[] = {"HintHand1.png", "HintHand2.png", "HintHandGlow.png"};
 
-// The selector with each "${KEY}" replaced by KEY's stored value as the line
-// runs, so a script looks for what the store says the screen shows (a prize
-// drawn at random); false, with the reason, for a key not stored or no "}".
-bool withStoredValues(const std::string& selector, std::string& out, std::string& error) {
-    engine::SettingsStore* store = engine::SettingsStore::getInstance();
-    out.clear();
-    std::size_t from = 0;
-    for (std::size_t at; (at = selector.find("${", from)) != std::string::npos;) {
-        const std::size_t end = selector.find('}', at + 2);
-        if (end == std::string::npos) {
-            error = "no '}' after '${' in " + selector;
-            return false;
-        }
-        const std::string key = selector.substr(at + 2, end - at - 2);
-        if (!store->hasKey(key)) {
-            error = selector + ": " + key + " is not set";
-            return false;
-        }
-        out += selector.substr(from, at - from) + store->getStringForKey(key);
-        from = end + 1;
-    }
-    out += selector.substr(from);
+// Whether a node is drawn where it stands: not scaled to nothing (a served
+// food shrunk away), and nothing that carries it running an action (a
+// thought bubble still growing in or closing, a customer on the way).
+bool atRest(const engine::Node* node) {
+    const engine::Rect box = engine::worldBoundingBox(node);
+    if (box.size.width <= 0 || box.size.height <= 0) return false;
+    for (const engine::Node* n = node->getParent(); n; n = n->getParent())
+        if (n->getNumberOfRunningActions() > 0) return false;
     return true;
 }
+
+// What a selector's "${frame:SELECTOR}" asks for: the picture shown by the
+// first visible match of SELECTOR at rest.
+constexpr const char* kShownFrame = "frame:";
 
 }  // namespace
 
@@ -136,10 +128,25 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
         error = "script line " + std::to_string(script.errorLine) + ": " + script.error;
         return false;
     }
-    for (const ScriptCommand& cmd : script.commands) {
+    // Each running loop's first frame, by the index of its until.
+    std::map<std::size_t, uint64_t> loopStart;
+    for (std::size_t at = 0; at < script.commands.size(); ++at) {
+        const ScriptCommand& cmd = script.commands[at];
         std::string why;
+        if (cmd.kind == ScriptCommand::Kind::Until || cmd.kind == ScriptCommand::Kind::End) {
+            if (!loop(script, at, loopStart, why)) {
+                error = "script line " + std::to_string(cmd.line) + ": " + why;
+                return false;
+            }
+            continue;
+        }
         ScriptCommand filled = cmd;
-        if (!withStoredValues(cmd.selector, filled.selector, why) || !runCommand(filled, why)) {
+        // An expect fills its selector at each frame it looks (waitFor): the
+        // picture it names may show only later.
+        const bool waits =
+            cmd.kind == ScriptCommand::Kind::Expect || cmd.kind == ScriptCommand::Kind::ExpectNo;
+        if ((!waits && fillSelector(cmd.selector, filled.selector, why) != Fill::Filled) ||
+            !runCommand(filled, why)) {
             error = "script line " + std::to_string(cmd.line) + ": " + why;
             return false;
         }
@@ -149,6 +156,33 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
                 "script line " + std::to_string(cmd.line) + ": the game ended before the script";
             return false;
         }
+    }
+    return true;
+}
+
+bool AutomationDriver::loop(const ParsedScript& script, std::size_t& at,
+                            std::map<std::size_t, uint64_t>& started, std::string& error) {
+    const ScriptCommand& cmd = script.commands[at];
+    if (cmd.kind == ScriptCommand::Kind::End) {
+        // A pass that ran no frame would never see the screen change.
+        if (passFrames_ == frames_) frame();
+        at = cmd.jump - 1;  // the loop's until comes next
+        return true;
+    }
+    passFrames_ = frames_;
+    const uint64_t first = started.emplace(at, frames_).first->second;
+    std::string selector;
+    const Fill fill = fillSelector(cmd.selector, selector, error);
+    if (fill == Fill::Bad) return false;
+    if (fill == Fill::Filled && firstVisible(selector) != nullptr) {
+        started.erase(at);
+        at = cmd.jump;  // past its end
+        return true;
+    }
+    if (frames_ - first > uint64_t(framesFor(cmd.seconds))) {
+        error = "until " + cmd.selector + ": no visible node matched within " +
+                formatNumber(cmd.seconds) + " s";
+        return false;
     }
     return true;
 }
@@ -177,14 +211,19 @@ void AutomationDriver::touch(int phase, float x, float y) {
 
 bool AutomationDriver::waitFor(const ScriptCommand& cmd, bool present, std::string& error) {
     const int limit = framesFor(cmd.seconds);
+    std::string shown = cmd.selector;  // as last filled, for the message
     for (int i = 0;; ++i) {
-        if ((firstVisible(cmd.selector) != nullptr) == present) return true;
+        std::string selector;
+        const Fill fill = fillSelector(cmd.selector, selector, error);
+        if (fill == Fill::Bad) return false;
+        if (fill == Fill::Filled) shown = selector;
+        if ((fill == Fill::Filled && firstVisible(selector) != nullptr) == present) return true;
         if (i >= limit || target_.isEnding()) break;
         frame();
     }
-    error = present ? "expect " + cmd.selector + ": no visible node matched within " +
+    error = present ? "expect " + shown + ": no visible node matched within " +
                           formatNumber(cmd.seconds) + " s"
-                    : "expect-no " + cmd.selector + ": a visible node still matched after " +
+                    : "expect-no " + shown + ": a visible node still matched after " +
                           formatNumber(cmd.seconds) + " s";
     return false;
 }
@@ -256,13 +295,59 @@ const engine::PictureTable& AutomationDriver::pictures() {
     return pictures_;
 }
 
-engine::Node* AutomationDriver::firstVisible(const std::string& selector) {
+std::vector<engine::Node*> AutomationDriver::matches(const std::string& selector) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
+    if (!scene) return {};
     const engine::PictureTable& table = pictures();
-    return engine::findNode(
-        scene, selector, true, table.shownNames(),
+    const bool hiddenToo = selector.rfind(kHiddenTooPrefix, 0) == 0;
+    return engine::findNodes(
+        scene, hiddenToo ? selector.substr(std::strlen(kHiddenTooPrefix)) : selector, !hiddenToo,
+        table.shownNames(),
         table.heldNames([this](const engine::Node* n) { return target_.heldPicture(n); }));
+}
+
+engine::Node* AutomationDriver::firstVisible(const std::string& selector) {
+    const std::vector<engine::Node*> all = matches(selector);
+    return all.empty() ? nullptr : all.front();
+}
+
+AutomationDriver::Fill AutomationDriver::fillSelector(const std::string& selector, std::string& out,
+                                                      std::string& error) {
+    engine::SettingsStore* store = engine::SettingsStore::getInstance();
+    out.clear();
+    std::size_t from = 0;
+    for (std::size_t at; (at = selector.find("${", from)) != std::string::npos;) {
+        const std::size_t end = selector.find('}', at + 2);
+        if (end == std::string::npos) {
+            error = "no '}' after '${' in " + selector;
+            return Fill::Bad;
+        }
+        const std::string key = selector.substr(at + 2, end - at - 2);
+        out += selector.substr(from, at - from);
+        from = end + 1;
+        if (key.rfind(kShownFrame, 0) == 0) {
+            const std::string shown = key.substr(std::strlen(kShownFrame));
+            engine::Node* drawn = nullptr;
+            for (engine::Node* n : matches(shown))
+                if (!n->getDisplayFrameName().empty() && atRest(n)) {
+                    drawn = n;
+                    break;
+                }
+            if (!drawn) {
+                error = selector + ": no picture drawn at rest matches " + shown;
+                return Fill::NoPicture;
+            }
+            out += drawn->getDisplayFrameName();
+            continue;
+        }
+        if (!store->hasKey(key)) {
+            error = selector + ": " + key + " is not set";
+            return Fill::Bad;
+        }
+        out += store->getStringForKey(key);
+    }
+    out += selector.substr(from);
+    return Fill::Filled;
 }
 
 engine::Rect AutomationDriver::screenRect() const {
@@ -571,6 +656,9 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
         case Kind::Quit:
             quit_ = true;
             return true;
+        case Kind::Until:
+        case Kind::End:
+            return true;  // run() moves through loops
     }
     return true;
 }

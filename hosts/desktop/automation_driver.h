@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "automation_script.h"
 #include "engine/screen_check.h"
@@ -59,6 +61,12 @@ public:
     uint64_t framesRun() const { return frames_; }
 
 private:
+    // An `until` or `end` at `at`: moves `at` so that the run goes on at the
+    // loop's next pass or past its end; false, with the reason, when the
+    // until's selector has not matched within its seconds (`started`: each
+    // running loop's first frame).
+    bool loop(const ParsedScript& script, std::size_t& at, std::map<std::size_t, uint64_t>& started,
+              std::string& error);
     void frame();
     void frames(float seconds);
     void touch(int phase, float x, float y);
@@ -74,9 +82,19 @@ private:
     engine::Rect screenRect() const;
     // The asset generator's pictures.tsv, read on first use.
     const engine::PictureTable& pictures();
-    // The first visible match of a selector ("shows=" steps read pictures(),
-    // "holds=" steps the name shown on the target's heldPicture).
+    // The visible matches of a selector in draw order ("shows=" steps read
+    // pictures(), "holds=" steps the name shown on the target's heldPicture);
+    // hidden ones too after a leading "hidden:" (a gift under a covered plate).
+    std::vector<engine::Node*> matches(const std::string& selector);
     engine::Node* firstVisible(const std::string& selector);
+    // The selector with each "${KEY}" replaced by KEY's stored value as the
+    // line runs (a prize drawn at random, as the store credited it), and each
+    // "${frame:SELECTOR}" by the picture the first visible match of SELECTOR
+    // at rest shows (the food a settled thought bubble asks for). NoPicture
+    // (with the reason) while no such match shows, Bad for a key not stored
+    // or no "}".
+    enum class Fill { Filled, NoPicture, Bad };
+    Fill fillSelector(const std::string& selector, std::string& out, std::string& error);
     // The clipping ancestor (a scroll view) of `node` that hides `point`, or null.
     static const engine::Widget* clippedAt(const engine::Node* node, const engine::Vec2& point);
     // The screen or popup drawn over `node` that takes a touch before it
@@ -90,6 +108,7 @@ private:
     std::string shotsDir_;
     std::ostream& out_;
     uint64_t frames_ = 0;
+    uint64_t passFrames_ = 0;  // frames_ when the innermost loop's pass began
     bool quit_ = false;
     engine::PictureTable pictures_;
     bool picturesLoaded_ = false;

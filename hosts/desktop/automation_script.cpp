@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -110,7 +111,9 @@ struct LineParser {
         if (text.empty()) return fail("a selector is needed");
         // A quote left at either end has lost its other half.
         if (text.front() == '"' || text.back() == '"') return fail("unclosed quote in " + text);
-        const engine::NodeSelector sel = engine::NodeSelector::parse(text);
+        const bool hiddenToo = text.rfind(kHiddenTooPrefix, 0) == 0;
+        const engine::NodeSelector sel = engine::NodeSelector::parse(
+            hiddenToo ? text.substr(std::strlen(kHiddenTooPrefix)) : text);
         if (!sel.valid) return fail("bad selector '" + text + "': " + sel.error);
         cmd.selector = text;
         return true;
@@ -279,6 +282,8 @@ const std::map<std::string, std::pair<Kind, std::function<bool(LineParser&)>>>& 
               p.cmd.number = p.args == "on" ? 1 : 0;
               return true;
           }}},
+        {"until", {Kind::Until, [](LineParser& p) { return p.selectorAndTimeout(); }}},
+        {"end", {Kind::End, [](LineParser& p) { return p.noArgs(); }}},
         {"quit", {Kind::Quit, [](LineParser& p) { return p.noArgs(); }}},
     };
     return table;
@@ -323,6 +328,7 @@ ParsedScript parseScript(const std::string& text) {
     ParsedScript out;
     std::istringstream in(text);
     int lineNo = 0;
+    std::vector<std::size_t> open;  // the loops not ended yet, innermost last
     for (std::string raw; std::getline(in, raw);) {
         ++lineNo;
         if (std::string why = notText(raw); !why.empty()) {
@@ -352,7 +358,24 @@ ParsedScript parseScript(const std::string& text) {
             out.error = word + ": " + p.error;
             return out;
         }
+        if (p.cmd.kind == Kind::Until) open.push_back(out.commands.size());
+        if (p.cmd.kind == Kind::End) {
+            if (open.empty()) {
+                out.ok = false;
+                out.errorLine = lineNo;
+                out.error = "end: no until before it";
+                return out;
+            }
+            p.cmd.jump = open.back();
+            out.commands[open.back()].jump = out.commands.size();
+            open.pop_back();
+        }
         out.commands.push_back(std::move(p.cmd));
+    }
+    if (!open.empty()) {
+        out.ok = false;
+        out.errorLine = out.commands[open.back()].line;
+        out.error = "until: no end after it";
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct ScriptCommand {
         Type,           // text typed into the focused text field
         Memory,         // name: the process's memory printed under it
         ScreenChecks,   // number 1 / 0: the check of each new screen before a touch on or off
+        Until,          // selector, seconds; jump: the index of its End
+        End,            // jump: the index of its Until
         Quit,
     };
     Kind kind = Kind::Quit;
@@ -39,9 +42,10 @@ struct ScriptCommand {
     int64_t clock = 0;
     double number = 0;  // setting value of an int, float or double, checked when parsed
     std::string selector;
-    std::string name;  // screenshot / dump name, setting key
-    std::string type;  // setting type: int | bool | float | double | string
-    std::string text;  // setting value, host line
+    std::string name;      // screenshot / dump name, setting key
+    std::string type;      // setting type: int | bool | float | double | string
+    std::string text;      // setting value, host line
+    std::size_t jump = 0;  // Until and End: the index of the other end of the loop
 };
 
 struct ParsedScript {
@@ -52,6 +56,9 @@ struct ParsedScript {
 };
 
 constexpr float kDefaultExpectSeconds = 5;
+// A selector that starts so matches hidden nodes too: what lies under a
+// cover (the gift under a covered plate).
+constexpr const char* kHiddenTooPrefix = "hidden:";
 // The longest a `wait` or an `expect` may run: an hour of play (216,000
 // frames). A longer one would keep a run going for hours, and a far longer
 // one has more frames than the driver can count.

@@ -148,6 +148,43 @@ TEST_F(LabelTest, WrapsAtWordsInsideTheBoxWidth) {
     want = {"one", "two"};
     EXPECT_EQ(free->getLines(), want);
     EXPECT_NEAR(free->getContentSize().width, widthOf("one"), 1e-3);
+
+    // Wrapping off, a paragraph stays one line in a box it is too wide for;
+    // shrinking, it then takes the box's width, not its two lines' height.
+    Label* one = Label::createWithTTF("Download All", "missing.ttf", 45, Size(120, 200));
+    one->setOverflow(LabelOverflow::SHRINK);
+    ASSERT_EQ(one->getStringNumLines(), 2);
+    one->enableWrap(false);
+    want = {"Download All"};
+    EXPECT_EQ(one->getLines(), want);
+    EXPECT_LE(widthOf("Download All", one->getRenderingFontSize()), 120);
+    EXPECT_GT(widthOf("Download All", one->getRenderingFontSize() + 1), 120);
+    one->enableWrap(true);
+    EXPECT_EQ(one->getStringNumLines(), 2);
+}
+
+// The ink box runs from the first line's highest letter to the last line's
+// lowest, inside the lines' box; a text without ink keeps the lines' box.
+TEST_F(LabelTest, InkBoundsHoldTheLettersOnly) {
+    Label* low = Label::createWithTTF("ace", "missing.ttf", 40);
+    Label* tall = Label::createWithTTF("Hg", "missing.ttf", 40);
+    Label* lines = Label::createWithTTF("Hg\nace", "missing.ttf", 40);
+    for (Label* l : {low, tall, lines}) {
+        const Rect ink = l->getInkBounds(), box = l->getTextBounds();
+        EXPECT_GE(ink.getMinY(), box.getMinY() - 1e-3) << l->getString();
+        EXPECT_LE(ink.getMaxY(), box.getMaxY() + 1e-3) << l->getString();
+        EXPECT_EQ(ink.getMinX(), box.getMinX()) << l->getString();
+        EXPECT_EQ(ink.size.width, box.size.width) << l->getString();
+    }
+    EXPECT_LT(low->getInkBounds().getMaxY(), tall->getInkBounds().getMaxY()) << "no capital";
+    EXPECT_GT(low->getInkBounds().getMinY(), tall->getInkBounds().getMinY()) << "no descender";
+    // Two lines: the capital on top, the short letters at the foot.
+    EXPECT_NEAR(lines->getInkBounds().getMaxY(),
+                lines->getTextBounds().getMaxY() -
+                    (tall->getTextBounds().getMaxY() - tall->getInkBounds().getMaxY()),
+                1e-3);
+    Label* blank = Label::createWithTTF("   ", "missing.ttf", 40);
+    EXPECT_EQ(blank->getInkBounds(), blank->getTextBounds());
 }
 
 TEST_F(LabelTest, OverflowClampAndResizeHeight) {

@@ -199,6 +199,38 @@ TEST_F(ScreenCheckTest, AScrollViewsLabelsShowOnlyInsideTheView) {
         << "an unclipped view shows it over the other label";
 }
 
+// Two lines overlap where their letters do: lines 18 apart whose boxes
+// overlap pass while their letters keep apart (short letters under short
+// ones), not where a descender meets a capital.
+TEST_F(ScreenCheckTest, LabelsOverlapByTheirLettersNotTheirLineBoxes) {
+    struct Case {
+        const char* upper;
+        const char* lower;
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"ace non", "ora sum", false},
+        {"gag jog", "Bold Hill", true},
+    };
+    ScreenCheckOptions strict;
+    strict.looks = false;
+    for (const Case& c : cases) {
+        Label* upper = Label::createWithSystemFont(c.upper, "", 25);
+        upper->setPosition({568, 320});
+        screen->addChild(upper);
+        Label* lower = Label::createWithSystemFont(c.lower, "", 25);
+        lower->setPosition({568, 302});
+        screen->addChild(lower);
+        const Rect box = upper->getTextBounds();
+        ASSERT_GT(box.size.height - 18, 2) << "the line boxes overlap: " << c.upper;
+        EXPECT_LT(upper->getInkBounds().size.height, box.size.height) << c.upper;
+        EXPECT_EQ(joined(check(strict)).find("another label") != std::string::npos, c.overlaps)
+            << c.upper << " over " << c.lower << ": " << joined(check(strict));
+        upper->removeFromParent();
+        lower->removeFromParent();
+    }
+}
+
 // A picture in a clipping node draws only inside the stencil's box (an
 // avatar in its round window): beyond it, it covers nothing.
 TEST_F(ScreenCheckTest, AClippedPictureCoversOnlyInsideItsStencil) {

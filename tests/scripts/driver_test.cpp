@@ -2,6 +2,7 @@
 // and what running them does to a small scene on the engine (no SDL).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -172,11 +173,21 @@ TEST(ScriptParse, BadLinesNameTheirLineAndWhy) {
         {"wait \xff\xfe", "not text: byte 0xFF at column 6"},
         {"wait 1\x01", "not text: byte 0x01 at column 7"},
         {"check-screen all", "usage: check-screen [strict|kitchen]"},
+        {"end", "end: no until before it"},
+        {"until name=x 1\nend\nend", "end: no until before it"},
+        {"until name=x 1\nwait 1", "until: no end after it"},
+        {"end now", "takes no arguments"},
     };
     for (const Case& c : cases) {
         const host::ParsedScript s = host::parseScript(std::string("wait 1\n# x\n") + c.line);
         EXPECT_FALSE(s.ok) << c.line;
-        EXPECT_EQ(s.errorLine, 3) << c.line;
+        // The line at fault: an end with no until is the last, an until
+        // with no end its own.
+        const std::string text = c.line;
+        const int lines = int(std::count(text.begin(), text.end(), '\n'));
+        EXPECT_EQ(s.errorLine,
+                  text.rfind("until", 0) == 0 && !text.ends_with("end") ? 3 : 3 + lines)
+            << c.line;
         EXPECT_NE(s.error.find(c.why), std::string::npos) << c.line << " -> " << s.error;
     }
 }
@@ -578,6 +589,55 @@ TEST_F(DriverRun, ASelectorReadsStoredValues) {
     EXPECT_NE(error.find("text=${Missing}/10: Missing is not set"), std::string::npos) << error;
     EXPECT_FALSE(run("expect text=${Tokens 0", error));
     EXPECT_NE(error.find("no '}' after '${'"), std::string::npos) << error;
+}
+
+// "hidden:" reaches what lies hidden under a cover; "${frame:SELECTOR}"
+// waits, in an expect, until a picture it names is drawn at rest.
+TEST_F(DriverRun, HiddenMatchesAndShownPictures) {
+    auto* gift = engine::Label::createWithSystemFont("gift", "", 20);
+    gift->setName("gift");
+    gift->setPosition(100, 100);
+    gift->setVisible(false);
+    scene->addChild(gift);
+    std::string error;
+    EXPECT_FALSE(run("expect name=gift 0", error));
+    EXPECT_TRUE(run("expect hidden:name=gift 0", error)) << error;
+    EXPECT_TRUE(run("expect-no name=${frame:name=gift} 0.1", error)) << error;
+    EXPECT_FALSE(run("expect name=${frame:name=gift} 0.1", error));
+    EXPECT_NE(error.find("expect name=${frame:name=gift}: no visible node matched within 0.1 s"),
+              std::string::npos)
+        << error;
+    EXPECT_FALSE(run("tap-on name=${frame:name=gift}", error));
+    EXPECT_NE(error.find("no picture drawn at rest matches name=gift"), std::string::npos) << error;
+}
+
+// A loop's body runs again until its selector shows (even an empty body
+// lets frames pass), and fails at the until's line past its seconds.
+TEST_F(DriverRun, UntilRepeatsItsBodyUntilTheSelectorShows) {
+    auto* late = engine::Label::createWithSystemFont("late", "", 20);
+    late->setName("late");
+    late->setPosition(100, 100);
+    late->setVisible(false);
+    scene->addChild(late);
+    scene->scheduleOnce([late](float) { late->setVisible(true); }, 0.5f, "show");
+    std::string error;
+    ASSERT_TRUE(run("until name=late 2\nsetting get Passes\nwait 0.2\nend\nquit", error)) << error;
+    const std::string said = out.str();
+    EXPECT_NE(said.find("\nPasses is not set\nPasses is not set\nPasses is not set\n"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("Passes is not set\nPasses is not set\nPasses is not set\nPasses"),
+              std::string::npos)
+        << "three passes: 0.6 s of them, the name showing at 0.5 s\n"
+        << said;
+    late->setVisible(false);
+    EXPECT_FALSE(run("# never\nuntil name=late 0.5\nend", error));
+    EXPECT_NE(error.find("script line 2: until name=late: no visible node matched within 0.5 s"),
+              std::string::npos)
+        << error;
+    // Nested: the inner loop ends each pass of the outer one.
+    late->setVisible(true);
+    EXPECT_TRUE(run("until name=late 1\nuntil name=late 1\nend\nend", error)) << error;
 }
 
 TEST_F(DriverRun, ShotsAndDumpsLandInTheShotsFolder) {

@@ -1,7 +1,7 @@
 # Runs the desktop host on several scripts in turn on ONE data folder, a new
 # process each: the game ended and started again between them.
 #   -DHOST=... -DSCRIPTS="a.txt|b.txt" -DDATA=<folder> -DSHOTS=... -DARGS="--seed|1"
-#   -DEXPECT_OUTPUT=regex (matched against all stdout; "|" stands for ";")
+#   -DEXPECT_OUTPUT=regex (matched against all stdout)
 #   -DCLOUD=<file> (optional: the sandbox's cloud file, removed first, so the
 #   host's records outlive the restart too)
 string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
@@ -28,7 +28,6 @@ foreach(script ${SCRIPTS})
   endif()
 endforeach()
 if(DEFINED EXPECT_OUTPUT)
-  string(REPLACE "|" ";" EXPECT_OUTPUT "${EXPECT_OUTPUT}")
   if(NOT all MATCHES "${EXPECT_OUTPUT}")
     message(FATAL_ERROR "stdout does not match '${EXPECT_OUTPUT}'")
   endif()

@@ -240,11 +240,49 @@ if(TARGET foodtruck)
     add_restart_test(event_games_season_resend CLOUD
       SCRIPTS event_games_season_refused.txt event_games_season_resent.txt
       OUTPUT "BoosterCount_5004=1\n(.*\n)*BoosterCount_5004=1\n")
+    # A plate's gift, by its code, and the key its goods are credited to. The
+    # deal hides any of them under the first plate, so the pick-the-plate
+    # scripts print every gift the run holds and every one's goods, and what
+    # they must show is one alternative a gift (a regex holds at most ten
+    # groups: these patterns use none; "." also matches a line's end).
+    set(plate_gifts 1:BoosterCount_5000 2:BoosterCount_5001 3:BoosterCount_5002
+        4:BoosterCount_5003 5:BoosterCount_5004 6:BoosterCount_5005 7:BoosterCount_5006
+        8:BoosterCount_5007 9:BoosterCount_5008 11:HGameDiamond 12:HGameCoin
+        13:SDEIngredientValue1 14:SDEIngredientValue2 17:DeliveryBox1Score
+        18:DeliveryBox2Score 19:DeliveryBox3Score 20:DeliveryBox4Score)
+    # What follows a key that is not set or is 0.
+    set(nothing "[ =][0i]")
+    set(plate_held_once "")
+    set(plate_cleared "")
+    set(plate_unpaid "")
+    set(plate_paid_held "")
+    set(plate_goods "")
+    foreach(gift ${plate_gifts})
+      string(REPLACE ":" ";" gift "${gift}")
+      list(GET gift 0 code)
+      list(GET gift 1 goods)
+      # Held unpaid at the cut; after Claim cleared and paid, and paid still
+      # when the claim is not offered again.
+      string(APPEND plate_held_once "|\nPPEventGifts${code}=[1-9].*\n${goods}${nothing}"
+             ".*\nPPEventGifts${code}=0.*\n${goods}=[1-9].*\n${goods}=[1-9]")
+      string(APPEND plate_cleared "\nPPEventGifts${code}=0")
+      list(APPEND plate_goods ${goods})
+      string(APPEND plate_paid_held "|\nPPEventGifts${code}=[1-9].*\n${goods}=[1-9]")
+    endforeach()
+    string(SUBSTRING "${plate_held_once}" 1 -1 plate_held_once)
+    # No gift's goods paid, in the order kills/check.txt prints them.
+    file(STRINGS ${SCRIPT_DIR}/kills/check.txt check_lines REGEX "^setting get ")
+    foreach(line ${check_lines})
+      string(REPLACE "setting get " "" key "${line}")
+      if(key IN_LIST plate_goods)
+        string(APPEND plate_unpaid ".*\n${key}${nothing}")
+      endif()
+    endforeach()
     # A pick-the-plate run cut short by the game's end keeps what it
     # collected: the next opening offers its claim, paid once.
     add_restart_test(event_games_plate_restart
       SCRIPTS event_games_plate_cut.txt event_games_plate_claim.txt
-      OUTPUT "SDEIngredientValue2=0\n(.*\n)*SDEIngredientValue2=5\n(.*\n)*SDEIngredientValue2=5\n")
+      OUTPUT "${plate_held_once}")
     # The food carnival lost on time, pick the plate claimed, one roll of the dice.
     add_script_test(event_games_play event_games_play.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "RDPlayerPos=[0-9]+\n")
@@ -301,8 +339,9 @@ if(TARGET foodtruck)
                   "DeliveryBox3Score=202")
     add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)*BoosterCount_5007( is not set|=0)\n"
                   "RDTotalTokens=30")
-    add_kill_test(pick_plate "PPEventGifts14( is not set|=0)\nSDEIngredientValue2( is not set|=0)\n|PPEventGifts14=5\nSDEIngredientValue2=5\n"
-                  "PPEventGifts14=5")
+    # The run cleared with no gift's goods paid, or a gift held with its goods paid.
+    add_kill_test(pick_plate "${plate_cleared}${plate_unpaid}${plate_paid_held}"
+                  "PPEventGifts[0-9]+=[1-9]")
     add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
     # The wheel stops on a drawn segment: before Collect none of its rewards
     # is credited, after it exactly one segment's reward is, by its count.

@@ -63,6 +63,10 @@ public:
     // Wraps without a box; a box width wins.
     void setMaxLineWidth(float width);
     float getMaxLineWidth() const { return maxLineWidth_; }
+    // Off: each paragraph stays one line, whatever the box's width (a
+    // shrinking label then shrinks it to the width).
+    void enableWrap(bool wrap);
+    bool isWrapEnabled() const { return wrap_; }
 
     void setAlignment(TextHAlign h) { setAlignment(h, vAlign_); }
     void setAlignment(TextHAlign h, TextVAlign v);
@@ -100,6 +104,11 @@ public:
     // of the first line to the bottom of the last. Narrower than the content
     // size where a box (dimensions) is wider than the text.
     const Rect& getTextBounds() const { return textBounds_; }
+    // The same box from the top of the first line's highest letter to the
+    // bottom of the last line's lowest: what the letters' ink takes, where
+    // the lines' boxes also hold room for accents and descenders the text
+    // may not have.
+    const Rect& getInkBounds() const { return inkBounds_; }
 
     std::string getDisplayText() const override { return text_; }
     const char* getClassName() const override { return "Label"; }
@@ -115,6 +124,7 @@ private:
     float fontSize_ = 12;
     Size dimensions_;
     float maxLineWidth_ = 0;
+    bool wrap_ = true;
     TextHAlign hAlign_ = TextHAlign::Left;
     TextVAlign vAlign_ = TextVAlign::Top;
     Overflow overflow_ = Overflow::NONE;
@@ -140,6 +150,7 @@ private:
     std::vector<std::string> lines_;
     std::vector<Vec2> lineOrigins_;
     Rect textBounds_;
+    Rect inkBounds_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The title screen: where Play leads, and the sign-in look.
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -180,6 +181,36 @@ TEST_F(HubTitleTest, TheTreeTurnsToANewAngleEveryStep) {
         runFor(0.4f);
     }
     EXPECT_GE(angles.size(), 3u);
+}
+
+// Each new angle is the shared stream's next draw: reseeded at any moment,
+// the stream's first draw is the angle the tree turns to next, and that turn
+// is the only draw taken.
+TEST_F(HubTitleTest, TheTreeDrawsEveryAngleFromTheSharedStream) {
+    showTitle();
+    engine::Node* tree = find("frame=MainScreen_Tree.png");
+    ASSERT_NE(tree, nullptr);
+    engine::Random& random = engine::Random::get();
+    std::set<int> seen;
+    for (uint32_t seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u}) {
+        SCOPED_TRACE(seed);
+        random.seed(seed);
+        const int expected = random.uniformInt(-3, 3);
+        const std::mt19937 drawn = random.engine();
+        random.seed(seed);
+        const std::mt19937 seeded = random.engine();
+        int frames = 0;
+        while (random.engine() == seeded && frames < 30) {
+            step();
+            ++frames;
+        }
+        ASSERT_LT(frames, 30) << "a new angle within 0.4 s";
+        EXPECT_TRUE(random.engine() == drawn) << "the turn took the stream's one draw";
+        step(24);  // the 0.4 s turn, to within a frame
+        EXPECT_NEAR(tree->getRotation(), float(expected), 0.3f);
+        seen.insert(expected);
+    }
+    EXPECT_GE(seen.size(), 3u) << "the seeds give different angles";
 }
 
 // Built a part at a time, as under the splash, the title comes out as the one
