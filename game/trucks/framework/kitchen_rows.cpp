@@ -100,7 +100,7 @@ void TruckLayer::setupPlayArea() {
     auto scenery = [this] { decorationsPlaced(placeDecorations(this, playArea, decorations())); };
     auto bars = [this] { createProgressBars(36, barPositions()); };
     auto serves = [this] {
-        setServeRows(serveRows(), tapOrder());
+        setServeRows(serveRows(), tapOrder(), serveRowPlaces());
         buildTutorials();
     };
     if (!params.decorationsWithStations) buildPart(scenery);

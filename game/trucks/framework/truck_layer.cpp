@@ -241,8 +241,20 @@ void TruckLayer::setTapLists(std::vector<MSSprite*> direct,
 }
 
 void TruckLayer::setServeRows(std::vector<std::vector<MSSprite*>> rows,
-                              std::vector<std::vector<MSSprite*>> lists) {
-    directRows = std::move(rows);
+                              std::vector<std::vector<MSSprite*>> lists,
+                              const std::vector<std::size_t>& places) {
+    tapGroups.clear();
+    auto rowsBefore = [&](std::size_t list) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const std::size_t place = i < places.size() ? std::min(places[i], lists.size()) : 0;
+            if (place == list) tapGroups.push_back({rows[i], true});
+        }
+    };
+    for (std::size_t list = 0; list < lists.size(); ++list) {
+        rowsBefore(list);
+        tapGroups.push_back({lists[list], false});
+    }
+    rowsBefore(lists.size());
     tapLists = std::move(lists);
 }
 
@@ -267,12 +279,6 @@ bool TruckLayer::hits(MSSprite* sprite, const Vec2& point) {
 
 // While a hint shows, a tap on the direct-serve row serves the hinted dish
 // when it is ready, else nothing; otherwise the first ready one.
-MSSprite* TruckLayer::directServeTarget(const Vec2& point) {
-    for (const std::vector<MSSprite*>& row : directRows)
-        if (MSSprite* dish = directServeTarget(row, point)) return dish;
-    return nullptr;
-}
-
 MSSprite* TruckLayer::directServeTarget(const std::vector<MSSprite*>& row, const Vec2& point) {
     if (!isHintAvailable) {
         const int i = IsDirectServeItemTapped(row, this, point, -1);
@@ -288,23 +294,31 @@ MSSprite* TruckLayer::directServeTarget(const std::vector<MSSprite*>& row, const
     return nullptr;
 }
 
+MSSprite* TruckLayer::listTarget(const std::vector<MSSprite*>& list, const Vec2& point) {
+    for (MSSprite* s : list)
+        if (s && s->isVisible() && s->getOpacity() == 255 && hits(s, point) &&
+            checkForHintTap(s->getIdentity()))
+            return s;
+    return nullptr;
+}
+
 void TruckLayer::routeTap(const Vec2& point) {
-    if (MSSprite* dish = directServeTarget(point)) {
-        Sound_CommonTap();
-        TapEffect(dish);
-        startAction(dish, false);
-        return;
-    }
-    for (const auto& list : tapLists)
-        for (MSSprite* s : list) {
-            if (!s || !s->isVisible() || s->getOpacity() != 255 || !hits(s, point) ||
-                !checkForHintTap(s->getIdentity()))
-                continue;
+    for (const TapGroup& group : tapGroups) {
+        if (group.servesFirstReady) {
+            MSSprite* dish = directServeTarget(group.sprites, point);
+            if (!dish) continue;
             Sound_CommonTap();
-            TapEffect(tapEffectTarget(s));
-            startAction(s, false);
+            TapEffect(dish);
+            startAction(dish, false);
             return;
         }
+        MSSprite* s = listTarget(group.sprites, point);
+        if (!s) continue;
+        Sound_CommonTap();
+        TapEffect(tapEffectTarget(s));
+        startAction(s, false);
+        return;
+    }
     // Only a shown one answers: a tray hidden while its station's item is
     // not owned squashes and sounds for no one.
     for (MSSprite* s : effectOnlyTaps)

@@ -227,7 +227,7 @@ public:
 
     // --- For the level bot and tests --------------------------------------
     const StationRegistry& getStations() const { return stations; }
-    // Every tap list in hit-test order (direct-serve lists first).
+    // The tap lists in hit-test order (the serve rows not among them).
     const std::vector<std::vector<MSSprite*>>& getTapLists() const { return tapLists; }
     MSSprite* getProgressBar(int identity) const;
     // The bar a station sprite runs: its identity's, or a bar of its own
@@ -251,9 +251,12 @@ protected:
     // directly (the first ready dish of it, whichever of them is tapped).
     void setTapLists(std::vector<MSSprite*> directServe, std::vector<std::vector<MSSprite*>> lists);
     // The same with several direct-serve rows (a soup row and a sushi row),
-    // each served by its own first ready dish.
+    // each served by its own first ready dish; row i is tried just before
+    // tap list places[i] (the number of lists: after them all; rows without
+    // a place come before every list).
     void setServeRows(std::vector<std::vector<MSSprite*>> directRows,
-                      std::vector<std::vector<MSSprite*>> lists);
+                      std::vector<std::vector<MSSprite*>> lists,
+                      const std::vector<std::size_t>& places = {});
     // Sprites a tap that no station took answers with the tap sound and the
     // tap squash only, whatever a lesson shows (a tray the storages stand on).
     void setEffectOnlyTaps(std::vector<MSSprite*> sprites) { effectOnlyTaps = std::move(sprites); }
@@ -275,6 +278,9 @@ protected:
     // pie plates); by default the one row of directServe.
     virtual std::vector<std::vector<MSSprite*>> serveRows() const { return {directServe()}; }
     virtual std::vector<std::vector<MSSprite*>> tapOrder() const { return {}; }
+    // Where each serve row is tried among the tap lists (see setServeRows);
+    // by default all of them first.
+    virtual std::vector<std::size_t> serveRowPlaces() const { return {}; }
     // Fills `scripts` once the stations stand.
     virtual void buildTutorials() {}
 
@@ -344,8 +350,9 @@ protected:
 private:
     void showStep(const TutorialRow& row);
     const TutorialScript* runningScript() const;
-    MSSprite* directServeTarget(const engine::Vec2& point);
     MSSprite* directServeTarget(const std::vector<MSSprite*>& row, const engine::Vec2& point);
+    // The first sprite of a tap list the tap takes, or null.
+    MSSprite* listTarget(const std::vector<MSSprite*>& list, const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
     // The report of a broken rule (third goal `goal`) at `world`, made now and
     // run later: it reports only when the level has not failed meanwhile.
@@ -355,7 +362,13 @@ private:
     const Station* stationOf(const MSSprite* item) const;
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
-    std::vector<std::vector<MSSprite*>> directRows;  // rows served directly, in hit-test order
+    // What a tap tries, in hit-test order: tap lists and rows served by
+    // their first ready dish.
+    struct TapGroup {
+        std::vector<MSSprite*> sprites;
+        bool servesFirstReady;
+    };
+    std::vector<TapGroup> tapGroups;
     std::vector<std::vector<MSSprite*>> tapLists;
     std::vector<MSSprite*> effectOnlyTaps;
     struct HitRect {

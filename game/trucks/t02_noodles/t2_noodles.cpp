@@ -410,6 +410,9 @@ void T2_Noodles::setUpBread() {
     for (int i = 1; i <= 3; ++i) layerOn(ovenBody, numbered("T2_BreadOvenPart", i), i);
     ovenDoors = spriteRow(kOvenDoors);
     for (int k = 0; k < 3; ++k) {
+        // The design lays the light beside the door at its place and depth,
+        // under it, glowing through the door's glass; the placeholder door is
+        // solid, so the light stands on it.
         fadeLoop(layerOn(ovenDoors[k], "T2_BreadOvenDoorLight.png", 1, kDoorLight, false), 0.5f, 50,
                  0.5f, 200);
         MSSprite* loaf = createTPSprite(ovenBody, "T2_BreadInOvenRaw.png", kLoafAt[k], 2 - k);

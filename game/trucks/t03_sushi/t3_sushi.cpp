@@ -69,6 +69,8 @@ void T3_Sushi::buildStations() {
     });
 }
 
+// A tap tries the grill line, the soup plates, the sushi plates, then the
+// crab line.
 std::vector<std::vector<MSSprite*>> T3_Sushi::serveRows() const {
     return {soupPlateList, sushiPlateList};
 }

@@ -65,6 +65,8 @@ private:
     void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    // The grill line, the soup row, the sushi row, then the crab line.
+    std::vector<std::size_t> serveRowPlaces() const override { return {1, 1}; }
     void buildTutorials() override;
 
     void registerSausageStations();

@@ -245,7 +245,10 @@ void T5_Cake::setupPopCorn() {
     rawPopcorn = stationSprite(playArea, "T5C_PopCornRaw1.png", Vec2(127, 64), 2, 0, 9);
     rawPopcorn->setIsItemReady(true);
     for (int n = 2; n <= 5; ++n) layerOn(rawPopcorn, numbered("T5C_PopCornRaw", n), 1, slot::kKeep);
-    // The scoop's other parts lie on the storage.
+    // The scoop's other parts lie on the storage. The design lays them by
+    // their corner, pictures of the storage's size; these smaller
+    // placeholders stand centred on it, where by their corner they would sit
+    // in its corner.
     for (int n = 2; n <= 3; ++n)
         layerOn(rawPopcorn, numbered("T5C_PopRawSpoon", n), 1, slot::kKeep);
     popcornScoop = createTPSprite(playArea, "T5C_PopRawSpoon1.png", Vec2(131, 93), 6);
@@ -363,12 +366,14 @@ void T5_Cake::setupCake() {
 
         MSSprite* plate = stationSprite(playArea, "T5C_CakePlate1.png", kPlateAt[i], 11 - i, i,
                                         21 + i, kPlateScale[i]);
+        // The parts at one depth draw in the order they are laid on; the
+        // spider, added last, stands over the whip cream it comes with.
         layerOn(plate, "T5C_CakePlate2.png", 1, kCake, false);
-        layerOn(plate, "T5C_CakePlate3.png", 2, kCream, false);
-        layerOn(plate, "T5C_CakePlate4.png", 3, kWhip, false);
-        layerOn(plate, "T5C_CakePlate5.png", 3, kPlateTrim, false);
+        layerOn(plate, "T5C_CakePlate3.png", 1, kCream, false);
+        layerOn(plate, "T5C_CakePlate4.png", 1, kWhip, false);
+        layerOn(plate, "T5C_CakePlate5.png", 1, kPlateTrim, false);
         for (int n = 6; n <= 11; ++n)
-            layerOn(plate, numbered("T5C_CakePlate", n), 3, kCandy, false);
+            layerOn(plate, numbered("T5C_CakePlate", n), 1, kCandy, false);
         plateSpiders[i] = loopingSkeleton(plate, "Spider", Vec2(79, 72), 1, 1);
         plateSpiders[i]->setVisible(false);
         cakePlates[i] = plate;

@@ -50,6 +50,8 @@ private:
     void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    // The glasses first, the cookie plates after the cookie oven, last.
+    std::vector<std::size_t> serveRowPlaces() const override { return {0, 3}; }
     void buildTutorials() override;
 
     void setupCookie();

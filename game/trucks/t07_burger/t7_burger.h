@@ -57,6 +57,8 @@ private:
     void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    // The glasses first, the bowls after the soup pot, last.
+    std::vector<std::size_t> serveRowPlaces() const override { return {0, 3}; }
     void buildTutorials() override;
 
     void registerSoup();

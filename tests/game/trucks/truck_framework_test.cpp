@@ -109,6 +109,8 @@ public:
     void serveDirectly() { setTapLists(dishes, {{station}}); }
     // Each dish a direct-serve row of its own.
     void serveInTwoRows() { setServeRows({{dishes[0]}, {dishes[1]}}, {{station}}); }
+    // The dishes as a serve row tried just before tap list `place`.
+    void serveAt(std::size_t place) { setServeRows({dishes}, {{slot}, {station}}, {place}); }
     void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
     void resetItem(MSSprite* item, int identity, int) override {
         resets.push_back(identity == -1 ? item->getIdentity() : identity);
@@ -1241,6 +1243,30 @@ TEST_F(TruckFrameworkTest, EachDirectServeRowServesItsOwnFirstReadyDish) {
     EXPECT_EQ(kitchen->tapped, std::vector<int>{kitchen->dishes[1]->getIdentity()});
     kitchen->routeTap(kitchen->dishes[0]->getPosition());
     EXPECT_EQ(kitchen->tapped.back(), kitchen->dishes[0]->getIdentity());
+}
+
+// A serve row stands where its kitchen puts it among the tap lists: where
+// a station of a list and a ready dish both lie under the tap, the one
+// tried first takes it; off the station the row still serves.
+TEST_F(TruckFrameworkTest, AServeRowIsTriedWhereItsPlaceStandsAmongTheTapLists) {
+    MSSprite* dish = kitchen->dishes[0];
+    dish->setIsItemReady(true);
+    kitchen->station->setPosition(dish->getPosition());
+    struct Case {
+        std::size_t place;
+        int taken;  // identity the tap on the overlap starts
+    };
+    for (const Case& c :
+         {Case{0, dish->getIdentity()}, Case{1, dish->getIdentity()},
+          Case{2, kitchen->station->getIdentity()}, Case{9, kitchen->station->getIdentity()}}) {
+        kitchen->serveAt(c.place);
+        kitchen->tapped.clear();
+        kitchen->routeTap(dish->getPosition());
+        EXPECT_EQ(kitchen->tapped, std::vector<int>{c.taken}) << "place " << c.place;
+        kitchen->tapped.clear();
+        kitchen->routeTap(kitchen->dishes[1]->getPosition());
+        EXPECT_EQ(kitchen->tapped, std::vector<int>{dish->getIdentity()}) << "place " << c.place;
+    }
 }
 
 // Pans that take an egg or a bread: each slot cooks what the storage that

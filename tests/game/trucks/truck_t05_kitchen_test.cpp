@@ -5,6 +5,9 @@
 // keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/boosters.h"
 #include "core/globals.h"
 #include "core/glv.h"
@@ -13,6 +16,7 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "engine/clipping_node.h"
+#include "engine/skeleton.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t05_cake/t5_cake.h"
 
@@ -38,6 +42,33 @@ protected:
 
     T5_Cake* kitchen = nullptr;
 };
+
+// A cake plate's parts lie at one depth in the order they are laid on, and
+// the spider that comes with the whip cream stands over all of them.
+TEST_F(CakeKitchenTest, TheSpiderStandsOverEveryPartOfItsCake) {
+    build();
+    for (int id = 21; id <= 24; ++id) {
+        MSSprite* plate = station(id);
+        ASSERT_NE(plate, nullptr) << id;
+        // The children in drawing order: by depth, then as they were added.
+        std::vector<engine::Node*> drawn(plate->getChildren().begin(), plate->getChildren().end());
+        std::stable_sort(drawn.begin(), drawn.end(), [](engine::Node* a, engine::Node* b) {
+            if (a->getLocalZOrder() != b->getLocalZOrder())
+                return a->getLocalZOrder() < b->getLocalZOrder();
+            return a->getOrderOfArrival() < b->getOrderOfArrival();
+        });
+        EXPECT_NE(dynamic_cast<engine::SkeletonAnimation*>(drawn.back()), nullptr)
+            << id << ": the spider is drawn last";
+        // Cake, cream, whip, trim, candy: the order they are laid on.
+        std::vector<int> parts;
+        for (engine::Node* child : drawn) {
+            const int tag = child->getTag();
+            if (tag >= 1015 && tag <= 1019 && (parts.empty() || parts.back() != tag))
+                parts.push_back(tag);
+        }
+        EXPECT_EQ(parts, (std::vector<int>{1015, 1016, 1018, 1019, 1017})) << id;
+    }
+}
 
 TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
     build();

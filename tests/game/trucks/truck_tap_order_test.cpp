@@ -1,0 +1,76 @@
+// Which of two places a tap goes to where both could take it: the kitchens
+// that serve a row by its first ready dish try their rows and tap lists in
+// their own order. A ready dish is laid over a storage; the storage takes
+// the tap when its list comes first (its cooker starts), the dish when its
+// row does (the cooker stays idle).
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "engine/node_query.h"
+#include "game/trucks/kitchen_fixture.h"
+
+namespace {
+
+struct TapCase {
+    int truck;
+    int dish;                  // a dish of a row served by its first ready one
+    int storage;               // a storage of a tap list, under the dish
+    std::vector<int> cookers;  // what the storage starts
+    bool storageTakes;
+    const char* name;
+};
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
+
+class TapOrderTest : public trucktest::KitchenTest, public ::testing::WithParamInterface<TapCase> {
+protected:
+    bool anyBusy(const std::vector<int>& identities) const {
+        for (int id : identities)
+            if (station(id) && station(id)->getIsBusy()) return true;
+        return false;
+    }
+};
+
+TEST_P(TapOrderTest, ADishOverAStorageTakesTheTapOnlyWhereItsRowComesFirst) {
+    const TapCase& c = GetParam();
+    bootTruck(c.truck);
+    enterLastLevelOwningEverything(3);
+    CustWaitTime = 1000;      // no customer leaves while the tap is read
+    layer = startKitchen(3);  // past the unlock highlights
+    MSSprite* dish = station(c.dish);
+    MSSprite* storage = station(c.storage);
+    ASSERT_NE(dish, nullptr);
+    ASSERT_NE(storage, nullptr);
+    ASSERT_FALSE(anyBusy(c.cookers));
+    dish->setVisible(true);
+    dish->setOpacity(255);
+    dish->setIsBusy(false);
+    dish->setIsItemReady(true);
+    const engine::Vec2 at = engine::tapPoint(storage, screen());
+    engine::Node* parent = dish->getParent();
+    dish->setPosition(dish->getPosition() + parent->convertToNodeSpace(at) -
+                      parent->convertToNodeSpace(engine::worldBoundingBox(dish).center()));
+    ASSERT_TRUE(engine::worldBoundingBox(dish).containsPoint(at));
+    tapAt(at);
+    EXPECT_EQ(anyBusy(c.cookers), c.storageTakes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitchens, TapOrderTest,
+    ::testing::Values(
+        // sushi: the grill line, the soup row, the sushi row, the crab line
+        TapCase{3, 14, 4, {7, 8, 9}, true, "SushiGrillBeforeSoup"},
+        TapCase{3, 18, 4, {7, 8, 9}, true, "SushiGrillBeforeSushiPlates"},
+        TapCase{3, 14, 21, {24, 25, 26}, false, "SushiSoupBeforeCrab"},
+        // fish shop: the glasses, sizzlers, sandwiches, the oven and its plates
+        TapCase{6, 31, 13, {17, 18, 19}, false, "FishGlassesBeforeSizzlers"},
+        TapCase{6, 27, 13, {17, 18, 19}, true, "FishCookiePlatesLast"},
+        // burger: the glasses, tacos, burgers, the pot and its bowls
+        TapCase{7, 5, 27, {21, 22, 23}, false, "BurgerGlassesBeforeBurgers"},
+        TapCase{7, 9, 27, {21, 22, 23}, true, "BurgerBowlsLast"}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
