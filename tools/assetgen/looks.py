@@ -430,13 +430,16 @@ def draw_panel(cv, name, label, colour):
 
 
 def draw_bubble(cv, name, label, colour):
-    """A customer's order bubble: white, with a tail at the bottom."""
+    """A customer's order bubble: white, its tail out of the lower left
+    corner, so its body reaches its foot, where the lowest dish of an order
+    stands (its name along the dish's lower edge)."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    tail = h * 0.18
-    rounded(ctx, 2, 2, w - 4, h - tail - 2, min(w, h) * 0.25)
-    ctx.move_to(w * 0.4, h - tail - 1)
-    ctx.line_to(w * 0.5, h - 2)
-    ctx.line_to(w * 0.6, h - tail - 1)
+    tail = w * 0.1
+    r = min(w, h) * 0.18
+    rounded(ctx, tail, 2, w - tail - 2, h - 4, r)
+    ctx.move_to(tail + 1, h - 2 - r * 1.6)
+    ctx.line_to(1, h - 1)
+    ctx.line_to(tail + r * 1.6, h - 3)
     ctx.close_path()
     outlined(ctx, (1, 1, 1), (0.4, 0.4, 0.45), 2)
 
@@ -2224,7 +2227,12 @@ def dish_caption(cv, label):
             widest = max(ctx.text_extents(line).x_advance for line in lines) / 100 or 0.01
             # Up to three lines keep to the lower part; a long name may take
             # a fourth and all but the ingredient marks along the top.
+            # A short icon (an order's dish, 50 high) lets up to three lines
+            # rise over its shape as far as the ingredient marks, before its
+            # letters get smaller than read there.
             size = min(most, h * (0.62 if k < 4 else 0.78) / (1.1 * k))
+            if k < 4 and size < least:
+                size = min(least, h * 0.76 / (1.1 * k))
             # A line too wide is narrowed (down to MIN_SQUEEZE of its width)
             # before its letters get smaller.
             squeeze = min(1.0, room / (widest * size))
