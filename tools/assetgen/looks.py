@@ -508,6 +508,22 @@ def draw_icontop(cv, name, label, colour, fill=1.0, words=(1.4, 0.62)):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
+def draw_iconleft(cv, name, label, colour):
+    """A reward the new truck's gift box shows with a long count on its
+    right ("30 Min" beside the unlimited hearts: the count's outlined
+    letters cover the picture from 0.42 of its width on, nearly its whole
+    height): the disk and its name in the part left of that."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    r = min(w * 0.2, h / 2) - 1.5
+    cx = r + 1.5
+    ctx.arc(cx, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
+    text(ctx, label, cx, h / 2, r * 1.4, r * 1.2, colour=(1, 1, 1), outline=shade(c, 0.4))
+    k = r * 0.7
+    cv.solid(cx - k, h / 2 - k, 2 * k, 2 * k)
+
+
 def draw_prize(cv, name, label, colour):
     """A reward's large picture, which the game shows small (a prize on the
     lucky spin's rim, a gift box's item) with its count beside it: the disk
@@ -2125,7 +2141,7 @@ DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "piec
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
-    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
+    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
