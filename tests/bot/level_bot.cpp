@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -122,10 +123,20 @@ bool takesCooked(const Station& cooker, const Parts& parts) {
     return true;
 }
 
+// The parts a cooker's food cannot bring to a dish as the row stands: the
+// food goes onto the first dish that takes it, so while an empty dish
+// before it takes the food (an empty plate takes a toasted bread, and the
+// next one again once it is served), the later one waits for it in vain.
+using Unreachable = std::set<int>;
+
 // Whether a dish holding `parts` can still become the rule's recipe by
 // toppings alone (and a cooker's food that goes on a base), in an order
-// their rules allow.
-bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
+// their rules allow; the cooked parts in `cut` cannot reach it.
+bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row,
+               const Unreachable& cut = {}) {
+    const auto reaches = [&row, &cut](const std::vector<const Station*>* from, int part) {
+        return from == &row.toppings || cut.count(part) == 0;
+    };
     for (int tag : rule.without)
         if (countOf(parts, tag) > 0) return false;
     for (const PieceCount& c : rule.pieces)
@@ -137,7 +148,7 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
             added = false;
             for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
                 for (const Station* t : *from)
-                    if (!added && t->topping && t->part == c.tag &&
+                    if (!added && t->topping && t->part == c.tag && reaches(from, t->part) &&
                         acceptsParts(*t->topping, sim)) {
                         sim[c.tag] += 1;
                         added = true;
@@ -153,14 +164,16 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row) {
             // storage that gives a cooker its input, adds its part too.
             for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
                 for (const Station* t : *from)
-                    if (t->topping && t->part == tag && acceptsParts(*t->topping, sim)) {
+                    if (t->topping && t->part == tag && reaches(from, tag) &&
+                        acceptsParts(*t->topping, sim)) {
                         sim[tag] = 1;
                         added = true;
                     }
             // A cooker whose food goes on a dish holding its base (a tikki
             // on a bun).
             for (const Station* c : row.cookers)
-                if (!c->needsOnDish.empty() && c->part == tag && takesCooked(*c, sim)) {
+                if (!c->needsOnDish.empty() && c->part == tag && cut.count(tag) == 0 &&
+                    takesCooked(*c, sim)) {
                     sim[tag] = 1;
                     added = true;
                 }
@@ -194,20 +207,28 @@ bool makesWanted(const Parts& parts, const std::vector<int>& wanted, const Row& 
 }
 
 // The most dishes (weighted by what is already on them) that can be matched
-// to different wanted recipes; leaving a dish unmatched costs.
-int bestMatch(const std::vector<Parts>& dishes, std::vector<int> wanted, const Row& row,
-              std::size_t i = 0) {
+// to different wanted recipes; leaving a dish unmatched costs. `cuts` holds,
+// dish by dish, the cooked parts that cannot reach it (none where it is short).
+int bestMatchFrom(const std::vector<Parts>& dishes, std::vector<int>& wanted, const Row& row,
+                  const std::vector<Unreachable>& cuts, std::size_t i) {
     if (i == dishes.size()) return 0;
-    int best = bestMatch(dishes, wanted, row, i + 1) - 1000;
+    static const Unreachable kNone;
+    const Unreachable& cut = i < cuts.size() ? cuts[i] : kNone;
+    int best = bestMatchFrom(dishes, wanted, row, cuts, i + 1) - 1000;
     for (std::size_t w = 0; w < wanted.size(); ++w) {
         const RecipeRule* rule = wanted[w] < 0 ? nullptr : ruleOf(row, wanted[w]);
-        if (!rule || !canBecome(dishes[i], *rule, row)) continue;
+        if (!rule || !canBecome(dishes[i], *rule, row, cut)) continue;
         const int r = wanted[w];
         wanted[w] = -1;
-        best = std::max(best, portions(dishes[i]) + bestMatch(dishes, wanted, row, i + 1));
+        best =
+            std::max(best, portions(dishes[i]) + bestMatchFrom(dishes, wanted, row, cuts, i + 1));
         wanted[w] = r;
     }
     return best;
+}
+int bestMatch(const std::vector<Parts>& dishes, std::vector<int> wanted, const Row& row,
+              const std::vector<Unreachable>& cuts = {}) {
+    return bestMatchFrom(dishes, wanted, row, cuts, 0);
 }
 
 bool holds(const std::vector<MSSprite*>& list, const MSSprite* s) {
@@ -634,7 +655,29 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         onDishes.push_back(partsOn(d, row));
         used.push_back(d);
     }
-    const int now = bestMatch(onDishes, need, row);
+    // The cooked parts each used dish waits for in vain: an empty dish
+    // before it in the row takes them first, and again each time it is
+    // served (dishes in the making before it only make it wait its turn).
+    const auto unreachableOn = [&](const MSSprite* dish) {
+        Unreachable cut;
+        for (const auto* from : {&row.cookers, &row.inputs})
+            for (const Station* c : *from)
+                for (MSSprite* d : station.slots) {
+                    if (d == dish) break;
+                    if (!isUsable(d) || d->getIsBusy() || d->getActionStep() > 0 ||
+                        (!c->targets.empty() && !holds(c->targets, d)))
+                        continue;
+                    const Parts on;
+                    if (c->topping ? acceptsParts(*c->topping, on) : takesCooked(*c, on)) {
+                        cut.insert(c->part);
+                        break;
+                    }
+                }
+        return cut;
+    };
+    std::vector<Unreachable> cuts;
+    for (MSSprite* d : used) cuts.push_back(unreachableOn(d));
+    const int now = bestMatch(onDishes, need, row, cuts);
     int readyWanted = 0;
     for (MSSprite* d : station.slots)
         readyWanted += tappable(d) && d->getIsItemReady() &&
@@ -731,17 +774,29 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     };
     // Where the dustbin is off limits, a ruled cooker's food goes on the first
     // dish its rule takes only if that dish can still become an order on
-    // screen: a dish it spoils could not be thrown away. Elsewhere it waits
-    // while it would spoil a dish still on its way to an order: that dish
-    // goes out first, and the food lands on the next. Not where nothing may
-    // burn: there food leaves the pan once cooked.
+    // screen, and every dish still has an order of its own: a dish it
+    // spoils, or a second dish for an order another one makes, could not be
+    // thrown away. Elsewhere it waits while it would spoil a dish still on
+    // its way to an order: that dish goes out first, and the food lands on
+    // the next. Not where nothing may burn: there food leaves the pan once
+    // cooked.
     auto spoils = [&](const ToppingRule* rule, int part) {
         MSSprite* d = rule ? landsOn(rule) : nullptr;
         if (!d) return false;
         if (noDustbin) {
             Parts after = partsOn(d, row);
             after[part] += 1;
-            return !canMakeNeed(after);
+            if (!canMakeNeed(after)) return true;
+            std::vector<Parts> dishes = onDishes;
+            std::vector<Unreachable> dishCuts = cuts;
+            const auto at = std::find(used.begin(), used.end(), d);
+            if (at == used.end()) {
+                dishes.push_back(after);
+                dishCuts.push_back(unreachableOn(d));
+            } else {
+                dishes[std::size_t(at - used.begin())] = after;
+            }
+            return now >= 0 && bestMatch(dishes, need, row, dishCuts) < 0;
         }
         return !noBurn && spoilsOn(partsOn(d, row), part);
     };
@@ -893,7 +948,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             if (!takes) continue;
             // The free dishes it also lands on wait for later orders; one counts.
             if (!onUsed) after.push_back(Parts{{t->part, 1}});
-            if (bestMatch(after, need, row) > now || (pan->getIsItemReady() && careful))
+            if (bestMatch(after, need, row, cuts) > now || (pan->getIsItemReady() && careful))
                 return tapSprite(firstTopping ? firstTopping : pan);
             continue;
         }
@@ -925,8 +980,12 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         }
         // A topping that starts a dish on an empty one (a cake's first
         // layer, a tart's base).
-        if (!onUsed) after.push_back(Parts{{t->part, 1}});
-        if (bestMatch(after, need, row) <= now) continue;
+        std::vector<Unreachable> afterCuts = cuts;
+        if (!onUsed) {
+            after.push_back(Parts{{t->part, 1}});
+            afterCuts.push_back(unreachableOn(target));
+        }
+        if (bestMatch(after, need, row, afterCuts) <= now) continue;
         Parts landed = onUsed ? partsOn(target, row) : Parts{};
         landed[t->part] += 1;
         const float urgency = urgencyOf(t, landed);

@@ -33,12 +33,15 @@ struct LevelResult {
 // cookers which part they plate and where. It matches the
 // orders on screen, as sets, against the dishes; serves what is wanted (on a
 // coin level it gathers ready dishes for a combo while that costs nothing), adds
-// a topping only where it brings a wanted dish closer (one from a stock only
+// a topping only where it brings a wanted dish closer (reckoning that cooked
+// food lands on the first dish that takes it, so a dish behind an empty one
+// waits for it in vain; one from a stock only
 // while the stock holds a portion, starting the stock's machine when an order
 // needs it), plates cooked food while a dish is free, puts a finished dish into
 // the cooker that finishes it (a tart into the oven) and serves it from there,
 // cooks ahead no more than the free dishes hold, throws burnt food or a dish
-// that blocks a full row away (never on a no-dustbin level), waits for what
+// that blocks a full row away (never on a no-dustbin level, where cooked food
+// never makes a second dish for an order another one makes), waits for what
 // fills itself, and follows a running tutorial's hinted sprite only.
 class LevelBot {
 public:

@@ -3,6 +3,9 @@
 #   -DHOST=... -DSCRIPT=... -DDATA=... -DSHOTS=... -DARGS="--demo|--seed|1"
 #   -DEXPECT_EXIT=0|1 -DEXPECT_ERROR=regex (matched against stderr)
 #   -DEXPECT_OUTPUT=regex (matched against stdout; "|" in it stands for ";")
+#   -DBUBBLES=N (with -DPYTHON=...): every scene dump the script wrote has each
+#     order's dishes inside their bubble and below the level's top panel
+#     (order_bubbles.py), and one of them shows a bubble of N dishes (0: any)
 #   -DREADONLY_DATA=ON: the data folder is read-only; run as root, the game
 #     runs as the unprivileged user "nobody", for whom it is
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -38,4 +41,17 @@ if(DEFINED EXPECT_ERROR AND NOT err MATCHES "${EXPECT_ERROR}")
 endif()
 if(DEFINED EXPECT_OUTPUT AND NOT out MATCHES "${EXPECT_OUTPUT}")
   message(FATAL_ERROR "stdout does not match '${EXPECT_OUTPUT}'")
+endif()
+if(DEFINED BUBBLES)
+  file(GLOB dumps ${SHOTS}/*.json)
+  set(want "")
+  if(NOT BUBBLES EQUAL 0)
+    set(want --want-dishes ${BUBBLES})
+  endif()
+  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/order_bubbles.py ${want} ${dumps}
+                  RESULT_VARIABLE bubbles OUTPUT_VARIABLE bubbles_out ERROR_VARIABLE bubbles_err)
+  message("${bubbles_out}")
+  if(NOT bubbles EQUAL 0)
+    message(FATAL_ERROR "order bubbles:\n${bubbles_err}")
+  endif()
 endif()

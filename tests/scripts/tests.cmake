@@ -19,9 +19,12 @@ if(TARGET foodtruck)
   # name, script (in this folder, or a full path), expected exit status, stderr
   # pattern ("" for none), host flags,
   # and optionally OUTPUT <regex> that stdout must match, READONLY_DATA (the
-  # data folder cannot be written: the game runs as an unprivileged user)
+  # data folder cannot be written: the game runs as an unprivileged user),
+  # BUBBLES <n> (the script's scene dumps show each order inside its bubble,
+  # one of them a bubble of n dishes; 0: any)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   function(add_script_test name script status pattern)
-    cmake_parse_arguments(PARSE_ARGV 4 S "READONLY_DATA" "OUTPUT" "")
+    cmake_parse_arguments(PARSE_ARGV 4 S "READONLY_DATA" "OUTPUT;BUBBLES" "")
     # A list would split into separate arguments on the way to cmake -P.
     string(REPLACE ";" "|" host_args "${S_UNPARSED_ARGUMENTS}")
     if(NOT IS_ABSOLUTE ${script})
@@ -39,6 +42,9 @@ if(TARGET foodtruck)
     endif()
     if(S_READONLY_DATA)
       list(APPEND args -DREADONLY_DATA=ON)
+    endif()
+    if(DEFINED S_BUBBLES)
+      list(APPEND args -DBUBBLES=${S_BUBBLES} -DPYTHON=${Python3_EXECUTABLE})
     endif()
     add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_script.cmake)
     set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120
@@ -114,9 +120,18 @@ if(TARGET foodtruck)
                  ${SCRIPT_DIR}/road_truck.txt.in ${level1_plays})
     road_script_names(road_names)
     foreach(road ${road_names})
+      # Each road's dumps hold its orders inside their bubbles, below the
+      # level's top panel; the half fry truck's late first order is one of
+      # three dishes, the cotton candy truck's of two.
+      set(bubbles 0)
+      if(road STREQUAL "halffry")
+        set(bubbles 3)
+      elseif(road STREQUAL "cottoncandy")
+        set(bubbles 2)
+      endif()
       write_road_script(${road} ${CMAKE_BINARY_DIR}/road-scripts/road_${road}.txt)
       add_script_test(road_${road} ${CMAKE_BINARY_DIR}/road-scripts/road_${road}.txt 0 ""
-                      --seed 1 --clock 1767225600)
+                      --seed 1 --clock 1767225600 BUBBLES ${bubbles})
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
     # A truck never opened, reached at its last level with its kitchen full

@@ -430,13 +430,16 @@ def draw_panel(cv, name, label, colour):
 
 
 def draw_bubble(cv, name, label, colour):
-    """A customer's order bubble: white, with a tail at the bottom."""
+    """A customer's order bubble: white, its tail out of the lower left
+    corner, so its body reaches its foot, where the lowest dish of an order
+    stands (its name along the dish's lower edge)."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    tail = h * 0.18
-    rounded(ctx, 2, 2, w - 4, h - tail - 2, min(w, h) * 0.25)
-    ctx.move_to(w * 0.4, h - tail - 1)
-    ctx.line_to(w * 0.5, h - 2)
-    ctx.line_to(w * 0.6, h - tail - 1)
+    tail = w * 0.1
+    r = min(w, h) * 0.18
+    rounded(ctx, tail, 2, w - tail - 2, h - 4, r)
+    ctx.move_to(tail + 1, h - 2 - r * 1.6)
+    ctx.line_to(1, h - 1)
+    ctx.line_to(tail + r * 1.6, h - 3)
     ctx.close_path()
     outlined(ctx, (1, 1, 1), (0.4, 0.4, 0.45), 2)
 
@@ -503,6 +506,22 @@ def draw_icontop(cv, name, label, colour, fill=1.0, words=(1.4, 0.62)):
          outline=shade(c, 0.4))
     k = r * 0.7
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
+
+
+def draw_iconleft(cv, name, label, colour):
+    """A reward the new truck's gift box shows with a long count on its
+    right ("30 Min" beside the unlimited hearts: the count's outlined
+    letters cover the picture from 0.42 of its width on, nearly its whole
+    height): the disk and its name in the part left of that."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    r = min(w * 0.2, h / 2) - 1.5
+    cx = r + 1.5
+    ctx.arc(cx, h / 2, r, 0, 2 * math.pi)
+    outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
+    text(ctx, label, cx, h / 2, r * 1.4, r * 1.2, colour=(1, 1, 1), outline=shade(c, 0.4))
+    k = r * 0.7
+    cv.solid(cx - k, h / 2 - k, 2 * k, 2 * k)
 
 
 def draw_prize(cv, name, label, colour):
@@ -2141,7 +2160,7 @@ DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "piec
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
-    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "icontop": draw_icontop, "padicon": draw_padicon,
+    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
@@ -2243,7 +2262,12 @@ def dish_caption(cv, label):
             widest = max(ctx.text_extents(line).x_advance for line in lines) / 100 or 0.01
             # Up to three lines keep to the lower part; a long name may take
             # a fourth and all but the ingredient marks along the top.
+            # A short icon (an order's dish, 50 high) lets up to three lines
+            # rise over its shape as far as the ingredient marks, before its
+            # letters get smaller than read there.
             size = min(most, h * (0.62 if k < 4 else 0.78) / (1.1 * k))
+            if k < 4 and size < least:
+                size = min(least, h * 0.76 / (1.1 * k))
             # A line too wide is narrowed (down to MIN_SQUEEZE of its width)
             # before its letters get smaller.
             squeeze = min(1.0, room / (widest * size))

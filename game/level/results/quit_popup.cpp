@@ -5,6 +5,7 @@
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/labels.h"
+#include "core/level_numbers.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
@@ -19,6 +20,7 @@
 #include "level/level_rules.h"
 #include "level/results/pause_screen.h"
 #include "level/results/won_level.h"
+#include "level/truck_scene.h"
 #include "worldmap/loading_screen.h"
 #include "worldmap/world_redirect.h"
 
@@ -52,10 +54,15 @@ void QuitPopup::createPopup() {
     popupLayer = shell.layer;
     panel = shell.panel;
     char text[64];
+    // The title names the level being played by its number in this truck,
+    // as the level select's thumb and caption name it: the global number
+    // (WhichLevel) runs on through every truck before ("LEVEL 810-1" for the
+    // steak truck's level 30, a level no truck has).
+    const int level = localLevelOf(kitchenTruckOf(this), WhichLevel);
     if (IsExtraShiftEnable)
-        std::snprintf(text, sizeof text, "%s %d", MultiLanguage("LEVEL").c_str(), WhichLevel);
+        std::snprintf(text, sizeof text, "%s %d", MultiLanguage("LEVEL").c_str(), level);
     else
-        std::snprintf(text, sizeof text, "%s %d-%d", MultiLanguage("LEVEL").c_str(), WhichLevel,
+        std::snprintf(text, sizeof text, "%s %d-%d", MultiLanguage("LEVEL").c_str(), level,
                       WhichSubLevel);
     const PopupTitle plate =
         createTitlePlate(popupLayer, {568, 498}, {312, 85}, text,

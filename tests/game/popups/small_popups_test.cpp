@@ -5,7 +5,9 @@
 #include "bridge/bridge_globals.h"
 #include "bridge/world_packs.h"
 #include "core/currency.h"
+#include "core/globals.h"
 #include "core/hub_keys.h"
+#include "core/level_numbers.h"
 #include "core/multi_language.h"
 #include "core/reward_keys.h"
 #include "core/sound.h"
@@ -160,6 +162,31 @@ TEST_F(SmallPopupsTest, QuitWithAnUnknownWorldFallsBackToWorldOne) {
     runFor(QuitPopup::kOkDelay + QuitPopup::kOverlaySeconds + 0.2f);
     EXPECT_TRUE(onWorldMap());
     EXPECT_TRUE(engine::logContains("world 42 is not a world"));
+}
+
+TEST_F(SmallPopupsTest, QuitNamesTheLevelByItsNumberInItsTruck) {
+    storeStandardLevelCounts();  // 10, 20, then 30 or 40 levels a truck
+    struct Case {
+        int truck, level, tier;
+        bool extraShift;
+        const char* title;
+    };
+    const Case cases[] = {
+        {1, 7, 3, false, "LEVEL 7-3"},     // the first truck's numbers are the global ones
+        {2, 2, 2, false, "LEVEL 2-2"},     // global 12
+        {26, 30, 1, false, "LEVEL 30-1"},  // global 810
+        {35, 28, 2, true, "LEVEL 28"},     // an extra shift names the level alone
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        RunningTruck = c.truck;
+        WhichLevel = globalLevelOf(c.truck, c.level);
+        WhichSubLevel = c.tier;
+        IsExtraShiftEnable = c.extraShift;
+        QuitPopup* quit = open<QuitPopup>();
+        IsExtraShiftEnable = false;
+        EXPECT_EQ(quit->getTitle()->getString(), c.title);
+    }
 }
 
 TEST_F(SmallPopupsTest, QuitShowsTheLevelAndKeepsHeartsWhileTheyAreUnlimited) {

@@ -3,7 +3,8 @@
 // tapped round after round so the plates, bowls and glasses fill, the
 // cooked food plated, then each cooker fed once more and left until its food
 // burns. The screen check (as the scripts run it) passes on what shows then:
-// every name still reads over full plates and burnt food.
+// every name still reads over full plates and burnt food, and every order's
+// dishes stand inside their bubble, below the level's top panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,11 +16,13 @@
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "core/sprite_sheets.h"
 #include "core/truck_dispatch.h"
 #include "engine/node_query.h"
 #include "engine/screen_check.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "level/walkthrough.h"
 #include "support/screen_usable.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/cook_rules.h"
@@ -35,6 +38,10 @@ class PlayedKitchen : public trucktest::KitchenTest,
 protected:
     void SetUp() override {
         KitchenTest::SetUp();
+        // The common sheets start-up loads: the order bubbles' pictures.
+        for (const char* sheet :
+             {"QorCommon_UI_1.plist", "QorCommon_UI_2.plist", "QorCommon_UI_3.plist"})
+            addSpriteFramesFromSheet(sheet);
         bootTruck(GetParam().number);
         enterLastLevelOwningEverything(3);
         // Neither the customers nor the level's time or guests run out
@@ -113,6 +120,13 @@ protected:
 
 TEST_P(PlayedKitchen, FullPlatesAndBurntFoodPassTheScreenCheck) {
     ASSERT_NE(layer, nullptr);
+    // The level's opening message closes at a tap, and the customers come.
+    runFor(1);
+    for (engine::Node* n : engine::findNodes(scene(), "class=Walkthrough"))
+        if (static_cast<Walkthrough*>(n)->isTapToClose()) {
+            tapAt(engine::Vec2(568, 320));
+            break;
+        }
     for (int round = 0; round < 4; ++round) {
         tapStorages();
         runFor(longest(false) + 0.3f);
@@ -122,12 +136,29 @@ TEST_P(PlayedKitchen, FullPlatesAndBurntFoodPassTheScreenCheck) {
     loadCookers();
     runFor(longest(true) + 0.5f);
     EXPECT_GT(burnt(), 0) << "no food burnt: the check sees no burnt look";
-    // The kitchen is what is judged here: a late three-dish order's top dish
-    // still reaches up past the screen's top (the README says so), and the
-    // road scripts judge the bubbles as they come.
-    for (engine::Node* bubble : engine::findNodes(scene(), "class=CustPopup"))
-        bubble->setVisible(false);
+    // The orders read where they stand: each dish inside its bubble and below
+    // the level's top panel (a late three-dish order's top dish too).
+    // (The panel's picture has room for a third goal, or not.)
+    std::vector<engine::Node*> panels = engine::findNodes(scene(), "frame=PATPBG.png");
+    if (panels.empty()) panels = engine::findNodes(scene(), "frame=PATPBG_2.png");
+    ASSERT_FALSE(panels.empty());
+    const float panelFoot = engine::worldBoundingBox(panels[0]).getMinY();
+    int orders = 0;
+    for (engine::Node* bubble : engine::findNodes(scene(), "frame=CMNCustPopup.png")) {
+        const engine::Rect b = engine::worldBoundingBox(bubble);
+        for (engine::Node* dish : engine::findNodes(bubble, "name=OrderDish")) {
+            const engine::Rect d = engine::worldBoundingBox(dish);
+            const std::string what = dish->getDisplayFrameName();
+            ++orders;
+            EXPECT_TRUE(d.getMinX() >= b.getMinX() - 0.5f && d.getMaxX() <= b.getMaxX() + 0.5f &&
+                        d.getMinY() >= b.getMinY() - 0.5f && d.getMaxY() <= b.getMaxY() + 0.5f)
+                << what << " stands out of its bubble";
+            EXPECT_LE(d.getMaxY(), panelFoot + 0.5f) << what << " reaches under the top panel";
+        }
+    }
+    EXPECT_GT(orders, 0) << "no order shows";
     engine::ScreenCheckOptions options;
+    options.mustShowName = {"class=CustPopup/name=OrderDish"};
     options.uncoveredIn = {"name=kitchen"};
     options.mayCover = {"frame=HintPopup.png"};
     test_support::expectScreenUsable(options);
