@@ -469,7 +469,13 @@ void TruckLayer::stopItemProgress(MSSprite* item) {
 // --- Dustbin, hop, serving ---------------------------------------------------
 
 void TruckLayer::keepFlightsUnderPopups(bool under) {
-    for (MSSprite* item : dustbinFlights) item->setGlobalZOrder(under ? 0 : kDustbinFlightZ);
+    for (MSSprite* item : dustbinFlights) liftFlight(item, under ? 0 : kDustbinFlightZ);
+}
+
+void TruckLayer::liftFlight(MSSprite* item, float z) {
+    item->setGlobalZOrder(z);
+    if (!params.dustbinLiftsChildren) return;
+    for (Node* child : item->getChildren()) child->setGlobalZOrder(z);
 }
 
 float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
@@ -485,7 +491,7 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     if (item->isIgnoreAnchorPointForPosition() || item->getAnchorPoint() == Vec2(0, 0))
         world += Vec2(size.width / 2, size.height / 2);
     item->setLocalZOrder(100);
-    item->setGlobalZOrder(kDustbinFlightZ);
+    liftFlight(item, kDustbinFlightZ);
     dustbinFlights.push_back(item);
     item->runAction(Sequence::create(
         Spawn::create(JumpTo::create(0.2f, target, 100, 1), ScaleTo::create(0.2f, 0.5f)),
@@ -494,7 +500,7 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
                                  dustbinFlights.end());
             item->setLocalZOrder(z);
             item->setScale(scale);
-            item->setGlobalZOrder(0);
+            liftFlight(item, 0);
             item->setPosition(pos);
             resetItem(item, identity, index);
         })));

@@ -80,6 +80,9 @@ struct SceneParams {
     engine::Vec2 dustbinPoint = engine::Vec2(1400, 54);
     // Seconds from a throw's start to the no-dustbin goal's check.
     float dustbinReport = 0.4f;
+    // A thrown item's children fly drawn above the kitchen with it, not
+    // left in the kitchen's pass under their own plate.
+    bool dustbinLiftsChildren = false;
     // The framed set-up builds the bars in the stations' frame, not in one of
     // their own: what runs between frames (particles) draws from the shared
     // random source, so a kitchen that built them together keeps its draws.
@@ -354,6 +357,9 @@ private:
     // The first sprite of a tap list the tap takes, or null.
     MSSprite* listTarget(const std::vector<MSSprite*>& list, const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
+    // A dustbin flight's draw order: the item's, its children's too where
+    // the kitchen lifts them.
+    void liftFlight(MSSprite* item, float z);
     // The report of a broken rule (third goal `goal`) at `world`, made now and
     // run later: it reports only when the level has not failed meanwhile.
     std::function<void()> laterRuleReport(int goal, const engine::Vec2& world);

@@ -259,8 +259,8 @@ void QorT31_Shrimp::setupMixPlate() {
             l.mixSound, kBounce));
         if (locked(cfg(), l.stationItem)) lockStation(cookers[i]);
     }
-    stations.add(dishRow(this, {mainPlate}, -1, true, "pick 1_common.mp3", kMixRules,
-                         {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}}));
+    stations.add(soundOnReset(dishRow(this, {mainPlate}, -1, true, "pick 1_common.mp3", kMixRules,
+                                      {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}})));
 }
 
 void QorT31_Shrimp::mixCooking(int i, MSSprite* s, float t) {

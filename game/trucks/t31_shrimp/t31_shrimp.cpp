@@ -134,8 +134,9 @@ void QorT31_Shrimp::setupJuice() {
     Station mixerStation{StationRole::Machine, {juiceMixer}, 11};
     mixerStation.barScale = 1.0f;
     stations.add(mixerStation);
-    Station glasses = dishRow(this, juiceGlasses, 11, true, "pick 4_common.mp3", kJuiceRules,
-                              {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}});
+    Station glasses =
+        soundOnReset(dishRow(this, juiceGlasses, 11, true, "pick 4_common.mp3", kJuiceRules,
+                             {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}}));
     glasses.selfFilling = true;
     // An emptied glass asks the mixer for the next run.
     glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };

@@ -38,7 +38,8 @@ public:
 
 private:
     friend class KitchenScene<QorT31_Shrimp, QorT31_Cfg>;
-    QorT31_Shrimp() : KitchenScene(31, SceneParams{.dustbinReport = 0.2f}) {}
+    QorT31_Shrimp()
+        : KitchenScene(31, SceneParams{.dustbinReport = 0.2f, .dustbinLiftsChildren = true}) {}
 
     // The framed set-up
     std::span<const DecorRow> decorations() const override;

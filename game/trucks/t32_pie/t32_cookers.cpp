@@ -1,5 +1,7 @@
 // The pie kitchen's cooking lines: the pie oven's shelves with cream and jam,
 // and the misal stoves with pav.
+#include <memory>
+
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/item.h"
@@ -195,29 +197,35 @@ void QorT32_Pie::registerPieStations() {
                                           .riseTime = 0.08f,
                                           .dropTime = 0.06f,
                                           .stagger = 0.01f}}));
-    Station jam = toppingTapRow(this, pieJam, piePlates, kJamRule, "cream add.mp3",
-                                {.hop = restartHop(0.014f, 0.18f, 40), .look = [](MSSprite* plate) {
-                                     float d = 0;
-                                     for (MSSprite* piece : childrenTagged(plate, kJam)) {
-                                         showPart(piece);
-                                         piece->setPosition(Vec2(0, 0));
-                                         piece->setScale(0);
-                                         if (piece->getName() == "Jam")
-                                             piece->runAction(ScaleTo::create(0.14f, 1));
-                                         else
-                                             piece->runAction(Sequence::create(
-                                                 DelayTime::create(d),
-                                                 Spawn::create(MoveTo::create(0.12f, Vec2(0, 40)),
-                                                               ScaleTo::create(0.05f, 1)),
-                                                 MoveTo::create(0.1f, Vec2(0, 0))));
-                                         d += 0.007f;
-                                     }
-                                 }});
-    jam.tap = [add = jam.tap](MSSprite* jar) {
+    auto jamGiven = std::make_shared<bool>(false);
+    Station jam =
+        toppingTapRow(this, pieJam, piePlates, kJamRule, "cream add.mp3",
+                      {.hop = restartHop(0.014f, 0.18f, 40), .look = [jamGiven](MSSprite* plate) {
+                           *jamGiven = true;
+                           float d = 0;
+                           for (MSSprite* piece : childrenTagged(plate, kJam)) {
+                               showPart(piece);
+                               piece->setPosition(Vec2(0, 0));
+                               piece->setScale(0);
+                               if (piece->getName() == "Jam")
+                                   piece->runAction(ScaleTo::create(0.14f, 1));
+                               else
+                                   piece->runAction(Sequence::create(
+                                       DelayTime::create(d),
+                                       Spawn::create(MoveTo::create(0.12f, Vec2(0, 40)),
+                                                     ScaleTo::create(0.05f, 1)),
+                                       MoveTo::create(0.1f, Vec2(0, 0))));
+                               d += 0.007f;
+                           }
+                       }});
+    // The bounce stopped the stirring layers: once the jar has given its
+    // jam they simmer again.
+    jam.tap = [add = jam.tap, jamGiven](MSSprite* jar) {
+        *jamGiven = false;
         add(jar);
+        if (!*jamGiven) return;
         for (Node* layer : jar->getChildren())
-            if (layer->getName() == "Movement" && layer->getNumberOfRunningActions() == 0)
-                stir(layer);
+            if (layer->getName() == "Movement") stir(layer);
     };
     stations.add(jam);
     Station shelves = cookerRow(this, pieOvenSlots, 1, piePlates, kPie, &piePlating);
@@ -295,9 +303,15 @@ void QorT32_Pie::setupMisalPav() {
                                  })),
                 bursts));
         }
-        for (int tag : {slot::kRaw, slot::kCooked})
-            forChildren(stove, tag, [](Node* c) { c->setPosition(Vec2(0, 0)); });
-        cookedTurnsBurnt(stove, b, burning);
+        if (!burning) return;
+        // The cooked misal simmers on where it cooked while the burnt look,
+        // at the stove's corner, fades in.
+        forChildren(stove, slot::kCooked, [](Node* c) { c->setScale(1); });
+        forChildren(stove, slot::kBurnt, [](Node* c) {
+            c->setPosition(Vec2(0, 0));
+            c->setScale(1);
+        });
+        fadeToBurnt(stove, slot::kCooked, slot::kBurnt, b);
     };
     misalLine = SlotCooker(this, cfg(), 3, misalStoves, false, hooks);
 

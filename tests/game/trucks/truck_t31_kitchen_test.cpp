@@ -4,6 +4,9 @@
 // kitchen keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -31,6 +34,12 @@ protected:
         tap(station(19 + line));
         runFor(7.2f);
         tap(station(23 + line));
+    }
+
+    int soundsOf(const std::string& name) {
+        return int(std::count_if(
+            sound().requests().begin(), sound().requests().end(),
+            [&name](const std::string& r) { return r.find(name) != std::string::npos; }));
     }
 
     QorT31_Shrimp* kitchen = nullptr;
@@ -270,6 +279,51 @@ TEST_F(ShrimpKitchenTest, RawSteakAndFishTurnOverRoundTheirCentre) {
         runFor(3.6f);  // past half of the 7 s cooking
         EXPECT_EQ(raw->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
     }
+}
+
+// An emptied glass or plate sounds its pick-up from its reset, so a throw
+// into the dustbin sounds it as a serve does, once.
+TEST_F(ShrimpKitchenTest, AnEmptiedDishSoundsItsPickUpOnceFromItsReset) {
+    bootAll();
+    setItemLevel(31, 15, 1);
+    build();
+    const struct {
+        int identity;
+        const char* sound;
+    } cases[] = {{5, "pick 4_common.mp3"}, {16, "pick 2_common.mp3"}, {31, "pick 1_common.mp3"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identity);
+        const int before = soundsOf(c.sound);
+        kitchen->resetItem(station(c.identity), -1, -1);
+        EXPECT_EQ(soundsOf(c.sound) - before, 1);
+    }
+    runFor(7.5f);  // the juice run fills the first glass
+    MSSprite* glass = station(5);
+    ASSERT_EQ(glass->getReceipe(), 516);
+    const int before = soundsOf("pick 4_common.mp3");
+    doubleTap(glass);
+    runFor(0.5f);
+    EXPECT_EQ(glass->getReceipe(), -1) << "thrown away";
+    EXPECT_EQ(soundsOf("pick 4_common.mp3") - before, 1);
+}
+
+// A thrown glass flies drawn above the kitchen with its juice: the glass's
+// pictures are lifted with it and set back once it lands.
+TEST_F(ShrimpKitchenTest, AThrownGlassFliesAboveTheKitchenWithItsJuice) {
+    bootAll();
+    build();
+    runFor(7.5f);
+    MSSprite* glass = station(5);
+    ASSERT_EQ(glass->getReceipe(), 516);
+    doubleTap(glass);
+    step(2);
+    EXPECT_EQ(glass->getGlobalZOrder(), 1.0f);
+    for (engine::Node* c : glass->getChildren())
+        EXPECT_EQ(c->getGlobalZOrder(), 1.0f) << c->getTag();
+    runFor(0.5f);
+    EXPECT_EQ(glass->getGlobalZOrder(), 0.0f);
+    for (engine::Node* c : glass->getChildren())
+        EXPECT_EQ(c->getGlobalZOrder(), 0.0f) << c->getTag();
 }
 
 }  // namespace

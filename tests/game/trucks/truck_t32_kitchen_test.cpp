@@ -5,10 +5,13 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_pie.h"
 
@@ -197,6 +200,57 @@ TEST_F(PieKitchenTest, MisalTakesPavAndBurntMisalIsThrown) {
     for (engine::Node* c : stove->getChildren())
         if (c->getTag() == 1024) lidShown = c->isVisible();
     EXPECT_TRUE(lidShown);
+}
+
+// The cooked misal stays where it cooked, still simmering through its
+// frames, while the burnt look fades in at the stove's corner.
+TEST_F(PieKitchenTest, TheCookedMisalStaysWhereItCookedAndSimmersOn) {
+    bootAll();
+    build();
+    tap(kitchen->getMisalRawStorage());
+    MSSprite* stove = station(28);
+    runFor(7.3f);
+    ASSERT_TRUE(stove->getIsItemReady());
+    MSSprite* cooked = nullptr;
+    MSSprite* burnt = nullptr;
+    for (engine::Node* c : stove->getChildren()) {
+        if (c->getTag() == slot::kCooked) cooked = dynamic_cast<MSSprite*>(c);
+        if (c->getTag() == slot::kBurnt) burnt = dynamic_cast<MSSprite*>(c);
+    }
+    ASSERT_NE(cooked, nullptr);
+    ASSERT_NE(burnt, nullptr);
+    EXPECT_EQ(cooked->getPosition(), engine::Vec2(15, 29));
+    EXPECT_EQ(cooked->getOpacity(), 255);
+    EXPECT_EQ(burnt->getPosition(), engine::Vec2(0, 0));
+    EXPECT_TRUE(burnt->isVisible());
+    EXPECT_EQ(burnt->getOpacity(), 0);
+    const std::string before = cooked->getSpriteFrame()->getName();
+    runFor(0.25f);
+    EXPECT_NE(cooked->getSpriteFrame()->getName(), before) << "the cooked misal's frames run on";
+    EXPECT_EQ(cooked->getPosition(), engine::Vec2(15, 29));
+}
+
+// The jam's stirring layers bounce with the jar when it gives jam, then
+// simmer again.
+TEST_F(PieKitchenTest, TheJamSimmersAgainAfterItsTap) {
+    bootAll();
+    build();
+    tap(station(17));
+    runFor(7.2f);
+    tap(station(20));
+    ASSERT_EQ(station(23)->getReceipe(), 501);
+    runFor(0.5f);
+    tap(station(19));
+    ASSERT_EQ(station(23)->getReceipe(), 503);
+    runFor(1.0f);  // the bounce is over
+    int stirring = 0, layers = 0;
+    for (engine::Node* c : station(19)->getChildren()) {
+        if (c->getName() != "Movement") continue;
+        ++layers;
+        stirring += c->getNumberOfRunningActions() > 0;
+    }
+    EXPECT_GT(layers, 0);
+    EXPECT_EQ(stirring, layers);
 }
 
 }  // namespace
