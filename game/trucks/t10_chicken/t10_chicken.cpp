@@ -233,8 +233,8 @@ void T10_Chicken::setupOctopus() {
         if (k == 1) eye->setScaleX(-1);
         eye->runAction(frameLoop("T10RC_EyeFlame", 0, 15));
     }
-    ovenFireRight = ParticleSystem::create("T10SausageOvenFire.plist");
-    ovenFireLeft = ParticleSystem::create("T10SausageOvenFire.plist");
+    ovenFireRight = kitchenParticles("T10SausageOvenFire.plist");
+    ovenFireLeft = kitchenParticles("T10SausageOvenFire.plist");
     if (ovenFireRight && ovenFireLeft) {
         ovenFireRight->setPosition(Vec2(182, 112));
         ovenFireLeft->setPosition(Vec2(29, 112));

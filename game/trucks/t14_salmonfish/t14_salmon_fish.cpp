@@ -211,7 +211,7 @@ void QorT14_SalmonFish::setUpCendol() {
     layerOn(cendolMaker, "QorT14_CendolMaker1.png", 0, slot::kKeep)->setName("Lid");
     MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", 0, slot::kKeep);
     cutter->setName("Cutter");
-    if (ParticleSystem* ice = ParticleSystem::create("T14IceCutting.plist")) {
+    if (ParticleSystem* ice = kitchenParticles("T14IceCutting.plist")) {
         ice->setPosition(Vec2(106, 63));
         ice->setPositionType(ParticleSystem::PositionType::GROUPED);
         ice->stopSystem();
