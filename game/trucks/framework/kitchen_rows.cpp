@@ -157,13 +157,13 @@ void TruckLayer::stockMachine(BatchMachine& line, const StockMachine& m, TruckCo
     wrapped.onDone = [this, m, before, onDone = hooks.onDone] {
         m.storage->setIsBusy(false);
         if (onDone) onDone();
-        nextHintStep(0, nullptr);
+        nextHintStep();
         if (m.stock->stocked() > *before) {
             TapEffect(m.holder);
             playSound("extra item add.mp3", false);
         }
-        nextHintStep(1, m.machine);
-        resetItem(m.machine, -1, -1);
+        nextHintStep(m.machine);
+        resetItem(m.machine);
     };
     BatchOptions options;
     options.runWhenFull = true;  // a batch with the stock full makes it for nothing
@@ -175,7 +175,7 @@ void TruckLayer::stockMachine(BatchMachine& line, const StockMachine& m, TruckCo
     starter.reset = SlotReset::StateOnly;
     starter.tap = [this, &line, machine = m.machine](MSSprite* tapped) {
         if (!isUsable(machine) || !line.start()) showNoSpace(tapped, 2, Vec2(0, 0));
-        nextHintStep(1, tapped);
+        nextHintStep(tapped);
     };
     stations.add(starter);
     Station machine{StationRole::Machine, {m.machine}, m.item};
@@ -187,7 +187,7 @@ void TruckLayer::stockMachine(BatchMachine& line, const StockMachine& m, TruckCo
         if (atRest) atRest(s);
     };
     stations.add(machine);
-    resetItem(m.machine, -1, -1);
+    resetItem(m.machine);
 }
 
 void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
@@ -203,8 +203,8 @@ void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
         };
     stations.add(std::move(cookers));
     stations.add(std::move(dishes));
-    for (MSSprite* s : slots) resetItem(s, -1, -1);
-    for (MSSprite* d : plates) resetItem(d, -1, -1);
+    for (MSSprite* s : slots) resetItem(s);
+    for (MSSprite* d : plates) resetItem(d);
     lockRow(cookerSpec, slots, cfg);
     lockRow(dishSpec, plates, cfg);
 }

@@ -152,10 +152,10 @@ void TruckLayer::startAction(MSSprite* item, bool) {
     if (station && station->tap) station->tap(item);
 }
 
-void TruckLayer::resetItem(MSSprite* item, int identity, int) {
+void TruckLayer::resetItem(MSSprite* item) {
     // The item's own station where it has one: a sprite may share its identity.
-    if (identity == -1 && stations.stationOf(item)) return stations.reset(item);
-    stations.reset(stations.sprite(identity == -1 ? item->getIdentity() : identity));
+    if (stations.stationOf(item)) return stations.reset(item);
+    stations.reset(stations.sprite(item->getIdentity()));
 }
 
 std::string TruckLayer::pickUpSound(MSSprite* dish) const {
@@ -456,7 +456,7 @@ void TruckLayer::keepFlightsUnderPopups(bool under) {
     for (MSSprite* item : dustbinFlights) item->setGlobalZOrder(under ? 0 : kDustbinFlightZ);
 }
 
-float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
+float TruckLayer::dustbinAction(MSSprite* item, MSSprite* slot) {
     Node* parent = item->getParent();
     Vec2 target = parent ? parent->convertToNodeSpace(params.dustbinPoint) : params.dustbinPoint;
     const Size size = item->getContentSize();
@@ -473,14 +473,14 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     dustbinFlights.push_back(item);
     item->runAction(Sequence::create(
         Spawn::create(JumpTo::create(0.2f, target, 100, 1), ScaleTo::create(0.2f, 0.5f)),
-        Hide::create(), CallFunc::create([this, item, identity, index, z, scale, pos] {
+        Hide::create(), CallFunc::create([this, item, slot, z, scale, pos] {
             dustbinFlights.erase(std::remove(dustbinFlights.begin(), dustbinFlights.end(), item),
                                  dustbinFlights.end());
             item->setLocalZOrder(z);
             item->setScale(scale);
             item->setGlobalZOrder(0);
             item->setPosition(pos);
-            resetItem(item, identity, index);
+            resetItem(slot ? slot : item);
         })));
     soundTimer->stopAllActions();
     const std::string sound = params.dustbinSound;
@@ -541,12 +541,12 @@ bool TruckLayer::serve(MSSprite* dish) {
     if (!topPanel || !topPanel->ServeCustomer(dish, this)) return false;
     IsDoubleTap = false;
     tapCount = 0;
-    resetItem(dish, -1, -1);
+    resetItem(dish);
     // A dish whose reset sounds its pick-up has just done so.
     const Station* station = stationOf(dish);
     const std::string sound = pickUpSound(dish);
     if (!sound.empty() && !(station && station->pickUpOnReset)) playSound(sound, false);
-    nextHintStep(1, dish);
+    nextHintStep(dish);
     TapEffect(dish);
     return true;
 }
@@ -554,7 +554,7 @@ bool TruckLayer::serve(MSSprite* dish) {
 void TruckLayer::throwAway(MSSprite* dish) {
     dish->setIsBusy(true);
     stopItemProgress(dish);
-    dustbinAction(dish, -1, -1);
+    dustbinAction(dish);
 }
 
 MSSprite* TruckLayer::addTopping(const ToppingSource& source, const char* sound,
@@ -605,7 +605,7 @@ void TruckLayer::checkForHint() {
             walkthrough->setPosition(style::kOffScreen);
             addChild(walkthrough, params.tutorialZ, kTagWalkthrough);
         }
-        nextHintStep(0, nullptr);
+        nextHintStep();
         const TutorialScript* script = runningScript();
         if (script && script->onStart) script->onStart();
     } else {
@@ -626,12 +626,15 @@ void TruckLayer::stationDone() {
     const int shown = hintStep - 1;
     if (!script || !isHintAvailable || shown < 0 || shown >= static_cast<int>(script->rows.size()))
         return;
-    if (script->rows[shown].first == TutorialRow::First::HideOnly) nextHintStep(0, nullptr);
+    if (script->rows[shown].first == TutorialRow::First::HideOnly) nextHintStep();
 }
 
-void TruckLayer::nextHintStep(int checkTap, MSSprite* tapped) {
+void TruckLayer::nextHintStep(MSSprite* tapped) {
+    if (tapped && tapped->getIdentity() == HintIdentity) nextHintStep();
+}
+
+void TruckLayer::nextHintStep() {
     if (!walkthrough || !getChildByTag(kTagWalkthrough)) return;
-    if (checkTap != 0 && (!tapped || tapped->getIdentity() != HintIdentity)) return;
     walkthrough->setPosition(0, 0);
     const int s = hintStep++;
     HintIdentity = -1;

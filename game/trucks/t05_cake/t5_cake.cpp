@@ -255,7 +255,7 @@ void T5_Cake::setupPopCorn() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("popcorn machine_truck 5.mp3", t, 0));
         if (popcornParticles) {
             popcornParticles->resetSystem();

@@ -318,7 +318,7 @@ void T10_Chicken::setupOctopus() {
 // The bake's look: the oven and its front bob, the fires burn, the raw
 // sausages grow and fade into cooked ones.
 void T10_Chicken::sausageStart(float t) {
-    nextHintStep(0, nullptr);
+    nextHintStep();
     runAction(SoundAction::create("stick bake_truck 9.mp3", t, 0));
     float d = 0;
     auto wobble = [] {

@@ -161,7 +161,7 @@ void QorT14_SalmonFish::setUpJuice() {
         stopEffect(juiceSoundId);
         juiceProgress->stopAllActions();
         juiceProgress->setPercentage(0);
-        resetItem(juiceMixer, -1, -1);
+        resetItem(juiceMixer);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -171,7 +171,7 @@ void QorT14_SalmonFish::setUpJuice() {
     // Each glass is reset as it is built, then those above the level's count
     // are locked: the reset of the first starts the mixer's first run while
     // the kitchen is built, so the start of play finds it busy.
-    for (MSSprite* glass : juiceGlasses) resetItem(glass, -1, -1);
+    for (MSSprite* glass : juiceGlasses) resetItem(glass);
     lockRow(kGlasses, juiceGlasses, cfg());
 }
 
@@ -253,7 +253,7 @@ void QorT14_SalmonFish::setUpCendol() {
         }
     };
     hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl); };
-    hooks.onDone = [this] { resetItem(cendolMaker, -1, -1); };
+    hooks.onDone = [this] { resetItem(cendolMaker); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a run with every bowl full makes cendol for nothing

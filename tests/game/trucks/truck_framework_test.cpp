@@ -110,8 +110,8 @@ public:
     // Each dish a direct-serve row of its own.
     void serveInTwoRows() { setServeRows({{dishes[0]}, {dishes[1]}}, {{station}}); }
     void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
-    void resetItem(MSSprite* item, int identity, int) override {
-        resets.push_back(identity == -1 ? item->getIdentity() : identity);
+    void resetItem(MSSprite* item) override {
+        resets.push_back(item->getIdentity());
         item->setVisible(true);
         item->resetAll(false, false, false, 0, -1);
     }
@@ -225,7 +225,7 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
 
     body->setIsItemReady(true);
     storage->setIsItemReady(true);
-    kitchen->TruckLayer::resetItem(body, -1, -1);
+    kitchen->TruckLayer::resetItem(body);
     EXPECT_FALSE(body->getIsItemReady());
     EXPECT_TRUE(storage->getIsItemReady()) << "a reset of one leaves the other";
 

@@ -58,7 +58,7 @@ TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
     tap(station(9));
     EXPECT_EQ(second->getReceipe(), 512);
 
-    kitchen->resetItem(first, -1, -1);
+    kitchen->resetItem(first);
     runFor(1);
     tap(station(8));
     runFor(5.1f);
@@ -199,7 +199,7 @@ TEST_F(CheeseBurgerKitchenTest, GlassesRefillOneByOneAndALockStandsOverEachOvenN
     EXPECT_EQ(g1->getReceipe(), 507);
     EXPECT_EQ(station(7)->getReceipe(), -1) << "a locked glass never fills";
     EXPECT_FALSE(station(4)->getIsBusy()) << "the mixer rests once every glass is full";
-    kitchen->resetItem(g1, -1, -1);
+    kitchen->resetItem(g1);
     EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
     EXPECT_FALSE(g0->getIsBusy());
     EXPECT_TRUE(station(4)->getIsBusy());
