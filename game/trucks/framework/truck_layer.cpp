@@ -670,8 +670,20 @@ void TruckLayer::showStep(const TutorialRow& row) {
     if (second)
         secondPoint = topPanel->getPopupPOS(row.highlightSeat) +
                       (row.seatShifted ? Vec2(WidthAdjust - 30, 0) : Vec2(0, 0));
-    walkthrough->ShowHint(row.scale, row.scale, target, row.dim, row.showMessage, row.showHand,
-                          row.popupAtTarget, row.showTapLabel, row.closeOnTap, row.showCircle,
-                          row.message, row.title, second, second ? row.secondScaleX : 1.0f,
-                          second ? row.secondScaleY : 1.0f, secondPoint);
+    walkthrough->ShowHint({.scaleX = row.scale,
+                           .scaleY = row.scale,
+                           .target = target,
+                           .flags = {.dim = row.dim,
+                                     .showPopup = row.showMessage,
+                                     .showHand = row.showHand,
+                                     .popupAtTarget = row.popupAtTarget,
+                                     .showTapLabel = row.showTapLabel,
+                                     .closeOnTap = row.closeOnTap,
+                                     .showRing = row.showCircle},
+                           .message = row.message,
+                           .title = row.title,
+                           .secondHighlight = second,
+                           .scaleX2 = second ? row.secondScaleX : 1.0f,
+                           .scaleY2 = second ? row.secondScaleY : 1.0f,
+                           .target2 = secondPoint});
 }
