@@ -687,3 +687,40 @@ void TruckLayer::showStep(const TutorialRow& row) {
                            .scaleY2 = second ? row.secondScaleY : 1.0f,
                            .target2 = secondPoint});
 }
+
+// --- Lesson rows ---------------------------------------------------------------
+
+TutorialRow TruckLayer::lessonStart(int seat, int identity, Target target, const char* message) {
+    return {.first = TutorialRow::First::SeatCustomer,
+            .seat = seat,
+            .hintIdentity = identity,
+            .target = std::move(target),
+            .showMessage = true,
+            .message = message,
+            .highlightSeat = seat};
+}
+
+TutorialRow TruckLayer::waitAt(Target target, float scale, Vec2 offset) {
+    return {.target = std::move(target),
+            .offsetX = offset.x,
+            .offsetY = offset.y,
+            .scale = scale,
+            .showHand = false,
+            .showCircle = false};
+}
+
+TutorialRow TruckLayer::tapAt(int identity, Target target, float scale, Vec2 offset) {
+    return {.hintIdentity = identity,
+            .target = std::move(target),
+            .offsetX = offset.x,
+            .offsetY = offset.y,
+            .scale = scale};
+}
+
+TutorialRow TruckLayer::serveAt(int identity, Target target, int seat) {
+    return {.hintIdentity = identity,
+            .target = std::move(target),
+            .message = "",
+            .title = "",
+            .highlightSeat = seat};
+}

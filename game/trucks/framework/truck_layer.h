@@ -100,7 +100,9 @@ struct SceneParams {
 // A truck gives its tables (scenery, bar positions, stations, tap lists,
 // lessons) and the framed set-up builds the play area from them in one
 // order, so the truck writes its tables and the look of its stations, never
-// the order of its set-up.
+// the order of its set-up. Defined in truck_layer.cpp (start-up, touches,
+// bars, the dustbin, serving, lessons and their rows) and truck_layer_rows.cpp
+// (the framed set-up and the rows from tables).
 class TruckLayer : public engine::Layer, public TruckScene {
 public:
     ~TruckLayer() override;
