@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,17 @@ std::array<bool, kTruckCount + 1>& mayBeCached() {
     return cached;
 }
 
+// The last kitchen made, and the plists each truck's kitchens parsed for
+// themselves (kitchenPlistParsed).
+int& newestKitchen() {
+    static int truck = 0;
+    return truck;
+}
+std::array<std::set<std::string>, kTruckCount + 1>& kitchenPlists() {
+    static std::array<std::set<std::string>, kTruckCount + 1> files;
+    return files;
+}
+
 }  // namespace
 
 bool loadTruckResource(int truck) {
@@ -116,7 +128,13 @@ void releaseTruckResource(int truck) {
 void truckKitchenMade(int truck) {
     if (!knownTruck(truck)) return;
     ++liveKitchens()[truck];
+    newestKitchen() = truck;
     askedFor().fill(false);
+}
+
+void kitchenPlistParsed(const std::string& file) {
+    if (knownTruck(newestKitchen()) && liveKitchens()[newestKitchen()] > 0)
+        kitchenPlists()[newestKitchen()].insert(file);
 }
 
 void truckKitchenDestroyed(int truck) {
@@ -133,6 +151,8 @@ void truckKitchenLeft(int truck) {
     for (int other = 1; other <= kTruckCount; ++other)
         if (other != truck && liveKitchens()[other] > 0) kitchenFollows = true;
     auto* files = engine::FileUtils::getInstance();
+    for (const std::string& name : kitchenPlists()[truck]) files->forgetPlist(name);
+    kitchenPlists()[truck].clear();
     for (int other = 1; other <= kTruckCount; ++other) {
         if (other != truck && liveKitchens()[other] > 0) continue;
         // Kept for the level select that follows, which then neither parses

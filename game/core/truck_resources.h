@@ -35,6 +35,11 @@ void releaseTruckResource(int truck);
 void truckKitchenMade(int truck);
 void truckKitchenLeft(int truck);
 void truckKitchenDestroyed(int truck);
+// A plist the newest kitchen parsed for itself (its particles): the file
+// cache forgets the parse when that truck's kitchen is left as above (a
+// kitchen of the same truck that follows keeps it), so each truck played
+// does not leave its parses behind in the cache's budget.
+void kitchenPlistParsed(const std::string& file);
 
 // Starts parsing a truck's sheets off the game thread when they are not
 // loaded yet, so a loadTruckResource soon after copies them (the title's

@@ -276,7 +276,7 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
     if (const char* finished = finishedAlert(event)) return alert(finished);
     if (!hinted && event != events::kTournament) return;
     auto hintStep = [hub] {
-        if (isHintAvailable) hub->nextHintStep(0, nullptr);
+        if (isHintAvailable) hub->nextHintStep();
     };
     switch (event) {
         case events::kSignatureDish:

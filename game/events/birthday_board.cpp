@@ -139,7 +139,7 @@ void BPE_PAPopup::createPopup() {
     // The tour's tap-anywhere step over the board moves on by itself.
     runThen(this, 0.5f, [this] {
         if (isHintAvailable && checkForHintTap(hint::kHubTapAnywhere))
-            if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
+            if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep();
     });
 }
 

@@ -58,7 +58,7 @@ std::string numbered(const char* pattern, int n) {
 UI_TopPanel* hubOf(Node* node) { return eventHubOf(node); }
 
 void advanceTour(Node* popup) {
-    if (UI_TopPanel* hub = hubOf(popup)) hub->nextHintStep(0, nullptr);
+    if (UI_TopPanel* hub = hubOf(popup)) hub->nextHintStep();
 }
 
 }  // namespace

@@ -36,6 +36,6 @@ bool eventCloseTapped(engine::Node* popup, MSSprite* close, const engine::Vec2& 
 
 bool eventTourTapAnywhere(engine::Node* popup) {
     if (!isHintAvailable || !checkForHintTap(kTapAnywhereIdentity)) return false;
-    if (UI_TopPanel* hub = eventHubOf(popup)) hub->nextHintStep(0, nullptr);
+    if (UI_TopPanel* hub = eventHubOf(popup)) hub->nextHintStep();
     return true;
 }

@@ -184,7 +184,7 @@ bool SignatureDish_Popup::welcomeTap() {
             if (UI_TopPanel* hub = hubOf(this)) {
                 hub->HintCallback(kWelcomeStartIdentity);
                 runThen(backdrop, 1.0f, [this] {
-                    if (UI_TopPanel* bar = hubOf(this)) bar->nextHintStep(0, nullptr);
+                    if (UI_TopPanel* bar = hubOf(this)) bar->nextHintStep();
                 });
             }
         return true;
@@ -364,7 +364,7 @@ bool SignatureDish_Popup::onTouchesBegan(Touch* touch, Event* event) {
     // beneath, whose own taps are held by the tour and its busy guard.
     if (isBusy(backdrop)) return false;
     if (isHintAvailable && checkForHintTap(kTapAnywhereIdentity)) {
-        if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep(0, nullptr);
+        if (UI_TopPanel* hub = hubOf(this)) hub->nextHintStep();
         return false;
     }
     // Closing: the board is on its way out and takes no more taps.

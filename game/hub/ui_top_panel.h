@@ -92,7 +92,10 @@ public:
 
     // Hub tours.
     void CheckForhint();
-    void nextHintStep(int checkTap, MSSprite* tapped);
+    // The tour's next step; with `tapped`, only when it is the button the
+    // step points at.
+    void nextHintStep();
+    void nextHintStep(MSSprite* tapped);
     void HintCallback(int identity);
     void HintCallbackCandy(int identity);
     void BoosterUnlockEffect(const std::string& picture, engine::Vec2 target, float startScale,

@@ -72,12 +72,11 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     // shows that level instead; otherwise it answers, and after a short wait
     // its popup opens and the hub tour takes its step.
     constexpr int kNoLock = 0;
-    constexpr int kNoTourStep = -1;
     struct PopupButton {
         MSSprite* button;
         int lockLevel;
         PopupId popup;
-        int tourStep;
+        bool movesTour;  // its popup opening is the hub tour's next step
     };
     auto opens = [this](const PopupButton& row, bool tourMayAsk) {
         if (!tapButton(row.button, tourMayAsk)) return false;
@@ -87,12 +86,12 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
         }
         feedback(row.button);
         const PopupId popup = row.popup;
-        const int step = row.tourStep;
+        const bool movesTour = row.movesTour;
         delayed(
             0.25f,
-            [this, popup, step] {
+            [this, popup, movesTour] {
                 OpenPopup(popup, 0, "", false);
-                if (step != kNoTourStep) nextHintStep(step, nullptr);
+                if (movesTour) nextHintStep();
             },
             0.2f);
         return true;
@@ -101,8 +100,8 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     // The buttons a hub tour may point at: a tour lets only its own be tapped.
     // clang-format off
     const PopupButton toured[] = {
-        {candyButton,     getBoostUnlockLevel(kBoosterLollipop), PopupId::Lollipop,      0},
-        {happinessButton, kWellnessLevel,                        PopupId::HappinessGoal, 0},
+        {candyButton,     getBoostUnlockLevel(kBoosterLollipop), PopupId::Lollipop,      true},
+        {happinessButton, kWellnessLevel,                        PopupId::HappinessGoal, true},
     };
     // clang-format on
     for (const PopupButton& row : toured)
@@ -113,13 +112,13 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
             0.25f,
             [this] {
                 openShop(2);
-                nextHintStep(1, shopButton);
+                nextHintStep(shopButton);
             },
             0.2f);
         return;
     }
     if (isHintAvailable) {
-        if (HintIdentity == hint::kHubTapAnywhere) nextHintStep(0, nullptr);
+        if (HintIdentity == hint::kHubTapAnywhere) nextHintStep();
         return;
     }
     // The diamond bar's tap is its own: the buttons below must not take it too.
@@ -147,13 +146,13 @@ void UI_TopPanel::onTouchesEnded(engine::Touch* touch, engine::Event*) {
     MSSprite* miniGame = miniGameParts.empty() ? nullptr : miniGameParts[0];
     // clang-format off
     const PopupButton plain[] = {
-        {dailyTaskButton, kWellnessLevel, PopupId::DailyChallenge,    kNoTourStep},
-        {spinButton,      kNoLock,        PopupId::SpinWheel,         kNoTourStep},
-        {offerButton,     kNoLock,        PopupId::Offer,             kNoTourStep},
-        {languageButton,  kNoLock,        PopupId::LanguageSelection, kNoTourStep},
-        {settingButton,   kNoLock,        PopupId::Settings,          kNoTourStep},
-        {worldButton,     kNoLock,        PopupId::WorldChooser,      kNoTourStep},
-        {miniGame,        kNoLock,        PopupId::MiniGameStart,     kNoTourStep},
+        {dailyTaskButton, kWellnessLevel, PopupId::DailyChallenge,    false},
+        {spinButton,      kNoLock,        PopupId::SpinWheel,         false},
+        {offerButton,     kNoLock,        PopupId::Offer,             false},
+        {languageButton,  kNoLock,        PopupId::LanguageSelection, false},
+        {settingButton,   kNoLock,        PopupId::Settings,          false},
+        {worldButton,     kNoLock,        PopupId::WorldChooser,      false},
+        {miniGame,        kNoLock,        PopupId::MiniGameStart,     false},
     };
     // clang-format on
     for (const PopupButton& row : plain) {

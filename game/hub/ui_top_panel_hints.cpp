@@ -120,7 +120,7 @@ void UI_TopPanel::CheckForhint() {
             }
         }
         delayed(
-            0.1f, [this] { nextHintStep(0, nullptr); }, 0);
+            0.1f, [this] { nextHintStep(); }, 0);
         return;
     }
     if (hintLayer) {
@@ -130,9 +130,12 @@ void UI_TopPanel::CheckForhint() {
     }
 }
 
-void UI_TopPanel::nextHintStep(int checkTap, MSSprite* tapped) {
+void UI_TopPanel::nextHintStep(MSSprite* tapped) {
+    if (tapped && tapped->getIdentity() == HintIdentity) nextHintStep();
+}
+
+void UI_TopPanel::nextHintStep() {
     if (!hintLayer || !getChildByTag(kHubTourTag)) return;
-    if (checkTap && (!tapped || tapped->getIdentity() != HintIdentity)) return;
     hintLayer->setPosition(0, 0);
     const int step = hintStep++;
     HintIdentity = hint::kNone;
@@ -222,7 +225,7 @@ void UI_TopPanel::HintCallback(int) {
         selectTruck(2);
         OpenTruck(2);
     }
-    nextHintStep(0, nullptr);
+    nextHintStep();
 }
 
 void UI_TopPanel::HintCallbackCandy(int) {
@@ -230,7 +233,7 @@ void UI_TopPanel::HintCallbackCandy(int) {
         selectTruck(2);
         OpenTruck(2);
     }
-    nextHintStep(0, nullptr);
+    nextHintStep();
 }
 
 void UI_TopPanel::BoosterUnlockEffect(const std::string& picture, engine::Vec2 target,

@@ -412,7 +412,7 @@ void BoostTopPanel::DisableTouch() { listener->setEnabled(false); }
 bool BoostTopPanel::onTouchesBegan(Touch* touch, Event*) {
     touchPoint = convertTouchToNodeSpace(touch);
     // A hint waiting for a tap anywhere moves on at the touch's beginning.
-    if (isHintAvailable && checkForHintTap(hint::kLevelTapAnywhere)) nextHintStep(0, nullptr);
+    if (isHintAvailable && checkForHintTap(hint::kLevelTapAnywhere)) nextHintStep();
     return true;
 }
 
@@ -447,7 +447,7 @@ bool BoostTopPanel::tryBoosterButtons(const Vec2& point) {
                 IsBoosterUsedInPlayarea = true;
                 if (levelController) levelController->useBooster(button->getTag(), button);
             }
-            nextHintStep(1, button);
+            nextHintStep(button);
             return true;
         }
         if (kButtonSlots[slot].buyable && button->getName() != "Lock") {

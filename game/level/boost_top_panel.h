@@ -51,7 +51,10 @@ public:
 
     // Level-start hints and booster tutorials.
     void CheckForBoostHint();
-    void nextHintStep(int checkTap, MSSprite* tapped);
+    // The tutorial's next step; with `tapped`, only when it is the button
+    // the step points at.
+    void nextHintStep();
+    void nextHintStep(MSSprite* tapped);
 
     virtual bool onTouchesBegan(engine::Touch* touch, engine::Event* event);
     virtual void onTouchesMoved(engine::Touch* touch, engine::Event* event);

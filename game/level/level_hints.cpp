@@ -157,7 +157,7 @@ void BoostTopPanel::CheckForBoostHint() {
             tutorialOverlay->setPosition(style::kOffScreen);
             addChild(tutorialOverlay, kZTutorial, kTagWalkthrough);
         }
-        nextHintStep(0, nullptr);
+        nextHintStep();
         return;
     }
     endBoosterTutorial();
@@ -183,9 +183,12 @@ void BoostTopPanel::stageSeat(int seat) {
     levelController->PauseCustPogress(seat);
 }
 
-void BoostTopPanel::nextHintStep(int checkTap, MSSprite* tapped) {
+void BoostTopPanel::nextHintStep(MSSprite* tapped) {
+    if (tapped && tapped->getIdentity() == HintIdentity) nextHintStep();
+}
+
+void BoostTopPanel::nextHintStep() {
     if (!tutorialOverlay || !getChildByTag(kTagWalkthrough)) return;
-    if (checkTap == 1 && (!tapped || tapped->getIdentity() != HintIdentity)) return;
 
     tutorialOverlay->setPosition(Vec2::ZERO);
     const int step = tutorialStep++;

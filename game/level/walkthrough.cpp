@@ -121,27 +121,19 @@ bool Walkthrough::init() {
 }
 
 void Walkthrough::ShowHint(const HintStep& s) {
-    ShowHint(s.scaleX, s.scaleY, s.target, s.flags.dim, s.flags.showPopup, s.flags.showHand,
-             s.flags.popupAtTarget, s.flags.showTapLabel, s.flags.closeOnTap, s.flags.showRing,
-             s.message, s.title, s.secondHighlight, s.scaleX2, s.scaleY2, s.target2);
-}
-
-void Walkthrough::ShowHint(float scaleX, float scaleY, Vec2 target, bool dim, bool showPopup,
-                           bool showHand, bool popupAtTarget, bool showTapLabel, bool closeOnTap,
-                           bool showRing, const std::string& message, const std::string& title,
-                           bool secondHighlight, float scaleX2, float scaleY2, Vec2 target2) {
     if (!IsWalkThroughCreated) return;
     HideHint();
-    target = convertToNodeSpace(target);
-    target2 = convertToNodeSpace(target2);
+    const HintFlags& f = s.flags;
+    const Vec2 target = convertToNodeSpace(s.target);
+    const Vec2 target2 = convertToNodeSpace(s.target2);
 
-    dimLayer->setOpacity(dim ? 120 : 0);
-    if (popupAtTarget) {
+    dimLayer->setOpacity(f.dim ? 120 : 0);
+    if (f.popupAtTarget) {
         hintPopup->setPosition(target);
     } else {
-        circleStencil1->setScale(scaleX, scaleY);
+        circleStencil1->setScale(s.scaleX, s.scaleY);
         circleStencil1->setPosition(target);
-        ring1->setScale(scaleX, scaleY);
+        ring1->setScale(s.scaleX, s.scaleY);
         ring1->setPosition(target);
     }
     hintPopup->setScale(0);
@@ -161,32 +153,32 @@ void Walkthrough::ShowHint(float scaleX, float scaleY, Vec2 target, bool dim, bo
     };
 
     float direction = 1;
-    if (showPopup && !popupAtTarget) {
+    if (f.showPopup && !f.popupAtTarget) {
         const Vec2 hole = circleStencil1->getPosition();
         hintPopup->setPosition(hint_layout::messageBoxPosition(
             hole, circleStencil1->getBoundingBox(), boxWidth, kFirstHoleDrop));
         direction = faceHole(hole, 1);
     }
 
-    if (secondHighlight) {
-        circleStencil2->setScale(scaleX2, scaleY2);
+    if (s.secondHighlight) {
+        circleStencil2->setScale(s.scaleX2, s.scaleY2);
         circleStencil2->setPosition(target2);
-        ring2->setScale(scaleX2, scaleY2);
+        ring2->setScale(s.scaleX2, s.scaleY2);
         ring2->setPosition(target2);
         hintPopup->setPosition(hint_layout::messageBoxPosition(
             target2, circleStencil2->getBoundingBox(), boxWidth, kSecondHoleDrop));
         direction = faceHole(target2, 0.95f);
         ring2->setPercentage(0);
-        if (showRing) ring2->setPercentage(100);
-        ring2->setVisible(showRing);
+        if (f.showRing) ring2->setPercentage(100);
+        ring2->setVisible(f.showRing);
     }
 
     messageLabel->setOverflow(LabelOverflow::NONE);
-    messageLabel->setString(MultiLanguage(message));
+    messageLabel->setString(MultiLanguage(s.message));
     messageLabel->setOverflow(LabelOverflow::SHRINK);
-    titleLabel->setString(MultiLanguage(title));
+    titleLabel->setString(MultiLanguage(s.title));
 
-    if (showPopup) {
+    if (f.showPopup) {
         SkeletonAnimation* chefNode = chef;
         hintPopup->runAction(Sequence::create(
             DelayTime::create(0.3f), Show::create(), ScaleTo::create(0.1f, 1, 0.2f),
@@ -195,24 +187,23 @@ void Walkthrough::ShowHint(float scaleX, float scaleY, Vec2 target, bool dim, bo
             })));
     }
 
-    ring1->setVisible(showRing);
-    if (popupAtTarget) {
+    ring1->setVisible(f.showRing);
+    if (f.popupAtTarget) {
         ring1->runAction(ProgressFromTo::create(0.7f, 0, 100));
     } else {
         ring1->setPercentage(0);
-        circleStencil1->setScale(scaleX * 4, scaleY * 4);
-        ring1->setScale(scaleX * 4, scaleY * 4);
+        circleStencil1->setScale(s.scaleX * 4, s.scaleY * 4);
+        ring1->setScale(s.scaleX * 4, s.scaleY * 4);
         ProgressTimer* ring = ring1;
         circleStencil1->runAction(
-            Sequence::create(ScaleTo::create(0.3f, scaleX, scaleY),
+            Sequence::create(ScaleTo::create(0.3f, s.scaleX, s.scaleY),
                              CallFunc::create([ring] { ring->setPercentage(100); })));
-        ring1->runAction(ScaleTo::create(0.3f, scaleX, scaleY));
+        ring1->runAction(ScaleTo::create(0.3f, s.scaleX, s.scaleY));
     }
 
     ring1->runAction(
-        Sequence::create(DelayTime::create(kSecondPhaseDelay),
-                         CallFunc::create([this, showHand, target, showTapLabel, closeOnTap] {
-                             secondPhase(showHand, target, showTapLabel, closeOnTap);
+        Sequence::create(DelayTime::create(kSecondPhaseDelay), CallFunc::create([this, f, target] {
+                             secondPhase(f.showHand, target, f.showTapLabel, f.closeOnTap);
                          })));
 }
 

@@ -11,7 +11,7 @@
 #include "engine/scene.h"
 #include "engine/skeleton.h"
 
-// The seven switches of one tutorial step, in ShowHint's order.
+// The seven switches of one tutorial step.
 struct HintFlags {
     bool dim = false;
     bool showPopup = false;
@@ -30,7 +30,8 @@ consteval HintFlags hintFlags(const char (&bits)[8]) {
             bits[4] == '1', bits[5] == '1', bits[6] == '1'};
 }
 
-// Everything ShowHint takes, so tutorials can keep their steps as data.
+// One step of the overlay, all ShowHint takes, so tutorials keep their
+// steps as data.
 struct HintStep {
     float scaleX = 1, scaleY = 1;
     engine::Vec2 target;
@@ -52,10 +53,6 @@ public:
     static engine::Scene* createScene();
     bool init() override;
 
-    void ShowHint(float scaleX, float scaleY, engine::Vec2 target, bool dim, bool showPopup,
-                  bool showHand, bool popupAtTarget, bool showTapLabel, bool closeOnTap,
-                  bool showRing, const std::string& message, const std::string& title,
-                  bool secondHighlight, float scaleX2, float scaleY2, engine::Vec2 target2);
     void ShowHint(const HintStep& step);
     void HideHint();
     void IdleAnimation(float dt);

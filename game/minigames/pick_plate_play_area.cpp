@@ -150,7 +150,7 @@ void PickPlate_PAPopup::createPopup() {
     resetPlates(false);
     if (isHintAvailable)
         runThen(this, 0.1f, [this] {
-            if (UI_TopPanel* hub = eventHubOf(this)) hub->nextHintStep(0, nullptr);
+            if (UI_TopPanel* hub = eventHubOf(this)) hub->nextHintStep();
         });
 }
 
@@ -295,7 +295,7 @@ void PickPlate_PAPopup::onTouchesEnded(Touch* touch, Event* event) {
             continue;
         ButtonSound();
         if (isHintAvailable)
-            if (UI_TopPanel* hub = eventHubOf(this)) hub->nextHintStep(0, nullptr);
+            if (UI_TopPanel* hub = eventHubOf(this)) hub->nextHintStep();
         plateOpenEffect(i);
         return;
     }

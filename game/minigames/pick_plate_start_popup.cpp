@@ -127,7 +127,7 @@ void PickPlate_StartPopup::onTouchesEnded(Touch* touch, Event* event) {
         runThen(layer, 0.2f, [this] {
             UI_TopPanel* hub = eventHubOf(this);
             if (!hub) return;
-            if (isHintAvailable) hub->nextHintStep(0, nullptr);
+            if (isHintAvailable) hub->nextHintStep();
             PPEventFreePlayEnable(false);
             hub->OpenPopup(PopupId::PickPlatePlay, 0, "", false);
         });

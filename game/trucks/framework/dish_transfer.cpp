@@ -47,8 +47,8 @@ DishTransfer::Result DishTransfer::tap(MSSprite* dish) {
         windowKey = "dishTransfer" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
     layer->unschedule(windowKey);
     layer->scheduleOnce([this](float) { forgetLoad(); }, TruckLayer::kDoubleTapTime, windowKey);
-    layer->resetItem(dish, -1, -1);
-    layer->nextHintStep(1, dish);
+    layer->resetItem(dish);
+    layer->nextHintStep(dish);
     return Result::Loaded;
 }
 

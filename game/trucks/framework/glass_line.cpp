@@ -30,7 +30,7 @@ GlassLine::GlassLine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* ma
         for (MSSprite* g : row)
             if (g && g->getIsBusy()) return;
         if (!machine) return;
-        layer->resetItem(machine, -1, -1);
+        layer->resetItem(machine);
         if (hooks.machineStop) hooks.machineStop();
     };
     filler = PerSlotFiller(layer, cfg, item, glasses, glasses, each);
@@ -45,7 +45,7 @@ bool GlassLine::start() {
     if (hooks.machineStart) hooks.machineStart(t);
     machine->runAction(Sequence::create(
         DelayTime::create(t), CallFunc::create([layer = layer, machine = machine, hooks = hooks] {
-            layer->resetItem(machine, -1, -1);
+            layer->resetItem(machine);
             if (hooks.machineStop) hooks.machineStop();
         })));
     bool started = false;

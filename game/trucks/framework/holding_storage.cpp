@@ -24,8 +24,7 @@ Station holdingRow(TruckLayer* layer, StockBuffer* stock, int item, SpriteRow pl
     s.topping = rule;
     s.tap = [layer, plating](MSSprite* place) {
         const Plating::Result r = plating->tap(place);
-        if (r != Plating::Result::Plated && r != Plating::Result::Busy)
-            layer->nextHintStep(1, place);
+        if (r != Plating::Result::Plated && r != Plating::Result::Busy) layer->nextHintStep(place);
     };
     return s;
 }
@@ -70,7 +69,7 @@ Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stoc
         plate->setActionStep(plate->getActionStep() + 1);
         layer->updateRecipe(plate);
         for (int n = 0; n < perMove; ++n) stock->take();
-        layer->nextHintStep(1, box);
+        layer->nextHintStep(box);
         hopStorage(box, hop);
     };
     return s;

@@ -60,7 +60,7 @@ Station inputCookerRow(TruckLayer* layer, InputCooker* cooker, int item) {
     s.targets = cooker->getDishes();
     s.partOf = [cooker](const MSSprite* slot) { return cooker->partOf(slot); };
     s.tap = [layer, cooker](MSSprite* slot) {
-        if (cooker->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
+        if (cooker->tap(slot) != Plating::Result::Busy) layer->nextHintStep(slot);
     };
     return s;
 }
@@ -74,7 +74,7 @@ Station inputStorage(TruckLayer* layer, InputCooker* cooker, MSSprite* storage,
     s.part = cooker->partFrom(storage);
     s.topping = takes;
     s.tap = [layer, cooker, hop](MSSprite* item) {
-        if (cooker->feed(item, hop) > 0) layer->nextHintStep(1, item);
+        if (cooker->feed(item, hop) > 0) layer->nextHintStep(item);
     };
     return s;
 }

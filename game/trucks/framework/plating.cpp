@@ -30,13 +30,12 @@ Plating::Result Plating::tap(MSSprite* slot) {
         slot->setIsBusy(true);
         layer->stopItemProgress(slot);
         if (p.burntFood) {
-            for (MSSprite* piece : p.burntFood(slot).pieces)
-                layer->dustbinAction(piece, slot->getIdentity(), slot->getIndex());
+            for (MSSprite* piece : p.burntFood(slot).pieces) layer->dustbinAction(piece, slot);
             return Result::Thrown;
         }
         MSSprite* food = burntPiece(slot, p.burntTag);
         if (p.stopBurnt && food != slot) food->stopAllActions();
-        layer->dustbinAction(food, slot->getIdentity(), slot->getIndex());
+        layer->dustbinAction(food, slot);
         return Result::Thrown;
     }
     int moved = 0;
@@ -60,7 +59,7 @@ Plating::Result Plating::tap(MSSprite* slot) {
         return Result::NoTarget;
     }
     layer->stopItemProgress(slot);
-    layer->resetItem(slot, -1, -1);
+    layer->resetItem(slot);
     return Result::Plated;
 }
 

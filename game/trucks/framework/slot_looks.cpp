@@ -5,6 +5,7 @@
 #include "core/item.h"
 #include "core/tap_test.h"
 #include "core/truck_config.h"
+#include "core/truck_resources.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -174,9 +175,14 @@ ParticleSystem* emitter(Node* slot, const ValueMap& data, const Vec2& at, int z,
     return placed(ParticleSystem::create(data), slot, at, z, scale, tag, running);
 }
 
+ParticleSystem* kitchenParticles(const char* file) {
+    kitchenPlistParsed(file);
+    return ParticleSystem::create(file);
+}
+
 ParticleSystem* emitter(Node* slot, const char* file, const Vec2& at, int z, float scale, int tag,
                         bool running) {
-    return placed(ParticleSystem::create(file), slot, at, z, scale, tag, running);
+    return placed(kitchenParticles(file), slot, at, z, scale, tag, running);
 }
 
 ParticleSystem* particlesTagged(Node* slot, int tag) {

@@ -88,8 +88,12 @@ void squashFromNow(engine::Node* n);
 // one more portion.
 void partArrives(MSSprite* part, float delay, bool plain = false);
 
-// A particle system (from a loaded definition or a file) on a slot at `at`,
-// stopped unless `running`; null when it cannot be made.
+// A kitchen's particle system from a file: the file cache forgets the file's
+// parse when the kitchen is left (kitchenPlistParsed). Null when it cannot
+// be made.
+engine::ParticleSystem* kitchenParticles(const char* file);
+// A particle system (from a loaded definition or a kitchen's file) on a slot
+// at `at`, stopped unless `running`; null when it cannot be made.
 engine::ParticleSystem* emitter(engine::Node* slot, const engine::ValueMap& data,
                                 const engine::Vec2& at, int z, float scale, int tag, bool running);
 engine::ParticleSystem* emitter(engine::Node* slot, const char* file, const engine::Vec2& at, int z,

@@ -45,7 +45,7 @@ Station spreadingPanRow(TruckLayer* layer, SpreadingPan* pan, int item, SpriteRo
     s.spreads = true;
     s.hintCook = pan->getHintCook();
     s.tap = [layer, pan](MSSprite* p) {
-        if (pan->tap() != SpreadingPan::Result::Busy) layer->nextHintStep(1, p);
+        if (pan->tap() != SpreadingPan::Result::Busy) layer->nextHintStep(p);
     };
     return s;
 }

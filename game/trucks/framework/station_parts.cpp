@@ -45,7 +45,7 @@ Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, Sprite
     s.hintCook = line->hintCook;
     s.tap = [layer, line](MSSprite* m) {
         line->start();
-        layer->nextHintStep(1, m);
+        layer->nextHintStep(m);
     };
     return s;
 }
@@ -55,7 +55,7 @@ Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCook
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
     s.tap = [layer, line, hop](MSSprite* item) {
-        if (line->feed(item, hop) > 0) layer->nextHintStep(1, item);
+        if (line->feed(item, hop) > 0) layer->nextHintStep(item);
     };
     return s;
 }
@@ -65,7 +65,7 @@ Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, std::func
     s.feeds = feeds;
     s.tap = [layer, feed = std::move(feed)](MSSprite* item) {
         feed();
-        layer->nextHintStep(1, item);
+        layer->nextHintStep(item);
     };
     return s;
 }
@@ -78,9 +78,9 @@ Station platedCookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow 
     s.tap = [layer, plate = std::move(plate), anyStep](MSSprite* slot) {
         plate(slot);
         if (anyStep)
-            layer->nextHintStep(0, nullptr);
+            layer->nextHintStep();
         else
-            layer->nextHintStep(1, slot);
+            layer->nextHintStep(slot);
     };
     return s;
 }
@@ -120,15 +120,15 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                                    }};
         MSSprite* dish = source.add();
         if (!dish) {
-            if (lesson == ToppingLesson::Always) layer->nextHintStep(0, nullptr);
+            if (lesson == ToppingLesson::Always) layer->nextHintStep();
             return;
         }
         playSound(sound, false);
         dish->setActionStep(dish->getActionStep() + 1);
         layer->updateRecipe(dish);
-        if (lesson == ToppingLesson::Tapped) layer->nextHintStep(1, item);
+        if (lesson == ToppingLesson::Tapped) layer->nextHintStep(item);
         if (lesson == ToppingLesson::PartOn || lesson == ToppingLesson::Always)
-            layer->nextHintStep(0, nullptr);
+            layer->nextHintStep();
         hopStorage(item, motion.hop);
         for (const StorageHop& more : motion.moreHops) hopStorage(item, more);
     };
@@ -157,7 +157,7 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                                        else
                                            enterPart(d, rule.part, motion.entry);
                                    }};
-        if (layer->addTopping(source, sound, motion.hop)) layer->nextHintStep(1, item);
+        if (layer->addTopping(source, sound, motion.hop)) layer->nextHintStep(item);
     };
     return s;
 }
@@ -169,7 +169,7 @@ Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates
     s.part = part;
     s.topping = plating->getRule();
     s.tap = [layer, plating](MSSprite* slot) {
-        if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(1, slot);
+        if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(slot);
     };
     return s;
 }

@@ -129,7 +129,7 @@ void SlotCooker::startSlot(MSSprite* slot) {
         Sequence::create(DelayTime::create(t), CallFunc::create([this, slot, b, burning] {
                              slot->setIsItemReady(true);
                              slot->setIsBusy(false);
-                             if (hooks.hintWhenCooked) layer->nextHintStep(0, nullptr);
+                             if (hooks.hintWhenCooked) layer->nextHintStep();
                              if (hooks.cookSound) stopCookSound(slot);
                              if (hooks.onCooked)
                                  hooks.onCooked(slot, float(b), burning);
@@ -173,8 +173,7 @@ bool PerSlotFiller::start() {
         machine->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this, slot] {
                                                 dishes[slot]->setIsBusy(false);
                                                 machines[slot]->setIsBusy(false);
-                                                if (hooks.hintWhenDone)
-                                                    layer->nextHintStep(0, nullptr);
+                                                if (hooks.hintWhenDone) layer->nextHintStep();
                                                 if (hooks.onDone) hooks.onDone(slot);
                                             })));
         layer->startItemProgress(machine, t, false, 1, false);
@@ -252,7 +251,7 @@ bool BatchMachine::start() {
                                             }
                                             lost = options.runWhenFull ? std::max(made, 0) : 0;
                                             machine->setIsBusy(false);
-                                            if (hooks.hintWhenDone) layer->nextHintStep(0, nullptr);
+                                            if (hooks.hintWhenDone) layer->nextHintStep();
                                             if (hooks.onDone) hooks.onDone();
                                         })));
     layer->startItemProgress(machine, t, false, 1, false);

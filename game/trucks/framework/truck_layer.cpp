@@ -152,10 +152,10 @@ void TruckLayer::startAction(MSSprite* item, bool) {
     if (station && station->tap) station->tap(item);
 }
 
-void TruckLayer::resetItem(MSSprite* item, int identity, int) {
+void TruckLayer::resetItem(MSSprite* item) {
     // The item's own station where it has one: a sprite may share its identity.
-    if (identity == -1 && stations.stationOf(item)) return stations.reset(item);
-    stations.reset(stations.sprite(identity == -1 ? item->getIdentity() : identity));
+    if (stations.stationOf(item)) return stations.reset(item);
+    stations.reset(stations.sprite(item->getIdentity()));
 }
 
 std::string TruckLayer::pickUpSound(MSSprite* dish) const {
@@ -478,7 +478,7 @@ void TruckLayer::liftFlight(MSSprite* item, float z) {
     for (Node* child : item->getChildren()) child->setGlobalZOrder(z);
 }
 
-float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
+float TruckLayer::dustbinAction(MSSprite* item, MSSprite* slot) {
     Node* parent = item->getParent();
     Vec2 target = parent ? parent->convertToNodeSpace(params.dustbinPoint) : params.dustbinPoint;
     const Size size = item->getContentSize();
@@ -495,14 +495,14 @@ float TruckLayer::dustbinAction(MSSprite* item, int identity, int index) {
     dustbinFlights.push_back(item);
     item->runAction(Sequence::create(
         Spawn::create(JumpTo::create(0.2f, target, 100, 1), ScaleTo::create(0.2f, 0.5f)),
-        Hide::create(), CallFunc::create([this, item, identity, index, z, scale, pos] {
+        Hide::create(), CallFunc::create([this, item, slot, z, scale, pos] {
             dustbinFlights.erase(std::remove(dustbinFlights.begin(), dustbinFlights.end(), item),
                                  dustbinFlights.end());
             item->setLocalZOrder(z);
             item->setScale(scale);
             liftFlight(item, 0);
             item->setPosition(pos);
-            resetItem(item, identity, index);
+            resetItem(slot ? slot : item);
         })));
     soundTimer->stopAllActions();
     const std::string sound = params.dustbinSound;
@@ -563,12 +563,12 @@ bool TruckLayer::serve(MSSprite* dish) {
     if (!topPanel || !topPanel->ServeCustomer(dish, this)) return false;
     IsDoubleTap = false;
     tapCount = 0;
-    resetItem(dish, -1, -1);
+    resetItem(dish);
     // A dish whose reset sounds its pick-up has just done so.
     const Station* station = stationOf(dish);
     const std::string sound = pickUpSound(dish);
     if (!sound.empty() && !(station && station->pickUpOnReset)) playSound(sound, false);
-    nextHintStep(1, dish);
+    nextHintStep(dish);
     TapEffect(dish);
     return true;
 }
@@ -576,7 +576,7 @@ bool TruckLayer::serve(MSSprite* dish) {
 void TruckLayer::throwAway(MSSprite* dish) {
     dish->setIsBusy(true);
     stopItemProgress(dish);
-    dustbinAction(dish, -1, -1);
+    dustbinAction(dish);
 }
 
 MSSprite* TruckLayer::addTopping(const ToppingSource& source, const char* sound,
@@ -627,7 +627,7 @@ void TruckLayer::checkForHint() {
             walkthrough->setPosition(style::kOffScreen);
             addChild(walkthrough, params.tutorialZ, kTagWalkthrough);
         }
-        nextHintStep(0, nullptr);
+        nextHintStep();
         const TutorialScript* script = runningScript();
         if (script && script->onStart) script->onStart();
     } else {
@@ -648,12 +648,15 @@ void TruckLayer::stationDone() {
     const int shown = hintStep - 1;
     if (!script || !isHintAvailable || shown < 0 || shown >= static_cast<int>(script->rows.size()))
         return;
-    if (script->rows[shown].first == TutorialRow::First::HideOnly) nextHintStep(0, nullptr);
+    if (script->rows[shown].first == TutorialRow::First::HideOnly) nextHintStep();
 }
 
-void TruckLayer::nextHintStep(int checkTap, MSSprite* tapped) {
+void TruckLayer::nextHintStep(MSSprite* tapped) {
+    if (tapped && tapped->getIdentity() == HintIdentity) nextHintStep();
+}
+
+void TruckLayer::nextHintStep() {
     if (!walkthrough || !getChildByTag(kTagWalkthrough)) return;
-    if (checkTap != 0 && (!tapped || tapped->getIdentity() != HintIdentity)) return;
     walkthrough->setPosition(0, 0);
     const int s = hintStep++;
     HintIdentity = -1;
@@ -689,8 +692,57 @@ void TruckLayer::showStep(const TutorialRow& row) {
     if (second)
         secondPoint = topPanel->getPopupPOS(row.highlightSeat) +
                       (row.seatShifted ? Vec2(WidthAdjust - 30, 0) : Vec2(0, 0));
-    walkthrough->ShowHint(row.scale, row.scale, target, row.dim, row.showMessage, row.showHand,
-                          row.popupAtTarget, row.showTapLabel, row.closeOnTap, row.showCircle,
-                          row.message, row.title, second, second ? row.secondScaleX : 1.0f,
-                          second ? row.secondScaleY : 1.0f, secondPoint);
+    walkthrough->ShowHint({.scaleX = row.scale,
+                           .scaleY = row.scale,
+                           .target = target,
+                           .flags = {.dim = row.dim,
+                                     .showPopup = row.showMessage,
+                                     .showHand = row.showHand,
+                                     .popupAtTarget = row.popupAtTarget,
+                                     .showTapLabel = row.showTapLabel,
+                                     .closeOnTap = row.closeOnTap,
+                                     .showRing = row.showCircle},
+                           .message = row.message,
+                           .title = row.title,
+                           .secondHighlight = second,
+                           .scaleX2 = second ? row.secondScaleX : 1.0f,
+                           .scaleY2 = second ? row.secondScaleY : 1.0f,
+                           .target2 = secondPoint});
+}
+
+// --- Lesson rows ---------------------------------------------------------------
+
+TutorialRow TruckLayer::lessonStart(int seat, int identity, Target target, const char* message) {
+    return {.first = TutorialRow::First::SeatCustomer,
+            .seat = seat,
+            .hintIdentity = identity,
+            .target = std::move(target),
+            .showMessage = true,
+            .message = message,
+            .highlightSeat = seat};
+}
+
+TutorialRow TruckLayer::waitAt(Target target, float scale, Vec2 offset) {
+    return {.target = std::move(target),
+            .offsetX = offset.x,
+            .offsetY = offset.y,
+            .scale = scale,
+            .showHand = false,
+            .showCircle = false};
+}
+
+TutorialRow TruckLayer::tapAt(int identity, Target target, float scale, Vec2 offset) {
+    return {.hintIdentity = identity,
+            .target = std::move(target),
+            .offsetX = offset.x,
+            .offsetY = offset.y,
+            .scale = scale};
+}
+
+TutorialRow TruckLayer::serveAt(int identity, Target target, int seat) {
+    return {.hintIdentity = identity,
+            .target = std::move(target),
+            .message = "",
+            .title = "",
+            .highlightSeat = seat};
 }

@@ -103,7 +103,9 @@ struct SceneParams {
 // A truck gives its tables (scenery, bar positions, stations, tap lists,
 // lessons) and the framed set-up builds the play area from them in one
 // order, so the truck writes its tables and the look of its stations, never
-// the order of its set-up.
+// the order of its set-up. Defined in truck_layer.cpp (start-up, touches,
+// bars, the dustbin, serving, lessons and their rows) and truck_layer_rows.cpp
+// (the framed set-up and the rows from tables).
 class TruckLayer : public engine::Layer, public TruckScene {
 public:
     ~TruckLayer() override;
@@ -123,9 +125,9 @@ public:
     virtual void setupPlayArea();
     // A tap on a station: by default what its registered station does.
     virtual void startAction(MSSprite* item, bool unused);
-    // Clears the slot with the identity (-1: the item's own) after its food
-    // left: by default its registered station's reset.
-    virtual void resetItem(MSSprite* item, int identity, int index);
+    // Clears the item's slot after its food left: by default its registered
+    // station's reset.
+    virtual void resetItem(MSSprite* item);
     // What the kitchen starts by itself when the level starts (a drink
     // mixer that fills its glasses): run once, after the tutorial check.
     virtual void autoActions() {}
@@ -186,7 +188,10 @@ public:
 
     void startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds, bool);
     void stopItemProgress(MSSprite* item);
-    float dustbinAction(MSSprite* item, int identity, int index);
+    // Throws the item: it flies to the dustbin, and when it lands its slot is
+    // put back (resetItem): `slot` where the item is food thrown from it (a
+    // burnt pan's pieces), else the item's own.
+    float dustbinAction(MSSprite* item, MSSprite* slot = nullptr);
     // Whether the sprite is on its way to the dustbin: a slot's reset leaves
     // such a piece alone, its flight ends by itself.
     bool inDustbinFlight(const engine::Node* item) const;
@@ -204,7 +209,11 @@ public:
     void throwAway(MSSprite* dish);
     // The double-tap window: a second touch this soon after the first pairs.
     static constexpr float kDoubleTapTime = 0.4f;
-    void nextHintStep(int checkTap, MSSprite* tapped);
+    // The lesson's next step.
+    void nextHintStep();
+    // The lesson's next step when `tapped` is the sprite the step points at;
+    // any other tap leaves the step showing.
+    void nextHintStep(MSSprite* tapped);
     // --- Lesson rows ------------------------------------------------------------
     using Target = std::function<MSSprite*()>;
     // The first step: the customer at the seat, the message over the

@@ -200,7 +200,7 @@ void T1_Donut::setUpJuice() {
         g.juice->setActionStep(1);
         g.glass->setActionStep(1);
         updateRecipe(g.glass);
-        resetItem(mixers[i + 1], -1, -1);
+        resetItem(mixers[i + 1]);
         if (i == 0) stationDone();
     };
     juiceLine = PerSlotFiller(this, cfg(), 2, {mixers[1], mixers[2], mixers[3]},

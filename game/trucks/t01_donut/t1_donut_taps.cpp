@@ -37,7 +37,7 @@ void T1_Donut::addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishe
     playSound(sound, false);
     dish->setActionStep(dish->getActionStep() + 1);
     updateRecipe(dish);
-    nextHintStep(1, storage);
+    nextHintStep(storage);
 }
 
 void T1_Donut::registerStations() {
@@ -51,7 +51,7 @@ void T1_Donut::registerStations() {
         bool wasFree = false;
         for (MSSprite* s : fryer.getSlots()) wasFree = wasFree || fryer.isFree(s);
         fryerProcess();
-        if (wasFree) nextHintStep(1, item);
+        if (wasFree) nextHintStep(item);
     };
     stations.add(dough);
     Station baskets{R::Cooker, fryer.getSlots(), 0};
@@ -60,7 +60,7 @@ void T1_Donut::registerStations() {
     baskets.tap = [this](MSSprite* item) {
         const bool ready = item->getIsItemReady() && !item->getIsBurned();
         fryerPlating.tap(item);
-        if (ready && !item->getIsItemReady()) nextHintStep(1, item);
+        if (ready && !item->getIsItemReady()) nextHintStep(item);
     };
     stations.add(baskets);
     Station plateRow{R::Dish, plateDishes, 1};
@@ -117,7 +117,7 @@ void T1_Donut::startComboLesson() {
 void T1_Donut::endComboLesson() {
     IsComboHintRunning = false;
     removeChildByName(kComboText);
-    if (SelectedHintActivity == kComboLesson) nextHintStep(0, nullptr);
+    if (SelectedHintActivity == kComboLesson) nextHintStep();
 }
 
 void T1_Donut::buildTutorials() {

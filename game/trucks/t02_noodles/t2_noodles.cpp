@@ -139,7 +139,7 @@ void T2_Noodles::setUpDrink() {
             pieces[j]->runAction(Sequence::create(DelayTime::create(0.1f + 0.05f * float(j)),
                                                   Show::create(), ScaleTo::create(0.1f, 1)));
         updateRecipe(glass);
-        resetItem(mixers[k], -1, -1);
+        resetItem(mixers[k]);
     };
     drinkLine = PerSlotFiller(this, cfg(), 2, rowOf(mixers), drinkList, hooks);
 }
@@ -213,7 +213,7 @@ void T2_Noodles::setUpApple() {
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
     };
-    hooks.onDone = [this] { resetItem(fryer, -1, -1); };
+    hooks.onDone = [this] { resetItem(fryer); };
     appleLine = BatchMachine(this, cfg(), 7, fryer, appleList, hooks);
 }
 
@@ -320,7 +320,7 @@ void T2_Noodles::setupNoodles() {
     };
     hooks.cookSound = "noodles boil_truck 2.mp3";
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        if (pan->getIndex() == 1) nextHintStep(0, nullptr);
+        if (pan->getIndex() == 1) nextHintStep();
         cookedFadesToBurnt(pan, b, burning);
     };
     hooks.hintWhenCooked = false;  // only the first pan steps the lesson

@@ -120,7 +120,7 @@ void T2_Noodles::registerNoodleStations() {
     sauce.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kSauceRule),
                     [this](MSSprite* d) {
-                        nextHintStep(0, nullptr);
+                        nextHintStep();
                         addSauceLook(d);
                     }},
                    // The plate squashes as the sauce spreads, 0.375 s on.
@@ -153,7 +153,7 @@ void T2_Noodles::registerBreadStations() {
             }}.add();
         if (!dish) return;
         TapEffect(dish);
-        nextHintStep(0, nullptr);
+        nextHintStep();
         bounceGravy(item);
         playSound("extra item add.mp3", false);
         dish->setActionStep(dish->getActionStep() + 1);

@@ -358,7 +358,7 @@ void T3_Sushi::setUpSoup() {
     }
     soupPlateList = rowOf(soupPlates);
     registerSoupStations();
-    for (MSSprite* plate : soupPlates) resetItem(plate, -1, -1);
+    for (MSSprite* plate : soupPlates) resetItem(plate);
     lockRow(kSoupPlates, soupPlates, cfg());
 
     BatchMachine::Hooks hooks;
@@ -397,7 +397,7 @@ void T3_Sushi::setUpSoup() {
     };
     hooks.onDone = [this] {
         playSound("extra item add.mp3", false);
-        resetItem(soupPot, -1, -1);
+        resetItem(soupPot);
     };
     soupLine = BatchMachine(this, cfg(), 2, soupPot, soupPlateList, hooks);
 }
@@ -421,7 +421,7 @@ void T3_Sushi::setUpSushi() {
     }
     sushiPlateList = rowOf(sushiPlates);
     registerSushiStations();
-    for (MSSprite* plate : sushiPlates) resetItem(plate, -1, -1);
+    for (MSSprite* plate : sushiPlates) resetItem(plate);
     lockRow(kSushiPlates, sushiPlates, cfg());
 
     BatchMachine::Hooks hooks;
@@ -461,7 +461,7 @@ void T3_Sushi::setUpSushi() {
     };
     hooks.onDone = [this] {
         playSound("extra item add.mp3", false);
-        resetItem(sushiMaker, -1, -1);
+        resetItem(sushiMaker);
     };
     sushiLine = BatchMachine(this, cfg(), 9, sushiMaker, sushiPlateList, hooks);
 }

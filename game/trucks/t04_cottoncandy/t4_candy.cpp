@@ -60,8 +60,8 @@ void T4_CottonCandy::setUpCottonCandy() {
         candyPlates[k] = plate;
     }
     registerCandyStations();
-    resetItem(candyMachine, -1, -1);
-    for (MSSprite* p : candyPlates) resetItem(p, -1, -1);
+    resetItem(candyMachine);
+    for (MSSprite* p : candyPlates) resetItem(p);
     lockSlotsAbove(candyHolders, cfg(), 8);
     lockSlotsAbove(candyPlates, cfg(), 8);
     candyPlates[0]->setRotation(10);
@@ -74,7 +74,7 @@ void T4_CottonCandy::setUpCottonCandy() {
     hooks.onDone = [this] {
         stopEffect(candySoundId);
         candySoundId = -1;
-        resetItem(candyMachine, -1, -1);
+        resetItem(candyMachine);
     };
     BatchOptions options;
     options.openHoldersOnly = true;  // a locked plate is never filled
@@ -131,7 +131,7 @@ void T4_CottonCandy::registerCandyStations() {
     machine.targets = rowOf(candyPlates);
     machine.tap = [this](MSSprite* m) {
         cottonCandyProcess();
-        nextHintStep(1, m);
+        nextHintStep(m);
     };
     machine.afterReset = [this](MSSprite*) {
         candySpin->setSpriteFrame("T4_CottonCandyMachineAnim1.png");

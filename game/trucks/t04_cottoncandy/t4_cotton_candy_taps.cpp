@@ -35,7 +35,7 @@ void T4_CottonCandy::registerShakeStations() {
         // Its parts 4 to 6 hop 0.05 s apart, the storage itself still; those
         // still hopping from the last tap do not hop again.
         mixerLine.feed(s, {.stagger = 0.05f, .only = "hop", .body = StorageHop::Body::Still});
-        nextHintStep(1, s);
+        nextHintStep(s);
     };
     stations.add(storage);
 
@@ -73,7 +73,7 @@ void T4_CottonCandy::registerShakeStations() {
     cookers.part = kShake;
     cookers.tap = [this](MSSprite* mixer) {
         mixerPlating.tap(mixer);
-        nextHintStep(0, nullptr);
+        nextHintStep();
     };
     cookers.afterReset = [this](MSSprite* mixer) {
         const int k = mixer->getIndex() - 1;
@@ -94,7 +94,7 @@ void T4_CottonCandy::registerIceCreamStations() {
     storage.tap = [this](MSSprite* s) {
         // The storage swells after 0.05 s; its parts hop 0.05 s apart.
         panLine.feed(s, {.bodyWait = 0.05f, .stagger = 0.05f});
-        nextHintStep(1, s);
+        nextHintStep(s);
     };
     stations.add(storage);
 
@@ -135,7 +135,7 @@ void T4_CottonCandy::registerIceCreamStations() {
     cookers.part = kRoll;
     cookers.tap = [this](MSSprite* pan) {
         panPlating.tap(pan);
-        nextHintStep(0, nullptr);
+        nextHintStep();
     };
     cookers.afterReset = [this](MSSprite* pan) {
         const int k = pan->getIndex() - 1;

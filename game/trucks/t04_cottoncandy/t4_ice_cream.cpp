@@ -146,8 +146,8 @@ void T4_CottonCandy::setUpIceCream() {
         pans[k] = pan;
     }
     registerIceCreamStations();
-    for (MSSprite* p : rollPlates) resetItem(p, -1, -1);
-    for (int k = 2; k >= 0; --k) resetItem(pans[k], -1, -1);
+    for (MSSprite* p : rollPlates) resetItem(p);
+    for (int k = 2; k >= 0; --k) resetItem(pans[k]);
     lockRow(kPlates, rollPlates, cfg());
     lockSlotsAbove(pans, cfg(), 1);
     iceCreamTapSprites = {iceCreamStorage, creamStorage,  stickStorage,  pans[0],      pans[1],

@@ -101,8 +101,8 @@ void T4_CottonCandy::setUpMilkShake() {
                     Vec2(0.56f, 0.69f));
     }
     registerShakeStations();
-    for (MSSprite* s : mixers) resetItem(s, -1, -1);
-    for (MSSprite* s : shakePlates) resetItem(s, -1, -1);
+    for (MSSprite* s : mixers) resetItem(s);
+    for (MSSprite* s : shakePlates) resetItem(s);
     lockRow(kMixers, mixers, cfg());
     lockRow(kPlates, shakePlates, cfg());
 

@@ -130,7 +130,7 @@ void T5_Cake::setupMonsterDrink() {
             // The pot's bubbles rise only inside the window of part 7.
             ClippingNode* window = pictureClip(drinkPot, picture, Vec2(106, 96), 1, 0.1f);
             window->setTag(slot::kKeep);
-            if (ParticleSystem* bubbles = ParticleSystem::create("QorMDBubble.plist")) {
+            if (ParticleSystem* bubbles = kitchenParticles("QorMDBubble.plist")) {
                 bubbles->setPosition(Vec2(-20, 15));
                 window->addChild(bubbles, 0);
             }
@@ -217,7 +217,7 @@ void T5_Cake::setupPopCorn() {
     // picture; they stand on its glass here instead.
     ClippingNode* glass = pictureClip(popcornMachine, "T5C_PopMachineClip.png",
                                       centreOf(popcornMachine) + Vec2(0, 20), 1, 0.1f);
-    popcornParticles = ParticleSystem::create("QorPopupCorn.plist");
+    popcornParticles = kitchenParticles("QorPopupCorn.plist");
     if (popcornParticles) {
         popcornParticles->stopSystem();
         glass->addChild(popcornParticles, 1);
@@ -258,7 +258,7 @@ void T5_Cake::setupPopCorn() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("popcorn machine_truck 5.mp3", t, 0));
         if (popcornParticles) {
             popcornParticles->resetSystem();

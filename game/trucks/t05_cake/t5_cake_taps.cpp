@@ -61,7 +61,7 @@ void T5_Cake::registerCakeStations() {
     Station raw{StationRole::Storage, {rawCake}};
     raw.feeds = 13;
     raw.tap = [this](MSSprite* storage) {
-        if (oven.feed(storage) > 0) nextHintStep(1, storage);
+        if (oven.feed(storage) > 0) nextHintStep(storage);
     };
     stations.add(raw);
     const std::pair<MSSprite*, const ToppingRule*> bowls[] = {
@@ -76,7 +76,7 @@ void T5_Cake::registerCakeStations() {
     slots.part = kCake;
     slots.barScale = 1.0f;
     slots.tap = [this](MSSprite* slot) {
-        if (ovenPlating.tap(slot) != Plating::Result::Busy) nextHintStep(1, slot);
+        if (ovenPlating.tap(slot) != Plating::Result::Busy) nextHintStep(slot);
     };
     slots.reset = SlotReset::NoChildren;
     slots.afterReset = [this](MSSprite* slot) { resetOvenSlot(slot); };

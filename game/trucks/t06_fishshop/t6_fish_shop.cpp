@@ -152,7 +152,7 @@ void T6_FishShop::setupCookie() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
         playSound("oven door 2_truck 6.mp3", false);
         for (Node* c : cookieOven->getChildren()) {
@@ -313,7 +313,7 @@ void T6_FishShop::setupFish() {
         riceStock.takeFirst = true;  // a sizzler takes the first ready portion, then the next
         BatchMachine::Hooks hooks;
         hooks.onStart = [this](float t) {
-            nextHintStep(0, nullptr);
+            nextHintStep();
             runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
             TapEffect(riceMaker);
             if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(true);

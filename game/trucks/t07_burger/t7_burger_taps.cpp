@@ -88,7 +88,7 @@ void T7_Burger::addTopping(const Line& line, MSSprite* storage, const ToppingRul
         storage, plates, [&rule](MSSprite* d) { return rule.accepts(d); },
         [this, storage, &landing](MSSprite* d) {
             TapEffect(d);
-            if (landing.part == kCabbage) nextHintStep(1, storage);
+            if (landing.part == kCabbage) nextHintStep(storage);
             land(d, landing);
         }}.add();
     if (!plate) return;

@@ -377,7 +377,7 @@ void T8_Meatball::setupPastry() {
     };
     hooks.onDone = [this] {
         stopItemProgress(pastryPan);
-        resetItem(pastryPan, -1, -1);
+        resetItem(pastryPan);
     };
     BatchOptions options;
     options.openHoldersOnly = true;

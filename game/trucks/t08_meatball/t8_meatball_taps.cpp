@@ -48,7 +48,7 @@ void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
         storage, plates, [&rule](MSSprite* d) { return rule.accepts(d); },
         [this, storage, &rule](MSSprite* d) {
             addPart(d, rule.part);
-            if (rule.part == kBread) nextHintStep(1, storage);
+            if (rule.part == kBread) nextHintStep(storage);
             // The topping squashes as it lands, then its plate.
             for (MSSprite* p : childrenTagged(d, rule.part)) TapEffect(p);
             TapEffect(d);
@@ -57,7 +57,7 @@ void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
     plate->setActionStep(plate->getActionStep() + 1);
     updateRecipe(plate);
     playSound(topping.sound, false);
-    nextHintStep(1, storage);
+    nextHintStep(storage);
     jumpEffectItem(storage, 0.02f);
 }
 
@@ -86,7 +86,7 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
     panRow.part = basePart;
     panRow.barScale = 1.0f;
     panRow.tap = [this, &line](MSSprite* pan) {
-        if (line.plating.tap(pan) == Plating::Result::Plated) nextHintStep(1, pan);
+        if (line.plating.tap(pan) == Plating::Result::Plated) nextHintStep(pan);
     };
     stations.add(panRow);
 
@@ -119,7 +119,7 @@ void T8_Meatball::registerPastry() {
         if (!pastryMaker.start())
             showNoSpace(s, 2, Vec2(0, 0));
         else
-            nextHintStep(0, nullptr);
+            nextHintStep();
     };
     stations.add(pan);
     Station plateRow{StationRole::Dish, plates, 10};

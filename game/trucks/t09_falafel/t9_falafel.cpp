@@ -241,7 +241,7 @@ void T9_Falafel::setupRollcream() {
 void T9_Falafel::rollMakerTap(MSSprite* maker) {
     if (maker->getIsBusy()) return;
     maker->setIsBusy(true);
-    nextHintStep(0, nullptr);
+    nextHintStep();
     const Item it = cfg()->getItemDetails(8);
     const float t = cookDuration(float(listAt(it.time, it.level, 7)), HintCook::HalfItemTime);
     runAction(SoundAction::create("stick bake_truck 9.mp3", t, 0));
@@ -278,7 +278,7 @@ void T9_Falafel::rollMakerTap(MSSprite* maker) {
 // Every free roll plate gets a roll; with none free the run makes nothing.
 void T9_Falafel::rollStep() {
     rollMaker->setIsBusy(false);
-    nextHintStep(0, nullptr);
+    nextHintStep();
     for (MSSprite* plate : rollPlates) {
         if (plate->getIsItemReady() || plate->getOpacity() != 255) continue;
         plate->setActionStep(1);

@@ -242,8 +242,8 @@ void T10_Chicken::setupOctopus() {
         if (k == 1) eye->setScaleX(-1);
         eye->runAction(frameLoop("T10RC_EyeFlame", 0, 15));
     }
-    ovenFireRight = ParticleSystem::create("T10SausageOvenFire.plist");
-    ovenFireLeft = ParticleSystem::create("T10SausageOvenFire.plist");
+    ovenFireRight = kitchenParticles("T10SausageOvenFire.plist");
+    ovenFireLeft = kitchenParticles("T10SausageOvenFire.plist");
     if (ovenFireRight && ovenFireLeft) {
         ovenFireRight->setPosition(Vec2(182, 112));
         ovenFireLeft->setPosition(Vec2(29, 112));
@@ -327,7 +327,7 @@ void T10_Chicken::setupOctopus() {
 // The bake's look: the oven and its front bob, the fires burn, the raw
 // sausages grow and fade into cooked ones.
 void T10_Chicken::sausageStart(float t) {
-    nextHintStep(0, nullptr);
+    nextHintStep();
     runAction(SoundAction::create("stick bake_truck 9.mp3", t, 0));
     float d = 0;
     auto wobble = [] {

@@ -211,7 +211,7 @@ void QorT11_TartShop::setupDrink() {
                                             ProgressFromTo::create(0.9f * t, 0, 100)));
     };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
-    hooks.onDone = [this] { resetItem(drinkMachine, -1, -1); };
+    hooks.onDone = [this] { resetItem(drinkMachine); };
     BatchOptions options;
     options.openHoldersOnly = true;
     drinkLine = BatchMachine(this, cfg(), 1, drinkMachine, tangGlasses, hooks, options);
@@ -288,7 +288,7 @@ void QorT11_TartShop::setupConfit() {
     hooks.fillDish = [this](MSSprite* plate) { fillConfitPlate(plate); };
     hooks.onDone = [this] {
         stopItemProgress(confitPan);
-        resetItem(confitPan, -1, -1);
+        resetItem(confitPan);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -363,7 +363,7 @@ void QorT11_TartShop::registerConfitStations() {
             showNoSpace(p, 2, Vec2(0, 50));
             return;
         }
-        nextHintStep(1, p);
+        nextHintStep(p);
         confitLine.start();
     };
     // At rest the oil is gone and the steam has stopped.

@@ -88,7 +88,7 @@ Station QorT11_TartShop::toppingStation(const Topping& t) {
         if (t.popsDish) dish->setScale(0.6f * home);
         squash(dish, home);
         if (t.feedback) t.feedback(storage);
-        nextHintStep(1, storage);
+        nextHintStep(storage);
     };
     return s;
 }

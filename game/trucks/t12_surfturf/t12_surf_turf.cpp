@@ -141,7 +141,7 @@ void QorT12_SurfTurf::setupSmoothie() {
     hooks.fillDish = [this](MSSprite* glass) { fillHolder(glass, kSmoothie); };
     hooks.onDone = [this] {
         stopEffect(mixerSoundId);
-        resetItem(mixer, -1, -1);
+        resetItem(mixer);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -262,7 +262,7 @@ void QorT12_SurfTurf::stopFridge() {
         door->setTexture("QorT12_IC_Fridge4.png");
     fridgePart->stopAllActions();
     fridgePart->setOpacity(0);
-    resetItem(fridge, -1, -1);
+    resetItem(fridge);
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -76,7 +76,7 @@ void QorT12_SurfTurf::registerIceCreamStations() {
             showNoSpace(item, 2, Vec2(0, 0));
             return;
         }
-        nextHintStep(1, item);
+        nextHintStep(item);
     };
     // Closed: the door shows again (the inside light stays, unseen).
     machine.afterReset = [](MSSprite* f) { f->getChildByTag(kFridgeDoor)->setVisible(true); };

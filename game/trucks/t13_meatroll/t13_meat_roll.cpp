@@ -126,7 +126,7 @@ void QorT13_MeatRoll::setupSmoothie() {
         });
     };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass, glass->getIndex()); };
-    hooks.onDone = [this] { resetItem(smoothieMaker, -1, -1); };
+    hooks.onDone = [this] { resetItem(smoothieMaker); };
     BatchOptions options;
     options.openHoldersOnly = true;
     smoothieLine = BatchMachine(this, cfg(), 6, smoothieMaker, glasses, hooks, options);
@@ -173,7 +173,7 @@ void QorT13_MeatRoll::setupSoup() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("drink boil_truck 11.mp3", t, 0));
     };
     hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl, bowl->getIndex()); };

@@ -114,7 +114,7 @@ void QorT13_MeatRoll::registerFishStations() {
             delay += 0.05f;
         }
         if (fishLine.start() > 0)
-            nextHintStep(1, item);
+            nextHintStep(item);
         else
             showNoSpace(item, 2, Vec2(0, 0));
     };

@@ -338,8 +338,8 @@ void QorT14_SalmonFish::setUpFryer() {
     hooks.onDone = [this] {
         stopParticles(fryer, slot::kSmoke);
         if (friesFilled) playSound("extra item add.mp3", false);
-        nextHintStep(1, fryer);
-        resetItem(fryer, -1, -1);
+        nextHintStep(fryer);
+        resetItem(fryer);
     };
     BatchOptions options;
     options.runWhenFull = true;  // a frying with every box full fries for nothing

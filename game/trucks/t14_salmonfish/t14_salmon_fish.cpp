@@ -159,7 +159,7 @@ void QorT14_SalmonFish::setUpJuice() {
         stopEffect(juiceSoundId);
         juiceProgress->stopAllActions();
         juiceProgress->setPercentage(0);
-        resetItem(juiceMixer, -1, -1);
+        resetItem(juiceMixer);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -169,7 +169,7 @@ void QorT14_SalmonFish::setUpJuice() {
     // Each glass is reset as it is built, then those above the level's count
     // are locked: the reset of the first starts the mixer's first run while
     // the kitchen is built, so the start of play finds it busy.
-    for (MSSprite* glass : juiceGlasses) resetItem(glass, -1, -1);
+    for (MSSprite* glass : juiceGlasses) resetItem(glass);
     lockRow(kGlasses, juiceGlasses, cfg());
 }
 
@@ -209,7 +209,7 @@ void QorT14_SalmonFish::setUpCendol() {
     layerOn(cendolMaker, "QorT14_CendolMaker1.png", 0, slot::kKeep)->setName("Lid");
     MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", 0, slot::kKeep);
     cutter->setName("Cutter");
-    if (ParticleSystem* ice = ParticleSystem::create("T14IceCutting.plist")) {
+    if (ParticleSystem* ice = kitchenParticles("T14IceCutting.plist")) {
         ice->setPosition(Vec2(106, 63));
         ice->setPositionType(ParticleSystem::PositionType::GROUPED);
         ice->stopSystem();
@@ -251,7 +251,7 @@ void QorT14_SalmonFish::setUpCendol() {
         }
     };
     hooks.fillDish = [this](MSSprite* bowl) { fillBowl(bowl); };
-    hooks.onDone = [this] { resetItem(cendolMaker, -1, -1); };
+    hooks.onDone = [this] { resetItem(cendolMaker); };
     BatchOptions options;
     options.unlockedHoldersOnly = true;  // an empty bowl waits hidden for its cendol
     options.runWhenFull = true;          // a run with every bowl full makes cendol for nothing

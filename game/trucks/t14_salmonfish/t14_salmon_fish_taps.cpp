@@ -70,7 +70,7 @@ void QorT14_SalmonFish::registerSalmonStations() {
     fryerStation.barScale = 1.0f;
     fryerStation.tap = [this](MSSprite* item) {
         fryerLine.start();
-        nextHintStep(1, item);
+        nextHintStep(item);
     };
     // The baskets leave the oil; the oil bubbles on, its steam stops.
     fryerStation.afterReset = [](MSSprite* f) {
@@ -128,7 +128,7 @@ void QorT14_SalmonFish::registerCendolStations() {
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite* item) {
         cendolLine.start();
-        nextHintStep(1, item);
+        nextHintStep(item);
     };
     // At rest: the lid still, the cutter back up, no ice flying.
     maker.afterReset = [](MSSprite* m) {

@@ -120,7 +120,7 @@ void QorT15_Sausage::setupSG() {
                     return grill;
                 }));
     registerSausageStations();
-    for (MSSprite* grill : grills) resetItem(grill, -1, -1);
+    for (MSSprite* grill : grills) resetItem(grill);
     lockRow(kGrills, grills, cfg());
     lockRow(kPlates, sausagePlates, cfg());
 }

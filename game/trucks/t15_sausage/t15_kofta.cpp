@@ -171,7 +171,7 @@ void QorT15_Sausage::setUpKofta() {
                              return pan;
                          }));
     registerKoftaStations();
-    for (MSSprite* pan : koftaPans) resetItem(pan, -1, -1);
+    for (MSSprite* pan : koftaPans) resetItem(pan);
     lockRow(kPans, koftaPans, cfg());
     lockRow(kPlates, koftaPlates, cfg());
     for (MSSprite* pan : koftaPans) {
@@ -259,8 +259,8 @@ void QorT15_Sausage::setUpSaucePot() {
         // Only a cooking that put a portion in the bowl says so.
         if (saucePortionsShown > 0) playSound("extra item add.mp3", false);
         saucePortionsShown = 0;
-        nextHintStep(1, saucePot);
-        resetItem(saucePot, -1, -1);
+        nextHintStep(saucePot);
+        resetItem(saucePot);
     };
     BatchOptions options;
     options.runWhenFull = true;  // a cooking with the bowl full fills nothing

@@ -109,7 +109,7 @@ void QorT15_Sausage::registerKoftaStations() {
     pot.barScale = 1.0f;
     pot.tap = [this](MSSprite* item) {
         if (!sauceLine.start()) showNoSpace(item, 2, Vec2(0, 0));
-        nextHintStep(1, item);
+        nextHintStep(item);
     };
     // At rest: the ladle home, the ingredients back, no bubbles, no steam.
     pot.afterReset = [](MSSprite* p) {
@@ -169,7 +169,7 @@ void QorT15_Sausage::registerStarterStations() {
         topping.tap = [this, tap = topping.tap](MSSprite* item) {
             const int before = starterPlate->getActionStep();
             tap(item);
-            if (starterPlate->getActionStep() != before) nextHintStep(1, item);
+            if (starterPlate->getActionStep() != before) nextHintStep(item);
         };
         stations.add(topping);
     }

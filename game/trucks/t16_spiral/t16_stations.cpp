@@ -367,7 +367,7 @@ void QorT16_Spiral::setUpSoup() {
         stopEffect(soupSoundId);
         if (soupPlatesFilled > 0) playSound("extra item add.mp3", false);
         soupPlatesFilled = 0;
-        resetItem(soupPot, -1, -1);
+        resetItem(soupPot);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -467,7 +467,7 @@ void QorT16_Spiral::setUpConfit() {
             Sequence::create(EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.15f)),
                              EaseSineInOut::create(ScaleTo::create(0.1f, 1.1f, 1.0f)),
                              EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.0f))));
-        resetItem(ricePan, -1, -1);
+        resetItem(ricePan);
     };
     BatchOptions options;
     options.runWhenFull = true;  // it cooks whatever the storage holds

@@ -23,7 +23,7 @@ Station startedMachine(TruckLayer* layer, MSSprite* machine, int item, BatchMach
     m.reset = SlotReset::StateOnly;
     m.barScale = 1.0f;
     m.tap = [layer, line](MSSprite* sprite) {
-        layer->nextHintStep(1, sprite);
+        layer->nextHintStep(sprite);
         line->start();
     };
     return m;

@@ -203,10 +203,10 @@ void QorT17_Ribs::setupPC() {
     hooks.onDone = [this] {
         stopEffect(ovenSoundId);
         if (plateFilled) playSound("extra item add.mp3", false);
-        nextHintStep(1, pcOven);
+        nextHintStep(pcOven);
         stopParticles(pcOven, slot::kSteam);
         playSound("oven door_truck 2.mp3", false);
-        resetItem(pcOven, -1, -1);
+        resetItem(pcOven);
     };
     BatchOptions options;
     options.openHoldersOnly = true;

@@ -250,8 +250,8 @@ void QorT17_Ribs::setupCorndog() {
     };
     hooks.onDone = [this] {
         if (storageFilled > 0) playSound("extra item add.mp3", false);
-        nextHintStep(1, corndogFryer);
-        resetItem(corndogFryer, -1, -1);
+        nextHintStep(corndogFryer);
+        resetItem(corndogFryer);
     };
     BatchOptions options;
     options.runWhenFull = true;  // a batch with the storage full fries for nothing

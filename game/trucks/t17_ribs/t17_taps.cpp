@@ -84,7 +84,7 @@ void QorT17_Ribs::registerPCStations() {
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;
     oven.tap = [this](MSSprite* item) {
-        if (ovenLine.start()) nextHintStep(1, item);
+        if (ovenLine.start()) nextHintStep(item);
     };
     // At rest: the door open, the light off, no tray, nothing baked.
     oven.afterReset = [](MSSprite* o) {
@@ -147,7 +147,7 @@ void QorT17_Ribs::registerCorndogStations() {
     fryer.reset = SlotReset::StateOnly;
     fryer.barScale = 1.0f;
     fryer.tap = [this](MSSprite* item) {
-        if (fryerLine.start()) nextHintStep(1, item);
+        if (fryerLine.start()) nextHintStep(item);
     };
     // At rest: the basket out of the oil, idle bubbles.
     fryer.afterReset = [](MSSprite* f) {

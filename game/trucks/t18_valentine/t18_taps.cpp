@@ -159,7 +159,7 @@ void QorT18_Valentine::registerSweetStations() {
         // A sweet tap may move the lesson on.
         s.tap = [this, tap = s.tap](MSSprite* item) {
             tap(item);
-            nextHintStep(1, item);
+            nextHintStep(item);
         };
         stations.add(s);
     }

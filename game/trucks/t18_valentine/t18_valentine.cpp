@@ -124,7 +124,7 @@ void QorT18_Valentine::setupJuice() {
             shaker->stopAllActions();
             shaker->setPosition(Vec2(0, 0));
         });
-        resetItem(milkshakeMachine, -1, -1);
+        resetItem(milkshakeMachine);
     };
     BatchOptions options;
     options.unlockedHoldersOnly = true;

@@ -118,7 +118,7 @@ void QorT19_Dhuleti::setupThandai() {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
     };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
@@ -189,7 +189,7 @@ void QorT19_Dhuleti::setupMalpua() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { malpuaRun(t); };
     hooks.fillDish = [this](MSSprite* plate) { fillMalpuaPlate(plate); };
-    hooks.onDone = [this] { resetItem(malpuaPan, -1, -1); };
+    hooks.onDone = [this] { resetItem(malpuaPan); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // with no free plate the malpua is lost
@@ -216,7 +216,7 @@ void QorT19_Dhuleti::setupMalpua() {
 }
 
 void QorT19_Dhuleti::malpuaRun(float t) {
-    nextHintStep(0, nullptr);
+    nextHintStep();
     runAction(SoundAction::create("halva boil_truck 25.mp3", t, 0));
     oilRun(malpuaPan, t);
     forChildren(malpuaPan, slot::kRaw, [t](Node* raw) {

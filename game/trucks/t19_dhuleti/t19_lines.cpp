@@ -231,7 +231,7 @@ void QorT19_Dhuleti::setupSamosa() {
         forChildren(plate, kSamosa, [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0); });
     });
     samosa.plated = [this](MSSprite* plate, MSSprite*) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         updateRecipe(plate);
     };
     samosaPlating = Plating(this, samosa);
@@ -321,7 +321,7 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
     fry.onStart = [this](float t) { fryerRun(t); };
     fry.onDone = [this] {
         if (boxFilled) squash(samosaBox);
-        resetItem(samosaFryer, -1, -1);
+        resetItem(samosaFryer);
     };
     fryerLine = BatchMachine(this, cfg(), 0, samosaFryer, {}, fry, fryerOptions);
     fryerLine.hintCook = HintCook::HalfItemTime;
@@ -333,7 +333,7 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
     cook.onStart = [this](float t) { choleRun(t); };
     cook.onDone = [this] {
         if (boxFilled) squash(choleBox);
-        resetItem(choleMaker, -1, -1);
+        resetItem(choleMaker);
     };
     choleLine = BatchMachine(this, cfg(), 5, choleMaker, {}, cook, choleOptions);
     choleLine.hintCook = HintCook::HalfItemTime;
@@ -346,7 +346,7 @@ void QorT19_Dhuleti::popIntoBox(MSSprite* place, float scaleTime) {
 
 void QorT19_Dhuleti::fryerRun(float t) {
     boxFilled = false;
-    nextHintStep(0, nullptr);
+    nextHintStep();
     if (ParticleSystem* bubbles = particlesTagged(samosaFryer, kBubblesMax)) {
         bubbles->resetSystem();
         bubbles->runAction(Sequence::create(
@@ -375,7 +375,7 @@ void QorT19_Dhuleti::fryerRun(float t) {
 
 void QorT19_Dhuleti::choleRun(float t) {
     boxFilled = false;
-    nextHintStep(0, nullptr);
+    nextHintStep();
     runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
     if (Node* spoon = choleMaker->getChildByName("Spoon")) {
         spoon->stopAllActions();

@@ -138,7 +138,7 @@ void QorT20_CreamRoll::setupJuice() {
     hooks.fillDish = [this](MSSprite* glass) { fillHolder(glass, kSmoothie); };
     hooks.onDone = [this] {
         stopEffect(juiceSoundId);
-        resetItem(juiceMachine, -1, -1);
+        resetItem(juiceMachine);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -187,7 +187,7 @@ void QorT20_CreamRoll::setupPastry() {
     hooks.fillDish = [this](MSSprite* plate) { fillHolder(plate, kPastry); };
     hooks.onDone = [this] {
         stopParticles(pastryOven, slot::kSteam);
-        resetItem(pastryOven, -1, -1);
+        resetItem(pastryOven);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -199,7 +199,7 @@ void QorT20_CreamRoll::setupPastry() {
 
 // The door shuts on the raw pastry, which bakes golden; the glow pulses.
 void QorT20_CreamRoll::startBake(float t) {
-    nextHintStep(0, nullptr);
+    nextHintStep();
     restartParticles(pastryOven, slot::kSteam);
     forChildren(pastryOven, slot::kRaw, [t](Node* raw) {
         raw->stopAllActions();

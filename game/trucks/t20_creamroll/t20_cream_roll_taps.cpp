@@ -103,7 +103,7 @@ void QorT20_CreamRoll::registerRollStations() {
                     return !d->getIsBusy() && rule->accepts(d);
                 });
             tap(item);
-            if (takes) nextHintStep(1, item);
+            if (takes) nextHintStep(item);
         };
         stations.add(topping);
     }

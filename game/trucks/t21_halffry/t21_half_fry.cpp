@@ -98,7 +98,7 @@ void QorT21_HalfFry::setupJuice() {
         fillGlass(glass, nextGlassDelay);
         nextGlassDelay += 0.1f;
     };
-    hooks.onDone = [this] { resetItem(juicer, -1, -1); };
+    hooks.onDone = [this] { resetItem(juicer); };
     BatchOptions options;
     options.openHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 7, juicer, glasses, hooks, options);

@@ -75,7 +75,7 @@ void QorT22_EasterMeat::setupBread() {
 
     SlotCooker::Hooks bake;
     bake.onStart = [this](MSSprite* oven, float t, float, bool) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         playSound("oven door_truck 2.mp3", false);
         runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
         for (MSSprite* dough : childrenTagged(oven, slot::kRaw)) {
@@ -243,7 +243,7 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
     };
     hooks.onDone = [this] {
         if (creamLine.getLostLastBatch() < int(creamStorages.size())) squash(creamStoragePlate);
-        resetItem(creamPan, -1, -1);
+        resetItem(creamPan);
     };
     BatchOptions options;
     options.runWhenFull = true;  // a batch with every storage full is lost

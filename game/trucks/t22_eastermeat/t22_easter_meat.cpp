@@ -129,7 +129,7 @@ void QorT22_EasterMeat::setupPastry() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("CAKE CUT_W6_T22.mp3", t, 0));
         TapEffect(pastryStorage);
         cutLook(t);
@@ -237,7 +237,7 @@ void QorT22_EasterMeat::setupJuice() {
             Sequence::create(ScaleTo::create(0.04f, 1.01f, 0.97f), ScaleTo::create(0.04f, 1.0f))));
     };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
-    hooks.onDone = [this] { resetItem(milkshakeMixer, -1, -1); };
+    hooks.onDone = [this] { resetItem(milkshakeMixer); };
     BatchOptions options;
     options.openHoldersOnly = true;
     mixerLine = BatchMachine(this, cfg(), 3, milkshakeMixer, milkshakeGlasses, hooks, options);

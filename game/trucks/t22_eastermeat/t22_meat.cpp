@@ -230,7 +230,7 @@ void QorT22_EasterMeat::setupMeat() {
 
     SlotCooker::Hooks egg;
     egg.onStart = [this](MSSprite* pan, float t, float, bool) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("impact fry_truck 7.mp3", t, 0));
         // The egg's steam fades out over half the frying, then stops.
         restartParticles(pan, slot::kSteam);
@@ -297,7 +297,7 @@ void QorT22_EasterMeat::setupChurros() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
         MSSprite* fryer = churrosFryer;
         restartParticles(fryer, kBigBubbles);
@@ -334,7 +334,7 @@ void QorT22_EasterMeat::setupChurros() {
         }
     };
     hooks.fillDish = [this](MSSprite* plate) { fillChurrosPlate(plate); };
-    hooks.onDone = [this] { resetItem(churrosFryer, -1, -1); };
+    hooks.onDone = [this] { resetItem(churrosFryer); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with no plate free is lost

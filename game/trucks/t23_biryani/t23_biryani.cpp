@@ -75,7 +75,7 @@ void QorT23_Biryani::setUpFaluda() {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
-    hooks.onDone = [this] { resetItem(faludaJug, -1, -1); };
+    hooks.onDone = [this] { resetItem(faludaJug); };
     // One pass of the jug fills every empty glass, the locked ones unseen.
     jugLine = BatchMachine(this, cfg(), 2, faludaJug, glasses, hooks);
 
@@ -195,7 +195,7 @@ void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
     }
     // The storage's layers 2 to 4 hop, 0.1 s apart.
     hopStorage(storage, piecesHop(2, 4, 30, 0.1f));
-    nextHintStep(0, nullptr);
+    nextHintStep();
     cakePartAdded();
 }
 
@@ -259,9 +259,9 @@ void QorT23_Biryani::mixCream() {
     mixerSoundId = playSound("mixer run_truck 1.mp3", false);
     cakeMixer->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this] {
                                               stopEffect(mixerSoundId);
-                                              nextHintStep(0, nullptr);
+                                              nextHintStep();
                                               cream.refill();
-                                              resetItem(cakeMixer, -1, -1);
+                                              resetItem(cakeMixer);
                                           })));
     startItemProgress(cakeMixer, t, false, 1, true);
 }

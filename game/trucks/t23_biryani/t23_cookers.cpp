@@ -331,7 +331,7 @@ void QorT23_Biryani::setUpMaamoul() {
     // The dough's kneading is the storage's only move beyond the tap's squash.
     storage.tap = [this](MSSprite* item) {
         maamoulRawEffect();
-        if (maamoulLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
+        if (maamoulLine.feed(item, kNoHop) > 0) nextHintStep(item);
     };
     stations.add(storage);
     // The chocolate's storage keeps still while it grows on.

@@ -179,7 +179,7 @@ void QorT24_ChickenKebab::bake(int j) {
 // The oven goes back to rest and its cupcakes pop onto the first free plate;
 // with none free they are lost.
 void QorT24_ChickenKebab::baked(int j) {
-    nextHintStep(0, nullptr);
+    nextHintStep();
     MSSprite* oven = ovens[j];
     oven->setIsBusy(false);
     stopParticles(oven, slot::kSteam);

@@ -101,7 +101,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
             p->setPosVar(Vec2(40, 85));
             p->setRotation(-8);
         }
-    if (ParticleSystem* fire = ParticleSystem::create("QorT24_GrillParticle.plist")) {
+    if (ParticleSystem* fire = kitchenParticles("QorT24_GrillParticle.plist")) {
         fire->setPosition(Vec2(994, 230));
         fire->setPosVar(Vec2(40, 90));
         fire->setRotation(-30);

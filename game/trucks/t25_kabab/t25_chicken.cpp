@@ -91,7 +91,7 @@ void QorT25_Kabab::setupChicken() {
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
     };
-    hooks.onDone = [this](int) { resetItem(chickenPan, -1, -1); };
+    hooks.onDone = [this](int) { resetItem(chickenPan); };
     pan = RoutedPan(
         this, cfg(), 9, chickenPan,
         {{chickenStorage, rowOf(chickenPlates)}, {cheeseballStorage, rowOf(cheeseballPlates)}},
@@ -115,7 +115,7 @@ void QorT25_Kabab::setupChicken() {
             }
             hopStorage(storage, squashingHop(0.03f, "NoJump"));
             chickenPan->setReceipe(kRouteRecipe[r]);
-            nextHintStep(1, storage);
+            nextHintStep(storage);
         };
         stations.add(raw);
     }

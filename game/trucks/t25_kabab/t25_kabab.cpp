@@ -137,9 +137,9 @@ void QorT25_Kabab::setupJuice() {
         }
         if (mixerLine.isFree(m)) {
             mixerLine.start();
-            nextHintStep(1, m);
+            nextHintStep(m);
         } else if (mixerPlating.tap(m) == Plating::Result::Plated) {
-            nextHintStep(1, m);
+            nextHintStep(m);
         }
     };
     // The top layer shows again once the mixer is empty.
@@ -173,7 +173,7 @@ void QorT25_Kabab::setupJuice() {
             showNoSpace(p, 2, Vec2(0, 0));
             return;
         }
-        if (halvaLine.start()) nextHintStep(0, nullptr);
+        if (halvaLine.start()) nextHintStep();
     };
     stations.add(pan);
     Plating::Params onDrink = holdingPlating(
@@ -181,7 +181,7 @@ void QorT25_Kabab::setupJuice() {
     onDrink.sound = "cream add.mp3";
     onDrink.plated = [this](MSSprite* plate, MSSprite* bowl) {
         updateRecipe(plate);
-        nextHintStep(1, bowl);
+        nextHintStep(bowl);
     };
     halvaPlating = Plating(this, onDrink);
     Station bowls =

@@ -305,7 +305,7 @@ void QorT26_Steak::setupSamosa() {
     };
     hooks.onDone = [this] {
         stopParticles(wontonFryer, kFryerBubbles);
-        resetItem(wontonFryer, -1, -1);
+        resetItem(wontonFryer);
     };
     // A batch with no free plate fries all the same; its wontons are lost.
     BatchOptions options;
@@ -320,7 +320,7 @@ void QorT26_Steak::setupSamosa() {
             return;
         }
         JumpAllChildWithEffect(wontonStorage, 0.03f, 0.11f, 25);
-        nextHintStep(1, tapped);
+        nextHintStep(tapped);
     };
     Station storage{StationRole::Storage, {wontonStorage}};
     storage.feeds = 23;

@@ -295,7 +295,7 @@ void QorT26_Steak::setupCake() {
         cakeOven->stopAllActions();
         cakeOven->setScale(1);
         cakeOven->setRotation(0);
-        resetItem(cakeOven, -1, -1);
+        resetItem(cakeOven);
     };
     // A bake with no free plate runs all the same and places nothing.
     BatchOptions options;
@@ -308,7 +308,7 @@ void QorT26_Steak::setupCake() {
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;
     oven.tap = [this](MSSprite*) {
-        if (ovenLine.start()) nextHintStep(0, nullptr);
+        if (ovenLine.start()) nextHintStep();
     };
     stations.add(oven);
     stations.add(soundOnReset(dishRow(this, rowOf(cakePlates), 6, false, "pick 3_common.mp3",

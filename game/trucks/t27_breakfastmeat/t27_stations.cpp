@@ -385,7 +385,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
                                   RotateTo::create(0.5f, 10))));
             }
         }
-        if (waffleLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
+        if (waffleLine.feed(item, kNoHop) > 0) nextHintStep(item);
     };
     stations.add(batter);
     Station slots =

@@ -266,7 +266,7 @@ void QorT28_Waffle::setupChocolate() {
     hooks.onDone = [this] {
         stopMelting();
         stopParticles(chocolatePan->getChildByName("Pan"), slot::kSteam);
-        resetItem(chocolatePan, -1, -1);
+        resetItem(chocolatePan);
     };
     BatchOptions options;
     options.runWhenFull = true;  // a melt with every bowl full fills nothing
@@ -276,7 +276,7 @@ void QorT28_Waffle::setupChocolate() {
 
 // The pan wobbles while the two pieces melt down into it.
 void QorT28_Waffle::chocolateRun(float t) {
-    nextHintStep(0, nullptr);
+    nextHintStep();
     TapEffect(chocolatePan);
     Node* pan = chocolatePan->getChildByName("Pan");
     if (!pan || pan->getNumberOfRunningActions() > 0) return;
@@ -349,7 +349,7 @@ void QorT28_Waffle::setupRoll() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         runAction(SoundAction::create("bbq fire_truck 13.mp3", t, 0));
         restartParticles(rollOven, slot::kSteam);
         settleOven();
@@ -395,7 +395,7 @@ void QorT28_Waffle::setupRoll() {
             glow->stopAllActions();
             glow->setOpacity(0);
         });
-        resetItem(rollOven, -1, -1);
+        resetItem(rollOven);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -529,7 +529,7 @@ void QorT28_Waffle::setupEggBread() {
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
     };
-    hooks.onDone = [this] { resetItem(breadPan, -1, -1); };
+    hooks.onDone = [this] { resetItem(breadPan); };
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // with no plate free that bread is lost
@@ -630,7 +630,7 @@ void QorT28_Waffle::setupStrawberryMojito() {
             glass->setScale(0);
             glass->setVisible(false);
         }
-        resetItem(juiceMachine, -1, -1);
+        resetItem(juiceMachine);
     };
     BatchOptions options;
     options.openHoldersOnly = true;

@@ -314,7 +314,7 @@ void QorT29_CheeseBurger::setupSandwich() {
 
 void QorT29_CheeseBurger::toast(MSSprite* g) {
     if (g->getIsBusy()) return;
-    if (grillerLine.start()) nextHintStep(0, nullptr);
+    if (grillerLine.start()) nextHintStep();
 }
 
 // The bread drops onto the plate, the plates further back a little later.

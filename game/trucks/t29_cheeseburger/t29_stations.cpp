@@ -267,7 +267,7 @@ void QorT29_CheeseBurger::setupBurger() {
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(30));
-        if (panLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
+        if (panLine.feed(item, kNoHop) > 0) nextHintStep(item);
     };
     stations.add(storage);
     Station pans =
@@ -388,7 +388,7 @@ void QorT29_CheeseBurger::setupCupCake() {
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(20));
-        if (ovenLine.feed(item, kNoHop) > 0) nextHintStep(1, item);
+        if (ovenLine.feed(item, kNoHop) > 0) nextHintStep(item);
     };
     stations.add(storage);
     Station row = cookerRow(this, rowOf(ovens), 5, rowOf(cupCakePlates), kCupCake, &cupCakePlating);

@@ -114,7 +114,7 @@ void QorT30_Bento::setupMocktail() {
     hooks.onDone = [this] {
         mocktailJug->stopAllActions();
         mocktailJug->setRotation(0);
-        resetItem(mocktailJug, -1, -1);
+        resetItem(mocktailJug);
     };
     BatchOptions options;
     // A locked glass stays empty: filled it would stay hidden and never be

@@ -295,7 +295,7 @@ void QorT30_Bento::registerBentoStations() {
         if (pieces.size() >= 3 && pieces.at(2)->getNumberOfRunningActions() == 0)
             pieces.at(2)->runAction(
                 Sequence::create(ScaleTo::create(0.1f, 1.3f, 1.4f), ScaleTo::create(0.1f, 1.0f)));
-        nextHintStep(1, item);
+        nextHintStep(item);
     };
     stations.add(rice);
     stations.add(toppingTapRow(this, cabbageStorage, bentoPlates, kCabbageRule,

@@ -213,7 +213,7 @@ void QorT30_Bento::setupCupcake() {
     hooks.onDone = [this] {
         stopParticles(cupcakeOven, slot::kSteam);
         playSound("oven door_truck 2.mp3", false);
-        resetItem(cupcakeOven, -1, -1);
+        resetItem(cupcakeOven);
     };
     BatchOptions options;
     // A locked plate stays empty: filled it would stay hidden and never be
@@ -227,7 +227,7 @@ void QorT30_Bento::setupCupcake() {
     ovenStation.reset = SlotReset::StateOnly;
     ovenStation.barScale = 1.0f;
     ovenStation.tap = [this](MSSprite* item) {
-        if (cupcakeLine.start()) nextHintStep(1, item);
+        if (cupcakeLine.start()) nextHintStep(item);
     };
     // At rest: the door open, the light off, no cupcake inside.
     ovenStation.afterReset = [this](MSSprite* o) {

@@ -126,7 +126,7 @@ void QorT31_Shrimp::setupJuice() {
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { mixerRun(t); };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
-    hooks.onDone = [this] { resetItem(juiceMixer, -1, -1); };
+    hooks.onDone = [this] { resetItem(juiceMixer); };
     BatchOptions options;
     options.openHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 11, juiceMixer, juiceGlasses, hooks, options);

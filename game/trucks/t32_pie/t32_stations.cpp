@@ -142,7 +142,7 @@ void QorT32_Pie::setupPancake() {
     panStation.reset = SlotReset::StateOnly;
     panStation.barScale = 1.0f;
     panStation.tap = [this](MSSprite* item) {
-        if (pancakeLine.start()) nextHintStep(1, item);
+        if (pancakeLine.start()) nextHintStep(item);
     };
     stations.add(panStation);
     stations.add(dishRow(this, pancakePlates, 7, false, "pick 3_common.mp3", kPancakeRules,
@@ -276,7 +276,7 @@ void QorT32_Pie::setupCupCake() {
     ovenStation.reset = SlotReset::StateOnly;
     ovenStation.barScale = 1.0f;
     ovenStation.tap = [this](MSSprite* item) {
-        if (cupcakeLine.start()) nextHintStep(1, item);
+        if (cupcakeLine.start()) nextHintStep(item);
     };
     stations.add(ovenStation);
     stations.add(toppingTapRow(

@@ -139,7 +139,7 @@ void QorT33_Lamb::setUpJuice() {
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
     hooks.onDone = [this] {
         stopEffect(juiceSoundId);
-        resetItem(juiceMixer, -1, -1);
+        resetItem(juiceMixer);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -166,7 +166,7 @@ void QorT33_Lamb::setUpJuice() {
     // A served glass asks the mixer for the next run.
     glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
     stations.add(glasses);
-    resetItem(juiceMixer, -1, -1);
+    resetItem(juiceMixer);
     lockRow(kGlasses, juiceGlasses, cfg());
 }
 

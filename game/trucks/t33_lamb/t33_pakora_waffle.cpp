@@ -219,9 +219,9 @@ void QorT33_Lamb::setUpCP() {
     stations.add(dishRow(this, cpPlates, 5, true, "pick 2_common.mp3", kPakoraRules,
                          {{kPakora, 2}, {kSauce, 10}, {kCabbage, 14}}));
 
-    for (MSSprite* fryer : cpFryers) resetItem(fryer, -1, -1);
+    for (MSSprite* fryer : cpFryers) resetItem(fryer);
     for (MSSprite* plate : cpPlates) {
-        resetItem(plate, -1, -1);
+        resetItem(plate);
         // Only the plate itself takes taps, not its rim.
         setHitRect(plate, ownRectOf(plate, pictureRectInParent(plate, 0.5f, 0.5f, 0.95f, 0.85f)));
     }
@@ -329,8 +329,8 @@ void QorT33_Lamb::setUpWaffle() {
     stations.add(
         dishRow(this, wafflePlates, 12, false, "pick 6_common.mp3", kWaffleRules, {{kWaffle, 11}}));
 
-    resetItem(waffleOven, -1, -1);
-    for (MSSprite* plate : wafflePlates) resetItem(plate, -1, -1);
+    resetItem(waffleOven);
+    for (MSSprite* plate : wafflePlates) resetItem(plate);
     lockRow(kWafflePlates, wafflePlates, cfg());
     // The oven takes taps on its door, not on its top and sides.
     setHitRect(waffleOven,

@@ -159,7 +159,7 @@ void QorT34_Burger::setUpSoup() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
-        nextHintStep(0, nullptr);
+        nextHintStep();
         auto* ladle = dynamic_cast<MSSprite*>(soupPot->getChildByName("Ladle"));
         if (Node* cover = soupPot->getChildByName("Cover")) cover->setVisible(false);
         if (!ladle) return;
@@ -203,7 +203,7 @@ void QorT34_Burger::setUpSoup() {
     };
     hooks.onDone = [this] {
         stopEffect(pourSoundId);
-        resetItem(soupPot, -1, -1);
+        resetItem(soupPot);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -232,8 +232,8 @@ void QorT34_Burger::setUpSoup() {
     stations.add(toppingTapRow(this, lemonStorage, bowls, kLemonRule, "extra item add.mp3",
                                {.hop = piecesJump(0.015f),
                                 .look = [](MSSprite* bowl) { hopOnPart(bowl, kLemon, 0.03f); }}));
-    resetItem(soupPot, -1, -1);
-    for (MSSprite* bowl : bowls) resetItem(bowl, -1, -1);
+    resetItem(soupPot);
+    for (MSSprite* bowl : bowls) resetItem(bowl);
     lockRow(kBowls, bowls, cfg());
     soupTapList = {soupPot, bowls[0], bowls[2], bowls[1], lemonStorage};
 }
@@ -292,7 +292,7 @@ void QorT34_Burger::setUpChurros() {
     hooks.onDone = [this] {
         stopEffect(churrosSoundId);
         if (churrosPlated) playSound("extra item add.mp3", false);
-        resetItem(churrosFryer, -1, -1);
+        resetItem(churrosFryer);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -337,8 +337,8 @@ void QorT34_Burger::setUpChurros() {
                                                   "QorT34_ChurrosCream2.png");
                                    }});
     stations.add(cream);
-    resetItem(churrosFryer, -1, -1);
-    for (MSSprite* plate : churrosPlates) resetItem(plate, -1, -1);
+    resetItem(churrosFryer);
+    for (MSSprite* plate : churrosPlates) resetItem(plate);
     lockRow(kChurrosPlates, churrosPlates, cfg());
     churrosTapList = {chatniStorage, creamStorage, churrosPlates[0], churrosPlates[1],
                       churrosPlates[2]};

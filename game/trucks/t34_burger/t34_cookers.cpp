@@ -292,7 +292,7 @@ void QorT34_Burger::setUpBread() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float b) {
         hopStorage(rawBreadStorage, piecesJump(0.04f));
-        nextHintStep(0, nullptr);
+        nextHintStep();
         restartParticles(breadOven, slot::kSteam);
         forChildren(breadOven, slot::kRaw, [b](Node* dough) {
             dough->stopAllActions();

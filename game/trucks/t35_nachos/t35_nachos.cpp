@@ -186,7 +186,7 @@ void QorT35_Nachos::setUpPie() {
     };
     hooks.onDone = [this] {
         stopParticles(pieOven, slot::kSteam);
-        resetItem(pieOven, -1, -1);
+        resetItem(pieOven);
     };
     // One bake fills every free open plate; with none free it is lost.
     BatchOptions options;
@@ -215,8 +215,8 @@ void QorT35_Nachos::setUpPie() {
     };
     stations.add(oven);
     stations.add(dishRow(this, piePlates, 7, false, "pick 7_common.mp3", kPieRules, {{kPie, 9}}));
-    resetItem(pieOven, -1, -1);
-    for (MSSprite* plate : piePlates) resetItem(plate, -1, -1);
+    resetItem(pieOven);
+    for (MSSprite* plate : piePlates) resetItem(plate);
     lockRow(kPiePlates, piePlates, cfg());
 }
 
@@ -264,7 +264,7 @@ void QorT35_Nachos::setUpKiwiPunch() {
     };
     hooks.onDone = [this] {
         stopEffect(mixerSoundId);
-        resetItem(kiwiMachine, -1, -1);
+        resetItem(kiwiMachine);
     };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -290,8 +290,8 @@ void QorT35_Nachos::setUpKiwiPunch() {
     // A served glass asks the machine for the next batch.
     glasses.afterReset = [this](MSSprite*) { kiwiLine.refill(); };
     stations.add(glasses);
-    resetItem(kiwiMachine, -1, -1);
-    for (MSSprite* glass : kiwiGlasses) resetItem(glass, -1, -1);
+    resetItem(kiwiMachine);
+    for (MSSprite* glass : kiwiGlasses) resetItem(glass);
     lockRow(kGlasses, kiwiGlasses, cfg());
 }
 

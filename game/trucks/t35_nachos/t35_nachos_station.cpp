@@ -242,7 +242,7 @@ void QorT35_Nachos::setUpSauce() {
     hooks.onStart = [this, filled](float t) {
         *filled = 0;
         TapEffect(sauceMaker);
-        nextHintStep(0, nullptr);
+        nextHintStep();
         sauceSoundId = playSound("liquid boil_truck 3.mp3", false);
         restartParticles(sauceMaker, slot::kSteam);
         restartParticles(sauceMaker, slot::kSmoke);
@@ -274,7 +274,7 @@ void QorT35_Nachos::setUpSauce() {
             TapEffect(sauceBowl);
             playSound("cream add.mp3", false);
         }
-        resetItem(sauceMaker, -1, -1);
+        resetItem(sauceMaker);
     };
     // A batch into a full bowl adds nothing.
     BatchOptions options;
@@ -297,7 +297,7 @@ void QorT35_Nachos::setUpSauce() {
         m->setScale(1);
     };
     stations.add(maker);
-    resetItem(sauceMaker, -1, -1);
+    resetItem(sauceMaker);
     if (cfg()->getItemDetails(5).level < 1) {
         lockStation(sauceMaker);
         lockStation(sauceBowl);

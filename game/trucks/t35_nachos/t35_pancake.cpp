@@ -241,7 +241,7 @@ void QorT35_Nachos::setUpPancake() {
             TapEffect(piece);
             d += 0.04f;
         }
-        nextHintStep(1, bowl);
+        nextHintStep(bowl);
     };
     stations.add(storage);
     stations.add(toppingTapRow(this, syrupBowl, pancakePlates, kSyrupRule, "cream add.mp3",

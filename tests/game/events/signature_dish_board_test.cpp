@@ -154,7 +154,7 @@ TEST_F(EventsTest, SignatureDishBoardLetsTheToursTapsThrough) {
         UI_TopPanel* bar = addHubBar();
         ASSERT_TRUE(isHintAvailable) << c.what;
         ASSERT_EQ(SelectedHintActivity, 1013) << c.what;
-        bar->nextHintStep(0, nullptr);  // past the event list's thumbnail
+        bar->nextHintStep();  // past the event list's thumbnail
         runFor(0.5f);
         ASSERT_EQ(HintIdentity, hint::kHubTapAnywhere) << c.what;
         bar->OpenPopup(PopupId::SignatureDish, 0, "", false);

@@ -82,7 +82,7 @@ TEST_F(HubTourTest, WellnessTourFromFlightToTheLastReport) {
 
     tapAnywhere();
     EXPECT_EQ(HintIdentity, hint::kHubWellnessTask);
-    bar->nextHintStep(1, nullptr);  // a report without the element is ignored
+    bar->nextHintStep(nullptr);  // a report without the element is ignored
     EXPECT_EQ(HintIdentity, hint::kHubWellnessTask);
     bar->HintCallback(hint::kHubWellnessTask);  // the wellness popup reports its element
     EXPECT_FALSE(isHintAvailable);

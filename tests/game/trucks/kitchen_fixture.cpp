@@ -101,7 +101,7 @@ void KitchenTest::expectRecipes(const std::vector<DishCase>& cases) {
         SCOPED_TRACE(testing::Message() << "dish " << c.dish << " with" << parts);
         MSSprite* dish = station(c.dish);
         ASSERT_NE(dish, nullptr);
-        layer->resetItem(dish, -1, -1);
+        layer->resetItem(dish);
         for (int tag : c.parts) addPart(dish, tag);
         layer->updateRecipe(dish);
         EXPECT_EQ(dish->getReceipe(), c.recipe);

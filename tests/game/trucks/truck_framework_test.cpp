@@ -112,8 +112,8 @@ public:
     // The dishes as a serve row tried just before tap list `place`.
     void serveAt(std::size_t place) { setServeRows({dishes}, {{slot}, {station}}, {place}); }
     void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
-    void resetItem(MSSprite* item, int identity, int) override {
-        resets.push_back(identity == -1 ? item->getIdentity() : identity);
+    void resetItem(MSSprite* item) override {
+        resets.push_back(item->getIdentity());
         item->setVisible(true);
         item->resetAll(false, false, false, 0, -1);
     }
@@ -227,7 +227,7 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
 
     body->setIsItemReady(true);
     storage->setIsItemReady(true);
-    kitchen->TruckLayer::resetItem(body, -1, -1);
+    kitchen->TruckLayer::resetItem(body);
     EXPECT_FALSE(body->getIsItemReady());
     EXPECT_TRUE(storage->getIsItemReady()) << "a reset of one leaves the other";
 

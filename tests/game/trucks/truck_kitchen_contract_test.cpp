@@ -356,7 +356,7 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
             if (slot->getOpacity() != kLockedSlotOpacity) continue;
             EXPECT_TRUE(lockedOutOfSight(slot)) << "a locked slot shows as if it were usable";
             const bool shown = slot->isVisible();
-            layer->resetItem(slot, -1, -1);
+            layer->resetItem(slot);
             EXPECT_EQ(slot->getOpacity(), kLockedSlotOpacity) << "the reset unlocked it";
             EXPECT_EQ(slot->isVisible(), shown) << "the reset showed or hid a locked slot";
             EXPECT_TRUE(lockedOutOfSight(slot)) << "after its reset";
@@ -510,7 +510,7 @@ TEST_P(KitchenContract, EveryRuleMakesItsRecipeFromItsPartsAlone) {
             if (!rule.pieces.empty()) continue;
             SCOPED_TRACE(testing::Message()
                          << "dish " << dish->getIdentity() << " recipe " << rule.recipe);
-            layer->resetItem(dish, -1, -1);
+            layer->resetItem(dish);
             runFor(0.1f);
             for (engine::Node* child : dish->getChildren())
                 if (auto* part = dynamic_cast<MSSprite*>(child)) part->setActionStep(0);
@@ -533,7 +533,7 @@ TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
             slot->setIsItemReady(true);
             slot->setIsBurned(true);
             slot->setReceipe(501);
-            layer->resetItem(slot, -1, -1);
+            layer->resetItem(slot);
             EXPECT_EQ(slot->getActionStep(), 0);
             EXPECT_FALSE(slot->getIsItemReady());
             EXPECT_FALSE(slot->getIsBurned());

@@ -822,7 +822,7 @@ TEST_P(KitchenMotions, RunsOnItsNodeInTime) {
     }
     if (m.thrown >= 0) {
         ASSERT_NE(station(m.thrown), nullptr) << m.thrown;
-        layer->dustbinAction(station(m.thrown), -1, -1);
+        layer->dustbinAction(station(m.thrown));
     }
     runFor(m.after);
     EXPECT_TRUE(m.holds(layer, *this));

@@ -129,6 +129,20 @@ TEST_F(TruckSheetsTest, AKitchenOfTheSameTruckThatFollowsKeepsTheSheets) {
     for (const std::string& fault : faults()) ADD_FAILURE() << fault;
 }
 
+// The particle files a kitchen parsed (the noodles oven's burning loaves) stay
+// parsed while a kitchen of its truck follows, and are forgotten once it is
+// left for the map, as its sheet's parse is.
+TEST_F(TruckSheetsTest, AKitchensParticleParsesGoWithIt) {
+    auto* files = engine::FileUtils::getInstance();
+    ASSERT_NE(noodles(), nullptr);
+    EXPECT_TRUE(files->isPlistCached("T2_Burn.plist"));
+    enterLevel(29, 1);
+    ASSERT_NE(startKitchen(2.0f), nullptr);
+    EXPECT_TRUE(files->isPlistCached("T2_Burn.plist"));
+    runScene(engine::Scene::create());
+    EXPECT_FALSE(files->isPlistCached("T2_Burn.plist"));
+}
+
 // Into another truck's kitchen: the first truck's sheets go, so do those of
 // a truck whose level select was opened but not played; the new one's stay.
 TEST_F(TruckSheetsTest, AnotherTrucksKitchenReleasesTheTrucksNotShown) {

@@ -190,7 +190,7 @@ TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
 TEST_F(DonutKitchenTest, AFlightToTheDustbinStaysUnderAPopupWhileTheLevelIsPaused) {
     build(2, 1);
     MSSprite* plate = station(T1_Donut::kPlate);
-    kitchen->dustbinAction(plate, -1, -1);
+    kitchen->dustbinAction(plate);
     step(3);
     EXPECT_GT(plate->getGlobalZOrder(), 0);
     PATopPanel* panel = kitchen->getTopPanel();

@@ -106,7 +106,7 @@ TEST_F(SushiKitchenTest, SoupAndSushiFillEveryPlateHiddenOnesToo) {
     EXPECT_FALSE(kitchen->getSoupPot()->getIsBusy());  // every plate full: the pot rests
 
     // Emptying a plate asks for the next batch, which refills that plate.
-    kitchen->resetItem(kitchen->getSoupPlate(1), -1, -1);
+    kitchen->resetItem(kitchen->getSoupPlate(1));
     EXPECT_TRUE(kitchen->getSoupPot()->getIsBusy());
     runFor(7);
     EXPECT_EQ(kitchen->getSoupPlate(1)->getReceipe(), 505);

@@ -77,7 +77,7 @@ TEST_F(CottonCandyKitchenTest, OneSpinFillsEveryFreeCandyPlateAndLosesWhatFindsN
     for (int k = 0; k < 3; ++k) EXPECT_EQ(station(14 + k)->getReceipe(), 505) << k;
     EXPECT_EQ(kitchen->getLostCandies(), 0);
 
-    kitchen->resetItem(station(15), -1, -1);  // plates 1 and 3 stay full
+    kitchen->resetItem(station(15));  // plates 1 and 3 stay full
     tap(machine);
     runFor(3.1f);
     EXPECT_EQ(station(15)->getReceipe(), 505);

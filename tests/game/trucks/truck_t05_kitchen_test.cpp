@@ -103,7 +103,7 @@ TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
     runFor(2.1f);  // the pour that started with the level is over
     for (int i : {0, 1}) EXPECT_EQ(station(5 + i)->getReceipe(), 501) << i;
     MSSprite* glass = station(5);
-    kitchen->resetItem(glass, -1, -1);
+    kitchen->resetItem(glass);
     EXPECT_TRUE(glass->getIsBusy()) << "the pot pours again at once";
     EXPECT_FALSE(station(6)->getIsBusy()) << "a full glass is never poured again";
     // The drink rises inside the glass's clip, from below its window to its middle.

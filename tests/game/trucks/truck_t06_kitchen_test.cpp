@@ -232,11 +232,11 @@ TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefil
     EXPECT_FALSE(station(33)->isVisible());
     EXPECT_FALSE(station(33)->getIsItemReady());
 
-    kitchen->resetItem(g1, -1, -1);
+    kitchen->resetItem(g1);
     EXPECT_FALSE(g1->isVisible()) << "emptied, it is put back hidden";
     EXPECT_FLOAT_EQ(g1->getScale(), 1);
     EXPECT_TRUE(station(30)->getIsBusy()) << "an emptied glass starts a run";
-    kitchen->resetItem(g0, -1, -1);  // a second empty glass joins the same run
+    kitchen->resetItem(g0);  // a second empty glass joins the same run
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
@@ -255,7 +255,7 @@ TEST_F(FishShopKitchenTest, ACookieBatchFillsTheFreeOpenPlatesOnly) {
     runFor(5.1f);
     for (int k : {0, 1}) EXPECT_EQ(station(27 + k)->getReceipe(), 506) << k;
     EXPECT_EQ(locked->getActionStep(), 0);
-    kitchen->resetItem(station(27), -1, -1);
+    kitchen->resetItem(station(27));
     tap(oven);
     runFor(5.1f);
     for (int k : {0, 1}) {

@@ -69,7 +69,7 @@ TEST_F(MeatballKitchenTest, ToppingsGoOnTheFirstPlateThatHoldsTheBase) {
     upgrades = {{4, 3}};
     build(30, 3);
     const auto& line = kitchen->getMeatball();
-    kitchen->resetItem(line.plates[0], -1, -1);
+    kitchen->resetItem(line.plates[0]);
     addPart(line.plates[0], kMeatball);
     addPart(line.plates[0], kRice);
     line.plates[0]->setActionStep(2);

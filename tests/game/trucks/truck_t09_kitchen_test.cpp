@@ -84,7 +84,7 @@ TEST_F(FalafelKitchenTest, AServedGlassRefillsItself) {
     MSSprite* glass = station(11);
     ASSERT_EQ(glass->getReceipe(), 507);
     EXPECT_FALSE(station(12)->isVisible());
-    kitchen->resetItem(glass, -1, -1);
+    kitchen->resetItem(glass);
     EXPECT_TRUE(glass->getIsBusy()) << "the machine pours again at once";
     EXPECT_EQ(glass->getReceipe(), -1);
     runFor(7.1f);

@@ -68,7 +68,7 @@ TEST_F(ChickenKitchenTest, TheMojitoMakerPoursIntoEveryEmptyOpenGlassAtOnce) {
     EXPECT_FALSE(locked->getIsBusy());
 
     // Both glasses empty: the next poll starts both, and they pop in together.
-    for (int i : {0, 1}) kitchen->resetItem(station(5 + i), -1, -1);
+    for (int i : {0, 1}) kitchen->resetItem(station(5 + i));
     EXPECT_FLOAT_EQ(station(5)->getScaleX(), 0.0f) << "an empty glass is not seen";
     runFor(1.05f);
     for (int i : {0, 1}) EXPECT_TRUE(station(5 + i)->getIsBusy()) << i;

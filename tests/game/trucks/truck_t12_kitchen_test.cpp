@@ -105,7 +105,7 @@ TEST_F(SurfTurfKitchenTest, OneBlendFillsEveryFreeGlassAndTheStrawberryTopsOne) 
     tap(station(kStrawberryTopping));
     EXPECT_EQ(g1->getReceipe(), 506);
 
-    kitchen->resetItem(g1, -1, -1);
+    kitchen->resetItem(g1);
     EXPECT_TRUE(station(kMixer)->getIsBusy()) << "an emptied glass starts a blend";
     runFor(5.2f);
     EXPECT_EQ(g1->getReceipe(), 505);

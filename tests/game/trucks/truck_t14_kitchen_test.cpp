@@ -114,12 +114,12 @@ TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFre
     EXPECT_EQ(station(id::kJuiceGlass + 2)->getOpacity(), 254);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
 
-    kitchen->resetItem(g1, -1, -1);
+    kitchen->resetItem(g1);
     EXPECT_TRUE(station(id::kJuiceMixer)->getIsBusy()) << "an emptied glass starts a run";
     runFor(2.5f);
     EXPECT_GT(bar->getPercentage(), 30);
     EXPECT_LT(bar->getPercentage(), 70);
-    kitchen->resetItem(g0, -1, -1);  // joins the running batch
+    kitchen->resetItem(g0);  // joins the running batch
     runFor(2.6f);
     EXPECT_EQ(g0->getReceipe(), 504);
     EXPECT_EQ(g1->getReceipe(), 504);
@@ -188,7 +188,7 @@ TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
     for (int k : {0, 1}) EXPECT_FLOAT_EQ(station(id::kCendolBowl + k)->getScaleX(), 1) << k;
     EXPECT_EQ(locked->getActionStep(), 0);
     EXPECT_FALSE(locked->isVisible());
-    kitchen->resetItem(station(id::kCendolBowl), -1, -1);
+    kitchen->resetItem(station(id::kCendolBowl));
     EXPECT_FALSE(station(id::kCendolBowl)->isVisible()) << "a served bowl is hidden again";
     EXPECT_EQ(station(id::kCendolBowl)->getScaleX(), 1);
 }

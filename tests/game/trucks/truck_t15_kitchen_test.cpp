@@ -79,11 +79,11 @@ TEST_F(SausageKitchenTest, GlassesFillOneByOneAndTheMachinePoursUntilTheLastIsFu
     EXPECT_FALSE(station(id::kJuiceMachine)->getIsBusy());
     EXPECT_EQ(station(id::kJuiceGlass + 2)->getActionStep(), 0) << "a locked glass never fills";
 
-    kitchen->resetItem(g1, -1, -1);
+    kitchen->resetItem(g1);
     EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
     EXPECT_TRUE(station(id::kJuiceMachine)->getIsBusy());
     runFor(2.5f);
-    kitchen->resetItem(g0, -1, -1);  // fills on its own timer, 2.5 s behind
+    kitchen->resetItem(g0);  // fills on its own timer, 2.5 s behind
     runFor(2.6f);
     EXPECT_EQ(g1->getReceipe(), 506);
     EXPECT_EQ(g0->getReceipe(), -1);
@@ -235,7 +235,7 @@ TEST_F(SausageKitchenTest, TheStarterPlateTakesItsPartsInAnyOrder) {
         tap(station(s.storage));
         EXPECT_EQ(plate->getReceipe(), s.recipe) << s.storage;
     }
-    kitchen->resetItem(plate, -1, -1);
+    kitchen->resetItem(plate);
     tap(station(19));
     EXPECT_EQ(plate->getReceipe(), 512);
     tap(station(18));
@@ -338,7 +338,7 @@ TEST_F(SausageKitchenTest, FryingKoftaShakesAboutTheTrayMiddleEveryTime) {
         runFor(1.0f);
         tap(pan);  // plated mid-shake
         runFor(0.5f);
-        kitchen->resetItem(station(id::kKoftaPlate), -1, -1);
+        kitchen->resetItem(station(id::kKoftaPlate));
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
     EXPECT_FALSE(placeFull(0));
     EXPECT_FALSE(placeFull(1));
     EXPECT_TRUE(placeFull(2));
-    kitchen->resetItem(station(19), -1, -1);
+    kitchen->resetItem(station(19));
     tap(station(16));  // takes place 3's
     EXPECT_TRUE(placeFull(1) == false && placeFull(2) == false);
     fry(3.1f);
@@ -191,7 +191,7 @@ TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
     EXPECT_EQ(c1->getReceipe(), 501);
     EXPECT_EQ(station(32)->getOpacity(), 254);
     EXPECT_FALSE(station(29)->getIsBusy());
-    kitchen->resetItem(c1, -1, -1);
+    kitchen->resetItem(c1);
     EXPECT_TRUE(station(29)->getIsBusy()) << "an emptied cup starts brewing";
     runFor(5.1f);
     EXPECT_EQ(c1->getReceipe(), 501);
@@ -237,9 +237,9 @@ TEST_F(RibsKitchenTest, EachCupBrewsOnItsOwnTimerUnderItsOwnBar) {
     }
     MSSprite* first = station(30);
     MSSprite* third = station(32);
-    kitchen->resetItem(third, -1, -1);
+    kitchen->resetItem(third);
     runFor(1.5f);
-    kitchen->resetItem(first, -1, -1);
+    kitchen->resetItem(first);
     EXPECT_TRUE(first->getIsBusy()) << "it starts while the third cup brews";
     runFor(0.5f);
     EXPECT_GT(kitchen->getProgressBar(30)->getScale(), 0.5f);

@@ -52,7 +52,7 @@ TEST_F(ValentineKitchenTest, SweetsGoOnTheEmptyPlateInAnyOrderOneOfEach) {
     tap(station(26));
     EXPECT_EQ(plate->getReceipe(), 518);
     EXPECT_EQ(plate->getActionStep(), 3);
-    kitchen->resetItem(plate, -1, -1);
+    kitchen->resetItem(plate);
     tap(station(26));
     tap(station(28));
     EXPECT_EQ(plate->getReceipe(), 516) << "chocolate after the biscuit makes the same dish";
@@ -139,7 +139,7 @@ TEST_F(ValentineKitchenTest, TheShakerRestsAtHomeAfterAPour) {
     MSSprite* machine = station(30);
     engine::Node* shaker = machine->getChildByTag(t18parts::kShaker);
     ASSERT_NE(shaker, nullptr);
-    kitchen->resetItem(kitchen->getGlass(0), -1, -1);
+    kitchen->resetItem(kitchen->getGlass(0));
     ASSERT_TRUE(machine->getIsBusy());
     runFor(0.5f);
     EXPECT_NE(shaker->getNumberOfRunningActions(), 0) << "it shakes while it pours";
@@ -203,7 +203,7 @@ TEST_F(ValentineKitchenTest, AnEmptyGlassStandsHiddenUntilAPourFillsIt) {
     }
     EXPECT_EQ(kitchen->getGlass(2)->getOpacity(), 254);
     EXPECT_FALSE(kitchen->getGlass(2)->isVisible());
-    kitchen->resetItem(g1, -1, -1);
+    kitchen->resetItem(g1);
     EXPECT_FALSE(g1->isVisible()) << "a served glass is hidden again";
     EXPECT_FLOAT_EQ(g1->getScaleX(), 1) << "at its home scale";
     EXPECT_TRUE(station(30)->getIsBusy()) << "and asks for the next pour";

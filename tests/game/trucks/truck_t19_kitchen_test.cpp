@@ -140,7 +140,7 @@ TEST_F(DhuletiKitchenTest, ATapAnywhereOnABoxTakesItsFirstFilledPlace) {
     EXPECT_FALSE(station(12)->getIsItemReady());
     EXPECT_TRUE(station(14)->getIsItemReady());
 
-    kitchen->resetItem(plate, -1, -1);
+    kitchen->resetItem(plate);
     runFor(0.5f);
     tapAt(onBox(kitchen->getSamosaBox(), 0.05f));  // at its left end
     EXPECT_EQ(plate->getReceipe(), 501);
@@ -276,7 +276,7 @@ TEST_F(DhuletiKitchenTest, TheThandaiBowlFillsEveryFreeGlassAndRunsAgainWhenOneI
         EXPECT_TRUE(station(5 + i)->getIsItemReady()) << i;
     }
     EXPECT_FALSE(bowl->getIsBusy());
-    kitchen->resetItem(station(6), -1, -1);  // served
+    kitchen->resetItem(station(6));  // served
     EXPECT_TRUE(bowl->getIsBusy());
     runFor(3.2f);
     EXPECT_TRUE(station(6)->getIsItemReady());

@@ -48,7 +48,7 @@ TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps
     EXPECT_TRUE(tap(paneer)) << "a finger on the storage reaches it";
     EXPECT_TRUE(station(14)->getIsBusy());
     EXPECT_EQ(station(14)->getReceipe(), kPaneerFood);
-    kitchen->resetItem(body, -1, -1);
+    kitchen->resetItem(body);
     EXPECT_TRUE(station(14)->getIsBusy()) << "the body's reset leaves the grill";
     EXPECT_TRUE(paneer->isVisible());
 

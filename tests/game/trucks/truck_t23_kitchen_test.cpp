@@ -30,7 +30,7 @@ protected:
         return kitchen = KitchenTest::build<QorT23_Biryani>(getLevelNumPref(23) + 40, 2, 3);
     }
     // Serves the cake away without a customer: the plate is empty again.
-    void clearCake() { kitchen->resetItem(station(30), -1, -1); }
+    void clearCake() { kitchen->resetItem(station(30)); }
     // A biryani (level 1: 7 s) onto the first free plate.
     void cookBiryani() {
         tap(station(12));
@@ -239,7 +239,7 @@ TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) 
     tap(station(22));
     EXPECT_FALSE(station(22)->getIsBusy()) << "a tap on the jug does nothing";
 
-    kitchen->resetItem(g0, -1, -1);
+    kitchen->resetItem(g0);
     EXPECT_TRUE(station(22)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);

@@ -147,7 +147,7 @@ TEST_F(ChickenKebabKitchenTest, OvensBakeForTheEmptyPlatesAndAServedPlateStartsT
     EXPECT_FALSE(station(29)->getIsBusy()) << "it rests while the plates are full";
     EXPECT_FALSE(station(31)->getIsBusy()) << "a locked oven never bakes";
 
-    kitchen->resetItem(p1, -1, -1);
+    kitchen->resetItem(p1);
     EXPECT_TRUE(station(29)->getIsBusy()) << "one empty plate: the first oven bakes";
     EXPECT_FALSE(station(30)->getIsBusy());
     runFor(4.1f);
@@ -163,8 +163,8 @@ TEST_F(ChickenKebabKitchenTest, TheFirstOvensBakeAndTheirCupcakesTakeTheFirstFre
     runFor(0.5f);
     MSSprite* p[3] = {station(32), station(33), station(34)};
     for (MSSprite* plate : p) ASSERT_EQ(plate->getReceipe(), 510);
-    kitchen->resetItem(p[2], -1, -1);
-    kitchen->resetItem(p[1], -1, -1);
+    kitchen->resetItem(p[2]);
+    kitchen->resetItem(p[1]);
     EXPECT_TRUE(station(29)->getIsBusy());
     EXPECT_TRUE(station(30)->getIsBusy());
     EXPECT_FALSE(station(31)->getIsBusy()) << "two empty plates: the first two ovens only";
@@ -174,10 +174,10 @@ TEST_F(ChickenKebabKitchenTest, TheFirstOvensBakeAndTheirCupcakesTakeTheFirstFre
 
     // Plate 0 served while its batch would be the only one: then a second
     // empty plate starts the next oven, and the first batch takes plate 0.
-    kitchen->resetItem(p[0], -1, -1);
+    kitchen->resetItem(p[0]);
     EXPECT_TRUE(station(29)->getIsBusy());
     runFor(1.0f);
-    kitchen->resetItem(p[2], -1, -1);
+    kitchen->resetItem(p[2]);
     EXPECT_TRUE(station(30)->getIsBusy()) << "two plates hold no cupcake now";
     runFor(2.1f);
     EXPECT_EQ(p[0]->getReceipe(), 510);
@@ -195,7 +195,7 @@ TEST_F(ChickenKebabKitchenTest, EachMachineFillsItsOwnGlassAndAServedGlassPoursA
     EXPECT_EQ(station(26)->getReceipe(), 505);
     EXPECT_EQ(station(27)->getReceipe(), -1) << "the third glass is locked";
 
-    kitchen->resetItem(g0, -1, -1);
+    kitchen->resetItem(g0);
     EXPECT_EQ(partCount(g0, 1013), 0) << "an emptied glass holds no potion";
     EXPECT_TRUE(station(22)->getIsBusy());
     EXPECT_FALSE(station(23)->getIsBusy());

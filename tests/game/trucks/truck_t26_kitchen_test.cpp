@@ -54,7 +54,7 @@ TEST_F(SteakKitchenTest, TheJugPoursIntoEveryEmptyGlassAndAServedGlassIsPouredAg
     for (int k = 0; k < 3; ++k) EXPECT_EQ(station(id::kTeaGlass + k)->getReceipe(), 505) << k;
     EXPECT_FALSE(station(id::kJug)->getIsBusy()) << "the jug rests once every glass is full";
 
-    kitchen->resetItem(station(id::kTeaGlass + 1), -1, -1);
+    kitchen->resetItem(station(id::kTeaGlass + 1));
     EXPECT_TRUE(station(id::kJug)->getIsBusy());
     EXPECT_TRUE(station(id::kTeaGlass + 1)->getIsBusy());
     runFor(3.1f);
@@ -64,9 +64,9 @@ TEST_F(SteakKitchenTest, TheJugPoursIntoEveryEmptyGlassAndAServedGlassIsPouredAg
 
     // A glass put back while the jug pours for another starts its pour over:
     // the jug stays tilted until that glass is full too.
-    kitchen->resetItem(station(id::kTeaGlass), -1, -1);
+    kitchen->resetItem(station(id::kTeaGlass));
     runFor(1.5f);
-    kitchen->resetItem(station(id::kTeaGlass + 2), -1, -1);
+    kitchen->resetItem(station(id::kTeaGlass + 2));
     runFor(2.0f);
     EXPECT_EQ(station(id::kTeaGlass)->getReceipe(), 505);
     EXPECT_TRUE(station(id::kJug)->getIsBusy());
@@ -112,7 +112,7 @@ TEST_F(SteakKitchenTest, TheFryerStartsFromItsStorageOrItselfAndFillsEveryFreePl
     runFor(0.3f);
     EXPECT_EQ(station(id::kWontonPlate)->getReceipe(), 510);
 
-    kitchen->resetItem(station(id::kWontonPlate + 1), -1, -1);
+    kitchen->resetItem(station(id::kWontonPlate + 1));
     tap(fryer);
     EXPECT_TRUE(fryer->getIsBusy()) << "a tap on the fryer starts it too";
     runFor(3.1f);

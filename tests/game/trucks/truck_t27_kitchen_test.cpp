@@ -101,7 +101,7 @@ TEST_F(BreakfastMeatKitchenTest, TheMixerFillsEveryOpenGlassAndAnEmptiedGlassSta
     runFor(5.1f);  // the level start's run finds no free glass, yet runs out
     EXPECT_FALSE(station(4)->getIsBusy());
 
-    kitchen->resetItem(g0, -1, -1);
+    kitchen->resetItem(g0);
     EXPECT_TRUE(station(4)->getIsBusy());
     EXPECT_TRUE(g0->getIsBusy()) << "the emptied glass fills with the run";
     runFor(5.1f);
@@ -126,11 +126,11 @@ TEST_F(BreakfastMeatKitchenTest, AGlassEmptiedDuringARunRestartsTheMixerAndFills
     engine::Node* jug = mixer->getChildByTag(1203);
     ASSERT_NE(jug, nullptr);
 
-    kitchen->resetItem(g0, -1, -1);
+    kitchen->resetItem(g0);
     EXPECT_TRUE(g0->getIsBusy());
     runFor(1.5f);
     EXPECT_GT(jug->getOpacity(), 60) << "the jug fills from 0.3 of the run";
-    kitchen->resetItem(g1, -1, -1);
+    kitchen->resetItem(g1);
     EXPECT_TRUE(g1->getIsBusy()) << "it fills beside the running mixer";
     step(3);
     EXPECT_GT(kitchen->getProgressBar(6)->getScale(), 0) << "on its own bar";
@@ -214,7 +214,7 @@ TEST_F(BreakfastMeatKitchenTest, TheComboPlateTakesEachPartOnceInAnyOrder) {
     };
     for (const Case& c : {Case{{10}, 513}, Case{{10, 8}, 515}, Case{{9, 10}, 514},
                           Case{{8, 9}, 512}, Case{{10, 9, 8}, 516}, Case{{9, 9}, 511}}) {
-        kitchen->resetItem(plate, -1, -1);
+        kitchen->resetItem(plate);
         runFor(0.5f);
         for (int s : c.storages) {
             tap(station(s));

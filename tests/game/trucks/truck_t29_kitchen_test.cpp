@@ -58,7 +58,7 @@ TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
     tap(station(9));
     EXPECT_EQ(second->getReceipe(), 512);
 
-    kitchen->resetItem(first, -1, -1);
+    kitchen->resetItem(first);
     runFor(1);
     tap(station(8));
     runFor(5.1f);
@@ -193,10 +193,10 @@ TEST_F(CheeseBurgerKitchenTest, TheMixerWorksAtOpacity254AndRestsAt255) {
     runFor(2.5f);
     ASSERT_EQ(station(5)->getReceipe(), 507);
     EXPECT_EQ(mixer->getOpacity(), 255);
-    kitchen->resetItem(station(5), -1, -1);
+    kitchen->resetItem(station(5));
     EXPECT_EQ(mixer->getOpacity(), 254);
     runFor(2.5f);
-    kitchen->resetItem(station(6), -1, -1);  // joins the cycle going on
+    kitchen->resetItem(station(6));  // joins the cycle going on
     runFor(2.6f);
     EXPECT_EQ(station(5)->getReceipe(), 507);
     EXPECT_EQ(mixer->getOpacity(), 254) << "the second glass still fills";
@@ -221,7 +221,7 @@ TEST_F(CheeseBurgerKitchenTest, GlassesRefillOneByOneAndALockStandsOverEachOvenN
     EXPECT_EQ(g1->getReceipe(), 507);
     EXPECT_EQ(station(7)->getReceipe(), -1) << "a locked glass never fills";
     EXPECT_FALSE(station(4)->getIsBusy()) << "the mixer rests once every glass is full";
-    kitchen->resetItem(g1, -1, -1);
+    kitchen->resetItem(g1);
     EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
     EXPECT_FALSE(g0->getIsBusy());
     EXPECT_TRUE(station(4)->getIsBusy());

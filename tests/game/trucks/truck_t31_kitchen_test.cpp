@@ -146,7 +146,7 @@ TEST_F(ShrimpKitchenTest, GlassesTakeTheirToppingsOnlyOverJuice) {
     tap(station(8));
     EXPECT_EQ(station(6)->getReceipe(), 517);
     // An emptied glass is filled by the next run.
-    kitchen->resetItem(glass, -1, -1);
+    kitchen->resetItem(glass);
     EXPECT_EQ(glass->getReceipe(), -1);
     EXPECT_TRUE(station(4)->getIsBusy());
     runFor(3.2f);
@@ -205,8 +205,8 @@ TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
     setItemLevel(31, 11, 3);  // three glasses, 3 s a run
     build();
     runFor(3.5f);
-    kitchen->resetItem(station(6), -1, -1);
-    kitchen->resetItem(station(7), -1, -1);
+    kitchen->resetItem(station(6));
+    kitchen->resetItem(station(7));
     for (int frame = 0; frame < 300 && station(6)->getReceipe() != 516; ++frame) step();
     ASSERT_EQ(station(6)->getReceipe(), 516);
     runFor(0.05f);
@@ -231,7 +231,7 @@ TEST_F(ShrimpKitchenTest, TheJuicesSquashGrowsUpFromTheGlasssFoot) {
     build();
     for (engine::Node* c : station(5)->getChildren())
         EXPECT_EQ(c->getAnchorPoint(), engine::Vec2(0.5f, 0)) << c->getTag();
-    kitchen->resetItem(station(5), -1, -1);
+    kitchen->resetItem(station(5));
     MSSprite* juice = nullptr;
     for (int frame = 0; frame < 300 && !juice; ++frame, step())
         for (engine::Node* c : station(5)->getChildren())
@@ -294,7 +294,7 @@ TEST_F(ShrimpKitchenTest, AnEmptiedDishSoundsItsPickUpOnceFromItsReset) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.identity);
         const int before = soundsOf(c.sound);
-        kitchen->resetItem(station(c.identity), -1, -1);
+        kitchen->resetItem(station(c.identity));
         EXPECT_EQ(soundsOf(c.sound) - before, 1);
     }
     runFor(7.5f);  // the juice run fills the first glass

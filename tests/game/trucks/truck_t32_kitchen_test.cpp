@@ -71,7 +71,7 @@ TEST_F(PieKitchenTest, TheJuicePotFillsItsGlassesByItself) {
     EXPECT_EQ(station(7)->getReceipe(), -1) << "the locked glass stays empty";
     EXPECT_EQ(station(7)->getOpacity(), 254);
     EXPECT_FALSE(station(4)->getIsBusy());
-    kitchen->resetItem(station(6), -1, -1);
+    kitchen->resetItem(station(6));
     EXPECT_EQ(station(6)->getReceipe(), -1);
     EXPECT_FALSE(station(6)->isVisible()) << "served, it is put back hidden";
     EXPECT_EQ(station(6)->getScale(), 1);
@@ -99,7 +99,7 @@ TEST_F(PieKitchenTest, ALockedGlassKeepsThePotRunningOverFullGlasses) {
         kitchen->JuiceAction();
         EXPECT_EQ(station(4)->getIsBusy(), c.runs);
         if (!c.runs) continue;
-        kitchen->resetItem(station(5), -1, -1);
+        kitchen->resetItem(station(5));
         EXPECT_FALSE(station(5)->isVisible());
         runFor(4.2f);
         EXPECT_EQ(station(5)->getReceipe(), 505) << "filled by the run already going";

@@ -410,7 +410,7 @@ TEST_F(FramedSetUpTest, AStorageDrawnFromItsFirstPictureKeepsItsStillPieces) {
 TEST_F(FramedSetUpTest, ThrownFoodFliesToTheKitchensOwnDustbinPoint) {
     MSSprite* grill = kitchen->grill;
     const float startX = grill->getPosition().x;
-    kitchen->dustbinAction(grill, -1, -1);
+    kitchen->dustbinAction(grill);
     runFor(0.18f);
     const float flown = (grill->getPosition().x - startX) / (900 - startX);
     EXPECT_GT(flown, 0.8f) << "most of the way to x 900 near the end of the flight";

@@ -36,7 +36,7 @@ TEST_F(RuleReports, AReportMadeBeforeAFailureIsDroppedByThePaidContinue) {
     const Case cases[] = {
         {"two throws 0.1 s apart, no dustbin", kGoalNoDustbin,
          [](T1_Donut* k, int slot) {
-             k->dustbinAction(k->getStations().sprite(T1_Donut::kPlate + slot - 1), -1, -1);
+             k->dustbinAction(k->getStations().sprite(T1_Donut::kPlate + slot - 1));
          }},
         {"two burns 0.1 s apart, no burning", kGoalNoBurn,
          [](T1_Donut* k, int slot) {
