@@ -71,6 +71,8 @@ void TRM_LeagueScroll::createPopup() {
         // (shrunk to it), and centred at x 1078 its letters end at 1139 to
         // 1146, cut by the 1136 screen's edge, which the ladder's upright
         // scroll never moves them from. In 106 they stay whole on the screen.
+        // The narrower stand-in DejaVu Sans Condensed does not help: in 140
+        // "Apprentice" still ends at 1139.
         createLabelTTF(button, leagueName(i + 1), style::kTextFont, 30, {106, 30},
                        {button->getContentSize().width / 2, -13}, style::kWhite, 0);
         if (WhichTournamentStarted == i + 1) glow->setPosition(at);
