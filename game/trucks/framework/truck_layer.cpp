@@ -267,8 +267,9 @@ bool TruckLayer::hits(MSSprite* sprite, const Vec2& point) {
 
 // While a hint shows, a tap on the direct-serve row serves the hinted dish
 // when it is ready, else nothing; otherwise the first ready one.
-MSSprite* TruckLayer::directServeTarget(const Vec2& point) {
-    for (const std::vector<MSSprite*>& row : directRows)
+MSSprite* TruckLayer::directServeTarget(const std::vector<std::vector<MSSprite*>>& rows,
+                                        const Vec2& point) {
+    for (const std::vector<MSSprite*>& row : rows)
         if (MSSprite* dish = directServeTarget(row, point)) return dish;
     return nullptr;
 }
@@ -289,12 +290,12 @@ MSSprite* TruckLayer::directServeTarget(const std::vector<MSSprite*>& row, const
 }
 
 void TruckLayer::routeTap(const Vec2& point) {
-    if (MSSprite* dish = directServeTarget(point)) {
+    auto serve = [this](MSSprite* dish) {
         Sound_CommonTap();
         TapEffect(dish);
         startAction(dish, false);
-        return;
-    }
+    };
+    if (MSSprite* dish = directServeTarget(directRows, point)) return serve(dish);
     for (const auto& list : tapLists)
         for (MSSprite* s : list) {
             if (!s || !s->isVisible() || s->getOpacity() != 255 || !hits(s, point) ||
@@ -305,6 +306,7 @@ void TruckLayer::routeTap(const Vec2& point) {
             startAction(s, false);
             return;
         }
+    if (MSSprite* dish = directServeTarget(lateRows, point)) return serve(dish);
     // Only a shown one answers: a tray hidden while its station's item is
     // not owned squashes and sounds for no one.
     for (MSSprite* s : effectOnlyTaps)

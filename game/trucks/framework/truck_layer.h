@@ -254,6 +254,8 @@ protected:
     // each served by its own first ready dish.
     void setServeRows(std::vector<std::vector<MSSprite*>> directRows,
                       std::vector<std::vector<MSSprite*>> lists);
+    // Rows served directly as above, but tried only after the tap lists.
+    void setLateServeRows(std::vector<std::vector<MSSprite*>> rows) { lateRows = std::move(rows); }
     // Sprites a tap that no station took answers with the tap sound and the
     // tap squash only, whatever a lesson shows (a tray the storages stand on).
     void setEffectOnlyTaps(std::vector<MSSprite*> sprites) { effectOnlyTaps = std::move(sprites); }
@@ -275,6 +277,9 @@ protected:
     // pie plates); by default the one row of directServe.
     virtual std::vector<std::vector<MSSprite*>> serveRows() const { return {directServe()}; }
     virtual std::vector<std::vector<MSSprite*>> tapOrder() const { return {}; }
+    // Rows served like serveRows, tried after the tap lists (a tap on them
+    // that a list's sprite also covers goes to that sprite).
+    virtual std::vector<std::vector<MSSprite*>> lateServeRows() const { return {}; }
     // Fills `scripts` once the stations stand.
     virtual void buildTutorials() {}
 
@@ -344,7 +349,8 @@ protected:
 private:
     void showStep(const TutorialRow& row);
     const TutorialScript* runningScript() const;
-    MSSprite* directServeTarget(const engine::Vec2& point);
+    MSSprite* directServeTarget(const std::vector<std::vector<MSSprite*>>& rows,
+                                const engine::Vec2& point);
     MSSprite* directServeTarget(const std::vector<MSSprite*>& row, const engine::Vec2& point);
     void burnedStep(MSSprite* item, MSSprite* bar);
     // The report of a broken rule (third goal `goal`) at `world`, made now and
@@ -357,6 +363,7 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     std::vector<std::vector<MSSprite*>> directRows;  // rows served directly, in hit-test order
     std::vector<std::vector<MSSprite*>> tapLists;
+    std::vector<std::vector<MSSprite*>> lateRows;  // served directly, after the tap lists
     std::vector<MSSprite*> effectOnlyTaps;
     struct HitRect {
         MSSprite* sprite;

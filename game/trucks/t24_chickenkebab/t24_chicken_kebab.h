@@ -51,6 +51,7 @@ private:
     void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    std::vector<std::vector<MSSprite*>> lateServeRows() const override;
     void buildTutorials() override;
 
     void setupTandooriChicken();
