@@ -65,11 +65,6 @@ constexpr float kIdleBeforeTwo = 4;     // seconds with nothing to do before two
 constexpr float kMessageLookEvery = 0.25f;
 
 bool tappable(const MSSprite* s) { return isUsable(s) && !s->getIsBusy(); }
-// A dish of the row in play: usable, or unlocked and hidden while empty in a
-// row whose empty dishes are not shown (a bowl waiting for its batch).
-bool inPlay(const Station& row, const MSSprite* d) {
-    return isUsable(d) || (row.hiddenWhenEmpty && d && d->getOpacity() == 255);
-}
 // Food that may be served: ready and not burnt.
 bool servable(const MSSprite* s) { return tappable(s) && s->getIsItemReady() && !s->getIsBurned(); }
 
@@ -1061,7 +1056,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     for (const Station* cooker : row.cookers) {
         int freeSlots = 0;
         for (MSSprite* c : cooker->slots)
-            freeSlots += isUsable(c) && !c->getIsBusy() && !c->getIsItemReady();
+            freeSlots += inPlay(*cooker, c) && !c->getIsBusy() && !c->getIsItemReady();
         if (freeSlots == 0) continue;
         for (const auto& [feeder, lack] : feedersByLack(*cooker)) {
             MSSprite* storage = feeder->slots.empty() ? nullptr : feeder->slots[0];

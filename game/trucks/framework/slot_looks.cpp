@@ -71,6 +71,16 @@ void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning) {
     fadeToBurnt(slot, slot::kCooked, slot::kBurnt, burnSeconds);
 }
 
+void rawTurnsBurnt(MSSprite* raw, float burnSeconds) {
+    raw->setOpacity(0);
+    for (int tag : {slot::kCooked, slot::kBurnt})
+        forChildren(raw, tag, [](Node* look) {
+            look->stopAllActions();
+            look->setScale(1);
+        });
+    fadeToBurnt(raw, slot::kCooked, slot::kBurnt, burnSeconds);
+}
+
 void rawFadesToCooked(MSSprite* slot, float t) {
     forChildren(slot, slot::kRaw, [t](Node* raw) {
         raw->stopAllActions();

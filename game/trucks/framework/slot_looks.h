@@ -45,6 +45,10 @@ void burntFadesOver(MSSprite* slot, int cookedTag, int burntTag, float burnSecon
 // it may burn) its cooked pieces stop and fade into its burnt ones over the
 // burn time; once burnt, its steam stops and its smoke starts.
 void cookedTurnsBurnt(MSSprite* slot, float burnSeconds, bool burning);
+// The same for food whose cooked and burnt looks are children of its raw
+// picture: the raw picture itself goes, its cooked look fades out over the
+// second half of the burn time while its burnt look fades in.
+void rawTurnsBurnt(MSSprite* raw, float burnSeconds);
 // A slot's look while it cooks: its raw pieces, shown whole, fade out over
 // `t` seconds while its cooked ones fade in (fadeInOver), all at scale 1.
 void rawFadesToCooked(MSSprite* slot, float t);

@@ -61,6 +61,10 @@ bool StationRegistry::sharesIdentity(const MSSprite* s) const {
     return s && bySprite.count(s) && sprite(s->getIdentity()) != s;
 }
 
+bool inPlay(const Station& station, const MSSprite* slot) {
+    return isUsable(slot) || (station.hiddenWhenEmpty && slot && slot->getOpacity() == 255);
+}
+
 void StationRegistry::reset(MSSprite* slot) const {
     const Station* station = stationOf(slot);
     if (!station) return;

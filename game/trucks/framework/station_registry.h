@@ -49,7 +49,8 @@ struct Station {
     // locked (the juice mixer that rests at 255).
     bool opacityMarksWork = false;
     // An empty dish stands hidden until its machine fills it (a glass the
-    // pot fills): a reset hides it.
+    // pot fills), an empty cooker slot until food goes on it (a griller
+    // stick): a reset hides it, and a cooker takes it while hidden.
     bool hiddenWhenEmpty = false;
     // Dishes finished in a cooker (a tart baked in the oven): the identity of
     // that cooker's first slot; a tap puts the dish in instead of serving it.
@@ -99,6 +100,11 @@ struct Station {
     std::vector<float> barScales{};
     float barScaleOf(const MSSprite* slot) const;
 };
+
+// A slot of the station in play: usable, or unlocked and hidden while empty
+// where the station's empty slots are not shown (a bowl waiting for its
+// batch, a griller stick off the grill).
+bool inPlay(const Station& station, const MSSprite* slot);
 
 // Stations are kept by sprite, so two sprites that share an identity (a
 // griller body and the storage drawn on it) each keep their own station.

@@ -69,7 +69,9 @@ SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow 
       soundIds(this->slots.size(), 0) {}
 
 bool SlotCooker::isFree(const MSSprite* s) const {
-    return isUsable(s) && !s->getIsBurned() && !s->getIsItemReady() && !s->getIsBusy();
+    const Station* station = layer ? layer->getStations().stationOf(s) : nullptr;
+    return (station ? inPlay(*station, s) : isUsable(s)) && !s->getIsBurned() &&
+           !s->getIsItemReady() && !s->getIsBusy();
 }
 
 int SlotCooker::start() {

@@ -158,19 +158,6 @@ void spiralsStart(MSSprite* slot, float t) {
     }
 }
 
-// Fried food that may burn: its raw picture goes, its fried look (a child)
-// fades out over the second half of the burn time while its burnt look fades
-// in.
-void rawTurnsBurnt(MSSprite* raw, float b) {
-    raw->setOpacity(0);
-    for (int tag : {slot::kCooked, slot::kBurnt})
-        for (MSSprite* look : childrenTagged(raw, tag)) {
-            look->stopAllActions();
-            look->setScale(1);
-        }
-    fadeToBurnt(raw, slot::kCooked, slot::kBurnt, b);
-}
-
 // Fried, where they may burn: each spiral turns burnt.
 void spiralsFried(MSSprite* slot, float b, bool burning) {
     if (!burning) return;

@@ -73,14 +73,13 @@ void QorT24_ChickenKebab::buildStations() {
     buildPart([this] { setupKiwiPotion(); });
 }
 
-// Cupcake plates and glasses serve their first full one, whichever is tapped.
+// Cupcake plates and glasses serve their first full one, whichever is
+// tapped: the plates before the kebab and tandoori lists, the glasses after
+// them.
 std::vector<std::vector<MSSprite*>> QorT24_ChickenKebab::serveRows() const {
     return {cupcakeItems, kiwiItems};
 }
 
-// The glasses are asked before the kebab and tandoori lists, not after them:
-// no sprite of those lists reaches down to the glasses at the counter's foot,
-// so every tap finds the same sprite.
 std::vector<std::vector<MSSprite*>> QorT24_ChickenKebab::tapOrder() const {
     return {kebabItems, tandooriItems};
 }
@@ -295,11 +294,8 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
             liquid->setVisible(false);
             liquid->setPosition(kLiquidLow);
             liquid->setActionStep(0);
-            // The pour's mark is cleared with the glass (the design leaves it
-            // set, and the next pour sets it again): an empty glass counts no
-            // part, as every emptied dish of the framework does. The mark's
-            // picture shows either way, so the glass looks the same.
-            for (MSSprite* mark : childrenTagged(glass, kPoured)) mark->setActionStep(0);
+            // The pour's mark keeps its step: the glass's own step, cleared
+            // with it, is what lets its machine pour again.
         });
 }
 

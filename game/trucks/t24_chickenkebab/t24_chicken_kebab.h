@@ -51,6 +51,9 @@ private:
     void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    // The cupcake plates before the kebab and tandoori lists, the glasses
+    // after them.
+    std::vector<std::size_t> serveRowPlaces() const override { return {0, 2}; }
     void buildTutorials() override;
 
     void setupTandooriChicken();

@@ -219,19 +219,16 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     Station sticks =
         cookerRow(this, rowOf(grillerSticks), 0, rowOf(kebabPlates), kKebab, &grillPlating);
     sticks.barScale = 1.0f;
-    // An idle stick is not on the grill: it stands unseen at scale 0 until
-    // meat goes on it. Scale 0 rather than hidden, as a cooker takes only a
-    // shown slot; neither is seen nor answers a tap.
-    sticks.afterReset = [](MSSprite* stick) {
-        stick->setScale(0);
-        stick->setRotation(0);
-    };
+    // An idle stick is not on the grill: it stands hidden until meat goes on
+    // it, and a reset hides it again.
+    sticks.hiddenWhenEmpty = true;
+    sticks.afterReset = [](MSSprite* stick) { stick->setRotation(0); };
     stations.add(sticks);
     stations.add(dishRow(this, rowOf(kebabPlates), 1, true, "pick 2_common.mp3", kKebabRules,
                          {{kKebab, 7}, {kCabbage, 11}, {kPineapple, 13}}));
     lockSlotsAbove(grillerSticks, cfg(), 0);
     lockSlotsAbove(kebabPlates, cfg(), 1);
-    for (MSSprite* stick : grillerSticks) stick->setScale(0);
+    for (MSSprite* stick : grillerSticks) stick->setVisible(false);
 }
 
 // --- Tandoori chicken ----------------------------------------------------------
@@ -248,12 +245,12 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
         MSSprite* oil =
             cornerLayer(pan, "QorT24_TC_Pan2.png", Vec2(10, 1), 1, slot::kKeepShown, true);
         oil->runAction(frameLoop("QorT24_Pan_OilAnim", 0, 10, 0.06f));
-        // The chicken as it goes in, and its cooked and burnt looks over it,
-        // side by side where the cookers find them by tag (the design nests
-        // the two looks in the chicken's picture; they draw the same).
-        cornerLayer(pan, "QorT24_TC_Raw.png", Vec2(0, 0), 2, slot::kRaw, false);
-        cornerLayer(pan, "QorT24_TC_Ready.png", Vec2(0, 0), 2, slot::kCooked, false);
-        cornerLayer(pan, "QorT24_TC_Burn.png", Vec2(0, 0), 2, slot::kBurnt, false);
+        // The chicken as it goes in carries its cooked and burnt looks, so
+        // they shake with it in the oil.
+        MSSprite* chicken = cornerLayer(pan, "QorT24_TC_Raw.png", Vec2(0, 0), 2, slot::kRaw, false);
+        for (const auto& [look, tag] : {std::pair{"QorT24_TC_Ready.png", slot::kCooked},
+                                        std::pair{"QorT24_TC_Burn.png", slot::kBurnt}})
+            cornerLayer(chicken, look, Vec2(0, 0), 0, tag, true)->setOpacity(0);
         const Vec2 mid = centreOf(pan);
         emitter(pan, SteamPlistData, mid - Vec2(0, 5), 2, 0.9f, slot::kSteam, false);
         emitter(pan, BurnPlistData, mid - Vec2(0, 5), 2, 0.9f, slot::kSmoke, false);
@@ -305,21 +302,21 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
             raw->setOpacity(255);
             raw->setPosition(Vec2(0, 0));
             shake(raw);
-        }
-        for (MSSprite* cooked : childrenTagged(pan, slot::kCooked)) {
-            fadeInOver(cooked, t);
-        }
-        for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) {
-            burnt->stopAllActions();
-            burnt->setOpacity(0);
+            for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) fadeInOver(cooked, t);
+            for (MSSprite* burnt : childrenTagged(raw, slot::kBurnt)) {
+                burnt->stopAllActions();
+                burnt->setOpacity(0);
+            }
         }
     };
     // Cooked, the chicken shows only its cooked look; where it may burn that
     // fades into the burnt look, which smokes once burnt.
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        forChildren(pan, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         stopParticles(pan, kPanFrying);
-        cookedTurnsBurnt(pan, b, burning);
+        for (MSSprite* raw : childrenTagged(pan, slot::kRaw)) {
+            raw->setOpacity(0);
+            if (burning) rawTurnsBurnt(raw, b);
+        }
     };
     panLine = SlotCooker(this, cfg(), 2, pans, false, hooks);
 
@@ -327,6 +324,10 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
     plating.targets = rowOf(chickenPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
         hopOnPlate(plate, kDrumsticks, 0.03f, 0.05f, 0.02f);
+    };
+    // Burnt, the chicken's burnt look flies alone.
+    plating.burntFood = [](MSSprite* pan) -> ThrownFood {
+        return burntPieceIn(pan, slot::kRaw, slot::kBurnt);
     };
     panPlating = Plating(this, plating);
 

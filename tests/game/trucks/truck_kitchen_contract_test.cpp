@@ -194,12 +194,12 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
         // same pans): count the slots this tap starts.
         int usable = 0, busyBefore = 0;
         for (MSSprite* s : cooker->slots) {
-            usable += isUsable(s);
-            busyBefore += isUsable(s) && s->getIsBusy();
+            usable += inPlay(*cooker, s);
+            busyBefore += inPlay(*cooker, s) && s->getIsBusy();
         }
         ASSERT_TRUE(tap(store->slots.at(0)));
         int busy = -busyBefore;
-        for (MSSprite* s : cooker->slots) busy += isUsable(s) && s->getIsBusy();
+        for (MSSprite* s : cooker->slots) busy += inPlay(*cooker, s) && s->getIsBusy();
         if (store->startsOneSlot) {
             EXPECT_GT(usable, 1) << "one slot of one proves nothing";
             EXPECT_EQ(busy, 1);

@@ -10,6 +10,8 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
 
@@ -45,11 +47,13 @@ protected:
 TEST_F(ChickenKebabKitchenTest, AStickStandsUnseenUntilMeatGoesOnItAndIsUnseenAgainOnceEmptied) {
     build();
     MSSprite* stick = station(7);
-    EXPECT_FLOAT_EQ(stick->getScale(), 0) << "no stick on the grill";
+    EXPECT_FALSE(stick->isVisible()) << "no stick on the grill";
+    EXPECT_EQ(stick->getOpacity(), 255) << "the hidden stick is open";
     EXPECT_EQ(station(8)->getOpacity(), 254) << "one stick at the griller's level 1";
     tap(station(4));
     runFor(0.6f);
     EXPECT_TRUE(stick->getIsBusy());
+    EXPECT_TRUE(stick->isVisible());
     EXPECT_FLOAT_EQ(stick->getScale(), 1) << "the stick has dropped onto the grill";
     tap(station(4));
     EXPECT_FALSE(station(8)->getIsBusy()) << "a locked stick takes no meat";
@@ -58,7 +62,8 @@ TEST_F(ChickenKebabKitchenTest, AStickStandsUnseenUntilMeatGoesOnItAndIsUnseenAg
     tap(stick);
     runFor(0.6f);
     EXPECT_EQ(station(10)->getReceipe(), 501);
-    EXPECT_FLOAT_EQ(stick->getScale(), 0) << "the emptied stick leaves the grill";
+    EXPECT_FALSE(stick->isVisible()) << "the emptied stick leaves the grill";
+    EXPECT_FLOAT_EQ(stick->getScale(), 1) << "at its home scale for the next drop";
     EXPECT_FALSE(stick->getIsItemReady());
 }
 
@@ -196,11 +201,72 @@ TEST_F(ChickenKebabKitchenTest, EachMachineFillsItsOwnGlassAndAServedGlassPoursA
     EXPECT_EQ(station(27)->getReceipe(), -1) << "the third glass is locked";
 
     kitchen->resetItem(g0);
-    EXPECT_EQ(partCount(g0, 1013), 0) << "an emptied glass holds no potion";
+    EXPECT_EQ(g0->getReceipe(), -1) << "an emptied glass holds no potion";
+    EXPECT_FALSE(g0->getIsItemReady());
+    EXPECT_EQ(g0->getActionStep(), 0);
+    EXPECT_EQ(partCount(g0, 1013), 1) << "the pour's mark keeps its step";
     EXPECT_TRUE(station(22)->getIsBusy());
     EXPECT_FALSE(station(23)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
+}
+
+// The cupcake plates are asked before the kebab and tandoori lists, the
+// glasses after them: where a full glass and the meat storage both lie under
+// a tap, the storage takes it and puts meat on the grill.
+TEST_F(ChickenKebabKitchenTest, AFullGlassYieldsATapToTheStationListsOverIt) {
+    build();
+    MSSprite* glass = station(25);
+    runFor(8.0f);
+    ASSERT_EQ(glass->getReceipe(), 505);
+    MSSprite* meat = station(4);
+    glass->setPosition(meat->getPosition());
+    tap(meat);
+    runFor(0.6f);
+    EXPECT_TRUE(station(7)->getIsBusy()) << "the meat storage took the tap";
+    EXPECT_EQ(glass->getReceipe(), 505) << "the glass kept its potion";
+}
+
+// The frying chicken carries its cooked and burnt looks: they shake with it
+// in the oil, and burnt only its burnt look flies to the dustbin.
+TEST_F(ChickenKebabKitchenTest, TheChickensLooksShakeWithItAndItsBurntLookIsThrownAlone) {
+    build();
+    MSSprite* pan = station(16);
+    tap(station(13));
+    runFor(0.1f);
+    const std::vector<MSSprite*> chicken = childrenTagged(pan, slot::kRaw);
+    ASSERT_EQ(chicken.size(), 1u);
+    MSSprite* raw = chicken[0];
+    const std::vector<MSSprite*> cooked = childrenTagged(raw, slot::kCooked);
+    const std::vector<MSSprite*> burnt = childrenTagged(raw, slot::kBurnt);
+    ASSERT_EQ(cooked.size(), 1u) << "the cooked look lies on the chicken";
+    ASSERT_EQ(burnt.size(), 1u) << "the burnt look lies on the chicken";
+    EXPECT_TRUE(childrenTagged(pan, slot::kCooked).empty());
+    EXPECT_TRUE(childrenTagged(pan, slot::kBurnt).empty());
+    EXPECT_EQ(burnt[0]->getOpacity(), 0);
+
+    runFor(7.0f);  // fried (level 1: 7 s)
+    ASSERT_TRUE(pan->getIsItemReady());
+    EXPECT_EQ(raw->getOpacity(), 0) << "the cooked look shows alone";
+    EXPECT_EQ(cooked[0]->getOpacity(), 255);
+    runFor(20.5f);  // burnt over the burn time (level 1: 20 s)
+    ASSERT_TRUE(pan->getIsBurned());
+    const engine::Vec2 place = burnt[0]->getPosition();
+    EXPECT_EQ(burnt[0]->getOpacity(), 255);
+    doubleTap(pan);
+    runFor(0.1f);
+    EXPECT_LT(burnt[0]->getScale(), 1.0f) << "the burnt look flies";
+    EXPECT_EQ(raw->getScale(), 1.0f) << "the chicken stays";
+    runFor(0.5f);
+    EXPECT_FALSE(pan->getIsBurned());
+    EXPECT_FALSE(raw->isVisible()) << "the emptied pan shows no chicken";
+    EXPECT_EQ(burnt[0]->getPosition(), place) << "the burnt look is back on the chicken";
+
+    // The next chicken starts raw, its burnt look unseen on it.
+    tap(station(13));
+    runFor(0.1f);
+    EXPECT_TRUE(raw->isVisible());
+    EXPECT_EQ(burnt[0]->getOpacity(), 0);
 }
 
 }  // namespace
