@@ -70,9 +70,8 @@ void QorT20_CreamRoll::buildStations() {
     buildPart([this] { setupKebab(); });
 }
 
-// Glasses and pastry plates serve their first full one, whichever is tapped.
-// The plates are asked before the oven: the two lie apart, so every tap finds
-// the same sprite.
+// Glasses and pastry plates serve their first full one, whichever is tapped:
+// the glasses first, the plates after the oven, then the roll and kebab lists.
 std::vector<std::vector<MSSprite*>> QorT20_CreamRoll::serveRows() const {
     return {juiceMachine ? rowOf(juiceGlasses) : std::vector<MSSprite*>{},
             pastryOven ? rowOf(pastryPlates) : std::vector<MSSprite*>{}};

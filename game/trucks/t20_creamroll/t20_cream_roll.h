@@ -48,6 +48,7 @@ private:
     void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    std::vector<std::size_t> serveRowPlaces() const override { return {0, 1}; }
     void buildTutorials() override;
 
     void registerJuiceStations();

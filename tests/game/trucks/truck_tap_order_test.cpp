@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{6, 27, 13, {17, 18, 19}, true, "FishCookiePlatesLast"},
         // burger: the glasses, tacos, burgers, the pot and its bowls
         TapCase{7, 5, 27, {21, 22, 23}, false, "BurgerGlassesBeforeBurgers"},
-        TapCase{7, 9, 27, {21, 22, 23}, true, "BurgerBowlsLast"}),
+        TapCase{7, 9, 27, {21, 22, 23}, true, "BurgerBowlsLast"},
+        // cream roll: the glasses, the oven, its plates, the roll and kebab lists
+        TapCase{20, 9, 8, {8}, true, "CreamRollOvenBeforePastryPlates"}),
     [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
