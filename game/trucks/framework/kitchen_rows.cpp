@@ -101,6 +101,7 @@ void TruckLayer::setupPlayArea() {
     auto bars = [this] { createProgressBars(36, barPositions()); };
     auto serves = [this] {
         setServeRows(serveRows(), tapOrder());
+        lateRows = lateServeRows();
         buildTutorials();
     };
     if (!params.decorationsWithStations) buildPart(scenery);

@@ -303,6 +303,15 @@ void TruckLayer::routeTap(const Vec2& point) {
             startAction(s, false);
             return;
         }
+    for (const LateServeRow& late : lateRows) {
+        const int i = IsDirectServeItemTapped(late.row, this, point, late.actsForItself);
+        if (i < 0) continue;
+        MSSprite* s = late.row[i];
+        Sound_CommonTap();
+        TapEffect(tapEffectTarget(s));
+        startAction(s, false);
+        return;
+    }
     // Only a shown one answers: a tray hidden while its station's item is
     // not owned squashes and sounds for no one.
     for (MSSprite* s : effectOnlyTaps)

@@ -273,6 +273,14 @@ protected:
     // pie plates); by default the one row of directServe.
     virtual std::vector<std::vector<MSSprite*>> serveRows() const { return {directServe()}; }
     virtual std::vector<std::vector<MSSprite*>> tapOrder() const { return {}; }
+    // Rows tried after the tap lists, each served directly save one member
+    // that acts for itself: a tap on the oven bakes, a tap on any of its
+    // plates serves the first ready plate.
+    struct LateServeRow {
+        std::vector<MSSprite*> row;
+        int actsForItself = -1;
+    };
+    virtual std::vector<LateServeRow> lateServeRows() const { return {}; }
     // Fills `scripts` once the stations stand.
     virtual void buildTutorials() {}
 
@@ -355,6 +363,7 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener;
     std::vector<std::vector<MSSprite*>> directRows;  // rows served directly, in hit-test order
     std::vector<std::vector<MSSprite*>> tapLists;
+    std::vector<LateServeRow> lateRows;
     std::vector<MSSprite*> effectOnlyTaps;
     std::vector<std::pair<MSSprite*, engine::Rect>> hitRects;
     std::vector<std::pair<const MSSprite*, MSSprite*>> ownBars;  // sprite -> its own bar

@@ -75,8 +75,12 @@ std::vector<MSSprite*> QorT17_Ribs::directServe() const {
 }
 
 std::vector<std::vector<MSSprite*>> QorT17_Ribs::tapOrder() const {
-    return {corndogItems, ribsItems, pcItems};
+    return {corndogItems, ribsItems};
 }
+
+// Last, the prosciutto: the oven bakes when tapped, a tap on any plate
+// serves the first ready one.
+std::vector<TruckLayer::LateServeRow> QorT17_Ribs::lateServeRows() const { return {{pcItems, 25}}; }
 
 // --- Coffee --------------------------------------------------------------------------
 

@@ -40,6 +40,7 @@ private:
     std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
     void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
+    std::vector<LateServeRow> lateServeRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
     void buildTutorials() override;
     void setupCoffee();
