@@ -41,7 +41,13 @@ void QorT16_Spiral::registerStations() {
     if (juiceMachine) {
         Station machine{StationRole::Machine, {juiceMachine}, 13};
         machine.reset = SlotReset::StateOnly;
-        machine.afterReset = [](MSSprite* m) { m->setScale(1); };
+        // At rest: the machine's glass empty, nothing pouring.
+        machine.afterReset = [this](MSSprite* m) {
+            m->setScale(1);
+            machineJuice->stopAllActions();
+            machineJuice->setScale(0.7f, 0);
+            if (pourParticle) pourParticle->stopSystem();
+        };
         stations.add(machine);
         // Every dish row sounds its pick-up as the dish is emptied: served or
         // thrown away.

@@ -387,3 +387,26 @@ TEST_F(SpiralKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
     EXPECT_EQ(station(id::kFriesPlate)->getActionStep(), 0) << "served";
     EXPECT_EQ(played("pick 1_common.mp3") - beforeServe, 1);
 }
+
+// The juice machine reset while it pours stands empty and still: its
+// glass's juice back to empty, the pour stopped.
+TEST_F(SpiralKitchenTest, TheJuiceMachineResetWhilePouringStandsEmpty) {
+    kitchen = KitchenTest::build<QorT16_Spiral>(getLevelNumPref(16) + 40, 2, 0.5f);
+    MSSprite* machine = station(4);
+    engine::Node* juice = nullptr;
+    engine::ParticleSystem* pour = nullptr;
+    for (engine::Node* glass : machine->getChildren())
+        for (engine::Node* c : glass->getChildren()) {
+            if (c->getDisplayFrameName() == "QorT16_JuiceMachineGlass2.png") juice = c;
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(c)) pour = p;
+        }
+    ASSERT_NE(juice, nullptr);
+    ASSERT_NE(pour, nullptr);
+    ASSERT_GT(juice->getNumberOfRunningActions(), 0u) << "the machine pours at the start";
+    ASSERT_TRUE(pour->isActive());
+    kitchen->resetItem(machine, -1, -1);
+    EXPECT_EQ(juice->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(juice->getScaleX(), 0.7f);
+    EXPECT_FLOAT_EQ(juice->getScaleY(), 0);
+    EXPECT_FALSE(pour->isActive());
+}
