@@ -74,7 +74,7 @@ void StationRegistry::reset(MSSprite* slot) const {
         // A locked slot (lockSlotsAbove) keeps showing or hiding as its lock
         // left it: a reset never brings a station the player does not own.
         if (slot->getOpacity() != kLockedSlotOpacity) slot->setVisible(!station->hiddenWhenEmpty);
-        if (station->reset == SlotReset::Full) resetNode(slot, false, true);
+        if (station->reset == SlotReset::Full) resetNode(slot, station->partsBackHome, true);
         const auto home = homes.find(slot);
         if (home != homes.end()) {
             slot->setScale(home->second.scale);

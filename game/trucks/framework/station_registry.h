@@ -32,6 +32,9 @@ struct Station {
     int item = -1;                 // the upgrade item that sets its time and slot count
     std::function<void(MSSprite*)> tap{};
     SlotReset reset = SlotReset::Full;
+    // A full reset also puts its parts back at their corner (0, 0), where a
+    // part stopped mid-hop would otherwise stay.
+    bool partsBackHome = false;
     std::function<void(MSSprite*)> afterReset{};  // what the kitchen adds (a refill, a picture)
     // Dishes.
     const char* pickUpSound = "";

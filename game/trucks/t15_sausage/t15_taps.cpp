@@ -100,8 +100,10 @@ void QorT15_Sausage::registerKoftaStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, koftaPlates, 14, true, "pick 1_common.mp3", kKoftaRules,
-                         {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}}));
+    Station plates = dishRow(this, koftaPlates, 14, true, "pick 1_common.mp3", kKoftaRules,
+                             {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
+    plates.partsBackHome = true;
+    stations.add(plates);
 
     Station pot{StationRole::Machine, {saucePot}, 3};
     pot.stock = &sauceStock;

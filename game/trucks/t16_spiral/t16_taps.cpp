@@ -41,10 +41,18 @@ void QorT16_Spiral::registerStations() {
     if (juiceMachine) {
         Station machine{StationRole::Machine, {juiceMachine}, 13};
         machine.reset = SlotReset::StateOnly;
-        machine.afterReset = [](MSSprite* m) { m->setScale(1); };
+        // At rest: the machine's glass empty, nothing pouring.
+        machine.afterReset = [this](MSSprite* m) {
+            m->setScale(1);
+            machineJuice->stopAllActions();
+            machineJuice->setScale(0.7f, 0);
+            if (pourParticle) pourParticle->stopSystem();
+        };
         stations.add(machine);
-        Station glasses = dishRow(this, juiceGlasses, 13, false, "pick 4_common.mp3", kPotionRules,
-                                  {{kPotion, 17}});
+        // Every dish row sounds its pick-up as the dish is emptied: served or
+        // thrown away.
+        Station glasses = soundOnReset(dishRow(this, juiceGlasses, 13, false, "pick 4_common.mp3",
+                                               kPotionRules, {{kPotion, 17}}));
         glasses.selfFilling = true;
         glasses.barScale = 1.0f;
         // An emptied glass fills again at once, once the level's auto actions ran.
@@ -75,8 +83,9 @@ void QorT16_Spiral::registerStations() {
             restartParticles(slot, kOilBubbles);
         };
         stations.add(slots);
-        stations.add(dishRow(this, friesPlates, 14, true, "pick 1_common.mp3", kFriesRules,
-                             {{kFries, 3}, {kGreenSauce, 7}, {kTamarind, 2}}));
+        stations.add(
+            soundOnReset(dishRow(this, friesPlates, 14, true, "pick 1_common.mp3", kFriesRules,
+                                 {{kFries, 3}, {kGreenSauce, 7}, {kTamarind, 2}})));
         lockSlotsAbove(stoves, cfg(), 9);
         lockSlotsAbove(friesPlates, cfg(), 14);
     }
@@ -92,8 +101,8 @@ void QorT16_Spiral::registerStations() {
                                    "extra item add.mp3", {.hop = kPiecesHop, .entry = sausage}));
         stations.add(toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule,
                                    "extra item add.mp3", {.hop = kPiecesHop, .entry = piece}));
-        stations.add(dishRow(this, soupPlates, 12, true, "pick 3_common.mp3", kSoupRules,
-                             {{kSoup, 16}, {kSausage, 0}, {kSpider, 5}}));
+        stations.add(soundOnReset(dishRow(this, soupPlates, 12, true, "pick 3_common.mp3",
+                                          kSoupRules, {{kSoup, 16}, {kSausage, 0}, {kSpider, 5}})));
         lockSlotsAbove(soupPlates, cfg(), 12);
     }
     if (confitRawStorage) {
@@ -133,8 +142,9 @@ void QorT16_Spiral::registerStations() {
             }
         };
         stations.add(pans);
-        stations.add(dishRow(this, confitPlates, 15, true, "pick 2_common.mp3", kConfitRules,
-                             {{kConfit, 4}, {kRice, 8}, {kBeet, 1}, {kChips, 6}}));
+        stations.add(
+            soundOnReset(dishRow(this, confitPlates, 15, true, "pick 2_common.mp3", kConfitRules,
+                                 {{kConfit, 4}, {kRice, 8}, {kBeet, 1}, {kChips, 6}})));
         lockSlotsAbove(confitPans, cfg(), 10);
         lockSlotsAbove(confitPlates, cfg(), 15);
     }

@@ -74,8 +74,15 @@ std::vector<MSSprite*> QorT17_Ribs::directServe() const {
     return rowOf(cups);
 }
 
+// The corndog and ribs lists, then the prosciutto: a tap on any of its
+// plates serves the first ready one, a tap on its oven bakes.
+std::vector<std::vector<MSSprite*>> QorT17_Ribs::serveRows() const {
+    return {directServe(), pcItems.empty() ? std::vector<MSSprite*>{} : rowOf(pcPlates)};
+}
+
 std::vector<std::vector<MSSprite*>> QorT17_Ribs::tapOrder() const {
-    return {corndogItems, ribsItems, pcItems};
+    return {corndogItems, ribsItems,
+            pcItems.empty() ? std::vector<MSSprite*>{} : std::vector<MSSprite*>{pcOven}};
 }
 
 // --- Coffee --------------------------------------------------------------------------

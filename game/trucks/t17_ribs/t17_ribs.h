@@ -40,7 +40,9 @@ private:
     std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
     void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
+    std::vector<std::vector<MSSprite*>> serveRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    std::vector<std::size_t> serveRowPlaces() const override { return {0, 2}; }
     void buildTutorials() override;
     void setupCoffee();
     void setupPC();

@@ -368,3 +368,22 @@ TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {
 }
 
 }  // namespace
+
+// A kofta plate emptied while its sauce and lemon still hop puts every part
+// back on its corner, so the next kofta's toppings land in place.
+TEST_F(SausageKitchenTest, AKoftaPlateEmptiedMidHopPutsItsPartsBack) {
+    setItemLevel(15, 3, 1);  // one portion a cooking
+    build();
+    fryOntoPlate();
+    tap(station(id::kSaucePot));
+    runFor(7.1f);
+    MSSprite* plate = station(id::kKoftaPlate);
+    tap(station(id::kSauceBowl));
+    runFor(0.05f);
+    tap(station(5));
+    runFor(0.15f);  // the sauce and the slices in the air
+    ASSERT_EQ(plate->getReceipe(), 509);
+    kitchen->resetItem(plate, -1, -1);
+    for (engine::Node* part : plate->getChildren())
+        EXPECT_EQ(part->getPosition(), engine::Vec2(0, 0)) << part->getDisplayFrameName();
+}

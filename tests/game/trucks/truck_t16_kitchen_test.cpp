@@ -347,3 +347,66 @@ TEST_F(SpiralKitchenTest, ThePotAndTheRiceCookerOnTheBottomEdgePassTheScreenChec
 }
 
 }  // namespace
+
+// Every plate and glass sounds its pick-up as it is emptied: once with the
+// dustbin's throw when a soup or a confit is thrown away, and once when the
+// lesson's customer takes the spirals.
+TEST_F(SpiralKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
+    setItemLevel(16, 12, 3);  // 3 s a pot
+    const struct {
+        int plate;
+        const char* pickUp;
+    } thrown[] = {{id::kSoupPlate, "pick 3_common.mp3"}, {id::kConfitPlate, "pick 2_common.mp3"}};
+    for (const auto& c : thrown) {
+        build();
+        fryOntoPlate();
+        tap(station(id::kSoupPot));
+        runFor(3.1f);
+        MSSprite* plate = station(c.plate);
+        ASSERT_GE(plate->getActionStep(), 1) << c.pickUp;
+        const int before = played(c.pickUp);
+        const int throwsBefore = played("dustbin throw.mp3");
+        doubleTap(plate);
+        runFor(0.5f);
+        EXPECT_EQ(plate->getActionStep(), 0) << c.pickUp << " thrown away";
+        EXPECT_EQ(played(c.pickUp) - before, 1) << c.pickUp;
+        EXPECT_EQ(played("dustbin throw.mp3") - throwsBefore, 1) << c.pickUp;
+    }
+
+    store::setInt("Level16Hint506", 0);  // the spirals' lesson still to come
+    kitchen = KitchenTest::build<QorT16_Spiral>(getLevelNumPref(16) + 1, 1, 0.5f);
+    ASSERT_TRUE(isHintAvailable);
+    tap(station(8));
+    runFor(10);
+    tap(station(id::kStove));
+    runFor(0.5f);
+    ASSERT_TRUE(station(id::kFriesPlate)->getIsItemReady());
+    const int beforeServe = played("pick 1_common.mp3");
+    tap(station(id::kFriesPlate));
+    runFor(0.5f);
+    EXPECT_EQ(station(id::kFriesPlate)->getActionStep(), 0) << "served";
+    EXPECT_EQ(played("pick 1_common.mp3") - beforeServe, 1);
+}
+
+// The juice machine reset while it pours stands empty and still: its
+// glass's juice back to empty, the pour stopped.
+TEST_F(SpiralKitchenTest, TheJuiceMachineResetWhilePouringStandsEmpty) {
+    kitchen = KitchenTest::build<QorT16_Spiral>(getLevelNumPref(16) + 40, 2, 0.5f);
+    MSSprite* machine = station(4);
+    engine::Node* juice = nullptr;
+    engine::ParticleSystem* pour = nullptr;
+    for (engine::Node* glass : machine->getChildren())
+        for (engine::Node* c : glass->getChildren()) {
+            if (c->getDisplayFrameName() == "QorT16_JuiceMachineGlass2.png") juice = c;
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(c)) pour = p;
+        }
+    ASSERT_NE(juice, nullptr);
+    ASSERT_NE(pour, nullptr);
+    ASSERT_GT(juice->getNumberOfRunningActions(), 0u) << "the machine pours at the start";
+    ASSERT_TRUE(pour->isActive());
+    kitchen->resetItem(machine, -1, -1);
+    EXPECT_EQ(juice->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(juice->getScaleX(), 0.7f);
+    EXPECT_FLOAT_EQ(juice->getScaleY(), 0);
+    EXPECT_FALSE(pour->isActive());
+}

@@ -288,3 +288,33 @@ TEST_F(RibsKitchenTest, EveryPansBarPopsUpAtFullSize) {
 }
 
 }  // namespace
+
+// The prosciutto is tried after the other stations and served like the
+// cups: a tap on any of its plates takes the first ready plate (which squashes
+// and is offered), whichever was touched; with none ready nothing answers.
+TEST_F(RibsKitchenTest, ATapOnAnyProsciuttoPlateTakesTheFirstReadyOne) {
+    setItemLevel(17, 4, 2);  // two plates, 4 s a batch
+    build();
+    MSSprite* plates[] = {station(26), station(27)};
+    auto squashing = [&](int k) { return plates[k]->getNumberOfRunningActions() > 0; };
+    tap(plates[0]);
+    runFor(0.05f);
+    EXPECT_FALSE(squashing(0)) << "no plate ready: the tap finds nothing";
+    tap(station(25));
+    runFor(4.1f);
+    ASSERT_TRUE(plates[0]->getIsItemReady());
+    ASSERT_TRUE(plates[1]->getIsItemReady());
+    const struct {
+        bool firstReady;
+        int touched;
+        int taken;
+    } cases[] = {{true, 1, 0}, {false, 0, 1}};
+    for (const auto& c : cases) {
+        if (!c.firstReady) kitchen->resetItem(plates[0], -1, -1);
+        runFor(0.5f);
+        tap(plates[c.touched]);
+        runFor(0.05f);
+        EXPECT_TRUE(squashing(c.taken)) << "touched " << c.touched;
+        EXPECT_FALSE(squashing(1 - c.taken)) << "touched " << c.touched;
+    }
+}
