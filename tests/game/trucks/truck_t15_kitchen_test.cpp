@@ -383,7 +383,7 @@ TEST_F(SausageKitchenTest, AKoftaPlateEmptiedMidHopPutsItsPartsBack) {
     tap(station(5));
     runFor(0.15f);  // the sauce and the slices in the air
     ASSERT_EQ(plate->getReceipe(), 509);
-    kitchen->resetItem(plate, -1, -1);
+    kitchen->resetItem(plate);
     for (engine::Node* part : plate->getChildren())
         EXPECT_EQ(part->getPosition(), engine::Vec2(0, 0)) << part->getDisplayFrameName();
 }

@@ -404,7 +404,7 @@ TEST_F(SpiralKitchenTest, TheJuiceMachineResetWhilePouringStandsEmpty) {
     ASSERT_NE(pour, nullptr);
     ASSERT_GT(juice->getNumberOfRunningActions(), 0u) << "the machine pours at the start";
     ASSERT_TRUE(pour->isActive());
-    kitchen->resetItem(machine, -1, -1);
+    kitchen->resetItem(machine);
     EXPECT_EQ(juice->getNumberOfRunningActions(), 0u);
     EXPECT_FLOAT_EQ(juice->getScaleX(), 0.7f);
     EXPECT_FLOAT_EQ(juice->getScaleY(), 0);

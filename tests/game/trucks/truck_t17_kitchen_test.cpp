@@ -310,7 +310,7 @@ TEST_F(RibsKitchenTest, ATapOnAnyProsciuttoPlateTakesTheFirstReadyOne) {
         int taken;
     } cases[] = {{true, 1, 0}, {false, 0, 1}};
     for (const auto& c : cases) {
-        if (!c.firstReady) kitchen->resetItem(plates[0], -1, -1);
+        if (!c.firstReady) kitchen->resetItem(plates[0]);
         runFor(0.5f);
         tap(plates[c.touched]);
         runFor(0.05f);
