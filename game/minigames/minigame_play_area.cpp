@@ -407,10 +407,23 @@ bool MiniGame_PlayArea::onTouchesBegan(Touch* touch, Event* event) {
         copy->runAction(Sequence::create(
             Spawn::create(MoveTo::create(0.2f, end), ScaleTo::create(0.2f, 1.0f), nullptr),
             RemoveSelf::create(), nullptr));
+        // Marked as served for 2 s and hidden after 0.5 s; it swells to 1.4
+        // times its 0.7 and back, the bubble squashes, and the food drops to
+        // nothing with its children gone.
+        Action* marker = DelayTime::create(2.0f);
+        marker->setTag(kServedMarkerTag);
+        thought->runAction(marker);
+        thought->runAction(Sequence::create(DelayTime::create(0.5f), Hide::create(), nullptr));
+        MSSprite* bubble = bubbles[s.character];
         thought->runAction(Sequence::create(ScaleTo::create(0.15f, 0.98f),
-                                            ScaleTo::create(0.15f, 0.7f), ScaleTo::create(0, 0),
-                                            nullptr));
+                                            ScaleTo::create(0.15f, 0.7f),
+                                            CallFunc::create([bubble, thought] {
+                                                TapEffect(bubble);
+                                                thought->removeAllChildren();
+                                            }),
+                                            ScaleTo::create(0, 0), nullptr));
         thought->setTag(-1);
+        thought->setName("-1");
         if (!s.done) {
             const int other = 1 - s.thought;
             thoughtFoods[s.character][other]->runAction(Sequence::create(

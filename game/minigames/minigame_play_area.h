@@ -24,6 +24,8 @@ public:
     static constexpr int kAppearTag = 123;
     // The closing action of a served customer's bubble.
     static constexpr int kBubbleCloseTag = 8666;
+    // The 2 s marker a served thought food carries.
+    static constexpr int kServedMarkerTag = 111;
 
     const MiniGameBoard& board() const { return *board_; }
     MSSprite* food(int plate) const { return foods[plate]; }

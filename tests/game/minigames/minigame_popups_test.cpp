@@ -166,6 +166,42 @@ TEST_F(MiniGamePopups, BubblesHoldThreeSlotsAndTwoFoodsAtTheirPlaces) {
     EXPECT_GT(seated, 0);
 }
 
+// A served thought food is marked for 2 s and hidden after 0.5 s; its
+// bubble squashes once it has swelled and shrunk back.
+TEST_F(MiniGamePopups, AServedThoughtFoodIsMarkedThenHidden) {
+    ResetMiniGame();
+    fillMiniGameLevels();
+    MiniGameCurrentLevel = 1;
+    engine::Director::getInstance()->replaceScene(MiniGame_PlayArea::createScene());
+    runFor(4.0f);
+    auto* play = playArea();
+    ASSERT_NE(play, nullptr);
+    for (int k = 1; k <= MiniGameBoard::kCharacters; ++k) {
+        if (!play->board().isReady(k)) continue;
+        const int kind = play->board().thoughts(k)[0];
+        const int plate = kind >= 0 ? play->plateOf(kind) : -1;
+        if (plate < 0 || play->food(plate)->getActionByTag(MiniGame_PlayArea::kAppearTag)) continue;
+        MSSprite* thought = play->thoughtFood(k, 0);
+        const engine::Vec2 bubbleScale{play->thoughtFood(k, 0)->getParent()->getScaleX(),
+                                       play->thoughtFood(k, 0)->getParent()->getScaleY()};
+        ASSERT_TRUE(tap(play->food(plate)));
+        ASSERT_NE(thought->getActionByTag(MiniGame_PlayArea::kServedMarkerTag), nullptr);
+        EXPECT_EQ(thought->getName(), "-1");
+        EXPECT_TRUE(thought->isVisible());
+        runFor(0.35f);
+        engine::Node* bubble = thought->getParent();
+        EXPECT_TRUE(bubble->getScaleX() != bubbleScale.x || bubble->getScaleY() != bubbleScale.y)
+            << "the bubble squashes";
+        runFor(0.2f);
+        EXPECT_FALSE(thought->isVisible()) << "hidden after 0.5 s";
+        EXPECT_NE(thought->getActionByTag(MiniGame_PlayArea::kServedMarkerTag), nullptr);
+        runFor(1.5f);
+        EXPECT_EQ(thought->getActionByTag(MiniGame_PlayArea::kServedMarkerTag), nullptr);
+        return;
+    }
+    FAIL() << "no seated customer's food was on the counter";
+}
+
 TEST_F(MiniGamePopups, RunningOutOfTimeLosesAndKeepsTheProgress) {
     ResetMiniGame();
     fillMiniGameLevels();
