@@ -63,7 +63,6 @@ const Vec2 kTeamsListCentre{689, 353};
 const Size kTopPlayerListSize{585, 527};
 const Vec2 kTopPlayerListCentre{691, 310};
 constexpr int kMaxRankRows = 100;
-constexpr int kMaxChatRows = 100;
 constexpr int kHeartGiftCoins = 500;
 constexpr int kMailRefreshTag = 1515;
 constexpr const char* kNotMember = "Please refresh data, you are not a member!";
@@ -400,14 +399,7 @@ void FB_TeamPopup::ChatReset() {
     chatKeys.clear();
     chatRequests.clear();
     heartGivers = {};
-    // The newest lines only; answers to requests older than them change nothing.
-    auto first = LBTChatDetailsNew.begin();
-    if (LBTChatDetailsNew.size() > std::size_t(kMaxChatRows))
-        std::advance(first, LBTChatDetailsNew.size() - kMaxChatRows);
-    // The older lines left out count as handled: a full read that brings
-    // them back does not add them below the newest.
-    for (auto it = LBTChatDetailsNew.begin(); it != first; ++it) chatKeys.insert(it->first);
-    sortChat(ChatLines(first, LBTChatDetailsNew.end()));
+    sortChat(LBTChatDetailsNew);
 }
 
 void FB_TeamPopup::sortChat(const ChatLines& batch) {
@@ -421,7 +413,6 @@ void FB_TeamPopup::sortChat(const ChatLines& batch) {
         addChatLine(key, line.first, line.second, chatRequests);
         added = added || chatList.rows().size() > before;
     }
-    dropOldestChatRows();
     // The join requests stay at the foot, under the newest line.
     chatList.removeRows([](const Node* row) { return row->getName() == "TCPJoinReq"; });
     addJoinRequests();
@@ -440,20 +431,6 @@ void FB_TeamPopup::sortChat(const ChatLines& batch) {
             page->runAction(refresh);
         }
     }
-}
-
-void FB_TeamPopup::dropOldestChatRows() {
-    int over = -kMaxChatRows;
-    for (const Node* row : chatList.rows())
-        if (row->getName() != "TCPJoinReq") ++over;
-    if (over <= 0) return;
-    chatList.removeRows([this, &over](const Node* row) {
-        if (over <= 0 || row->getName() == "TCPJoinReq") return false;
-        --over;
-        // A request row's parts go with it: later answers find no row.
-        chatRequests.erase(row->getName());
-        return true;
-    });
 }
 
 void FB_TeamPopup::addChatLine(const std::string& key, const std::string& sender,

@@ -112,7 +112,6 @@ private:
     // with Send.
     void showChatEntry(bool open);
     // Keeps the newest lines: the oldest rows over the list's limit go.
-    void dropOldestChatRows();
     void addChatBubble(const std::string& key, const std::string& sender, const std::string& shown);
     // True when the heart was given (the row then shows "Sent").
     bool sendHeart(const std::string& requester, const std::string& key);

@@ -180,18 +180,18 @@ TEST_F(TeamScreens, ChatBatchesAppendBelowTheRowsShown) {
     EXPECT_FLOAT_EQ(view->getScrolledPercentVertical(), 0);
 }
 
-// A chat longer than the list holds shows its newest lines; the whole chat
-// read again changes nothing, the older lines are not added below them.
-TEST_F(TeamScreens, AFullReadOfALongChatAddsNoOlderLinesBelow) {
+// A long chat shows every line, oldest first; the whole chat read again
+// changes nothing, no line is added twice.
+TEST_F(TeamScreens, AFullReadOfALongChatAddsNoLineTwice) {
     joinCooks();
     for (int i = 0; i < 120; ++i) command("chat lead.1 mate.2 line " + std::to_string(i));
     FB_TeamPopup* hub = openHub();
     const std::vector<engine::Node*> before = hub->chat().rows();
-    EXPECT_EQ(find("text=line 0"), nullptr);
+    ASSERT_NE(find("text=line 0"), nullptr);
     ASSERT_NE(find("text=line 119"), nullptr);
     hub->sortChat(LBTChatDetailsNew);
     EXPECT_EQ(hub->chat().rows(), before);
-    EXPECT_EQ(find("text=line 0"), nullptr);
+    EXPECT_EQ(findAll("text=line 0").size(), 1u);
 }
 
 // One teammate answering three times and the asker answering their own
