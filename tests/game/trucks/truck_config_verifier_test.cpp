@@ -2,7 +2,9 @@
 // design, tests/data/tNN_<name>_levels.txt: goals and pacing, order shapes,
 // rows given in full, per-level tables, unlocking by reach, seeding, and what
 // lies outside the truck's levels. A truck's exceptions to the family's rules
-// are lines of its data file, each with its reason.
+// are lines of its data file, each with its reason; a truck's exceptions found
+// after its copy was written stand in tests/data/design_exceptions.txt, as
+// lines of the same kinds behind the truck's number.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,7 +45,7 @@ std::vector<int> csv(const std::string& text) {
 }
 
 // The design file. Lines: "goals", "shape", "full" (the rest of the line is
-// the customers), "keeps-icust" (the rows write no ICustSpawn), per-level lists ("keys", "extra",
+// the customers), per-level lists ("keys", "extra",
 // "hard", "stations"), "unlock", "taught", the rules inside one customer's list ("grouped": equal
 // dishes stand together; "last RECIPE": it comes last in a list it shares;
 // "first RECIPE": it comes first in a list it shares),
@@ -51,7 +53,8 @@ std::vector<int> csv(const std::string& text) {
 // "multiplier GLOBAL TIER VALUE REASON..." (a row that pays otherwise than its
 // main goal says), "customers GLOBAL TIER COUNT REASON..." (a count of
 // customers who come that is not the script's length) and "early GLOBAL
-// TIER RECIPE REASON..." (a dish a row orders before the level it unlocks).
+// TIER RECIPE REASON..." (a dish a row orders before the level it unlocks)
+// and "keeps-icust REASON..." (the level rows leave ICustSpawn as it was).
 // "drink RECIPE" is a list rule too: in a list it shares with food it stands
 // after all the food. "places RECIPE COUNT LEAD" is the mix of the scripts:
 // the dish stands in about COUNT places of all rows (within 5 %), more than
@@ -157,15 +160,15 @@ struct Design {
     static bool readException(const std::string& line, Exception& e) {
         std::istringstream in(line);
         in >> e.kind;
-        static const std::set<std::string> kinds{"never-goal", "customers", "multiplier",
-                                                 "early",      "drops",     "mended"};
+        static const std::set<std::string> kinds{"never-goal", "customers", "multiplier", "early",
+                                                 "drops",      "mended",    "keeps-icust"};
         if (!kinds.count(e.kind)) return false;
         e.line = line;
         if (e.kind == "never-goal")
             in >> e.number;
         else if (e.kind == "mended")
             in >> e.level >> e.tier >> e.field >> e.value;
-        else
+        else if (e.kind != "keeps-icust")
             in >> e.level >> e.tier >> e.number;
         e.readable = !in.fail();
         std::getline(in, e.reason);
@@ -174,7 +177,8 @@ struct Design {
         return true;
     }
 
-    static Design load(const std::string& path) {
+    // The truck's copy, then its lines of the later exceptions file.
+    static Design load(const std::string& path, const std::string& laterPath, int truck) {
         Design d;
         std::ifstream file(path);
         if (!file.good()) d.faults.push_back("cannot read " + path);
@@ -182,79 +186,92 @@ struct Design {
         for (std::string line; std::getline(file, line);) {
             ++lineNo;
             if (line.empty() || line[0] == '#') continue;
+            d.read(line, path + " line " + std::to_string(lineNo));
+        }
+        std::ifstream later(laterPath);
+        if (!later.good()) d.faults.push_back("cannot read " + laterPath);
+        lineNo = 0;
+        for (std::string line; std::getline(later, line);) {
+            ++lineNo;
             std::istringstream in(line);
-            std::string kind;
-            in >> kind;
-            int level = 0, tier = 0;
-            if (kind == "goals") {
-                std::string codes, values;
-                Goals g;
-                in >> level >> tier >> codes >> values >> g.multiplier >> g.icust >> g.wait >>
-                    g.next >> g.first >> g.variation;
-                g.codes = csv(codes);
-                g.values = csv(values);
-                d.goals[{level, tier}] = g;
-            } else if (kind == "shape") {
-                std::string recipes;
-                Shape s;
-                in >> level >> tier >> s.customers >> s.one >> s.two >> s.three >> s.dishes >>
-                    recipes;
-                for (int r : csv(recipes)) s.recipes.insert(r);
-                d.shapes[{level, tier}] = s;
-            } else if (kind == "full") {
-                in >> level >> tier;
-                std::string rest;
-                std::getline(in, rest);
-                d.full[{level, tier}] = rest.substr(rest.find_first_not_of(' '));
-            } else if (kind == "unlock") {
-                int recipe;
-                in >> recipe >> level;
-                d.unlock[recipe] = level;
-            } else if (kind == "taught") {
-                int recipe;
-                in >> recipe;
-                d.taught.push_back(recipe);
-            } else if (kind == "grouped") {
-                d.grouped = true;
-            } else if (kind == "keeps-icust") {
-                d.keepsIcust = true;
-            } else if (kind == "last" || kind == "first" || kind == "drink") {
-                int recipe;
-                in >> recipe;
-                (kind == "last" ? d.last : kind == "first" ? d.first : d.drinks).push_back(recipe);
-            } else if (kind == "places") {
-                int recipe;
-                Places p;
-                in >> recipe >> p.count >> p.lead;
-                d.places[recipe] = p;
-            } else if (Exception e; readException(line, e)) {
-                if (!e.readable)
-                    d.faults.push_back("line " + std::to_string(lineNo) + ": cannot read \"" +
-                                       line + "\"");
-                if (e.reason.empty())
-                    d.faults.push_back("line " + std::to_string(lineNo) +
-                                       ": an exception without its reason");
-                d.exceptions.push_back(e);
-                const std::pair<int, int> key{e.level, e.tier};
-                if (e.kind == "never-goal")
-                    d.neverGoal[e.number] = e.reason;
-                else if (e.kind == "early")
-                    d.early.insert({e.level, e.tier, e.number});
-                else if (e.kind == "drops")
-                    d.drops.insert({e.level, e.tier, e.number});
-                else if (e.kind == "mended")
-                    d.mended[key][e.field] = e.value;
-                else
-                    (e.kind == "customers" ? d.come : d.multiplier)[key] = e.number;
-                continue;
-            } else {
-                for (int v; in >> v;) d.perLevel[kind].push_back(v);
-            }
-            if (in.fail() && !in.eof())
-                d.faults.push_back("line " + std::to_string(lineNo) + ": cannot read \"" + line +
-                                   "\"");
+            int number = 0;
+            if (line.empty() || line[0] == '#' || !(in >> number) || number != truck) continue;
+            std::string rest;
+            std::getline(in, rest);
+            const std::size_t from = rest.find_first_not_of(' ');
+            d.read(from == std::string::npos ? "" : rest.substr(from),
+                   laterPath + " line " + std::to_string(lineNo));
         }
         return d;
+    }
+
+    // One line of a design file; `where` names it in a fault.
+    void read(const std::string& line, const std::string& where) {
+        Design& d = *this;
+        std::istringstream in(line);
+        std::string kind;
+        in >> kind;
+        int level = 0, tier = 0;
+        if (kind == "goals") {
+            std::string codes, values;
+            Goals g;
+            in >> level >> tier >> codes >> values >> g.multiplier >> g.icust >> g.wait >> g.next >>
+                g.first >> g.variation;
+            g.codes = csv(codes);
+            g.values = csv(values);
+            d.goals[{level, tier}] = g;
+        } else if (kind == "shape") {
+            std::string recipes;
+            Shape s;
+            in >> level >> tier >> s.customers >> s.one >> s.two >> s.three >> s.dishes >> recipes;
+            for (int r : csv(recipes)) s.recipes.insert(r);
+            d.shapes[{level, tier}] = s;
+        } else if (kind == "full") {
+            in >> level >> tier;
+            std::string rest;
+            std::getline(in, rest);
+            d.full[{level, tier}] = rest.substr(rest.find_first_not_of(' '));
+        } else if (kind == "unlock") {
+            int recipe;
+            in >> recipe >> level;
+            d.unlock[recipe] = level;
+        } else if (kind == "taught") {
+            int recipe;
+            in >> recipe;
+            d.taught.push_back(recipe);
+        } else if (kind == "grouped") {
+            d.grouped = true;
+        } else if (kind == "last" || kind == "first" || kind == "drink") {
+            int recipe;
+            in >> recipe;
+            (kind == "last" ? d.last : kind == "first" ? d.first : d.drinks).push_back(recipe);
+        } else if (kind == "places") {
+            int recipe;
+            Places p;
+            in >> recipe >> p.count >> p.lead;
+            d.places[recipe] = p;
+        } else if (Exception e; readException(line, e)) {
+            if (!e.readable) d.faults.push_back(where + ": cannot read \"" + line + "\"");
+            if (e.reason.empty()) d.faults.push_back(where + ": an exception without its reason");
+            d.exceptions.push_back(e);
+            const std::pair<int, int> key{e.level, e.tier};
+            if (e.kind == "never-goal")
+                d.neverGoal[e.number] = e.reason;
+            else if (e.kind == "early")
+                d.early.insert({e.level, e.tier, e.number});
+            else if (e.kind == "drops")
+                d.drops.insert({e.level, e.tier, e.number});
+            else if (e.kind == "mended")
+                d.mended[key][e.field] = e.value;
+            else if (e.kind == "keeps-icust")
+                d.keepsIcust = true;
+            else
+                (e.kind == "customers" ? d.come : d.multiplier)[key] = e.number;
+            return;
+        } else {
+            for (int v; in >> v;) d.perLevel[kind].push_back(v);
+        }
+        if (in.fail() && !in.eof()) d.faults.push_back(where + ": cannot read \"" + line + "\"");
     }
 };
 
@@ -502,7 +519,8 @@ protected:
         cfg = dynamic_cast<TableTruckConfig*>(findTruckConfig(truck));
         ASSERT_NE(cfg, nullptr);
         cfg->Init();
-        design = Design::load(std::string(TEST_DATA_DIR) + "/" + Design::fileOf(GetParam()));
+        design = Design::load(std::string(TEST_DATA_DIR) + "/" + Design::fileOf(GetParam()),
+                              std::string(TEST_DATA_DIR) + "/design_exceptions.txt", truck);
         ASSERT_TRUE(design.faults.empty()) << design.faults.front();
         levels = getTruckLevels(truck);
         base = getLevelNumPref(truck);
@@ -670,7 +688,8 @@ TEST_P(TruckConfigVerifier, TheScriptsOrderTheDesignsMix) {
 TEST_P(TruckConfigVerifier, ReportsItsExceptions) {
     for (const Design::Exception& e : design.exceptions) {
         std::printf("[design] %s: %s\n", GetParam().name, e.line.c_str());
-        if (e.kind == "never-goal") continue;  // the goal rows are checked for it
+        // The goal rows are checked for these.
+        if (e.kind == "never-goal" || e.kind == "keeps-icust") continue;
         Plays p;
         cfg->setLevelTarget(e.level, e.tier);
         p.codes = LevelGoalType;
