@@ -164,16 +164,19 @@ bool clippedAt(const Node* n, const Vec2& p) {
     return false;
 }
 
+// The part of r inside keep; an empty box (zero size) when they do not meet.
+Rect cutTo(const Rect& r, const Rect& keep) {
+    const float x0 = std::max(r.getMinX(), keep.getMinX());
+    const float y0 = std::max(r.getMinY(), keep.getMinY());
+    const float x1 = std::min(r.getMaxX(), keep.getMaxX());
+    const float y1 = std::min(r.getMaxY(), keep.getMaxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
 // The part of world box r that n's clipping views (a scroll view, a
 // clipping node's stencil) let it draw; an empty box when none.
 Rect clipToViews(const Node* n, Rect r) {
-    const auto cut = [&r](const Rect& keep) {
-        const float x0 = std::max(r.getMinX(), keep.getMinX());
-        const float y0 = std::max(r.getMinY(), keep.getMinY());
-        const float x1 = std::min(r.getMaxX(), keep.getMaxX());
-        const float y1 = std::min(r.getMaxY(), keep.getMaxY());
-        r = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-    };
+    const auto cut = [&r](const Rect& keep) { r = cutTo(r, keep); };
     for (const Node* a = n->getParent(); a; a = a->getParent()) {
         const auto* w = dynamic_cast<const Widget*>(a);
         if (w && w->clipsChildren()) cut(worldBoundingBox(a));
@@ -220,13 +223,8 @@ bool cutAcrossScroll(const Node* n, Rect text, const Rect& view) {
     const ScrollView::Direction d = scroll->getDirection();
     if (d == ScrollView::Direction::BOTH) return false;
     if (scroll->clipsChildren()) {
-        const Rect shown = worldBoundingBox(scroll);
-        const float x0 = std::max(text.getMinX(), shown.getMinX());
-        const float y0 = std::max(text.getMinY(), shown.getMinY());
-        const float x1 = std::min(text.getMaxX(), shown.getMaxX());
-        const float y1 = std::min(text.getMaxY(), shown.getMaxY());
-        if (x1 <= x0 || y1 <= y0) return false;
-        text = Rect(x0, y0, x1 - x0, y1 - y0);
+        text = cutTo(text, worldBoundingBox(scroll));
+        if (text.size.width <= 0 || text.size.height <= 0) return false;
     }
     const bool across = text.getMinX() < view.getMinX() - kEdgeSlack ||
                         text.getMaxX() > view.getMaxX() + kEdgeSlack;
@@ -275,18 +273,6 @@ bool namedOnScreen(const Node* n, const PictureTable& pictures, const Rect& view
     return false;
 }
 
-// A tap target partly past the screen's edge (a station standing on the
-// bottom edge) still serves where what shows of it is large enough to press
-// and it carries its name there.
-bool pressableOnScreen(const Node* n, const Rect& box, const Rect& view,
-                       const PictureTable& pictures) {
-    const float across =
-        std::min(box.getMaxX(), view.getMaxX()) - std::max(box.getMinX(), view.getMinX());
-    const float up =
-        std::min(box.getMaxY(), view.getMaxY()) - std::max(box.getMinY(), view.getMinY());
-    return across >= kPressable && up >= kPressable && namedOnScreen(n, pictures, view);
-}
-
 // Boxes that share more than a sliver: a label's outline may spill a pixel.
 // How far two boxes run into each other across and up (negative: the gap).
 Size shared(const Rect& a, const Rect& b) {
@@ -297,6 +283,16 @@ Size shared(const Rect& a, const Rect& b) {
 bool overlap(const Rect& a, const Rect& b, float slack) {
     const Size s = shared(a, b);
     return s.width > slack && s.height > slack;
+}
+
+// A tap target partly past the screen's edge (a station standing on the
+// bottom edge) still serves where what shows of it is large enough to press
+// and it carries its name there.
+bool pressableOnScreen(const Node* n, const Rect& box, const Rect& view,
+                       const PictureTable& pictures) {
+    const Size shows = shared(box, view);
+    return shows.width >= kPressable && shows.height >= kPressable &&
+           namedOnScreen(n, pictures, view);
 }
 
 // Boxes that overlap or touch, with no gap a finger could tell apart.
