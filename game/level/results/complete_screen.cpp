@@ -36,6 +36,9 @@ constexpr int kMoreGameFromLevel = 10;
 constexpr int kMoreGameZ = 100;
 constexpr int kParticleZ = 100;
 constexpr int kCDPanelZ = 50;
+// The level's booster buttons and its CLOSED board hold the top left corner
+// while the result shows: the counters stand this much lower, clear of both.
+constexpr float kCountersBelowBoosterBar = 130;
 // The event row sits between the combo line and the buttons.
 const Vec2 kEventRowAt{568, 244};
 constexpr float kEventRowStep = 150;
@@ -94,6 +97,9 @@ void CompleteScreen::createPopup() {
 
     cdPanel = CommonCDPanel::create();
     addChild(cdPanel, kCDPanelZ);
+    const Vec2 lower(0, -kCountersBelowBoosterBar);
+    cdPanel->setCoinPos(cdPanel->coinBar->getPosition() + lower);
+    cdPanel->setDiamondPos(cdPanel->diamondBar->getPosition() + lower);
 
     // Earned coins already hold the combo coins; they land once, 0.7 s on.
     if (!rewarded) {

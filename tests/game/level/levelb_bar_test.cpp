@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "core/boosters.h"
+#include "core/common_cd_panel.h"
+#include "engine/node_query.h"
 #include "game/level/levelb_fixture.h"
 #include "level/booster_purchase_single.h"
+#include "level/pa_top_panel.h"
+#include "level/results/complete_screen.h"
 #include "level/results/pause_screen.h"
 
 namespace levelbtest {
@@ -250,6 +254,26 @@ TEST_F(BarTest, WithoutControllerScoresAndClosedBoardStillWork) {
     bar->RestaurantCloseEffectReset();
     EXPECT_FALSE(board->isVisible());
     EXPECT_FLOAT_EQ(board->getPositionY(), 977);
+}
+
+// The result's coin and diamond counters share the top left corner with the
+// level's booster buttons and its CLOSED board: each reads, none covers another.
+TEST_F(BarTest, TheCompleteScreensCountersStandClearOfTheBoosterBar) {
+    buildBar(plainLevel());
+    bar->RestaurantCloseEffect();
+    auto* screen = CompleteScreen::create();
+    truck->addChild(screen, 10000, kTagResultPopup);
+    runFor(1.5f);
+    auto* counters = childOf<CommonCDPanel>(screen);
+    ASSERT_NE(counters, nullptr);
+    std::vector<const Node*> barParts{bar->getClosedBoard()};
+    for (int slot = 0; slot < 3; ++slot) barParts.push_back(bar->getBoosterButton(slot));
+    for (const Node* counter : {static_cast<const Node*>(counters->coinBar),
+                                static_cast<const Node*>(counters->diamondBar)})
+        for (const Node* part : barParts)
+            EXPECT_FALSE(
+                engine::worldBoundingBox(counter).intersectsRect(engine::worldBoundingBox(part)))
+                << counter->getName() << " over " << part->getName();
 }
 
 }  // namespace
