@@ -37,6 +37,9 @@ std::vector<std::pair<int, Vec2>> QorT23_Biryani::barPositions() const {
 
 // The faluda jug builds first; the other lines follow in a frame of their own.
 void QorT23_Biryani::buildStations() {
+    // The node that times the dustbin's sound stands at the dustbin's spot.
+    soundTimer->setPosition(Vec2(1062, 303));
+    soundTimer->setLocalZOrder(1);
     setUpFaluda();
     buildPart([this] {
         setUpBiryani();
