@@ -22,5 +22,8 @@ enum class HintCook {
 // hint, which wins over the item's own time.
 float cookDuration(float itemSeconds, HintCook whileHint = HintCook::OneSecond);
 // Whether food left on a station may burn now. Asked again when the burn
-// is due, so switching on the no-burn booster mid-cook saves that food.
+// is due, where the kitchens' rule decides only at the start: a no-burn
+// booster bought on the pause screen mid-cook ("impossible to burn a dish")
+// would let food already burning burn, and food burning while a lesson
+// shows could not be saved, as the lesson takes only its own station's taps.
 bool burnAllowed();

@@ -139,7 +139,8 @@ void SlotCooker::startSlot(MSSprite* slot) {
                                  cookedTurnsBurnt(slot, float(b), burning);
                          }),
                          DelayTime::create(float(b)), CallFunc::create([this, slot, burning] {
-                             // Asked again: the no-burn booster may have come on meanwhile.
+                             // Asked again (a mend, see burnAllowed): a booster or a
+                             // lesson since the start saves the food.
                              if (!burning || !burnAllowed()) return;
                              slot->setIsBurned(true);
                              if (hooks.onBurnt)

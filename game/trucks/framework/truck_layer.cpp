@@ -433,7 +433,8 @@ void TruckLayer::burnedStep(MSSprite* item, MSSprite* bar) {
     }
     bar->stopAllActions();
     if (!burnAllowed()) {
-        // The no-burn booster came on while the food waited: it stays ready.
+        // The no-burn booster or a lesson came on while the food waited: it
+        // stays ready (a mend, see burnAllowed).
         BurnEffectStopCommon(bar);
         bar->runAction(EaseBackIn::create(ScaleTo::create(0.2f, 0)));
         return;

@@ -147,7 +147,9 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-constexpr TruckSwitches kSwitches = kGlobalTableSwitches;
+// Global unlock levels and level rows; the level rows leave ICustSpawn as it was.
+constexpr TruckSwitches kSwitches{
+    .unlockLevels = LevelKey::Global, .levelTables = LevelKey::Global, .writesICustSpawn = false};
 
 const TruckTables kTables{10,    30,           kItems,  kRecipes, kKeys,    kExtra,
                           kHard, kKeyStations, kLevels, kOrders,  kSwitches};

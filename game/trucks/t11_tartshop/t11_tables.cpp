@@ -149,8 +149,9 @@ const OrderRow kOrders[] = {
 // clang-format on
 
 // Unlock levels, key stations and level rows are written with the truck's own
-// level numbers 1..30; the level base is added when a number is read.
-constexpr TruckSwitches kSwitches{};
+// level numbers 1..30; the level base is added when a number is read. The
+// level rows leave ICustSpawn as it was.
+constexpr TruckSwitches kSwitches{.writesICustSpawn = false};
 
 const TruckTables kTables{11,    30,           kItems,  kRecipes, kKeys,    kExtra,
                           kHard, kKeyStations, kLevels, kOrders,  kSwitches};

@@ -39,11 +39,12 @@ public:
 
 private:
     friend class KitchenScene<QorT16_Spiral, QorT16_Cfg>;
-    // The scenery, the bars and the juice build in one frame, the spiral
-    // fries in the next, then the soup, the confit, the tap lists and the
-    // lessons.
+    // A thrown dish lifts its food with it. The scenery, the bars and the
+    // juice build in one frame, the spiral fries in the next, then the soup,
+    // the confit, the tap lists and the lessons.
     QorT16_Spiral()
-        : KitchenScene(16, {.barsWithStations = true,
+        : KitchenScene(16, {.dustbinLiftsChildren = true,
+                            .barsWithStations = true,
                             .decorationsWithStations = true,
                             .servesWithStations = true}) {}
     // The framed set-up

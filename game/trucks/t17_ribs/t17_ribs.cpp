@@ -62,6 +62,9 @@ std::vector<std::pair<int, Vec2>> QorT17_Ribs::barPositions() const {
 }
 
 void QorT17_Ribs::buildStations() {
+    // The node that times the dustbin's sound stands at the dustbin's spot.
+    soundTimer->setPosition(Vec2(1040, 318));
+    soundTimer->setLocalZOrder(5);
     setupCoffee();
     setupPC();
     setupRibs();

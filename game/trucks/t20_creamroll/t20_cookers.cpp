@@ -204,6 +204,9 @@ void QorT20_CreamRoll::setupKebab() {
         storageOf(cfg(), "QorT20_KBPaneerRaw", 6, Vec2(621, 65), 8, kPaneerStorage, 7, {}, 1);
     veggieStorage =
         storageOf(cfg(), "QorT20_KBVegieRaw", 8, Vec2(371, 66), 8, kVeggieStorage, 8, {}, 1);
+    // Raw skewers wait to be grilled: unlike the roll's fillings they are
+    // no food ready to go on a dish.
+    for (MSSprite* raw : {paneerStorage, veggieStorage}) raw->setIsItemReady(false);
     const Vec2 stickAt[4] = {Vec2(387, 196), Vec2(461, 197), Vec2(531, 196), Vec2(599, 196)};
     stickTurns = {10, 5, 0, -5};
     for (int j = 0; j < 4; ++j) {

@@ -62,8 +62,11 @@ std::vector<std::pair<int, Vec2>> QorT20_CreamRoll::barPositions() const {
             {kFirstPan + 2, {929, 325}}};
 }
 
-// The kebab line builds in a frame of its own.
+// The kebab line builds in a frame of its own. The node that times the
+// dustbin's sound stands at the kitchen's left.
 void QorT20_CreamRoll::buildStations() {
+    soundTimer->setPosition(Vec2(72, 374));
+    soundTimer->setLocalZOrder(4);
     setupJuice();
     setupPastry();
     setupRoll();

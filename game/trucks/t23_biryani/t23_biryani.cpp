@@ -21,13 +21,13 @@
 using namespace engine;
 using namespace t23parts;
 
-// The truck's ten sounds, and the dustbin's throw, loaded with them so that
-// the first throw does not wait for its sound.
+// The truck's ten sounds. The dustbin's throw plays without a preload: the
+// sound layer loads it on its first play.
 std::vector<std::string> QorT23_Biryani::truckSounds() const {
-    return {"dustbin throw.mp3",    "extra item add.mp3",      "pick 1_common.mp3",
-            "pick 2_common.mp3",    "pick 3_common.mp3",       "pick 4_common.mp3",
-            "cream add.mp3",        "mixer run_truck 1.mp3",   "noodles boil_truck 2.mp3",
-            "deep fry_truck 1.mp3", "DUSTBIN THROW_COMMON.mp3"};
+    return {"dustbin throw.mp3",   "extra item add.mp3",    "pick 1_common.mp3",
+            "pick 2_common.mp3",   "pick 3_common.mp3",     "pick 4_common.mp3",
+            "cream add.mp3",       "mixer run_truck 1.mp3", "noodles boil_truck 2.mp3",
+            "deep fry_truck 1.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT23_Biryani::barPositions() const {
@@ -37,6 +37,9 @@ std::vector<std::pair<int, Vec2>> QorT23_Biryani::barPositions() const {
 
 // The faluda jug builds first; the other lines follow in a frame of their own.
 void QorT23_Biryani::buildStations() {
+    // The node that times the dustbin's sound stands at the dustbin's spot.
+    soundTimer->setPosition(Vec2(1062, 303));
+    soundTimer->setLocalZOrder(1);
     setUpFaluda();
     buildPart([this] {
         setUpBiryani();
@@ -155,6 +158,8 @@ void QorT23_Biryani::setUpCake() {
     mixer.item = 6;
     mixer.supply = &cream;
     mixer.barScale = 1.0f;
+    // Its pictures keep their looks through a reset: the cream made shows on.
+    mixer.reset = SlotReset::NoChildren;
     mixer.tap = [this](MSSprite* m) { creamOrMix(m); };
     // At rest the blades stop and the whirl of cream stops and goes; the
     // cream made stays.

@@ -388,6 +388,26 @@ TEST_F(SpiralKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
     EXPECT_EQ(played("pick 1_common.mp3") - beforeServe, 1);
 }
 
+// A thrown plate flies drawn above the kitchen with what lies on it: its
+// pictures are lifted with it and set back once it lands.
+TEST_F(SpiralKitchenTest, AThrownPlateFliesAboveTheKitchenWithItsFood) {
+    build();
+    fryOntoPlate();
+    MSSprite* plate = station(id::kConfitPlate);
+    ASSERT_GE(plate->getActionStep(), 1);
+    ASSERT_FALSE(plate->getChildren().empty());
+    doubleTap(plate);
+    step(2);
+    EXPECT_EQ(plate->getGlobalZOrder(), 1.0f);
+    for (engine::Node* c : plate->getChildren())
+        EXPECT_EQ(c->getGlobalZOrder(), 1.0f) << c->getTag();
+    runFor(0.5f);
+    EXPECT_EQ(plate->getActionStep(), 0) << "thrown away";
+    EXPECT_EQ(plate->getGlobalZOrder(), 0.0f);
+    for (engine::Node* c : plate->getChildren())
+        EXPECT_EQ(c->getGlobalZOrder(), 0.0f) << c->getTag();
+}
+
 // The juice machine reset while it pours stands empty and still: its
 // glass's juice back to empty, the pour stopped.
 TEST_F(SpiralKitchenTest, TheJuiceMachineResetWhilePouringStandsEmpty) {

@@ -64,6 +64,19 @@ TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps
     EXPECT_EQ(station(19)->getReceipe(), 506);
 }
 
+// The roll's four storages hold food ready to go on a dish; the raw skewers
+// wait for the grill and are not ready.
+TEST_F(CreamRollKitchenTest, OnlyTheRollStoragesStandReady) {
+    build();
+    for (int id : {kMeatStorage, kShellStorage, kEggStorage, kSpinachStorage})
+        EXPECT_TRUE(station(id)->getIsItemReady()) << id;
+    for (int id : {kPaneerStorage, kVeggieStorage}) {
+        MSSprite* raw = kitchen->getStations().sprite(id);
+        ASSERT_NE(raw, nullptr) << id;
+        EXPECT_FALSE(raw->getIsItemReady()) << id;
+    }
+}
+
 TEST_F(CreamRollKitchenTest, TheMeatGoesOnlyOnAShellLaidFirst) {
     build();
     tap(station(kMeatStorage));
