@@ -21,9 +21,11 @@
 #include "trucks/framework/stacked_layers.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
+#include "trucks/t06_fishshop/t6_station_ids.h"
 
 using namespace engine;
 using namespace t6parts;
+using namespace t6station;
 
 namespace {
 
@@ -67,20 +69,20 @@ void bob(Node* n) {
 }
 
 // The cookie plates and the juice glasses, from slot 0.
-const SpriteRowSpec kCookiePlates{"T6_JellyPlate1.png",
-                                  {Vec2(1006, 188), Vec2(973, 265), Vec2(937, 330)},
-                                  {1.0f, 0.95f, 0.9f},
-                                  27,
-                                  {8, 7, 6},
-                                  11,
-                                  0};
-const SpriteRowSpec kJuiceGlasses{"T6_JCGlass1.png",
-                                  {Vec2(248, 47), Vec2(330, 47), Vec2(415, 47)},
-                                  {1.0f, 1.0f, 1.0f},
-                                  31,
-                                  {9, 8, 7},
-                                  2,
-                                  0};
+const SpriteRowSpec kCookiePlates{.picture = "T6_JellyPlate1.png",
+                                  .at = {Vec2(1006, 188), Vec2(973, 265), Vec2(937, 330)},
+                                  .scale = {1.0f, 0.95f, 0.9f},
+                                  .firstIdentity = t6station::kCookiePlate1,
+                                  .z = {8, 7, 6},
+                                  .item = 11,
+                                  .firstSlot = 0};
+const SpriteRowSpec kJuiceGlasses{.picture = "T6_JCGlass1.png",
+                                  .at = {Vec2(248, 47), Vec2(330, 47), Vec2(415, 47)},
+                                  .scale = {1.0f, 1.0f, 1.0f},
+                                  .firstIdentity = t6station::kJuiceGlass1,
+                                  .z = {9, 8, 7},
+                                  .item = 2,
+                                  .firstSlot = 0};
 
 // Cooked food drops onto its plate piece by piece.
 Plating::Params dropOnto(SpriteRow plates, int part) {
@@ -99,9 +101,9 @@ std::vector<std::string> T6_FishShop::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> T6_FishShop::barPositions() const {
-    return {{7, {76, 242}},   {8, {123, 314}},   {9, {165, 384}},
-            {16, {512, 93}},  {17, {903, 205}},  {18, {879, 281}},
-            {19, {854, 347}}, {26, {1095, 115}}, {30, {57, 91}}};
+    return {{kSandwichOven1, {76, 242}}, {kSandwichOven2, {123, 314}}, {kSandwichOven3, {165, 384}},
+            {kRiceMaker, {512, 93}},     {kGriller1, {903, 205}},      {kGriller2, {879, 281}},
+            {kGriller3, {854, 347}},     {kCookieOven, {1095, 115}},   {kJuiceMachine, {57, 91}}};
 }
 
 // Every set-up in the bars' frame: the juice machine's bubbles run from the
@@ -128,7 +130,7 @@ std::vector<std::vector<MSSprite*>> T6_FishShop::tapOrder() const {
 
 void T6_FishShop::setupCookie() {
     if (!owned(506)) return;
-    cookieOven = stationSprite(playArea, "T6_Oven1.png", Vec2(1037, 76), 9, 0, 26);
+    cookieOven = stationSprite(playArea, "T6_Oven1.png", Vec2(1037, 76), 9, 0, kCookieOven);
     layerOn(cookieOven, "T6_Oven2.png", 1, kCookie, false);
     layerOn(cookieOven, "T6_Oven3.png", 1, slot::kKeep)->setName("Open");
     layerOn(cookieOven, "T6_Oven4.png", 1, kDoorClosed, false)->setName("Close");
@@ -244,8 +246,8 @@ void T6_FishShop::setupFish() {
         // The design hides an empty slot and shows it when a fish goes on; it
         // stays shown here, as the griller's placeholder pictures
         // (T6_FishGrill1-5) draw as a glow: hidden slots would show no griller.
-        MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k, 17 + k,
-                                       grillScale[k]);
+        MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k,
+                                       kGriller1 + k, grillScale[k]);
         // The fish turns and sizzles about its tail end.
         const Vec2 fishPivot(0.8f, 0.2f);
         cornerLayer(slot, "T6_FishGrill7.png", Vec2(), 1, slot::kRaw, false, fishPivot);
@@ -256,8 +258,8 @@ void T6_FishShop::setupFish() {
         emitter(slot, BurnPlistData, smokeAt, 5, 0.9f, slot::kSmoke, false);
         grillerSlots[k] = slot;
 
-        MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k, 20 + k,
-                                        plateScale[k]);
+        MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k,
+                                        kSizzlerPlate1 + k, plateScale[k]);
         // The rice grows in about its own point of the plate.
         cornerLayer(plate, "T6_FishPlate2.png", Vec2(0, 0), 1, kRice, false, Vec2(0.35f, 0.55f));
         for (int n = 3; n <= 6; ++n) {
@@ -271,17 +273,20 @@ void T6_FishShop::setupFish() {
     lockSlotsAbove(sizzlerPlates, cfg(), 4);
     for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
 
-    vegetableStorage = storageOf(cfg(), "T6_FishVeggi", 10, Vec2(572, 309), 9, 14, 10, {}, 1);
+    vegetableStorage =
+        storageOf(cfg(), "T6_FishVeggi", 10, Vec2(572, 309), 9, kVegetableStorage, 10, {}, 1);
     if (owned(508)) {
-        riceStorage = storageOf(cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, 15, 14, {}, 1);
+        riceStorage =
+            storageOf(cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, kRiceStorage, 14, {}, 1);
         for (int k = 0; k < 3; ++k) {
             MSSprite* portion =
                 layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 1 ? 2 : 1, -1, false);
-            portion->setAll(k, 23 + k, false, false, false, 0, -1);
+            portion->setAll(k, kRicePortion1 + k, false, false, false, 0, -1);
             ricePortions[k] = portion;
         }
         lockSlotsAbove(ricePortions, cfg(), 14);
-        riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, 16);
+        riceMaker =
+            stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, kRiceMaker);
         riceMaker->setIsItemReady(true);
         for (int n = 2; n <= 8; ++n) {
             if (n == 7) continue;
@@ -329,7 +334,7 @@ void T6_FishShop::setupFish() {
         options.stock = &riceStock;
         riceLine = BatchMachine(this, cfg(), 14, riceMaker, {}, hooks, options);
     }
-    fishStorage = storageOf(cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, 13, -1, {}, 1);
+    fishStorage = storageOf(cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, kFishStorage, -1, {}, 1);
     hopping(fishStorage, {3, 4, 5, 6});
     fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
                       vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
@@ -381,7 +386,7 @@ void T6_FishShop::RiceMachineAction() {
 
 void T6_FishShop::setupJuice() {
     if (!owned(505)) return;
-    juiceMachine = stationSprite(playArea, "T6_JCMC1.png", Vec2(127, 82), 1, 0, 30);
+    juiceMachine = stationSprite(playArea, "T6_JCMC1.png", Vec2(127, 82), 1, 0, kJuiceMachine);
     for (int n = 2; n <= 23; ++n) {
         MSSprite* part = layerOn(juiceMachine, numbered("T6_JCMC", n), 1, slot::kKeep);
         if (n >= 5 && n <= 10) jitter(part);
@@ -451,8 +456,8 @@ void T6_FishShop::setupSandwich() {
     const Vec2 plateAt[3] = {Vec2(421, 166), Vec2(440, 257), Vec2(454, 332)};
     const float plateScale[3] = {1.0f, 0.9f, 0.85f};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* slot =
-            stationSprite(playArea, "T6_SWMachine1.png", ovenAt[k], 9 - k, k, 7 + k, ovenScale[k]);
+        MSSprite* slot = stationSprite(playArea, "T6_SWMachine1.png", ovenAt[k], 9 - k, k,
+                                       kSandwichOven1 + k, ovenScale[k]);
         // Pictures 2 to 10 in their order, one over the other: the heat, the
         // bread's three looks, the doors (6 and 10 closed, 7 and 9 open)
         // around the body (8).
@@ -473,8 +478,8 @@ void T6_FishShop::setupSandwich() {
         emitter(slot, BurnPlistData, Vec2(100, 75), 5, 0.55f, slot::kSmoke, false);
         ovenSlots[k] = slot;
 
-        MSSprite* plate =
-            stationSprite(playArea, "T6_SWPlate1.png", plateAt[k], 9 - k, k, 10 + k, plateScale[k]);
+        MSSprite* plate = stationSprite(playArea, "T6_SWPlate1.png", plateAt[k], 9 - k, k,
+                                        kSandwichPlate1 + k, plateScale[k]);
         layerOn(plate, "T6_SWPlate2.png", 1, kBread, false);
         layerOn(plate, "T6_SWPlate3.png", 1, kSalmon, false);
         layerOn(plate, "T6_SWPlate4.png", 1, kCheese, false);
@@ -482,10 +487,12 @@ void T6_FishShop::setupSandwich() {
     }
     lockSlotsAbove(ovenSlots, cfg(), 0);
     lockSlotsAbove(sandwichPlates, cfg(), 3);
-    breadStorage = storageOf(cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, 4, -1, {}, 1);
-    cheeseStorage = storageOf(cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, 5, 12, {}, 1);
+    breadStorage =
+        storageOf(cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, kBreadStorage, -1, {}, 1);
+    cheeseStorage =
+        storageOf(cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, kCheeseStorage, 12, {}, 1);
     hopping(cheeseStorage, {2, 3, 4, 5, 6, 7});
-    salmonStorage = storageOf(cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, 6, 7, {}, 1);
+    salmonStorage = storageOf(cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, kSalmonStorage, 7, {}, 1);
     hopping(salmonStorage, {3, 4, 5, 6, 7});
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,

@@ -8,9 +8,11 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
+#include "trucks/t06_fishshop/t6_station_ids.h"
 
 using namespace engine;
 using namespace t6parts;
+using namespace t6station;
 
 namespace {
 
@@ -133,31 +135,31 @@ void T6_FishShop::buildTutorials() {
     // clang-format off
     scripts = {
         {501, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 4, .target = at(&breadStorage), .showMessage = true, .message = sandwich, .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = kBreadStorage, .target = at(&breadStorage), .showMessage = true, .message = sandwich, .highlightSeat = 0},
             {.target = at(&ovenSlots[0]), .offsetY = 20, .showHand = false, .showCircle = false},
-            {.hintIdentity = 7, .target = at(&ovenSlots[0]), .offsetY = 20},
-            {.hintIdentity = 10, .target = at(&sandwichPlates[0]), .message = "", .title = "", .highlightSeat = 0},
-            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 31, .target = at(&juiceGlasses[0]), .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = kSandwichOven1, .target = at(&ovenSlots[0]), .offsetY = 20},
+            {.hintIdentity = kSandwichPlate1, .target = at(&sandwichPlates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = kJuiceGlass1, .target = at(&juiceGlasses[0]), .message = "", .title = "", .highlightSeat = 2},
         }},
         {507, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&fishStorage), .showMessage = true, .message = sizzler, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = kFishStorage, .target = at(&fishStorage), .showMessage = true, .message = sizzler, .highlightSeat = 3},
             {.target = at(&grillerSlots[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 17, .target = at(&grillerSlots[0]), .scale = 0.7f},
-            {.hintIdentity = 20, .target = at(&sizzlerPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = kGriller1, .target = at(&grillerSlots[0]), .scale = 0.7f},
+            {.hintIdentity = kSizzlerPlate1, .target = at(&sizzlerPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {508, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&fishStorage), .offsetY = 30, .showMessage = true, .message = rice, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = kFishStorage, .target = at(&fishStorage), .offsetY = 30, .showMessage = true, .message = rice, .highlightSeat = 3},
             {.target = at(&grillerSlots[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 17, .target = at(&grillerSlots[0]), .scale = 0.7f},
-            {.hintIdentity = 16, .target = at(&riceMaker), .offsetX = -10, .offsetY = 10},
+            {.hintIdentity = kGriller1, .target = at(&grillerSlots[0]), .scale = 0.7f},
+            {.hintIdentity = kRiceMaker, .target = at(&riceMaker), .offsetX = -10, .offsetY = 10},
             {.target = at(&riceMaker), .offsetX = -10, .offsetY = 10, .showHand = false, .showCircle = false},
-            {.hintIdentity = 15, .target = at(&riceStorage), .scale = 0.7f},
-            {.hintIdentity = 20, .target = at(&sizzlerPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = kRiceStorage, .target = at(&riceStorage), .scale = 0.7f},
+            {.hintIdentity = kSizzlerPlate1, .target = at(&sizzlerPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {506, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 26, .target = at(&cookieOven), .showMessage = true, .message = cookie, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = kCookieOven, .target = at(&cookieOven), .showMessage = true, .message = cookie, .highlightSeat = 3},
             {.target = at(&cookieOven), .showHand = false, .showCircle = false},
-            {.hintIdentity = 27, .target = at(&cookiePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = kCookiePlate1, .target = at(&cookiePlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
     };
     // clang-format on

@@ -22,9 +22,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t07_burger/t7_cfg.h"
 #include "trucks/t07_burger/t7_kitchen_parts.h"
+#include "trucks/t07_burger/t7_station_ids.h"
 
 using namespace engine;
 using namespace t7parts;
+using namespace t7station;
 
 namespace {
 
@@ -62,22 +64,22 @@ MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
 
 // The glasses and the bowls, numbered from slot 0, stand on their bottom
 // edge at scale 0 until filled.
-const SpriteRowSpec kJuiceGlasses{"T7MB_JuiceGlass1.png",
-                                  {Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)},
-                                  {0, 0, 0},
-                                  5,
-                                  {8, 9, 10},
-                                  -1,
-                                  0,
-                                  {0.5f, 0}};
-const SpriteRowSpec kSoupBowls{"T7MB_SoupBowl1.png",
-                               {Vec2(1016, 124), Vec2(975, 205), Vec2(935, 282)},
-                               {0, 0, 0},
-                               9,
-                               {12, 11, 10},
-                               9,
-                               0,
-                               {0.5f, 0}};
+const SpriteRowSpec kJuiceGlasses{.picture = "T7MB_JuiceGlass1.png",
+                                  .at = {Vec2(175, 238), Vec2(145, 184), Vec2(111, 131)},
+                                  .scale = {0, 0, 0},
+                                  .firstIdentity = t7station::kJuiceGlass1,
+                                  .z = {8, 9, 10},
+                                  .item = -1,
+                                  .firstSlot = 0,
+                                  .anchor = {0.5f, 0}};
+const SpriteRowSpec kSoupBowls{.picture = "T7MB_SoupBowl1.png",
+                               .at = {Vec2(1016, 124), Vec2(975, 205), Vec2(935, 282)},
+                               .scale = {0, 0, 0},
+                               .firstIdentity = t7station::kSoupBowl1,
+                               .z = {12, 11, 10},
+                               .item = 9,
+                               .firstSlot = 0,
+                               .anchor = {0.5f, 0}};
 
 }  // namespace
 
@@ -91,8 +93,9 @@ std::vector<std::string> T7_Burger::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> T7_Burger::barPositions() const {
-    return {{4, {124, 427}},  {8, {1089, 145}}, {12, {329, 203}}, {13, {353, 283}},
-            {14, {372, 354}}, {21, {793, 188}}, {22, {781, 262}}, {23, {770, 335}}};
+    return {{kJuicePot, {124, 427}},  {kSoupPot, {1089, 145}},  {kTacosPan1, {329, 203}},
+            {kTacosPan2, {353, 283}}, {kTacosPan3, {372, 354}}, {kGrill1, {793, 188}},
+            {kGrill2, {781, 262}},    {kGrill3, {770, 335}}};
 }
 
 // The juicer and the tacos line, then in a frame of their own the grill line,
@@ -125,7 +128,7 @@ std::vector<std::vector<MSSprite*>> T7_Burger::tapOrder() const {
 
 void T7_Burger::setupJuice() {
     if (!owned(510)) return;
-    juicePot = stationSprite(playArea, "T7MB_JuicePot1.png", Vec2(174, 301), 7, 0, 4);
+    juicePot = stationSprite(playArea, "T7MB_JuicePot1.png", Vec2(174, 301), 7, 0, kJuicePot);
     juicePot->setAnchorPoint(Vec2(0.5f, 0));
     for (int i = 2; i <= 5; ++i) {
         layerOn(juicePot, numbered("T7MB_JuicePot", i), 1, slot::kKeep);
@@ -178,8 +181,8 @@ void T7_Burger::setupTacos() {
     const Vec2 panAt[3] = {Vec2(269, 184), Vec2(295, 262), Vec2(320, 334)};
     const Vec2 plateAt[3] = {Vec2(419, 175), Vec2(435, 267), Vec2(447, 349)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "T7MB_TacosPan1.png", panAt[i], 11 - i, i, 12 + i,
-                                      l.cookerScale[i]);
+        MSSprite* pan = stationSprite(playArea, "T7MB_TacosPan1.png", panAt[i], 11 - i, i,
+                                      kTacosPan1 + i, l.cookerScale[i]);
         for (int a = 2; a <= 33; ++a) {
             const int tag = a <= 16   ? slot::kRaw
                             : a <= 31 ? slot::kCooked
@@ -193,7 +196,7 @@ void T7_Burger::setupTacos() {
     }
     for (int j = 0; j < 3; ++j) {
         MSSprite* plate = stationSprite(playArea, "T7MB_TacosPlate1.png", plateAt[j], 11 - j, j,
-                                        15 + j, l.plateScale[j]);
+                                        kTacosPlate1 + j, l.plateScale[j]);
         for (int a = 2; a <= 11; ++a) {
             const int tag = a == 6 || a == 7 ? kMozzarella
                             : a == 11        ? kSauce
@@ -206,12 +209,16 @@ void T7_Burger::setupTacos() {
     // The storage stands past the screen's bottom edge: its top part shows and takes the taps.
     MSSprite* stand = createTPSprite(playArea, "T7MB_TacosRawStand1.png", Vec2(184, -92), 2);
     stand->setAnchorPoint(Vec2(0.5f, 0));
-    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, -92), 2, 0, 18);
+    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, -92), 2, 0, kTacosStorage);
     l.storage->setAnchorPoint(Vec2(0.5f, 0));
     l.storage->setIsItemReady(true);
     for (int a = 2; a <= 10; ++a) layerOn(l.storage, numbered("T7MB_TacosRaw", a), 1, slot::kKeep);
-    const ToppingSpot toppings[2] = {{"T7MB_TacosMozzarella", Vec2(354, 62), 19, 7, 7},
-                                     {"T7MB_TacosSauce", Vec2(510, 70), 20, 10, 7}};
+    // clang-format off
+    const ToppingSpot toppings[2] = {
+        {.stem = "T7MB_TacosMozzarella", .at = Vec2(354, 62), .identity = kMozzarellaStorage, .item = 7, .layers = 7},
+        {.stem = "T7MB_TacosSauce", .at = Vec2(510, 70), .identity = kSauceStorage, .item = 10, .layers = 7},
+    };
+    // clang-format on
     for (int k = 0; k < 2; ++k) l.toppings[k] = toppingStation(playArea, toppings[k]);
     tacosSprites = {l.toppings[1], l.toppings[0], l.storage,   l.cookers[0], l.cookers[1],
                     l.cookers[2],  l.plates[0],   l.plates[1], l.plates[2]};
@@ -296,7 +303,7 @@ void T7_Burger::setupBurger() {
     const Vec2 plateAt[3] = {Vec2(713, 166), Vec2(698, 252), Vec2(685, 338)};
     for (int i = 0; i < 3; ++i) {
         MSSprite* grill = stationSprite(playArea, "T7MB_BurgerGrill0.png", grillAt[i], 11 - i, i,
-                                        21 + i, l.cookerScale[i]);
+                                        kGrill1 + i, l.cookerScale[i]);
         layerOn(grill, "T7MB_BurgerGrill1.png", 3, slot::kKeep);
         flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", 1, kGlow));
         emitter(grill, "T7_GrillFire.plist", Vec2(96, 53), 1, 1, kFire, true);
@@ -309,7 +316,7 @@ void T7_Burger::setupBurger() {
     }
     for (int j = 0; j < 3; ++j) {
         MSSprite* plate = stationSprite(playArea, "T7MB_BurgerPlate0.png", plateAt[j], 11 - j, j,
-                                        24 + j, l.plateScale[j]);
+                                        kBurgerPlate1 + j, l.plateScale[j]);
         for (int a = 1; a <= 7; ++a) {
             const int tag = a == 1             ? slot::kKeep
                             : a == 3 || a == 6 ? kCabbage
@@ -320,11 +327,16 @@ void T7_Burger::setupBurger() {
         l.plates[j] = plate;
     }
     createTPSprite(playArea, "T7MB_BurgerRawStand.png", Vec2(785, 26), 5);
-    l.storage = stationSprite(playArea, "T7MB_BurgerRaw1.png", Vec2(785, 26), 12, 0, 27);
+    l.storage =
+        stationSprite(playArea, "T7MB_BurgerRaw1.png", Vec2(785, 26), 12, 0, kBurgerStorage);
     l.storage->setIsItemReady(true);
     for (int a = 2; a <= 7; ++a) layerOn(l.storage, numbered("T7MB_BurgerRaw", a), 1, slot::kKeep);
-    const ToppingSpot toppings[2] = {{"T7MB_BCabbag", Vec2(565, 190), 28, 8, 3},
-                                     {"T7MB_BCheese", Vec2(569, 306), 29, 11, 7}};
+    // clang-format off
+    const ToppingSpot toppings[2] = {
+        {.stem = "T7MB_BCabbag", .at = Vec2(565, 190), .identity = kCabbageStorage, .item = 8, .layers = 3},
+        {.stem = "T7MB_BCheese", .at = Vec2(569, 306), .identity = kCheeseStorage, .item = 11, .layers = 7},
+    };
+    // clang-format on
     for (int k = 0; k < 2; ++k) l.toppings[k] = toppingStation(playArea, toppings[k]);
     burgerSprites = {l.cookers[0], l.cookers[1], l.cookers[2],  l.plates[0],  l.plates[1],
                      l.plates[2],  l.storage,    l.toppings[0], l.toppings[1]};
@@ -389,7 +401,7 @@ void T7_Burger::setupBurger() {
 void T7_Burger::setupSoup() {
     if (!owned(501)) return;
     createTPSprite(playArea, "T7MB_SoupStand.png", Vec2(1006, 15), 13);
-    soupPot = stationSprite(playArea, "T7MB_SoupPot1.png", Vec2(1024, 74), 13, 0, 8);
+    soupPot = stationSprite(playArea, "T7MB_SoupPot1.png", Vec2(1024, 74), 13, 0, kSoupPot);
     soupPot->setIsItemReady(true);
     // The bubbling surface lies by its corner at (34, 82), along the pot's top.
     cornerLayer(soupPot, "T7MB_SoupPot2.png", Vec2(34, 82), 3, slot::kKeep, true)

@@ -15,9 +15,11 @@
 #include "trucks/t07_burger/t7_burger.h"
 #include "trucks/t07_burger/t7_cfg.h"
 #include "trucks/t07_burger/t7_kitchen_parts.h"
+#include "trucks/t07_burger/t7_station_ids.h"
 
 using namespace engine;
 using namespace t7parts;
+using namespace t7station;
 
 namespace {
 
@@ -184,11 +186,11 @@ void T7_Burger::buildTutorials() {
         const float glassUp = glass0 ? glass0->getContentSize().height / 2 : 0;
         // clang-format off
             scripts.push_back({502, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 27, .target = at(burger.storage), .showMessage = true, .message = "Customer wants a Burger. Let's get cooking!", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = kBurgerStorage, .target = at(burger.storage), .showMessage = true, .message = "Customer wants a Burger. Let's get cooking!", .highlightSeat = 0},
             {.target = at(burger.cookers[0]), .scale = 1, .showHand = false, .showCircle = false},
-            {.hintIdentity = 21, .target = at(burger.cookers[0]), .scale = 1},
-            {.hintIdentity = 24, .target = at(burger.plates[0]), .message = "", .title = "", .highlightSeat = 0},
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 5, .target = at(glass0), .offsetY = glassUp, .showMessage = true, .message = "Customer wants a Drink!", .highlightSeat = 1},
+            {.hintIdentity = kGrill1, .target = at(burger.cookers[0]), .scale = 1},
+            {.hintIdentity = kBurgerPlate1, .target = at(burger.plates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = kJuiceGlass1, .target = at(glass0), .offsetY = glassUp, .showMessage = true, .message = "Customer wants a Drink!", .highlightSeat = 1},
         }});
         // clang-format on
     }
@@ -196,10 +198,10 @@ void T7_Burger::buildTutorials() {
         const float rawUp = tacos.storage->getContentSize().height - 10;
         // clang-format off
         scripts.push_back({506, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 18, .target = at(tacos.storage), .offsetY = rawUp, .showMessage = true, .message = "Customer wants a Tacos. Let's get cooking!", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = kTacosStorage, .target = at(tacos.storage), .offsetY = rawUp, .showMessage = true, .message = "Customer wants a Tacos. Let's get cooking!", .highlightSeat = 3},
             {.target = at(tacos.cookers[0]), .offsetY = -20, .scale = 1, .showHand = false, .showCircle = false},
-            {.hintIdentity = 12, .target = at(tacos.cookers[0]), .scale = 1},
-            {.hintIdentity = 15, .target = at(tacos.plates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = kTacosPan1, .target = at(tacos.cookers[0]), .scale = 1},
+            {.hintIdentity = kTacosPlate1, .target = at(tacos.plates[0]), .message = "", .title = "", .highlightSeat = 3},
         }});
         // clang-format on
     }

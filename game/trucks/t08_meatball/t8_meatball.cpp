@@ -21,9 +21,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
+#include "trucks/t08_meatball/t8_station_ids.h"
 
 using namespace engine;
 using namespace t8parts;
+using namespace t8station;
 
 namespace {
 
@@ -108,8 +110,9 @@ std::vector<std::string> T8_Meatball::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> T8_Meatball::barPositions() const {
-    return {{4, {1102, 173}}, {11, {853, 168}}, {12, {827, 248}}, {13, {805, 327}},
-            {17, {36, 57}},   {25, {274, 154}}, {26, {303, 240}}, {27, {327, 326}}};
+    return {{kJuicer, {1102, 173}},      {kMeatballPan1, {853, 168}}, {kMeatballPan2, {827, 248}},
+            {kMeatballPan3, {805, 327}}, {kPastryPan, {36, 57}},      {kPumpkinPan1, {274, 154}},
+            {kPumpkinPan2, {303, 240}},  {kPumpkinPan3, {327, 326}}};
 }
 
 // The pumpkin line builds in a frame of its own, after the others.
@@ -141,7 +144,7 @@ Animation* juicerFrames(int n, int last) {
 
 void T8_Meatball::setupJuice() {
     if (!owned(509)) return;
-    juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, 4);
+    juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, kJuicer);
     juicer->setIgnoreAnchorPointForPosition(true);
     // The juice that rises in the machine and the stream poured into it (both
     // flat until a pour), its body, its idle and pouring parts. The machine's
@@ -165,7 +168,7 @@ void T8_Meatball::setupJuice() {
     for (int i = 0; i < 3; ++i) {
         // An empty glass stands at scale 0: out of sight, yet open to a pour.
         MSSprite* glass =
-            stationSprite(playArea, "T8MBJuiceGlass1.png", homes[i], 9 - i, i, 5 + i, 0);
+            stationSprite(playArea, "T8MBJuiceGlass1.png", homes[i], 9 - i, i, kJuiceGlass1 + i, 0);
         // The design lays the glass's pictures by their corner, each the
         // glass's size; the smaller placeholder drink stands centred in it.
         layerOn(glass, "T8MBJuiceGlass2.png", 1, kJuice, false);
@@ -234,17 +237,21 @@ const Vec2 kPiecePivots[4] = {{0.52f, 0.65f}, {0.35f, 0.5f}, {0.6f, 0.4f}, {0.48
 void T8_Meatball::setupMeatball() {
     if (!owned(501)) return;
     Line& l = meatball;
-    const StorageSpot storages[3] = {{"MBRaw", Vec2(843, 59), 10, 8, 6, 3},
-                                     {"MBCabbage", Vec2(778, 182), 5, 9, 9, 3},
-                                     {"MBRice", Vec2(740, 302), 5, 10, 12, 4}};
+    // clang-format off
+    const StorageSpot storages[3] = {
+        {.stem = "MBRaw", .at = Vec2(843, 59), .z = 10, .identity = kMeatballStorage, .item = 6, .layers = 3},
+        {.stem = "MBCabbage", .at = Vec2(778, 182), .z = 5, .identity = kCabbageStorage, .item = 9, .layers = 3},
+        {.stem = "MBRice", .at = Vec2(740, 302), .z = 5, .identity = kRiceStorage, .item = 12, .layers = 4},
+    };
+    // clang-format on
     l.storage = storageStation(playArea, storages[0]);
     l.toppings = {{storageStation(playArea, storages[1]), &kBroccoliRule, 9, "extra item add.mp3"},
                   {storageStation(playArea, storages[2]), &kRiceRule, 12, "cream add.mp3"}};
     const Vec2 panAt[3] = {Vec2(901, 170), Vec2(864, 261), Vec2(834, 341)};
     const float panScale[3] = {1, 0.88f, 0.78f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan =
-            stationSprite(playArea, "MBPan1.png", panAt[i], 9 - i, i, 11 + i, panScale[i]);
+        MSSprite* pan = stationSprite(playArea, "MBPan1.png", panAt[i], 9 - i, i, kMeatballPan1 + i,
+                                      panScale[i]);
         for (int n = 2; n <= 17; ++n) {
             const int tag = n == 2    ? kRawLayer
                             : n <= 6  ? slot::kRaw
@@ -263,8 +270,8 @@ void T8_Meatball::setupMeatball() {
     const Vec2 plateAt[3] = {Vec2(644, 156), Vec2(635, 240), Vec2(628, 315)};
     const float plateScale[3] = {1, 0.9f, 0.81f};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate =
-            stationSprite(playArea, "MBPalate1.png", plateAt[j], 9 - j, j, 14 + j, plateScale[j]);
+        MSSprite* plate = stationSprite(playArea, "MBPalate1.png", plateAt[j], 9 - j, j,
+                                        kMeatballPlate1 + j, plateScale[j]);
         const int tags[4] = {kBroccoli, kRice, kMeatball, slot::kKeep};
         for (int k = 2; k <= 5; ++k)
             layerOn(plate, numbered("MBPalate", k), 1, tags[k - 2], tags[k - 2] == slot::kKeep);
@@ -328,7 +335,7 @@ void T8_Meatball::setupMeatball() {
 
 void T8_Meatball::setupPastry() {
     if (!owned(510)) return;
-    pastryPan = stationSprite(playArea, "MBPastryPan1.png", Vec2(109, 44), 1, 0, 17);
+    pastryPan = stationSprite(playArea, "MBPastryPan1.png", Vec2(109, 44), 1, 0, kPastryPan);
     const int panTags[6] = {slot::kKeep,   kBase,        slot::kRaw,
                             slot::kCooked, slot::kBurnt, slot::kKeep};
     for (int n = 2; n <= 7; ++n)
@@ -339,7 +346,7 @@ void T8_Meatball::setupPastry() {
     const float plateScale[3] = {1, 0.9f, 0.8f};
     for (int j = 0; j < 3; ++j) {
         MSSprite* plate = stationSprite(playArea, "MBPastryPlate1.png", plateAt[j], 9 - j, j,
-                                        18 + j, plateScale[j]);
+                                        kPastryPlate1 + j, plateScale[j]);
         layerOn(plate, "MBPastryPlate2.png", 1, kPastry, false);
         layerOn(plate, "MBPastryPlate3.png", 1, slot::kKeep);
         pastryPlates[j] = plate;
@@ -393,12 +400,17 @@ void T8_Meatball::setupPastry() {
 void T8_Meatball::setupPumpkin() {
     if (!owned(505)) return;
     Line& l = pumpkin;
-    l.storage = storageStation(playArea, {"MBPPRaw", Vec2(277, 45), 1, 21, 0, 4});
+    l.storage = storageStation(playArea, {.stem = "MBPPRaw",
+                                          .at = Vec2(277, 45),
+                                          .z = 1,
+                                          .identity = kPumpkinStorage,
+                                          .item = 0,
+                                          .layers = 4});
     const Vec2 panAt[3] = {Vec2(238, 147), Vec2(271, 237), Vec2(303, 318)};
     const float scale[3] = {1, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* pan =
-            stationSprite(playArea, "MBPPPan1.png", panAt[i], 9 - i, i, 25 + i, scale[i]);
+            stationSprite(playArea, "MBPPPan1.png", panAt[i], 9 - i, i, kPumpkinPan1 + i, scale[i]);
         const int tags[5] = {kBase, slot::kRaw, slot::kCooked, slot::kBurnt, slot::kKeep};
         for (int n = 2; n <= 6; ++n) {
             const int tag = tags[n - 2];
@@ -414,16 +426,20 @@ void T8_Meatball::setupPumpkin() {
         particlesOn(pan, Vec2(57, 84), Vec2(57, 84));
         l.pans[i] = pan;
     }
-    const StorageSpot storages[3] = {{"MBPPBread", Vec2(356, 154), 9, 22, 7, 3},
-                                     {"MBPPBean", Vec2(375, 235), 8, 23, 8, 3},
-                                     {"MBPPSausage", Vec2(398, 336), 7, 24, 11, 2}};
+    // clang-format off
+    const StorageSpot storages[3] = {
+        {.stem = "MBPPBread", .at = Vec2(356, 154), .z = 9, .identity = kBreadStorage, .item = 7, .layers = 3},
+        {.stem = "MBPPBean", .at = Vec2(375, 235), .z = 8, .identity = kBeanStorage, .item = 8, .layers = 3},
+        {.stem = "MBPPSausage", .at = Vec2(398, 336), .z = 7, .identity = kSausageStorage, .item = 11, .layers = 2},
+    };
+    // clang-format on
     l.toppings = {{storageStation(playArea, storages[0]), &kBreadRule, 7, "extra item add.mp3"},
                   {storageStation(playArea, storages[1]), &kBeansRule, 8, "extra item add.mp3"},
                   {storageStation(playArea, storages[2]), &kSausageRule, 11, "extra item add.mp3"}};
     const Vec2 plateAt[3] = {Vec2(490, 152), Vec2(498, 243), Vec2(506, 324)};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate =
-            stationSprite(playArea, "MBPPPlate1.png", plateAt[j], 9 - j, j, 28 + j, scale[j]);
+        MSSprite* plate = stationSprite(playArea, "MBPPPlate1.png", plateAt[j], 9 - j, j,
+                                        kPumpkinPlate1 + j, scale[j]);
         const int tags[6] = {kBeans, slot::kKeep, kPumpkin, slot::kKeep, kBread, kSausage};
         for (int k = 2; k <= 7; ++k)
             layerOn(plate, numbered("MBPPPlate", k), 1, tags[k - 2], tags[k - 2] == slot::kKeep);

@@ -14,9 +14,11 @@
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_meatball.h"
+#include "trucks/t08_meatball/t8_station_ids.h"
 
 using namespace engine;
 using namespace t8parts;
+using namespace t8station;
 
 namespace {
 
@@ -137,31 +139,31 @@ void T8_Meatball::buildTutorials() {
     if (pumpkin.storage) {
         // clang-format off
             scripts.push_back({505, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 21, .target = at(pumpkin.storage), .showMessage = true, .message = "Customer wants a Pumpkin Bread. Let's get cooking!", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = kPumpkinStorage, .target = at(pumpkin.storage), .showMessage = true, .message = "Customer wants a Pumpkin Bread. Let's get cooking!", .highlightSeat = 0},
             {.target = at(pumpkin.pans[0]), .showHand = false, .showCircle = false},
-            {.hintIdentity = 25, .target = at(pumpkin.pans[0])},
-            {.hintIdentity = 22, .target = at(pumpkin.toppings[0].storage)},
-            {.hintIdentity = 28, .target = at(pumpkin.plates[0]), .message = "", .title = "", .highlightSeat = 0},
-            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 5, .target = at(juiceGlasses[0]), .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = kPumpkinPan1, .target = at(pumpkin.pans[0])},
+            {.hintIdentity = kBreadStorage, .target = at(pumpkin.toppings[0].storage)},
+            {.hintIdentity = kPumpkinPlate1, .target = at(pumpkin.plates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = kJuiceGlass1, .target = at(juiceGlasses[0]), .message = "", .title = "", .highlightSeat = 2},
         }});
         // clang-format on
     }
     if (meatball.storage) {
         // clang-format off
         scripts.push_back({501, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 8, .target = at(meatball.storage), .offsetY = 30, .showMessage = true, .message = "Customer wants a Meatball. Let's get cooking!", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = kMeatballStorage, .target = at(meatball.storage), .offsetY = 30, .showMessage = true, .message = "Customer wants a Meatball. Let's get cooking!", .highlightSeat = 3},
             {.target = at(meatball.pans[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 11, .target = at(meatball.pans[0]), .scale = 0.7f},
-            {.hintIdentity = 14, .target = at(meatball.plates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = kMeatballPan1, .target = at(meatball.pans[0]), .scale = 0.7f},
+            {.hintIdentity = kMeatballPlate1, .target = at(meatball.plates[0]), .message = "", .title = "", .highlightSeat = 3},
         }});
         // clang-format on
     }
     if (pastryPan) {
         // clang-format off
         scripts.push_back({510, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 17, .target = at(pastryPan), .showMessage = true, .message = "Customer wants a Pastry. Let's get cooking!", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = kPastryPan, .target = at(pastryPan), .showMessage = true, .message = "Customer wants a Pastry. Let's get cooking!", .highlightSeat = 0},
             {.target = at(pastryPan), .showHand = false, .showCircle = false},
-            {.hintIdentity = 18, .target = at(pastryPlates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.hintIdentity = kPastryPlate1, .target = at(pastryPlates[0]), .message = "", .title = "", .highlightSeat = 0},
         }});
         // clang-format on
     }

@@ -24,9 +24,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
+#include "trucks/t09_falafel/t9_station_ids.h"
 
 using namespace engine;
 using namespace t9parts;
+using namespace t9station;
 
 namespace {
 
@@ -53,42 +55,42 @@ void jiggle(Node* piece) {
 }
 
 // The rows, front to back, numbered from slot 0.
-const SpriteRowSpec kRollPlates{"T9FF_CreamRollPlate1.png",
-                                {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)},
-                                {0.94f, 0.94f, 0.94f},
-                                5,
-                                {9, 8, 7},
-                                8,
-                                0,
-                                {0.5f, 0}};
-const SpriteRowSpec kFryers{"T9FF_FalafelPan1.png",
-                            {Vec2(430, 170), Vec2(444, 255), Vec2(452, 328)},
-                            {1.0f, 0.88f, 0.79f},
-                            26,
-                            {12, 11, 10},
-                            1,
-                            0};
-const SpriteRowSpec kFalafelPlates{"T9FF_FalafelPlate1.png",
-                                   {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)},
-                                   {1.0f, 0.88f, 0.77f},
-                                   29,
-                                   {12, 11, 10},
-                                   4,
-                                   0};
-const SpriteRowSpec kToasters{"T9FF_Toaster1.png",
-                              {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)},
-                              {1.0f, 0.93f, 0.87f},
-                              17,
-                              {12, 11, 10},
-                              0,
-                              0};
-const SpriteRowSpec kBreadPlates{"T9FF_BreadPlate1.png",
-                                 {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)},
-                                 {1.0f, 0.89f, 0.83f},
-                                 20,
-                                 {12, 11, 10},
-                                 3,
-                                 0};
+const SpriteRowSpec kRollPlates{.picture = "T9FF_CreamRollPlate1.png",
+                                .at = {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)},
+                                .scale = {0.94f, 0.94f, 0.94f},
+                                .firstIdentity = t9station::kRollPlate1,
+                                .z = {9, 8, 7},
+                                .item = 8,
+                                .firstSlot = 0,
+                                .anchor = {0.5f, 0}};
+const SpriteRowSpec kFryers{.picture = "T9FF_FalafelPan1.png",
+                            .at = {Vec2(430, 170), Vec2(444, 255), Vec2(452, 328)},
+                            .scale = {1.0f, 0.88f, 0.79f},
+                            .firstIdentity = t9station::kFryer1,
+                            .z = {12, 11, 10},
+                            .item = 1,
+                            .firstSlot = 0};
+const SpriteRowSpec kFalafelPlates{.picture = "T9FF_FalafelPlate1.png",
+                                   .at = {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)},
+                                   .scale = {1.0f, 0.88f, 0.77f},
+                                   .firstIdentity = t9station::kFalafelPlate1,
+                                   .z = {12, 11, 10},
+                                   .item = 4,
+                                   .firstSlot = 0};
+const SpriteRowSpec kToasters{.picture = "T9FF_Toaster1.png",
+                              .at = {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)},
+                              .scale = {1.0f, 0.93f, 0.87f},
+                              .firstIdentity = t9station::kToaster1,
+                              .z = {12, 11, 10},
+                              .item = 0,
+                              .firstSlot = 0};
+const SpriteRowSpec kBreadPlates{.picture = "T9FF_BreadPlate1.png",
+                                 .at = {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)},
+                                 .scale = {1.0f, 0.89f, 0.83f},
+                                 .firstIdentity = t9station::kBreadPlate1,
+                                 .z = {12, 11, 10},
+                                 .item = 3,
+                                 .firstSlot = 0};
 
 // The numbered layers of a sprite, each centred on it with a tag.
 void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
@@ -106,9 +108,11 @@ std::vector<std::string> T9_Falafel::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> T9_Falafel::barPositions() const {
-    return {{4, {135, 308}},  {8, {305, 145}},  {9, {214, 145}},  {10, {123, 145}},
-            {17, {958, 216}}, {18, {921, 282}}, {19, {889, 347}}, {26, {381, 230}},
-            {27, {392, 303}}, {28, {403, 366}}};
+    return {{kRollMaker, {135, 308}},     {kDrinkMachine1, {305, 145}},
+            {kDrinkMachine2, {214, 145}}, {kDrinkMachine3, {123, 145}},
+            {kToaster1, {958, 216}},      {kToaster2, {921, 282}},
+            {kToaster3, {889, 347}},      {kFryer1, {381, 230}},
+            {kFryer2, {392, 303}},        {kFryer3, {403, 366}}};
 }
 
 // The potion and the rolls, then in a frame of their own the falafel and
@@ -149,13 +153,13 @@ void T9_Falafel::setupDrink() {
     const Vec2 machineAt[3] = {Vec2(243, 108), Vec2(144, 108), Vec2(54, 108)};
     const Vec2 glassAt[3] = {Vec2(275, 73), Vec2(177, 73), Vec2(85, 73)};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* machine =
-            stationSprite(drinkBase, "T9FF_DrinkMachine1.png", machineAt[j], 5, j, 8 + j);
+        MSSprite* machine = stationSprite(drinkBase, "T9FF_DrinkMachine1.png", machineAt[j], 5, j,
+                                          kDrinkMachine1 + j);
         // The spout tilts about its own point as it pours.
         pivotAt(layerOn(machine, "T9FF_DrinkMachine2.png", 1, kSpout), Vec2(0.65f, 0.58f));
         layerOn(machine, "T9FF_DrinkMachine3.png", 1, slot::kKeep);
         MSSprite* glass =
-            stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, 11 + j);
+            stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, kDrinkGlass1 + j);
         layerOn(glass, "T9FF_DrinkGlass2.png", 1, slot::kKeep);
         layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
         // The potion pours from the spout and rises inside the glass's shape.
@@ -215,7 +219,7 @@ void T9_Falafel::DrinkAction() {
 
 void T9_Falafel::setupRollcream() {
     if (!owned(508)) return;
-    rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, 4);
+    rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, kRollMaker);
     createTPSprite(playArea, "T9FF_CRDecor.png", Vec2(161, 238), 5);
     layers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
     layerOn(rollMaker, "T9FF_CreamRollM5.png", 1, kGlow, false);
@@ -340,10 +344,12 @@ void T9_Falafel::setupFalafel() {
     lockRow(kFryers, fryers, cfg());
     lockRow(kFalafelPlates, falafelPlates, cfg());
 
-    falafelStorage = storageOf(cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1, {}, 1);
-    cucumberSauceStorage =
-        storageOf(cfg(), "T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10, {}, 1);
-    cucumberStorage = storageOf(cfg(), "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13, {}, 1);
+    falafelStorage =
+        storageOf(cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, kFalafelStorage, -1, {}, 1);
+    cucumberSauceStorage = storageOf(cfg(), "T9FF_FalafelSauce", 6, Vec2(557, 173), 12,
+                                     kCucumberSauceStorage, 10, {}, 1);
+    cucumberStorage =
+        storageOf(cfg(), "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, kCucumberStorage, 13, {}, 1);
 
     falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
                       falafelPlates[0], fryers[1], cucumberStorage,
@@ -412,9 +418,12 @@ void T9_Falafel::setupBread() {
     lockRow(kToasters, toasters, cfg());
     lockRow(kBreadPlates, breadPlates, cfg());
 
-    breadStorage = storageOf(cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1, {}, 1);
-    redSauceStorage = storageOf(cfg(), "T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7, {}, 1);
-    cheeseStorage = storageOf(cfg(), "T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12, {}, 1);
+    breadStorage =
+        storageOf(cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, kBreadStorage, -1, {}, 1);
+    redSauceStorage =
+        storageOf(cfg(), "T9FF_BreadSauce", 4, Vec2(743, 65), 14, kRedSauceStorage, 7, {}, 1);
+    cheeseStorage =
+        storageOf(cfg(), "T9FF_BreadCheese", 4, Vec2(878, 67), 14, kCheeseStorage, 12, {}, 1);
 
     breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
                     redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};

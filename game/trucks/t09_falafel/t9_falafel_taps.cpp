@@ -14,9 +14,11 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t09_falafel/t9_falafel.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
+#include "trucks/t09_falafel/t9_station_ids.h"
 
 using namespace engine;
 using namespace t9parts;
+using namespace t9station;
 
 namespace {
 
@@ -121,20 +123,20 @@ void T9_Falafel::buildTutorials() {
     // clang-format off
     scripts = {
         {504, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 14, .target = at(&breadStorage), .showMessage = true, .message = slice, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = kBreadStorage, .target = at(&breadStorage), .showMessage = true, .message = slice, .highlightSeat = 3},
             {.target = at(toaster0), .showHand = false, .showCircle = false},
-            {.hintIdentity = 17, .target = at(toaster0)},
-            {.hintIdentity = 20, .target = at(breadPlate0), .message = "", .title = "", .highlightSeat = 3},
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 23, .target = at(&falafelStorage), .showMessage = true, .message = falafel, .highlightSeat = 0},
+            {.hintIdentity = kToaster1, .target = at(toaster0)},
+            {.hintIdentity = kBreadPlate1, .target = at(breadPlate0), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = kFalafelStorage, .target = at(&falafelStorage), .showMessage = true, .message = falafel, .highlightSeat = 0},
             {.target = at(fryer0), .offsetY = 20, .showHand = false, .showCircle = false},
-            {.hintIdentity = 26, .target = at(fryer0), .offsetY = 20},
-            {.hintIdentity = 29, .target = at(falafelPlate0), .message = "", .title = "", .highlightSeat = 0},
-            {.hintIdentity = 11, .target = at(glass0), .message = "", .title = "", .highlightSeat = 0},
+            {.hintIdentity = kFryer1, .target = at(fryer0), .offsetY = 20},
+            {.hintIdentity = kFalafelPlate1, .target = at(falafelPlate0), .message = "", .title = "", .highlightSeat = 0},
+            {.hintIdentity = kDrinkGlass1, .target = at(glass0), .message = "", .title = "", .highlightSeat = 0},
         }},
         {508, {
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 4, .target = at(&rollMaker), .showMessage = true, .message = roll, .highlightSeat = 1},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = kRollMaker, .target = at(&rollMaker), .showMessage = true, .message = roll, .highlightSeat = 1},
             {.target = at(&rollMaker), .showHand = false, .showCircle = false},
-            {.hintIdentity = 5, .target = at(roll0), .offsetY = rollLift, .message = "", .title = "", .highlightSeat = 1},
+            {.hintIdentity = kRollPlate1, .target = at(roll0), .offsetY = rollLift, .message = "", .title = "", .highlightSeat = 1},
         }},
     };
     // clang-format on
