@@ -280,7 +280,11 @@ void T8_Meatball::setupMeatball() {
     meatballSprites = {
         l.plates[0], l.plates[1],           l.plates[2],          l.pans[0], l.pans[1], l.pans[2],
         l.storage,   l.toppings[0].storage, l.toppings[1].storage};
+    setUpMeatballLine();
+}
 
+void T8_Meatball::setUpMeatballLine() {
+    Line& l = meatball;
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         meatballCook[pan->getIndex()] = t;
@@ -455,7 +459,11 @@ void T8_Meatball::setupPumpkin() {
                       l.toppings[1].storage,
                       l.toppings[2].storage,
                       l.storage};
+    setUpPumpkinLine();
+}
 
+void T8_Meatball::setUpPumpkinLine() {
+    Line& l = pumpkin;
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
