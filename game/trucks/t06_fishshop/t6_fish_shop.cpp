@@ -275,71 +275,75 @@ void T6_FishShop::setupFish() {
 
     vegetableStorage =
         storageOf(cfg(), "T6_FishVeggi", 10, Vec2(572, 309), 9, kVegetableStorage, 10, {}, 1);
-    if (owned(508)) {
-        riceStorage =
-            storageOf(cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, kRiceStorage, 14, {}, 1);
-        for (int k = 0; k < 3; ++k) {
-            MSSprite* portion =
-                layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 1 ? 2 : 1, -1, false);
-            portion->setAll(k, kRicePortion1 + k, false, false, false, 0, -1);
-            ricePortions[k] = portion;
-        }
-        lockSlotsAbove(ricePortions, cfg(), 14);
-        riceMaker =
-            stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, kRiceMaker);
-        riceMaker->setIsItemReady(true);
-        for (int n = 2; n <= 8; ++n) {
-            if (n == 7) continue;
-            MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, slot::kKeep);
-            if (n == 2 || n == 6) randomFadeLoop(part, 100, 255, 0.4f);
-        }
-        layerOn(riceMaker, "T6_FishRiceStove7.png", 6, kLid, false)->setName("TopCap");
-        MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
-        boil->setTag(slot::kKeep);
-        boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
-        emitter(riceMaker, SteamPlistData, Vec2(75, 108), 5, 0.7f, slot::kSteam, true);
-        if (cfg()->getItemDetails(14).level < 1) {
-            lockStation(riceStorage);
-            lockStation(riceMaker);
-        }
-        StockBuffer::Hooks portionLook;
-        portionLook.show = [this](MSSprite* portion) {
-            TapEffect(riceStorage);
-            const Vec2 home = centreOf(riceStorage);
-            portion->stopAllActions();
-            portion->setScale(0);
-            portion->setPosition(home + Vec2(0, 30));
-            portion->setVisible(true);
-            portion->runAction(Sequence::create(DelayTime::create(0.05f), ScaleTo::create(0, 1),
-                                                MoveTo::create(0.15f, home)));
-        };
-        portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
-        riceStock = StockBuffer(cfg(), 14, ricePortions, portionLook);
-        riceStock.takeFirst = true;  // a sizzler takes the first ready portion, then the next
-        BatchMachine::Hooks hooks;
-        hooks.onStart = [this](float t) {
-            nextHintStep();
-            runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
-            TapEffect(riceMaker);
-            if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(true);
-        };
-        hooks.onDone = [this] {
-            if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(false);
-            riceMaker->stopAllActions();
-            riceMaker->setScale(1);
-            riceMaker->setRotation(0);
-        };
-        BatchOptions options;
-        options.runWhenFull = true;  // a batch with every portion full cooks for nothing
-        options.stock = &riceStock;
-        riceLine = BatchMachine(this, cfg(), 14, riceMaker, {}, hooks, options);
-    }
+    if (owned(508)) setUpRice();
     fishStorage = storageOf(cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, kFishStorage, -1, {}, 1);
     hopping(fishStorage, {3, 4, 5, 6});
     fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
                       vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
                       grillerSlots[2],  riceMaker};
+    setUpGrillLine();
+}
 
+// The rice storage with its portions and the rice maker that fills them.
+void T6_FishShop::setUpRice() {
+    riceStorage = storageOf(cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, kRiceStorage, 14, {}, 1);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* portion =
+            layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 1 ? 2 : 1, -1, false);
+        portion->setAll(k, kRicePortion1 + k, false, false, false, 0, -1);
+        ricePortions[k] = portion;
+    }
+    lockSlotsAbove(ricePortions, cfg(), 14);
+    riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, kRiceMaker);
+    riceMaker->setIsItemReady(true);
+    for (int n = 2; n <= 8; ++n) {
+        if (n == 7) continue;
+        MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, slot::kKeep);
+        if (n == 2 || n == 6) randomFadeLoop(part, 100, 255, 0.4f);
+    }
+    layerOn(riceMaker, "T6_FishRiceStove7.png", 6, kLid, false)->setName("TopCap");
+    MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
+    boil->setTag(slot::kKeep);
+    boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
+    emitter(riceMaker, SteamPlistData, Vec2(75, 108), 5, 0.7f, slot::kSteam, true);
+    if (cfg()->getItemDetails(14).level < 1) {
+        lockStation(riceStorage);
+        lockStation(riceMaker);
+    }
+    StockBuffer::Hooks portionLook;
+    portionLook.show = [this](MSSprite* portion) {
+        TapEffect(riceStorage);
+        const Vec2 home = centreOf(riceStorage);
+        portion->stopAllActions();
+        portion->setScale(0);
+        portion->setPosition(home + Vec2(0, 30));
+        portion->setVisible(true);
+        portion->runAction(Sequence::create(DelayTime::create(0.05f), ScaleTo::create(0, 1),
+                                            MoveTo::create(0.15f, home)));
+    };
+    portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
+    riceStock = StockBuffer(cfg(), 14, ricePortions, portionLook);
+    riceStock.takeFirst = true;  // a sizzler takes the first ready portion, then the next
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        nextHintStep();
+        runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
+        TapEffect(riceMaker);
+        if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(true);
+    };
+    hooks.onDone = [this] {
+        if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(false);
+        riceMaker->stopAllActions();
+        riceMaker->setScale(1);
+        riceMaker->setRotation(0);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a batch with every portion full cooks for nothing
+    options.stock = &riceStock;
+    riceLine = BatchMachine(this, cfg(), 14, riceMaker, {}, hooks, options);
+}
+
+void T6_FishShop::setUpGrillLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
@@ -497,7 +501,10 @@ void T6_FishShop::setupSandwich() {
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,
                           ovenSlots[0],      ovenSlots[1],      ovenSlots[2]};
+    setUpOvenLine();
+}
 
+void T6_FishShop::setUpOvenLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
         runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
