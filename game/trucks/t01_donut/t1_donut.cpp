@@ -13,9 +13,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_kitchen_parts.h"
+#include "trucks/t01_donut/t1_station_ids.h"
 
 using namespace engine;
 using namespace t1parts;
+using namespace t1station;
 
 namespace {
 
@@ -23,35 +25,33 @@ constexpr int kBaseZ = 4;
 constexpr std::array<int, 3> kRowZ = {kBaseZ, kBaseZ, kBaseZ};
 
 // Where the stations stand. No two tappable sprites overlap.
-const SpriteRowSpec kFryers{"T1_FryerSlot.png",
-                            {Vec2(470, 130), Vec2(470, 215), Vec2(470, 300)},
-                            {1, 1, 1},
-                            T1_Donut::kFryer,
-                            kRowZ,
-                            0};
-const SpriteRowSpec kPlates{"T1_DonutPlate.png",
-                            {Vec2(640, 130), Vec2(640, 215), Vec2(640, 300)},
-                            {1, 1, 1},
-                            T1_Donut::kPlate,
-                            kRowZ,
-                            1};
+const SpriteRowSpec kFryers{.picture = "T1_FryerSlot.png",
+                            .at = {Vec2(470, 130), Vec2(470, 215), Vec2(470, 300)},
+                            .scale = {1, 1, 1},
+                            .firstIdentity = kFryer1,
+                            .z = kRowZ,
+                            .item = 0};
+const SpriteRowSpec kPlates{.picture = "T1_DonutPlate.png",
+                            .at = {Vec2(640, 130), Vec2(640, 215), Vec2(640, 300)},
+                            .scale = {1, 1, 1},
+                            .firstIdentity = kPlate1,
+                            .z = kRowZ,
+                            .item = 1};
 // The mixers stand behind their glasses, both on their bottom edges.
-const SpriteRowSpec kMixers{"T1_JuiceMixer.png",
-                            {Vec2(100, 95), Vec2(140, 185), Vec2(180, 275)},
-                            {1, 1, 1},
-                            T1_Donut::kMixer,
-                            {kBaseZ - 1, kBaseZ - 1, kBaseZ - 1},
-                            2,
-                            1,
-                            {0.5f, 0}};
-const SpriteRowSpec kGlasses{"T1_JuiceGlass.png",
-                             {Vec2(200, 100), Vec2(235, 190), Vec2(270, 280)},
-                             {1, 1, 1},
-                             T1_Donut::kGlass,
-                             kRowZ,
-                             2,
-                             1,
-                             {0.5f, 0}};
+const SpriteRowSpec kMixers{.picture = "T1_JuiceMixer.png",
+                            .at = {Vec2(100, 95), Vec2(140, 185), Vec2(180, 275)},
+                            .scale = {1, 1, 1},
+                            .firstIdentity = kMixer1,
+                            .z = {kBaseZ - 1, kBaseZ - 1, kBaseZ - 1},
+                            .item = 2,
+                            .anchor = {0.5f, 0}};
+const SpriteRowSpec kGlasses{.picture = "T1_JuiceGlass.png",
+                             .at = {Vec2(200, 100), Vec2(235, 190), Vec2(270, 280)},
+                             .scale = {1, 1, 1},
+                             .firstIdentity = kGlass1,
+                             .z = kRowZ,
+                             .item = 2,
+                             .anchor = {0.5f, 0}};
 const Vec2 kDoughPos(470, 45);
 const Vec2 kChocolatePos(805, 95);
 const Vec2 kSprinklesPos(805, 195);
@@ -80,14 +80,15 @@ std::vector<std::string> T1_Donut::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> T1_Donut::barPositions() const {
-    return {{kFryer, {410, 160}}, {kFryer + 1, {410, 245}}, {kFryer + 2, {410, 330}},
-            {kMixer, {60, 200}},  {kMixer + 1, {100, 290}}, {kMixer + 2, {140, 380}}};
+    return {{kFryer1, {410, 160}}, {kFryer2, {410, 245}}, {kFryer3, {410, 330}},
+            {kMixer1, {60, 200}},  {kMixer2, {100, 290}}, {kMixer3, {140, 380}}};
 }
 
 void T1_Donut::buildStations() {
     setUpDonuts();
+    registerDonutStations();
     setUpJuice();
-    registerStations();
+    registerJuiceStations();
 }
 
 // --- Donuts --------------------------------------------------------------------
@@ -166,6 +167,37 @@ void T1_Donut::setUpDonuts() {
 
 void T1_Donut::fryerProcess() { fryer.feed(doughStorage); }
 
+void T1_Donut::registerDonutStations() {
+    using R = StationRole;
+    const std::vector<MSSprite*> plateDishes = {plates[1].plate, plates[2].plate, plates[3].plate};
+    Station dough{R::Storage, {doughStorage}};
+    dough.feeds = kFryer1;
+    dough.tap = [this](MSSprite* item) {
+        bool wasFree = false;
+        for (MSSprite* s : fryer.getSlots()) wasFree = wasFree || fryer.isFree(s);
+        fryerProcess();
+        if (wasFree) nextHintStep(item);
+    };
+    stations.add(dough);
+    Station baskets{R::Cooker, fryer.getSlots(), 0};
+    baskets.targets = plateDishes;
+    baskets.part = kDonutPart;
+    baskets.tap = [this](MSSprite* item) {
+        const bool ready = item->getIsItemReady() && !item->getIsBurned();
+        fryerPlating.tap(item);
+        if (ready && !item->getIsItemReady()) nextHintStep(item);
+    };
+    stations.add(baskets);
+    Station plateRow{R::Dish, plateDishes, 1};
+    plateRow.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
+    plateRow.pickUpSound = "donut plate pick_truck 1.mp3";
+    plateRow.rules = &kDonutRules;
+    stations.add(plateRow);
+    addToppingStation(chocolateStorage, plateDishes, kDonutToppings[0], "cream add.mp3");
+    addToppingStation(sprinklesStorage, plateDishes, kDonutToppings[1], "topping add.mp3");
+    addToppingStation(cherryStorage, plateDishes, kDonutToppings[2], "topping add.mp3");
+}
+
 // --- Juice -----------------------------------------------------------------------
 
 void T1_Donut::setUpJuice() {
@@ -213,7 +245,52 @@ void T1_Donut::juiceMixerProcess() {
         }
 }
 
+void T1_Donut::registerJuiceStations() {
+    if (glassRow.empty()) return;
+    using R = StationRole;
+    const std::vector<MSSprite*> glassDishes = {glasses[1].glass, glasses[2].glass,
+                                                glasses[3].glass};
+    Station mixerRow{R::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
+    mixerRow.reset = SlotReset::StateOnly;
+    stations.add(mixerRow);
+    Station glassLine{R::Dish, glassDishes, 2};
+    glassLine.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
+    glassLine.pickUpSound = "juice glass pick_truck 1.mp3";
+    glassLine.rules = &kJuiceRules;
+    glassLine.selfFilling = true;
+    // An emptied glass is filled again at once.
+    glassLine.afterReset = [this](MSSprite*) { juiceMixerProcess(); };
+    stations.add(glassLine);
+    addToppingStation(iceStorage, glassDishes, kIceTopping, "topping add.mp3");
+}
+
 void T1_Donut::autoActions() { juiceMixerProcess(); }
+
+// --- Toppings (donut plates and juice glasses) ----------------------------------
+
+void T1_Donut::addToppingStation(MSSprite* storage, const std::vector<MSSprite*>& dishes,
+                                 const ToppingRule& rule, const char* sound) {
+    Station s{StationRole::Topping, {storage}};
+    s.targets = dishes;
+    s.topping = &rule;
+    s.part = rule.part;
+    s.tap = [this, dishes, &rule, sound](MSSprite* item) { addTopping(item, dishes, rule, sound); };
+    stations.add(s);
+}
+
+void T1_Donut::addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishes,
+                          const ToppingRule& rule, const char* sound) {
+    const ToppingSource source{storage, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
+                               [&rule](MSSprite* d) { addPart(d, rule.part); }};
+    MSSprite* dish = source.add();
+    if (!dish) return;
+    TapEffect(dish);
+    jumpEffectItem(storage, 0.05f);
+    playSound(sound, false);
+    dish->setActionStep(dish->getActionStep() + 1);
+    updateRecipe(dish);
+    nextHintStep(storage);
+}
 
 std::vector<TruckLayer::UnlockHint> T1_Donut::unlockHints() const {
     return {{4, chocolateStorage}, {5, sprinklesStorage}, {8, cherryStorage}, {7, iceStorage}};

@@ -23,16 +23,6 @@ class T1_Donut : public KitchenScene<T1_Donut, T1_Cfg> {
 public:
     bool init() override;
 
-    // Station identities (the index is the slot number 1..3).
-    static constexpr int kDough = 4;
-    static constexpr int kFryer = 5;  // 5..7
-    static constexpr int kPlate = 8;  // 8..10
-    static constexpr int kChocolate = 11;
-    static constexpr int kSprinkles = 12;
-    static constexpr int kCherry = 13;
-    static constexpr int kMixer = 14;  // 14..16
-    static constexpr int kGlass = 17;  // 17..19
-    static constexpr int kIce = 20;
     // Hint activities that are lessons, not recipes.
     static constexpr int kCookAheadLesson = 1010;
     static constexpr int kComboLesson = 1011;
@@ -59,10 +49,13 @@ private:
     void buildTutorials() override;
 
     void setUpDonuts();
+    void registerDonutStations();
     void setUpJuice();
-    void registerStations();
+    void registerJuiceStations();
     void fryerProcess();
     void juiceMixerProcess();
+    void addToppingStation(MSSprite* storage, const std::vector<MSSprite*>& dishes,
+                           const ToppingRule& rule, const char* sound);
     void addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishes,
                     const ToppingRule& rule, const char* sound);
     void startComboLesson();

@@ -53,4 +53,9 @@ inline const ToppingRule kGravyRule{kGravy, {kBread}, {}, 1};
 inline const ToppingRule kJamRule{kJam, {kBread, kGravy}, {}, 1};
 inline const ToppingRule kChataniRule{kChatani, {kBread, kGravy, kJam}, {}, 1};
 
+// Which dishes a topping goes on: those its rule takes.
+inline auto accepts(const ToppingRule& rule) {
+    return [&rule](MSSprite* d) { return rule.accepts(d); };
+}
+
 }  // namespace t2parts

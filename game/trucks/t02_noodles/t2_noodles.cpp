@@ -17,19 +17,16 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/stations.h"
 #include "trucks/t02_noodles/t2_cfg.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_rows.h"
+#include "trucks/t02_noodles/t2_station_ids.h"
 
 using namespace engine;
 using namespace t2parts;
-
-namespace {
-
-// Where each oven slot's loaf lies in the oven's body.
-const Vec2 kLoafAt[] = {Vec2(138, 233), Vec2(124, 139), Vec2(100, 53)};
-
-}  // namespace
+using namespace t2station;
 
 std::vector<std::string> T2_Noodles::truckSounds() const {
     return {"drink pour_truck 2.mp3",        "noodles boil_truck 2.mp3",
@@ -41,9 +38,10 @@ std::vector<std::string> T2_Noodles::truckSounds() const {
 void T2_Noodles::preload() { preloadSound(truckSounds()); }
 
 std::vector<std::pair<int, Vec2>> T2_Noodles::barPositions() const {
-    return {{4, {56, 252}},   {5, {94, 326}},   {6, {139, 390}},  {10, {240, 90}},
-            {17, {532, 156}}, {18, {537, 253}}, {19, {539, 340}}, {27, {985, 264}},
-            {28, {965, 169}}, {29, {944, 77}}};
+    return {{kMixer1, {56, 252}},     {kMixer2, {94, 326}},     {kMixer3, {139, 390}},
+            {kAppleFryer, {240, 90}}, {kPan1, {532, 156}},      {kPan2, {537, 253}},
+            {kPan3, {539, 340}},      {kOvenDoor1, {985, 264}}, {kOvenDoor2, {965, 169}},
+            {kOvenDoor3, {944, 77}}};
 }
 
 void T2_Noodles::buildStations() {
@@ -96,7 +94,10 @@ void T2_Noodles::setUpDrink() {
     lockRow(kGlasses, glasses, cfg());
     drinkList = rowOf(glasses);
     registerDrinkStations();
+    setUpDrinkLine();
+}
 
+void T2_Noodles::setUpDrinkLine() {
     PerSlotFiller::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](int k, float t) {
@@ -148,11 +149,32 @@ void T2_Noodles::drinkMixerProcess() {
     if (!drinkList.empty()) drinkLine.start();
 }
 
+void T2_Noodles::registerDrinkStations() {
+    Station machines{StationRole::Machine, rowOf(mixers), 2};
+    machines.reset = SlotReset::NoChildren;
+    machines.afterReset = [](MSSprite* m) {
+        MSSprite* liquid = pieceOf(m, kMixerLiquid);
+        liquid->stopAllActions();
+        liquid->setVisible(false);
+        pieceOf(m, kMixerStream)->setVisible(false);
+    };
+    stations.add(machines);
+    Station glassRow =
+        dishRow(this, drinkList, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
+    glassRow.selfFilling = true;
+    glassRow.afterReset = [this](MSSprite* glass) {
+        pourCopies[std::size_t(glass->getIndex() - 1)]->setVisible(false);
+        drinkMixerProcess();
+    };
+    stations.add(glassRow);
+}
+
 // --- Caramel apples ------------------------------------------------------------
 
 void T2_Noodles::setUpApple() {
     if (!owned(507)) return;
-    fryer = stationSprite(playArea, "T2_AppleDoughPart0.png", Vec2(168, 77), baseZ - 1, 0, 10);
+    fryer =
+        stationSprite(playArea, "T2_AppleDoughPart0.png", Vec2(168, 77), baseZ - 1, 0, kAppleFryer);
     layerOn(fryer, "T2_AppleDoughPart1.png", 1);
     loopSkeleton(skeletonOn(fryer, "T2_SPAppleDoughEye", Vec2(147, 7), 1));
     createTPSprite(fryer, "T2_AppleDoughCreamAnim1.png", Vec2(154, 73), 0)->setTag(kFryerCream);
@@ -221,291 +243,26 @@ void T2_Noodles::appleDoughProcess() {
     if (fryer) appleLine.start();
 }
 
-// --- Noodles ---------------------------------------------------------------------
-
-void T2_Noodles::setupNoodles() {
-    if (!owned(502)) return;
-    noodleStorage =
-        stationSprite(playArea, "T2_NoodlesStorage0.png", Vec2(665, 65), baseZ + 3, 0, 14);
-    for (int i = 1; i <= 7; ++i) {
-        MSSprite* l = layerOn(noodleStorage, "T2_NoodlesStorage" + std::to_string(i) + ".png", 1);
-        if (i == 2) l->setName("NotJump");
-    }
-    sauceStorage =
-        stationSprite(playArea, "T2_NoodlesSauceStorage0.png", Vec2(371, 66), baseZ, 0, 16);
-    for (int i = 1; i <= 5; ++i) layerOn(sauceStorage, numbered("T2_NoodlesSauceStorage", i));
-    eggStorage = stationSprite(playArea, "T2_NoodlesEggStorage0.png", Vec2(525, 53), baseZ, 0, 15);
-    layerOn(eggStorage, "T2_NoodlesEggStorage1.png");
-    layerOn(eggStorage, "T2_NoodlesEggStorage2.png");
-    if (cfg()->getItemDetails(14).level < 1) lockStation(eggStorage);
-
-    noodlePlates = spriteRow(kNoodlePlates);
-    for (int k = 2; k >= 0; --k) {
-        MSSprite* plate = noodlePlates[k];
-        for (int i = 0; i < 8; ++i)
-            layerOn(plate, "T2_NoodlesUsePlate" + std::to_string(i + 1) + ".png", 0, kNoodles,
-                    false);
-        MSSprite* egg = layerOn(plate, "T2_NoodlesUsePlateEgg.png", 1, kEgg, false);
-        for (int i = 0; i < 5; ++i)
-            layerOn(plate, "T2_NoodlesUsePlateSauce" + std::to_string(i) + ".png", 0, kSauce,
-                    false);
-        MSSprite* firstSauce = pieceOf(plate, kSauce);
-        firstSauce->setAnchorPoint(Vec2(0.5f, 0.8f));
-        firstSauce->setPosition(plate->getContentSize().width / 2, 80);
-        // The spoons that pour the sauce and drop the egg, parked until used.
-        MSSprite* spoon = createTPSprite(playArea, "T2_NoodlesSauceStorageSpoonMove.png",
-                                         style::kOffScreen, baseZ + 8);
-        const char* liquids[] = {"T2_NoodlesSauceStorageSpoonMoveLiquid1.png",
-                                 "T2_NoodlesSauceStorageSpoonMoveLiquid2.png"};
-        const Vec2 liquidAnchors[] = {Vec2(0.81f, 0.59f), Vec2(0.81f, 0.68f)};
-        for (int i = 0; i < 2; ++i) {
-            MSSprite* liquid = createTPSprite(spoon, liquids[i], Vec2(), 0);
-            liquid->setTag(kSpoonLiquid);
-            liquid->setAnchorPoint(liquidAnchors[i]);
-            const Size size = spoon->getContentSize();
-            liquid->setPosition(size.width * liquidAnchors[i].x, size.height * liquidAnchors[i].y);
-            liquid->setVisible(i == 0);
-        }
-        spoon->setVisible(false);
-        sauceSpoons[k] = spoon;
-        const Size eggSize = egg->getContentSize();
-        const Vec2 eggSpoonPoint(0.75f * eggSize.width, 0.5f * eggSize.height + 10);
-        for (int i = 0; i < 2; ++i) {
-            MSSprite* eggSpoon = createTPSprite(egg, numbered("T2_NoodlesEggSpoonMove", i + 1),
-                                                eggSpoonPoint, i == 0 ? -1 : 1);
-            eggSpoon->setTag(kEggSpoon);
-            eggSpoon->setVisible(false);
-        }
-    }
-    pans = spriteRow(kPans);
-    for (int k = 2; k >= 0; --k) {
-        MSSprite* pan = pans[k];
-        layerOn(pan, "T2_NoodlesPan1.png", 2, slot::kKeep);
-        layerOn(pan, "T2_NoodlesPanWater1_Anim1.png", 0, slot::kKeepShown)
-            ->runAction(frameLoop("T2_NoodlesPanWater1_Anim", 1, 16, 0.08f));
-        layerOn(pan, "T2_NoodlesPanWater2_Anim1.png", 1, kBoilingWater, false);
-        layerOn(pan, "T2_NoodlesPanWater3_Anim1.png", 1, kBoilingWater, false);
-        layerOn(pan, "T2_NoodlesInPan_Anim1.png", 0, slot::kCooked);
-        layerOn(pan, "T2_NoodlesInPanBurn.png", 0, slot::kBurnt, false);
-        const Vec2 rising = centreOf(pan) + Vec2(0, 5);
-        emitter(pan, SteamPlistData, rising, 3, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, rising, 3, 1, slot::kSmoke, false);
-    }
-    registerNoodleStations();
-    noodleTouchList = {noodleStorage,   sauceStorage, eggStorage, noodlePlates[0], noodlePlates[1],
-                       noodlePlates[2], pans[0],      pans[1],    pans[2]};
-
-    SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
-        restartParticles(pan, slot::kSteam);
-        MSSprite* noodles = pieceOf(pan, slot::kCooked);
-        noodles->stopAllActions();
-        noodles->setOpacity(0);
-        noodles->setScale(1);
-        noodles->setVisible(true);
-        noodles->runAction(Sequence::create(DelayTime::create(0.5f * t), FadeIn::create(0.5f * t)));
-        const Vec2 at = noodles->getPosition();
-        noodles->runAction(RepeatForever::create(
-            Sequence::create(MoveTo::create(0.1f, at + Vec2(-1, 1)), MoveTo::create(0.1f, at),
-                             MoveTo::create(0.1f, at + Vec2(-1, 0)), MoveTo::create(0.1f, at))));
-        noodles->runAction(frameLoop("T2_NoodlesInPan_Anim", 1, 16, 0.08f));
-        // The boiling water: the second layer swells and settles, the third stays.
-        const std::vector<MSSprite*> water = childrenTagged(pan, kBoilingWater);
-        restartLayer(water[0], water[0]->getPosition(), 0);
-        water[0]->runAction(frameLoop("T2_NoodlesPanWater2_Anim", 1, 16, 0.08f));
-        water[0]->runAction(Sequence::create(FadeIn::create(0.2f * t), FadeOut::create(0.8f * t)));
-        restartLayer(water[1], water[1]->getPosition(), 0);
-        water[1]->runAction(frameLoop("T2_NoodlesPanWater3_Anim", 1, 16, 0.08f));
-        water[1]->runAction(FadeIn::create(0.5f * t));
+void T2_Noodles::registerAppleStations() {
+    Station machine{StationRole::Machine, {fryer}, 7};
+    machine.reset = SlotReset::NoChildren;
+    machine.afterReset = [](MSSprite* fryer) {
+        MSSprite* apple = pieceOf(fryer, kFryerApple);
+        apple->stopAllActions();
+        apple->setVisible(false);
+        apple->setScale(1);
+        apple->setTexture("T2_AppleInDoughAnim1.png");
+        MSSprite* cream = pieceOf(fryer, kFryerCream);
+        cream->stopAllActions();
+        cream->setTexture("T2_AppleDoughCreamAnim1.png");
     };
-    hooks.cookSound = "noodles boil_truck 2.mp3";
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        if (pan->getIndex() == 1) nextHintStep();
-        cookedFadesToBurnt(pan, b, burning);
-    };
-    hooks.hintWhenCooked = false;  // only the first pan steps the lesson
-    hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
-    stove = SlotCooker(this, cfg(), 1, rowOf(pans), true, hooks);
-
-    Plating::Params plating;
-    plating.targets = rowOf(noodlePlates);
-    plating.accepts = [](MSSprite* plate) {
-        return plate->getActionStep() == 0 && pieceOf(plate, kNoodles)->getActionStep() == 0;
-    };
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        const std::vector<MSSprite*> noodles = childrenTagged(plate, kNoodles);
-        const Size size = plate->getContentSize();
-        for (int i = 2; i < 8; ++i) {
-            MSSprite* l = noodles[std::size_t(i)];
-            showPart(l);
-            l->setVisible(false);
-            l->setPosition(size.width / 2, size.height);
-            l->runAction(
-                Sequence::create(DelayTime::create(0.05f * (i - 1)), Show::create(),
-                                 MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2))));
-        }
-        for (int i = 0; i < 2; ++i) {
-            MSSprite* l = noodles[std::size_t(i)];
-            showPart(l);
-            l->setVisible(false);
-            l->setPosition(size.width / 2, size.height / 2);
-            l->runAction(Sequence::create(DelayTime::create(0.35f), Show::create()));
-        }
-    };
-    plating.burntFood = [](MSSprite* pan) {
-        pieceOf(pan, slot::kCooked)->setVisible(false);
-        return burntPiece(pan, slot::kBurnt);
-    };
-    stovePlating = Plating(this, plating);
+    stations.add(machine);
+    Station plateRow =
+        dishRow(this, appleList, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
+    plateRow.selfFilling = true;
+    plateRow.afterReset = [this](MSSprite*) { appleDoughProcess(); };
+    stations.add(plateRow);
 }
-
-void T2_Noodles::noodlesStoveProcess() {
-    if (noodleStorage) stove.feed(noodleStorage);
-}
-
-void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
-
-// --- Bread -----------------------------------------------------------------------
-
-void T2_Noodles::setUpBread() {
-    if (!owned(504)) return;
-    gravyStorage =
-        stationSprite(playArea, "T2_BreadGravyStorage0.png", Vec2(869, 158), baseZ + 1, 0, 24);
-    layerOn(gravyStorage, "T2_BreadGravyStorage1.png");
-    layerOn(gravyStorage, "T2_BreadGravyStorage2.png", 1);
-    createTPSprite(gravyStorage, "T2_BreadGravyAnim1.png", Vec2(57, 93), 0)
-        ->runAction(frameLoop("T2_BreadGravyAnim", 1, 8, 0.08f));
-    for (int i = 3; i <= 5; ++i) layerOn(gravyStorage, numbered("T2_BreadGravyStorage", i), 1);
-    chataniStorage =
-        stationSprite(playArea, "T2_BreadGreenChatani0.png", Vec2(818, 342), baseZ, 0, 25);
-    layerOn(chataniStorage, "T2_BreadGreenChatani1.png");
-    loopingSkeleton(chataniStorage, "T2_SPBreadGChataniEye", Vec2(32, 27), 0.9f, 0);
-    if (cfg()->getItemDetails(13).level <= 0) lockStation(chataniStorage);
-    jamStorage = stationSprite(playArea, "T2_BreadJamStorage0.png", Vec2(841, 262), baseZ, 0, 26);
-    for (int i = 1; i <= 5; ++i) layerOn(jamStorage, numbered("T2_BreadJamStorage", i));
-    if (cfg()->getItemDetails(12).level <= 0) lockStation(jamStorage);
-
-    breadPlates = spriteRow(kBreadPlates);
-    for (int k = 2; k >= 0; --k) {
-        MSSprite* plate = breadPlates[k];
-        layerOn(plate, "T2_BreadUsePlate1.png", 0, kBread, false);
-        // The second bread picture stays with the first, under the gravy: the
-        // placeholder is the whole loaf, and above the gravy it would hide it.
-        layerOn(plate, "T2_BreadUsePlate2.png", 0, kBread, false);
-        // Centred on the plate: the design's (90, 106) is the centre of a plate
-        // of its own art's size, not of the smaller placeholder.
-        layerOn(plate, "T2_BreadPlateGravyAnim1.png", 0, kGravy, false);
-        // Jam and chatani lie by their corner, their anchors the pivots they
-        // pop about.
-        centredCornerLayer(plate, "T2_BreadUsePlateChatani.png", 2, kChatani, false,
-                           Vec2(0.27f, 0.33f));
-        for (int i = 0; i < 2; ++i)
-            centredCornerLayer(plate, numbered("T2_BreadUsePlateJam", i + 1), 1, kJam, false,
-                               Vec2(0.15f, 0.45f));
-    }
-
-    createTPSprite(playArea, "T2_BreadOvenShadow.png", Vec2(1028, 182), baseZ - 1);
-    MSSprite* ovenBody =
-        createTPSprite(playArea, "T2_BreadOvenPart0.png", Vec2(1028, 182), baseZ - 1);
-    for (int i = 1; i <= 3; ++i) layerOn(ovenBody, numbered("T2_BreadOvenPart", i), i);
-    ovenDoors = spriteRow(kOvenDoors);
-    for (int k = 0; k < 3; ++k) {
-        // The design lays the light beside the door at its place and depth,
-        // under it, glowing through the door's glass; the placeholder door is
-        // solid, so the light stands on it.
-        fadeLoop(layerOn(ovenDoors[k], "T2_BreadOvenDoorLight.png", 1, kDoorLight, false), 0.5f, 50,
-                 0.5f, 200);
-        MSSprite* loaf = createTPSprite(ovenBody, "T2_BreadInOvenRaw.png", kLoafAt[k], 2 - k);
-        loaf->setTag(slot::kRaw);
-        loaf->setVisible(false);
-        layerOn(loaf, "T2_BreadInOvenReady.png", 0, slot::kCooked, false);
-        layerOn(loaf, "T2_BreadInOvenBurn.png", 0, slot::kBurnt, false);
-        loaves[k] = loaf;
-        // Steam while it bakes, smoke once it burns; both rise from inside the door.
-        const Vec2 source(-5, -15);
-        emitter(ovenBody, SteamPlistData, kLoafAt[k] - Vec2(0, 15) + source, 2 - k, 1,
-                kOvenSteam + k + 1, false);
-        emitter(ovenBody, "T2_Burn.plist", kLoafAt[k] - Vec2(0, 35) + source, 2 - k, 1,
-                kOvenSmoke + k + 1, false);
-    }
-
-    createTPSprite(playArea, "T2_BGBase2UP.png", Vec2(934, 100), baseZ + 3);
-    breadStorage = stationSprite(playArea, "T2_BreadStorage0.png", Vec2(819, 53), baseZ - 1, 0, 23);
-    layerOn(breadStorage, "T2_BreadStorage1.png", 1)->setName("NotJump");
-    for (int i = 2; i <= 4; ++i) layerOn(breadStorage, numbered("T2_BreadStorage", i));
-
-    registerBreadStations();
-    for (int k = 0; k < 3; ++k)
-        if (ovenDoors[k]->getOpacity() == kLockedSlotOpacity)
-            ovenDoors[k]->setTexture("T2_BreadOvenDoor_CloseLock.png");
-
-    breadTouchList = {ovenDoors[0],   ovenDoors[1], ovenDoors[2], breadPlates[0], breadPlates[1],
-                      breadPlates[2], breadStorage, gravyStorage, jamStorage,     chataniStorage};
-
-    SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* door, float t, float, bool) {
-        const int k = door->getIndex();
-        MSSprite* loaf = loaves[std::size_t(k - 1)];
-        restartParticles(loaf->getParent(), kOvenSteam + k);
-        loaf->stopAllActions();
-        loaf->setOpacity(255);
-        loaf->setScale(0.2f);
-        loaf->setVisible(true);
-        loaf->runAction(ScaleTo::create(0.05f * t, 1));
-        fadeInOver(pieceOf(loaf, slot::kCooked), t);
-        door->runAction(Sequence::create(
-            DelayTime::create(0.05f * t), CallFunc::create([this, door, k] {
-                door->setTexture("T2_BreadOvenDoor_Close.png");
-                pieceOf(door, kDoorLight)->setVisible(true);
-                // The oven runs once its door shuts, after the door's sound:
-                // later than the line's cook sound would start.
-                playSound("oven door_truck 2.mp3", false);
-                ovenRunSoundIds[std::size_t(k - 1)] = playSound("oven run_truck 2.mp3", false);
-            })));
-    };
-    hooks.onCooked = [this](MSSprite* door, float b, bool burning) {
-        MSSprite* loaf = loaves[std::size_t(door->getIndex() - 1)];
-        stopEffect(ovenRunSoundIds[std::size_t(door->getIndex() - 1)]);
-        pieceOf(door, kDoorLight)->setVisible(false);
-        if (!burning) return;
-        // The loaf and its ready look fade out over the second half of the
-        // burn time while the burnt look fades in.
-        loaf->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeOut::create(0.5f * b)));
-        cookedTurnsBurnt(loaf, b, true);
-    };
-    hooks.onBurnt = [this](MSSprite* door) {
-        Node* body = loaves[std::size_t(door->getIndex() - 1)]->getParent();
-        stopParticles(body, kOvenSteam + door->getIndex());
-        restartParticles(body, kOvenSmoke + door->getIndex());
-    };
-    oven = SlotCooker(this, cfg(), 0, rowOf(ovenDoors), false, hooks);
-
-    Plating::Params plating;
-    plating.targets = rowOf(breadPlates);
-    plating.accepts = [](MSSprite* plate) {
-        return plate->getActionStep() == 0 && pieceOf(plate, kBread)->getActionStep() == 0;
-    };
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        const Size size = plate->getContentSize();
-        for (MSSprite* l : childrenTagged(plate, kBread)) {
-            showPart(l);
-            l->setPosition(size.width / 2, size.height / 2 + 20);
-            l->runAction(MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2)));
-        }
-    };
-    plating.burntFood = [this](MSSprite* door) {
-        MSSprite* loaf = loaves[std::size_t(door->getIndex() - 1)];
-        pieceOf(loaf, slot::kCooked)->setVisible(false);
-        return burntPiece(loaf, slot::kBurnt);
-    };
-    ovenPlating = Plating(this, plating);
-}
-
-void T2_Noodles::breadOvenProcess() {
-    if (breadStorage) oven.feed(breadStorage);
-}
-
-void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 // --- Shared item operations ---------------------------------------------------------
 
@@ -523,6 +280,6 @@ std::vector<TruckLayer::UnlockHint> T2_Noodles::unlockHints() const {
 
 MSSprite* T2_Noodles::tapEffectTarget(MSSprite* tapped) {
     const int id = tapped->getIdentity();
-    if (id >= 27 && id <= 29) return loaves[std::size_t(tapped->getIndex() - 1)];
+    if (id >= kOvenDoor1 && id <= kOvenDoor3) return loaves[std::size_t(tapped->getIndex() - 1)];
     return tapped;
 }

@@ -66,9 +66,16 @@ private:
 
     void BaseDecorIdleAnim();
     void registerDrinkStations();
+    void setUpDrinkLine();
     void registerAppleStations();
+    void buildNoodlePlates();
+    void buildPans();
     void registerNoodleStations();
+    void setUpStove();
+    void buildBreadPlates();
+    void buildOven();
     void registerBreadStations();
+    void setUpOvenLine();
     void addSauceLook(MSSprite* plate);
     void addEggLook(MSSprite* plate);
     void addGravyLook(MSSprite* plate);

@@ -70,7 +70,9 @@ private:
     void buildTutorials() override;
 
     void registerSausageStations();
+    void setUpGrillLine();
     void registerCrabStations();
+    void setUpPanLine();
     void registerSoupStations();
     void registerSushiStations();
     void addLettuceLook(MSSprite* plate);

@@ -13,9 +13,11 @@
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
+#include "trucks/t04_cottoncandy/t4_station_ids.h"
 
 using namespace engine;
 using namespace t4parts;
+using namespace t4station;
 
 namespace {
 
@@ -30,8 +32,8 @@ void T4_CottonCandy::setUpCottonCandy() {
     candySpinAnimation = frameAnimation("T4_CottonCandyMachineAnim", 1, kFrames, 0.02f);
     candyGrowAnimation = frameAnimation("T4_CandyMachine_CandyAnim", 1, kFrames, 0.08f);
     createTPSprite(playArea, "T4_CottonCandyMachineTable.png", Vec2(840, 8), kBaseZ);
-    candyMachine =
-        stationSprite(playArea, "T4_CottonCandyMachine1.png", Vec2(845, 73), kBaseZ + 4, 0, 13);
+    candyMachine = stationSprite(playArea, "T4_CottonCandyMachine1.png", Vec2(845, 73), kBaseZ + 4,
+                                 0, kCandyMachine);
     layerOn(candyMachine, "T4_CottonCandyMachine2.png", 1, slot::kKeep);
     candySpin = layerOn(candyMachine, "T4_CottonCandyMachineAnim1.png", 0, -1, false);
     candyStick = layerOn(candyMachine, "T4_CottonCandyMachineCandyStick.png", 3, -1, false);
@@ -43,7 +45,7 @@ void T4_CottonCandy::setUpCottonCandy() {
         MSSprite* holder = createTPSprite(playArea, "T4_BGBase22.png", kPlateAt[k], kBaseZ + 1);
         holder->setAnchorPoint(Vec2(0.5f, 0));
         MSSprite* plate = stationSprite(playArea, "T4_CottonCandyPlate0.png", kPlateAt[k],
-                                        kBaseZ + 1, k + 1, 14 + k);
+                                        kBaseZ + 1, k + 1, kCandyPlate1 + k);
         plate->setAnchorPoint(Vec2(0.5f, 0));
         layerOn(plate, "T4_CottonCandyPlate1.png", 0, kCandy, false);
         cornerLayer(plate, "T4_CottonCandyPlate2.png", Vec2(0, 0), 0, kCandy, false,

@@ -3,8 +3,10 @@
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
+#include "trucks/t04_cottoncandy/t4_station_ids.h"
 
 using namespace engine;
+using namespace t4station;
 
 namespace {
 
@@ -19,13 +21,14 @@ std::vector<std::string> T4_CottonCandy::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> T4_CottonCandy::barPositions() const {
-    return {{7, {82, 175}},    {8, {136, 269}},   {9, {175, 341}}, {13, {904, 42}},
-            {20, {1037, 181}}, {21, {1003, 260}}, {22, {969, 335}}};
+    return {{kMixer1, {82, 175}},       {kMixer2, {136, 269}}, {kMixer3, {175, 341}},
+            {kCandyMachine, {904, 42}}, {kPan1, {1037, 181}},  {kPan2, {1003, 260}},
+            {kPan3, {969, 335}}};
 }
 
 void T4_CottonCandy::buildStations() {
     // A mixer's bar never shows a flame.
-    for (int identity : {7, 8, 9})
+    for (int identity : {kMixer1, kMixer2, kMixer3})
         if (Node* flame = getProgressBar(identity)->getChildByTag(kBarFlame)) flame->setOpacity(0);
     setUpDustbin();
     setUpMilkShake();
@@ -40,4 +43,13 @@ std::vector<std::vector<MSSprite*>> T4_CottonCandy::tapOrder() const {
 
 std::vector<TruckLayer::UnlockHint> T4_CottonCandy::unlockHints() const {
     return {{4, strawberryStorage}, {9, strawStorage}, {10, stickStorage}, {5, creamStorage}};
+}
+
+void T4_CottonCandy::showParts(MSSprite* dish, int tag, float scale) {
+    for (Node* child : dish->getChildren()) {
+        auto* part = dynamic_cast<MSSprite*>(child);
+        if (!part || part->getTag() != tag) continue;
+        showPart(part);
+        part->setScale(scale);
+    }
 }

@@ -49,9 +49,16 @@ private:
     void buildTutorials() override;
 
     void setUpDustbin();
+    void buildMixersAndPlates();
     void registerShakeStations();
+    void setUpMixerLine();
     void registerCandyStations();
+    void buildRollPlates();
+    void buildPans();
     void registerIceCreamStations();
+    void setUpPanLine();
+    // Every part with the tag appears at the given scale and counts as present.
+    static void showParts(MSSprite* dish, int tag, float scale);
     // The shake mixer's and the pan's look while they work.
     void startMixer(MSSprite* mixer, float t);
     void mixerCooked(MSSprite* mixer, float b, bool burning);

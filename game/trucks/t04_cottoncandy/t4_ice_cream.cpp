@@ -10,12 +10,17 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
+#include "trucks/t04_cottoncandy/t4_station_ids.h"
 
 using namespace engine;
 using namespace t4parts;
+using namespace t4station;
 
 namespace {
 
@@ -24,12 +29,12 @@ constexpr int kPieces = 26;
 const Vec2 kPanCentre(99, 63);
 const float kPanScale[3] = {1.0f, 0.93f, 0.9f};
 const Vec2 kPanAt[3] = {Vec2(961, 149), Vec2(923, 233), Vec2(892, 308)};
-const SpriteRowSpec kPlates{"T4_IceCreamPlate0.png",
-                            {Vec2(800, 186), Vec2(775, 268), Vec2(759, 349)},
-                            {1.0f, 0.95f, 0.95f},
-                            23,
-                            {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                            3};
+const SpriteRowSpec kPlates{.picture = "T4_IceCreamPlate0.png",
+                            .at = {Vec2(800, 186), Vec2(775, 268), Vec2(759, 349)},
+                            .scale = {1.0f, 0.95f, 0.95f},
+                            .firstIdentity = t4station::kRollPlate1,
+                            .z = {kBaseZ + 2, kBaseZ + 1, kBaseZ},
+                            .item = 3};
 const Vec2 kStirCentre[2] = {Vec2(104, 83), Vec2(99, 83)};
 const Vec2 kRollPath[4] = {Vec2(116, 39), Vec2(75, 70), Vec2(141, 58), Vec2(100, 85)};
 
@@ -66,18 +71,18 @@ void stir(Node* spoon, const Vec2& centre, bool pauseFirst) {
 void T4_CottonCandy::setUpIceCream() {
     if (!owned(506)) return;
     createTPSprite(playArea, "T4_IceCreamStorage0.png", Vec2(992, 40), 3);
-    iceCreamStorage =
-        stationSprite(playArea, "T4_IceCreamStorage1.png", Vec2(992, 40), kBaseZ + 1, 0, 17);
+    iceCreamStorage = stationSprite(playArea, "T4_IceCreamStorage1.png", Vec2(992, 40), kBaseZ + 1,
+                                    0, kIceCreamStorage);
     layerOn(iceCreamStorage, "T4_IceCreamStorage2.png", -1);
     layerOn(iceCreamStorage, "T4_IceCreamStorage3.png", -1);
 
-    stickStorage =
-        stationSprite(playArea, "T4_IceCream_StickStorage0.png", Vec2(629, 320), kBaseZ, 0, 19);
+    stickStorage = stationSprite(playArea, "T4_IceCream_StickStorage0.png", Vec2(629, 320), kBaseZ,
+                                 0, kStickStorage);
     for (int n = 1; n <= 3; ++n) layerOn(stickStorage, numbered("T4_IceCream_StickStorage", n));
     if (cfg()->getItemDetails(10).level < 1) lockStation(stickStorage);
 
     creamStorage = stationSprite(playArea, "T4_IceCream_ChocoCreamStorage0.png", Vec2(639, 209),
-                                 kBaseZ, 0, 18);
+                                 kBaseZ, 0, kCreamStorage);
     MSSprite* rocker = layerOn(creamStorage, "T4_IceCream_ChocoCreamStorage1.png");
     rocker->setAnchorPoint(Vec2(0.28f, 0.46f));
     rocker->setIgnoreAnchorPointForPosition(true);
@@ -89,6 +94,20 @@ void T4_CottonCandy::setUpIceCream() {
     layerOn(rocker, "T4_IceCream_ChocoCreamStorage3.png");
     if (cfg()->getItemDetails(5).level < 1) lockStation(creamStorage);
 
+    buildRollPlates();
+    buildPans();
+    registerIceCreamStations();
+    for (MSSprite* p : rollPlates) resetItem(p);
+    for (int k = 2; k >= 0; --k) resetItem(pans[k]);
+    lockRow(kPlates, rollPlates, cfg());
+    lockSlotsAbove(pans, cfg(), 1);
+    iceCreamTapSprites = {iceCreamStorage, creamStorage,  stickStorage,  pans[0],      pans[1],
+                          pans[2],         rollPlates[2], rollPlates[1], rollPlates[0]};
+
+    setUpPanLine();
+}
+
+void T4_CottonCandy::buildRollPlates() {
     rollPlates = spriteRow(kPlates);
     for (MSSprite* plate : rollPlates) {
         layerOn(plate, "T4_IceCreamPlate1.png", 0, slot::kKeep);
@@ -105,12 +124,14 @@ void T4_CottonCandy::setUpIceCream() {
         stick->setIgnoreAnchorPointForPosition(true);
         stick->setPosition(Vec2(0, 0));
     }
+}
 
+void T4_CottonCandy::buildPans() {
     // The pans stand at one z, built back to front so that each draws over
     // the one behind it.
     for (int k = 2; k >= 0; --k) {
         MSSprite* pan = stationSprite(playArea, "T4_IceCreamPan0.png", kPanAt[k], kBaseZ - 1, k + 1,
-                                      20 + k, kPanScale[k]);
+                                      kPan1 + k, kPanScale[k]);
         layerOn(pan, "T4_IceCreamPan1.png", 0, slot::kKeep);
         layerOn(pan, "T4_IceCreamPan2.png", 0, slot::kKeep);
         panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon1")->setRotation(245);
@@ -145,14 +166,9 @@ void T4_CottonCandy::setUpIceCream() {
         stream->setName("stream");
         pans[k] = pan;
     }
-    registerIceCreamStations();
-    for (MSSprite* p : rollPlates) resetItem(p);
-    for (int k = 2; k >= 0; --k) resetItem(pans[k]);
-    lockRow(kPlates, rollPlates, cfg());
-    lockSlotsAbove(pans, cfg(), 1);
-    iceCreamTapSprites = {iceCreamStorage, creamStorage,  stickStorage,  pans[0],      pans[1],
-                          pans[2],         rollPlates[2], rollPlates[1], rollPlates[0]};
+}
 
+void T4_CottonCandy::setUpPanLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startPan(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { panCooked(pan, b, burning); };
@@ -182,6 +198,76 @@ void T4_CottonCandy::setUpIceCream() {
     };
     plating.stopBurnt = true;
     panPlating = Plating(this, plating);
+}
+
+void T4_CottonCandy::registerIceCreamStations() {
+    Station storage{StationRole::Storage, {iceCreamStorage}};
+    storage.feeds = kPan1;
+    storage.tap = [this](MSSprite* s) {
+        // The storage swells after 0.05 s; its parts hop 0.05 s apart.
+        panLine.feed(s, {.bodyWait = 0.05f, .stagger = 0.05f});
+        nextHintStep(s);
+    };
+    stations.add(storage);
+
+    // The roll toppings do not look at their storage's busy flag.
+    auto rollTopping = [this](MSSprite* storage, const ToppingRule& rule,
+                              std::function<void(MSSprite*)> look) {
+        Station s = toppingRow(storage, rowOf(rollPlates), rule);
+        s.tap = [this, &rule, look](MSSprite* st) {
+            addTopping(
+                {st, rowOf(rollPlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
+                "cream add.mp3", kNoHop);
+        };
+        return s;
+    };
+    stations.add(rollTopping(creamStorage, kCreamRule, [](MSSprite* plate) {
+        const Vec2 c = centreOf(plate);
+        showParts(plate, kCream, 0);
+        for (Node* part : plate->getChildren()) {
+            if (part->getTag() != kCream) continue;
+            part->setPosition(c);
+            part->runAction(ScaleTo::create(0.2f, 1.0f));
+            if (part->getName() == "dollop") part->runAction(JumpTo::create(0.3f, c, 50, 1));
+        }
+    }));
+    stations.add(rollTopping(stickStorage, kStickRule, [](MSSprite* plate) {
+        showParts(plate, kStick, 0);
+        for (Node* part : plate->getChildren()) {
+            if (part->getTag() != kStick) continue;
+            part->setRotation(0);
+            part->runAction(Sequence::create(ScaleTo::create(0.2f, 1.0f),
+                                             RotateTo::create(0.15f, -20),
+                                             RotateTo::create(0.15f, 0)));
+        }
+    }));
+
+    Station cookers{StationRole::Cooker, rowOf(pans), 1};
+    cookers.targets = rowOf(rollPlates);
+    cookers.part = kRoll;
+    cookers.tap = [this](MSSprite* pan) {
+        panPlating.tap(pan);
+        nextHintStep();
+    };
+    cookers.afterReset = [this](MSSprite* pan) {
+        const int k = pan->getIndex() - 1;
+        stopEffect(panSoundIds[k]);
+        panSoundIds[k] = -1;
+        for (ProgressTimer* sheet : panSheets[k]) {
+            sheet->stopAllActions();
+            sheet->setPercentage(100);
+            sheet->setVisible(false);
+            sheet->setOpacity(255);
+        }
+        for (Node* child : pan->getChildren()) {
+            if (child->getTag() == slot::kCooked) child->setOpacity(255);
+            if (child->getTag() == slot::kBurnt) child->setOpacity(0);
+            if (child->getName() == "bottle")
+                if (Node* stream = child->getChildByName("stream")) stream->setVisible(false);
+        }
+    };
+    stations.add(cookers);
+    stations.add(dishRow(this, rowOf(rollPlates), 3, true, "", kRollRules, kRollItems));
 }
 
 void T4_CottonCandy::startPan(MSSprite* pan, float t) {

@@ -10,39 +10,43 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
+#include "trucks/t04_cottoncandy/t4_station_ids.h"
 
 using namespace engine;
 using namespace t4parts;
+using namespace t4station;
 
 namespace {
 
 constexpr int kBaseZ = 5;
 constexpr int kWobble = 1010;  // the action tag of a mixer's wobble
 
-const SpriteRowSpec kMixers{"T4_MilkShakeMixerPart0.png",
-                            {Vec2(160, 150), Vec2(194, 230), Vec2(228, 303)},
-                            {1.0f, 0.95f, 0.9f},
-                            7,
-                            {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                            0,
-                            1,
-                            {0.5f, 0.35f}};
-const SpriteRowSpec kPlates{"T4_MilkShakePlate0.png",
-                            {Vec2(352, 181), Vec2(375, 265), Vec2(396, 342)},
-                            {1.0f, 0.9f, 0.8f},
-                            10,
-                            {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                            2};
+const SpriteRowSpec kMixers{.picture = "T4_MilkShakeMixerPart0.png",
+                            .at = {Vec2(160, 150), Vec2(194, 230), Vec2(228, 303)},
+                            .scale = {1.0f, 0.95f, 0.9f},
+                            .firstIdentity = t4station::kMixer1,
+                            .z = {kBaseZ + 2, kBaseZ + 1, kBaseZ},
+                            .item = 0,
+                            .anchor = {0.5f, 0.35f}};
+const SpriteRowSpec kPlates{.picture = "T4_MilkShakePlate0.png",
+                            .at = {Vec2(352, 181), Vec2(375, 265), Vec2(396, 342)},
+                            .scale = {1.0f, 0.9f, 0.8f},
+                            .firstIdentity = t4station::kShakePlate1,
+                            .z = {kBaseZ + 2, kBaseZ + 1, kBaseZ},
+                            .item = 2};
 
 }  // namespace
 
 void T4_CottonCandy::setUpMilkShake() {
     if (!owned(501)) return;
-    shakeStorage =
-        stationSprite(playArea, "T4_MilkShakeStorage0.png", Vec2(158, 60), kBaseZ - 2, 0, 4);
+    shakeStorage = stationSprite(playArea, "T4_MilkShakeStorage0.png", Vec2(158, 60), kBaseZ - 2, 0,
+                                 kShakeStorage);
     layerOn(shakeStorage, "T4_MilkShakeStorage1.png", 1);
     layerOn(shakeStorage, "T4_MilkShakeStorage2.png", 1);
     skeletonOn(shakeStorage, "T4_SPMilkShake_StoreEye", Vec2(69, 9), 1)
@@ -50,15 +54,16 @@ void T4_CottonCandy::setUpMilkShake() {
     for (int n = 3; n <= 6; ++n)
         layerOn(shakeStorage, numbered("T4_MilkShakeStorage", n), 0)->setName(n > 3 ? "hop" : "");
 
-    strawberryStorage =
-        stationSprite(playArea, "T4_MilkShake_BerryTopping0.png", Vec2(499, 211), kBaseZ, 0, 5);
+    strawberryStorage = stationSprite(playArea, "T4_MilkShake_BerryTopping0.png", Vec2(499, 211),
+                                      kBaseZ, 0, kStrawberryStorage);
     layerOn(strawberryStorage, "T4_MilkShake_BerryTopping1.png", 0);
     layerOn(strawberryStorage, "T4_MilkShake_BerryTopping2.png", 1);
     for (int n = 3; n <= 7; ++n)
         layerOn(strawberryStorage, numbered("T4_MilkShake_BerryTopping", n), 0);
     if (cfg()->getItemDetails(4).level < 1) lockStation(strawberryStorage);
 
-    strawStorage = stationSprite(playArea, "T4_MilkShakeStick0.png", Vec2(509, 333), kBaseZ, 0, 6);
+    strawStorage =
+        stationSprite(playArea, "T4_MilkShakeStick0.png", Vec2(509, 333), kBaseZ, 0, kStrawStorage);
     for (int n = 1; n <= 3; ++n) layerOn(strawStorage, numbered("T4_MilkShakeStick", n), 0);
     skeletonOn(strawStorage, "T4_SPMilkshakeStick_StoreEye", Vec2(70, 30), 1, 10)
         ->setAnimation(0, "animation", true);
@@ -67,6 +72,31 @@ void T4_CottonCandy::setUpMilkShake() {
     berryIntro = frameAnimation("T4_MilkShakeBerryAnim", 1, 35, 0.08f);
     berryLoop = frameAnimation("T4_MilkShakeBerryAnim", 21, 35, 0.08f);
 
+    buildMixersAndPlates();
+    registerShakeStations();
+    for (MSSprite* s : mixers) resetItem(s);
+    for (MSSprite* s : shakePlates) resetItem(s);
+    lockRow(kMixers, mixers, cfg());
+    lockRow(kPlates, shakePlates, cfg());
+
+    // A mixer is hit in its lower left (its handle and top are not the
+    // station), a plate in most of its picture.
+    for (MSSprite* m : mixers) {
+        setHitRect(m,
+                   ownRectOf(m, pictureRectInParent(m, 0.5f, m->getAnchorPoint().y, 0.65f, 0.8f)));
+        milkshakeTapSprites.push_back(m);
+    }
+    for (MSSprite* p : shakePlates) {
+        setHitRect(p, ownRectOf(p, pictureRectInParent(p, 0.5f, 0.5f, 0.9f, 0.85f)));
+        milkshakeTapSprites.push_back(p);
+    }
+    milkshakeTapSprites.insert(milkshakeTapSprites.end(),
+                               {strawberryStorage, strawStorage, shakeStorage});
+
+    setUpMixerLine();
+}
+
+void T4_CottonCandy::buildMixersAndPlates() {
     mixers = spriteRow(kMixers);
     for (int k = 0; k < 3; ++k) {
         MSSprite* mixer = mixers[k];
@@ -100,26 +130,9 @@ void T4_CottonCandy::setUpMilkShake() {
         cornerLayer(plate, "T4_MilkShakePlate8.png", Vec2(0, 0), 2, kStraw, false,
                     Vec2(0.56f, 0.69f));
     }
-    registerShakeStations();
-    for (MSSprite* s : mixers) resetItem(s);
-    for (MSSprite* s : shakePlates) resetItem(s);
-    lockRow(kMixers, mixers, cfg());
-    lockRow(kPlates, shakePlates, cfg());
+}
 
-    // A mixer is hit in its lower left (its handle and top are not the
-    // station), a plate in most of its picture.
-    for (MSSprite* m : mixers) {
-        setHitRect(m,
-                   ownRectOf(m, pictureRectInParent(m, 0.5f, m->getAnchorPoint().y, 0.65f, 0.8f)));
-        milkshakeTapSprites.push_back(m);
-    }
-    for (MSSprite* p : shakePlates) {
-        setHitRect(p, ownRectOf(p, pictureRectInParent(p, 0.5f, 0.5f, 0.9f, 0.85f)));
-        milkshakeTapSprites.push_back(p);
-    }
-    milkshakeTapSprites.insert(milkshakeTapSprites.end(),
-                               {strawberryStorage, strawStorage, shakeStorage});
-
+void T4_CottonCandy::setUpMixerLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* mixer, float t, float, bool) { startMixer(mixer, t); };
     hooks.onCooked = [this](MSSprite* mixer, float b, bool burning) {
@@ -161,6 +174,66 @@ void T4_CottonCandy::setUpMilkShake() {
     };
     plating.sound = "extra item add_VFT.mp3";
     mixerPlating = Plating(this, plating);
+}
+
+void T4_CottonCandy::registerShakeStations() {
+    Station storage{StationRole::Storage, {shakeStorage}};
+    storage.feeds = kMixer1;
+    storage.tap = [this](MSSprite* s) {
+        // Its parts 4 to 6 hop 0.05 s apart, the storage itself still; those
+        // still hopping from the last tap do not hop again.
+        mixerLine.feed(s, {.stagger = 0.05f, .only = "hop", .body = StorageHop::Body::Still});
+        nextHintStep(s);
+    };
+    stations.add(storage);
+
+    // The shake toppings wait while their storage is busy.
+    auto shakeTopping = [this](MSSprite* storage, const ToppingRule& rule,
+                               std::function<void(MSSprite*)> look) {
+        Station s = toppingRow(storage, rowOf(shakePlates), rule);
+        s.tap = [this, &rule, look](MSSprite* st) {
+            if (st->getIsBusy()) {
+                IsDoubleTap = false;
+                return;
+            }
+            addTopping(
+                {st, rowOf(shakePlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
+                "topping add.mp3", kNoHop);
+        };
+        return s;
+    };
+    stations.add(shakeTopping(strawberryStorage, kStrawberryRule, [](MSSprite* plate) {
+        showParts(plate, kStrawberry, 0.3f);
+        const Vec2 c = centreOf(plate);
+        for (Node* part : plate->getChildren())
+            if (part->getTag() == kStrawberry)
+                part->runAction(
+                    Spawn::create(ScaleTo::create(0.3f, 1.0f), JumpTo::create(0.3f, c, 30, 1)));
+    }));
+    stations.add(shakeTopping(strawStorage, kStrawRule, [](MSSprite* plate) {
+        showParts(plate, kStraw, 0.3f);
+        for (Node* part : plate->getChildren())
+            if (part->getTag() == kStraw) part->runAction(ScaleTo::create(0.2f, 1.0f));
+    }));
+
+    Station cookers{StationRole::Cooker, rowOf(mixers), 0};
+    cookers.targets = rowOf(shakePlates);
+    cookers.part = kShake;
+    cookers.tap = [this](MSSprite* mixer) {
+        mixerPlating.tap(mixer);
+        nextHintStep();
+    };
+    cookers.afterReset = [this](MSSprite* mixer) {
+        const int k = mixer->getIndex() - 1;
+        stopEffect(mixerSoundIds[k]);
+        mixerSoundIds[k] = -1;
+        mixerBerries[k]->setSpriteFrame("T4_MilkShakeBerryAnim1.png");
+        mixerLiquids[k]->stopAllActions();
+        mixerLiquids[k]->setPercentage(0);
+        mixerLiquids[k]->setVisible(false);
+    };
+    stations.add(cookers);
+    stations.add(dishRow(this, rowOf(shakePlates), 2, true, "", kShakeRules, kShakeItems));
 }
 
 void T4_CottonCandy::startMixer(MSSprite* mixer, float t) {

@@ -50,8 +50,11 @@ private:
     void buildTutorials() override;
 
     void registerDrinkStations();
+    void setUpDrinkLine();
     void registerPopcornStations();
+    void setUpPopcornLine();
     void registerCakeStations();
+    void setUpOvenLine();
     void startPopcorn();
     void popcornDone();
     void toppingTap(MSSprite* bowl, const ToppingRule& rule);

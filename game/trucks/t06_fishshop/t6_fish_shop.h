@@ -59,6 +59,9 @@ private:
     void setupJuice();
     void setupSandwich();
     void registerSandwichStations();
+    void setUpRice();
+    void setUpGrillLine();
+    void setUpOvenLine();
     void registerFishStations();
     void registerJuiceStations();
     void registerCookieStations();

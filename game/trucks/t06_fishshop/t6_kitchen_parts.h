@@ -20,6 +20,10 @@ constexpr int kSalmon = 1015;
 constexpr int kFish = 1016;
 constexpr int kVegetables = 1017;
 constexpr int kRice = 1018;
+// Oven and rice-maker children besides the slot tags.
+constexpr int kDoorClosed = 1207;
+constexpr int kHeat = 1208;
+constexpr int kLid = 1019;  // the rice maker's lid while it cooks
 
 inline const std::vector<RecipeRule> kJuiceRules = {{505, {kJuice}, {}}};
 inline const std::vector<RecipeRule> kCookieRules = {{506, {kCookie}, {}}};

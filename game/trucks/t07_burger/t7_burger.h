@@ -62,6 +62,8 @@ private:
     void buildTutorials() override;
 
     void registerSoup();
+    void setUpTacosLine();
+    void setUpBurgerLine();
     // The stations of a line: its storage, cookers, plates and toppings.
     void registerLine(Line& line, int cookerItem, int plateItem, int basePart, const char* pickUp,
                       const char* platingSound);

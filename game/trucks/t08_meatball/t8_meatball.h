@@ -66,6 +66,8 @@ public:
 private:
     friend class KitchenScene<T8_Meatball, T8_Cfg>;
     T8_Meatball();
+    void setUpMeatballLine();
+    void setUpPumpkinLine();
     void registerPastry();
     // The stations of a line: its storage, pans, plates and toppings.
     void registerLine(Line& line, int panItem, int plateItem, int basePart,

@@ -22,11 +22,15 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
+#include "trucks/t09_falafel/t9_station_ids.h"
 
 using namespace engine;
 using namespace t9parts;
+using namespace t9station;
 
 namespace {
 
@@ -34,67 +38,19 @@ namespace {
 constexpr int kSpout = 1021;
 constexpr int kRolling = 1018;
 constexpr int kGlow = 1019;
-constexpr int kPulse = 7;    // the action tag of a toaster's pulse
 constexpr int kPour = 1023;  // a glass's pouring stream
 // Where a glass's potion starts, below the glass's shape, before it rises.
 constexpr Vec2 kFillLow{4, -40};
 
-// Frying food jiggles: forever, a 0.7 s wait, then the start of a 0.7 s move
-// to a fresh offset of at most 2 on each axis from where it lies; the next
-// wait runs with the move, so the food never rests.
-void jiggle(Node* piece) {
-    const Vec2 home = centreOf(piece->getParent());
-    piece->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(0.7f), CallFunc::create([piece, home] {
-            Random& rnd = Random::get();
-            const Vec2 to = home + Vec2(float(rnd.uniformInt(-2, 2)), float(rnd.uniformInt(-2, 2)));
-            piece->runAction(MoveTo::create(0.7f, to));
-        }))));
-}
-
 // The rows, front to back, numbered from slot 0.
-const SpriteRowSpec kRollPlates{"T9FF_CreamRollPlate1.png",
-                                {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)},
-                                {0.94f, 0.94f, 0.94f},
-                                5,
-                                {9, 8, 7},
-                                8,
-                                0,
-                                {0.5f, 0}};
-const SpriteRowSpec kFryers{"T9FF_FalafelPan1.png",
-                            {Vec2(430, 170), Vec2(444, 255), Vec2(452, 328)},
-                            {1.0f, 0.88f, 0.79f},
-                            26,
-                            {12, 11, 10},
-                            1,
-                            0};
-const SpriteRowSpec kFalafelPlates{"T9FF_FalafelPlate1.png",
-                                   {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)},
-                                   {1.0f, 0.88f, 0.77f},
-                                   29,
-                                   {12, 11, 10},
-                                   4,
-                                   0};
-const SpriteRowSpec kToasters{"T9FF_Toaster1.png",
-                              {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)},
-                              {1.0f, 0.93f, 0.87f},
-                              17,
-                              {12, 11, 10},
-                              0,
-                              0};
-const SpriteRowSpec kBreadPlates{"T9FF_BreadPlate1.png",
-                                 {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)},
-                                 {1.0f, 0.89f, 0.83f},
-                                 20,
-                                 {12, 11, 10},
-                                 3,
-                                 0};
-
-// The numbered layers of a sprite, each centred on it with a tag.
-void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
-            int z = 1) {
-    for (int n = from; n <= to; ++n) layerOn(parent, numbered(stem, n), z, tag, visible);
-}
+const SpriteRowSpec kRollPlates{.picture = "T9FF_CreamRollPlate1.png",
+                                .at = {Vec2(233, 175), Vec2(309, 202), Vec2(346, 278)},
+                                .scale = {0.94f, 0.94f, 0.94f},
+                                .firstIdentity = t9station::kRollPlate1,
+                                .z = {9, 8, 7},
+                                .item = 8,
+                                .firstSlot = 0,
+                                .anchor = {0.5f, 0}};
 
 }  // namespace
 
@@ -106,9 +62,11 @@ std::vector<std::string> T9_Falafel::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> T9_Falafel::barPositions() const {
-    return {{4, {135, 308}},  {8, {305, 145}},  {9, {214, 145}},  {10, {123, 145}},
-            {17, {958, 216}}, {18, {921, 282}}, {19, {889, 347}}, {26, {381, 230}},
-            {27, {392, 303}}, {28, {403, 366}}};
+    return {{kRollMaker, {135, 308}},     {kDrinkMachine1, {305, 145}},
+            {kDrinkMachine2, {214, 145}}, {kDrinkMachine3, {123, 145}},
+            {kToaster1, {958, 216}},      {kToaster2, {921, 282}},
+            {kToaster3, {889, 347}},      {kFryer1, {381, 230}},
+            {kFryer2, {392, 303}},        {kFryer3, {403, 366}}};
 }
 
 // The potion and the rolls, then in a frame of their own the falafel and
@@ -149,13 +107,13 @@ void T9_Falafel::setupDrink() {
     const Vec2 machineAt[3] = {Vec2(243, 108), Vec2(144, 108), Vec2(54, 108)};
     const Vec2 glassAt[3] = {Vec2(275, 73), Vec2(177, 73), Vec2(85, 73)};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* machine =
-            stationSprite(drinkBase, "T9FF_DrinkMachine1.png", machineAt[j], 5, j, 8 + j);
+        MSSprite* machine = stationSprite(drinkBase, "T9FF_DrinkMachine1.png", machineAt[j], 5, j,
+                                          kDrinkMachine1 + j);
         // The spout tilts about its own point as it pours.
         pivotAt(layerOn(machine, "T9FF_DrinkMachine2.png", 1, kSpout), Vec2(0.65f, 0.58f));
         layerOn(machine, "T9FF_DrinkMachine3.png", 1, slot::kKeep);
         MSSprite* glass =
-            stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, 11 + j);
+            stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, kDrinkGlass1 + j);
         layerOn(glass, "T9FF_DrinkGlass2.png", 1, slot::kKeep);
         layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
         // The potion pours from the spout and rises inside the glass's shape.
@@ -211,11 +169,36 @@ void T9_Falafel::DrinkAction() {
     if (!drinkGlassList.empty()) drinkLine.start();
 }
 
+void T9_Falafel::registerDrinkStations() {
+    Station machines{StationRole::Machine, rowOf(drinkMachines), 2};
+    machines.barScale = 1.0f;
+    machines.reset = SlotReset::NoChildren;
+    stations.add(machines);
+    Station glasses =
+        dishRow(this, rowOf(drinkGlasses), 2, false, "pick 4_common.mp3", kPotionRules);
+    glasses.selfFilling = true;
+    glasses.afterReset = [this](MSSprite* glass) {
+        MSSprite* fill = drinkFills[glass->getIndex()];
+        fill->stopAllActions();
+        fill->setVisible(false);
+        for (Node* c : glass->getChildren()) {
+            if (c->getTag() == kPotion) c->setVisible(true);
+            if (c->getTag() != kWobble) continue;
+            c->stopAllActions();
+            c->setPosition(pivotedHome(c));
+            c->setVisible(true);
+            lookAround(c, (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f, 0);  // a pause drawn anew
+        }
+        DrinkAction();
+    };
+    stations.add(glasses);
+}
+
 // --- Mummy rolls -------------------------------------------------------------
 
 void T9_Falafel::setupRollcream() {
     if (!owned(508)) return;
-    rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, 4);
+    rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, kRollMaker);
     createTPSprite(playArea, "T9FF_CRDecor.png", Vec2(161, 238), 5);
     layers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
     layerOn(rollMaker, "T9FF_CreamRollM5.png", 1, kGlow, false);
@@ -301,199 +284,21 @@ void T9_Falafel::rollStep() {
     }
 }
 
-// --- Falafel -------------------------------------------------------------------
-
-void T9_Falafel::setupFalafel() {
-    if (!owned(504)) return;
-    // Each fryer stands before its plate, both at one z.
-    fryers = spriteRow(kFryers);
-    falafelPlates = spriteRow(kFalafelPlates);
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* fryer = fryers[i];
-        // The design lays the oil by its corner at (2, 42) and its bubble clips at
-        // (58, 83), the top of a taller fryer; on the placeholder fryer they are
-        // centred, so the oil stays inside the pan drawn.
-        MSSprite* oil = createTPSprite(fryer, "T9FF_OilFrame0.png", centreOf(fryer), 1);
-        oil->setTag(slot::kKeepShown);
-        oil->setScale(0.95f);
-        oil->runAction(frameLoop("T9FF_OilFrame", 0, 15));
-        // Small bubbles in the oil all the time, big ones while it fries.
-        for (auto [file, tag, z] : {std::tuple{"CMNBubbleMin.plist", kSmallBubbles, 1},
-                                    std::tuple{"CMNBubbleMax.plist", kBigBubbles, 15}}) {
-            ClippingNode* clip = pictureClip(fryer, "T9FF_OilFrame0.png", centreOf(fryer), z, 0.1f);
-            clip->setScale(0.95f);
-            clip->setTag(tag);
-            ParticleSystem* bubbles = emitter(clip, file, Vec2(), 1, 1, tag, tag == kSmallBubbles);
-            if (bubbles && tag == kBigBubbles) bubbles->setRotation(5);
-        }
-        for (int n = 2; n <= 13; ++n)
-            layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, slot::kRaw + (n - 2) / 4, false);
-        layerOn(fryer, "T9FF_FalafelPan14.png", 15, slot::kKeep);
-        emitter(fryer, SteamPlistData, Vec2(58, 87), 14, 0.9f, slot::kSteam, false);
-        emitter(fryer, BurnPlistData, Vec2(58, 87), 14, 0.9f, slot::kSmoke, false);
-
-        MSSprite* plate = falafelPlates[i];
-        layerOn(plate, "T9FF_FalafelPlate2.png", 1, kCucumber, false);
-        layers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
-        layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
-    }
-    lockRow(kFryers, fryers, cfg());
-    lockRow(kFalafelPlates, falafelPlates, cfg());
-
-    falafelStorage = storageOf(cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, 23, -1, {}, 1);
-    cucumberSauceStorage =
-        storageOf(cfg(), "T9FF_FalafelSauce", 6, Vec2(557, 173), 12, 24, 10, {}, 1);
-    cucumberStorage = storageOf(cfg(), "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, 25, 13, {}, 1);
-
-    falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
-                      falafelPlates[0], fryers[1], cucumberStorage,
-                      falafelPlates[1], fryers[2], falafelPlates[2]};
-
-    SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* fryer, float t, float, bool) {
-        runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
-        restartParticles(fryer, slot::kSteam);
-        if (Node* big = fryer->getChildByTag(kBigBubbles)) {
-            restartParticles(big, kBigBubbles);
-            big->stopAllActions();
-            big->runAction(Sequence::create(DelayTime::create(0.4f * t), CallFunc::create([big] {
-                                                stopParticles(big, kBigBubbles);
-                                            })));
-        }
-        float k = 0;
-        for (Node* c : fryer->getChildren()) {
-            if (c->getTag() == slot::kRaw) {
-                c->stopAllActions();
-                c->setOpacity(255);
-                c->setVisible(true);
-                c->setScale(0);
-                c->runAction(FadeOut::create(t));
-                c->runAction(Sequence::create(DelayTime::create(k * 0.03f), ScaleTo::create(0, 1)));
-                jiggle(c);
-            } else if (c->getTag() == slot::kCooked) {
-                fadeInOver(c, t);
-                c->setPosition(centreOf(fryer));
-                jiggle(c);
-            }
-            k += 1;
-        }
+void T9_Falafel::registerRollStations() {
+    Station maker{StationRole::Machine, {rollMaker}, 8};
+    maker.targets = rowOf(rollPlates);
+    maker.barScale = 1.0f;
+    maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
+    stations.add(maker);
+    Station plates = dishRow(this, rowOf(rollPlates), 8, false, "pick 3_common.mp3", kRollRules);
+    // A tap on any roll plate serves the first ready roll.
+    plates.tap = [this](MSSprite* tapped) {
+        for (MSSprite* p : rollPlates)
+            if (p->isVisible() && p->getOpacity() == 255 && !p->getIsBusy() && p->getIsItemReady())
+                return serveOrThrow(p, false);
+        serveOrThrow(tapped, false);
     };
-    hooks.onCooked = [](MSSprite* fryer, float b, bool burning) {
-        cookedFadesToBurnt(fryer, b, burning);
-        if (burning) forChildren(fryer, slot::kBurnt, [](Node* c) { jiggle(c); });
-    };
-    fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
-
-    fryerPlating = Plating(this, snapOnto(falafelPlates, kFalafel));
-    registerFalafelStations();
-}
-
-// --- Spooky slices -----------------------------------------------------------------
-
-void T9_Falafel::setupBread() {
-    if (!owned(501)) return;
-    // Each toaster stands before its plate, both at one z.
-    toasters = spriteRow(kToasters);
-    breadPlates = spriteRow(kBreadPlates);
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* toaster = toasters[i];
-        layerOn(toaster, "T9FF_Toaster2.png", 3, slot::kKeep)->setName("Switch");
-        layerOn(toaster, "T9FF_Toaster3.png", 1, slot::kRaw, false);
-        layerOn(toaster, "T9FF_Toaster4.png", 1, slot::kCooked, false);
-        layerOn(toaster, "T9FF_Toaster5.png", 1, slot::kBurnt, false);
-        layerOn(toaster, "T9FF_Toaster6.png", 1, slot::kKeep);
-        loopSkeletonAfter(skeletonOn(toaster, "TosterEye", Vec2(103.02f, 13.67f), 1), i * 0.2f, 1);
-
-        MSSprite* plate = breadPlates[i];
-        layerOn(plate, "T9FF_BreadPlate2.png", 1, kCheese, false);
-        layerOn(plate, "T9FF_BreadPlate3.png", 1, kToast, false);
-        layerOn(plate, "T9FF_BreadPlate4.png", 1, kRedSauce, false);
-    }
-    lockRow(kToasters, toasters, cfg());
-    lockRow(kBreadPlates, breadPlates, cfg());
-
-    breadStorage = storageOf(cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, 14, -1, {}, 1);
-    redSauceStorage = storageOf(cfg(), "T9FF_BreadSauce", 4, Vec2(743, 65), 14, 15, 7, {}, 1);
-    cheeseStorage = storageOf(cfg(), "T9FF_BreadCheese", 4, Vec2(878, 67), 14, 16, 12, {}, 1);
-
-    breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
-                    redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
-
-    SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* toaster, float t, float, bool) {
-        runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
-        const float s = toaster->getScaleX();
-        Action* pulse =
-            Sequence::create(DelayTime::create(0.3f),
-                             Repeat::create(Sequence::create(ScaleTo::create(0.1f, s * 0.99f),
-                                                             ScaleTo::create(0.1f, s * 1.01f)),
-                                            4294967295u));
-        pulse->setTag(kPulse);
-        toaster->runAction(pulse);
-        if (Node* lever = toaster->getChildByName("Switch")) {
-            const Vec2 home = lever->getPosition();
-            lever->runAction(Sequence::create(MoveTo::create(0.1f, home + Vec2(-6, -18)),
-                                              DelayTime::create(t), MoveTo::create(0.1f, home)));
-        }
-        const Vec2 home = centreOf(toaster);
-        forChildren(toaster, slot::kRaw, [t, home](Node* c) {
-            c->stopAllActions();
-            c->setOpacity(255);
-            c->setVisible(true);
-            c->setPosition(home + Vec2(18, 50));
-            c->runAction(FadeOut::create(t));
-            c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home)));
-        });
-        forChildren(toaster, slot::kCooked, [t, home](Node* c) {
-            fadeInOver(c, t);
-            c->setPosition(home);
-        });
-    };
-    // The toaster stops pulsing at its own scale.
-    auto rest = [](MSSprite* toaster) {
-        toaster->stopActionByTag(kPulse);
-        toaster->setScale(kToasters.scale[std::size_t(toaster->getIndex())]);
-    };
-    hooks.onCooked = [rest](MSSprite* toaster, float b, bool burning) {
-        if (!burning) {
-            rest(toaster);
-            return;
-        }
-        // The toast pops up and turns burnt there over the burn time.
-        const Vec2 home = centreOf(toaster);
-        TapEffect(toaster);
-        forChildren(toaster, slot::kCooked, [b, home](Node* c) {
-            c->stopAllActions();
-            c->setOpacity(255);
-            c->setScale(1);
-            c->setPosition(home);
-            c->setVisible(true);
-            c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home + Vec2(18, 50))));
-            fadeAfter(c, 0.5f * b, 0.5f * b, 0);
-        });
-        forChildren(toaster, slot::kBurnt, [b, home](Node* c) {
-            c->stopAllActions();
-            c->setOpacity(0);
-            c->setScale(1);
-            c->setPosition(home + Vec2(18, 50));
-            c->setVisible(true);
-            fadeAfter(c, 0.5f * b, 0.5f * b, 255);
-        });
-    };
-    hooks.onBurnt = rest;
-    toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
-
-    Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {
-        const Vec2 home = centreOf(part->getParent());
-        showPart(part);
-        part->setPosition(home + Vec2(0, 25));
-        part->setScale(1.2f);
-        part->runAction(ScaleTo::create(0.1f, 1));
-        part->runAction(EaseBackOut::create(MoveTo::create(0.2f, home)));
-    });
-    toast.sound = "";
-    toasterPlating = Plating(this, toast);
-    registerBreadStations();
+    stations.add(plates);
 }
 
 // --- Shared ------------------------------------------------------------------------
@@ -509,4 +314,9 @@ std::vector<TruckLayer::UnlockHint> T9_Falafel::unlockHints() const {
             {13, cucumberStorage},
             {12, cheeseStorage},
             {8, rollMaker}};
+}
+
+void T9_Falafel::layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
+                        int z) {
+    for (int n = from; n <= to; ++n) layerOn(parent, numbered(stem, n), z, tag, visible);
 }

@@ -47,7 +47,12 @@ private:
     void registerRollStations();
     void registerDrinkStations();
     void registerFalafelStations();
+    void setUpFryerLine();
     void registerBreadStations();
+    void setUpToasterLine();
+    // The numbered layers of a sprite, each centred on it with a tag.
+    static void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
+                       int z = 1);
     void rollMakerTap(MSSprite* maker);
     void rollStep();
 

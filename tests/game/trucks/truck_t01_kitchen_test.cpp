@@ -18,6 +18,7 @@
 #include "trucks/framework/stations.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_donut.h"
+#include "trucks/t01_donut/t1_station_ids.h"
 
 namespace {
 
@@ -76,17 +77,17 @@ TEST_F(DonutKitchenTest, FirstTutorialIsPlayedByTapsUpToTheServe) {
     EXPECT_EQ(waitingFor(kitchen->getTopPanel()), std::vector<int>{501});
 
     // Only the hinted station takes a tap.
-    EXPECT_EQ(HintIdentity, T1_Donut::kDough);
-    tap(station(T1_Donut::kFryer));
-    tap(station(T1_Donut::kDough));
-    EXPECT_TRUE(station(T1_Donut::kFryer)->getIsBusy());
+    EXPECT_EQ(HintIdentity, t1station::kDough);
+    tap(station(t1station::kFryer1));
+    tap(station(t1station::kDough));
+    EXPECT_TRUE(station(t1station::kFryer1)->getIsBusy());
     EXPECT_EQ(HintIdentity, -1) << "the lesson waits for the fryer";
     runFor(1.1f);  // a cook lasts a second while a hint shows
-    EXPECT_EQ(HintIdentity, T1_Donut::kFryer);
-    tap(station(T1_Donut::kFryer));
-    EXPECT_EQ(station(T1_Donut::kPlate)->getReceipe(), 501);
-    EXPECT_EQ(HintIdentity, T1_Donut::kPlate);
-    tap(station(T1_Donut::kPlate));
+    EXPECT_EQ(HintIdentity, t1station::kFryer1);
+    tap(station(t1station::kFryer1));
+    EXPECT_EQ(station(t1station::kPlate1)->getReceipe(), 501);
+    EXPECT_EQ(HintIdentity, t1station::kPlate1);
+    tap(station(t1station::kPlate1));
     runFor(0.5f);
     EXPECT_FALSE(isHintAvailable);
     EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough), nullptr);
@@ -147,41 +148,41 @@ TEST_F(DonutKitchenTest, ToppingsBuildTheDonutChainAndIceGoesOnJuice) {
         int storage;         // the topping storage's identity
         int plate1, plate2;  // recipes on plates 1 and 2 afterwards
     };
-    tap(station(T1_Donut::kDough));
-    tap(station(T1_Donut::kDough));
+    tap(station(t1station::kDough));
+    tap(station(t1station::kDough));
     runFor(5.1f);
-    tap(station(T1_Donut::kFryer));
-    tap(station(T1_Donut::kFryer + 1));
+    tap(station(t1station::kFryer1));
+    tap(station(t1station::kFryer2));
     const Step steps[] = {
-        {T1_Donut::kSprinkles, 501, 501},  // sprinkles need chocolate first
-        {T1_Donut::kChocolate, 503, 501}, {T1_Donut::kSprinkles, 504, 501},
-        {T1_Donut::kChocolate, 504, 503}, {T1_Donut::kCherry, 506, 503},
-        {T1_Donut::kCherry, 506, 503},  // nothing takes a second cherry
+        {t1station::kSprinkles, 501, 501},  // sprinkles need chocolate first
+        {t1station::kChocolate, 503, 501}, {t1station::kSprinkles, 504, 501},
+        {t1station::kChocolate, 504, 503}, {t1station::kCherry, 506, 503},
+        {t1station::kCherry, 506, 503},  // nothing takes a second cherry
     };
     for (const Step& s : steps) {
         tap(station(s.storage));
         step(30);
-        EXPECT_EQ(station(T1_Donut::kPlate)->getReceipe(), s.plate1);
-        EXPECT_EQ(station(T1_Donut::kPlate + 1)->getReceipe(), s.plate2);
+        EXPECT_EQ(station(t1station::kPlate1)->getReceipe(), s.plate1);
+        EXPECT_EQ(station(t1station::kPlate2)->getReceipe(), s.plate2);
     }
 
-    MSSprite* glass = station(T1_Donut::kGlass);
+    MSSprite* glass = station(t1station::kGlass1);
     runFor(6.1f);
     EXPECT_EQ(glass->getReceipe(), 502);
-    tap(station(T1_Donut::kIce));
+    tap(station(t1station::kIce));
     EXPECT_EQ(glass->getReceipe(), 505);
-    tap(station(T1_Donut::kIce));
+    tap(station(t1station::kIce));
     EXPECT_EQ(glass->getActionStep(), 2) << "one portion of ice";
 }
 
 TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
     build(1, 2);
-    EXPECT_TRUE(isUsable(station(T1_Donut::kFryer + 1)));
-    EXPECT_FALSE(isUsable(station(T1_Donut::kFryer + 2)));
-    EXPECT_FALSE(isUsable(station(T1_Donut::kPlate + 2)));
-    EXPECT_FALSE(isUsable(station(T1_Donut::kChocolate)));
-    EXPECT_EQ(station(T1_Donut::kGlass), nullptr);
-    EXPECT_EQ(kitchen->getStations().find(T1_Donut::kGlass), nullptr);
+    EXPECT_TRUE(isUsable(station(t1station::kFryer2)));
+    EXPECT_FALSE(isUsable(station(t1station::kFryer3)));
+    EXPECT_FALSE(isUsable(station(t1station::kPlate3)));
+    EXPECT_FALSE(isUsable(station(t1station::kChocolate)));
+    EXPECT_EQ(station(t1station::kGlass1), nullptr);
+    EXPECT_EQ(kitchen->getStations().find(t1station::kGlass1), nullptr);
 }
 
 // Food thrown just before the level stops stays under the popup that
@@ -189,7 +190,7 @@ TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
 // above the kitchen once play goes on.
 TEST_F(DonutKitchenTest, AFlightToTheDustbinStaysUnderAPopupWhileTheLevelIsPaused) {
     build(2, 1);
-    MSSprite* plate = station(T1_Donut::kPlate);
+    MSSprite* plate = station(t1station::kPlate1);
     kitchen->dustbinAction(plate);
     step(3);
     EXPECT_GT(plate->getGlobalZOrder(), 0);

@@ -10,6 +10,7 @@
 #include "trucks/framework/cook_rules.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
+#include "trucks/t02_noodles/t2_station_ids.h"
 
 namespace {
 
@@ -87,20 +88,20 @@ TEST_F(NoodlesKitchenTest, EveryDishFollowsItsRecipeRule) {
         int recipe;
     };
     const Case cases[] = {
-        {7, {1010}, 501},
-        {7, {}, -1},
-        {11, {1011}, 507},
-        {20, {1012}, -1},
-        {20, {1012, 1013}, 502},
-        {20, {1012, 1013, 1014}, 503},
-        {20, {1012, 1014}, -1},
-        {30, {1015}, -1},
-        {30, {1015, 1016}, 504},
-        {30, {1015, 1016, 1018}, 505},
-        {30, {1015, 1016, 1018, 1017}, 506},
-        {30, {1015, 1016, 1017}, -1},  // chatani without jam
-        {30, {1012, 1013}, -1},        // noodle parts on a bread plate
-        {33, {1015, 1016}, -1},        // no such station
+        {t2station::kGlass1, {1010}, 501},
+        {t2station::kGlass1, {}, -1},
+        {t2station::kApplePlate1, {1011}, 507},
+        {t2station::kNoodlePlate1, {1012}, -1},
+        {t2station::kNoodlePlate1, {1012, 1013}, 502},
+        {t2station::kNoodlePlate1, {1012, 1013, 1014}, 503},
+        {t2station::kNoodlePlate1, {1012, 1014}, -1},
+        {t2station::kBreadPlate1, {1015}, -1},
+        {t2station::kBreadPlate1, {1015, 1016}, 504},
+        {t2station::kBreadPlate1, {1015, 1016, 1018}, 505},
+        {t2station::kBreadPlate1, {1015, 1016, 1018, 1017}, 506},
+        {t2station::kBreadPlate1, {1015, 1016, 1017}, -1},  // chatani without jam
+        {t2station::kBreadPlate1, {1012, 1013}, -1},        // noodle parts on a bread plate
+        {t2station::kBreadPlate3 + 1, {1015, 1016}, -1},    // no such station
     };
     for (const Case& c : cases) {
         MSSprite* dish = MSSprite::create();

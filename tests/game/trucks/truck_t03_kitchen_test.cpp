@@ -11,6 +11,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t03_sushi/t3_station_ids.h"
 #include "trucks/t03_sushi/t3_sushi.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(SushiKitchenTest, TheGrillsSmokeRisesOverItsSteamThePansBesideIt) {
         int identity;
         int smokeZ;
     };
-    for (const Case& c : {Case{7, 3}, Case{24, 2}}) {
+    for (const Case& c : {Case{t3station::kGrill1, 3}, Case{t3station::kCrabPan1, 2}}) {
         MSSprite* slot = station(c.identity);
         ASSERT_NE(slot, nullptr) << c.identity;
         engine::Node* steam = slot->getChildByTag(slot::kSteam);

@@ -13,6 +13,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+#include "trucks/t04_cottoncandy/t4_station_ids.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ protected:
 
     // A shake poured onto each of the first n plates.
     void pourShakes(int n) {
-        for (int k = 0; k < n; ++k) tap(station(4));
+        for (int k = 0; k < n; ++k) tap(station(t4station::kShakeStorage));
         runFor(5.1f);
-        for (int k = 0; k < n; ++k) tap(station(7 + k));
+        for (int k = 0; k < n; ++k) tap(station(t4station::kMixer1 + k));
         runFor(0.5f);
     }
 
@@ -42,8 +43,8 @@ protected:
 // 65 % by 80 % is the station.
 TEST_F(CottonCandyKitchenTest, AMixerIsHitOnlyInItsLowerLeft) {
     build();
-    MSSprite* mixer = station(7);
-    tap(station(4));
+    MSSprite* mixer = station(t4station::kMixer1);
+    tap(station(t4station::kShakeStorage));
     runFor(5.1f);
     ASSERT_TRUE(mixer->getIsItemReady());
     const engine::Size size = mixer->getContentSize();
@@ -61,37 +62,39 @@ TEST_F(CottonCandyKitchenTest, AMixerIsHitOnlyInItsLowerLeft) {
     EXPECT_TRUE(kitchen->hits(mixer, at(0.3f, 0.3f)));
     kitchen->routeTap(at(0.3f, 0.3f));
     EXPECT_FALSE(mixer->getIsItemReady());
-    EXPECT_EQ(station(10)->getReceipe(), 501);
+    EXPECT_EQ(station(t4station::kShakePlate1)->getReceipe(), 501);
 }
 
 TEST_F(CottonCandyKitchenTest, OneSpinFillsEveryFreeCandyPlateAndLosesWhatFindsNone) {
     setItemLevel(4, 8, 3);  // three plates, 3 s a spin
     build();
-    MSSprite* machine = station(13);
+    MSSprite* machine = station(t4station::kCandyMachine);
     tap(machine);
     EXPECT_TRUE(machine->getIsBusy());
     runFor(2.9f);
-    EXPECT_EQ(station(14)->getActionStep(), 0);
+    EXPECT_EQ(station(t4station::kCandyPlate1)->getActionStep(), 0);
     runFor(0.2f);
     EXPECT_FALSE(machine->getIsBusy());
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(14 + k)->getReceipe(), 505) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(station(t4station::kCandyPlate1 + k)->getReceipe(), 505) << k;
     EXPECT_EQ(kitchen->getLostCandies(), 0);
 
-    kitchen->resetItem(station(15));  // plates 1 and 3 stay full
+    kitchen->resetItem(station(t4station::kCandyPlate2));  // plates 1 and 3 stay full
     tap(machine);
     runFor(3.1f);
-    EXPECT_EQ(station(15)->getReceipe(), 505);
-    EXPECT_EQ(station(15)->getActionStep(), 1);
+    EXPECT_EQ(station(t4station::kCandyPlate2)->getReceipe(), 505);
+    EXPECT_EQ(station(t4station::kCandyPlate2)->getActionStep(), 1);
 
     tap(machine);  // every plate full: the spin still runs, its candy is lost
     EXPECT_TRUE(machine->getIsBusy());
     runFor(3.1f);
     EXPECT_EQ(kitchen->getLostCandies(), 3);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(14 + k)->getActionStep(), 1) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(station(t4station::kCandyPlate1 + k)->getActionStep(), 1) << k;
     runFor(30);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_TRUE(station(14 + k)->getIsItemReady()) << "candy never burns";
-        EXPECT_FALSE(station(14 + k)->getIsBurned());
+        EXPECT_TRUE(station(t4station::kCandyPlate1 + k)->getIsItemReady()) << "candy never burns";
+        EXPECT_FALSE(station(t4station::kCandyPlate1 + k)->getIsBurned());
     }
 }
 
@@ -100,25 +103,26 @@ TEST_F(CottonCandyKitchenTest, ShakeToppingsGoOnInEitherOrder) {
     setItemLevel(4, 2, 2);  // two plates
     build();
     pourShakes(2);
-    MSSprite* first = station(10);
-    MSSprite* second = station(11);
+    MSSprite* first = station(t4station::kShakePlate1);
+    MSSprite* second = station(t4station::kShakePlate2);
     ASSERT_EQ(first->getReceipe(), 501);
     ASSERT_EQ(second->getReceipe(), 501);
-    tap(station(6));
+    tap(station(t4station::kStrawStorage));
     EXPECT_EQ(first->getReceipe(), 503);
-    tap(station(5));
+    tap(station(t4station::kStrawberryStorage));
     EXPECT_EQ(first->getReceipe(), 504);
-    tap(station(5));  // the next plate with a shake and no strawberry
+    tap(station(t4station::kStrawberryStorage));  // the next plate with a shake and no strawberry
     EXPECT_EQ(second->getReceipe(), 502);
-    tap(station(6));
+    tap(station(t4station::kStrawStorage));
     EXPECT_EQ(second->getReceipe(), 504);
-    tap(station(5));  // no plate takes a third
+    tap(station(t4station::kStrawberryStorage));  // no plate takes a third
     EXPECT_EQ(first->getActionStep(), 3);
     EXPECT_EQ(second->getActionStep(), 3);
     // A cream or a stick with no roll on any plate does nothing.
-    tap(station(18));
-    tap(station(19));
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(23 + k)->getActionStep(), 0) << k;
+    tap(station(t4station::kCreamStorage));
+    tap(station(t4station::kStickStorage));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(station(t4station::kRollPlate1 + k)->getActionStep(), 0) << k;
 }
 
 // A shake topping waits while its storage is busy; a roll topping does not
@@ -126,17 +130,17 @@ TEST_F(CottonCandyKitchenTest, ShakeToppingsGoOnInEitherOrder) {
 TEST_F(CottonCandyKitchenTest, OnlyShakeToppingsWaitForABusyStorage) {
     build();
     pourShakes(1);
-    tap(station(17));
+    tap(station(t4station::kIceCreamStorage));
     runFor(5.1f);
-    tap(station(20));
+    tap(station(t4station::kPan1));
     runFor(0.5f);
-    ASSERT_EQ(station(23)->getReceipe(), 506);
-    station(5)->setIsBusy(true);
-    station(18)->setIsBusy(true);
-    tap(station(5));
-    tap(station(18));
-    EXPECT_EQ(station(10)->getReceipe(), 501);
-    EXPECT_EQ(station(23)->getReceipe(), 507);
+    ASSERT_EQ(station(t4station::kRollPlate1)->getReceipe(), 506);
+    station(t4station::kStrawberryStorage)->setIsBusy(true);
+    station(t4station::kCreamStorage)->setIsBusy(true);
+    tap(station(t4station::kStrawberryStorage));
+    tap(station(t4station::kCreamStorage));
+    EXPECT_EQ(station(t4station::kShakePlate1)->getReceipe(), 501);
+    EXPECT_EQ(station(t4station::kRollPlate1)->getReceipe(), 507);
 }
 
 // A plate flying to the dustbin is busy: a topping tapped meanwhile does not
@@ -144,13 +148,13 @@ TEST_F(CottonCandyKitchenTest, OnlyShakeToppingsWaitForABusyStorage) {
 TEST_F(CottonCandyKitchenTest, APlateOnItsWayToTheDustbinTakesNoTopping) {
     build();  // its customers want no plain shake
     pourShakes(1);
-    MSSprite* plate = station(10);
+    MSSprite* plate = station(t4station::kShakePlate1);
     ASSERT_EQ(plate->getReceipe(), 501);
     runFor(0.5f);
     tap(plate);
     tap(plate);
     ASSERT_TRUE(plate->getIsBusy());
-    tap(station(5));
+    tap(station(t4station::kStrawberryStorage));
     EXPECT_EQ(plate->getActionStep(), 1) << "no strawberry on the flying plate";
     runFor(0.5f);
     EXPECT_EQ(plate->getActionStep(), 0);
@@ -163,15 +167,15 @@ TEST_F(CottonCandyKitchenTest, TheCandyLessonWaitsForTheSpinWithNothingTappable)
     build(68, 1);
     ASSERT_TRUE(isHintAvailable);
     ASSERT_EQ(SelectedHintActivity, 505);
-    EXPECT_EQ(HintIdentity, 13);
+    EXPECT_EQ(HintIdentity, t4station::kCandyMachine);
     runFor(0.5f);
-    tap(station(13));
+    tap(station(t4station::kCandyMachine));
     EXPECT_EQ(HintIdentity, -1);
-    tap(station(4));
-    EXPECT_FALSE(station(7)->getIsBusy()) << "nothing takes a tap while it waits";
+    tap(station(t4station::kShakeStorage));
+    EXPECT_FALSE(station(t4station::kMixer1)->getIsBusy()) << "nothing takes a tap while it waits";
     runFor(1.1f);  // a spin lasts a second while the lesson shows
-    EXPECT_EQ(station(14)->getReceipe(), 505);
-    EXPECT_EQ(HintIdentity, 14);
+    EXPECT_EQ(station(t4station::kCandyPlate1)->getReceipe(), 505);
+    EXPECT_EQ(HintIdentity, t4station::kCandyPlate1);
 }
 
 }  // namespace

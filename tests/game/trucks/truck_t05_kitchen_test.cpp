@@ -19,6 +19,7 @@
 #include "engine/skeleton.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t05_cake/t5_cake.h"
+#include "trucks/t05_cake/t5_station_ids.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ protected:
     }
     // A baked cake on each of the first `n` plates.
     void cakesOnPlates(int n) {
-        for (int k = 0; k < n; ++k) tap(station(17));
+        for (int k = 0; k < n; ++k) tap(station(t5station::kRawCake));
         runFor(7.1f);
-        for (int k = 0; k < n; ++k) tap(station(13 + k));
+        for (int k = 0; k < n; ++k) tap(station(t5station::kOvenSlot1 + k));
         runFor(0.5f);
     }
 
@@ -47,7 +48,7 @@ protected:
 // the spider that comes with the whip cream stands over all of them.
 TEST_F(CakeKitchenTest, TheSpiderStandsOverEveryPartOfItsCake) {
     build();
-    for (int id = 21; id <= 24; ++id) {
+    for (int id = t5station::kCakePlate1; id <= t5station::kCakePlate4; ++id) {
         MSSprite* plate = station(id);
         ASSERT_NE(plate, nullptr) << id;
         // The children in drawing order: by depth, then as they were added.
@@ -73,22 +74,22 @@ TEST_F(CakeKitchenTest, TheSpiderStandsOverEveryPartOfItsCake) {
 TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
     build();
     cakesOnPlates(2);
-    MSSprite* first = station(21);
-    MSSprite* second = station(22);
+    MSSprite* first = station(t5station::kCakePlate1);
+    MSSprite* second = station(t5station::kCakePlate2);
     ASSERT_EQ(first->getReceipe(), 503);
     ASSERT_EQ(second->getReceipe(), 503);
-    tap(station(19));
+    tap(station(t5station::kCandyBowl));
     runFor(0.5f);
     EXPECT_EQ(first->getReceipe(), 505);
-    tap(station(20));  // the candied cake refuses it: the next one takes it
+    tap(station(t5station::kWhipBowl));  // the candied cake refuses it: the next one takes it
     runFor(0.5f);
     EXPECT_EQ(first->getReceipe(), 505);
     EXPECT_EQ(second->getReceipe(), 506);
-    tap(station(19));  // no plate can take more candy
+    tap(station(t5station::kCandyBowl));  // no plate can take more candy
     EXPECT_EQ(second->getReceipe(), 506);
     EXPECT_EQ(second->getActionStep(), 2);
-    tap(station(18));  // cream goes with either
-    tap(station(18));
+    tap(station(t5station::kCreamBowl));  // cream goes with either
+    tap(station(t5station::kCreamBowl));
     runFor(0.5f);
     EXPECT_EQ(first->getReceipe(), 507);
     EXPECT_EQ(second->getReceipe(), 508);
@@ -98,14 +99,14 @@ TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
 TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
     setItemLevel(5, 1, 2);  // two glasses, 5 s a pour
     build();
-    EXPECT_FALSE(station(7)->isVisible());
-    EXPECT_EQ(station(7)->getOpacity(), 254);
+    EXPECT_FALSE(station(t5station::kGlass3)->isVisible());
+    EXPECT_EQ(station(t5station::kGlass3)->getOpacity(), 254);
     runFor(2.1f);  // the pour that started with the level is over
-    for (int i : {0, 1}) EXPECT_EQ(station(5 + i)->getReceipe(), 501) << i;
-    MSSprite* glass = station(5);
+    for (int i : {0, 1}) EXPECT_EQ(station(t5station::kGlass1 + i)->getReceipe(), 501) << i;
+    MSSprite* glass = station(t5station::kGlass1);
     kitchen->resetItem(glass);
     EXPECT_TRUE(glass->getIsBusy()) << "the pot pours again at once";
-    EXPECT_FALSE(station(6)->getIsBusy()) << "a full glass is never poured again";
+    EXPECT_FALSE(station(t5station::kGlass2)->getIsBusy()) << "a full glass is never poured again";
     // The drink rises inside the glass's clip, from below its window to its middle.
     MSSprite* liquid = kitchen->getGlassLiquid(0);
     auto* clip = dynamic_cast<engine::ClippingNode*>(liquid->getParent());
@@ -117,21 +118,21 @@ TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
     EXPECT_EQ(liquid->getPosition(), engine::Vec2(0, 0));
     EXPECT_TRUE(liquid->isVisible());
     EXPECT_EQ(glass->getReceipe(), 501);
-    EXPECT_FALSE(station(7)->getIsBusy());
+    EXPECT_FALSE(station(t5station::kGlass3)->getIsBusy());
 }
 
 TEST_F(CakeKitchenTest, OnePopcornBatchFillsEveryFreeBucket) {
     setItemLevel(5, 6, 2);  // two buckets, 4 s a batch
     build();
-    EXPECT_EQ(station(12)->getOpacity(), 254);
-    tap(station(9));
-    EXPECT_TRUE(station(8)->getIsBusy());
+    EXPECT_EQ(station(t5station::kBucket3)->getOpacity(), 254);
+    tap(station(t5station::kRawPopcorn));
+    EXPECT_TRUE(station(t5station::kPopcornMachine)->getIsBusy());
     runFor(4.1f);
-    EXPECT_FALSE(station(8)->getIsBusy());
-    for (int i : {0, 1}) EXPECT_EQ(station(10 + i)->getReceipe(), 502) << i;
-    EXPECT_EQ(station(12)->getActionStep(), 0);
-    tap(station(9));  // every bucket full: nothing starts
-    EXPECT_FALSE(station(8)->getIsBusy());
+    EXPECT_FALSE(station(t5station::kPopcornMachine)->getIsBusy());
+    for (int i : {0, 1}) EXPECT_EQ(station(t5station::kBucket1 + i)->getReceipe(), 502) << i;
+    EXPECT_EQ(station(t5station::kBucket3)->getActionStep(), 0);
+    tap(station(t5station::kRawPopcorn));  // every bucket full: nothing starts
+    EXPECT_FALSE(station(t5station::kPopcornMachine)->getIsBusy());
 }
 
 // While a lesson shows the popcorn still takes half its time; instant
@@ -148,14 +149,14 @@ TEST_F(CakeKitchenTest, APopcornBatchDuringALessonTakesHalfItsTime) {
         if (c.instant) GLV::getInstance()->enableBooster(kBoosterInstantCooking);
         build();
         isHintAvailable = true;
-        HintIdentity = 9;
-        tap(station(9));
-        ASSERT_TRUE(station(8)->getIsBusy());
+        HintIdentity = t5station::kRawPopcorn;
+        tap(station(t5station::kRawPopcorn));
+        ASSERT_TRUE(station(t5station::kPopcornMachine)->getIsBusy());
         runFor(c.seconds - 0.05f);
-        EXPECT_TRUE(station(8)->getIsBusy());
+        EXPECT_TRUE(station(t5station::kPopcornMachine)->getIsBusy());
         runFor(0.1f);
-        EXPECT_FALSE(station(8)->getIsBusy());
-        EXPECT_EQ(station(10)->getReceipe(), 502);
+        EXPECT_FALSE(station(t5station::kPopcornMachine)->getIsBusy());
+        EXPECT_EQ(station(t5station::kBucket1)->getReceipe(), 502);
         isHintAvailable = false;
         HintIdentity = -1;
     }
@@ -174,7 +175,7 @@ TEST_F(CakeKitchenTest, TheOvenUpgradeOpensItsPlaces) {
         build();
         EXPECT_EQ(kitchen->getUpperOven()->isVisible(), c.upper);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(station(13 + i)->isVisible(), i < c.places) << i;
+            EXPECT_EQ(station(t5station::kOvenSlot1 + i)->isVisible(), i < c.places) << i;
             EXPECT_EQ(kitchen->getOvenDoor(i)->isVisible(), i < c.places) << i;
         }
     }
@@ -184,19 +185,19 @@ TEST_F(CakeKitchenTest, TheCakeLessonRunsOnTheFirstLevel) {
     store::setInt("Level5Hint503", 0);
     build(91, 1);
     ASSERT_TRUE(isHintAvailable);
-    EXPECT_EQ(HintIdentity, 17);
-    tap(station(13));  // not the hinted station: nothing happens
-    EXPECT_EQ(HintIdentity, 17);
-    tap(station(17));
+    EXPECT_EQ(HintIdentity, t5station::kRawCake);
+    tap(station(t5station::kOvenSlot1));  // not the hinted station: nothing happens
+    EXPECT_EQ(HintIdentity, t5station::kRawCake);
+    tap(station(t5station::kRawCake));
     runFor(0.5f);
     EXPECT_EQ(HintIdentity, -1) << "the cake bakes";
     runFor(0.7f);
-    EXPECT_EQ(HintIdentity, 13);
-    EXPECT_FALSE(station(13)->getIsBurned());
-    tap(station(13));
+    EXPECT_EQ(HintIdentity, t5station::kOvenSlot1);
+    EXPECT_FALSE(station(t5station::kOvenSlot1)->getIsBurned());
+    tap(station(t5station::kOvenSlot1));
     runFor(0.5f);
-    EXPECT_EQ(station(21)->getReceipe(), 503);
-    EXPECT_EQ(HintIdentity, 21);
+    EXPECT_EQ(station(t5station::kCakePlate1)->getReceipe(), 503);
+    EXPECT_EQ(HintIdentity, t5station::kCakePlate1);
     EXPECT_EQ(store::getInt("Level5Hint503"), 1);
 }
 

@@ -13,6 +13,7 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
+#include "trucks/t06_fishshop/t6_station_ids.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ protected:
     T6_FishShop* build() { return kitchen = KitchenTest::build<T6_FishShop>(159, 2, 3); }
     // Grills fish and moves it to the first free sizzler plate.
     void grillOntoPlate() {
-        tap(station(13));
+        tap(station(t6station::kFishStorage));
         runFor(7.1f);
-        tap(station(17));
+        tap(station(t6station::kGriller1));
         runFor(0.5f);
     }
 
@@ -42,33 +43,33 @@ TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
     setItemLevel(6, 4, 3);
     build();
     EXPECT_EQ(kitchen->getRicePortion(2)->getOpacity(), 254);
-    MSSprite* plate = station(20);
+    MSSprite* plate = station(t6station::kSizzlerPlate1);
     grillOntoPlate();
     ASSERT_EQ(plate->getReceipe(), 507);
 
-    tap(station(15));  // nothing cooked yet: refused
+    tap(station(t6station::kRiceStorage));  // nothing cooked yet: refused
     EXPECT_EQ(plate->getReceipe(), 507);
-    tap(station(16));
-    EXPECT_TRUE(station(16)->getIsBusy());
-    tap(station(16));  // one batch at a time
+    tap(station(t6station::kRiceMaker));
+    EXPECT_TRUE(station(t6station::kRiceMaker)->getIsBusy());
+    tap(station(t6station::kRiceMaker));  // one batch at a time
     runFor(4.1f);
-    EXPECT_FALSE(station(16)->getIsBusy());
+    EXPECT_FALSE(station(t6station::kRiceMaker)->getIsBusy());
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
     EXPECT_TRUE(kitchen->getRicePortion(0)->isVisible());
     EXPECT_FALSE(kitchen->getRicePortion(2)->getIsItemReady());
 
-    tap(station(15));
+    tap(station(t6station::kRiceStorage));
     EXPECT_EQ(plate->getReceipe(), 508);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
     // The first ready portion goes: the one left is the second.
     EXPECT_FALSE(kitchen->getRicePortion(0)->getIsItemReady());
     EXPECT_FALSE(kitchen->getRicePortion(0)->isVisible());
     EXPECT_TRUE(kitchen->getRicePortion(1)->getIsItemReady());
-    tap(station(15));  // rice needs fish first: the other plates are empty
+    tap(station(t6station::kRiceStorage));  // rice needs fish first: the other plates are empty
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
 
     // A batch while a portion is still full fills only the empty one.
-    tap(station(16));
+    tap(station(t6station::kRiceMaker));
     runFor(4.1f);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
 }
@@ -78,7 +79,7 @@ TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
 TEST_F(FishShopKitchenTest, TheRiceMakerStandsStillOnceItsRiceIsReady) {
     GLV::getInstance()->enableBooster(kBoosterInstantCooking);
     build();
-    MSSprite* maker = station(16);
+    MSSprite* maker = station(t6station::kRiceMaker);
     tap(maker);
     ASSERT_TRUE(maker->getIsBusy());
     runFor(0.15f);
@@ -92,28 +93,28 @@ TEST_F(FishShopKitchenTest, TheRiceMakerStandsStillOnceItsRiceIsReady) {
 
 TEST_F(FishShopKitchenTest, ToppingsInAnyOrderMakeTheSameDish) {
     build();
-    MSSprite* sizzler = station(20);
-    tap(station(14));  // vegetables need fish first
+    MSSprite* sizzler = station(t6station::kSizzlerPlate1);
+    tap(station(t6station::kVegetableStorage));  // vegetables need fish first
     EXPECT_EQ(sizzler->getActionStep(), 0);
-    tap(station(16));
+    tap(station(t6station::kRiceMaker));
     grillOntoPlate();
-    tap(station(14));
+    tap(station(t6station::kVegetableStorage));
     EXPECT_EQ(sizzler->getReceipe(), 509);
-    tap(station(15));
+    tap(station(t6station::kRiceStorage));
     EXPECT_EQ(sizzler->getReceipe(), 510);
     EXPECT_EQ(sizzler->getActionStep(), 3);
 
-    MSSprite* sandwich = station(10);
-    tap(station(4));
+    MSSprite* sandwich = station(t6station::kSandwichPlate1);
+    tap(station(t6station::kBreadStorage));
     runFor(7.1f);
-    tap(station(7));
+    tap(station(t6station::kSandwichOven1));
     runFor(0.5f);
     EXPECT_EQ(sandwich->getReceipe(), 501);
-    tap(station(5));  // cheese
+    tap(station(t6station::kCheeseStorage));  // cheese
     EXPECT_EQ(sandwich->getReceipe(), 503);
-    tap(station(5));  // one portion of it
+    tap(station(t6station::kCheeseStorage));  // one portion of it
     EXPECT_EQ(sandwich->getActionStep(), 2);
-    tap(station(6));  // salmon
+    tap(station(t6station::kSalmonStorage));  // salmon
     EXPECT_EQ(sandwich->getReceipe(), 504);
 }
 
@@ -126,10 +127,10 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     using t6parts::kCheese;
     using t6parts::kRice;
     using t6parts::kVegetables;
-    tap(station(16));
+    tap(station(t6station::kRiceMaker));
     grillOntoPlate();
     runFor(5);
-    MSSprite* sizzler = station(20);
+    MSSprite* sizzler = station(t6station::kSizzlerPlate1);
     const auto piece = [](MSSprite* plate, int tag, int k = 0) {
         for (engine::Node* c : plate->getChildren())
             if (c->getTag() == tag && k-- == 0) return c;
@@ -138,7 +139,7 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     engine::Node* rice = piece(sizzler, kRice);
     const engine::Vec2 riceHome = rice->getPosition();
     EXPECT_EQ(rice->getAnchorPoint(), engine::Vec2(0.35f, 0.55f)) << "it grows about its point";
-    tap(station(15));
+    tap(station(t6station::kRiceStorage));
     EXPECT_FLOAT_EQ(rice->getScale(), 0);
     runFor(0.15f);
     EXPECT_NEAR(rice->getPositionY(), riceHome.y + 20, 0.5f);
@@ -153,7 +154,7 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     ASSERT_EQ(still->getName(), "NotJump");
     const engine::Vec2 stillHome = still->getPosition();
     const engine::Vec2 fallingHome = falling->getPosition();
-    tap(station(14));
+    tap(station(t6station::kVegetableStorage));
     EXPECT_FLOAT_EQ(still->getScale(), 0);
     runFor(0.11f);
     EXPECT_FLOAT_EQ(still->getScale(), 1);
@@ -162,14 +163,14 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
     runFor(0.3f);
     EXPECT_EQ(falling->getPosition(), fallingHome);
 
-    MSSprite* sandwich = station(10);
-    tap(station(4));
+    MSSprite* sandwich = station(t6station::kSandwichPlate1);
+    tap(station(t6station::kBreadStorage));
     runFor(7.1f);
-    tap(station(7));
+    tap(station(t6station::kSandwichOven1));
     runFor(0.5f);
     engine::Node* cheese = piece(sandwich, kCheese);
     const engine::Vec2 cheeseHome = cheese->getPosition();
-    MSSprite* storage = station(5);
+    MSSprite* storage = station(t6station::kCheeseStorage);
     engine::Node* hopper = storage->getChildren().at(0);  // picture 2, named "Jump"
     ASSERT_EQ(hopper->getName(), "Jump");
     tap(storage);
@@ -185,7 +186,7 @@ TEST_F(FishShopKitchenTest, ToppingsComeOntoThePlateAsTheirStorageDrawsThem) {
 // and its other piece pulses at once. Bread put in the oven moves no piece.
 TEST_F(FishShopKitchenTest, TheFishStorageHopsItsJumpPiecesAndPulsesTheOther) {
     build();
-    MSSprite* fish = station(13);
+    MSSprite* fish = station(t6station::kFishStorage);
     engine::Node* pulsing = fish->getChildren().at(0);  // picture 2
     engine::Node* firstHop = fish->getChildren().at(1);
     engine::Node* lastHop = fish->getChildren().back();  // picture 6, 0.06 s later
@@ -207,7 +208,7 @@ TEST_F(FishShopKitchenTest, TheFishStorageHopsItsJumpPiecesAndPulsesTheOther) {
         EXPECT_FLOAT_EQ(piece->getScale(), 1);
     }
 
-    MSSprite* bread = station(4);
+    MSSprite* bread = station(t6station::kBreadStorage);
     tap(bread);
     for (engine::Node* piece : bread->getChildren())
         EXPECT_EQ(piece->getNumberOfRunningActions(), 0);
@@ -216,8 +217,8 @@ TEST_F(FishShopKitchenTest, TheFishStorageHopsItsJumpPiecesAndPulsesTheOther) {
 TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefills) {
     setItemLevel(6, 2, 2);  // two glasses, 5 s a run
     build();
-    MSSprite* g0 = station(31);
-    MSSprite* g1 = station(32);
+    MSSprite* g0 = station(t6station::kJuiceGlass1);
+    MSSprite* g1 = station(t6station::kJuiceGlass2);
     for (MSSprite* g : {g0, g1}) {
         EXPECT_FALSE(g->isVisible()) << "an empty glass stands hidden";
         EXPECT_FLOAT_EQ(g->getScale(), 1) << "at its home scale";
@@ -228,39 +229,39 @@ TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefil
         EXPECT_TRUE(g->isVisible()) << "a filled glass shows";
         EXPECT_FLOAT_EQ(g->getScale(), 1);
     }
-    EXPECT_EQ(station(33)->getOpacity(), 254);
-    EXPECT_FALSE(station(33)->isVisible());
-    EXPECT_FALSE(station(33)->getIsItemReady());
+    EXPECT_EQ(station(t6station::kJuiceGlass3)->getOpacity(), 254);
+    EXPECT_FALSE(station(t6station::kJuiceGlass3)->isVisible());
+    EXPECT_FALSE(station(t6station::kJuiceGlass3)->getIsItemReady());
 
     kitchen->resetItem(g1);
     EXPECT_FALSE(g1->isVisible()) << "emptied, it is put back hidden";
     EXPECT_FLOAT_EQ(g1->getScale(), 1);
-    EXPECT_TRUE(station(30)->getIsBusy()) << "an emptied glass starts a run";
+    EXPECT_TRUE(station(t6station::kJuiceMachine)->getIsBusy()) << "an emptied glass starts a run";
     kitchen->resetItem(g0);  // a second empty glass joins the same run
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
-    EXPECT_FALSE(station(30)->getIsBusy());
-    EXPECT_FALSE(station(33)->getIsItemReady());
+    EXPECT_FALSE(station(t6station::kJuiceMachine)->getIsBusy());
+    EXPECT_FALSE(station(t6station::kJuiceGlass3)->getIsItemReady());
 }
 
 TEST_F(FishShopKitchenTest, ACookieBatchFillsTheFreeOpenPlatesOnly) {
     setItemLevel(6, 11, 2);  // two plates, 5 s a batch; the third is locked
     build();
-    MSSprite* oven = station(26);
-    MSSprite* locked = station(29);
+    MSSprite* oven = station(t6station::kCookieOven);
+    MSSprite* locked = station(t6station::kCookiePlate3);
     EXPECT_EQ(locked->getOpacity(), 254);
     tap(oven);
     EXPECT_TRUE(oven->getIsBusy());
     runFor(5.1f);
-    for (int k : {0, 1}) EXPECT_EQ(station(27 + k)->getReceipe(), 506) << k;
+    for (int k : {0, 1}) EXPECT_EQ(station(t6station::kCookiePlate1 + k)->getReceipe(), 506) << k;
     EXPECT_EQ(locked->getActionStep(), 0);
-    kitchen->resetItem(station(27));
+    kitchen->resetItem(station(t6station::kCookiePlate1));
     tap(oven);
     runFor(5.1f);
     for (int k : {0, 1}) {
-        EXPECT_EQ(station(27 + k)->getReceipe(), 506) << k;
-        EXPECT_EQ(station(27 + k)->getActionStep(), 1) << k;
+        EXPECT_EQ(station(t6station::kCookiePlate1 + k)->getReceipe(), 506) << k;
+        EXPECT_EQ(station(t6station::kCookiePlate1 + k)->getActionStep(), 1) << k;
     }
     EXPECT_EQ(locked->getActionStep(), 0);
 }
@@ -271,7 +272,7 @@ TEST_F(FishShopKitchenTest, ALockedGrillerSlotShowsItsCover) {
     EXPECT_FALSE(kitchen->getGrillerCover(0)->isVisible());
     for (int k : {1, 2}) {
         EXPECT_TRUE(kitchen->getGrillerCover(k)->isVisible()) << k;
-        EXPECT_EQ(station(17 + k)->getOpacity(), 254) << k;
+        EXPECT_EQ(station(t6station::kGriller1 + k)->getOpacity(), 254) << k;
     }
 }
 

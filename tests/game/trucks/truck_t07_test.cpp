@@ -19,6 +19,7 @@
 #include "game/trucks/running_truck.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t07_burger/t7_burger.h"
+#include "trucks/t07_burger/t7_station_ids.h"
 
 namespace {
 
@@ -70,37 +71,38 @@ TEST_F(BurgerTest, UnlockLevelsAreFixedGlobalNumbers) {
 TEST_F(BurgerTest, PlatesNameTheirDishByTheLayersOnThem) {
     build(40, 3);
     expectRecipes({
-        {5, {1016}, 510},
-        {9, {1017}, 501},
-        {15, {1012}, -1},
-        {15, {1010, 1012}, 508},
-        {15, {1010}, 506},
-        {15, {1010, 1011}, 507},
-        {15, {1010, 1011, 1012}, 509},
-        {24, {1014}, -1},
-        {24, {1013}, 502},
-        {24, {1013, 1014}, 504},
-        {24, {1013, 1015}, 503},
-        {24, {1013, 1014, 1015}, 505},
+        {t7station::kJuiceGlass1, {1016}, 510},
+        {t7station::kSoupBowl1, {1017}, 501},
+        {t7station::kTacosPlate1, {1012}, -1},
+        {t7station::kTacosPlate1, {1010, 1012}, 508},
+        {t7station::kTacosPlate1, {1010}, 506},
+        {t7station::kTacosPlate1, {1010, 1011}, 507},
+        {t7station::kTacosPlate1, {1010, 1011, 1012}, 509},
+        {t7station::kBurgerPlate1, {1014}, -1},
+        {t7station::kBurgerPlate1, {1013}, 502},
+        {t7station::kBurgerPlate1, {1013, 1014}, 504},
+        {t7station::kBurgerPlate1, {1013, 1015}, 503},
+        {t7station::kBurgerPlate1, {1013, 1014, 1015}, 505},
     });
 }
 
 TEST_F(BurgerTest, SoupPotFillsEveryFreeBowlAtOnce) {
     upgrades = {{9, 3}};
     build(40, 3);
-    ASSERT_TRUE(tap(station(8)));
-    EXPECT_TRUE(station(8)->getIsBusy());
+    ASSERT_TRUE(tap(station(t7station::kSoupPot)));
+    EXPECT_TRUE(station(t7station::kSoupPot)->getIsBusy());
     runFor(3.2f);  // the pot's time at upgrade level 3
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(station(9 + j)->getReceipe(), 501) << j;
-    tap(station(8));  // nothing is free
-    EXPECT_FALSE(station(8)->getIsBusy());
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(station(t7station::kSoupBowl1 + j)->getReceipe(), 501) << j;
+    tap(station(t7station::kSoupPot));  // nothing is free
+    EXPECT_FALSE(station(t7station::kSoupPot)->getIsBusy());
 }
 
 // The pot's bubbling surface lies by its corner at (34, 82), along the pot's
 // top and inside it, and bubbles all the time.
 TEST_F(BurgerTest, TheSoupSurfaceLiesAlongThePotsTop) {
     build(40, 3);
-    MSSprite* pot = station(8);
+    MSSprite* pot = station(t7station::kSoupPot);
     ASSERT_NE(pot, nullptr);
     engine::Node* surface = nullptr;
     for (engine::Node* child : pot->getChildren())
@@ -118,10 +120,10 @@ TEST_F(BurgerTest, TheSoupSurfaceLiesAlongThePotsTop) {
 TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {
     upgrades = {{9, 3}};
     build(40, 3);
-    ASSERT_TRUE(tap(station(8)));
+    ASSERT_TRUE(tap(station(t7station::kSoupPot)));
     runFor(3.7f);
-    MSSprite* first = station(9);
-    MSSprite* last = station(11);
+    MSSprite* first = station(t7station::kSoupBowl1);
+    MSSprite* last = station(t7station::kSoupBowl3);
     ASSERT_TRUE(last->getIsItemReady());
     const float rest = first->getScaleY();
     tap(last);
@@ -139,7 +141,7 @@ TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {
 // anchored by their foot; a tap on the part that shows starts a pan.
 TEST_F(BurgerTest, TheTacosStorageOnTheBottomEdgeTakesATapOnWhatShows) {
     build(40, 3);
-    MSSprite* raw = station(18);
+    MSSprite* raw = station(t7station::kTacosStorage);
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(raw->getPosition(), engine::Vec2(184, -92));
     EXPECT_EQ(raw->getAnchorPoint(), engine::Vec2(0.5f, 0));
@@ -147,7 +149,7 @@ TEST_F(BurgerTest, TheTacosStorageOnTheBottomEdgeTakesATapOnWhatShows) {
     ASSERT_LT(box.center().y, 0) << "its centre below the screen";
     ASSERT_GE(box.getMaxY(), 44) << "enough of it shows to press";
     ASSERT_TRUE(tap(raw));
-    EXPECT_TRUE(station(12)->getIsBusy()) << "the first pan cooks";
+    EXPECT_TRUE(station(t7station::kTacosPan1)->getIsBusy()) << "the first pan cooks";
 }
 
 // The dustbin plays its throw sound, not the one the kitchen preloads
@@ -186,18 +188,19 @@ TEST_F(BurgerTest, TheBurgerTutorialServesTheHintedGlass) {
     build(1, 1);
     ASSERT_TRUE(isHintAvailable);
     ASSERT_EQ(SelectedHintActivity, 502);
-    ASSERT_TRUE(tapWhenHinted(27));
-    ASSERT_TRUE(tapWhenHinted(21));
-    ASSERT_TRUE(tapWhenHinted(24));
-    for (int i = 0; i < 60 * 30 && HintIdentity != 5; ++i) step();
-    ASSERT_EQ(HintIdentity, 5);
+    ASSERT_TRUE(tapWhenHinted(t7station::kBurgerStorage));
+    ASSERT_TRUE(tapWhenHinted(t7station::kGrill1));
+    ASSERT_TRUE(tapWhenHinted(t7station::kBurgerPlate1));
+    for (int i = 0; i < 60 * 30 && HintIdentity != t7station::kJuiceGlass1; ++i) step();
+    ASSERT_EQ(HintIdentity, t7station::kJuiceGlass1);
     runFor(2);
-    for (int g = 0; g < 3; ++g) ASSERT_TRUE(station(5 + g)->getIsItemReady()) << g;
+    for (int g = 0; g < 3; ++g)
+        ASSERT_TRUE(station(t7station::kJuiceGlass1 + g)->getIsItemReady()) << g;
     runFor(0.5f);
-    ASSERT_TRUE(tap(station(5)));
+    ASSERT_TRUE(tap(station(t7station::kJuiceGlass1)));
     for (int i = 0; i < 60 * 5 && isHintAvailable; ++i) step();
     EXPECT_FALSE(isHintAvailable) << "the tutorial closes";
-    EXPECT_TRUE(station(7)->getIsItemReady()) << "glass 2 was not served";
+    EXPECT_TRUE(station(t7station::kJuiceGlass3)->getIsItemReady()) << "glass 2 was not served";
 }
 
 }  // namespace

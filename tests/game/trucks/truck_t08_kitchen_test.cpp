@@ -18,6 +18,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_meatball.h"
+#include "trucks/t08_meatball/t8_station_ids.h"
 
 namespace {
 
@@ -47,19 +48,19 @@ protected:
 TEST_F(MeatballKitchenTest, PlatesNameTheirDishByThePartsOnThem) {
     build(30, 3);
     expectRecipes({
-        {5, {kJuice}, 509},
-        {18, {kPastry}, 510},
-        {14, {kRice}, -1},
-        {14, {kMeatball}, 501},
-        {14, {kMeatball, kBroccoli}, 502},
-        {14, {kMeatball, kRice}, 503},
-        {14, {kMeatball, kRice, kBroccoli}, 504},
-        {28, {kPumpkin}, -1},
-        {28, {kPumpkin, kBeans, kSausage}, -1},
-        {28, {kPumpkin, kBread}, 505},
-        {28, {kPumpkin, kBread, kBeans}, 506},
-        {28, {kPumpkin, kBread, kSausage}, 507},
-        {28, {kPumpkin, kSausage, kBread, kBeans}, 508},
+        {t8station::kJuiceGlass1, {kJuice}, 509},
+        {t8station::kPastryPlate1, {kPastry}, 510},
+        {t8station::kMeatballPlate1, {kRice}, -1},
+        {t8station::kMeatballPlate1, {kMeatball}, 501},
+        {t8station::kMeatballPlate1, {kMeatball, kBroccoli}, 502},
+        {t8station::kMeatballPlate1, {kMeatball, kRice}, 503},
+        {t8station::kMeatballPlate1, {kMeatball, kRice, kBroccoli}, 504},
+        {t8station::kPumpkinPlate1, {kPumpkin}, -1},
+        {t8station::kPumpkinPlate1, {kPumpkin, kBeans, kSausage}, -1},
+        {t8station::kPumpkinPlate1, {kPumpkin, kBread}, 505},
+        {t8station::kPumpkinPlate1, {kPumpkin, kBread, kBeans}, 506},
+        {t8station::kPumpkinPlate1, {kPumpkin, kBread, kSausage}, 507},
+        {t8station::kPumpkinPlate1, {kPumpkin, kSausage, kBread, kBeans}, 508},
     });
 }
 
@@ -88,19 +89,21 @@ TEST_F(MeatballKitchenTest, ToppingsGoOnTheFirstPlateThatHoldsTheBase) {
 TEST_F(MeatballKitchenTest, ThePastryPanFillsEveryFreePlateAndLosesTheRest) {
     upgrades = {{10, 3}};
     build(30, 3);
-    MSSprite* pan = station(17);
+    MSSprite* pan = station(t8station::kPastryPan);
     ASSERT_NE(pan, nullptr);
     ASSERT_TRUE(tap(pan));
     EXPECT_TRUE(pan->getIsBusy());
     runFor(3.2f);  // the pan's time at upgrade level 3
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(station(18 + j)->getReceipe(), 510) << j;
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(station(t8station::kPastryPlate1 + j)->getReceipe(), 510) << j;
     EXPECT_FALSE(pan->getIsBusy());
     EXPECT_EQ(kitchen->getLostPastries(), 0);
     runFor(0.5f);
     ASSERT_TRUE(tap(pan));
     runFor(3.2f);
     EXPECT_EQ(kitchen->getLostPastries(), 3);
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(partCount(station(18 + j), kPastry), 1) << j;
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(partCount(station(t8station::kPastryPlate1 + j), kPastry), 1) << j;
 }
 
 // The juicer pours by itself and fills every usable glass at once.
@@ -108,13 +111,13 @@ TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
     upgrades = {{3, 2}};
     build(30, 3);
     runFor(2.5f);  // the first pour began as the level started: 5 s at upgrade level 2
-    EXPECT_EQ(station(5)->getReceipe(), 509);
-    EXPECT_EQ(station(6)->getReceipe(), 509);
-    EXPECT_EQ(station(7)->getReceipe(), -1) << "glass 2 is locked";
-    EXPECT_EQ(station(7)->getOpacity(), 254);
+    EXPECT_EQ(station(t8station::kJuiceGlass1)->getReceipe(), 509);
+    EXPECT_EQ(station(t8station::kJuiceGlass2)->getReceipe(), 509);
+    EXPECT_EQ(station(t8station::kJuiceGlass3)->getReceipe(), -1) << "glass 2 is locked";
+    EXPECT_EQ(station(t8station::kJuiceGlass3)->getOpacity(), 254);
     // A filled glass has sprung back, and so has its drink.
     runFor(0.3f);
-    MSSprite* glass = station(5);
+    MSSprite* glass = station(t8station::kJuiceGlass1);
     EXPECT_FLOAT_EQ(glass->getScaleX(), 1);
     EXPECT_FLOAT_EQ(glass->getScaleY(), 1);
     for (engine::Node* c : glass->getChildren())
@@ -124,7 +127,7 @@ TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
         }
     // The pour's stream and pouring part stop with it.
     int pourParts = 0;
-    for (engine::Node* c : station(4)->getChildren())
+    for (engine::Node* c : station(t8station::kJuicer)->getChildren())
         if (c->getTag() == kPouringPart || c->getTag() == kPourStream) {
             ++pourParts;
             EXPECT_EQ(c->getNumberOfRunningActions(), 0u) << c->getTag();

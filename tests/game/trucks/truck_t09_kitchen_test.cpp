@@ -20,6 +20,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t09_falafel/t9_falafel.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
+#include "trucks/t09_falafel/t9_station_ids.h"
 
 namespace {
 
@@ -43,19 +44,19 @@ protected:
 // sauce follows.
 TEST_F(FalafelKitchenTest, CheeseBeforeSauceMakesNoDishUntilTheSauceFollows) {
     build();
-    tap(station(14));
+    tap(station(t9station::kBreadStorage));
     runFor(7.1f);
-    tap(station(17));
+    tap(station(t9station::kToaster1));
     runFor(0.5f);
-    MSSprite* plate = station(20);
+    MSSprite* plate = station(t9station::kBreadPlate1);
     EXPECT_EQ(plate->getReceipe(), 501);
-    tap(station(16));  // cheese
+    tap(station(t9station::kCheeseStorage));  // cheese
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), -1);
     EXPECT_FALSE(plate->getIsItemReady());
-    tap(station(16));  // one portion only: nothing changes
+    tap(station(t9station::kCheeseStorage));  // one portion only: nothing changes
     EXPECT_EQ(plate->getActionStep(), 2);
-    tap(station(15));  // red sauce
+    tap(station(t9station::kRedSauceStorage));  // red sauce
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 503);
     EXPECT_TRUE(plate->getIsItemReady());
@@ -64,26 +65,26 @@ TEST_F(FalafelKitchenTest, CheeseBeforeSauceMakesNoDishUntilTheSauceFollows) {
 TEST_F(FalafelKitchenTest, OneRollMakerRunFillsEveryFreeRollPlate) {
     setItemLevel(9, 8, 2);  // two roll plates; the third is locked
     build();
-    EXPECT_EQ(station(7)->getOpacity(), 254);
-    EXPECT_TRUE(station(4)->isVisible());
-    tap(station(4));
-    EXPECT_TRUE(station(4)->getIsBusy());
+    EXPECT_EQ(station(t9station::kRollPlate3)->getOpacity(), 254);
+    EXPECT_TRUE(station(t9station::kRollMaker)->isVisible());
+    tap(station(t9station::kRollMaker));
+    EXPECT_TRUE(station(t9station::kRollMaker)->getIsBusy());
     runFor(5.1f);
-    EXPECT_FALSE(station(4)->getIsBusy());
-    for (int j : {0, 1}) EXPECT_EQ(station(5 + j)->getReceipe(), 508) << j;
-    EXPECT_EQ(station(7)->getActionStep(), 0);
-    tap(station(4));  // every plate full: the run makes nothing
+    EXPECT_FALSE(station(t9station::kRollMaker)->getIsBusy());
+    for (int j : {0, 1}) EXPECT_EQ(station(t9station::kRollPlate1 + j)->getReceipe(), 508) << j;
+    EXPECT_EQ(station(t9station::kRollPlate3)->getActionStep(), 0);
+    tap(station(t9station::kRollMaker));  // every plate full: the run makes nothing
     runFor(5.1f);
-    for (int j : {0, 1}) EXPECT_EQ(station(5 + j)->getActionStep(), 1) << j;
+    for (int j : {0, 1}) EXPECT_EQ(station(t9station::kRollPlate1 + j)->getActionStep(), 1) << j;
 }
 
 TEST_F(FalafelKitchenTest, AServedGlassRefillsItself) {
     setItemLevel(9, 2, 1);  // one machine: 7 s a glass
     build();
     runFor(7);
-    MSSprite* glass = station(11);
+    MSSprite* glass = station(t9station::kDrinkGlass1);
     ASSERT_EQ(glass->getReceipe(), 507);
-    EXPECT_FALSE(station(12)->isVisible());
+    EXPECT_FALSE(station(t9station::kDrinkGlass2)->isVisible());
     kitchen->resetItem(glass);
     EXPECT_TRUE(glass->getIsBusy()) << "the machine pours again at once";
     EXPECT_EQ(glass->getReceipe(), -1);
@@ -133,10 +134,10 @@ TEST_F(FalafelKitchenTest, DriftsAndJigglesMoveOnWithoutARest) {
     for (std::size_t k = 0; k < drifting.size(); ++k)
         EXPECT_GT(moved[k], frames * 8 / 10) << drifting[k]->getDisplayFrameName() << " " << k;
 
-    tap(station(23));  // the falafel storage starts fryer 26
+    tap(station(t9station::kFalafelStorage));  // the falafel storage starts fryer 26
     runFor(0.1f);
     std::vector<engine::Node*> frying;
-    for (engine::Node* c : station(26)->getChildren())
+    for (engine::Node* c : station(t9station::kFryer1)->getChildren())
         if (c->getTag() == slot::kCooked) frying.push_back(c);
     ASSERT_FALSE(frying.empty());
     const int fryFrames = 300;  // within the 7 s fry
@@ -149,13 +150,13 @@ TEST_F(FalafelKitchenTest, DriftsAndJigglesMoveOnWithoutARest) {
 TEST_F(FalafelKitchenTest, FryersSteamThenSmokeAndToastersRestAtTheirScale) {
     setItemLevel(9, 0, 2);  // two toasters
     build();
-    MSSprite* fryer = station(26);
+    MSSprite* fryer = station(t9station::kFryer1);
     auto running = [fryer](int tag) {
         engine::ParticleSystem* p = particlesTagged(fryer, tag);
         return p && p->isActive();
     };
     ASSERT_FALSE(running(slot::kSteam));
-    tap(station(23));  // the falafel storage
+    tap(station(t9station::kFalafelStorage));  // the falafel storage
     runFor(0.5f);
     EXPECT_TRUE(running(slot::kSteam));
     EXPECT_FALSE(running(slot::kSmoke));
@@ -165,9 +166,9 @@ TEST_F(FalafelKitchenTest, FryersSteamThenSmokeAndToastersRestAtTheirScale) {
     EXPECT_TRUE(running(slot::kSmoke));
 
     GLV::getInstance()->enableBooster(5004);  // no burning from now on
-    MSSprite* toaster = station(18);
-    station(17)->setIsBusy(true);  // the storage starts toaster 1
-    tap(station(14));
+    MSSprite* toaster = station(t9station::kToaster2);
+    station(t9station::kToaster1)->setIsBusy(true);  // the storage starts toaster 1
+    tap(station(t9station::kBreadStorage));
     ASSERT_TRUE(toaster->getIsBusy());
     runFor(5.2f);  // toasted at upgrade level 2
     ASSERT_TRUE(toaster->getIsItemReady());

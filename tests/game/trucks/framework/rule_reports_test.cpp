@@ -12,6 +12,7 @@
 #include "level/pa_top_panel.h"
 #include "level/results/second_chance.h"
 #include "trucks/t01_donut/t1_donut.h"
+#include "trucks/t01_donut/t1_station_ids.h"
 
 namespace {
 
@@ -36,12 +37,12 @@ TEST_F(RuleReports, AReportMadeBeforeAFailureIsDroppedByThePaidContinue) {
     const Case cases[] = {
         {"two throws 0.1 s apart, no dustbin", kGoalNoDustbin,
          [](T1_Donut* k, int slot) {
-             k->dustbinAction(k->getStations().sprite(T1_Donut::kPlate + slot - 1));
+             k->dustbinAction(k->getStations().sprite(t1station::kPlate1 + slot - 1));
          }},
         {"two burns 0.1 s apart, no burning", kGoalNoBurn,
          [](T1_Donut* k, int slot) {
-             k->startItemProgress(k->getStations().sprite(T1_Donut::kFryer + slot - 1), 0.1f, true,
-                                  1, false);
+             k->startItemProgress(k->getStations().sprite(t1station::kFryer1 + slot - 1), 0.1f,
+                                  true, 1, false);
          }},
     };
     for (const Case& c : cases) {

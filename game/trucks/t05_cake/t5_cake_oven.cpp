@@ -1,0 +1,312 @@
+// The cake kitchen's oven: the raw cake bakes on its trays, the cake plates
+// take it with their cream, candy and whip-cream toppings.
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
+#include "trucks/framework/clip.h"
+#include "trucks/framework/cook_rules.h"
+#include "trucks/framework/cook_timeline.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t05_cake/t5_cake.h"
+#include "trucks/t05_cake/t5_cfg.h"
+#include "trucks/t05_cake/t5_kitchen_parts.h"
+#include "trucks/t05_cake/t5_station_ids.h"
+
+using namespace engine;
+using namespace t5parts;
+using namespace t5station;
+
+namespace {
+
+const std::array<Vec2, 4> kOvenSlotAt{Vec2(1043, 163), Vec2(852, 163), Vec2(1037, 277),
+                                      Vec2(853, 275)};
+
+const std::array<Vec2, 4> kPlateAt{Vec2(483, 204), Vec2(657, 203), Vec2(496, 326), Vec2(645, 326)};
+
+const std::array<float, 4> kPlateScale{1, 1, 0.85f, 0.85f};
+
+}  // namespace
+
+void T5_Cake::setupCake() {
+    if (!owned(503)) return;
+    const Item ovenItem = cfg()->getItemDetails(0);
+    const int ovens = listAt(ovenItem.count, ovenItem.level, 2);
+    lowerOven = createTPSprite(playArea, "T5C_CakeOvenBase1.png", Vec2(927, 200), 4);
+    upperOven = createTPSprite(playArea, "T5C_CakeOvenBase3.png", Vec2(927, 299), 6);
+    if (ovens <= 2) upperOven->setVisible(false);
+    if (ovens == 3) upperOven->setTexture("T5C_CakeOvenBase3_1.png");
+    // Each tray lies by its corner at its place in the oven base. The design's
+    // inner, light and door pictures are the whole base's size and lie at its
+    // origin; the placeholders are one place's size and stand over its tray.
+    const Vec2 trayCorner[4] = {Vec2(267, 15), Vec2(89, 15), Vec2(252, 20), Vec2(78, 20)};
+    for (int i = 0; i < 4; ++i) {
+        MSSprite* base = i < 2 ? lowerOven : upperOven;
+        ovenInners[i] = createTPSprite(base, numbered("T5C_OvenInner", i), Vec2(), 0);
+        ovenInners[i]->setVisible(false);
+        MSSprite* tray = cornerLayer(base, "T5C_OvenPlate1.png", trayCorner[i], 0, -1, false);
+        const Vec2 c = trayCorner[i] + centreOf(tray);
+        ovenInners[i]->setPosition(c);
+        layerOn(tray, "T5C_OvenPlate2.png", 1, slot::kRaw, false);
+        layerOn(tray, "T5C_OvenPlate3.png", 1, slot::kCooked, false);
+        layerOn(tray, "T5C_OvenPlate4.png", 1, slot::kBurnt, false);
+        layerOn(tray, "T5C_OvenPlate5.png", 2, slot::kKeep);
+        ovenTrays[i] = tray;
+        ovenLights[i] = createTPSprite(base, ovenPicture("T5C_OvenLight", i, 0), c, 5);
+        ovenLights[i]->setVisible(false);
+        ovenDoors[i] = createTPSprite(base, ovenPicture("T5C_OvenDoor", i, 0), c, 6);
+        ovenDoors[i]->setVisible(i < ovens);
+        ovenGlows[i] = layerOn(ovenDoors[i], "T5C_ovenRedEffect.png", -1);
+        ovenGlows[i]->setOpacity(0);
+
+        ovenSlots[i] = stationSprite(playArea, numbered("T5C_CakeDummy", i + 1), kOvenSlotAt[i], 0,
+                                     i, kOvenSlot1 + i);
+
+        MSSprite* plate = stationSprite(playArea, "T5C_CakePlate1.png", kPlateAt[i], 11 - i, i,
+                                        kCakePlate1 + i, kPlateScale[i]);
+        // The parts at one depth draw in the order they are laid on; the
+        // spider, added last, stands over the whip cream it comes with.
+        layerOn(plate, "T5C_CakePlate2.png", 1, kCake, false);
+        layerOn(plate, "T5C_CakePlate3.png", 1, kCream, false);
+        layerOn(plate, "T5C_CakePlate4.png", 1, kWhip, false);
+        layerOn(plate, "T5C_CakePlate5.png", 1, kPlateTrim, false);
+        for (int n = 6; n <= 11; ++n)
+            layerOn(plate, numbered("T5C_CakePlate", n), 1, kCandy, false);
+        plateSpiders[i] = loopingSkeleton(plate, "Spider", Vec2(79, 72), 1, 1);
+        plateSpiders[i]->setVisible(false);
+        cakePlates[i] = plate;
+    }
+    createTPSprite(lowerOven, "T5C_CakeOvenBase2.png", centreOf(lowerOven), 4);
+    createTPSprite(upperOven, "T5C_CakeOvenBase4.png", centreOf(upperOven), 4);
+    createTPSprite(playArea, "T5C_OvenStone.png", Vec2(933, 248), 4);
+    // The rope hangs over the upper oven once it is there.
+    if (ovens >= 3)
+        createTPSprite(playArea, "T5C_OvenRop.png", Vec2(925, 312), 6);
+    else
+        createTPSprite(playArea, "T5C_OvenRop.png", Vec2(940, 228), 4);
+
+    rawCake = storageSprite(playArea, cfg(), "T5C_CakeRaw", 5, Vec2(939, 54), 2, kRawCake, -1);
+    creamBowl =
+        storageSprite(playArea, cfg(), "T5C_CakeCream", 4, Vec2(565, 69), 13, kCreamBowl, 4);
+    candyBowl =
+        storageSprite(playArea, cfg(), "T5C_CandyBowl", 11, Vec2(415, 70), 13, kCandyBowl, 5);
+    whipBowl = storageSprite(playArea, cfg(), "T5C_WhipCream", 3, Vec2(713, 73), 13, kWhipBowl, 7);
+    loopingSkeleton(whipBowl, "Spider", Vec2(60, 30), 0.8f, 1);
+
+    cakeTapSprites = {ovenSlots[0],  ovenSlots[1],  ovenSlots[2],  ovenSlots[3],
+                      cakePlates[0], cakePlates[1], cakePlates[2], cakePlates[3],
+                      rawCake,       creamBowl,     candyBowl,     whipBowl};
+    registerCakeStations();
+    lockSlotsAbove(ovenSlots, cfg(), 0);
+    lockSlotsAbove(cakePlates, cfg(), 2);
+    setUpOvenLine();
+}
+
+void T5_Cake::setUpOvenLine() {
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float v, bool burning) {
+        bakeStarted(slot, t, v, burning);
+    };
+    hooks.onCooked = [this](MSSprite* slot, float v, bool burning) { baked(slot, v, burning); };
+    hooks.onBurnt = [this](MSSprite* slot) { burnt(slot); };
+    oven = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
+
+    Plating::Params plating;
+    plating.targets = rowOf(cakePlates);
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        const Vec2 c = centreOf(plate);
+        float delay = 0;
+        for (Node* n : plate->getChildren()) {
+            auto* cake = dynamic_cast<MSSprite*>(n);
+            if (!cake || cake->getTag() != kCake || cake->getActionStep() != 0) continue;
+            showPart(cake);
+            cake->setScale(1);
+            cake->setPosition(c + Vec2(0, 60));
+            cake->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(0.1f, c)));
+            delay += 0.03f;
+        }
+    };
+    plating.burntFood = [this](MSSprite* slot) {
+        MSSprite* tray = ovenTrays[slot->getIndex()];
+        for (Node* n : tray->getChildren())
+            if (n->getTag() == slot::kBurnt) {
+                n->setVisible(true);
+                n->setOpacity(255);
+            }
+        return tray;
+    };
+    ovenPlating = Plating(this, plating);
+}
+
+void T5_Cake::bakeStarted(MSSprite* slot, float t, float, bool) {
+    const int i = slot->getIndex();
+    runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
+    ovenInners[i]->setVisible(true);
+    playSound("oven door_truck 2.mp3", false);
+    ovenDoors[i]->setTexture(ovenPicture("T5C_OvenDoor", i, 1));
+    ovenLights[i]->setTexture(ovenPicture("T5C_OvenLight", i, 0));
+    ovenLights[i]->setVisible(true);
+    Random& rnd = Random::get();
+    MSSprite* glow = ovenGlows[i];
+    glow->stopAllActions();
+    glow->runAction(RepeatForever::create(Sequence::create(
+        FadeTo::create(float(rnd.uniformReal(0.2, 0.3)), float(250 + rnd.uniformInt(0, 5))),
+        FadeTo::create(float(rnd.uniformReal(0.2, 0.3)), float(80 + rnd.uniformInt(0, 20))))));
+    MSSprite* tray = ovenTrays[i];
+    tray->setVisible(true);
+    for (Node* n : tray->getChildren()) {
+        n->stopAllActions();
+        if (n->getTag() == slot::kRaw) {
+            n->setOpacity(255);
+            n->setVisible(true);
+            n->runAction(FadeOut::create(t));
+        } else if (n->getTag() == slot::kCooked) {
+            n->setOpacity(0);
+            n->setVisible(true);
+            n->runAction(FadeIn::create(t));
+        }
+    }
+}
+
+void T5_Cake::baked(MSSprite* slot, float v, bool burning) {
+    const int i = slot->getIndex();
+    if (!burning) {
+        // Nothing more to wait for: the oven goes back to its idle look.
+        ovenInners[i]->setVisible(false);
+        playSound("oven door_truck 2.mp3", false);
+        ovenDoors[i]->setTexture(ovenPicture("T5C_OvenDoor", i, 0));
+        ovenLights[i]->setVisible(false);
+        ovenGlows[i]->stopAllActions();
+        ovenGlows[i]->setOpacity(0);
+        return;
+    }
+    ovenLights[i]->setTexture(ovenPicture("T5C_OvenLight", i, 1));
+    for (Node* n : ovenTrays[i]->getChildren()) {
+        if (n->getTag() == slot::kCooked) {
+            n->stopAllActions();
+            n->setOpacity(255);
+            n->setVisible(true);
+            fadeAfter(n, v / 2, v / 2, 0);
+        } else if (n->getTag() == slot::kBurnt) {
+            n->stopAllActions();
+            n->setOpacity(0);
+            n->setVisible(true);
+            fadeAfter(n, v / 2, v / 2, 255);
+        }
+    }
+}
+
+void T5_Cake::burnt(MSSprite* slot) {
+    const int i = slot->getIndex();
+    ovenLights[i]->setVisible(false);
+    ovenInners[i]->setVisible(false);
+    playSound("oven door_truck 2.mp3", false);
+    ovenDoors[i]->setTexture(ovenPicture("T5C_OvenDoor", i, 0));
+    ovenGlows[i]->stopAllActions();
+    ovenGlows[i]->setOpacity(0);
+}
+
+void T5_Cake::registerCakeStations() {
+    const std::vector<MSSprite*> plates = rowOf(cakePlates);
+    Station raw{StationRole::Storage, {rawCake}};
+    raw.feeds = kOvenSlot1;
+    raw.tap = [this](MSSprite* storage) {
+        if (oven.feed(storage) > 0) nextHintStep(storage);
+    };
+    stations.add(raw);
+    const std::pair<MSSprite*, const ToppingRule*> bowls[] = {
+        {creamBowl, &kCreamRule}, {candyBowl, &kCandyRule}, {whipBowl, &kWhipRule}};
+    for (const auto& [bowl, rule] : bowls) {
+        Station s = toppingRow(bowl, plates, *rule);
+        s.tap = [this, rule = rule](MSSprite* b) { toppingTap(b, *rule); };
+        stations.add(s);
+    }
+    Station slots{StationRole::Cooker, rowOf(ovenSlots), 0};
+    slots.targets = plates;
+    slots.part = kCake;
+    slots.barScale = 1.0f;
+    slots.tap = [this](MSSprite* slot) {
+        if (ovenPlating.tap(slot) != Plating::Result::Busy) nextHintStep(slot);
+    };
+    slots.reset = SlotReset::NoChildren;
+    slots.afterReset = [this](MSSprite* slot) { resetOvenSlot(slot); };
+    stations.add(slots);
+    Station row = dishRow(this, plates, 2, true, "", kCakeRules, kCakeItems);
+    row.afterReset = [this](MSSprite* plate) { resetCakePlate(plate); };
+    stations.add(row);
+}
+
+void T5_Cake::resetOvenSlot(MSSprite* slot) {
+    const int i = slot->getIndex();
+    MSSprite* tray = ovenTrays[i];
+    tray->stopAllActions();
+    tray->setVisible(false);
+    resetNode(tray, false, true);
+    ovenInners[i]->setVisible(false);
+    ovenLights[i]->setVisible(false);
+    playSound("oven door_truck 2.mp3", false);
+    ovenDoors[i]->setTexture(ovenPicture("T5C_OvenDoor", i, 0));
+    ovenGlows[i]->stopAllActions();
+    ovenGlows[i]->setOpacity(0);
+}
+
+void T5_Cake::resetCakePlate(MSSprite* plate) {
+    if (auto* spider = dynamic_cast<SkeletonAnimation*>(plateSpiders[plate->getIndex()])) {
+        spider->setVisible(false);
+        spider->setAnimation(0, "animation", true);
+    }
+    playSound("oven plate pick_truck 2.mp3", false);
+}
+
+// A bowl's topping goes onto the first cake plate its rule takes: the
+// pictures drop in, and whip cream wakes the plate's spider.
+void T5_Cake::toppingTap(MSSprite* bowl, const ToppingRule& rule) {
+    if (bowl->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    const std::vector<MSSprite*> plates = rowOf(cakePlates);
+    const ToppingSource source{
+        bowl, plates, [&rule](MSSprite* d) { return d->getActionStep() >= 1 && rule.accepts(d); },
+        [this, &rule](MSSprite* plate) {
+            TapEffect(plate);
+            const Vec2 c = centreOf(plate);
+            float delay = rule.part == kCream ? 0 : 0.1f;
+            for (Node* n : plate->getChildren()) {
+                auto* part = dynamic_cast<MSSprite*>(n);
+                if (!part || part->getTag() != rule.part || part->getActionStep() != 0) continue;
+                showPart(part);
+                part->setScale(0);
+                part->setPosition(c + Vec2(0, 80));
+                part->runAction(Sequence::create(
+                    DelayTime::create(delay),
+                    Spawn::create(ScaleTo::create(0.08f, 1), MoveTo::create(0.15f, c))));
+                if (rule.part == kCandy) delay += 0.08f;
+            }
+            if (rule.part != kWhip) return;
+            if (auto* spider = dynamic_cast<SkeletonAnimation*>(plateSpiders[plate->getIndex()])) {
+                spider->setVisible(true);
+                spider->setAnimation(0, "Aply", false);
+                spider->addAnimation(0, "animation", true);
+            }
+        }};
+    MSSprite* plate = source.add();
+    if (!plate) return;
+    plate->setActionStep(plate->getActionStep() + 1);
+    updateRecipe(plate);
+    playSound(rule.part == kCream ? "cream add.mp3" : "extra item add.mp3", false);
+    JumpAllChild(bowl, 0.02f);
+}

@@ -1,0 +1,388 @@
+// The fish shop's two cooker lines: the griller with its sizzler plates,
+// vegetables and the rice maker's rice, and the sandwich ovens with their
+// plates, salmon and cheese.
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
+#include "engine/staged_build.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t06_fishshop/t6_cfg.h"
+#include "trucks/t06_fishshop/t6_fish_shop.h"
+#include "trucks/t06_fishshop/t6_kitchen_parts.h"
+#include "trucks/t06_fishshop/t6_station_ids.h"
+
+using namespace engine;
+using namespace t6parts;
+using namespace t6station;
+
+namespace {
+
+// A part drops onto its plate from `lift` above, after `delay`.
+void dropPart(MSSprite* part, float lift, float delay, float time) {
+    const Vec2 home = centreOf(part->getParent());
+    showPart(part);
+    part->setScale(1);
+    part->setPosition(home + Vec2(0, lift));
+    part->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(time, home)));
+}
+
+// Cooked food drops onto its plate piece by piece.
+Plating::Params dropOnto(SpriteRow plates, int part) {
+    return platingOnto(plates, part, 0.03f,
+                       [](MSSprite* piece, float delay) { dropPart(piece, 50, delay, 0.07f); });
+}
+
+// The "Jump" pieces of a storage hop 40 high while they swell to 1.1, the
+// first at once and each 0.02 s after the one before, the storage itself
+// still.
+const StorageHop kJumpPieces{.stagger = 0.02f,
+                             .height = 40,
+                             .firstAtOnce = true,
+                             .only = "Jump",
+                             .body = StorageHop::Body::Still,
+                             .pieceGrow = 1.1f,
+                             .pieceSettle = 0.1f};
+// The fish storage stops its tap squash and stands at full size; its other
+// pieces pulse to 1.14 in 0.14 s and back in 0.1 s with the next hop. The
+// bread storage moves nothing but the tap's squash.
+StorageHop fishHop() {
+    StorageHop hop = kJumpPieces;
+    hop.body = StorageHop::Body::Stopped;
+    hop.othersPulse = {.scale = 1.14f, .time = 0.14f, .back = 0.1f};
+    return hop;
+}
+// A sandwich topping drops from 40 above onto the plate, 0.03 s after the
+// piece before, while the storage's "Jump" pieces hop.
+const ToppingMotion kSandwichTopping{
+    .hop = kJumpPieces, .entry = {.from = Vec2(0, 40), .slide = 0.07f, .stagger = 0.03f}};
+// The rice grows in 0.05 s after the tap while it rises 20, then settles;
+// the rice storage bounces its pieces 0.02 s apart.
+const ToppingMotion kRiceTopping{.hop = {.stagger = 0.02f},
+                                 .entry = {.grow = 0.1f,
+                                           .eased = false,
+                                           .rise = 20,
+                                           .riseTime = 0.1f,
+                                           .dropTime = 0.1f,
+                                           .delay = 0.05f}};
+// The vegetable pieces come on 0.1 s after the tap and each 0.035 s after
+// the one before. The first, named "NotJump", lies where it is: it waits at
+// scale 0 and then takes full size; the others (from 0.135 s) drop from 30
+// above.
+const ToppingMotion kVegetableTopping{.entry = {.from = Vec2(0, 30),
+                                                .slide = 0.12f,
+                                                .delay = 0.135f,
+                                                .stagger = 0.035f,
+                                                .firstAfter = 0.1f}};
+
+}  // namespace
+
+// --- Sizzlers ------------------------------------------------------------------
+
+void T6_FishShop::setupFish() {
+    if (!owned(507)) return;
+    for (int n = 1; n <= 5; ++n)
+        createTPSprite(playArea, numbered("T6_FishGrill", n), Vec2(852, 237), 6);
+    randomFadeLoop(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255,
+                   0.25f);
+    const Vec2 grillAt[3] = {Vec2(867, 186), Vec2(844, 266), Vec2(822, 328)};
+    const char* const kCovers[3] = {"T6_FishGrill3_1.png", "T6_FishGrill4_1.png",
+                                    "T6_FishGrill5_1.png"};
+    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
+    const Vec2 plateAt[3] = {Vec2(725, 162), Vec2(705, 252), Vec2(688, 330)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    for (int k = 0; k < 3; ++k) {
+        // A locked griller slot shows its cover instead. The design lays the
+        // covers at (846, 245), each the griller's size; the placeholders are
+        // one slot's size and stand on the slot they cover.
+        grillerCovers[k] = createTPSprite(playArea, kCovers[k], grillAt[k], 6);
+        grillerCovers[k]->setScale(grillScale[k]);
+        // The design hides an empty slot and shows it when a fish goes on; it
+        // stays shown here, as the griller's placeholder pictures
+        // (T6_FishGrill1-5) draw as a glow: hidden slots would show no griller.
+        MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k,
+                                       kGriller1 + k, grillScale[k]);
+        // The fish turns and sizzles about its tail end.
+        const Vec2 fishPivot(0.8f, 0.2f);
+        cornerLayer(slot, "T6_FishGrill7.png", Vec2(), 1, slot::kRaw, false, fishPivot);
+        cornerLayer(slot, "T6_FishGrill8.png", Vec2(), 1, slot::kCooked, false, fishPivot);
+        cornerLayer(slot, "T6_FishGrill9.png", Vec2(), 1, slot::kBurnt, false, fishPivot);
+        const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
+        emitter(slot, SteamPlistData, smokeAt, 5, 0.9f, slot::kSteam, false);
+        emitter(slot, BurnPlistData, smokeAt, 5, 0.9f, slot::kSmoke, false);
+        grillerSlots[k] = slot;
+
+        MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k,
+                                        kSizzlerPlate1 + k, plateScale[k]);
+        // The rice grows in about its own point of the plate.
+        cornerLayer(plate, "T6_FishPlate2.png", Vec2(0, 0), 1, kRice, false, Vec2(0.35f, 0.55f));
+        for (int n = 3; n <= 6; ++n) {
+            MSSprite* piece = layerOn(plate, numbered("T6_FishPlate", n), 1, kVegetables, false);
+            if (n == 3) piece->setName("NotJump");
+        }
+        layerOn(plate, "T6_FishPlate7.png", 1, kFish, false);
+        sizzlerPlates[k] = plate;
+    }
+    lockSlotsAbove(grillerSlots, cfg(), 1);
+    lockSlotsAbove(sizzlerPlates, cfg(), 4);
+    for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
+
+    vegetableStorage =
+        storageOf(cfg(), "T6_FishVeggi", 10, Vec2(572, 309), 9, kVegetableStorage, 10, {}, 1);
+    if (owned(508)) setUpRice();
+    fishStorage = storageOf(cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, kFishStorage, -1, {}, 1);
+    hopping(fishStorage, {3, 4, 5, 6});
+    fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
+                      vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
+                      grillerSlots[2],  riceMaker};
+    setUpGrillLine();
+}
+
+// The rice storage with its portions and the rice maker that fills them.
+void T6_FishShop::setUpRice() {
+    riceStorage = storageOf(cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, kRiceStorage, 14, {}, 1);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* portion =
+            layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 1 ? 2 : 1, -1, false);
+        portion->setAll(k, kRicePortion1 + k, false, false, false, 0, -1);
+        ricePortions[k] = portion;
+    }
+    lockSlotsAbove(ricePortions, cfg(), 14);
+    riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, kRiceMaker);
+    riceMaker->setIsItemReady(true);
+    for (int n = 2; n <= 8; ++n) {
+        if (n == 7) continue;
+        MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, slot::kKeep);
+        if (n == 2 || n == 6) randomFadeLoop(part, 100, 255, 0.4f);
+    }
+    layerOn(riceMaker, "T6_FishRiceStove7.png", 6, kLid, false)->setName("TopCap");
+    MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
+    boil->setTag(slot::kKeep);
+    boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
+    emitter(riceMaker, SteamPlistData, Vec2(75, 108), 5, 0.7f, slot::kSteam, true);
+    if (cfg()->getItemDetails(14).level < 1) {
+        lockStation(riceStorage);
+        lockStation(riceMaker);
+    }
+    StockBuffer::Hooks portionLook;
+    portionLook.show = [this](MSSprite* portion) {
+        TapEffect(riceStorage);
+        const Vec2 home = centreOf(riceStorage);
+        portion->stopAllActions();
+        portion->setScale(0);
+        portion->setPosition(home + Vec2(0, 30));
+        portion->setVisible(true);
+        portion->runAction(Sequence::create(DelayTime::create(0.05f), ScaleTo::create(0, 1),
+                                            MoveTo::create(0.15f, home)));
+    };
+    portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
+    riceStock = StockBuffer(cfg(), 14, ricePortions, portionLook);
+    riceStock.takeFirst = true;  // a sizzler takes the first ready portion, then the next
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        nextHintStep();
+        runAction(SoundAction::create("liquid boil_truck 3.mp3", t, 0));
+        TapEffect(riceMaker);
+        if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(true);
+    };
+    hooks.onDone = [this] {
+        if (Node* lid = riceMaker->getChildByName("TopCap")) lid->setVisible(false);
+        riceMaker->stopAllActions();
+        riceMaker->setScale(1);
+        riceMaker->setRotation(0);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a batch with every portion full cooks for nothing
+    options.stock = &riceStock;
+    riceLine = BatchMachine(this, cfg(), 14, riceMaker, {}, hooks, options);
+}
+
+void T6_FishShop::setUpGrillLine() {
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+        restartParticles(slot, slot::kSteam);
+        for (Node* c : slot->getChildren()) {
+            if (c->getTag() != slot::kRaw && c->getTag() != slot::kCooked) continue;
+            const bool raw = c->getTag() == slot::kRaw;
+            c->stopAllActions();
+            c->setOpacity(raw ? 255 : 0);
+            c->setVisible(true);
+            c->setScale(1);
+            c->setRotation(raw ? 25 : 0);
+            c->runAction(raw ? static_cast<FiniteTimeAction*>(FadeOut::create(t))
+                             : FadeIn::create(t));
+            if (raw) c->runAction(RotateTo::create(0.1f, 0));
+            // The fish sizzles while it grills.
+            c->runAction(RepeatForever::create(Sequence::create(
+                DelayTime::create(0.2f), CallFunc::create([c] {
+                    const float s = 0.96f + 0.04f * float(Random::get().uniformReal(0, 1));
+                    const int a = Random::get().uniformInt(-1, 1);
+                    c->runAction(
+                        Spawn::create(ScaleTo::create(0.2f, s), RotateTo::create(0.2f, float(a))));
+                }))));
+        }
+    };
+    hooks.onCooked = [](MSSprite* slot, float b, bool burning) {
+        // The grilled and burnt fish start the burn from full size; the
+        // grilled one keeps sizzling while it fades.
+        if (burning)
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forChildren(slot, tag, [](Node* c) { c->setScale(1); });
+        cookedFadesToBurnt(slot, b, burning);
+    };
+    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
+    grillPlating = Plating(this, dropOnto(sizzlerPlates, kFish));
+    registerFishStations();
+}
+
+void T6_FishShop::RiceMachineAction() {
+    if (riceMaker) riceLine.start();
+}
+
+void T6_FishShop::registerFishStations() {
+    stations.add(feedingStorage(this, fishStorage, 17, &grillLine, fishHop()));
+    stations.add(toppingTapRow(this, vegetableStorage, rowOf(sizzlerPlates), kVegetableRule,
+                               "extra item add.mp3", kVegetableTopping));
+    if (riceStorage) {
+        // Rice comes from the portions the rice maker cooked; none cooked, none given.
+        stations.add(stockToppingRow(this, riceStorage, rowOf(sizzlerPlates), kRiceRule, &riceStock,
+                                     "extra item add.mp3", kRiceTopping));
+        Station maker{StationRole::Machine, {riceMaker}, 14};
+        maker.stock = &riceStock;
+        maker.reset = SlotReset::StateOnly;
+        maker.barScale = 1.0f;
+        maker.tap = [this](MSSprite*) { RiceMachineAction(); };
+        stations.add(maker);
+    }
+    Station grills =
+        cookerRow(this, rowOf(grillerSlots), 1, rowOf(sizzlerPlates), kFish, &grillPlating);
+    grills.barScale = 1.0f;
+    stations.add(grills);
+    stations.add(dishRow(this, rowOf(sizzlerPlates), 4, true, "pick 2_common.mp3", kSizzlerRules,
+                         {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
+}
+
+// --- Sandwiches --------------------------------------------------------------------
+
+void T6_FishShop::setupSandwich() {
+    if (!owned(501)) return;
+    const Vec2 ovenAt[3] = {Vec2(114, 177), Vec2(160, 252), Vec2(202, 323)};
+    const float ovenScale[3] = {1.0f, 0.93f, 0.88f};
+    const Vec2 plateAt[3] = {Vec2(421, 166), Vec2(440, 257), Vec2(454, 332)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.85f};
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* slot = stationSprite(playArea, "T6_SWMachine1.png", ovenAt[k], 9 - k, k,
+                                       kSandwichOven1 + k, ovenScale[k]);
+        // Pictures 2 to 10 in their order, one over the other: the heat, the
+        // bread's three looks, the doors (6 and 10 closed, 7 and 9 open)
+        // around the body (8).
+        layerOn(slot, "T6_SWMachine2.png", 1, kHeat, false)->setName("Fire");
+        layerOn(slot, "T6_SWMachine3.png", 1, slot::kRaw, false);
+        layerOn(slot, "T6_SWMachine4.png", 1, slot::kCooked, false);
+        layerOn(slot, "T6_SWMachine5.png", 1, slot::kBurnt, false);
+        for (int n = 6; n <= 10; ++n) {
+            const std::string picture = numbered("T6_SWMachine", n);
+            if (n == 6 || n == 10)
+                layerOn(slot, picture, 1, kDoorClosed, false)->setName("DoorClose");
+            else if (n == 7 || n == 9)
+                layerOn(slot, picture, 1, slot::kKeep)->setName("DoorOpen");
+            else
+                layerOn(slot, picture, 1, slot::kKeep);
+        }
+        emitter(slot, SteamPlistData, Vec2(100, 75), 5, 0.55f, slot::kSteam, false);
+        emitter(slot, BurnPlistData, Vec2(100, 75), 5, 0.55f, slot::kSmoke, false);
+        ovenSlots[k] = slot;
+
+        MSSprite* plate = stationSprite(playArea, "T6_SWPlate1.png", plateAt[k], 9 - k, k,
+                                        kSandwichPlate1 + k, plateScale[k]);
+        layerOn(plate, "T6_SWPlate2.png", 1, kBread, false);
+        layerOn(plate, "T6_SWPlate3.png", 1, kSalmon, false);
+        layerOn(plate, "T6_SWPlate4.png", 1, kCheese, false);
+        sandwichPlates[k] = plate;
+    }
+    lockSlotsAbove(ovenSlots, cfg(), 0);
+    lockSlotsAbove(sandwichPlates, cfg(), 3);
+    breadStorage =
+        storageOf(cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, kBreadStorage, -1, {}, 1);
+    cheeseStorage =
+        storageOf(cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, kCheeseStorage, 12, {}, 1);
+    hopping(cheeseStorage, {2, 3, 4, 5, 6, 7});
+    salmonStorage = storageOf(cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, kSalmonStorage, 7, {}, 1);
+    hopping(salmonStorage, {3, 4, 5, 6, 7});
+    sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
+                          breadStorage,      salmonStorage,     cheeseStorage,
+                          ovenSlots[0],      ovenSlots[1],      ovenSlots[2]};
+    setUpOvenLine();
+}
+
+void T6_FishShop::setUpOvenLine() {
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+        restartParticles(slot, slot::kSteam);
+        TapEffect(slot);
+        for (Node* c : slot->getChildren()) {
+            if (c->getName() == "DoorOpen") c->setVisible(false);
+            if (c->getName() == "DoorClose") c->setVisible(true);
+            if (c->getName() == "Fire") {
+                c->stopAllActions();
+                c->setVisible(true);
+                fadeLoop(c, 0.7f, 255, 0.7f, 120);
+            }
+            if (c->getTag() == slot::kRaw || c->getTag() == slot::kCooked) {
+                const bool raw = c->getTag() == slot::kRaw;
+                c->stopAllActions();
+                c->setOpacity(raw ? 255 : 0);
+                c->setVisible(true);
+                c->runAction(raw ? static_cast<FiniteTimeAction*>(FadeOut::create(t))
+                                 : FadeIn::create(t));
+            }
+        }
+    };
+    hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
+        playSound("oven door_truck 2.mp3", false);
+        if (burning) fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* slot) {
+        for (Node* c : slot->getChildren()) {
+            if (c->getName() == "DoorOpen") c->setVisible(true);
+            if (c->getName() == "DoorClose" || c->getName() == "Fire") c->setVisible(false);
+        }
+        restartParticles(slot, slot::kSmoke);
+        stopParticles(slot, slot::kSteam);
+    };
+    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
+    ovenPlating = Plating(this, dropOnto(sandwichPlates, kBread));
+    registerSandwichStations();
+}
+
+void T6_FishShop::registerSandwichStations() {
+    stations.add(feedingStorage(this, breadStorage, 7, &ovenLine, kNoHop));
+    stations.add(toppingTapRow(this, salmonStorage, rowOf(sandwichPlates), kSalmonRule,
+                               "extra item add.mp3", kSandwichTopping));
+    stations.add(toppingTapRow(this, cheeseStorage, rowOf(sandwichPlates), kCheeseRule,
+                               "extra item add.mp3", kSandwichTopping));
+    Station ovens =
+        cookerRow(this, rowOf(ovenSlots), 0, rowOf(sandwichPlates), kBread, &ovenPlating);
+    ovens.barScale = 1.0f;
+    stations.add(ovens);
+    stations.add(dishRow(this, rowOf(sandwichPlates), 3, true, "pick 1_common.mp3", kSandwichRules,
+                         {{kBread, 5}, {kSalmon, 7}, {kCheese, 12}}));
+}

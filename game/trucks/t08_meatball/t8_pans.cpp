@@ -1,0 +1,482 @@
+// The meatball kitchen's pans: the meatball and pumpkin lines, each a
+// storage, three pans, three plates and their toppings, and the pastry pan
+// that fills every free plate.
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/animation.h"
+#include "engine/particle_system.h"
+#include "engine/random.h"
+#include "engine/staged_build.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/pouring_line.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t08_meatball/t8_cfg.h"
+#include "trucks/t08_meatball/t8_kitchen_parts.h"
+#include "trucks/t08_meatball/t8_meatball.h"
+#include "trucks/t08_meatball/t8_station_ids.h"
+
+using namespace engine;
+using namespace t8parts;
+using namespace t8station;
+
+namespace {
+
+// Pan children.
+constexpr int kRawLayer = 1016;
+constexpr int kCookedLayer = 1017;
+constexpr int kBurntLayer = 1018;
+constexpr int kBase = 1019;
+
+void particlesOn(MSSprite* pan, const Vec2& steamAt, const Vec2& smokeAt) {
+    const struct {
+        const ValueMap* data;
+        Vec2 at;
+        int tag;
+    } systems[] = {{&SteamPlistData, steamAt, slot::kSteam},
+                   {&BurnPlistData, smokeAt, slot::kSmoke}};
+    for (const auto& s : systems) {
+        ParticleSystem* p = ParticleSystem::create(*s.data);
+        if (!p) continue;
+        p->setPosition(s.at);
+        p->setPosVar(p->getPosVar() + Vec2(-20, 0));
+        p->stopSystem();
+        pan->addChild(p, 50, s.tag);
+    }
+}
+
+// A meatball's simmer: a small shake and a wobble, each step's length drawn
+// once.
+void simmer(MSSprite* piece) {
+    auto& rnd = Random::get();
+    const float d = rnd.rand() % 2 ? 2.0f : 1.0f;
+    const float move = float(rnd.uniformReal(0.4, 0.7));
+    const float turn = float(rnd.uniformReal(0.2, 0.3));
+    piece->runAction(RepeatForever::create(Sequence::create(MoveBy::create(move, Vec2(d, d)),
+                                                            MoveBy::create(move, Vec2(-d, 0)),
+                                                            MoveBy::create(move, Vec2(0, -d)))));
+    piece->runAction(RepeatForever::create(
+        Sequence::create(RotateBy::create(turn, 2), RotateBy::create(turn, -2))));
+}
+
+// One fading look: stop (unless `keep`: a gravy's frames run on), start at an
+// opacity, show, wait, fade.
+void fadeLook(MSSprite* p, float from, float wait, float fade, bool in, bool keep = false) {
+    if (!keep) p->stopAllActions();
+    p->setOpacity(from);
+    if (!p->isIgnoreAnchorPointForPosition()) p->setPosition(pivotedHome(p));
+    p->setRotation(0);
+    p->setScale(1);
+    p->setVisible(true);
+    FiniteTimeAction* f =
+        in ? static_cast<FiniteTimeAction*>(FadeIn::create(fade)) : FadeOut::create(fade);
+    p->runAction(Sequence::create(DelayTime::create(wait), f));
+}
+
+struct StorageSpot {
+    const char* stem;
+    Vec2 at;
+    int z, identity, item, layers;
+};
+
+// A storage: its picture in layers, always ready, locked until its item is
+// bought.
+MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
+    return storageSprite(playArea, T8_Cfg::getInstance(), t.stem, t.layers, t.at, t.z, t.identity,
+                         t.item);
+}
+
+// Pops a plate's newly shown parts of one tag in from nothing.
+void popIn(MSSprite* plate, int tag, float step) {
+    float wait = 0;
+    for (Node* child : plate->getChildren()) {
+        auto* pic = dynamic_cast<MSSprite*>(child);
+        if (!pic || pic->getTag() != tag) continue;
+        pic->stopAllActions();
+        pic->setScale(0);
+        pic->runAction(Sequence::create(DelayTime::create(wait),
+                                        EaseBackOut::create(ScaleTo::create(0.3f, 1))));
+        wait += step;
+    }
+}
+
+}  // namespace
+
+// --- Meatballs -------------------------------------------------------------------
+
+namespace {
+const Vec2 kPiecePivots[4] = {{0.52f, 0.65f}, {0.35f, 0.5f}, {0.6f, 0.4f}, {0.48f, 0.27f}};
+}  // namespace
+
+void T8_Meatball::setupMeatball() {
+    if (!owned(501)) return;
+    Line& l = meatball;
+    // clang-format off
+    const StorageSpot storages[3] = {
+        {.stem = "MBRaw", .at = Vec2(843, 59), .z = 10, .identity = kMeatballStorage, .item = 6, .layers = 3},
+        {.stem = "MBCabbage", .at = Vec2(778, 182), .z = 5, .identity = kCabbageStorage, .item = 9, .layers = 3},
+        {.stem = "MBRice", .at = Vec2(740, 302), .z = 5, .identity = kRiceStorage, .item = 12, .layers = 4},
+    };
+    // clang-format on
+    l.storage = storageStation(playArea, storages[0]);
+    l.toppings = {{storageStation(playArea, storages[1]), &kBroccoliRule, 9, "extra item add.mp3"},
+                  {storageStation(playArea, storages[2]), &kRiceRule, 12, "cream add.mp3"}};
+    const Vec2 panAt[3] = {Vec2(901, 170), Vec2(864, 261), Vec2(834, 341)};
+    const float panScale[3] = {1, 0.88f, 0.78f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan = stationSprite(playArea, "MBPan1.png", panAt[i], 9 - i, i, kMeatballPan1 + i,
+                                      panScale[i]);
+        for (int n = 2; n <= 17; ++n) {
+            const int tag = n == 2    ? kRawLayer
+                            : n <= 6  ? slot::kRaw
+                            : n == 7  ? kCookedLayer
+                            : n <= 11 ? slot::kCooked
+                            : n == 12 ? kBurntLayer
+                            : n <= 16 ? slot::kBurnt
+                                      : slot::kKeep;
+            MSSprite* layer = layerOn(pan, numbered("MBPan", n), n + 1, tag, tag == slot::kKeep);
+            // The four pieces of each stage turn about their own points.
+            if (n != 2 && n != 7 && n != 12 && n != 17) pivotAt(layer, kPiecePivots[(n - 3) % 5]);
+        }
+        particlesOn(pan, Vec2(68, 53), Vec2(73, 52));
+        l.pans[i] = pan;
+    }
+    const Vec2 plateAt[3] = {Vec2(644, 156), Vec2(635, 240), Vec2(628, 315)};
+    const float plateScale[3] = {1, 0.9f, 0.81f};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "MBPalate1.png", plateAt[j], 9 - j, j,
+                                        kMeatballPlate1 + j, plateScale[j]);
+        const int tags[4] = {kBroccoli, kRice, kMeatball, slot::kKeep};
+        for (int k = 2; k <= 5; ++k)
+            layerOn(plate, numbered("MBPalate", k), 1, tags[k - 2], tags[k - 2] == slot::kKeep);
+        l.plates[j] = plate;
+    }
+    meatballSprites = {
+        l.plates[0], l.plates[1],           l.plates[2],          l.pans[0], l.pans[1], l.pans[2],
+        l.storage,   l.toppings[0].storage, l.toppings[1].storage};
+    setUpMeatballLine();
+}
+
+void T8_Meatball::setUpMeatballLine() {
+    Line& l = meatball;
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        meatballCook[pan->getIndex()] = t;
+        runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+        for (MSSprite* p : childrenTagged(pan, kRawLayer)) {
+            fadeLook(p, 255, 0.6f * t, 0.4f * t, false);
+            p->runAction(ScaleTo::create(0.8f * t, 0.7f));
+        }
+        for (MSSprite* p : childrenTagged(pan, kCookedLayer)) {
+            fadeLook(p, 0, 0, 0.8f * t, true);
+            p->runAction(ScaleTo::create(0.8f * t, 0.7f));
+        }
+        for (MSSprite* p : childrenTagged(pan, slot::kRaw)) {
+            fadeLook(p, 255, 0.6f * t, 0.4f * t, false);
+            simmer(p);
+        }
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked)) {
+            fadeLook(p, 0, 0, 0.8f * t, true);
+            simmer(p);
+        }
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        if (!burning) return;
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked)) {
+            fadeLook(p, 255, 0.7f * b, 0.3f * b, false);
+            simmer(p);
+        }
+        for (MSSprite* p : childrenTagged(pan, kCookedLayer)) {
+            p->stopAllActions();
+            p->setOpacity(0);
+            p->setVisible(true);
+            p->setScale(1);
+        }
+        for (MSSprite* p : childrenTagged(pan, slot::kBurnt)) {
+            fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
+            simmer(p);
+        }
+        // The burnt layer shrinks over half the pan's cooking time while it shows.
+        const float d = meatballCook[pan->getIndex()];
+        for (MSSprite* p : childrenTagged(pan, kBurntLayer)) {
+            fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
+            p->runAction(ScaleTo::create(0.5f * d, 0.7f));
+        }
+    };
+    l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
+                 "pick 2_common.mp3");
+}
+
+// --- Pastry ----------------------------------------------------------------------
+
+void T8_Meatball::setupPastry() {
+    if (!owned(510)) return;
+    pastryPan = stationSprite(playArea, "MBPastryPan1.png", Vec2(109, 44), 1, 0, kPastryPan);
+    const int panTags[6] = {slot::kKeep,   kBase,        slot::kRaw,
+                            slot::kCooked, slot::kBurnt, slot::kKeep};
+    for (int n = 2; n <= 7; ++n)
+        layerOn(pastryPan, numbered("MBPastryPan", n), 1, panTags[n - 2],
+                panTags[n - 2] == slot::kKeep);
+    particlesOn(pastryPan, Vec2(81, 88), Vec2(81, 88));
+    const Vec2 plateAt[3] = {Vec2(107, 161), Vec2(153, 244), Vec2(194, 317)};
+    const float plateScale[3] = {1, 0.9f, 0.8f};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "MBPastryPlate1.png", plateAt[j], 9 - j, j,
+                                        kPastryPlate1 + j, plateScale[j]);
+        layerOn(plate, "MBPastryPlate2.png", 1, kPastry, false);
+        layerOn(plate, "MBPastryPlate3.png", 1, slot::kKeep);
+        pastryPlates[j] = plate;
+    }
+    pastrySprites = {pastryPlates[0], pastryPlates[1], pastryPlates[2], pastryPan};
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) {
+        runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+        restartParticles(pastryPan, slot::kSteam);
+        for (MSSprite* p : childrenTagged(pastryPan, kBase)) {
+            p->stopAllActions();
+            p->setOpacity(255);
+            p->setVisible(true);
+            p->setScale(0.5f);
+            p->runAction(ScaleTo::create(0.1f * t, 1));
+        }
+        for (MSSprite* p : childrenTagged(pastryPan, slot::kRaw)) {
+            fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
+            fadeAfter(p, 0.6f * t, 0.4f * t, 0);
+        }
+        for (MSSprite* p : childrenTagged(pastryPan, slot::kCooked))
+            fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
+    };
+    hooks.fillDish = [this](MSSprite* plate) {
+        TapEffect(plate);
+        addPart(plate, kPastry);
+        for (MSSprite* p : childrenTagged(plate, kPastry)) {
+            p->setScale(0);
+            p->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1)));
+        }
+        playSound("extra item add.mp3", false);
+        plate->setActionStep(plate->getActionStep() + 1);
+        updateRecipe(plate);
+    };
+    hooks.onDone = [this] {
+        stopItemProgress(pastryPan);
+        resetItem(pastryPan);
+    };
+    BatchOptions options;
+    options.openHoldersOnly = true;
+    options.runWhenFull = true;
+    pastryMaker = BatchMachine(this, cfg(), 10, pastryPan,
+                               {pastryPlates[0], pastryPlates[1], pastryPlates[2]}, hooks, options);
+    registerPastry();
+    lockSlotsAbove({pastryPlates[0], pastryPlates[1], pastryPlates[2]}, cfg(), 10);
+}
+
+void T8_Meatball::registerPastry() {
+    const std::vector<MSSprite*> plates = {pastryPlates[0], pastryPlates[1], pastryPlates[2]};
+    Station pan{StationRole::Machine, {pastryPan}, 10};
+    pan.reset = SlotReset::StateOnly;
+    pan.barScale = 1.0f;
+    pan.targets = plates;
+    pan.tap = [this](MSSprite* s) {
+        if (!pastryMaker.start())
+            showNoSpace(s, 2, Vec2(0, 0));
+        else
+            nextHintStep();
+    };
+    stations.add(pan);
+    Station plateRow{StationRole::Dish, plates, 10};
+    plateRow.rules = &kPastryRules;
+    plateRow.partItems = {{kPastry, 13}};
+    plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
+    plateRow.afterReset = [](MSSprite*) { playSound("pick 3_common.mp3", false); };
+    stations.add(plateRow);
+}
+
+// --- Pumpkins --------------------------------------------------------------------
+
+void T8_Meatball::setupPumpkin() {
+    if (!owned(505)) return;
+    Line& l = pumpkin;
+    l.storage = storageStation(playArea, {.stem = "MBPPRaw",
+                                          .at = Vec2(277, 45),
+                                          .z = 1,
+                                          .identity = kPumpkinStorage,
+                                          .item = 0,
+                                          .layers = 4});
+    const Vec2 panAt[3] = {Vec2(238, 147), Vec2(271, 237), Vec2(303, 318)};
+    const float scale[3] = {1, 0.9f, 0.8f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* pan =
+            stationSprite(playArea, "MBPPPan1.png", panAt[i], 9 - i, i, kPumpkinPan1 + i, scale[i]);
+        const int tags[5] = {kBase, slot::kRaw, slot::kCooked, slot::kBurnt, slot::kKeep};
+        for (int n = 2; n <= 6; ++n) {
+            const int tag = tags[n - 2];
+            if (tag == slot::kRaw || tag == slot::kCooked) {
+                // The gravy lies in the pan's bowl, placed by its corner.
+                cornerLayer(pan, numbered("MBPPPan", n), Vec2(1, 57), n + 1, tag, false);
+                continue;
+            }
+            MSSprite* layer = layerOn(pan, numbered("MBPPPan", n), n + 1, tag, tag == slot::kKeep);
+            // The base grows from its own point.
+            if (tag == kBase) pivotAt(layer, Vec2(0.5f, 0.6f));
+        }
+        particlesOn(pan, Vec2(57, 84), Vec2(57, 84));
+        l.pans[i] = pan;
+    }
+    // clang-format off
+    const StorageSpot storages[3] = {
+        {.stem = "MBPPBread", .at = Vec2(356, 154), .z = 9, .identity = kBreadStorage, .item = 7, .layers = 3},
+        {.stem = "MBPPBean", .at = Vec2(375, 235), .z = 8, .identity = kBeanStorage, .item = 8, .layers = 3},
+        {.stem = "MBPPSausage", .at = Vec2(398, 336), .z = 7, .identity = kSausageStorage, .item = 11, .layers = 2},
+    };
+    // clang-format on
+    l.toppings = {{storageStation(playArea, storages[0]), &kBreadRule, 7, "extra item add.mp3"},
+                  {storageStation(playArea, storages[1]), &kBeansRule, 8, "extra item add.mp3"},
+                  {storageStation(playArea, storages[2]), &kSausageRule, 11, "extra item add.mp3"}};
+    const Vec2 plateAt[3] = {Vec2(490, 152), Vec2(498, 243), Vec2(506, 324)};
+    for (int j = 0; j < 3; ++j) {
+        MSSprite* plate = stationSprite(playArea, "MBPPPlate1.png", plateAt[j], 9 - j, j,
+                                        kPumpkinPlate1 + j, scale[j]);
+        const int tags[6] = {kBeans, slot::kKeep, kPumpkin, slot::kKeep, kBread, kSausage};
+        for (int k = 2; k <= 7; ++k)
+            layerOn(plate, numbered("MBPPPlate", k), 1, tags[k - 2], tags[k - 2] == slot::kKeep);
+        l.plates[j] = plate;
+    }
+    pumpkinSprites = {l.plates[0],
+                      l.plates[1],
+                      l.plates[2],
+                      l.pans[0],
+                      l.pans[1],
+                      l.pans[2],
+                      l.toppings[0].storage,
+                      l.toppings[1].storage,
+                      l.toppings[2].storage,
+                      l.storage};
+    setUpPumpkinLine();
+}
+
+void T8_Meatball::setUpPumpkinLine() {
+    Line& l = pumpkin;
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
+        runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
+        restartParticles(pan, slot::kSteam);
+        for (MSSprite* p : childrenTagged(pan, kBase)) {
+            p->stopAllActions();
+            p->setOpacity(255);
+            p->setVisible(true);
+            p->setScale(0.5f);
+            p->runAction(ScaleTo::create(0.1f * t, 1));
+        }
+        // The gravy simmers in its own frames while it fades in and out.
+        for (MSSprite* p : childrenTagged(pan, slot::kRaw)) {
+            fadeLook(p, 0, 0.1f * t, 0.1f * t, true);
+            fadeAfter(p, 0.6f * t, 0.4f * t, 0);
+            p->runAction(RepeatForever::create(
+                Animate::create(frameAnimation("MBPumGravyRaw", 1, 21, 0.1f))));
+        }
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked)) {
+            fadeLook(p, 0, 0.2f * t, 0.6f * t, true);
+            p->runAction(RepeatForever::create(
+                Animate::create(frameAnimation("MBPumGravyReady", 1, 21, 0.1f))));
+        }
+    };
+    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
+        if (!burning) return;
+        for (MSSprite* p : childrenTagged(pan, slot::kCooked))
+            fadeLook(p, 255, 0.7f * b, 0.3f * b, false, true);
+        for (MSSprite* p : childrenTagged(pan, slot::kBurnt))
+            fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
+    };
+    l.cooker = SlotCooker(this, cfg(), 2, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,
+                 {{kPumpkin, 0}, {kBread, 7}, {kBeans, 8}, {kSausage, 11}}, "pick 1_common.mp3");
+}
+
+// --- Both lines ------------------------------------------------------------------
+
+void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int basePart,
+                               const std::vector<RecipeRule>* rules,
+                               std::vector<std::pair<int, int>> partItems, const char* pickUp) {
+    const std::vector<MSSprite*> plates = rowOf(line.plates);
+    const std::vector<MSSprite*> pans = rowOf(line.pans);
+
+    Plating::Params plating;
+    plating.targets = plates;
+    plating.show = [basePart](MSSprite* plate, MSSprite*) {
+        TapEffect(plate);
+        addPart(plate, basePart);
+        popIn(plate, basePart, 0);
+    };
+    plating.stopBurnt = true;
+    line.plating = Plating(this, plating);
+
+    Station storage = feedingStorage(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+
+    Station panRow{StationRole::Cooker, pans, panItem};
+    panRow.targets = plates;
+    panRow.part = basePart;
+    panRow.barScale = 1.0f;
+    panRow.tap = [this, &line](MSSprite* pan) {
+        if (line.plating.tap(pan) == Plating::Result::Plated) nextHintStep(pan);
+    };
+    stations.add(panRow);
+
+    Station plateRow{StationRole::Dish, plates, plateItem};
+    plateRow.rules = rules;
+    plateRow.partItems = std::move(partItems);
+    plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
+    plateRow.afterReset = [pickUp](MSSprite*) { playSound(pickUp, false); };
+    stations.add(plateRow);
+
+    for (const Topping& t : line.toppings) {
+        Station topping{StationRole::Topping, {t.storage}};
+        topping.targets = plates;
+        topping.topping = t.rule;
+        topping.part = t.rule->part;
+        topping.tap = [this, &line, &t](MSSprite*) { addTopping(line, t); };
+        stations.add(topping);
+    }
+    lockSlotsAbove(pans, cfg(), panItem);
+    lockSlotsAbove(plates, cfg(), plateItem);
+}
+
+void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
+    MSSprite* storage = topping.storage;
+    if (storage->getIsBusy()) {
+        IsDoubleTap = false;
+        return;
+    }
+    const std::vector<MSSprite*> plates = rowOf(line.plates);
+    const ToppingRule& rule = *topping.rule;
+    MSSprite* plate = ToppingSource{
+        storage, plates, [&rule](MSSprite* d) { return rule.accepts(d); },
+        [this, storage, &rule](MSSprite* d) {
+            addPart(d, rule.part);
+            if (rule.part == kBread) nextHintStep(storage);
+            // The topping squashes as it lands, then its plate.
+            for (MSSprite* p : childrenTagged(d, rule.part)) TapEffect(p);
+            TapEffect(d);
+        }}.add();
+    if (!plate) return;
+    plate->setActionStep(plate->getActionStep() + 1);
+    updateRecipe(plate);
+    playSound(topping.sound, false);
+    nextHintStep(storage);
+    jumpEffectItem(storage, 0.02f);
+}

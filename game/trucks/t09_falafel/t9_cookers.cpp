@@ -1,0 +1,331 @@
+// The falafel kitchen's two cooker lines: the falafel fryers with their
+// plates, sauce and cucumber, and the toasters with the spooky slices' plates,
+// red sauce and cheese.
+#include <cstdlib>
+#include <string>
+#include <tuple>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/style.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "engine/skeleton.h"
+#include "engine/staged_build.h"
+#include "trucks/framework/clip.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t09_falafel/t9_cfg.h"
+#include "trucks/t09_falafel/t9_falafel.h"
+#include "trucks/t09_falafel/t9_kitchen_parts.h"
+#include "trucks/t09_falafel/t9_station_ids.h"
+
+using namespace engine;
+using namespace t9parts;
+using namespace t9station;
+
+namespace {
+
+constexpr int kPulse = 7;  // the action tag of a toaster's pulse
+
+// Frying food jiggles: forever, a 0.7 s wait, then the start of a 0.7 s move
+// to a fresh offset of at most 2 on each axis from where it lies; the next
+// wait runs with the move, so the food never rests.
+void jiggle(Node* piece) {
+    const Vec2 home = centreOf(piece->getParent());
+    piece->runAction(RepeatForever::create(Sequence::create(
+        DelayTime::create(0.7f), CallFunc::create([piece, home] {
+            Random& rnd = Random::get();
+            const Vec2 to = home + Vec2(float(rnd.uniformInt(-2, 2)), float(rnd.uniformInt(-2, 2)));
+            piece->runAction(MoveTo::create(0.7f, to));
+        }))));
+}
+
+// The rows, front to back, numbered from slot 0.
+const SpriteRowSpec kFryers{.picture = "T9FF_FalafelPan1.png",
+                            .at = {Vec2(430, 170), Vec2(444, 255), Vec2(452, 328)},
+                            .scale = {1.0f, 0.88f, 0.79f},
+                            .firstIdentity = t9station::kFryer1,
+                            .z = {12, 11, 10},
+                            .item = 1,
+                            .firstSlot = 0};
+const SpriteRowSpec kFalafelPlates{.picture = "T9FF_FalafelPlate1.png",
+                                   .at = {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)},
+                                   .scale = {1.0f, 0.88f, 0.77f},
+                                   .firstIdentity = t9station::kFalafelPlate1,
+                                   .z = {12, 11, 10},
+                                   .item = 4,
+                                   .firstSlot = 0};
+const SpriteRowSpec kToasters{.picture = "T9FF_Toaster1.png",
+                              .at = {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)},
+                              .scale = {1.0f, 0.93f, 0.87f},
+                              .firstIdentity = t9station::kToaster1,
+                              .z = {12, 11, 10},
+                              .item = 0,
+                              .firstSlot = 0};
+const SpriteRowSpec kBreadPlates{.picture = "T9FF_BreadPlate1.png",
+                                 .at = {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)},
+                                 .scale = {1.0f, 0.89f, 0.83f},
+                                 .firstIdentity = t9station::kBreadPlate1,
+                                 .z = {12, 11, 10},
+                                 .item = 3,
+                                 .firstSlot = 0};
+
+// How the toppings come on: a sauce slides down from above its place onto
+// it, the cheese drops from 20 above, piece after piece, and the cucumber
+// grows in, piece after piece.
+ToppingMotion kSauceSlides(float above) {
+    return {.entry = {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = true}};
+}
+const ToppingMotion kCheeseDrops{
+    .entry = {.from = Vec2(0, 20), .slide = 0.12f, .easeSlide = true, .stagger = 0.02f}};
+const ToppingMotion kCucumberGrows{.entry = {.grow = 0.1f, .stagger = 0.02f}};
+
+}  // namespace
+
+// --- Falafel -------------------------------------------------------------------
+
+void T9_Falafel::setupFalafel() {
+    if (!owned(504)) return;
+    // Each fryer stands before its plate, both at one z.
+    fryers = spriteRow(kFryers);
+    falafelPlates = spriteRow(kFalafelPlates);
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* fryer = fryers[i];
+        // The design lays the oil by its corner at (2, 42) and its bubble clips at
+        // (58, 83), the top of a taller fryer; on the placeholder fryer they are
+        // centred, so the oil stays inside the pan drawn.
+        MSSprite* oil = createTPSprite(fryer, "T9FF_OilFrame0.png", centreOf(fryer), 1);
+        oil->setTag(slot::kKeepShown);
+        oil->setScale(0.95f);
+        oil->runAction(frameLoop("T9FF_OilFrame", 0, 15));
+        // Small bubbles in the oil all the time, big ones while it fries.
+        for (auto [file, tag, z] : {std::tuple{"CMNBubbleMin.plist", kSmallBubbles, 1},
+                                    std::tuple{"CMNBubbleMax.plist", kBigBubbles, 15}}) {
+            ClippingNode* clip = pictureClip(fryer, "T9FF_OilFrame0.png", centreOf(fryer), z, 0.1f);
+            clip->setScale(0.95f);
+            clip->setTag(tag);
+            ParticleSystem* bubbles = emitter(clip, file, Vec2(), 1, 1, tag, tag == kSmallBubbles);
+            if (bubbles && tag == kBigBubbles) bubbles->setRotation(5);
+        }
+        for (int n = 2; n <= 13; ++n)
+            layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, slot::kRaw + (n - 2) / 4, false);
+        layerOn(fryer, "T9FF_FalafelPan14.png", 15, slot::kKeep);
+        emitter(fryer, SteamPlistData, Vec2(58, 87), 14, 0.9f, slot::kSteam, false);
+        emitter(fryer, BurnPlistData, Vec2(58, 87), 14, 0.9f, slot::kSmoke, false);
+
+        MSSprite* plate = falafelPlates[i];
+        layerOn(plate, "T9FF_FalafelPlate2.png", 1, kCucumber, false);
+        layers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
+        layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
+    }
+    lockRow(kFryers, fryers, cfg());
+    lockRow(kFalafelPlates, falafelPlates, cfg());
+
+    falafelStorage =
+        storageOf(cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, kFalafelStorage, -1, {}, 1);
+    cucumberSauceStorage = storageOf(cfg(), "T9FF_FalafelSauce", 6, Vec2(557, 173), 12,
+                                     kCucumberSauceStorage, 10, {}, 1);
+    cucumberStorage =
+        storageOf(cfg(), "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, kCucumberStorage, 13, {}, 1);
+
+    falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
+                      falafelPlates[0], fryers[1], cucumberStorage,
+                      falafelPlates[1], fryers[2], falafelPlates[2]};
+    setUpFryerLine();
+}
+
+void T9_Falafel::setUpFryerLine() {
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* fryer, float t, float, bool) {
+        runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
+        restartParticles(fryer, slot::kSteam);
+        if (Node* big = fryer->getChildByTag(kBigBubbles)) {
+            restartParticles(big, kBigBubbles);
+            big->stopAllActions();
+            big->runAction(Sequence::create(DelayTime::create(0.4f * t), CallFunc::create([big] {
+                                                stopParticles(big, kBigBubbles);
+                                            })));
+        }
+        float k = 0;
+        for (Node* c : fryer->getChildren()) {
+            if (c->getTag() == slot::kRaw) {
+                c->stopAllActions();
+                c->setOpacity(255);
+                c->setVisible(true);
+                c->setScale(0);
+                c->runAction(FadeOut::create(t));
+                c->runAction(Sequence::create(DelayTime::create(k * 0.03f), ScaleTo::create(0, 1)));
+                jiggle(c);
+            } else if (c->getTag() == slot::kCooked) {
+                fadeInOver(c, t);
+                c->setPosition(centreOf(fryer));
+                jiggle(c);
+            }
+            k += 1;
+        }
+    };
+    hooks.onCooked = [](MSSprite* fryer, float b, bool burning) {
+        cookedFadesToBurnt(fryer, b, burning);
+        if (burning) forChildren(fryer, slot::kBurnt, [](Node* c) { jiggle(c); });
+    };
+    fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
+
+    fryerPlating = Plating(this, snapOnto(falafelPlates, kFalafel));
+    registerFalafelStations();
+}
+
+void T9_Falafel::registerFalafelStations() {
+    stations.add(feedingStorage(this, falafelStorage, 26, &fryerLine));
+    stations.add(toppingTapRow(this, cucumberSauceStorage, rowOf(falafelPlates), kCucumberSauceRule,
+                               "cream add.mp3", kSauceSlides(30)));
+    stations.add(toppingTapRow(this, cucumberStorage, rowOf(falafelPlates), kCucumberRule,
+                               "extra item add.mp3", kCucumberGrows));
+    Station cookers =
+        cookerRow(this, rowOf(fryers), 1, rowOf(falafelPlates), kFalafel, &fryerPlating);
+    cookers.barScales = {1.0f, 0.88f, 0.79f};  // the farther fryers are drawn smaller
+    cookers.afterReset = [](MSSprite* fryer) {
+        if (Node* oil = fryer->getChildByTag(slot::kKeepShown)) oil->setScale(0.95f);
+        if (Node* clip = fryer->getChildByTag(kSmallBubbles)) restartParticles(clip, kSmallBubbles);
+    };
+    stations.add(cookers);
+    stations.add(dishRow(this, rowOf(falafelPlates), 4, true, "pick 1_common.mp3", kFalafelRules));
+}
+
+// --- Spooky slices -----------------------------------------------------------------
+
+void T9_Falafel::setupBread() {
+    if (!owned(501)) return;
+    // Each toaster stands before its plate, both at one z.
+    toasters = spriteRow(kToasters);
+    breadPlates = spriteRow(kBreadPlates);
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* toaster = toasters[i];
+        layerOn(toaster, "T9FF_Toaster2.png", 3, slot::kKeep)->setName("Switch");
+        layerOn(toaster, "T9FF_Toaster3.png", 1, slot::kRaw, false);
+        layerOn(toaster, "T9FF_Toaster4.png", 1, slot::kCooked, false);
+        layerOn(toaster, "T9FF_Toaster5.png", 1, slot::kBurnt, false);
+        layerOn(toaster, "T9FF_Toaster6.png", 1, slot::kKeep);
+        loopSkeletonAfter(skeletonOn(toaster, "TosterEye", Vec2(103.02f, 13.67f), 1), i * 0.2f, 1);
+
+        MSSprite* plate = breadPlates[i];
+        layerOn(plate, "T9FF_BreadPlate2.png", 1, kCheese, false);
+        layerOn(plate, "T9FF_BreadPlate3.png", 1, kToast, false);
+        layerOn(plate, "T9FF_BreadPlate4.png", 1, kRedSauce, false);
+    }
+    lockRow(kToasters, toasters, cfg());
+    lockRow(kBreadPlates, breadPlates, cfg());
+
+    breadStorage =
+        storageOf(cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, kBreadStorage, -1, {}, 1);
+    redSauceStorage =
+        storageOf(cfg(), "T9FF_BreadSauce", 4, Vec2(743, 65), 14, kRedSauceStorage, 7, {}, 1);
+    cheeseStorage =
+        storageOf(cfg(), "T9FF_BreadCheese", 4, Vec2(878, 67), 14, kCheeseStorage, 12, {}, 1);
+
+    breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
+                    redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
+    setUpToasterLine();
+}
+
+void T9_Falafel::setUpToasterLine() {
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* toaster, float t, float, bool) {
+        runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
+        const float s = toaster->getScaleX();
+        Action* pulse =
+            Sequence::create(DelayTime::create(0.3f),
+                             Repeat::create(Sequence::create(ScaleTo::create(0.1f, s * 0.99f),
+                                                             ScaleTo::create(0.1f, s * 1.01f)),
+                                            4294967295u));
+        pulse->setTag(kPulse);
+        toaster->runAction(pulse);
+        if (Node* lever = toaster->getChildByName("Switch")) {
+            const Vec2 home = lever->getPosition();
+            lever->runAction(Sequence::create(MoveTo::create(0.1f, home + Vec2(-6, -18)),
+                                              DelayTime::create(t), MoveTo::create(0.1f, home)));
+        }
+        const Vec2 home = centreOf(toaster);
+        forChildren(toaster, slot::kRaw, [t, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setVisible(true);
+            c->setPosition(home + Vec2(18, 50));
+            c->runAction(FadeOut::create(t));
+            c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home)));
+        });
+        forChildren(toaster, slot::kCooked, [t, home](Node* c) {
+            fadeInOver(c, t);
+            c->setPosition(home);
+        });
+    };
+    // The toaster stops pulsing at its own scale.
+    auto rest = [](MSSprite* toaster) {
+        toaster->stopActionByTag(kPulse);
+        toaster->setScale(kToasters.scale[std::size_t(toaster->getIndex())]);
+    };
+    hooks.onCooked = [rest](MSSprite* toaster, float b, bool burning) {
+        if (!burning) {
+            rest(toaster);
+            return;
+        }
+        // The toast pops up and turns burnt there over the burn time.
+        const Vec2 home = centreOf(toaster);
+        TapEffect(toaster);
+        forChildren(toaster, slot::kCooked, [b, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setScale(1);
+            c->setPosition(home);
+            c->setVisible(true);
+            c->runAction(EaseBackOut::create(MoveTo::create(0.1f, home + Vec2(18, 50))));
+            fadeAfter(c, 0.5f * b, 0.5f * b, 0);
+        });
+        forChildren(toaster, slot::kBurnt, [b, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(0);
+            c->setScale(1);
+            c->setPosition(home + Vec2(18, 50));
+            c->setVisible(true);
+            fadeAfter(c, 0.5f * b, 0.5f * b, 255);
+        });
+    };
+    hooks.onBurnt = rest;
+    toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
+
+    Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {
+        const Vec2 home = centreOf(part->getParent());
+        showPart(part);
+        part->setPosition(home + Vec2(0, 25));
+        part->setScale(1.2f);
+        part->runAction(ScaleTo::create(0.1f, 1));
+        part->runAction(EaseBackOut::create(MoveTo::create(0.2f, home)));
+    });
+    toast.sound = "";
+    toasterPlating = Plating(this, toast);
+    registerBreadStations();
+}
+
+void T9_Falafel::registerBreadStations() {
+    stations.add(feedingStorage(this, breadStorage, 17, &toasterLine));
+    stations.add(toppingTapRow(this, redSauceStorage, rowOf(breadPlates), kRedSauceRule,
+                               "cream add.mp3", kSauceSlides(28)));
+    stations.add(toppingTapRow(this, cheeseStorage, rowOf(breadPlates), kCheeseRule,
+                               "extra item add.mp3", kCheeseDrops));
+    Station toasterRow =
+        cookerRow(this, rowOf(toasters), 0, rowOf(breadPlates), kToast, &toasterPlating);
+    toasterRow.barScale = 1.0f;
+    stations.add(toasterRow);
+    stations.add(dishRow(this, rowOf(breadPlates), 3, true, "pick 2_common.mp3", kBreadRules));
+}
