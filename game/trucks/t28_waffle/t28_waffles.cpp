@@ -295,7 +295,7 @@ void QorT28_Waffle::registerChocolate() {
                                               ScaleTo::create(0.08f, 1.0f)));
                                       }
                                   }}));
-    Station pan{StationRole::Machine, {chocolatePan}, 5};
+    Station pan{.role = StationRole::Machine, .slots = {chocolatePan}, .item = 5};
     pan.stock = &chocolateStock;
     pan.reset = SlotReset::StateOnly;
     pan.barScale = 1.0f;

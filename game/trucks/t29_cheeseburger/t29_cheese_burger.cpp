@@ -302,7 +302,7 @@ void QorT29_CheeseBurger::startGrillerLine() {
 
 // The griller's and sandwich plates' stations, as the registry keeps them.
 void QorT29_CheeseBurger::registerSandwich() {
-    Station machine{StationRole::Machine, {griller}, 6};
+    Station machine{.role = StationRole::Machine, .slots = {griller}, .item = 6};
     machine.tap = [this](MSSprite* g) { toast(g); };
     machine.targets = rowOf(sandwichPlates);
     machine.hintCook = HintCook::HalfItemTime;

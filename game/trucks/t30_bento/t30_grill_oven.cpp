@@ -238,7 +238,7 @@ void QorT30_Bento::setupCupcake() {
     options.runWhenFull = true;  // a bake with every plate full bakes for nothing
     cupcakeLine = BatchMachine(this, cfg(), 13, cupcakeOven, cupcakePlates, hooks, options);
 
-    Station ovenStation{StationRole::Machine, {cupcakeOven}, 13};
+    Station ovenStation{.role = StationRole::Machine, .slots = {cupcakeOven}, .item = 13};
     ovenStation.targets = rowOf(cupcakePlates);
     ovenStation.reset = SlotReset::StateOnly;
     ovenStation.barScale = 1.0f;

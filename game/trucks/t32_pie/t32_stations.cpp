@@ -149,7 +149,7 @@ void QorT32_Pie::startPancakePan() {
 
 // The pancake pan's and plates' stations, as the registry keeps them.
 void QorT32_Pie::registerPancake() {
-    Station panStation{StationRole::Machine, {pancakePan}, 7};
+    Station panStation{.role = StationRole::Machine, .slots = {pancakePan}, .item = 7};
     panStation.targets = rowOf(pancakePlates);
     panStation.reset = SlotReset::StateOnly;
     panStation.barScale = 1.0f;
@@ -294,7 +294,7 @@ void QorT32_Pie::startCupcakeOven() {
 
 // The cupcake oven's, topping's and plates' stations, as the registry keeps them.
 void QorT32_Pie::registerCupCake() {
-    Station ovenStation{StationRole::Machine, {cupcakeOven}, 10};
+    Station ovenStation{.role = StationRole::Machine, .slots = {cupcakeOven}, .item = 10};
     ovenStation.targets = rowOf(cupcakePlates);
     ovenStation.reset = SlotReset::StateOnly;
     ovenStation.barScale = 1.0f;

@@ -224,7 +224,7 @@ void QorT34_Burger::startSoupPot() {
 
 // The soup pot's and bowls' stations, as the registry keeps them.
 void QorT34_Burger::registerSoup() {
-    Station pot{StationRole::Machine, {soupPot}, 8};
+    Station pot{.role = StationRole::Machine, .slots = {soupPot}, .item = 8};
     pot.targets = rowOf(bowls);
     pot.reset = SlotReset::StateOnly;
     pot.barScale = 1.0f;
@@ -327,7 +327,7 @@ void QorT34_Burger::startChurrosFryer() {
 
 // The churros line's stations, as the registry keeps them.
 void QorT34_Burger::registerChurros() {
-    Station fryer{StationRole::Machine, {churrosFryer}, 11};
+    Station fryer{.role = StationRole::Machine, .slots = {churrosFryer}, .item = 11};
     fryer.reset = SlotReset::StateOnly;
     fryer.barScale = 1.0f;
     // At rest the oil bubbles slowly, its bubbling started afresh, and holds

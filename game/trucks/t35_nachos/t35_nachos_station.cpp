@@ -314,7 +314,7 @@ void QorT35_Nachos::startSauceMaker() {
 
 // The sauce maker's stations, as the registry keeps them.
 void QorT35_Nachos::registerSauce() {
-    Station maker{StationRole::Machine, {sauceMaker}, 5};
+    Station maker{.role = StationRole::Machine, .slots = {sauceMaker}, .item = 5};
     maker.stock = &sauceStock;
     maker.reset = SlotReset::StateOnly;
     maker.barScale = 1.0f;

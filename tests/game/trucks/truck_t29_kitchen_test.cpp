@@ -53,9 +53,9 @@ TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
     EXPECT_EQ(second->getReceipe(), 511);
     EXPECT_EQ(station(t29station::kSandwichPlate3)->getReceipe(), -1)
         << "a locked plate takes no bread";
-    tap(station(t29station::kSauce));  // sauce
+    tap(station(t29station::kSauce));
     runFor(0.5f);
-    tap(station(t29station::kApple));  // apple
+    tap(station(t29station::kApple));
     EXPECT_EQ(first->getReceipe(), 514) << "sauce and apple in either order";
     tap(station(t29station::kApple));
     EXPECT_EQ(second->getReceipe(), 512);
@@ -110,7 +110,7 @@ TEST_F(CheeseBurgerKitchenTest, ACookedPattySizzlesWhileItBurnsAndOneThatCannotB
     EXPECT_GT(moved[0], 10) << "the cooked patty sizzles while it fades";
     EXPECT_GT(moved[1], 10) << "and so does the burnt one under it";
     EXPECT_LT(burnt->getPosition().length(), 0.3f) << "about the pan's middle";
-    expectBubblesEndWithTheCook(14, 19, 5);  // the second pan
+    expectBubblesEndWithTheCook(t29station::kRawPatty, t29station::kPan2, 5);
 }
 
 TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
@@ -118,13 +118,13 @@ TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
     build();
     MSSprite* first = station(t29station::kBurgerPlate1);
     MSSprite* second = station(t29station::kBurgerPlate2);
-    tap(station(t29station::kCabbage));  // cabbage
+    tap(station(t29station::kCabbage));
     EXPECT_EQ(first->getActionStep(), 0) << "toppings need the patty";
     fryPatty();
     EXPECT_EQ(first->getReceipe(), 501);
-    tap(station(t29station::kTomato));  // tomato
+    tap(station(t29station::kTomato));
     EXPECT_EQ(partCount(first, 1017), 0) << "no tomato without cabbage";
-    tap(station(t29station::kCheese));  // cheese
+    tap(station(t29station::kCheese));
     EXPECT_EQ(first->getReceipe(), 506);
     tap(station(t29station::kCabbage));
     EXPECT_EQ(first->getReceipe(), 503);
@@ -176,9 +176,9 @@ TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
     }
     EXPECT_EQ(first->getReceipe(), 508);
     EXPECT_EQ(second->getReceipe(), 508);
-    tap(station(t29station::kScaryPaste));  // scary paste
+    tap(station(t29station::kScaryPaste));
     runFor(0.5f);
-    tap(station(t29station::kSmoothieCream));  // smoothie cream
+    tap(station(t29station::kSmoothieCream));
     EXPECT_EQ(first->getReceipe(), 509);
     EXPECT_EQ(second->getReceipe(), 510) << "the cream goes to the plate without paste";
     tap(station(t29station::kScaryPaste));
