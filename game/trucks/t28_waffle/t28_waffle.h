@@ -42,9 +42,16 @@ private:
     void setupRoll();
     void settleOven();
     void setupEggBread();
+    void startBreadPan();
     void setupStrawberryMojito();
+    void startMojitoMachine();
     void setupChocolate();
-    void registerStations();
+    // Each group's stations, once every sprite stands.
+    void registerMojito();
+    void registerEggBread();
+    void registerWaffles();
+    void registerChocolate();
+    void registerRolls();
     void chocolateRun(float t);
     void stopMelting();
     void fillBowl(MSSprite* bowl);

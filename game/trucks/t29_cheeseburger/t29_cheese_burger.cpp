@@ -21,6 +21,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t29_cheeseburger/t29_cfg.h"
 #include "trucks/t29_cheeseburger/t29_kitchen_parts.h"
+#include "trucks/t29_cheeseburger/t29_station_ids.h"
 
 using namespace engine;
 using namespace t29parts;
@@ -36,14 +37,14 @@ constexpr int kVibration = 353;      // the action tag of the griller's shaking
 constexpr Vec2 kMiddle{0.5f, 0.5f};  // where a layer of a glass or a plate turns and scales
 // The glasses stand on their foot and carry the slot numbers 0..2: the juice,
 // the garnish's three pieces, the glass's rim.
-const SpriteRowSpec kGlasses{"QorT29_JuiceGlass1.png",
-                             {Vec2(135, 229), Vec2(205, 241), Vec2(258, 284)},
-                             {1.0f, 1.0f, 1.0f},
-                             5,
-                             {6, 5, 4},
-                             3,
-                             0,
-                             {0.5f, 0}};
+const SpriteRowSpec kGlasses{.picture = "QorT29_JuiceGlass1.png",
+                             .at = {Vec2(135, 229), Vec2(205, 241), Vec2(258, 284)},
+                             .scale = {1.0f, 1.0f, 1.0f},
+                             .firstIdentity = t29station::kGlass1,
+                             .z = {6, 5, 4},
+                             .item = 3,
+                             .firstSlot = 0,
+                             .anchor = {0.5f, 0}};
 constexpr DishLayer kGlassLayers[] = {{2, kJuice, 1, kMiddle},
                                       {3, kGarnish, 1, kMiddle},
                                       {4, kGarnish, 1, kMiddle},
@@ -51,13 +52,13 @@ constexpr DishLayer kGlassLayers[] = {{2, kJuice, 1, kMiddle},
                                       {6, slot::kKeep, 1, kMiddle}};
 // The sandwich plates carry the slot numbers 0..2: the crumbs, the bread's
 // two slices, the apple, the sauce.
-const SpriteRowSpec kSandwichPlates{"QorT29_SandwichPlate1.png",
-                                    {Vec2(380, 152), Vec2(396, 240), Vec2(411, 323)},
-                                    {1.0f, 0.9f, 0.8f},
-                                    11,
-                                    {11, 10, 9},
-                                    6,
-                                    0};
+const SpriteRowSpec kSandwichPlates{.picture = "QorT29_SandwichPlate1.png",
+                                    .at = {Vec2(380, 152), Vec2(396, 240), Vec2(411, 323)},
+                                    .scale = {1.0f, 0.9f, 0.8f},
+                                    .firstIdentity = t29station::kSandwichPlate1,
+                                    .z = {11, 10, 9},
+                                    .item = 6,
+                                    .firstSlot = 0};
 constexpr DishLayer kSandwichLayers[] = {{2, kCrumbs, 1, kMiddle},
                                          {3, kBread, 1, kMiddle},
                                          {4, kBread, 1, kMiddle},
@@ -86,9 +87,11 @@ std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT29_CheeseBurger::barPositions() const {
-    return {{5, {124, 288}},   {6, {214, 300}},  {7, {286, 334}},  {8, {80, 60}},
-            {18, {762, 164}},  {19, {740, 258}}, {20, {721, 332}}, {27, {1082, 194}},
-            {28, {1071, 110}}, {29, {1055, 30}}};
+    using namespace t29station;
+    return {{kGlass1, {124, 288}}, {kGlass2, {214, 300}}, {kGlass3, {286, 334}},
+            {kGriller, {80, 60}},  {kPan1, {762, 164}},   {kPan2, {740, 258}},
+            {kPan3, {721, 332}},   {kOven1, {1082, 194}}, {kOven2, {1071, 110}},
+            {kOven3, {1055, 30}}};
 }
 
 // The juice and the sandwich first; the burger and the cupcake in a frame
@@ -115,7 +118,8 @@ std::vector<std::vector<MSSprite*>> QorT29_CheeseBurger::tapOrder() const {
 
 void QorT29_CheeseBurger::setupJuice() {
     if (!owned(507)) return;
-    juiceMixer = stationSprite(playArea, "QorT29_JuiceMixture1.png", Vec2(160, 232), 5, 0, 4);
+    juiceMixer = stationSprite(playArea, "QorT29_JuiceMixture1.png", Vec2(160, 232), 5, 0,
+                               t29station::kJuiceMixer);
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
     for (int k = 2; k <= 6; ++k) {
         const int tag = k == 2 ? slot::kRaw : k == 5 ? kMixerLid : slot::kKeep;
@@ -215,7 +219,8 @@ void QorT29_CheeseBurger::juiceFull(MSSprite* glass) {
 
 void QorT29_CheeseBurger::setupSandwich() {
     if (!owned(511)) return;
-    griller = stationSprite(playArea, "QorT29_Griller1.png", Vec2(157, 42), 15, 0, 8);
+    griller =
+        stationSprite(playArea, "QorT29_Griller1.png", Vec2(157, 42), 15, 0, t29station::kGriller);
     layersOf(griller, "QorT29_Griller", 12, [](int k) {
         return k <= 4    ? slot::kRaw
                : k <= 7  ? slot::kCooked
@@ -233,13 +238,22 @@ void QorT29_CheeseBurger::setupSandwich() {
     if (cfg()->getItemDetails(6).level < 1) lockStation(griller);
     sandwichPlates = spriteRow(kSandwichPlates, "QorT29_SandwichPlate", kSandwichLayers);
     lockRow(kSandwichPlates, sandwichPlates, cfg());
-    appleStorage = storageOf(cfg(), "QorT29_Apple", 6, Vec2(230, 169), 12, 9, 11, {}, 1);
-    sauceStorage = storageOf(cfg(), "QorT29_Sauce", 5, Vec2(120, 170), 11, 10, 14, {}, 1);
+    appleStorage =
+        storageOf(cfg(), "QorT29_Apple", 6, Vec2(230, 169), 12, t29station::kApple, 11, {}, 1);
+    sauceStorage =
+        storageOf(cfg(), "QorT29_Sauce", 5, Vec2(120, 170), 11, t29station::kSauce, 14, {}, 1);
     hopping(appleStorage, {3, 4, 5});
     hopping(sauceStorage, {2, 4, 5});
     sandwichTapList = {griller,           sandwichPlates[0], sandwichPlates[1],
                        sandwichPlates[2], appleStorage,      sauceStorage};
 
+    startGrillerLine();
+    registerSandwich();
+}
+
+// What a toast of the griller does: its looks and the sandwich it makes on
+// every free plate.
+void QorT29_CheeseBurger::startGrillerLine() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
@@ -284,8 +298,11 @@ void QorT29_CheeseBurger::setupSandwich() {
     options.runWhenFull = true;      // a toast with no free plate is lost
     grillerLine = BatchMachine(this, cfg(), 6, griller, sandwichPlates, hooks, options);
     grillerLine.hintCook = HintCook::HalfItemTime;
+}
 
-    Station machine{StationRole::Machine, {griller}, 6};
+// The griller's and sandwich plates' stations, as the registry keeps them.
+void QorT29_CheeseBurger::registerSandwich() {
+    Station machine{.role = StationRole::Machine, .slots = {griller}, .item = 6};
     machine.tap = [this](MSSprite* g) { toast(g); };
     machine.targets = rowOf(sandwichPlates);
     machine.hintCook = HintCook::HalfItemTime;

@@ -45,8 +45,14 @@ private:
 
     void setupJuice();
     void setupSandwich();
+    void startGrillerLine();
+    void registerSandwich();
     void setupBurger();
+    void startPanLine();
+    void registerBurger();
     void setupCupCake();
+    void startOvenLine();
+    void registerCupCake();
     void mixerLook(float t);
     void juiceFull(MSSprite* glass);
     // A tap on the griller: it toasts for every free sandwich plate.

@@ -20,6 +20,7 @@
 #include "trucks/t29_cheeseburger/t29_cfg.h"
 #include "trucks/t29_cheeseburger/t29_cheese_burger.h"
 #include "trucks/t29_cheeseburger/t29_kitchen_parts.h"
+#include "trucks/t29_cheeseburger/t29_station_ids.h"
 
 using namespace engine;
 using namespace t29parts;
@@ -153,7 +154,7 @@ void QorT29_CheeseBurger::setupBurger() {
     const Vec2 plateAt[3] = {Vec2(539, 164), Vec2(539, 244), Vec2(542, 327)};
     for (int i = 0; i < 3; ++i) {
         MSSprite* pan = stationSprite(playArea, "QorT29_BurgerPan1.png", kPanAt[i], 12 - i, i,
-                                      18 + i, kRowScales[i]);
+                                      t29station::kPan1 + i, kRowScales[i]);
         pan->setAnchorPoint(Vec2(0.25f, 0.3f));
         cornerLayer(pan, "QorT29_BurgerPan2.png", Vec2(40, 57), 1, slot::kKeepShown, false);
         const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
@@ -165,7 +166,7 @@ void QorT29_CheeseBurger::setupBurger() {
         burgerPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT29_BurgerPlate1.png", plateAt[i], 12 - i, i,
-                                        21 + i, kRowScales[i]);
+                                        t29station::kBurgerPlate1 + i, kRowScales[i]);
         const int partTags[6] = {slot::kKeep, kTomato, kTomato, kCabbage, kPatty, kCheese};
         const Vec2 anchors[6] = {Vec2(0.5f, 0.5f),  Vec2(0.35f, 0.49f), Vec2(0.7f, 0.45f),
                                  Vec2(0.57f, 0.6f), Vec2(0.5f, 0.75f),  Vec2(0.5f, 0.8f)};
@@ -176,10 +177,14 @@ void QorT29_CheeseBurger::setupBurger() {
     }
     lockSlotsAbove(burgerPans, cfg(), 1);
     lockSlotsAbove(burgerPlates, cfg(), 0);
-    pattyStorage = storageOf(cfg(), "QorT29_BurgerRaw", 8, Vec2(690, 31), 2, 14, 2, {}, 1);
-    cabbageStorage = storageOf(cfg(), "QorT29_BurgerCabbage", 6, Vec2(570, 49), 14, 15, 9, {}, 1);
-    cheeseStorage = storageOf(cfg(), "QorT29_Cheese", 7, Vec2(452, 43), 15, 16, 12, {}, 1);
-    tomatoStorage = storageOf(cfg(), "QorT29_Tomato", 7, Vec2(321, 49), 16, 17, 15, {}, 1);
+    pattyStorage =
+        storageOf(cfg(), "QorT29_BurgerRaw", 8, Vec2(690, 31), 2, t29station::kRawPatty, 2, {}, 1);
+    cabbageStorage = storageOf(cfg(), "QorT29_BurgerCabbage", 6, Vec2(570, 49), 14,
+                               t29station::kCabbage, 9, {}, 1);
+    cheeseStorage =
+        storageOf(cfg(), "QorT29_Cheese", 7, Vec2(452, 43), 15, t29station::kCheese, 12, {}, 1);
+    tomatoStorage =
+        storageOf(cfg(), "QorT29_Tomato", 7, Vec2(321, 49), 16, t29station::kTomato, 15, {}, 1);
     hopping(pattyStorage, {3, 4, 6});
     hopping(cabbageStorage, {3, 5});
     hopping(cheeseStorage, {4, 5, 6, 7});
@@ -188,6 +193,12 @@ void QorT29_CheeseBurger::setupBurger() {
                      burgerPlates[0], burgerPlates[1], burgerPlates[2], cabbageStorage,
                      cheeseStorage,   tomatoStorage};
 
+    startPanLine();
+    registerBurger();
+}
+
+// What the pans do as a patty fries, and how it goes onto a plate.
+void QorT29_CheeseBurger::startPanLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
@@ -259,11 +270,14 @@ void QorT29_CheeseBurger::setupBurger() {
         }
     };
     pattyPlating = Plating(this, plating);
+}
 
+// The burger line's stations, as the registry keeps them.
+void QorT29_CheeseBurger::registerBurger() {
     // Every tap on the patty storage squashes it and hops its pieces named
     // "Jump" 30 high, in place of the usual tap squash; a pan starting adds
     // no move of its own.
-    Station storage = feedingStorage(this, pattyStorage, 18, &panLine, kNoHop);
+    Station storage = feedingStorage(this, pattyStorage, t29station::kPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(30));
@@ -306,7 +320,8 @@ void QorT29_CheeseBurger::setupCupCake() {
     const Vec2 plateAt[3] = {Vec2(837, 205), Vec2(809, 276), Vec2(788, 345)};
     const float plateScale[3] = {1.0f, 0.92f, 0.89f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* oven = stationSprite(playArea, "QorT29_Oven1.png", ovenAt[i], 3 - i, i, 27 + i);
+        MSSprite* oven = stationSprite(playArea, "QorT29_Oven1.png", ovenAt[i], 3 - i, i,
+                                       t29station::kOven1 + i);
         const int tags[6] = {kOvenPart,    slot::kRaw, slot::kCooked,
                              slot::kBurnt, kOvenPart,  kOvenLight};
         for (int k = 2; k <= 7; ++k) {
@@ -318,7 +333,7 @@ void QorT29_CheeseBurger::setupCupCake() {
         ovens[i] = oven;
 
         MSSprite* plate = stationSprite(playArea, "QorT29_CupCakePlate1.png", plateAt[i], 12 - i, i,
-                                        30 + i, plateScale[i]);
+                                        t29station::kCupcakePlate1 + i, plateScale[i]);
         const int partTags[4] = {kCupCake, kScaryPaste, kCream, kCream};
         for (int k = 2; k <= 5; ++k) {
             MSSprite* part = cornerLayer(plate, numbered("QorT29_CupCakePlate", k), Vec2(0, 0), 1,
@@ -330,10 +345,12 @@ void QorT29_CheeseBurger::setupCupCake() {
     lockSlotsAbove(ovens, cfg(), 5);
     lockSlotsAbove(cupCakePlates, cfg(), 16);
     for (int k = 0; k < 3; ++k) ovenLocks[k]->setVisible(ovens[k]->getOpacity() != 255);
-    batterStorage = storageOf(cfg(), "QorT29_CupCakeRaw", 7, Vec2(826, 59), 1, 24, 8, {}, 1);
-    smoothieCreamStorage =
-        storageOf(cfg(), "QorT29_SmoothieCream", 4, Vec2(961, 345), 11, 26, 13, {}, 1);
-    scaryPasteStorage = storageOf(cfg(), "QorT29_ScaryPaste", 2, Vec2(985, 277), 11, 25, 10, {}, 1);
+    batterStorage =
+        storageOf(cfg(), "QorT29_CupCakeRaw", 7, Vec2(826, 59), 1, t29station::kBatter, 8, {}, 1);
+    smoothieCreamStorage = storageOf(cfg(), "QorT29_SmoothieCream", 4, Vec2(961, 345), 11,
+                                     t29station::kSmoothieCream, 13, {}, 1);
+    scaryPasteStorage = storageOf(cfg(), "QorT29_ScaryPaste", 2, Vec2(985, 277), 11,
+                                  t29station::kScaryPaste, 10, {}, 1);
     hopping(batterStorage, {3, 5, 6, 7});
     hopping(smoothieCreamStorage);
     hopping(scaryPasteStorage);
@@ -341,6 +358,12 @@ void QorT29_CheeseBurger::setupCupCake() {
                       ovens[2],         cupCakePlates[0],  cupCakePlates[1],
                       cupCakePlates[2], scaryPasteStorage, smoothieCreamStorage};
 
+    startOvenLine();
+    registerCupCake();
+}
+
+// What the ovens do as a cupcake bakes, and how it goes onto a plate.
+void QorT29_CheeseBurger::startOvenLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* oven, float t, float, bool) {
         runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
@@ -382,9 +405,12 @@ void QorT29_CheeseBurger::setupCupCake() {
         }
     };
     cupCakePlating = Plating(this, plating);
+}
 
+// The cupcake line's stations, as the registry keeps them.
+void QorT29_CheeseBurger::registerCupCake() {
     // The batter storage, the same with its pieces hopping 20 high.
-    Station storage = feedingStorage(this, batterStorage, 27, &ovenLine, kNoHop);
+    Station storage = feedingStorage(this, batterStorage, t29station::kOven1, &ovenLine, kNoHop);
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(20));

@@ -1,6 +1,7 @@
 // The cheese burger kitchen's three lessons: the burger with an apricot juice
 // after it, the cupcake and the sandwich.
 #include "trucks/t29_cheeseburger/t29_cheese_burger.h"
+#include "trucks/t29_cheeseburger/t29_station_ids.h"
 
 void QorT29_CheeseBurger::buildTutorials() {
     using F = TutorialRow::First;
@@ -14,22 +15,22 @@ void QorT29_CheeseBurger::buildTutorials() {
     // clang-format off
     scripts = {
         {501, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 14, .target = at(&pattyStorage), .showMessage = true, .message = burger, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t29station::kRawPatty, .target = at(&pattyStorage), .showMessage = true, .message = burger, .highlightSeat = 3},
             {.target = at(&burgerPans[0]), .offsetX = 30, .offsetY = 25, .scale = 1, .showHand = false, .showCircle = false},
-            {.hintIdentity = 18, .target = at(&burgerPans[0]), .offsetX = 30, .offsetY = 25, .scale = 1},
-            {.hintIdentity = 21, .target = at(&burgerPlates[0]), .message = "", .title = "", .highlightSeat = 3},
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 5, .target = at(&juiceGlasses[0]), .offsetY = glassMiddle, .showMessage = true, .message = juice, .highlightSeat = 0},
+            {.hintIdentity = t29station::kPan1, .target = at(&burgerPans[0]), .offsetX = 30, .offsetY = 25, .scale = 1},
+            {.hintIdentity = t29station::kBurgerPlate1, .target = at(&burgerPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = t29station::kGlass1, .target = at(&juiceGlasses[0]), .offsetY = glassMiddle, .showMessage = true, .message = juice, .highlightSeat = 0},
         }},
         {508, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 24, .target = at(&batterStorage), .showMessage = true, .message = cupCake, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t29station::kBatter, .target = at(&batterStorage), .showMessage = true, .message = cupCake, .highlightSeat = 3},
             {.target = at(&ovens[0]), .scale = 1, .showHand = false, .showCircle = false},
-            {.hintIdentity = 27, .target = at(&ovens[0]), .scale = 1},
-            {.hintIdentity = 30, .target = at(&cupCakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t29station::kOven1, .target = at(&ovens[0]), .scale = 1},
+            {.hintIdentity = t29station::kCupcakePlate1, .target = at(&cupCakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {511, {
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&griller), .showMessage = true, .message = sandwich, .highlightSeat = 1},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = t29station::kGriller, .target = at(&griller), .showMessage = true, .message = sandwich, .highlightSeat = 1},
             {.target = at(&griller), .scale = 1, .showHand = false, .showCircle = false},
-            {.hintIdentity = 11, .target = at(&sandwichPlates[0]), .message = "", .title = "", .highlightSeat = 1},
+            {.hintIdentity = t29station::kSandwichPlate1, .target = at(&sandwichPlates[0]), .message = "", .title = "", .highlightSeat = 1},
         }},
     };
     // clang-format on

@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t30_bento/t30_cfg.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
+#include "trucks/t30_bento/t30_station_ids.h"
 
 using namespace engine;
 using namespace t30parts;
@@ -30,12 +31,12 @@ constexpr DecorRow kDecorations[] = {
 };
 
 const Vec2 kJugAt(170, 356);
-const SpriteRowSpec kGlasses{"QorT30_MocktailGlass0.png",
-                             {Vec2(119, 208), Vec2(85, 260), Vec2(160, 264)},
-                             {1.0f, 0.95f, 0.9f},
-                             25,
-                             {5, 4, 3},
-                             3};
+const SpriteRowSpec kGlasses{.picture = "QorT30_MocktailGlass0.png",
+                             .at = {Vec2(119, 208), Vec2(85, 260), Vec2(160, 264)},
+                             .scale = {1.0f, 0.95f, 0.9f},
+                             .firstIdentity = t30station::kGlass1,
+                             .z = {5, 4, 3},
+                             .item = 3};
 constexpr DishLayer kGlassLayers[] = {{1, kMocktail, 0, kFootPivot}};
 // The jug's pouring swing.
 const std::vector<Vec2> kPourPath = {{188, 373}, {180, 375}, {175, 378}, {163, 384}, {155, 390},
@@ -56,8 +57,10 @@ std::vector<std::string> QorT30_Bento::truckSounds() const {
 std::span<const DecorRow> QorT30_Bento::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT30_Bento::barPositions() const {
-    return {{8, {626, 92}},   {9, {530, 90}},  {10, {421, 83}},  {11, {578, 179}}, {12, {610, 255}},
-            {13, {484, 251}}, {20, {960, 91}}, {24, {131, 380}}, {28, {156, 83}}};
+    using namespace t30station;
+    return {{kFryer1, {626, 92}},      {kFryer2, {530, 90}},       {kFryer3, {421, 83}},
+            {kRicePot1, {578, 179}},   {kRicePot2, {610, 255}},    {kRicePot3, {484, 251}},
+            {kSalmonGrill, {960, 91}}, {kMocktailJug, {131, 380}}, {kCupcakeOven, {156, 83}}};
 }
 
 // The mocktail and the cupcake first; the bento and the salmon in a frame
@@ -80,7 +83,8 @@ std::vector<std::vector<MSSprite*>> QorT30_Bento::tapOrder() const {
 
 void QorT30_Bento::setupMocktail() {
     if (!owned(508)) return;
-    mocktailJug = stationSprite(playArea, "QorT30_MocktailJug0.png", kJugAt, 3, 0, 24);
+    mocktailJug =
+        stationSprite(playArea, "QorT30_MocktailJug0.png", kJugAt, 3, 0, t30station::kMocktailJug);
     for (int k = 1; k <= 10; ++k) {
         MSSprite* part = cornerLayer(mocktailJug, numbered("QorT30_MocktailJug", k),
                                      k == 1   ? 2

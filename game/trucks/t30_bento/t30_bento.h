@@ -64,6 +64,8 @@ private:
     void setupCupcake();
     void setupBento();
     void setupSF();
+    void startSalmonGrill();
+    void registerSalmon();
     void pour(float t);
     void fillGlass(MSSprite* glass);
     void bake(float t);
@@ -120,6 +122,7 @@ private:
     MSSprite* pineappleStorage = nullptr;
     MSSprite* greenSauceStorage = nullptr;
     MSSprite* salmonGrill = nullptr;
+    std::array<engine::ParticleSystem*, 2> grillFires{};  // restarted as the grill empties
     std::array<MSSprite*, 3> salmonPlates{};
     std::vector<MSSprite*> salmonTapList;
     BurningBatch grillBatch;

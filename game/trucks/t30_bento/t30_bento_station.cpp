@@ -18,6 +18,7 @@
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_cfg.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
+#include "trucks/t30_bento/t30_station_ids.h"
 #include "trucks/t30_bento/t30_toppings.h"
 
 using t30looks::popOn;
@@ -42,12 +43,12 @@ std::vector<MSSprite*> piecesOf(MSSprite* itemBack) { return childrenTagged(item
 
 // The plates: their rim over the food, then the cabbage, the egg, the
 // tiki's two pieces and the rice under it.
-const SpriteRowSpec kBentoPlates{"QorT30_BentoPlate0.png",
-                                 {Vec2(390, 185), Vec2(386, 287), Vec2(494, 335)},
-                                 {1.0f, 0.9f, 0.8f},
-                                 14,
-                                 {5, 4, 3},
-                                 5};
+const SpriteRowSpec kBentoPlates{.picture = "QorT30_BentoPlate0.png",
+                                 .at = {Vec2(390, 185), Vec2(386, 287), Vec2(494, 335)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t30station::kBentoPlate1,
+                                 .z = {5, 4, 3},
+                                 .item = 5};
 constexpr DishLayer kBentoPlateLayers[] = {
     {1, slot::kKeep, 3, kCentrePivot}, {2, kCabbage, 0, kFootPivot}, {3, kEgg, 0, kFootPivot},
     {4, kTiki, 0, kFootPivot},         {5, kTiki, 0, kFootPivot},    {6, kRice, 0, kFootPivot}};
@@ -56,13 +57,15 @@ constexpr DishLayer kBentoPlateLayers[] = {
 
 void QorT30_Bento::setupBento() {
     if (!owned(501)) return;
-    bentoRawStorage = storageOf(cfg(), "QorT30_BentoRaw", 5, Vec2(779, 48), 3, 4, -1);
+    bentoRawStorage =
+        storageOf(cfg(), "QorT30_BentoRaw", 5, Vec2(779, 48), 3, t30station::kRawBento, -1);
     setupRiceCooker();
     // Its pieces all stand at one depth, in their order: lifting the first
     // above the others would reorder the children its tap's jump counts by
     // place.
-    cabbageStorage = storageOf(cfg(), "QorT30_BentoCabbage", 3, Vec2(694, 269), 4, 6, 4);
-    eggStorage = storageOf(cfg(), "QorT30_BentoEgg", 5, Vec2(616, 332), 3, 7, 14);
+    cabbageStorage =
+        storageOf(cfg(), "QorT30_BentoCabbage", 3, Vec2(694, 269), 4, t30station::kCabbage, 4);
+    eggStorage = storageOf(cfg(), "QorT30_BentoEgg", 5, Vec2(616, 332), 3, t30station::kEgg, 14);
     setupFryer();
 
     bentoPlates = spriteRow(kBentoPlates, "QorT30_BentoPlate", kBentoPlateLayers);
@@ -112,7 +115,7 @@ void QorT30_Bento::setupFryer() {
         fryerLocks[i] =
             createTPSprite(playArea, numbered("QorT30_BentoFryerLock", i + 1), lockAt[i], 7);
         MSSprite* basket = stationSprite(playArea, "QorT30_BentoFryer_OilAnim0.png", slotAt[i], 3,
-                                         i + 1, 8 + i, 1.15f);
+                                         i + 1, t30station::kFryer1 + i, 1.15f);
         basket->setSkewX(kSkew[i]);
         MSSprite* itemBack =
             createTPSprite(playArea, "QorT30_BentoInFryer_ItemBack.png", slotAt[i], 4);
@@ -199,7 +202,7 @@ void QorT30_Bento::fry(MSSprite* basket, float t) {
 void QorT30_Bento::setupRiceCooker() {
     // Its pieces all stand at one depth, in their order, so its third piece
     // (the one a tap squashes) stays the third.
-    riceStorage = storageOf(cfg(), "QorT30_BentoRice", 4, Vec2(701, 172), 5, 5, 12);
+    riceStorage = storageOf(cfg(), "QorT30_BentoRice", 4, Vec2(701, 172), 5, t30station::kRice, 12);
     riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", 0, slot::kKeep);
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker2.png", 3, slot::kKeep);
@@ -212,7 +215,7 @@ void QorT30_Bento::setupRiceCooker() {
         // Each pot has its own pictures: the pot, its rice and its burnt rice.
         MSSprite* pot =
             stationSprite(riceCookerBody, keys::format("QorT30_BentoRiceInCooker%d_0.png", j + 1),
-                          potAt[j], j == 0 ? 1 : 0, j + 1, 11 + j);
+                          potAt[j], j == 0 ? 1 : 0, j + 1, t30station::kRicePot1 + j);
         layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_1.png", j + 1), 0, slot::kCooked,
                 false);
         layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_2.png", j + 1), 0, slot::kBurnt,
@@ -282,12 +285,12 @@ void QorT30_Bento::cookRice(MSSprite* pot, float t) {
 
 void QorT30_Bento::registerBentoStations() {
     // Starting a basket, the raw tiki's pieces 2 to 5 jump, 0.03 s apart.
-    Station raw =
-        feedingStorage(this, bentoRawStorage, 8, &fryerLine, piecesHop(2, 5, 30, 0.03f, 0.1f));
+    Station raw = feedingStorage(this, bentoRawStorage, t30station::kFryer1, &fryerLine,
+                                 piecesHop(2, 5, 30, 0.03f, 0.1f));
     raw.startsOneSlot = true;
     stations.add(raw);
     // Starting a pot, the rice storage's third piece swells (not again while it moves).
-    Station rice = feedingStorage(this, riceStorage, 11, &riceLine, kNoHop);
+    Station rice = feedingStorage(this, riceStorage, t30station::kRicePot1, &riceLine, kNoHop);
     rice.startsOneSlot = true;
     rice.tap = [this](MSSprite* item) {
         if (riceLine.feed(item, kNoHop) == 0) return;

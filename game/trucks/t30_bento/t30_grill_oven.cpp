@@ -16,6 +16,7 @@
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_cfg.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
+#include "trucks/t30_bento/t30_station_ids.h"
 #include "trucks/t30_bento/t30_toppings.h"
 
 using namespace engine;
@@ -35,23 +36,23 @@ MSSprite* fishOn(MSSprite* grill) {
 
 // The salmon plates: the green sauce, the pineapple's two pieces and the
 // salmon's five.
-const SpriteRowSpec kSalmonPlates{"QorT30_SFPlate0.png",
-                                  {Vec2(872, 170), Vec2(841, 255), Vec2(810, 333)},
-                                  {1.0f, 0.9f, 0.8f},
-                                  21,
-                                  {5, 4, 3},
-                                  7};
+const SpriteRowSpec kSalmonPlates{.picture = "QorT30_SFPlate0.png",
+                                  .at = {Vec2(872, 170), Vec2(841, 255), Vec2(810, 333)},
+                                  .scale = {1.0f, 0.9f, 0.8f},
+                                  .firstIdentity = t30station::kSalmonPlate1,
+                                  .z = {5, 4, 3},
+                                  .item = 7};
 constexpr DishLayer kSalmonPlateLayers[] = {
     {1, kGreenSauce, 0, kFootPivot}, {2, kPineapple, 0, kFootPivot}, {3, kPineapple, 0, kFootPivot},
     {4, kSalmon, 0, kFootPivot},     {5, kSalmon, 0, kFootPivot},    {6, kSalmon, 0, kFootPivot},
     {7, kSalmon, 0, kFootPivot},     {8, kSalmon, 0, kFootPivot}};
 // The cupcake plates: the cupcake, its cream and the topping's four pieces.
-const SpriteRowSpec kCupcakePlates{"QorT30_CupcakePlate0.png",
-                                   {Vec2(233, 168), Vec2(265, 255), Vec2(298, 331)},
-                                   {1.0f, 0.9f, 0.8f},
-                                   31,
-                                   {5, 4, 3},
-                                   13};
+const SpriteRowSpec kCupcakePlates{.picture = "QorT30_CupcakePlate0.png",
+                                   .at = {Vec2(233, 168), Vec2(265, 255), Vec2(298, 331)},
+                                   .scale = {1.0f, 0.9f, 0.8f},
+                                   .firstIdentity = t30station::kCupcakePlate1,
+                                   .z = {5, 4, 3},
+                                   .item = 13};
 constexpr DishLayer kCupcakePlateLayers[] = {
     {1, kCupcake, 0, kFootPivot},    {2, kCream, 0, kFootPivot},
     {3, kDecoration, 0, kFootPivot}, {4, kDecoration, 0, kFootPivot},
@@ -63,19 +64,22 @@ constexpr DishLayer kCupcakePlateLayers[] = {
 
 void QorT30_Bento::setupSF() {
     if (!owned(509)) return;
-    salmonRawStorage = storageOf(cfg(), "QorT30_SFRaw", 4, Vec2(1065, 60), 3, 17, -1);
-    greenSauceStorage = storageOf(cfg(), "QorT30_SFGSauce", 2, Vec2(957, 301), 3, 19, 10);
-    pineappleStorage = storageOf(cfg(), "QorT30_SFPineapple", 6, Vec2(1012, 185), 3, 18, 9);
+    salmonRawStorage =
+        storageOf(cfg(), "QorT30_SFRaw", 4, Vec2(1065, 60), 3, t30station::kRawSalmon, -1);
+    greenSauceStorage =
+        storageOf(cfg(), "QorT30_SFGSauce", 2, Vec2(957, 301), 3, t30station::kGreenSauce, 10);
+    pineappleStorage =
+        storageOf(cfg(), "QorT30_SFPineapple", 6, Vec2(1012, 185), 3, t30station::kPineapple, 9);
 
     MSSprite* body = createTPSprite(playArea, "QorT30_SFGrill0.png", Vec2(988, 3), 2);
     layerOn(body, "QorT30_SFGrill1.png", 2, slot::kKeep);
     createTPSprite(body, "QorT30_SFGrill2.png", Vec2(104, 165), 0);
     glowLoop(createTPSprite(body, "QorT30_SFGrill3.png", Vec2(104, 165), 0));
-    ParticleSystem* fires[2] = {
-        emitter(body, "QorT30_PrtclSFGrillFire.plist", Vec2(104, 165), 0, 1, -1, true),
-        emitter(body, "QorT30_PrtclSFGrillFire2.plist", Vec2(104, 165), 0, 1, -1, true)};
+    grillFires = {emitter(body, "QorT30_PrtclSFGrillFire.plist", Vec2(104, 165), 0, 1, -1, true),
+                  emitter(body, "QorT30_PrtclSFGrillFire2.plist", Vec2(104, 165), 0, 1, -1, true)};
 
-    salmonGrill = stationSprite(playArea, "QorT30_SFGrill4.png", Vec2(916, 56), 6, 1, 20);
+    salmonGrill = stationSprite(playArea, "QorT30_SFGrill4.png", Vec2(916, 56), 6, 1,
+                                t30station::kSalmonGrill);
     MSSprite* fish = layerOn(salmonGrill, "QorT30_SFInFrill_Raw.png", 0, slot::kRaw, false);
     layerOn(fish, "QorT30_SFInFrill_Ready.png", 0, slot::kCooked, false);
     layerOn(fish, "QorT30_SFInFrill_Burn.png", 0, slot::kBurnt, false);
@@ -89,6 +93,12 @@ void QorT30_Bento::setupSF() {
     salmonTapList = {salmonRawStorage, pineappleStorage, greenSauceStorage, salmonGrill,
                      salmonPlates[0],  salmonPlates[1],  salmonPlates[2]};
 
+    startSalmonGrill();
+    registerSalmon();
+}
+
+// What the grill does as the fish cooks, and how it goes onto the plates.
+void QorT30_Bento::startSalmonGrill() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* g, float t, float, bool) { grill(g, t); };
     hooks.onCooked = [this](MSSprite* g, float b, bool burning) {
@@ -127,7 +137,10 @@ void QorT30_Bento::setupSF() {
         return f ? burntPiece(f, slot::kBurnt) : g;
     };
     grillBatch = BurningBatch(this, cfg(), 7, salmonGrill, hooks, plating);
+}
 
+// The salmon line's stations, as the registry keeps them.
+void QorT30_Bento::registerSalmon() {
     // Laying a fish, the raw storage's pieces jump 30 high, 0.05 s apart.
     Station raw = grillBatch.storageStation(salmonRawStorage, piecesHop(0, 0, 30, 0.05f, 0.1f));
     stations.add(raw);
@@ -139,9 +152,9 @@ void QorT30_Bento::setupSF() {
     Station grillStation = grillBatch.cookerStation(kSalmon);
     grillStation.barScale = 1.0f;
     // An empty grill: no fish, no smoke, its fire burning afresh.
-    grillStation.afterReset = [fires](MSSprite* g) {
+    grillStation.afterReset = [this](MSSprite* g) {
         stopParticles(g, slot::kSmoke);
-        for (ParticleSystem* fire : fires)
+        for (ParticleSystem* fire : grillFires)
             if (fire) fire->resetSystem();
         if (MSSprite* f = fishOn(g))
             for (int tag : {slot::kCooked, slot::kBurnt})
@@ -183,7 +196,8 @@ void QorT30_Bento::grill(MSSprite* g, float t) {
 void QorT30_Bento::setupCupcake() {
     if (!owned(513)) return;
     createTPSprite(playArea, "QorT30_CupcakeOven2.png", Vec2(101, 76), 3);
-    cupcakeOven = stationSprite(playArea, "QorT30_CupcakeOven0.png", Vec2(101, 76), 1, 0, 28);
+    cupcakeOven = stationSprite(playArea, "QorT30_CupcakeOven0.png", Vec2(101, 76), 1, 0,
+                                t30station::kCupcakeOven);
     layerOn(cupcakeOven, "QorT30_CupcakeOven1.png", 2, slot::kKeep);
     cupcakeOvenDoor = layerOn(cupcakeOven, "QorT30_CupcakeOvenDoorOpen.png", 3, slot::kKeepShown);
     cupcakeOvenLight = layerOn(cupcakeOven, "QorT30_CupcakeOvenLight.png", 0, slot::kKeepShown);
@@ -200,8 +214,10 @@ void QorT30_Bento::setupCupcake() {
     const Size oven = cupcakeOven->getContentSize();
     setHitRect(cupcakeOven, Rect(0.05f * oven.width, 0, 0.8f * oven.width, 0.6f * oven.height));
 
-    creamStorage = storageOf(cfg(), "QorT30_CupcakeCream", 3, Vec2(238, 47), 4, 29, 11);
-    toppingStorage = storageOf(cfg(), "QorT30_CupcakeDTopping", 3, Vec2(347, 36), 4, 30, 15);
+    creamStorage =
+        storageOf(cfg(), "QorT30_CupcakeCream", 3, Vec2(238, 47), 4, t30station::kCream, 11);
+    toppingStorage = storageOf(cfg(), "QorT30_CupcakeDTopping", 3, Vec2(347, 36), 4,
+                               t30station::kDadTopping, 15);
     cupcakePlates = spriteRow(kCupcakePlates, "QorT30_CupcakePlate", kCupcakePlateLayers);
     lockRow(kCupcakePlates, cupcakePlates, cfg());
     cupcakeTapList = {cupcakeOven,      creamStorage,     toppingStorage,
@@ -222,7 +238,7 @@ void QorT30_Bento::setupCupcake() {
     options.runWhenFull = true;  // a bake with every plate full bakes for nothing
     cupcakeLine = BatchMachine(this, cfg(), 13, cupcakeOven, cupcakePlates, hooks, options);
 
-    Station ovenStation{StationRole::Machine, {cupcakeOven}, 13};
+    Station ovenStation{.role = StationRole::Machine, .slots = {cupcakeOven}, .item = 13};
     ovenStation.targets = rowOf(cupcakePlates);
     ovenStation.reset = SlotReset::StateOnly;
     ovenStation.barScale = 1.0f;

@@ -17,6 +17,7 @@
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
+#include "trucks/t31_shrimp/t31_station_ids.h"
 
 using namespace engine;
 using namespace t31parts;
@@ -46,8 +47,8 @@ void QorT31_Shrimp::setupMeat() {
 
     const Vec2 slotAt[3] = {Vec2(1017, 182), Vec2(974, 257), Vec2(936, 325)};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* slot =
-            stationSprite(playArea, numbered("QorT31Grill", k + 1), slotAt[k], 5 - k, k, 11 + k);
+        MSSprite* slot = stationSprite(playArea, numbered("QorT31Grill", k + 1), slotAt[k], 5 - k,
+                                       k, t31station::kGrill1 + k);
         const std::vector<MSSprite*> food = stackLayers(slot, "QorT31GrillItem", 1, 6);
         const int tags[6] = {kLaid, kSpatula, slot::kRaw, slot::kCooked, slot::kBurnt, kSpatula};
         for (int n = 0; n < 6; ++n) {
@@ -66,17 +67,18 @@ void QorT31_Shrimp::setupMeat() {
         return;
     }
 
-    meatStorage = storageOf(cfg(), "QorT31MTRaw", 6, Vec2(1046, 57), 10, 10, -1, {}, 1, kBounce);
-    friesStorage =
-        storageOf(cfg(), "QorT31MTFries", 14, Vec2(807, 62), 11, 14, 1, {13, 14}, 1, kBounce);
-    spinachStorage =
-        storageOf(cfg(), "QorT31MTSpinach", 8, Vec2(913, 54), 10, 15, 0, {}, 1, kBounce);
+    meatStorage = storageOf(cfg(), "QorT31MTRaw", 6, Vec2(1046, 57), 10, t31station::kRawMeat, -1,
+                            {}, 1, kBounce);
+    friesStorage = storageOf(cfg(), "QorT31MTFries", 14, Vec2(807, 62), 11, t31station::kFries, 1,
+                             {13, 14}, 1, kBounce);
+    spinachStorage = storageOf(cfg(), "QorT31MTSpinach", 8, Vec2(913, 54), 10, t31station::kSpinach,
+                               0, {}, 1, kBounce);
 
     const Vec2 plateAt[3] = {Vec2(857, 174), Vec2(826, 264), Vec2(801, 345)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int k = 0; k < 3; ++k) {
         MSSprite* plate = stationSprite(playArea, "QorT31MTPlate1.png", plateAt[k], 9 - k, k,
-                                        16 + k, plateScale[k]);
+                                        t31station::kMeatPlate1 + k, plateScale[k]);
         const std::vector<MSSprite*> parts = stackLayers(plate, "QorT31MTPlate", 2, 18);
         for (int n = 2; n <= 17; ++n)
             tagged(parts[n - 2], n <= 6 ? kSpinach : n <= 15 ? kFries : kMeat);
@@ -85,6 +87,12 @@ void QorT31_Shrimp::setupMeat() {
     meatSprites = {meatPlates[2], meatPlates[1], meatPlates[0], friesStorage, spinachStorage,
                    meatStorage,   grillSlots[0], grillSlots[1], grillSlots[2]};
 
+    startMeatGrill();
+    registerMeat();
+}
+
+// What the grill slots do as the meat cooks, and how it goes onto a plate.
+void QorT31_Shrimp::startMeatGrill() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) { meatOnGrill(slot, t); };
     hooks.onCooked = [this](MSSprite* slot, float b, bool burning) {
@@ -111,8 +119,11 @@ void QorT31_Shrimp::setupMeat() {
         });
     };
     grillPlating = Plating(this, plating);
+}
 
-    Station storage = feedingStorage(this, meatStorage, 11, &grillLine, kBounce);
+// The meat line's stations, as the registry keeps them.
+void QorT31_Shrimp::registerMeat() {
+    Station storage = feedingStorage(this, meatStorage, t31station::kGrill1, &grillLine, kBounce);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station slots = cookerRow(this, grillSlots, 14, meatPlates, kMeat, &grillPlating);

@@ -22,6 +22,7 @@
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
+#include "trucks/t31_shrimp/t31_station_ids.h"
 
 using namespace engine;
 using namespace t31parts;
@@ -58,14 +59,26 @@ struct MixLine {
 
 // clang-format off
 const MixLine kLines[4] = {
-    {"QorT31SCHAvocado", 10, {285, 57}, 19, "QorT31SCHAvocadoPan", {303, 142}, 23, 10,
-     "QorT31SCHAvocadoStorage", 4, {349, 249}, 27, 5, kAvocado, 1, &kAvocadoRule, "extra item add.mp3", "crab fry_truck 3.mp3", {87, 80}, 0.9f},
-    {"QorT31SCHFishRaw", 7, {427, 53}, 20, "QorT31SCHFishGrill", {439, 149}, 24, 12,
-     "QorT31SCHFishStorage", 4, {655, 324}, 28, 6, kFish, 1, &kFishRule, "cream add.mp3", "bbq_truck 3.mp3", {73, 48}, 0.9f},
-    {"QorT31SCHCornRaw", 9, {554, 59}, 21, "QorT31SCHCornGrill", {562, 148}, 25, 9,
-     "QorT31SCHStorage", 4, {361, 330}, 29, 4, kCorn, 1, &kCornRule, "cream add.mp3", "bbq_truck 3.mp3", {65, 52}, 0.85f},
-    {"QorT31SCHShrimpRaw", 12, {687, 42}, 22, "QorT31SCHShrimpFryer", {697, 141}, 26, 13,
-     "QorT31SCHShrimpStorage", 7, {666, 245}, 30, 7, kShrimp, 2, &kShrimpRule, "cream add.mp3", "deep fry_truck 1.mp3", {62, 82}, 0.9f},
+    {.raw = "QorT31SCHAvocado", .rawLast = 10, .rawAt = {285, 57}, .rawId = t31station::kRawAvocado,
+     .station = "QorT31SCHAvocadoPan", .stationAt = {303, 142}, .stationId = t31station::kAvocadoPan, .stationItem = 10,
+     .cooked = "QorT31SCHAvocadoStorage", .cookedLast = 4, .cookedAt = {349, 249}, .cookedId = t31station::kAvocadoStorage,
+     .item = 5, .part = kAvocado, .perMove = 1, .rule = &kAvocadoRule,
+     .mixSound = "extra item add.mp3", .cookSound = "crab fry_truck 3.mp3", .steamAt = {87, 80}, .steamScale = 0.9f},
+    {.raw = "QorT31SCHFishRaw", .rawLast = 7, .rawAt = {427, 53}, .rawId = t31station::kRawFish,
+     .station = "QorT31SCHFishGrill", .stationAt = {439, 149}, .stationId = t31station::kFishGrill, .stationItem = 12,
+     .cooked = "QorT31SCHFishStorage", .cookedLast = 4, .cookedAt = {655, 324}, .cookedId = t31station::kFishStorage,
+     .item = 6, .part = kFish, .perMove = 1, .rule = &kFishRule,
+     .mixSound = "cream add.mp3", .cookSound = "bbq_truck 3.mp3", .steamAt = {73, 48}, .steamScale = 0.9f},
+    {.raw = "QorT31SCHCornRaw", .rawLast = 9, .rawAt = {554, 59}, .rawId = t31station::kRawCorn,
+     .station = "QorT31SCHCornGrill", .stationAt = {562, 148}, .stationId = t31station::kCornGrill, .stationItem = 9,
+     .cooked = "QorT31SCHStorage", .cookedLast = 4, .cookedAt = {361, 330}, .cookedId = t31station::kCornStorage,
+     .item = 4, .part = kCorn, .perMove = 1, .rule = &kCornRule,
+     .mixSound = "cream add.mp3", .cookSound = "bbq_truck 3.mp3", .steamAt = {65, 52}, .steamScale = 0.85f},
+    {.raw = "QorT31SCHShrimpRaw", .rawLast = 12, .rawAt = {687, 42}, .rawId = t31station::kRawShrimp,
+     .station = "QorT31SCHShrimpFryer", .stationAt = {697, 141}, .stationId = t31station::kShrimpFryer, .stationItem = 13,
+     .cooked = "QorT31SCHShrimpStorage", .cookedLast = 7, .cookedAt = {666, 245}, .cookedId = t31station::kShrimpStorage,
+     .item = 7, .part = kShrimp, .perMove = 2, .rule = &kShrimpRule,
+     .mixSound = "cream add.mp3", .cookSound = "deep fry_truck 1.mp3", .steamAt = {62, 82}, .steamScale = 0.9f},
 };
 // The pivots of the cooked portions in their storages.
 const std::vector<Vec2> kPortionAnchors[4] = {
@@ -129,7 +142,37 @@ void QorT31_Shrimp::setupMixPlate() {
         cookedStorages[i] = box;
     }
 
-    // Cooking stations, corn grill, shrimp fryer, fish grill, avocado pan.
+    placeMixCookers();
+
+    mainPlate = stationSprite(playArea, "QorT31SCHMainPlate1.png", Vec2(503, 286), 9, 0,
+                              t31station::kMixPlate);
+    {
+        const auto layers = stackLayers(mainPlate, "QorT31SCHMainPlate", 2, 6);
+        const int tags[5] = {kFish, kAvocado, kShrimp, kShrimp, kCorn};
+        const Vec2 anchors[5] = {
+            {0.3f, 0.6f}, {0.9f, 0.55f}, {0.8f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.3f}};
+        for (int k = 0; k < 5; ++k) tagged(layers[k], tags[k])->setAnchorPoint(anchors[k]);
+    }
+    mixSprites = {mainPlate,
+                  cookedStorages[kAvocadoLine],
+                  cookedStorages[kCornLine],
+                  cookedStorages[kFishLine],
+                  cookedStorages[kShrimpLine],
+                  rawStorages[kAvocadoLine],
+                  rawStorages[kCornLine],
+                  rawStorages[kFishLine],
+                  rawStorages[kShrimpLine],
+                  cookers[kCornLine],
+                  cookers[kFishLine],
+                  cookers[kAvocadoLine],
+                  cookers[kShrimpLine]};
+
+    startMixLines();
+}
+
+// The cooking stations, corn grill, shrimp fryer, fish grill, avocado pan,
+// each with its layers, steam and smoke.
+void QorT31_Shrimp::placeMixCookers() {
     for (int i : {kCornLine, kShrimpLine, kFishLine, kAvocadoLine}) {
         const MixLine& l = kLines[i];
         MSSprite* s =
@@ -185,29 +228,10 @@ void QorT31_Shrimp::setupMixPlate() {
         emitter(cookers[i], SteamPlistData, l.steamAt, 5, l.steamScale, slot::kSteam, false);
         emitter(cookers[i], BurnPlistData, l.steamAt, 5, l.steamScale, slot::kSmoke, false);
     }
+}
 
-    mainPlate = stationSprite(playArea, "QorT31SCHMainPlate1.png", Vec2(503, 286), 9, 0, 31);
-    {
-        const auto layers = stackLayers(mainPlate, "QorT31SCHMainPlate", 2, 6);
-        const int tags[5] = {kFish, kAvocado, kShrimp, kShrimp, kCorn};
-        const Vec2 anchors[5] = {
-            {0.3f, 0.6f}, {0.9f, 0.55f}, {0.8f, 0.5f}, {0.8f, 0.5f}, {0.5f, 0.3f}};
-        for (int k = 0; k < 5; ++k) tagged(layers[k], tags[k])->setAnchorPoint(anchors[k]);
-    }
-    mixSprites = {mainPlate,
-                  cookedStorages[kAvocadoLine],
-                  cookedStorages[kCornLine],
-                  cookedStorages[kFishLine],
-                  cookedStorages[kShrimpLine],
-                  rawStorages[kAvocadoLine],
-                  rawStorages[kCornLine],
-                  rawStorages[kFishLine],
-                  rawStorages[kShrimpLine],
-                  cookers[kCornLine],
-                  cookers[kFishLine],
-                  cookers[kAvocadoLine],
-                  cookers[kShrimpLine]};
-
+// Each ingredient's line with its stations, and the mix plate's.
+void QorT31_Shrimp::startMixLines() {
     // The lines: a raw storage starts its station, whose cooked food goes
     // into its storage, whose portions go onto the mix plate.
     for (int i = 0; i < 4; ++i) {

@@ -21,6 +21,7 @@
 #include "trucks/t31_shrimp/t31_cfg.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
+#include "trucks/t31_shrimp/t31_station_ids.h"
 
 using namespace engine;
 using namespace t31parts;
@@ -63,8 +64,10 @@ std::vector<std::string> QorT31_Shrimp::truckSounds() const {
 std::span<const DecorRow> QorT31_Shrimp::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT31_Shrimp::barPositions() const {
-    return {{4, {40, 87}},    {11, {1094, 172}}, {12, {1056, 256}}, {13, {1011, 328}},
-            {23, {242, 125}}, {24, {393, 125}},  {25, {527, 118}},  {26, {658, 118}}};
+    using namespace t31station;
+    return {{kJuiceMixer, {40, 87}},  {kGrill1, {1094, 172}},    {kGrill2, {1056, 256}},
+            {kGrill3, {1011, 328}},   {kAvocadoPan, {242, 125}}, {kFishGrill, {393, 125}},
+            {kCornGrill, {527, 118}}, {kShrimpFryer, {658, 118}}};
 }
 
 // Built in parts, each a frame of its own under the loading overlay.
@@ -84,7 +87,8 @@ std::vector<std::vector<MSSprite*>> QorT31_Shrimp::tapOrder() const {
 
 void QorT31_Shrimp::setupJuice() {
     if (!owned(516)) return;
-    juiceMixer = stationSprite(playArea, "QorT31JCMixer1.png", Vec2(111, 12), 1, 0, 4);
+    juiceMixer =
+        stationSprite(playArea, "QorT31JCMixer1.png", Vec2(111, 12), 1, 0, t31station::kJuiceMixer);
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
     const std::vector<MSSprite*> mixer = stackLayers(juiceMixer, "QorT31JCMixer", 2, 6);
     MSSprite* stream = tagged(mixer[1], kPourStream);
@@ -100,16 +104,16 @@ void QorT31_Shrimp::setupJuice() {
     mixer[3]->setLocalZOrder(10);
     mixer[4]->setLocalZOrder(10);
 
-    lemonStorage =
-        storageOf(cfg(), "QorT31JCLemon", 8, Vec2(245, 302), 9, 9, 3, {7}, 1, kToppingIn.hop);
-    berryStorage =
-        storageOf(cfg(), "QorT31JCBerry", 12, Vec2(192, 187), 10, 8, 2, {2}, 1, kToppingIn.hop);
+    lemonStorage = storageOf(cfg(), "QorT31JCLemon", 8, Vec2(245, 302), 9, t31station::kLemon, 3,
+                             {7}, 1, kToppingIn.hop);
+    berryStorage = storageOf(cfg(), "QorT31JCBerry", 12, Vec2(192, 187), 10, t31station::kBlueberry,
+                             2, {2}, 1, kToppingIn.hop);
 
     const Vec2 glassAt[3] = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)};
     const float glassScale[3] = {1.0f, 0.9f, 0.93f};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png", glassAt[k], 9 - k, k, 5 + k,
-                                        glassScale[k]);
+        MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png", glassAt[k], 9 - k, k,
+                                        t31station::kGlass1 + k, glassScale[k]);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         // The juice stands on the glass's foot: its squash grows up from there.
         const std::vector<MSSprite*> parts =

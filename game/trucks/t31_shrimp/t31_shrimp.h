@@ -50,7 +50,11 @@ private:
 
     void setupJuice();
     void setupMeat();
+    void startMeatGrill();
+    void registerMeat();
     void setupMixPlate();
+    void placeMixCookers();
+    void startMixLines();
     void mixerRun(float t);
     void fillGlass(MSSprite* glass);
     void meatOnGrill(MSSprite* slot, float t);

@@ -1,6 +1,7 @@
 // The shrimp truck's two lessons: a shrimp from the fryer for one customer
 // and a juice for the next; and a steak from the grill.
 #include "trucks/t31_shrimp/t31_shrimp.h"
+#include "trucks/t31_shrimp/t31_station_ids.h"
 
 void QorT31_Shrimp::buildTutorials() {
     using F = TutorialRow::First;
@@ -11,18 +12,18 @@ void QorT31_Shrimp::buildTutorials() {
     // clang-format off
     scripts = {
         {502, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 22, .target = at(&rawStorages[3]), .scale = 1, .showMessage = true, .message = shrimp, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t31station::kRawShrimp, .target = at(&rawStorages[3]), .scale = 1, .showMessage = true, .message = shrimp, .highlightSeat = 3},
             {.target = at(&cookers[3]), .scale = 1, .showHand = false},
-            {.hintIdentity = 26, .target = at(&cookers[3]), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
-            {.hintIdentity = 30, .target = at(&cookedStorages[3]), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
-            {.hintIdentity = 31, .target = at(&mainPlate), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 5, .target = at(&juiceGlasses[0]), .offsetY = glassTop, .scale = 1, .message = "", .title = "", .highlightSeat = 1},
+            {.hintIdentity = t31station::kShrimpFryer, .target = at(&cookers[3]), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t31station::kShrimpStorage, .target = at(&cookedStorages[3]), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t31station::kMixPlate, .target = at(&mainPlate), .scale = 1, .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = t31station::kGlass1, .target = at(&juiceGlasses[0]), .offsetY = glassTop, .scale = 1, .message = "", .title = "", .highlightSeat = 1},
         }},
         {520, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 10, .target = at(&meatStorage), .scale = 1, .showMessage = true, .message = meat, .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = t31station::kRawMeat, .target = at(&meatStorage), .scale = 1, .showMessage = true, .message = meat, .highlightSeat = 0},
             {.target = at(&grillSlots[0]), .scale = 1, .showHand = false},
-            {.hintIdentity = 11, .target = at(&grillSlots[0]), .scale = 1, .message = "", .title = "", .highlightSeat = 0},
-            {.hintIdentity = 16, .target = at(&meatPlates[0]), .scale = 1, .message = "", .title = "", .highlightSeat = 0},
+            {.hintIdentity = t31station::kGrill1, .target = at(&grillSlots[0]), .scale = 1, .message = "", .title = "", .highlightSeat = 0},
+            {.hintIdentity = t31station::kMeatPlate1, .target = at(&meatPlates[0]), .scale = 1, .message = "", .title = "", .highlightSeat = 0},
         }},
     };
     // clang-format on

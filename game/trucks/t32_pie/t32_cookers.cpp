@@ -20,6 +20,7 @@
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_looks.h"
 #include "trucks/t32_pie/t32_pie.h"
+#include "trucks/t32_pie/t32_station_ids.h"
 
 using namespace engine;
 using namespace t32parts;
@@ -62,7 +63,7 @@ void QorT32_Pie::setupPie() {
     const int shelves = listAt(oven.count, oven.level, 3);
     for (int i = 0; i < 3; ++i) {
         MSSprite* shelf = stationSprite(playArea, "T32_Pie_OvenItem1.png", shelfAt[i], 7 + i, i,
-                                        20 + i, shelfScale[i]);
+                                        t32station::kOvenShelf1 + i, shelfScale[i]);
         cornerLayer(shelf, "T32_Pie_OvenItem2.png", Vec2(0, 0), 3, slot::kRaw, false);
         cornerLayer(shelf, "T32_Pie_OvenItem3.png", Vec2(0, 0), 4, slot::kCooked, false);
         cornerLayer(shelf, "T32_Pie_OvenItem4.png", Vec2(0, 0), 5, slot::kBurnt, false);
@@ -86,7 +87,7 @@ void QorT32_Pie::setupPie() {
         pieOvenBakingCovers[i] = baking;
 
         MSSprite* plate = stationSprite(playArea, "T32_Pie_Plate1.png", plateAt[i], 12 - i, i,
-                                        23 + i, plateScale[i]);
+                                        t32station::kPiePlate1 + i, plateScale[i]);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pie_Plate", 2, 14);
         for (int n = 3; n <= 14; ++n) {
             const int tag = n <= 4 ? kPie : n == 9 ? kCream : kJam;
@@ -99,9 +100,12 @@ void QorT32_Pie::setupPie() {
     lockSlotsAbove(pieOvenSlots, cfg(), 1, true);
     lockSlotsAbove(piePlates, cfg(), 4);
 
-    pieRawStorage = storageOf(cfg(), "T32_Pie_Raw", 4, Vec2(598, 55), 9, 17, -1, {2}, 1);
-    pieCream = storageOf(cfg(), "T32_Pie_Cream", 5, Vec2(318, 193), 9, 18, 12, {}, 1);
-    pieJam = storageOf(cfg(), "T32_Pie_Jam", 9, Vec2(338, 295), 8, 19, 14, {2, 3, 4, 8}, 1);
+    pieRawStorage =
+        storageOf(cfg(), "T32_Pie_Raw", 4, Vec2(598, 55), 9, t32station::kRawPie, -1, {2}, 1);
+    pieCream =
+        storageOf(cfg(), "T32_Pie_Cream", 5, Vec2(318, 193), 9, t32station::kPieCream, 12, {}, 1);
+    pieJam = storageOf(cfg(), "T32_Pie_Jam", 9, Vec2(338, 295), 8, t32station::kPieJam, 14,
+                       {2, 3, 4, 8}, 1);
     // The jam simmers; its stirring layers bounce with the jar when it is
     // tapped and simmer again after.
     for (int n : {5, 6, 7, 9}) {
@@ -115,6 +119,11 @@ void QorT32_Pie::setupPie() {
     pieSprites = {piePlates[0], piePlates[1],    piePlates[2],    pieRawStorage,  pieCream,
                   pieJam,       pieOvenSlots[0], pieOvenSlots[1], pieOvenSlots[2]};
 
+    startPieOven();
+}
+
+// What the oven's shelves do as a pie bakes, and how it goes onto a plate.
+void QorT32_Pie::startPieOven() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* shelf, float t, float, bool) { pieBakes(shelf, t); };
     hooks.onCooked = [this](MSSprite* shelf, float b, bool burning) {
@@ -183,7 +192,8 @@ void QorT32_Pie::pieBakes(MSSprite* shelf, float t) {
 }
 
 void QorT32_Pie::registerPieStations() {
-    Station raw = feedingStorage(this, pieRawStorage, 20, &pieLine, restartHop(0.0075f, 0.18f, 40));
+    Station raw = feedingStorage(this, pieRawStorage, t32station::kOvenShelf1, &pieLine,
+                                 restartHop(0.0075f, 0.18f, 40));
     raw.startsOneSlot = true;
     stations.add(raw);
     // The cream's pieces drop in 0.01 s apart; the jam's pieces named "Jam"
@@ -255,7 +265,7 @@ void QorT32_Pie::setupMisalPav() {
     const Vec2 plateAt[3] = {Vec2(758, 164), Vec2(737, 253), Vec2(718, 333)};
     for (int i = 0; i < 3; ++i) {
         MSSprite* stove = stationSprite(playArea, "T32_Misal_Stove1.png", stoveAt[i], 9 - i, i,
-                                        28 + i, kStoveScale[i]);
+                                        t32station::kStove1 + i, kStoveScale[i]);
         stove->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 7; ++n) {
             const int tag = n == 3   ? slot::kRaw
@@ -273,15 +283,17 @@ void QorT32_Pie::setupMisalPav() {
         misalStoves[i] = stove;
 
         MSSprite* plate = stationSprite(playArea, "T32_Misal_Plate1.png", plateAt[i], 9 - i, i,
-                                        31 + i, kStoveScale[i]);
+                                        t32station::kMisalPlate1 + i, kStoveScale[i]);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Misal_Plate", 2, 9);
         for (int n = 3; n <= 9; ++n) tagged(parts[n - 2], n <= 4 ? kPav : kMisal);
         misalPlates[i] = plate;
     }
     lockSlotsAbove(misalStoves, cfg(), 3);
     lockSlotsAbove(misalPlates, cfg(), 5);
-    misalRawStorage = storageOf(cfg(), "T32_Misal_Raw", 7, Vec2(894, 52), 3, 26, -1, {}, 1);
-    pavStorage = storageOf(cfg(), "T32_Misal_Bread", 8, Vec2(761, 59), 3, 27, 13, {8}, 1);
+    misalRawStorage =
+        storageOf(cfg(), "T32_Misal_Raw", 7, Vec2(894, 52), 3, t32station::kRawMisal, -1, {}, 1);
+    pavStorage =
+        storageOf(cfg(), "T32_Misal_Bread", 8, Vec2(761, 59), 3, t32station::kPav, 13, {8}, 1);
     createTPSprite(playArea, "T32_BasePillar1.png", Vec2(698, 74), 3);
     misalSprites = {misalStoves[0],  misalStoves[1], misalStoves[2], pavStorage,
                     misalRawStorage, misalPlates[0], misalPlates[1], misalPlates[2]};
@@ -371,8 +383,8 @@ void QorT32_Pie::misalCooks(MSSprite* stove, float t, float, bool) {
 }
 
 void QorT32_Pie::registerMisalStations() {
-    Station raw =
-        feedingStorage(this, misalRawStorage, 28, &misalLine, restartHop(0.02f, 0.18f, 35));
+    Station raw = feedingStorage(this, misalRawStorage, t32station::kStove1, &misalLine,
+                                 restartHop(0.02f, 0.18f, 35));
     raw.startsOneSlot = true;
     stations.add(raw);
     // Each pav drops in 0.05 s after the one before, turning on its own point.

@@ -17,6 +17,7 @@
 #include "trucks/t32_pie/t32_cfg.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_looks.h"
+#include "trucks/t32_pie/t32_station_ids.h"
 
 using namespace engine;
 using namespace t32parts;
@@ -39,9 +40,10 @@ std::vector<std::string> QorT32_Pie::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT32_Pie::barPositions() const {
-    return {{4, {116, 381}},  {8, {1000, 35}},  {12, {231, 83}},
-            {20, {653, 167}}, {21, {644, 234}}, {22, {637, 299}},
-            {28, {932, 192}}, {29, {900, 270}}, {30, {870, 342}}};
+    using namespace t32station;
+    return {{kJuicePot, {116, 381}},   {kPancakePan, {1000, 35}}, {kCupcakeOven, {231, 83}},
+            {kOvenShelf1, {653, 167}}, {kOvenShelf2, {644, 234}}, {kOvenShelf3, {637, 299}},
+            {kStove1, {932, 192}},     {kStove2, {900, 270}},     {kStove3, {870, 342}}};
 }
 
 void QorT32_Pie::buildStations() {
@@ -72,7 +74,8 @@ std::vector<std::vector<MSSprite*>> QorT32_Pie::tapOrder() const {
 void QorT32_Pie::setupJuice() {
     if (!owned(505)) return;
     createTPSprite(playArea, "T32_Juice_Dish.png", Vec2(216, 311), 5);
-    juicePot = stationSprite(playArea, "T32_Juice_Pot1.png", Vec2(175, 371), 5, 0, 4);
+    juicePot =
+        stationSprite(playArea, "T32_Juice_Pot1.png", Vec2(175, 371), 5, 0, t32station::kJuicePot);
     const std::vector<MSSprite*> pot = stackLayers(juicePot, "T32_Juice_Pot", 2, 10);
     pot[4]->setTag(kPotJuice);
     for (int n = 6; n <= 10; ++n) {
@@ -94,8 +97,8 @@ void QorT32_Pie::setupJuice() {
     juicePour->setVisible(false);
 
     for (int k = 0; k < 3; ++k) {
-        MSSprite* glass =
-            stationSprite(playArea, "T32_Juice_Glass1.png", kGlassAt[k], 9 - k, k, 5 + k);
+        MSSprite* glass = stationSprite(playArea, "T32_Juice_Glass1.png", kGlassAt[k], 9 - k, k,
+                                        t32station::kGlass1 + k);
         for (int n = 2; n <= 5; ++n)
             cornerLayer(glass, numbered("T32_Juice_Glass", n), Vec2(0, 0), 1, kJuice, false);
         juiceGlasses[k] = glass;

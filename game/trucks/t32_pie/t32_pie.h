@@ -22,9 +22,14 @@ class QorT32_Pie : public KitchenScene<QorT32_Pie, QorT32_Cfg> {
 public:
     void setupJuice();
     void setupCupCake();
+    void startCupcakeOven();
+    void registerCupCake();
     void setupMisalPav();
     void setupPancake();
+    void startPancakePan();
+    void registerPancake();
     void setupPie();
+    void startPieOven();
     // One pot run while a glass is empty and the pot idle.
     void JuiceAction();
     // One bubble that bursts on a misal stove.

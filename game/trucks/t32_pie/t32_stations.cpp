@@ -18,6 +18,7 @@
 #include "trucks/t32_pie/t32_cfg.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_pie.h"
+#include "trucks/t32_pie/t32_station_ids.h"
 
 using namespace engine;
 using namespace t32parts;
@@ -68,7 +69,8 @@ void QorT32_Pie::setupPancake() {
         griller->setPosition(Vec2(957, -109));
         playArea->addChild(griller, 12);
     }
-    pancakePan = stationSprite(playArea, "T32_Pancake_Pan1.png", kPanAt, 12, 0, 8);
+    pancakePan =
+        stationSprite(playArea, "T32_Pancake_Pan1.png", kPanAt, 12, 0, t32station::kPancakePan);
     const std::vector<MSSprite*> pan = stackLayers(pancakePan, "T32_Pancake_Pan", 2, 5);
     tagged(pan[1], slot::kRaw);
     tagged(pan[2], slot::kCooked);
@@ -97,7 +99,7 @@ void QorT32_Pie::setupPancake() {
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* plate = stationSprite(playArea, "T32_Pancake_Plate1.png", plateAt[i], 9 - i, i,
-                                        9 + i, plateScale[i]);
+                                        t32station::kPancakePlate1 + i, plateScale[i]);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pancake_Plate", 2, 7);
         for (int n = 3; n <= 7; ++n) {
             tagged(parts[n - 2], kPancake);
@@ -108,6 +110,13 @@ void QorT32_Pie::setupPancake() {
     lockSlotsAbove(pancakePlates, cfg(), 7);
     pancakeSprites = {pancakePan, pancakePlates[0], pancakePlates[1], pancakePlates[2]};
 
+    startPancakePan();
+    registerPancake();
+}
+
+// What a batch of the pan does: its looks and the pancakes it puts on every
+// free plate.
+void QorT32_Pie::startPancakePan() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { pancakeRun(t); };
     hooks.fillDish = [this](MSSprite* plate) {
@@ -136,8 +145,11 @@ void QorT32_Pie::setupPancake() {
     BatchOptions options;
     options.openHoldersOnly = true;
     pancakeLine = BatchMachine(this, cfg(), 7, pancakePan, pancakePlates, hooks, options);
+}
 
-    Station panStation{StationRole::Machine, {pancakePan}, 7};
+// The pancake pan's and plates' stations, as the registry keeps them.
+void QorT32_Pie::registerPancake() {
+    Station panStation{.role = StationRole::Machine, .slots = {pancakePan}, .item = 7};
     panStation.targets = rowOf(pancakePlates);
     panStation.reset = SlotReset::StateOnly;
     panStation.barScale = 1.0f;
@@ -205,7 +217,8 @@ void QorT32_Pie::pancakeRun(float t) {
 
 void QorT32_Pie::setupCupCake() {
     if (!owned(509)) return;
-    cupcakeOven = stationSprite(playArea, "T32_Cupcake_Oven1.png", Vec2(157, 62), 3, 0, 12);
+    cupcakeOven = stationSprite(playArea, "T32_Cupcake_Oven1.png", Vec2(157, 62), 3, 0,
+                                t32station::kCupcakeOven);
     const std::vector<MSSprite*> oven = stackLayers(cupcakeOven, "T32_Cupcake_Oven", 2, 3);
     tagged(oven[0], slot::kRaw);
     tagged(oven[1], slot::kCooked);
@@ -218,8 +231,8 @@ void QorT32_Pie::setupCupCake() {
 
     const Vec2 plateAt[3] = {Vec2(78, 172), Vec2(195, 174), Vec2(130, 231)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate =
-            stationSprite(playArea, "T32_Cupcake_Plate1.png", plateAt[i], 12 - i, i, 14 + i);
+        MSSprite* plate = stationSprite(playArea, "T32_Cupcake_Plate1.png", plateAt[i], 12 - i, i,
+                                        t32station::kCupcakePlate1 + i);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Cupcake_Plate", 2, 5);
         for (int n = 2; n <= 4; ++n) tagged(parts[n - 2], kCupcake);
         parts[2]->setName("Effect");
@@ -227,11 +240,18 @@ void QorT32_Pie::setupCupCake() {
         cupcakePlates[i] = plate;
     }
     lockSlotsAbove(cupcakePlates, cfg(), 10);
-    cupcakeTopping =
-        storageSprite(playArea, cfg(), "T32_Cupcake_Topping", 10, Vec2(386, 49), 3, 13, 15);
+    cupcakeTopping = storageSprite(playArea, cfg(), "T32_Cupcake_Topping", 10, Vec2(386, 49), 3,
+                                   t32station::kCupcakeTopping, 15);
     cupcakeSprites = {cupcakeOven, cupcakeTopping, cupcakePlates[0], cupcakePlates[1],
                       cupcakePlates[2]};
 
+    startCupcakeOven();
+    registerCupCake();
+}
+
+// What a bake of the oven does: its looks and the cupcakes it puts on every
+// free plate.
+void QorT32_Pie::startCupcakeOven() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { cupcakeRun(t); };
     hooks.fillDish = [this](MSSprite* plate) {
@@ -270,8 +290,11 @@ void QorT32_Pie::setupCupCake() {
     BatchOptions options;
     options.openHoldersOnly = true;
     cupcakeLine = BatchMachine(this, cfg(), 10, cupcakeOven, cupcakePlates, hooks, options);
+}
 
-    Station ovenStation{StationRole::Machine, {cupcakeOven}, 10};
+// The cupcake oven's, topping's and plates' stations, as the registry keeps them.
+void QorT32_Pie::registerCupCake() {
+    Station ovenStation{.role = StationRole::Machine, .slots = {cupcakeOven}, .item = 10};
     ovenStation.targets = rowOf(cupcakePlates);
     ovenStation.reset = SlotReset::StateOnly;
     ovenStation.barScale = 1.0f;

@@ -1,6 +1,7 @@
 // The pie truck's three lessons: a pie for the first customer, a pancake and
 // a juice for the next two; a misal; a chocolate cupcake.
 #include "trucks/t32_pie/t32_pie.h"
+#include "trucks/t32_pie/t32_station_ids.h"
 
 void QorT32_Pie::buildTutorials() {
     using F = TutorialRow::First;
@@ -12,25 +13,25 @@ void QorT32_Pie::buildTutorials() {
     // clang-format off
     scripts = {
         {501, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 17, .target = at(&pieRawStorage), .scale = 0.9f, .showMessage = true, .message = pie, .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = t32station::kRawPie, .target = at(&pieRawStorage), .scale = 0.9f, .showMessage = true, .message = pie, .highlightSeat = 0},
             {.target = at(&pieOvenSlots[0]), .showHand = false, .showCircle = false},
-            {.hintIdentity = 20, .target = at(&pieOvenSlots[0])},
-            {.hintIdentity = 23, .target = at(&piePlates[0]), .message = "", .title = "", .highlightSeat = 0},
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 8, .target = at(&pancakePan), .scale = 0.9f, .showMessage = true, .message = pancake, .highlightSeat = 3},
+            {.hintIdentity = t32station::kOvenShelf1, .target = at(&pieOvenSlots[0])},
+            {.hintIdentity = t32station::kPiePlate1, .target = at(&piePlates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t32station::kPancakePan, .target = at(&pancakePan), .scale = 0.9f, .showMessage = true, .message = pancake, .highlightSeat = 3},
             {.target = at(&pancakePan), .showHand = false, .showCircle = false},
-            {.hintIdentity = 9, .target = at(&pancakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
-            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 5, .target = at(&juiceGlasses[0]), .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = t32station::kPancakePlate1, .target = at(&pancakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = t32station::kGlass1, .target = at(&juiceGlasses[0]), .message = "", .title = "", .highlightSeat = 2},
         }},
         {507, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 26, .target = at(&misalRawStorage), .showMessage = true, .message = misal, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t32station::kRawMisal, .target = at(&misalRawStorage), .showMessage = true, .message = misal, .highlightSeat = 3},
             {.target = at(&misalStoves[0]), .offsetY = 60, .showHand = false, .showCircle = false},
-            {.hintIdentity = 28, .target = at(&misalStoves[0]), .offsetY = 60},
-            {.hintIdentity = 31, .target = at(&misalPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t32station::kStove1, .target = at(&misalStoves[0]), .offsetY = 60},
+            {.hintIdentity = t32station::kMisalPlate1, .target = at(&misalPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {509, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 12, .target = at(&cupcakeOven), .offsetY = -10, .showMessage = true, .message = cupcake, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t32station::kCupcakeOven, .target = at(&cupcakeOven), .offsetY = -10, .showMessage = true, .message = cupcake, .highlightSeat = 3},
             {.target = at(&cupcakeOven), .offsetY = -10, .showHand = false, .showCircle = false},
-            {.hintIdentity = 14, .target = at(&cupcakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t32station::kCupcakePlate1, .target = at(&cupcakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
     };
     // clang-format on

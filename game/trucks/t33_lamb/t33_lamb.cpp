@@ -13,6 +13,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t33_lamb/t33_cfg.h"
 #include "trucks/t33_lamb/t33_kitchen_parts.h"
+#include "trucks/t33_lamb/t33_station_ids.h"
 
 using namespace engine;
 using namespace t33parts;
@@ -53,12 +54,12 @@ static_assert(std::string_view(kDecorations[kRightLight].picture) ==
               "QorT33_BGDecor_RightLight0.png");
 
 constexpr int kMixerZ = 5;  // the play area's base z (2) + 3
-const SpriteRowSpec kGlasses{"QorT33_JCGlass0.png",
-                             {Vec2(127, 243), Vec2(163, 306), Vec2(198, 360)},
-                             {1.0f, 0.9f, 0.8f},
-                             33,
-                             {4, 3, 2},
-                             4};
+const SpriteRowSpec kGlasses{.picture = "QorT33_JCGlass0.png",
+                             .at = {Vec2(127, 243), Vec2(163, 306), Vec2(198, 360)},
+                             .scale = {1.0f, 0.9f, 0.8f},
+                             .firstIdentity = t33station::kGlass1,
+                             .z = {4, 3, 2},
+                             .item = 4};
 constexpr DishLayer kGlassLayers[] = {{1, kJuice, 0, {0.59f, 0.25f}},
                                       {2, kJuice, 0, {0.59f, 0.25f}},
                                       {3, kJuice, 0, {0.59f, 0.25f}},
@@ -80,9 +81,10 @@ std::vector<std::string> QorT33_Lamb::truckSounds() const {
 std::span<const DecorRow> QorT33_Lamb::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT33_Lamb::barPositions() const {
-    return {{7, {815, 178}},  {8, {791, 256}},   {9, {770, 335}},
-            {16, {435, 122}}, {18, {191, 180}},  {19, {221, 262}},
-            {20, {252, 328}}, {28, {1008, 185}}, {32, {60, 161}}};
+    using namespace t33station;
+    return {{kFryer1, {815, 178}},    {kFryer2, {791, 256}},      {kFryer3, {770, 335}},
+            {kEggBoiler, {435, 122}}, {kGrill1, {191, 180}},      {kGrill2, {221, 262}},
+            {kGrill3, {252, 328}},    {kWaffleOven, {1008, 185}}, {kJuiceMixer, {60, 161}}};
 }
 
 void QorT33_Lamb::buildStations() {
@@ -100,7 +102,8 @@ std::vector<std::vector<MSSprite*>> QorT33_Lamb::tapOrder() const {
 
 void QorT33_Lamb::setUpJuice() {
     if (!owned(505)) return;
-    juiceMixer = stationSprite(playArea, "QorT33_JCMixer0.png", Vec2(85, 2), kMixerZ, 0, 32);
+    juiceMixer = stationSprite(playArea, "QorT33_JCMixer0.png", Vec2(85, 2), kMixerZ, 0,
+                               t33station::kJuiceMixer);
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0));
     for (int n = 1; n <= 4; ++n)
         cornerLayer(juiceMixer, numbered("QorT33_JCMixer", n), n >= 2 ? 2 : 0, slot::kKeep);

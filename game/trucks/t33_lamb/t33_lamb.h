@@ -48,9 +48,16 @@ private:
 
     void setUpJuice();
     void setUpLamb();
+    void startLambGrill();
+    void registerLamb();
     void setUpEgg();
+    void startEggBoiler();
     void setUpWaffle();
+    void startWaffleOven();
+    void registerWaffle();
     void setUpCP();
+    void startPakoraFryers();
+    void registerPakora();
     void fillGlass(MSSprite* glass);
 
     // Kiwi juice.

@@ -20,6 +20,7 @@
 #include "trucks/t33_lamb/t33_cfg.h"
 #include "trucks/t33_lamb/t33_kitchen_parts.h"
 #include "trucks/t33_lamb/t33_lamb.h"
+#include "trucks/t33_lamb/t33_station_ids.h"
 
 using namespace engine;
 using namespace t33parts;
@@ -28,18 +29,18 @@ namespace {
 
 constexpr int kFire = 1207;
 const Vec2 kGrillAt[3] = {Vec2(244, 175), Vec2(274, 254), Vec2(300, 319)};
-const SpriteRowSpec kGrills{"QorT33_LambGrill.png",
-                            {kGrillAt[0], kGrillAt[1], kGrillAt[2]},
-                            {1.0f, 0.9f, 0.8f},
-                            18,
-                            {5, 4, 3},
-                            1};
-const SpriteRowSpec kLambPlates{"QorT33_LambPlate0.png",
-                                {Vec2(572, 168), Vec2(570, 253), Vec2(568, 332)},
-                                {1.0f, 0.9f, 0.8f},
-                                21,
-                                {4, 3, 2},
-                                6};
+const SpriteRowSpec kGrills{.picture = "QorT33_LambGrill.png",
+                            .at = {kGrillAt[0], kGrillAt[1], kGrillAt[2]},
+                            .scale = {1.0f, 0.9f, 0.8f},
+                            .firstIdentity = t33station::kGrill1,
+                            .z = {5, 4, 3},
+                            .item = 1};
+const SpriteRowSpec kLambPlates{.picture = "QorT33_LambPlate0.png",
+                                .at = {Vec2(572, 168), Vec2(570, 253), Vec2(568, 332)},
+                                .scale = {1.0f, 0.9f, 0.8f},
+                                .firstIdentity = t33station::kLambPlate1,
+                                .z = {4, 3, 2},
+                                .item = 6};
 constexpr DishLayer kLambPlateLayers[] = {{1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg, 0, kFootPivot},
                                           {3, kEgg, 0, kFootPivot},     {4, kVeg, 0, kFootPivot},
                                           {5, kVeg, 0, kFootPivot},     {6, kVeg, 0, kFootPivot},
@@ -50,9 +51,11 @@ const Vec2 kHolderAt[4] = {Vec2(60, 136), Vec2(93, 121), Vec2(31, 115), Vec2(63,
 
 void QorT33_Lamb::setUpLamb() {
     if (!owned(501)) return;
-    lambRawStorage = storageOf(cfg(), "QorT33_LambRaw", 5, Vec2(229, 65), 1, 13, -1, {1, 2});
+    lambRawStorage =
+        storageOf(cfg(), "QorT33_LambRaw", 5, Vec2(229, 65), 1, t33station::kRawLamb, -1, {1, 2});
     setUpEgg();
-    lambVegStorage = storageOf(cfg(), "QorT33_LambVeg", 5, Vec2(435, 325), 2, 14, 13);
+    lambVegStorage =
+        storageOf(cfg(), "QorT33_LambVeg", 5, Vec2(435, 325), 2, t33station::kLambVeg, 13);
 
     MSSprite* base = createTPSprite(playArea, "QorT33_LambGrillBase0.png", Vec2(267, 237), 2);
     layerOn(base, "QorT33_LambGrillBase1.png");
@@ -85,6 +88,21 @@ void QorT33_Lamb::setUpLamb() {
     }
     lambPlates = spriteRow(kLambPlates, "QorT33_LambPlate", kLambPlateLayers);
 
+    startLambGrill();
+    registerLamb();
+    for (int k = 0; k < 3; ++k) {
+        const bool open = isUsable(lambGrills[k]);
+        lambGrillLocks[k]->setVisible(!open);
+        if (open)
+            for (ParticleSystem* p : fires[k]) p->resetSystem();
+    }
+    if (cfg()->getItemDetails(1).level < 1) base->setVisible(false);
+    lambTapList = {lambRawStorage, lambVegStorage, eggRawStorage, eggBowl,       lambGrills[0],
+                   lambGrills[1],  lambGrills[2],  lambPlates[0], lambPlates[1], lambPlates[2]};
+}
+
+// What the grill does as the lamb cooks, and how it goes onto a plate.
+void QorT33_Lamb::startLambGrill() {
     SlotCooker::Hooks hooks;
     hooks.cookSound = "bbq fire_truck 13.mp3";
     hooks.onStart = [](MSSprite* grill, float t, float, bool) {
@@ -136,8 +154,12 @@ void QorT33_Lamb::setUpLamb() {
         return lamb ? burntPiece(lamb, slot::kBurnt) : grill;
     };
     grillPlating = Plating(this, plating);
+}
 
-    Station storage = feedingStorage(this, lambRawStorage, 18, &grillLine, jumps(0.05f));
+// The lamb line's stations, as the registry keeps them.
+void QorT33_Lamb::registerLamb() {
+    Station storage =
+        feedingStorage(this, lambRawStorage, t33station::kGrill1, &grillLine, jumps(0.05f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The asparagus's last three pieces pop in 0.1 s apart; its first takes
@@ -179,26 +201,18 @@ void QorT33_Lamb::setUpLamb() {
                dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
                        {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}),
                kLambPlates, lambPlates, cfg());
-    for (int k = 0; k < 3; ++k) {
-        const bool open = isUsable(lambGrills[k]);
-        lambGrillLocks[k]->setVisible(!open);
-        if (open)
-            for (ParticleSystem* p : fires[k]) p->resetSystem();
-    }
-    if (cfg()->getItemDetails(1).level < 1) base->setVisible(false);
-    lambTapList = {lambRawStorage, lambVegStorage, eggRawStorage, eggBowl,       lambGrills[0],
-                   lambGrills[1],  lambGrills[2],  lambPlates[0], lambPlates[1], lambPlates[2]};
 }
 
 // --- The egg boiler --------------------------------------------------------------
 
 void QorT33_Lamb::setUpEgg() {
-    eggRawStorage =
-        storageOf(cfg(), "QorT33_LambEggRaw", 10, Vec2(363, 76), 1, 15, 9, {2, 4, 6, 8, 10});
+    eggRawStorage = storageOf(cfg(), "QorT33_LambEggRaw", 10, Vec2(363, 76), 1, t33station::kRawEgg,
+                              9, {2, 4, 6, 8, 10});
     MSSprite* stove = createTPSprite(playArea, "QorT33_LambEggBoilerStove.png", Vec2(495, -22), 2);
     stove->setAnchorPoint(Vec2(0.5f, 0));
 
-    eggBoiler = stationSprite(playArea, "QorT33_LambEggBoiler0.png", Vec2(495, -22), 6, 0, 16);
+    eggBoiler = stationSprite(playArea, "QorT33_LambEggBoiler0.png", Vec2(495, -22), 6, 0,
+                              t33station::kEggBoiler);
     eggBoiler->setAnchorPoint(Vec2(0.5f, 0));
     cornerLayer(eggBoiler, "QorT33_LambEggBoiler1.png", 3, slot::kKeep);
     MSSprite* lid = cornerLayer(eggBoiler, "QorT33_LambEggBoiler2.png", 3, slot::kKeep);
@@ -219,11 +233,23 @@ void QorT33_Lamb::setUpEgg() {
             emitter(eggBoiler, SteamPlistData, Vec2(60, 121), 2, 0.8f, slot::kSteam, false))
         steam->setScale(0.8f);
 
-    eggBowl = stationSprite(playArea, "QorT33_LambEggBowl0.png", Vec2(416, 236), 3, 0, 17);
+    eggBowl = stationSprite(playArea, "QorT33_LambEggBowl0.png", Vec2(416, 236), 3, 0,
+                            t33station::kEggBowl);
     for (int n = 1; n <= 3; ++n)
         eggBowlEggs[n - 1] = cornerLayer(eggBowl, numbered("QorT33_LambEggBowl", n), Vec2(0, 0),
                                          4 - n, -1, false, Vec2(0.5f, 0));
 
+    startEggBoiler();
+    if (cfg()->getItemDetails(9).level < 1) {
+        for (MSSprite* s : {eggRawStorage, eggBoiler, eggBowl}) lockStation(s);
+        stove->setVisible(false);
+    } else {
+        water->runAction(frameLoop("QorT33_LambEggBoilerWaterAnim", 0, 10, 0.08f));
+    }
+}
+
+// The boiled eggs' bowl and the boiler that fills it, registered together.
+void QorT33_Lamb::startEggBoiler() {
     // A boiled egg drops into the bowl; one topping takes the first.
     StockBuffer::Hooks bowlLook;
     bowlLook.show = [this](MSSprite* egg) {
@@ -294,10 +320,4 @@ void QorT33_Lamb::setUpEgg() {
                      for (Node* holder : b->getChildren())
                          forChildren(holder, slot::kRaw, [](Node* egg) { egg->setVisible(false); });
                  });
-    if (cfg()->getItemDetails(9).level < 1) {
-        for (MSSprite* s : {eggRawStorage, eggBoiler, eggBowl}) lockStation(s);
-        stove->setVisible(false);
-    } else {
-        water->runAction(frameLoop("QorT33_LambEggBoilerWaterAnim", 0, 10, 0.08f));
-    }
 }

@@ -16,6 +16,7 @@
 #include "trucks/t33_lamb/t33_cfg.h"
 #include "trucks/t33_lamb/t33_kitchen_parts.h"
 #include "trucks/t33_lamb/t33_lamb.h"
+#include "trucks/t33_lamb/t33_station_ids.h"
 
 using namespace engine;
 using namespace t33parts;
@@ -25,18 +26,18 @@ namespace {
 constexpr int kIdleBubbles = 1207, kBubbles = 1208;
 const Vec2 kPieceAt[3] = {Vec2(76, 55), Vec2(60, 34), Vec2(96, 32)};
 const Vec2 kOilAt(75, 44);
-const SpriteRowSpec kFryers{"QorT33_CPFryer0.png",
-                            {Vec2(868, 168), Vec2(838, 251), Vec2(811, 322)},
-                            {1.0f, 0.9f, 0.8f},
-                            7,
-                            {2, 3, 4},
-                            3};
-const SpriteRowSpec kCPPlates{"QorT33_CPPlate0.png",
-                              {Vec2(721, 183), Vec2(706, 267), Vec2(693, 338)},
-                              {1.0f, 0.9f, 0.8f},
-                              10,
-                              {4, 3, 2},
-                              5};
+const SpriteRowSpec kFryers{.picture = "QorT33_CPFryer0.png",
+                            .at = {Vec2(868, 168), Vec2(838, 251), Vec2(811, 322)},
+                            .scale = {1.0f, 0.9f, 0.8f},
+                            .firstIdentity = t33station::kFryer1,
+                            .z = {2, 3, 4},
+                            .item = 3};
+const SpriteRowSpec kCPPlates{.picture = "QorT33_CPPlate0.png",
+                              .at = {Vec2(721, 183), Vec2(706, 267), Vec2(693, 338)},
+                              .scale = {1.0f, 0.9f, 0.8f},
+                              .firstIdentity = t33station::kPakoraPlate1,
+                              .z = {4, 3, 2},
+                              .item = 5};
 constexpr DishLayer kCPPlateLayers[] = {
     {1, slot::kKeep, 2, kFootPivot}, {2, slot::kKeep, 2, kFootPivot},
     {3, slot::kKeep, 4, kFootPivot}, {4, kCabbage, 0, kFootPivot},
@@ -44,12 +45,12 @@ constexpr DishLayer kCPPlateLayers[] = {
     {7, kPakora, 1, kFootPivot},     {8, kPakora, 0, kFootPivot},
     {9, kPakora, 0, kFootPivot},     {10, kPakora, 0, kFootPivot},
     {11, kSauce, 3, {0.2f, 0.42f}}};
-const SpriteRowSpec kWafflePlates{"QorT33_WafflePlate0.png",
-                                  {Vec2(1011, 230), Vec2(938, 253), Vec2(973, 308)},
-                                  {1.0f, 1.0f, 1.0f},
-                                  29,
-                                  {4, 3, 2},
-                                  12};
+const SpriteRowSpec kWafflePlates{.picture = "QorT33_WafflePlate0.png",
+                                  .at = {Vec2(1011, 230), Vec2(938, 253), Vec2(973, 308)},
+                                  .scale = {1.0f, 1.0f, 1.0f},
+                                  .firstIdentity = t33station::kWafflePlate1,
+                                  .z = {4, 3, 2},
+                                  .item = 12};
 constexpr DishLayer kWafflePlateLayers[] = {{1, slot::kKeep, 1, kFootPivot},
                                             {2, kWaffle, 0, kFootPivot},
                                             {3, kWaffle, 0, kFootPivot},
@@ -96,11 +97,14 @@ void sauceOn(MSSprite* plate) {
 
 void QorT33_Lamb::setUpCP() {
     if (!owned(506)) return;
-    cpRawStorage = storageOf(cfg(), "QorT33_CPRaw", 8, Vec2(841, 60), 1, 4, -1, {1, 2, 3});
-    cpSauce = stationSprite(playArea, "QorT33_CPSauce.png", Vec2(733, 71), 2, 0, 5);
+    cpRawStorage = storageOf(cfg(), "QorT33_CPRaw", 8, Vec2(841, 60), 1, t33station::kRawPakora, -1,
+                             {1, 2, 3});
+    cpSauce = stationSprite(playArea, "QorT33_CPSauce.png", Vec2(733, 71), 2, 0,
+                            t33station::kPakoraSauce);
     cpSauce->setIsItemReady(true);
     if (cfg()->getItemDetails(10).level < 1) lockStation(cpSauce);
-    cpCabbage = storageOf(cfg(), "QorT33_CPCabbage", 7, Vec2(613, 65), 5, 6, 14, {1});
+    cpCabbage = storageOf(cfg(), "QorT33_CPCabbage", 7, Vec2(613, 65), 5,
+                          t33station::kPakoraCabbage, 14, {1});
 
     cpFryers = spriteRow(kFryers);
     for (MSSprite* fryer : cpFryers) {
@@ -126,6 +130,12 @@ void QorT33_Lamb::setUpCP() {
     }
     cpPlates = spriteRow(kCPPlates, "QorT33_CPPlate", kCPPlateLayers);
 
+    startPakoraFryers();
+    registerPakora();
+}
+
+// What the fryers do as the pakora fries, and how it goes onto a plate.
+void QorT33_Lamb::startPakoraFryers() {
     SlotCooker::Hooks hooks;
     hooks.cookSound = "deep fry_truck 1.mp3";
     hooks.onStart = [](MSSprite* fryer, float t, float, bool) {
@@ -190,8 +200,12 @@ void QorT33_Lamb::setUpCP() {
         p.burntFood = [](MSSprite* fryer) { return basketOf(fryer); };
         fryerPlating = Plating(this, p);
     }
+}
 
-    Station storage = feedingStorage(this, cpRawStorage, 7, &fryerLine, jumps(0.04f));
+// The crispy pakora line's stations, as the registry keeps them.
+void QorT33_Lamb::registerPakora() {
+    Station storage =
+        feedingStorage(this, cpRawStorage, t33station::kFryer1, &fryerLine, jumps(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The bottle itself would jump only while it runs no action, and the
@@ -236,7 +250,8 @@ void QorT33_Lamb::setUpCP() {
 void QorT33_Lamb::setUpWaffle() {
     if (!owned(510)) return;
     createTPSprite(playArea, "QorT33_WaffleRawCloth.png", Vec2(983, 94), 1);
-    waffleOven = stationSprite(playArea, "QorT33_WaffleOven0.png", Vec2(965, 185), 1, 1, 28);
+    waffleOven = stationSprite(playArea, "QorT33_WaffleOven0.png", Vec2(965, 185), 1, 1,
+                               t33station::kWaffleOven);
     layerOn(waffleOven, "QorT33_WaffleOven1.png", 3, slot::kKeep);
     MSSprite* door = layerOn(waffleOven, "QorT33_WaffleOven_DoorOpen.png", 3, slot::kKeep);
     door->setName("Door");
@@ -246,11 +261,18 @@ void QorT33_Lamb::setUpWaffle() {
     layerOn(waffleOven, "QorT33_WaffleInOven_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
     emitter(waffleOven, SteamPlistData, Vec2(85, 29), 1, 1, slot::kSteam, false);
     emitter(waffleOven, BurnPlistData, Vec2(85, 29), 1, 1, slot::kSmoke, false);
-    waffleRawStorage = storageOf(cfg(), "QorT33_WaffleRaw", 8, Vec2(1013, 58), 1, 27, -1, {1});
+    waffleRawStorage =
+        storageOf(cfg(), "QorT33_WaffleRaw", 8, Vec2(1013, 58), 1, t33station::kRawWaffle, -1, {1});
     createTPSprite(playArea, "QorT33_BaseOvenUp.png", Vec2(911, 76), 1);
     wafflePlates = spriteRow(kWafflePlates, "QorT33_WafflePlate", kWafflePlateLayers);
     for (MSSprite* plate : wafflePlates) plate->setAnchorPoint(Vec2(0.5f, 0));
 
+    startWaffleOven();
+    registerWaffle();
+}
+
+// What the oven does as a waffle bakes, and how it goes onto a plate.
+void QorT33_Lamb::startWaffleOven() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* oven, float t, float, bool) {
         restartParticles(oven, slot::kSteam);
@@ -317,8 +339,12 @@ void QorT33_Lamb::setUpWaffle() {
                                                       ScaleTo::create(0.1f, 1.15f * s, 0.85f * s),
                                                       ScaleTo::create(0.1f, s)));
                 }));
+}
 
-    stations.add(feedingStorage(this, waffleRawStorage, 28, &ovenLine, jumps(0.02f)));
+// The waffle line's stations, as the registry keeps them.
+void QorT33_Lamb::registerWaffle() {
+    stations.add(
+        feedingStorage(this, waffleRawStorage, t33station::kWaffleOven, &ovenLine, jumps(0.02f)));
     Station oven = cookerRow(this, {waffleOven}, 12, wafflePlates, kWaffle, &ovenPlating);
     oven.barScale = 1.0f;
     oven.afterReset = [](MSSprite* o) {

@@ -14,6 +14,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t34_burger/t34_cfg.h"
 #include "trucks/t34_burger/t34_kitchen_parts.h"
+#include "trucks/t34_burger/t34_station_ids.h"
 
 using namespace engine;
 using namespace t34parts;
@@ -30,19 +31,19 @@ constexpr DecorRow kDecorations[] = {
     {"QorT34_Base2.png", kOnPlayArea, {568, 320}, 2},
 };
 
-const SpriteRowSpec kBowls{"QorT34_SoupGlass0.png",
-                           {Vec2(107, 298), Vec2(210, 317), Vec2(154, 375)},
-                           {0.95f, 0.95f, 0.9f},
-                           5,
-                           {4, 3, 2},
-                           8};
+const SpriteRowSpec kBowls{.picture = "QorT34_SoupGlass0.png",
+                           .at = {Vec2(107, 298), Vec2(210, 317), Vec2(154, 375)},
+                           .scale = {0.95f, 0.95f, 0.9f},
+                           .firstIdentity = t34station::kBowl1,
+                           .z = {4, 3, 2},
+                           .item = 8};
 constexpr DishLayer kBowlLayers[] = {{1, kMocktail}, {2, kMocktail}, {3, kLemon}, {4, kLemon}};
-const SpriteRowSpec kChurrosPlates{"QorT34_ChurrosPlate0.png",
-                                   {Vec2(948, 243), Vec2(993, 315), Vec2(904, 342)},
-                                   {1.0f, 0.95f, 0.9f},
-                                   33,
-                                   {4, 3, 2},
-                                   11};
+const SpriteRowSpec kChurrosPlates{.picture = "QorT34_ChurrosPlate0.png",
+                                   .at = {Vec2(948, 243), Vec2(993, 315), Vec2(904, 342)},
+                                   .scale = {1.0f, 0.95f, 0.9f},
+                                   .firstIdentity = t34station::kChurrosPlate1,
+                                   .z = {4, 3, 2},
+                                   .item = 11};
 constexpr DishLayer kChurrosLayers[] = {{1, kChurros},
                                         {2, kChurros},
                                         {3, kCream, 0, {0.9f, 0.9f}},
@@ -111,9 +112,10 @@ std::vector<std::string> QorT34_Burger::truckSounds() const {
 std::span<const DecorRow> QorT34_Burger::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT34_Burger::barPositions() const {
-    return {{4, {157, 123}},  {13, {834, 31}},  {15, {908, 164}},
-            {16, {870, 261}}, {17, {837, 342}}, {24, {326, 172}},
-            {25, {355, 261}}, {26, {381, 332}}, {30, {1002, 53}}};
+    using namespace t34station;
+    return {{kSoupPot, {157, 123}},  {kBreadOven, {834, 31}}, {kPan1, {908, 164}},
+            {kPan2, {870, 261}},     {kPan3, {837, 342}},     {kSteamer1, {326, 172}},
+            {kSteamer2, {355, 261}}, {kSteamer3, {381, 332}}, {kChurrosFryer, {1002, 53}}};
 }
 
 void QorT34_Burger::buildStations() {
@@ -131,7 +133,8 @@ std::vector<std::vector<MSSprite*>> QorT34_Burger::tapOrder() const {
 
 void QorT34_Burger::setUpSoup() {
     if (!owned(509)) return;
-    soupPot = stationSprite(playArea, "QorT34_SoupPot0.png", Vec2(90, 97), 6, 0, 4);
+    soupPot =
+        stationSprite(playArea, "QorT34_SoupPot0.png", Vec2(90, 97), 6, 0, t34station::kSoupPot);
     std::array<MSSprite*, 5> overlays{};
     for (int n = 1; n <= 5; ++n)
         overlays[n - 1] = layerOn(soupPot, numbered("QorT34_SoupPot", n), 2, slot::kKeep);
@@ -155,8 +158,16 @@ void QorT34_Burger::setUpSoup() {
     stream->setName("Stream");
 
     bowls = spriteRow(kBowls, "QorT34_SoupGlass", kBowlLayers);
-    lemonStorage = storageOf(cfg(), "QorT34_SoupLemon", 8, Vec2(137, 215), 5, 8, 17);
+    lemonStorage =
+        storageOf(cfg(), "QorT34_SoupLemon", 8, Vec2(137, 215), 5, t34station::kLemon, 17);
 
+    startSoupPot();
+    registerSoup();
+}
+
+// What a brew of the pot does: its looks and the mocktail it pours into
+// every free bowl.
+void QorT34_Burger::startSoupPot() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         nextHintStep();
@@ -209,7 +220,11 @@ void QorT34_Burger::setUpSoup() {
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every bowl full is lost
     soupLine = BatchMachine(this, cfg(), 8, soupPot, bowls, hooks, options);
-    Station pot{StationRole::Machine, {soupPot}, 8};
+}
+
+// The soup pot's and bowls' stations, as the registry keeps them.
+void QorT34_Burger::registerSoup() {
+    Station pot{.role = StationRole::Machine, .slots = {soupPot}, .item = 8};
     pot.targets = rowOf(bowls);
     pot.reset = SlotReset::StateOnly;
     pot.barScale = 1.0f;
@@ -242,7 +257,8 @@ void QorT34_Burger::setUpSoup() {
 
 void QorT34_Burger::setUpChurros() {
     if (!owned(511)) return;
-    churrosFryer = stationSprite(playArea, "QorT34_ChurrosFryer0.png", Vec2(1060, 60), 7, 0, 30);
+    churrosFryer = stationSprite(playArea, "QorT34_ChurrosFryer0.png", Vec2(1060, 60), 7, 0,
+                                 t34station::kChurrosFryer);
     layerOn(churrosFryer, "QorT34_ChurrosFryer2.png", 2, slot::kKeep);
     MSSprite* oil = createTPSprite(churrosFryer, "QorT34_ChurrosFryer1.png", Vec2(72, 85), 0);
     oil->setTag(slot::kKeepShown);
@@ -254,10 +270,19 @@ void QorT34_Burger::setUpChurros() {
         idle->setName(kIdleOil);
     emitter(churrosFryer, "PJFFOilOnAction.plist", Vec2(70, 90), 1, 1, slot::kSmoke, false);
     emitter(churrosFryer, SteamPlistData, Vec2(78, 85), 1, 1, slot::kSteam, false);
-    chatniStorage = storageOf(cfg(), "QorT34_ChurrosSauce", 2, Vec2(980, 175), 6, 31, 16);
-    creamStorage = storageOf(cfg(), "QorT34_ChurrosCream", 2, Vec2(1087, 173), 6, 32, 18);
+    chatniStorage =
+        storageOf(cfg(), "QorT34_ChurrosSauce", 2, Vec2(980, 175), 6, t34station::kChatni, 16);
+    creamStorage =
+        storageOf(cfg(), "QorT34_ChurrosCream", 2, Vec2(1087, 173), 6, t34station::kCream, 18);
     churrosPlates = spriteRow(kChurrosPlates, "QorT34_ChurrosPlate", kChurrosLayers);
 
+    startChurrosFryer();
+    registerChurros();
+}
+
+// What a batch of the fryer does: its looks and the churros it puts on every
+// free plate.
+void QorT34_Burger::startChurrosFryer() {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float c) {
@@ -298,8 +323,11 @@ void QorT34_Burger::setUpChurros() {
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every plate full is lost
     churrosLine = BatchMachine(this, cfg(), 11, churrosFryer, churrosPlates, hooks, options);
+}
 
-    Station fryer{StationRole::Machine, {churrosFryer}, 11};
+// The churros line's stations, as the registry keeps them.
+void QorT34_Burger::registerChurros() {
+    Station fryer{.role = StationRole::Machine, .slots = {churrosFryer}, .item = 11};
     fryer.reset = SlotReset::StateOnly;
     fryer.barScale = 1.0f;
     // At rest the oil bubbles slowly, its bubbling started afresh, and holds

@@ -48,10 +48,19 @@ private:
     void buildTutorials() override;
 
     void setUpSoup();
+    void startSoupPot();
+    void registerSoup();
     void setUpTB();
+    void startTikkiPans();
+    void registerBurger();
     void setUpBread();
+    void startBreadOven();
     void setUpChurros();
+    void startChurrosFryer();
+    void registerChurros();
     void setUpSS();
+    void startSteamers();
+    void registerSandwich();
 
     // Mocktail.
     MSSprite* soupPot = nullptr;

@@ -16,6 +16,7 @@
 #include "trucks/t34_burger/t34_burger.h"
 #include "trucks/t34_burger/t34_cfg.h"
 #include "trucks/t34_burger/t34_kitchen_parts.h"
+#include "trucks/t34_burger/t34_station_ids.h"
 
 using namespace engine;
 using namespace t34parts;
@@ -23,33 +24,33 @@ using namespace t34parts;
 namespace {
 
 constexpr int kGlow = 1208;
-const SpriteRowSpec kPans{"QorT34_BurgerPan0.png",
-                          {Vec2(836, 133), Vec2(808, 223), Vec2(781, 304)},
-                          {1.0f, 0.9f, 0.81f},
-                          15,
-                          {5, 4, 3},
-                          9};
-const SpriteRowSpec kBurgerPlates{"QorT34_BurgerPlate0.png",
-                                  {Vec2(563, 179), Vec2(566, 263), Vec2(566, 343)},
-                                  {1.0f, 0.9f, 0.82f},
-                                  18,
-                                  {4, 3, 2},
-                                  13};
+const SpriteRowSpec kPans{.picture = "QorT34_BurgerPan0.png",
+                          .at = {Vec2(836, 133), Vec2(808, 223), Vec2(781, 304)},
+                          .scale = {1.0f, 0.9f, 0.81f},
+                          .firstIdentity = t34station::kPan1,
+                          .z = {5, 4, 3},
+                          .item = 9};
+const SpriteRowSpec kBurgerPlates{.picture = "QorT34_BurgerPlate0.png",
+                                  .at = {Vec2(563, 179), Vec2(566, 263), Vec2(566, 343)},
+                                  .scale = {1.0f, 0.9f, 0.82f},
+                                  .firstIdentity = t34station::kBurgerPlate1,
+                                  .z = {4, 3, 2},
+                                  .item = 13};
 constexpr DishLayer kBurgerLayers[] = {
     {1, kTomato},   {2, kTomato},   {3, kTomato},   {4, kBun},    {5, kCucumber}, {6, kCucumber},
     {7, kCucumber}, {8, kCucumber}, {9, kCucumber}, {10, kTikki}, {11, kTopBun}};
-const SpriteRowSpec kSteamers{"QorT34_SS_Pan0.png",
-                              {Vec2(283, 175), Vec2(313, 256), Vec2(338, 331)},
-                              {1.0f, 0.9f, 0.8f},
-                              24,
-                              {4, 3, 2},
-                              10};
-const SpriteRowSpec kSandwichPlates{"QorT34_SS_Plate0.png",
-                                    {Vec2(415, 188), Vec2(430, 279), Vec2(443, 344)},
-                                    {1.0f, 0.9f, 0.8f},
-                                    27,
-                                    {4, 3, 2},
-                                    12};
+const SpriteRowSpec kSteamers{.picture = "QorT34_SS_Pan0.png",
+                              .at = {Vec2(283, 175), Vec2(313, 256), Vec2(338, 331)},
+                              .scale = {1.0f, 0.9f, 0.8f},
+                              .firstIdentity = t34station::kSteamer1,
+                              .z = {4, 3, 2},
+                              .item = 10};
+const SpriteRowSpec kSandwichPlates{.picture = "QorT34_SS_Plate0.png",
+                                    .at = {Vec2(415, 188), Vec2(430, 279), Vec2(443, 344)},
+                                    .scale = {1.0f, 0.9f, 0.8f},
+                                    .firstIdentity = t34station::kSandwichPlate1,
+                                    .z = {4, 3, 2},
+                                    .item = 12};
 constexpr DishLayer kSandwichLayers[] = {{1, kCabbage}, {2, kSandwich}, {3, kGrapes},
                                          {4, kGrapes},  {5, kGrapes},   {6, kGrapes},
                                          {7, kGrapes},  {8, kGrapes},   {9, slot::kKeep}};
@@ -100,9 +101,12 @@ void hidePanBubbles(MSSprite* pan) {
 
 void QorT34_Burger::setUpTB() {
     if (!owned(505)) return;
-    tikkiStorage = storageOf(cfg(), "QorT34_BurgerTikiRaw", 6, Vec2(915, 53), 1, 9, -1, {4, 6});
-    tomatoStorage = storageOf(cfg(), "QorT34_BurgerTomato", 7, Vec2(686, 327), 2, 10, 4);
-    cucumberStorage = storageOf(cfg(), "QorT34_BurgerCucumber", 6, Vec2(699, 252), 2, 11, 3);
+    tikkiStorage = storageOf(cfg(), "QorT34_BurgerTikiRaw", 6, Vec2(915, 53), 1,
+                             t34station::kRawTikki, -1, {4, 6});
+    tomatoStorage =
+        storageOf(cfg(), "QorT34_BurgerTomato", 7, Vec2(686, 327), 2, t34station::kTomato, 4);
+    cucumberStorage =
+        storageOf(cfg(), "QorT34_BurgerCucumber", 6, Vec2(699, 252), 2, t34station::kCucumber, 3);
     createTPSprite(playArea, "QorT34_Meat_Stove.png", Vec2(832, 229), 2);
 
     pans = spriteRow(kPans);
@@ -129,6 +133,12 @@ void QorT34_Burger::setUpTB() {
     cacheBubbleSplash(this, bubbleDelay);
     burgerPlates = spriteRow(kBurgerPlates, "QorT34_BurgerPlate", kBurgerLayers);
 
+    startTikkiPans();
+    registerBurger();
+}
+
+// What the pans do as a tikki fries, and how it goes onto a plate.
+void QorT34_Burger::startTikkiPans() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         const Vec2 rest = centreOf(pan) + Vec2(0, 17);
@@ -211,8 +221,12 @@ void QorT34_Burger::setUpTB() {
         TapEffect(plate);
     };
     panPlating = Plating(this, plating);
+}
 
-    Station storage = feedingStorage(this, tikkiStorage, 15, &panLine, piecesJump(0.02f));
+// The burger line's stations, as the registry keeps them.
+void QorT34_Burger::registerBurger() {
+    Station storage =
+        feedingStorage(this, tikkiStorage, t34station::kPan1, &panLine, piecesJump(0.02f));
     storage.startsOneSlot = true;
     stations.add(storage);
     setUpBread();
@@ -254,14 +268,16 @@ void QorT34_Burger::setUpTB() {
 // The bread oven bakes buns into the bread storage, started from the raw
 // bread; the bread storage puts a bun on the first empty plate.
 void QorT34_Burger::setUpBread() {
-    rawBreadStorage =
-        storageOf(cfg(), "QorT34_BurgerBreadRaw", 6, Vec2(616, 64), 1, 12, -1, {3, 6});
-    breadStorage = stationSprite(playArea, "QorT34_TB_BreadStorage0.png", Vec2(711, 170), 5, 0, 14);
+    rawBreadStorage = storageOf(cfg(), "QorT34_BurgerBreadRaw", 6, Vec2(616, 64), 1,
+                                t34station::kRawBread, -1, {3, 6});
+    breadStorage = stationSprite(playArea, "QorT34_TB_BreadStorage0.png", Vec2(711, 170), 5, 0,
+                                 t34station::kBreadStorage);
     cornerLayer(breadStorage, "QorT34_TB_BreadStorage1.png", 1, slot::kKeep)->setName("NotJump");
     for (int n = 0; n < 3; ++n)
         buns[n] =
             cornerLayer(breadStorage, numbered("QorT34_TB_Bread", n), Vec2(0, 0), 0, -1, false);
-    breadOven = stationSprite(playArea, "QorT34_BreadOven0.png", Vec2(769, 95), 1, 0, 13);
+    breadOven = stationSprite(playArea, "QorT34_BreadOven0.png", Vec2(769, 95), 1, 0,
+                              t34station::kBreadOven);
     cornerLayer(breadOven, "QorT34_BreadOven1.png", Vec2(0, 0), 0, slot::kRaw, false);
     cornerLayer(breadOven, "QorT34_BreadOven2.png", Vec2(0, 0), 0, slot::kCooked, false);
     const Size size = breadOven->getContentSize();
@@ -272,6 +288,11 @@ void QorT34_Burger::setUpBread() {
     layerOn(breadOven, "QorT34_BreadOven3.png", 1, slot::kKeep)->setName("Door");
     layerOn(breadOven, "QorT34_BreadOven4.png", 2, slot::kKeep);
 
+    startBreadOven();
+}
+
+// The baked buns' storage and the oven that fills it, registered together.
+void QorT34_Burger::startBreadOven() {
     StockBuffer::Hooks look;
     look.show = [this](MSSprite* bun) {
         if (!breadStorage->isVisible() || breadStorage->getOpacity() != 255) return;
@@ -359,9 +380,12 @@ void QorT34_Burger::setUpBread() {
 
 void QorT34_Burger::setUpSS() {
     if (!owned(501)) return;
-    rawSandwichStorage = storageOf(cfg(), "QorT34_SS_BreaRaw", 3, Vec2(218, 57), 6, 21, -1);
-    cabbageStorage = storageOf(cfg(), "QorT34_SS_Cabbage", 4, Vec2(344, 58), 1, 23, 0, {4});
-    grapesStorage = storageOf(cfg(), "QorT34_SS_Grapes", 8, Vec2(465, 55), 1, 22, 5, {8});
+    rawSandwichStorage =
+        storageOf(cfg(), "QorT34_SS_BreaRaw", 3, Vec2(218, 57), 6, t34station::kRawSandwich, -1);
+    cabbageStorage =
+        storageOf(cfg(), "QorT34_SS_Cabbage", 4, Vec2(344, 58), 1, t34station::kCabbage, 0, {4});
+    grapesStorage =
+        storageOf(cfg(), "QorT34_SS_Grapes", 8, Vec2(465, 55), 1, t34station::kGrapes, 5, {8});
     createTPSprite(playArea, "QorT34_SS_Stove.png", Vec2(301, 243), 2);
 
     steamers = spriteRow(kSteamers);
@@ -376,6 +400,12 @@ void QorT34_Burger::setUpSS() {
     }
     sandwichPlates = spriteRow(kSandwichPlates, "QorT34_SS_Plate", kSandwichLayers);
 
+    startSteamers();
+    registerSandwich();
+}
+
+// What the steamers do as a sandwich steams, and how it goes onto a plate.
+void QorT34_Burger::startSteamers() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float h, float, bool) {
         const float s = slot->getScale();
@@ -435,8 +465,12 @@ void QorT34_Burger::setUpSS() {
         sandwichPlates, [](MSSprite* plate, MSSprite*) { hopOnPart(plate, kSandwich, 0.03f); });
     plating.burntFood = [](MSSprite* slot) { return burntPiece(foodOf(slot), slot::kBurnt); };
     steamPlating = Plating(this, plating);
+}
 
-    Station storage = feedingStorage(this, rawSandwichStorage, 24, &steamLine, piecesJump(0.04f));
+// The sandwich line's stations, as the registry keeps them.
+void QorT34_Burger::registerSandwich() {
+    Station storage = feedingStorage(this, rawSandwichStorage, t34station::kSteamer1, &steamLine,
+                                     piecesJump(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(

@@ -17,6 +17,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t35_nachos/t35_cfg.h"
 #include "trucks/t35_nachos/t35_kitchen_parts.h"
+#include "trucks/t35_nachos/t35_station_ids.h"
 
 using namespace engine;
 using namespace t35parts;
@@ -55,19 +56,19 @@ static_assert(std::string_view(kDecorations[kBoard].picture) == "QorT35_RD_Board
 
 constexpr int kGlow = 1027, kIdleFront = 1026, kBakingFront = 1025;
 
-const SpriteRowSpec kPiePlates{"QorT35_Pie_Plate0.png",
-                               {Vec2(248, 163), Vec2(284, 254), Vec2(314, 335)},
-                               {1.0f, 0.9f, 0.8f},
-                               29,
-                               {5, 4, 3},
-                               7};
+const SpriteRowSpec kPiePlates{.picture = "QorT35_Pie_Plate0.png",
+                               .at = {Vec2(248, 163), Vec2(284, 254), Vec2(314, 335)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = t35station::kPiePlate1,
+                               .z = {5, 4, 3},
+                               .item = 7};
 constexpr DishLayer kPieLayers[] = {{1, kPie}};
-const SpriteRowSpec kGlasses{"QorT35_KiwiPunch_Glass_1.png",
-                             {Vec2(111, 218), Vec2(154, 287), Vec2(194, 357)},
-                             {1.0f, 0.93f, 0.88f},
-                             25,
-                             {6, 5, 4},
-                             1};
+const SpriteRowSpec kGlasses{.picture = "QorT35_KiwiPunch_Glass_1.png",
+                             .at = {Vec2(111, 218), Vec2(154, 287), Vec2(194, 357)},
+                             .scale = {1.0f, 0.93f, 0.88f},
+                             .firstIdentity = t35station::kGlass1,
+                             .z = {6, 5, 4},
+                             .item = 1};
 constexpr DishLayer kGlassLayers[] = {
     {2, kPunch}, {3, kPunch}, {4, kPunch}, {5, kPunch}, {6, kPunchTop}};
 
@@ -97,9 +98,10 @@ std::vector<std::string> QorT35_Nachos::truckSounds() const {
 std::span<const DecorRow> QorT35_Nachos::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT35_Nachos::barPositions() const {
-    return {{5, {748, 39}},   {9, {462, 156}},  {10, {478, 251}},
-            {11, {490, 338}}, {18, {975, 170}}, {19, {930, 257}},
-            {20, {891, 341}}, {24, {32, 50}},   {28, {178, 31}}};
+    using namespace t35station;
+    return {{kSauceMaker, {748, 39}},   {kNachosPan1, {462, 156}},  {kNachosPan2, {478, 251}},
+            {kNachosPan3, {490, 338}},  {kPancakePan1, {975, 170}}, {kPancakePan2, {930, 257}},
+            {kPancakePan3, {891, 341}}, {kKiwiMachine, {32, 50}},   {kPieOven, {178, 31}}};
 }
 
 // Built in parts, each a frame of its own under the loading overlay.
@@ -132,7 +134,8 @@ std::vector<std::vector<MSSprite*>> QorT35_Nachos::tapOrder() const {
 
 void QorT35_Nachos::setUpPie() {
     if (!owned(513)) return;
-    pieOven = stationSprite(playArea, "QorT35_Pie_Oven1.png", Vec2(230, 61), 2, 0, 28);
+    pieOven =
+        stationSprite(playArea, "QorT35_Pie_Oven1.png", Vec2(230, 61), 2, 0, t35station::kPieOven);
     cornerLayer(pieOven, "QorT35_Pie_Oven2.png", Vec2(64, 15), 1, slot::kRaw, false);
     cornerLayer(pieOven, "QorT35_Pie_Oven3.png", Vec2(64, 15), 1, slot::kCooked, false);
     if (ParticleSystem* steam =
@@ -143,6 +146,13 @@ void QorT35_Nachos::setUpPie() {
     cornerLayer(pieOven, "QorT35_Pie_Oven5.png", Vec2(0, 0), 1, kBakingFront, false);
     piePlates = spriteRow(kPiePlates, "QorT35_Pie_Plate", kPieLayers);
 
+    startPieOven();
+    registerPie();
+}
+
+// What a bake of the oven does: its looks and the pie it puts on every free
+// plate.
+void QorT35_Nachos::startPieOven() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float h) {
         restartParticles(pieOven, slot::kSteam);
@@ -193,7 +203,10 @@ void QorT35_Nachos::setUpPie() {
     options.openHoldersOnly = true;
     options.runWhenFull = true;
     pieLine = BatchMachine(this, cfg(), 7, pieOven, piePlates, hooks, options);
+}
 
+// The pie oven's and plates' stations, as the registry keeps them.
+void QorT35_Nachos::registerPie() {
     Station oven = startedMachineRow(this, pieOven, 7, piePlates, &pieLine);
     // At rest the oven is empty and dark, its idle front shown.
     oven.afterReset = [](MSSprite* o) {
@@ -225,7 +238,8 @@ void QorT35_Nachos::setUpPie() {
 void QorT35_Nachos::setUpKiwiPunch() {
     if (!owned(512)) return;
     kiwiGlasses = spriteRow(kGlasses, "QorT35_KiwiPunch_Glass_", kGlassLayers);
-    kiwiMachine = stationSprite(playArea, "QorT35_KP_Machine_0.png", Vec2(51, 15), 6, 0, 24);
+    kiwiMachine = stationSprite(playArea, "QorT35_KP_Machine_0.png", Vec2(51, 15), 6, 0,
+                                t35station::kKiwiMachine);
     kiwiMachine->setAnchorPoint(Vec2(0.5f, 0));
     layerOn(kiwiMachine, "QorT35_KP_Machine_1.png", 2);
     cornerLayer(kiwiMachine, "QorT35_KP_LiquidAnim0.png", Vec2(0, 0), 0, -1, true,

@@ -49,9 +49,17 @@ private:
     void buildTutorials() override;
 
     void setUpPancake();
+    void startPancakeLine();
+    void registerPancake();
     void setUpNachos();
+    void startFryLine();
+    void registerNachos();
     void setUpSauce();
+    void startSauceMaker();
+    void registerSauce();
     void setUpPie();
+    void startPieOven();
+    void registerPie();
     void setUpKiwiPunch();
 
     // Pancakes.

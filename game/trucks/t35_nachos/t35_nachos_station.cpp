@@ -19,6 +19,7 @@
 #include "trucks/t35_nachos/t35_kitchen_parts.h"
 #include "trucks/t35_nachos/t35_looks.h"
 #include "trucks/t35_nachos/t35_nachos.h"
+#include "trucks/t35_nachos/t35_station_ids.h"
 
 using namespace engine;
 using namespace t35parts;
@@ -28,18 +29,18 @@ namespace {
 constexpr int kChipCount = 15;
 constexpr int kOilFlow = 1207, kBubbles = 1208, kFade = 1021;
 constexpr int kStirrer = 1012, kSauceFrames = 1013, kBoiling = 1014;
-const SpriteRowSpec kPans{"QorT35_Nachos_Pan1.png",
-                          {Vec2(401, 159), Vec2(419, 252), Vec2(438, 333)},
-                          {1.0f, 0.9f, 0.85f},
-                          9,
-                          {9, 8, 7},
-                          0};
-const SpriteRowSpec kPlates{"QorT35_Nachos_Plate1.png",
-                            {Vec2(574, 153), Vec2(574, 248), Vec2(574, 332)},
-                            {1.0f, 0.9f, 0.8f},
-                            12,
-                            {9, 8, 7},
-                            15};
+const SpriteRowSpec kPans{.picture = "QorT35_Nachos_Pan1.png",
+                          .at = {Vec2(401, 159), Vec2(419, 252), Vec2(438, 333)},
+                          .scale = {1.0f, 0.9f, 0.85f},
+                          .firstIdentity = t35station::kNachosPan1,
+                          .z = {9, 8, 7},
+                          .item = 0};
+const SpriteRowSpec kPlates{.picture = "QorT35_Nachos_Plate1.png",
+                            .at = {Vec2(574, 153), Vec2(574, 248), Vec2(574, 332)},
+                            .scale = {1.0f, 0.9f, 0.8f},
+                            .firstIdentity = t35station::kNachosPlate1,
+                            .z = {9, 8, 7},
+                            .item = 15};
 // clang-format off
 constexpr DishLayer kPlateLayers[] = {
     {2, kChips, 1}, {3, kChips, 1}, {4, kChips, 1}, {5, kChips, 1}, {6, kChips, 1},
@@ -88,12 +89,20 @@ void QorT35_Nachos::setUpNachos() {
         emitter(pan, BurnPlistData, centre, 1, 0.9f, slot::kSmoke, false);
     }
     nachosPlates = spriteRow(kPlates, "QorT35_Nachos_Plate", kPlateLayers);
-    rawNachos = storageOf(cfg(), "QorT35_Nachos_Raw_", 10, Vec2(385, 48), 9, 4, -1, {10}, 1);
+    rawNachos = storageOf(cfg(), "QorT35_Nachos_Raw_", 10, Vec2(385, 48), 9, t35station::kRawNachos,
+                          -1, {10}, 1);
     setUpSauce();
-    olives =
-        storageOf(cfg(), "QorT35_Nachos_Olives", 11, Vec2(698, 298), 6, 8, 11, {2, 3, 4, 11}, 1);
-    salsaDip = storageOf(cfg(), "QorT35_Nachos_Dip", 4, Vec2(735, 198), 6, 7, 10, {3}, 1);
+    olives = storageOf(cfg(), "QorT35_Nachos_Olives", 11, Vec2(698, 298), 6, t35station::kOlives,
+                       11, {2, 3, 4, 11}, 1);
+    salsaDip = storageOf(cfg(), "QorT35_Nachos_Dip", 4, Vec2(735, 198), 6, t35station::kSalsaDip,
+                         10, {3}, 1);
 
+    startFryLine();
+    registerNachos();
+}
+
+// What the fry pans do as the chips fry, and how they go onto a plate.
+void QorT35_Nachos::startFryLine() {
     SlotCooker::Hooks hooks;
     hooks.cookSound = "deep fry_truck 1.mp3";
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
@@ -156,8 +165,12 @@ void QorT35_Nachos::setUpNachos() {
         return burnt;
     };
     fryPlating = Plating(this, plating);
+}
 
-    Station storage = feedingStorage(this, rawNachos, 9, &fryLine, restartHop(0.01f, 0.11f, 25));
+// The nachos line's stations, as the registry keeps them.
+void QorT35_Nachos::registerNachos() {
+    Station storage = feedingStorage(this, rawNachos, t35station::kNachosPan1, &fryLine,
+                                     restartHop(0.01f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(stockToppingRow(this, sauceBowl, nachosPlates, kSauceRule, &sauceStock,
@@ -206,13 +219,15 @@ void QorT35_Nachos::setUpNachos() {
 // The sauce maker cooks a batch of tomato sauce into the sauce bowl's empty
 // portion places, as many as its level.
 void QorT35_Nachos::setUpSauce() {
-    sauceBowl = stationSprite(playArea, "QorT35_Nachos_Sauce0.png", Vec2(546, 42), 10, 0, 6);
+    sauceBowl = stationSprite(playArea, "QorT35_Nachos_Sauce0.png", Vec2(546, 42), 10, 0,
+                              t35station::kSauceBowl);
     cornerLayer(sauceBowl, "QorT35_Nachos_Sauce4.png", 1, slot::kKeep)->setName("NotJump");
     for (int n = 1; n <= 3; ++n)
         saucePortions[n - 1] = cornerLayer(sauceBowl, numbered("QorT35_Nachos_Sauce", n),
                                            Vec2(0, 0), n == 3 ? 1 : 0, -1, false);
     MSSprite* stove = createTPSprite(playArea, "QorT35_SauceMakerStove.png", Vec2(695, 49), 10);
-    sauceMaker = stationSprite(playArea, "QorT35_SauceMaker0.png", Vec2(695, 49), 10, 0, 5);
+    sauceMaker = stationSprite(playArea, "QorT35_SauceMaker0.png", Vec2(695, 49), 10, 0,
+                               t35station::kSauceMaker);
     MSSprite* frames =
         cornerLayer(sauceMaker, "QorT35_SauceMaker1.png", Vec2(23, 37), 1, kSauceFrames, true);
     frames->runAction(frameLoop("QorT35_Sauce_Anim", 0, 15, 0.08f));
@@ -225,6 +240,18 @@ void QorT35_Nachos::setUpSauce() {
     cornerLayer(sauceMaker, "QorT35_SauceMaker8.png", Vec2(0, 0), 1, kStirrer, true,
                 Vec2(0.5f, 0.65f));
 
+    startSauceMaker();
+    registerSauce();
+    if (cfg()->getItemDetails(5).level < 1) {
+        lockStation(sauceMaker);
+        lockStation(sauceBowl);
+        stove->setVisible(false);
+    }
+}
+
+// What a batch of the sauce maker does: its looks and the portions it puts
+// into the sauce bowl.
+void QorT35_Nachos::startSauceMaker() {
     // A batch's portions hop into the bowl one after another.
     auto filled = std::make_shared<int>(0);
     StockBuffer::Hooks look;
@@ -283,8 +310,11 @@ void QorT35_Nachos::setUpSauce() {
     options.stock = &sauceStock;
     sauceLine = BatchMachine(this, cfg(), 5, sauceMaker, {}, hooks, options);
     sauceLine.hintCook = HintCook::HalfItemTime;
+}
 
-    Station maker{StationRole::Machine, {sauceMaker}, 5};
+// The sauce maker's stations, as the registry keeps them.
+void QorT35_Nachos::registerSauce() {
+    Station maker{.role = StationRole::Machine, .slots = {sauceMaker}, .item = 5};
     maker.stock = &sauceStock;
     maker.reset = SlotReset::StateOnly;
     maker.barScale = 1.0f;
@@ -298,9 +328,4 @@ void QorT35_Nachos::setUpSauce() {
     };
     stations.add(maker);
     resetItem(sauceMaker);
-    if (cfg()->getItemDetails(5).level < 1) {
-        lockStation(sauceMaker);
-        lockStation(sauceBowl);
-        stove->setVisible(false);
-    }
 }

@@ -16,6 +16,7 @@
 #include "trucks/t35_nachos/t35_kitchen_parts.h"
 #include "trucks/t35_nachos/t35_looks.h"
 #include "trucks/t35_nachos/t35_nachos.h"
+#include "trucks/t35_nachos/t35_station_ids.h"
 
 using namespace engine;
 using namespace t35parts;
@@ -24,18 +25,18 @@ namespace {
 
 constexpr int kBatterLook = 1207;  // the pancake's raw look, over its cooked one
 const Vec2 kPancakeAt(20, 52);
-const SpriteRowSpec kPans{"QorT35_PC_Pan1.png",
-                          {Vec2(1038, 161), Vec2(992, 249), Vec2(946, 327)},
-                          {1.0f, 0.9f, 0.8f},
-                          18,
-                          {8, 7, 6},
-                          2};
-const SpriteRowSpec kPlates{"QorT35_PC_Plate1.png",
-                            {Vec2(877, 160), Vec2(844, 256), Vec2(813, 341)},
-                            {1.0f, 0.9f, 0.8f},
-                            21,
-                            {9, 8, 7},
-                            14};
+const SpriteRowSpec kPans{.picture = "QorT35_PC_Pan1.png",
+                          .at = {Vec2(1038, 161), Vec2(992, 249), Vec2(946, 327)},
+                          .scale = {1.0f, 0.9f, 0.8f},
+                          .firstIdentity = t35station::kPancakePan1,
+                          .z = {8, 7, 6},
+                          .item = 2};
+const SpriteRowSpec kPlates{.picture = "QorT35_PC_Plate1.png",
+                            .at = {Vec2(877, 160), Vec2(844, 256), Vec2(813, 341)},
+                            .scale = {1.0f, 0.9f, 0.8f},
+                            .firstIdentity = t35station::kPancakePlate1,
+                            .z = {9, 8, 7},
+                            .item = 14};
 constexpr DishLayer kPlateLayers[] = {{2, kPancake, 1}, {3, kPancake, 1}, {4, kPancake, 1},
                                       {5, kPancake, 1}, {6, kPancake, 1}, {7, kSyrup, 1},
                                       {8, kBoo, 1},     {9, kBoo, 1}};
@@ -105,18 +106,21 @@ void QorT35_Nachos::setUpPancake() {
     }
     pancakePlates = spriteRow(kPlates, "QorT35_PC_Plate", kPlateLayers);
 
-    syrupBowl = storageOf(cfg(), "QorT35_PC_Syrup", 8, Vec2(825, 48), 2, 16, 13, {}, 1);
+    syrupBowl =
+        storageOf(cfg(), "QorT35_PC_Syrup", 8, Vec2(825, 48), 2, t35station::kSyrupBowl, 13, {}, 1);
     creamBowlAnim = bowlSkeleton(playArea, "Cream Bowl.skel", "Cream Bowl.atlas", Vec2(831, 10));
     ShowSlotSubStr(creamBowlAnim, "Green Cream");
     HideSlotSubStr(creamBowlAnim, "White Cream");
     bowlIdle(creamBowlAnim);
     if (!isUsable(syrupBowl)) creamBowlAnim->setVisible(false);
-    booBowl = storageOf(cfg(), "QorT35_PC_Booo", 1, Vec2(946, 51), 2, 17, 12, {}, 1);
+    booBowl =
+        storageOf(cfg(), "QorT35_PC_Booo", 1, Vec2(946, 51), 2, t35station::kBooBowl, 12, {}, 1);
     booAnim = bowlSkeleton(playArea, "Boo.skel", "Boo.atlas", Vec2(941, -18));
     bowlIdle(booAnim);
     if (!isUsable(booBowl)) booAnim->setVisible(false);
 
-    batterBowl = stationSprite(playArea, "QorT35_PC_RawBatter1.png", Vec2(1101, 71), 9, 0, 15);
+    batterBowl = stationSprite(playArea, "QorT35_PC_RawBatter1.png", Vec2(1101, 71), 9, 0,
+                               t35station::kBatterBowl);
     batterBowl->setIsItemReady(true);
     MSSprite* batter =
         cornerLayer(batterBowl, "QorT35_PC_RawBatter2.png", Vec2(3, 32), 1, 1028, true);
@@ -126,6 +130,42 @@ void QorT35_Nachos::setUpPancake() {
     MSSprite* whisk = cornerLayer(batterBowl, "QorT35_PC_RawBatter4.png", 1, 1029);
     t35looks::stir(whisk, Vec2(-25, 10), Vec2(0, 0), Vec2(-15, -10), Vec2(-25, 10), Vec2(-5, 20));
 
+    startPancakeLine();
+    registerPancake();
+}
+
+namespace {
+
+// The spoon pours the batter into the pan over the first fifth of the cook
+// time `c`, then is put away.
+void pourBatter(MSSprite* pan, float c) {
+    if (MSSprite* spoon = named(pan, "Spoon")) {
+        spoon->stopAllActions();
+        spoon->setVisible(true);
+        spoon->setScale(1);
+        spoon->setRotation(0);
+        spoon->setPosition(Vec2(5, 63));
+        spoon->runAction(Sequence::create(
+            Spawn::create(MoveTo::create(0.2f * c, Vec2(5, 67)), RotateTo::create(0.2f * c, -10)),
+            Hide::create()));
+        if (MSSprite* b = named(spoon, "Batter")) {
+            b->stopAllActions();
+            b->setScale(1);
+            b->runAction(Sequence::create(ScaleTo::create(0.2f * c, 0.1f), ScaleTo::create(0, 0)));
+        }
+        if (MSSprite* s = named(spoon, "Stream")) {
+            s->stopAllActions();
+            s->setScale(1);
+            s->setRotation(15);
+            s->runAction(Sequence::create(ScaleTo::create(0.2f * c, 0.8f), ScaleTo::create(0, 0)));
+        }
+    }
+}
+
+}  // namespace
+
+// What the pans do as a pancake cooks, and how it goes onto a plate.
+void QorT35_Nachos::startPancakeLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float c, float, bool) {
         restartParticles(pan, slot::kSteam);
@@ -140,29 +180,7 @@ void QorT35_Nachos::setUpPancake() {
                                             CallFunc::create([pancake] { sizzle(pancake); })));
         // Tossed once near the end: the pancake turns over high above the pan.
         foodFlip(pancake, c, kPancakeAt, Vec2(20, 122), [pancake] { sizzle(pancake); });
-        if (MSSprite* spoon = named(pan, "Spoon")) {
-            spoon->stopAllActions();
-            spoon->setVisible(true);
-            spoon->setScale(1);
-            spoon->setRotation(0);
-            spoon->setPosition(Vec2(5, 63));
-            spoon->runAction(Sequence::create(Spawn::create(MoveTo::create(0.2f * c, Vec2(5, 67)),
-                                                            RotateTo::create(0.2f * c, -10)),
-                                              Hide::create()));
-            if (MSSprite* b = named(spoon, "Batter")) {
-                b->stopAllActions();
-                b->setScale(1);
-                b->runAction(
-                    Sequence::create(ScaleTo::create(0.2f * c, 0.1f), ScaleTo::create(0, 0)));
-            }
-            if (MSSprite* s = named(spoon, "Stream")) {
-                s->stopAllActions();
-                s->setScale(1);
-                s->setRotation(15);
-                s->runAction(
-                    Sequence::create(ScaleTo::create(0.2f * c, 0.8f), ScaleTo::create(0, 0)));
-            }
-        }
+        pourBatter(pan, c);
         if (MSSprite* oil = named(pan, "Oil")) {
             oil->stopAllActions();
             oil->setScale(0.5f);
@@ -226,8 +244,12 @@ void QorT35_Nachos::setUpPancake() {
         return burntPiece(pancake, slot::kBurnt);
     };
     pancakePlating = Plating(this, plating);
+}
 
-    Station storage = feedingStorage(this, batterBowl, 18, &pancakeLine, kNoHop);
+// The pancake line's stations, as the registry keeps them.
+void QorT35_Nachos::registerPancake() {
+    Station storage =
+        feedingStorage(this, batterBowl, t35station::kPancakePan1, &pancakeLine, kNoHop);
     storage.startsOneSlot = true;
     // Starting a pan, every piece of the bowl not named "NotJump" (the
     // whisk) jumps on the spot 0.04 s after the one before, stirring on.

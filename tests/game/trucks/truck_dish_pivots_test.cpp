@@ -16,6 +16,10 @@
 #include "startup/default_configuration.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/truck_layer.h"
+#include "trucks/t30_bento/t30_station_ids.h"
+#include "trucks/t33_lamb/t33_station_ids.h"
+#include "trucks/t34_burger/t34_station_ids.h"
+#include "trucks/t35_nachos/t35_station_ids.h"
 
 namespace {
 
@@ -39,28 +43,40 @@ std::ostream& operator<<(std::ostream& os, const DishPivots& d) {
 const DishPivots kDishPivots[] = {
     // The farm burger's and the nachos truck's dishes name no pivot: their
     // pictures turn and grow about their centres.
-    {"the mocktail bowls", 34, 5, kCentre},
-    {"the burger plates", 34, 18, kCentre},
-    {"the sandwich plates", 34, 27, kCentre},
+    {"the mocktail bowls", 34, t34station::kBowl1, kCentre},
+    {"the burger plates", 34, t34station::kBurgerPlate1, kCentre},
+    {"the sandwich plates", 34, t34station::kSandwichPlate1, kCentre},
     {"the churros plates",
      34,
-     33,
+     t34station::kChurrosPlate1,
      kCentre,
      {{"QorT34_ChurrosPlate3.png", {0.9f, 0.9f}},
       {"QorT34_ChurrosPlate5.png", {0.9f, 0.9f}},
       {"QorT34_ChurrosPlate7.png", {0.9f, 0.9f}}}},
-    {"the nachos plates", 35, 12, kCentre},
-    {"the pancake plates", 35, 21, kCentre},
-    {"the kiwi punch glasses", 35, 25, kCentre},
-    {"the pie plates", 35, 29, kCentre},
+    {"the nachos plates", 35, t35station::kNachosPlate1, kCentre},
+    {"the pancake plates", 35, t35station::kPancakePlate1, kCentre},
+    {"the kiwi punch glasses", 35, t35station::kGlass1, kCentre},
+    {"the pie plates", 35, t35station::kPiePlate1, kCentre},
     // The bento truck's and the lamb truck's stand on their feet.
-    {"the bento plates", 30, 14, kFoot, {{"QorT30_BentoPlate1.png", kCentre}}},
-    {"the salmon plates", 30, 21, kFoot},
-    {"the mocktail glasses", 30, 25, kFoot},
-    {"the cupcake plates", 30, 31, kFoot},
-    {"the crispy pakora plates", 33, 10, kFoot, {{"QorT33_CPPlate11.png", {0.2f, 0.42f}}}},
-    {"the lamb plates", 33, 21, kFoot, {{"QorT33_LambPlate1.png", {0.5f, 0.46f}}}},
-    {"the waffle plates", 33, 29, kFoot},
+    {"the bento plates",
+     30,
+     t30station::kBentoPlate1,
+     kFoot,
+     {{"QorT30_BentoPlate1.png", kCentre}}},
+    {"the salmon plates", 30, t30station::kSalmonPlate1, kFoot},
+    {"the mocktail glasses", 30, t30station::kGlass1, kFoot},
+    {"the cupcake plates", 30, t30station::kCupcakePlate1, kFoot},
+    {"the crispy pakora plates",
+     33,
+     t33station::kPakoraPlate1,
+     kFoot,
+     {{"QorT33_CPPlate11.png", {0.2f, 0.42f}}}},
+    {"the lamb plates",
+     33,
+     t33station::kLambPlate1,
+     kFoot,
+     {{"QorT33_LambPlate1.png", {0.5f, 0.46f}}}},
+    {"the waffle plates", 33, t33station::kWafflePlate1, kFoot},
 };
 
 class DishPictures : public trucktest::KitchenTest,
@@ -118,8 +134,8 @@ TEST_F(GrowingFood, ABakedPieGrowsOntoItsPlateAboutItsCentre) {
     loadCommonSheets();
     bootTruck(35, 30, {505, 501, 506, 513});
     build<TruckLayer>(getLevelNumPref(35) + 30, 1, 3);
-    tap(station(28));  // the pie oven; level 1: a 6 s bake
-    MSSprite* pie = growing(station(29), 1010, 8);
+    tap(station(t35station::kPieOven));  // level 1: a 6 s bake
+    MSSprite* pie = growing(station(t35station::kPiePlate1), 1010, 8);
     ASSERT_NE(pie, nullptr) << "no pie grew onto the first plate";
     expectCentredOnItsPlace(pie);
 }
@@ -128,8 +144,8 @@ TEST_F(GrowingFood, TheMocktailGrowsIntoItsBowlAboutItsCentre) {
     loadCommonSheets();
     bootTruck(34, 30, {505, 501, 509});
     build<TruckLayer>(getLevelNumPref(34) + 30, 2, 3);
-    tap(station(4));  // the soup pot; level 1: a 7 s brew
-    MSSprite* mocktail = growing(station(5), 1010, 9);
+    tap(station(t34station::kSoupPot));  // level 1: a 7 s brew
+    MSSprite* mocktail = growing(station(t34station::kBowl1), 1010, 9);
     ASSERT_NE(mocktail, nullptr) << "no mocktail grew into the first bowl";
     expectCentredOnItsPlace(mocktail);
 }

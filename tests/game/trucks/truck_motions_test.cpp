@@ -24,6 +24,9 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
+#include "trucks/t28_waffle/t28_station_ids.h"
+#include "trucks/t29_cheeseburger/t29_station_ids.h"
+#include "trucks/t34_burger/t34_station_ids.h"
 
 namespace {
 
@@ -179,9 +182,9 @@ const Motion kMotions[] = {
     {.what = "the patty pan's frying bubbles",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 1.2f,
-     .holds = fryBubbles(18)},
+     .holds = fryBubbles(t29station::kPan1)},
     // A baked waffle and a baked cupcake stay whole while they darken; fried
     // meat and a patty fade out into their burnt looks (7 s frying or baking,
     // 6 s for the cupcake, 20 s burning).
@@ -198,9 +201,9 @@ const Motion kMotions[] = {
     {.what = "the baked cupcake stays whole as it burns",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {24},
+     .taps = {t29station::kBatter},
      .after = 6 + 15,
-     .holds = burning(27, true)},
+     .holds = burning(t29station::kOven1, true)},
     {.what = "the fried meat fades out as it burns",
      .truck = 27,
      .seen = {501, 506, 510},
@@ -210,18 +213,19 @@ const Motion kMotions[] = {
     {.what = "the fried patty fades out as it burns",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 7 + 15,
-     .holds = burning(18, false)},
+     .holds = burning(t29station::kPan1, false)},
     {.what = "the tikki pan's three bubbles",
      .truck = 34,
      .seen = {505, 501, 509},
      .tier = 2,
-     .taps = {9},
+     .taps = {t34station::kRawTikki},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return runningChildren(static_cast<KitchenMotions&>(t).at(15), 1230) == 3;
+             return runningChildren(static_cast<KitchenMotions&>(t).at(t34station::kPan1), 1230) ==
+                    3;
          }},
     // The three spirals shake in the fryer's oil while they fry.
     {.what = "the spirals' jiggle",
@@ -604,11 +608,11 @@ const Motion kMotions[] = {
     // The bread going in splashes; the oil and the egg tremble in the pan.
     {.what = "the bread pan's splashes and trembling",
      .truck = 28,
-     .taps = {6},
+     .taps = {t28station::kBreadPan},
      .after = 0.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(6);
+             MSSprite* pan = motions(t).at(t28station::kBreadPan);
              const std::vector<MSSprite*> splashes = childrenTagged(pan, 1024);
              Node* oil = named(pan, "Oil");
              Node* egg = named(pan, "RawEgg");
@@ -619,11 +623,11 @@ const Motion kMotions[] = {
          }},
     {.what = "the bread pan's oil shrinks and its raw egg fades",
      .truck = 28,
-     .taps = {6},
+     .taps = {t28station::kBreadPan},
      .after = 5.0f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(6);
+             MSSprite* pan = motions(t).at(t28station::kBreadPan);
              Node* egg = named(pan, "RawEgg");
              return between(named(pan, "Oil")->getScale(), 0.65f, 0.95f) && egg->isVisible() &&
                     egg->getScale() == 1 && between(egg->getOpacity(), 40, 150);
@@ -632,28 +636,30 @@ const Motion kMotions[] = {
      .truck = 28,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             const std::vector<MSSprite*> splashes = childrenTagged(motions(t).at(6), 1024);
+             const std::vector<MSSprite*> splashes =
+                 childrenTagged(motions(t).at(t28station::kBreadPan), 1024);
              return splashes.size() == 3 && splashes[0]->getPosition() == engine::Vec2(-1, 59) &&
                     splashes[1]->getScale() == 0 && !splashes[0]->isVisible();
          }},
     // The chocolate splashes again every half second while it melts.
     {.what = "the chocolate's splash restarts",
      .truck = 28,
-     .taps = {14},
+     .taps = {t28station::kChocolatePan},
      .after = 0.3f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
              auto* splash = dynamic_cast<engine::ParticleSystem*>(
-                 named(motions(t).at(14), "Pan")->getChildByTag(slot::kSteam));
+                 named(motions(t).at(t28station::kChocolatePan), "Pan")
+                     ->getChildByTag(slot::kSteam));
              return splash && splash->isActive() && splash->getNumberOfRunningActions() == 1;
          }},
     {.what = "the raw rolls settle from their base",
      .truck = 28,
-     .taps = {24},
+     .taps = {t28station::kRollOven},
      .after = 0.05f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* rolls = motions(t).at(24)->getChildByTag(slot::kRaw);
+             Node* rolls = motions(t).at(t28station::kRollOven)->getChildByTag(slot::kRaw);
              return rolls && rolls->getAnchorPoint() == engine::Vec2(0.5f, 0.25f) &&
                     between(rolls->getScale(), 1, 1.3f);
          }},
@@ -661,21 +667,22 @@ const Motion kMotions[] = {
     // mirrored, and lands low in the pan.
     {.what = "the cooked patty waits turned above the pan",
      .truck = 29,
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 0.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             auto* cooked = static_cast<MSSprite*>(motions(t).at(18)->getChildByTag(slot::kCooked));
+             auto* cooked = static_cast<MSSprite*>(
+                 motions(t).at(t29station::kPan1)->getChildByTag(slot::kCooked));
              return cooked->getPosition() == engine::Vec2(51, 88) && cooked->getRotation() == 80 &&
                     cooked->isFlippedX() && cooked->isFlippedY() && cooked->getOpacity() == 0;
          }},
     {.what = "the cooked patty lands flipped",
      .truck = 29,
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 3.95f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* cooked = motions(t).at(18)->getChildByTag(slot::kCooked);
+             Node* cooked = motions(t).at(t29station::kPan1)->getChildByTag(slot::kCooked);
              const engine::Vec2 off = cooked->getPosition() - engine::Vec2(-15, -43);
              return std::abs(off.x) <= 0.5f && std::abs(off.y) <= 0.5f &&
                     cooked->getRotation() == 180 && cooked->getOpacity() == 255;
@@ -684,7 +691,8 @@ const Motion kMotions[] = {
      .truck = 29,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             const std::vector<MSSprite*> slices = childrenTagged(motions(t).at(8), slot::kRaw);
+             const std::vector<MSSprite*> slices =
+                 childrenTagged(motions(t).at(t29station::kGriller), slot::kRaw);
              return slices.size() == 3 &&
                     slices[0]->getAnchorPoint() == engine::Vec2(0.5f, 0.45f) &&
                     slices[1]->getAnchorPoint() == engine::Vec2(0.2f, 0.4f) &&
@@ -743,15 +751,15 @@ const Motion kMotions[] = {
     {.what = "the patty storage squashes and hops its pieces",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 0.1f,
-     .holds = squashedAndHopping(18, 14, "Jump", {"Jump"})},
+     .holds = squashedAndHopping(t29station::kPan1, t29station::kRawPatty, "Jump", {"Jump"})},
     {.what = "the cupcake batter squashes and hops its pieces",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {24},
+     .taps = {t29station::kBatter},
      .after = 0.1f,
-     .holds = squashedAndHopping(27, 24, "Jump", {"Jump"})},
+     .holds = squashedAndHopping(t29station::kOven1, t29station::kBatter, "Jump", {"Jump"})},
     // Fried kofta lands: pieces 2 to 5 hop down from 50 above, 0.05 s apart,
     // as they grow; pieces 1 and 6 stand on their place and take full size at
     // 0.2 s.

@@ -21,31 +21,13 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
+#include "trucks/t28_waffle/t28_station_ids.h"
 #include "trucks/t28_waffle/t28_waffle.h"
 
 namespace {
 
 using namespace t28parts;
 using engine::Vec2;
-
-// Station identities; a row's slots follow its first one.
-namespace id {
-constexpr int kAvocado = 4;
-constexpr int kBreadChocolate = 5;
-constexpr int kBreadPan = 6;
-constexpr int kBreadPlate = 7;
-constexpr int kBatter = 10;
-constexpr int kStrawberry = 11;
-constexpr int kBlueberry = 12;
-constexpr int kChocolateStorage = 13;
-constexpr int kChocolatePan = 14;
-constexpr int kWaffleMachine = 15;
-constexpr int kWafflePlate = 18;
-constexpr int kRollOven = 24;
-constexpr int kRollPlate = 26;
-constexpr int kGlass = 30;
-constexpr int kStraw = 33;
-}  // namespace id
 
 class WaffleKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -62,11 +44,11 @@ protected:
     }
     // A waffle baked (3 s at the top level) and moved onto the first free plate.
     void waffleOntoPlate() {
-        tap(station(id::kBatter));
+        tap(station(t28station::kBatter));
         runFor(3.1f);
         for (int i = 0; i < 3; ++i)
-            if (station(id::kWaffleMachine + i)->getIsItemReady()) {
-                tap(station(id::kWaffleMachine + i));
+            if (station(t28station::kWaffleMachine1 + i)->getIsItemReady()) {
+                tap(station(t28station::kWaffleMachine1 + i));
                 break;
             }
         runFor(0.5f);
@@ -88,20 +70,20 @@ TEST_F(WaffleKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
     store::setInt("Level28Hint501", 0);  // the first lesson still to come
     kitchen = KitchenTest::build<QorT28_Waffle>(getLevelNumPref(28) + 1, 1, 0.5f);
     ASSERT_TRUE(isHintAvailable);
-    tap(station(id::kBatter));
+    tap(station(t28station::kBatter));
     runFor(1.2f);  // a second while the lesson shows
-    tap(station(id::kWaffleMachine));
+    tap(station(t28station::kWaffleMachine1));
     runFor(0.5f);
     const int beforeServe = soundsOf(pickUp);
-    tap(station(id::kWafflePlate));
-    EXPECT_EQ(station(id::kWafflePlate)->getActionStep(), 0) << "served";
+    tap(station(t28station::kWafflePlate1));
+    EXPECT_EQ(station(t28station::kWafflePlate1)->getActionStep(), 0) << "served";
     runFor(0.5f);
     EXPECT_EQ(soundsOf(pickUp) - beforeServe, 1);
 
     topUp({0, 1});
     build();
     waffleOntoPlate();
-    MSSprite* plate = station(id::kWafflePlate);
+    MSSprite* plate = station(t28station::kWafflePlate1);
     ASSERT_EQ(plate->getReceipe(), 501);
     const int beforeThrow = soundsOf(pickUp);
     const int throwsBefore = soundsOf("dustbin throw.mp3");
@@ -116,44 +98,46 @@ TEST_F(WaffleKitchenTest, AWaffleTakesItsToppingsInAnyOrderAndChocolateFromTheBo
     topUp({0, 1, 5});
     build();
     waffleOntoPlate();
-    MSSprite* plate = station(id::kWafflePlate);
+    MSSprite* plate = station(t28station::kWafflePlate1);
     ASSERT_EQ(plate->getReceipe(), 501);
-    tap(station(id::kStrawberry));
+    tap(station(t28station::kStrawberry));
     EXPECT_EQ(plate->getReceipe(), -1) << "a waffle with strawberry alone is no dish";
     EXPECT_FALSE(plate->getIsItemReady());
-    tap(station(id::kChocolateStorage));
+    tap(station(t28station::kWaffleChocolate));
     EXPECT_EQ(partCount(plate, kChocolate), 0) << "no chocolate melted, none given";
 
-    tap(station(id::kChocolatePan));
+    tap(station(t28station::kChocolatePan));
     runFor(3.1f);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(kitchen->getChocolateBowl(i)->getIsItemReady()) << i;
-    tap(station(id::kChocolateStorage));
+    tap(station(t28station::kWaffleChocolate));
     EXPECT_EQ(plate->getReceipe(), 505);
     EXPECT_FALSE(kitchen->getChocolateBowl(0)->getIsItemReady()) << "the first bowl is used";
-    tap(station(id::kBlueberry));
+    tap(station(t28station::kBlueberry));
     EXPECT_EQ(plate->getReceipe(), 507);
 }
 
 TEST_F(WaffleKitchenTest, PanAndOvenFillEveryEmptyPlateAndABreadTakesOneTopping) {
     topUp({4, 7});
     build();
-    tap(station(id::kBreadPan));
-    tap(station(id::kRollOven));
-    EXPECT_TRUE(station(id::kBreadPan)->getIsBusy());
+    tap(station(t28station::kBreadPan));
+    tap(station(t28station::kRollOven));
+    EXPECT_TRUE(station(t28station::kBreadPan)->getIsBusy());
     runFor(3.1f);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(partCount(station(id::kBreadPlate + i), kBread), 1) << i;
-        EXPECT_EQ(station(id::kBreadPlate + i)->getReceipe(), -1) << "bread alone is no dish";
-        EXPECT_EQ(station(id::kRollPlate + i)->getReceipe(), 512) << i;
+        EXPECT_EQ(partCount(station(t28station::kBreadPlate1 + i), kBread), 1) << i;
+        EXPECT_EQ(station(t28station::kBreadPlate1 + i)->getReceipe(), -1)
+            << "bread alone is no dish";
+        EXPECT_EQ(station(t28station::kRollPlate1 + i)->getReceipe(), 512) << i;
     }
-    tap(station(id::kAvocado));
-    tap(station(id::kBreadChocolate));
-    EXPECT_EQ(station(id::kBreadPlate)->getReceipe(), 510);
-    EXPECT_EQ(station(id::kBreadPlate + 1)->getReceipe(), 511) << "the first bread has its topping";
+    tap(station(t28station::kAvocado));
+    tap(station(t28station::kBreadChocolate));
+    EXPECT_EQ(station(t28station::kBreadPlate1)->getReceipe(), 510);
+    EXPECT_EQ(station(t28station::kBreadPlate1 + 1)->getReceipe(), 511)
+        << "the first bread has its topping";
     // A batch with every plate taken is lost, and the pan is free again.
-    tap(station(id::kRollOven));
+    tap(station(t28station::kRollOven));
     runFor(3.1f);
-    EXPECT_FALSE(station(id::kRollOven)->getIsBusy());
+    EXPECT_FALSE(station(t28station::kRollOven)->getIsBusy());
 }
 
 // The oven rests at (567, 92) from its first bake on, a unit below where the
@@ -170,7 +154,7 @@ TEST_F(WaffleKitchenTest, AMeltStartedJustAsTheLastEndsGoesOnStill) {
     for (const Case& c : {Case{0, false}, Case{6, true}}) {
         SCOPED_TRACE(c.framesAfterDone);
         build();
-        MSSprite* pan = station(id::kChocolatePan);
+        MSSprite* pan = station(t28station::kChocolatePan);
         engine::Node* wobbler = pan->getChildByName("Pan");
         ASSERT_NE(wobbler, nullptr);
         engine::Node* splash = wobbler->getChildByTag(slot::kSteam);
@@ -193,7 +177,7 @@ TEST_F(WaffleKitchenTest, AMeltStartedJustAsTheLastEndsGoesOnStill) {
 TEST_F(WaffleKitchenTest, TheOvenSettlesAUnitLowerWhenABakeStartsAndEnds) {
     topUp({7});
     build();
-    MSSprite* oven = station(id::kRollOven);
+    MSSprite* oven = station(t28station::kRollOven);
     EXPECT_EQ(oven->getPosition(), Vec2(567, 91));
     tap(oven);
     runFor(0.05f);
@@ -211,10 +195,10 @@ TEST_F(WaffleKitchenTest, TheMojitoMachineFillsEveryGlassAndAStrawMakesTheSecond
     topUp({3});
     build();
     runFor(3.5f);  // its first run, started with the level
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(id::kGlass + i)->getReceipe(), 508) << i;
-    tap(station(id::kStraw));
-    EXPECT_EQ(station(id::kGlass)->getReceipe(), 509);
-    EXPECT_EQ(station(id::kGlass + 1)->getReceipe(), 508);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(t28station::kGlass1 + i)->getReceipe(), 508) << i;
+    tap(station(t28station::kStraw));
+    EXPECT_EQ(station(t28station::kGlass1)->getReceipe(), 509);
+    EXPECT_EQ(station(t28station::kGlass1 + 1)->getReceipe(), 508);
 }
 
 // A topping tap hops the storage's pieces but the ones drawn to stay: the
@@ -224,14 +208,14 @@ TEST_F(WaffleKitchenTest, AToppingTapHopsEveryPieceOfItsStorageButTheStillOnes) 
     topUp({0, 1, 4});
     build();
     waffleOntoPlate();
-    tap(station(id::kBreadPan));
+    tap(station(t28station::kBreadPan));
     runFor(3.1f);
     const struct {
         const char* storage;
         MSSprite* sprite;
         std::vector<int> still;
-    } cases[] = {{"blueberry", station(id::kBlueberry), {12}},
-                 {"avocado", station(id::kAvocado), {2, 3, 7}}};
+    } cases[] = {{"blueberry", station(t28station::kBlueberry), {12}},
+                 {"avocado", station(t28station::kAvocado), {2, 3, 7}}};
     for (const auto& c : cases) {
         tap(c.sprite);
         const auto& pieces = c.sprite->getChildren();

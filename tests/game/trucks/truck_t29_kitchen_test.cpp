@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t29_cheeseburger/t29_cheese_burger.h"
+#include "trucks/t29_cheeseburger/t29_station_ids.h"
 
 namespace {
 
@@ -32,9 +33,9 @@ protected:
     }
     // A patty (level 1: 7 s) onto the first free burger plate.
     void fryPatty() {
-        tap(station(14));
+        tap(station(t29station::kRawPatty));
         runFor(7.1f);
-        tap(station(18));
+        tap(station(t29station::kPan1));
         runFor(0.5f);
     }
     QorT29_CheeseBurger* kitchen = nullptr;
@@ -43,24 +44,25 @@ protected:
 TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
     setItemLevel(29, 6, 2);  // two plates, 5 s a toast
     build();
-    MSSprite* first = station(11);
-    MSSprite* second = station(12);
-    tap(station(8));
-    EXPECT_TRUE(station(8)->getIsBusy());
+    MSSprite* first = station(t29station::kSandwichPlate1);
+    MSSprite* second = station(t29station::kSandwichPlate2);
+    tap(station(t29station::kGriller));
+    EXPECT_TRUE(station(t29station::kGriller)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(first->getReceipe(), 511);
     EXPECT_EQ(second->getReceipe(), 511);
-    EXPECT_EQ(station(13)->getReceipe(), -1) << "a locked plate takes no bread";
-    tap(station(10));  // sauce
+    EXPECT_EQ(station(t29station::kSandwichPlate3)->getReceipe(), -1)
+        << "a locked plate takes no bread";
+    tap(station(t29station::kSauce));
     runFor(0.5f);
-    tap(station(9));  // apple
+    tap(station(t29station::kApple));
     EXPECT_EQ(first->getReceipe(), 514) << "sauce and apple in either order";
-    tap(station(9));
+    tap(station(t29station::kApple));
     EXPECT_EQ(second->getReceipe(), 512);
 
     kitchen->resetItem(first);
     runFor(1);
-    tap(station(8));
+    tap(station(t29station::kGriller));
     runFor(5.1f);
     EXPECT_EQ(first->getReceipe(), 511);
     EXPECT_EQ(second->getReceipe(), 512) << "a plate that holds a sandwich keeps it";
@@ -80,7 +82,7 @@ TEST_F(CheeseBurgerKitchenTest, AToastDoneLeavesTheGrillerStill) {
         SCOPED_TRACE(c.name);
         if (c.instant) GLV::getInstance()->enableBooster(kBoosterInstantCooking);
         build();
-        MSSprite* griller = station(8);
+        MSSprite* griller = station(t29station::kGriller);
         tap(griller);
         runFor(c.toast);
         EXPECT_FALSE(griller->getIsBusy());
@@ -97,8 +99,8 @@ TEST_F(CheeseBurgerKitchenTest, AToastDoneLeavesTheGrillerStill) {
 TEST_F(CheeseBurgerKitchenTest, ACookedPattySizzlesWhileItBurnsAndOneThatCannotBurnStopsBubbling) {
     setItemLevel(29, 1, 2);  // two pans, 5 s a patty
     build();
-    MSSprite* pan = station(18);
-    tap(station(14));
+    MSSprite* pan = station(t29station::kPan1);
+    tap(station(t29station::kRawPatty));
     runFor(7.5f);
     ASSERT_TRUE(pan->getIsItemReady());
     MSSprite* cooked = pieceOf(pan, slot::kCooked);
@@ -108,32 +110,32 @@ TEST_F(CheeseBurgerKitchenTest, ACookedPattySizzlesWhileItBurnsAndOneThatCannotB
     EXPECT_GT(moved[0], 10) << "the cooked patty sizzles while it fades";
     EXPECT_GT(moved[1], 10) << "and so does the burnt one under it";
     EXPECT_LT(burnt->getPosition().length(), 0.3f) << "about the pan's middle";
-    expectBubblesEndWithTheCook(14, 19, 5);  // the second pan
+    expectBubblesEndWithTheCook(t29station::kRawPatty, t29station::kPan2, 5);
 }
 
 TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
     setItemLevel(29, 0, 2);  // two plates
     build();
-    MSSprite* first = station(21);
-    MSSprite* second = station(22);
-    tap(station(15));  // cabbage
+    MSSprite* first = station(t29station::kBurgerPlate1);
+    MSSprite* second = station(t29station::kBurgerPlate2);
+    tap(station(t29station::kCabbage));
     EXPECT_EQ(first->getActionStep(), 0) << "toppings need the patty";
     fryPatty();
     EXPECT_EQ(first->getReceipe(), 501);
-    tap(station(17));  // tomato
+    tap(station(t29station::kTomato));
     EXPECT_EQ(partCount(first, 1017), 0) << "no tomato without cabbage";
-    tap(station(16));  // cheese
+    tap(station(t29station::kCheese));
     EXPECT_EQ(first->getReceipe(), 506);
-    tap(station(15));
+    tap(station(t29station::kCabbage));
     EXPECT_EQ(first->getReceipe(), 503);
     runFor(0.5f);
-    tap(station(17));
+    tap(station(t29station::kTomato));
     EXPECT_EQ(first->getReceipe(), 504);
 
     fryPatty();
-    tap(station(15));
+    tap(station(t29station::kCabbage));
     runFor(0.5f);
-    tap(station(17));
+    tap(station(t29station::kTomato));
     EXPECT_EQ(second->getReceipe(), 505);
 }
 
@@ -141,45 +143,45 @@ TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
 // 0.07 s, back, to 30 and back; a cupcake lands without one.
 TEST_F(CheeseBurgerKitchenTest, APattyLandsSwingingACupCakeStill) {
     build();
-    tap(station(14));
+    tap(station(t29station::kRawPatty));
     runFor(7.1f);
-    tap(station(18));
+    tap(station(t29station::kPan1));
     runFor(0.04f);
-    const std::vector<MSSprite*> patty = childrenTagged(station(21), 1014);
+    const std::vector<MSSprite*> patty = childrenTagged(station(t29station::kBurgerPlate1), 1014);
     ASSERT_FALSE(patty.empty());
     EXPECT_LT(patty[0]->getRotation(), -5) << "on its first turn, to -30";
     EXPECT_GE(patty[0]->getRotation(), -30);
     runFor(0.5f);
     EXPECT_FLOAT_EQ(patty[0]->getRotation(), 0) << "upright once landed";
 
-    tap(station(24));
+    tap(station(t29station::kBatter));
     runFor(6.1f);
-    tap(station(27));
+    tap(station(t29station::kOven1));
     runFor(0.04f);
-    ASSERT_EQ(station(30)->getReceipe(), 508);
-    for (MSSprite* cake : childrenTagged(station(30), 1018))
+    ASSERT_EQ(station(t29station::kCupcakePlate1)->getReceipe(), 508);
+    for (MSSprite* cake : childrenTagged(station(t29station::kCupcakePlate1), 1018))
         EXPECT_FLOAT_EQ(cake->getRotation(), 0);
 }
 
 TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
     setItemLevel(29, 16, 2);  // two plates
     build();
-    MSSprite* first = station(30);
-    MSSprite* second = station(31);
+    MSSprite* first = station(t29station::kCupcakePlate1);
+    MSSprite* second = station(t29station::kCupcakePlate2);
     for (int k = 0; k < 2; ++k) {
         runFor(1);
-        tap(station(24));
+        tap(station(t29station::kBatter));
         runFor(6.1f);
-        tap(station(27));
+        tap(station(t29station::kOven1));
     }
     EXPECT_EQ(first->getReceipe(), 508);
     EXPECT_EQ(second->getReceipe(), 508);
-    tap(station(25));  // scary paste
+    tap(station(t29station::kScaryPaste));
     runFor(0.5f);
-    tap(station(26));  // smoothie cream
+    tap(station(t29station::kSmoothieCream));
     EXPECT_EQ(first->getReceipe(), 509);
     EXPECT_EQ(second->getReceipe(), 510) << "the cream goes to the plate without paste";
-    tap(station(25));
+    tap(station(t29station::kScaryPaste));
     EXPECT_EQ(second->getReceipe(), 510);
 }
 
@@ -188,20 +190,20 @@ TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
 TEST_F(CheeseBurgerKitchenTest, TheMixerWorksAtOpacity254AndRestsAt255) {
     setItemLevel(29, 3, 2);  // 5 s a glass
     build();                 // 3 s into the first cycle
-    MSSprite* mixer = station(4);
+    MSSprite* mixer = station(t29station::kJuiceMixer);
     EXPECT_EQ(mixer->getOpacity(), 254);
     runFor(2.5f);
-    ASSERT_EQ(station(5)->getReceipe(), 507);
+    ASSERT_EQ(station(t29station::kGlass1)->getReceipe(), 507);
     EXPECT_EQ(mixer->getOpacity(), 255);
-    kitchen->resetItem(station(5));
+    kitchen->resetItem(station(t29station::kGlass1));
     EXPECT_EQ(mixer->getOpacity(), 254);
     runFor(2.5f);
-    kitchen->resetItem(station(6));  // joins the cycle going on
+    kitchen->resetItem(station(t29station::kGlass2));  // joins the cycle going on
     runFor(2.6f);
-    EXPECT_EQ(station(5)->getReceipe(), 507);
+    EXPECT_EQ(station(t29station::kGlass1)->getReceipe(), 507);
     EXPECT_EQ(mixer->getOpacity(), 254) << "the second glass still fills";
     runFor(2.5f);
-    EXPECT_EQ(station(6)->getReceipe(), 507);
+    EXPECT_EQ(station(t29station::kGlass2)->getReceipe(), 507);
     EXPECT_EQ(mixer->getOpacity(), 255);
 }
 
@@ -212,22 +214,23 @@ TEST_F(CheeseBurgerKitchenTest, GlassesRefillOneByOneAndALockStandsOverEachOvenN
     EXPECT_FALSE(kitchen->getOvenLock(0)->isVisible());
     EXPECT_FALSE(kitchen->getOvenLock(1)->isVisible());
     EXPECT_TRUE(kitchen->getOvenLock(2)->isVisible());
-    EXPECT_EQ(station(29)->getOpacity(), 254);
+    EXPECT_EQ(station(t29station::kOven3)->getOpacity(), 254);
 
     runFor(5.5f);
-    MSSprite* g0 = station(5);
-    MSSprite* g1 = station(6);
+    MSSprite* g0 = station(t29station::kGlass1);
+    MSSprite* g1 = station(t29station::kGlass2);
     EXPECT_EQ(g0->getReceipe(), 507);
     EXPECT_EQ(g1->getReceipe(), 507);
-    EXPECT_EQ(station(7)->getReceipe(), -1) << "a locked glass never fills";
-    EXPECT_FALSE(station(4)->getIsBusy()) << "the mixer rests once every glass is full";
+    EXPECT_EQ(station(t29station::kGlass3)->getReceipe(), -1) << "a locked glass never fills";
+    EXPECT_FALSE(station(t29station::kJuiceMixer)->getIsBusy())
+        << "the mixer rests once every glass is full";
     kitchen->resetItem(g1);
     EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
     EXPECT_FALSE(g0->getIsBusy());
-    EXPECT_TRUE(station(4)->getIsBusy());
+    EXPECT_TRUE(station(t29station::kJuiceMixer)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(g1->getReceipe(), 507);
-    EXPECT_FALSE(station(4)->getIsBusy());
+    EXPECT_FALSE(station(t29station::kJuiceMixer)->getIsBusy());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
+#include "trucks/t30_bento/t30_station_ids.h"
 
 namespace {
 
@@ -37,21 +38,22 @@ TEST_F(BentoKitchenTest, TheFirstKitchenHasTheBentoAndTheMocktailOnly) {
     bootTruck(30, 1);
     lessonsSeen({501});
     build(1, 2);
-    EXPECT_NE(station(4), nullptr);
-    EXPECT_NE(station(24), nullptr);
+    EXPECT_NE(station(t30station::kRawBento), nullptr);
+    EXPECT_NE(station(t30station::kMocktailJug), nullptr);
     EXPECT_EQ(kitchen->getGrill(), nullptr);
     EXPECT_EQ(kitchen->getCupcakeOven(), nullptr);
-    for (MSSprite* s : {station(5), station(6), station(7), station(11)}) {
+    for (MSSprite* s : {station(t30station::kRice), station(t30station::kCabbage),
+                        station(t30station::kEgg), station(t30station::kRicePot1)}) {
         EXPECT_FALSE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 254);
     }
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(station(8 + i)->getIndex(), i + 1);
-        EXPECT_EQ(station(14 + i)->getIndex(), i + 1);
-        EXPECT_EQ(station(25 + i)->getIndex(), i + 1);
+        EXPECT_EQ(station(t30station::kFryer1 + i)->getIndex(), i + 1);
+        EXPECT_EQ(station(t30station::kBentoPlate1 + i)->getIndex(), i + 1);
+        EXPECT_EQ(station(t30station::kGlass1 + i)->getIndex(), i + 1);
     }
-    EXPECT_EQ(station(9)->getOpacity(), 254);
-    EXPECT_EQ(station(15)->getOpacity(), 254);
+    EXPECT_EQ(station(t30station::kFryer2)->getOpacity(), 254);
+    EXPECT_EQ(station(t30station::kBentoPlate2)->getOpacity(), 254);
 }
 
 // Fried tiki goes onto an empty plate; rice only onto a plate that holds a
@@ -60,26 +62,26 @@ TEST_F(BentoKitchenTest, RiceGoesOnlyOnATikiAndTheToppingsMakeTheCombo) {
     bootAll();
     setItemLevel(30, 16, 2);  // two pots, 5 s
     build();
-    tap(station(5));
+    tap(station(t30station::kRice));
     runFor(5.2f);
-    tap(station(11));
-    EXPECT_TRUE(station(11)->getIsItemReady()) << "no plate holds a tiki";
-    EXPECT_EQ(partCount(station(14), kRice), 0);
+    tap(station(t30station::kRicePot1));
+    EXPECT_TRUE(station(t30station::kRicePot1)->getIsItemReady()) << "no plate holds a tiki";
+    EXPECT_EQ(partCount(station(t30station::kBentoPlate1), kRice), 0);
 
-    tap(station(4));
+    tap(station(t30station::kRawBento));
     runFor(7.2f);
-    tap(station(8));
-    MSSprite* plate = station(14);
+    tap(station(t30station::kFryer1));
+    MSSprite* plate = station(t30station::kBentoPlate1);
     EXPECT_EQ(plate->getReceipe(), 501);
     EXPECT_EQ(partCount(plate, kTiki), 1);
     runFor(0.5f);
-    tap(station(11));
+    tap(station(t30station::kRicePot1));
     EXPECT_EQ(plate->getReceipe(), 502);
-    EXPECT_FALSE(station(11)->getIsItemReady());
+    EXPECT_FALSE(station(t30station::kRicePot1)->getIsItemReady());
     runFor(0.5f);
-    tap(station(6));
+    tap(station(t30station::kCabbage));
     runFor(0.5f);
-    tap(station(7));
+    tap(station(t30station::kEgg));
     EXPECT_EQ(plate->getReceipe(), 507);
 }
 
@@ -89,17 +91,18 @@ TEST_F(BentoKitchenTest, TheGrillsBatchFillsEveryFreePlateOrBurns) {
     bootAll();
     setItemLevel(30, 7, 3);  // three plates, 3 s, 18 s to burn
     build();
-    tap(station(17));
+    tap(station(t30station::kRawSalmon));
     runFor(3.2f);
     tap(kitchen->getGrill());
-    for (int j = 0; j < 3; ++j) EXPECT_EQ(station(21 + j)->getReceipe(), 509);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(station(t30station::kSalmonPlate1 + j)->getReceipe(), 509);
     EXPECT_FALSE(kitchen->getGrill()->getIsItemReady());
     runFor(0.5f);
-    tap(station(18));
-    EXPECT_EQ(station(21)->getReceipe(), 511);
+    tap(station(t30station::kPineapple));
+    EXPECT_EQ(station(t30station::kSalmonPlate1)->getReceipe(), 511);
 
     runFor(0.5f);
-    tap(station(17));
+    tap(station(t30station::kRawSalmon));
     runFor(3.2f);
     tap(kitchen->getGrill());
     EXPECT_TRUE(kitchen->getGrill()->getIsItemReady()) << "every plate holds a fish";
@@ -113,7 +116,7 @@ TEST_F(BentoKitchenTest, TheGrillsBatchFillsEveryFreePlateOrBurns) {
     EXPECT_FALSE(smoke->isActive()) << "the smoke goes with the burnt fish";
     EXPECT_FALSE(kitchen->getGrill()->getIsBurned());
     EXPECT_FALSE(kitchen->getGrill()->getIsItemReady());
-    EXPECT_EQ(station(21)->getReceipe(), 511);
+    EXPECT_EQ(station(t30station::kSalmonPlate1)->getReceipe(), 511);
 }
 
 // A cooking basket or pot shows its bar at full size; its steam, and its
@@ -132,9 +135,10 @@ TEST_F(BentoKitchenTest, FryerAndPotsShowFullBarsAndSteamAndSmokeOverTheirFood) 
     const Case cases[] = {
         {"fryer", &QorT30_Bento::getBentoRawStorage, &QorT30_Bento::getBasket,
          &QorT30_Bento::getFryerFood, &QorT30_Bento::getFryerSteam, &QorT30_Bento::getFryerSmoke,
-         8},
+         t30station::kFryer1},
         {"rice cooker", &QorT30_Bento::getRiceStorage, &QorT30_Bento::getRicePot,
-         &QorT30_Bento::getRicePot, &QorT30_Bento::getPotSteam, &QorT30_Bento::getPotSmoke, 11},
+         &QorT30_Bento::getRicePot, &QorT30_Bento::getPotSteam, &QorT30_Bento::getPotSmoke,
+         t30station::kRicePot1},
     };
     bootAll();
     for (const Case& c : cases) {
@@ -174,27 +178,27 @@ TEST_F(BentoKitchenTest, TheJugAndTheOvenFillEveryFreeGlassAndPlate) {
     setItemLevel(30, 3, 2);   // two glasses, 5 s
     setItemLevel(30, 13, 2);  // two plates, 4 s
     build();
-    EXPECT_TRUE(station(24)->getIsBusy());
+    EXPECT_TRUE(station(t30station::kMocktailJug)->getIsBusy());
     runFor(5.2f);
-    EXPECT_EQ(station(25)->getReceipe(), 508);
-    EXPECT_EQ(station(26)->getReceipe(), 508);
-    EXPECT_EQ(station(27)->getReceipe(), -1) << "the locked glass stays empty";
+    EXPECT_EQ(station(t30station::kGlass1)->getReceipe(), 508);
+    EXPECT_EQ(station(t30station::kGlass2)->getReceipe(), 508);
+    EXPECT_EQ(station(t30station::kGlass3)->getReceipe(), -1) << "the locked glass stays empty";
 
     tap(kitchen->getCupcakeOven());
     runFor(4.2f);
-    EXPECT_EQ(station(31)->getReceipe(), 513);
-    EXPECT_EQ(station(32)->getReceipe(), 513);
+    EXPECT_EQ(station(t30station::kCupcakePlate1)->getReceipe(), 513);
+    EXPECT_EQ(station(t30station::kCupcakePlate2)->getReceipe(), 513);
     runFor(0.5f);
-    tap(station(29));
+    tap(station(t30station::kCream));
     runFor(0.5f);
-    tap(station(30));
-    EXPECT_EQ(station(31)->getReceipe(), 516);
+    tap(station(t30station::kDadTopping));
+    EXPECT_EQ(station(t30station::kCupcakePlate1)->getReceipe(), 516);
     runFor(0.5f);
     tap(kitchen->getCupcakeOven());
     EXPECT_TRUE(kitchen->getCupcakeOven()->getIsBusy()) << "it bakes with every plate full";
     runFor(4.2f);
     EXPECT_FALSE(kitchen->getCupcakeOven()->getIsBusy());
-    EXPECT_EQ(station(32)->getReceipe(), 513);
+    EXPECT_EQ(station(t30station::kCupcakePlate2)->getReceipe(), 513);
 }
 
 // Starting a basket jumps the raw tiki's pieces 2 to 5; starting a pot
@@ -206,7 +210,8 @@ TEST_F(BentoKitchenTest, AStorageThatStartsACookerMovesOnlyItsOwnPieces) {
         const char* storage;
         MSSprite* sprite;
         int from, to;  // the pieces that move (child order from 1)
-    } cases[] = {{"raw tiki", station(4), 2, 5}, {"rice", station(5), 3, 3}};
+    } cases[] = {{"raw tiki", station(t30station::kRawBento), 2, 5},
+                 {"rice", station(t30station::kRice), 3, 3}};
     for (const auto& c : cases) {
         tap(c.sprite);
         const auto& pieces = c.sprite->getChildren();
@@ -222,16 +227,16 @@ TEST_F(BentoKitchenTest, AStorageThatStartsACookerMovesOnlyItsOwnPieces) {
 TEST_F(BentoKitchenTest, EachToppingComesOnWithItsLookAndItsStoragesPiecesJump) {
     bootAll();
     build();
-    tap(station(4));
-    tap(station(17));
+    tap(station(t30station::kRawBento));
+    tap(station(t30station::kRawSalmon));
     tap(kitchen->getCupcakeOven());
     runFor(8.2f);
-    tap(station(8));
+    tap(station(t30station::kFryer1));
     tap(kitchen->getGrill());
     runFor(0.5f);
-    ASSERT_EQ(station(14)->getReceipe(), 501);
-    ASSERT_EQ(station(21)->getReceipe(), 509);
-    ASSERT_EQ(station(31)->getReceipe(), 513);
+    ASSERT_EQ(station(t30station::kBentoPlate1)->getReceipe(), 501);
+    ASSERT_EQ(station(t30station::kSalmonPlate1)->getReceipe(), 509);
+    ASSERT_EQ(station(t30station::kCupcakePlate1)->getReceipe(), 513);
     struct Case {
         const char* topping;
         MSSprite* storage;
@@ -243,12 +248,18 @@ TEST_F(BentoKitchenTest, EachToppingComesOnWithItsLookAndItsStoragesPiecesJump) 
         int from, to;       // the storage's pieces that jump (child order from 1)
     };
     const Case cases[] = {
-        {"cabbage", station(6), station(14), kCabbage, 0, 0.24f, 1.0f, 1.3f, 2, 3},
-        {"egg", station(7), station(14), kEgg, 0, 0.24f, 1.0f, 1.3f, 2, 5},
-        {"green sauce", station(19), station(21), kGreenSauce, 0, 0.24f, 1.0f, 1.2f, 1, 2},
-        {"pineapple", station(18), station(21), kPineapple, 1, 0.34f, 1.0f, 1.2f, 2, 5},
-        {"cream", station(29), station(31), kCream, 0, 0.2f, 1.15f, 0.85f, 1, 3},
-        {"decoration", station(30), station(31), kDecoration, 2, 0.3f, 1.3f, 1.3f, 1, 3},
+        {"cabbage", station(t30station::kCabbage), station(t30station::kBentoPlate1), kCabbage, 0,
+         0.24f, 1.0f, 1.3f, 2, 3},
+        {"egg", station(t30station::kEgg), station(t30station::kBentoPlate1), kEgg, 0, 0.24f, 1.0f,
+         1.3f, 2, 5},
+        {"green sauce", station(t30station::kGreenSauce), station(t30station::kSalmonPlate1),
+         kGreenSauce, 0, 0.24f, 1.0f, 1.2f, 1, 2},
+        {"pineapple", station(t30station::kPineapple), station(t30station::kSalmonPlate1),
+         kPineapple, 1, 0.34f, 1.0f, 1.2f, 2, 5},
+        {"cream", station(t30station::kCream), station(t30station::kCupcakePlate1), kCream, 0, 0.2f,
+         1.15f, 0.85f, 1, 3},
+        {"decoration", station(t30station::kDadTopping), station(t30station::kCupcakePlate1),
+         kDecoration, 2, 0.3f, 1.3f, 1.3f, 1, 3},
     };
     for (const Case& c : cases) {
         tap(c.storage);

@@ -14,12 +14,13 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
+#include "trucks/t31_shrimp/t31_station_ids.h"
 
 namespace {
 
 using namespace t31parts;
 
-enum { kAvocadoLine, kFishLine, kCornLine, kShrimpLine };
+constexpr int kAvocadoLine = 0, kFishLine = 1, kCornLine = 2, kShrimpLine = 3;
 
 class ShrimpKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -31,9 +32,9 @@ protected:
     }
     // One cooking of the line, moved into its holding storage.
     void cookInto(int line) {
-        tap(station(19 + line));
+        tap(station(t31station::kRawAvocado + line));
         runFor(7.2f);
-        tap(station(23 + line));
+        tap(station(t31station::kAvocadoPan + line));
     }
 
     int soundsOf(const std::string& name) {
@@ -50,23 +51,27 @@ TEST_F(ShrimpKitchenTest, TheFirstKitchenOpensOnlyTheShrimpLineOfTheMixPlates) {
     build(1, 2);
     for (int line : {kAvocadoLine, kFishLine, kCornLine}) {
         SCOPED_TRACE(line);
-        for (MSSprite* s : {station(19 + line), station(23 + line), station(27 + line)}) {
+        for (MSSprite* s :
+             {station(t31station::kRawAvocado + line), station(t31station::kAvocadoPan + line),
+              station(t31station::kAvocadoStorage + line)}) {
             EXPECT_FALSE(s->isVisible());
             EXPECT_EQ(s->getOpacity(), 254);
         }
     }
-    for (MSSprite* s : {station(19 + kShrimpLine), station(23 + kShrimpLine),
-                        station(27 + kShrimpLine), station(31)}) {
+    for (MSSprite* s :
+         {station(t31station::kRawAvocado + kShrimpLine),
+          station(t31station::kAvocadoPan + kShrimpLine),
+          station(t31station::kAvocadoStorage + kShrimpLine), station(t31station::kMixPlate)}) {
         EXPECT_TRUE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 255);
     }
     // The meat grill stands there with its locks, but nothing of it is tapped.
     EXPECT_EQ(kitchen->getMeatStorage(), nullptr);
     EXPECT_TRUE(kitchen->getGrillSlot(0)->isVisible());
-    EXPECT_EQ(kitchen->getStations().find(11), nullptr);
+    EXPECT_EQ(kitchen->getStations().find(t31station::kGrill1), nullptr);
     const auto& lists = kitchen->getTapLists();
     EXPECT_EQ(lists.back().size(), 13u);
-    EXPECT_EQ(lists.back().front(), station(31));
+    EXPECT_EQ(lists.back().front(), station(t31station::kMixPlate));
 }
 
 // A frying puts two shrimp portions into the storage; once its six places
@@ -80,21 +85,21 @@ TEST_F(ShrimpKitchenTest, TheFryerFillsItsStorageTwoPortionsAMove) {
         cookInto(kShrimpLine);
         EXPECT_EQ(stock.stocked(), 2 * move);
     }
-    MSSprite* fryer = station(23 + kShrimpLine);
-    tap(station(19 + kShrimpLine));
+    MSSprite* fryer = station(t31station::kAvocadoPan + kShrimpLine);
+    tap(station(t31station::kRawAvocado + kShrimpLine));
     runFor(7.2f);
     tap(fryer);
     EXPECT_TRUE(fryer->getIsItemReady()) << "no room: the shrimp stays in the fryer";
     EXPECT_EQ(stock.stocked(), 6);
 
     // A tap on the storage puts both shrimp pictures on the plate: dish 502.
-    tap(station(27 + kShrimpLine));
-    MSSprite* plate = station(31);
+    tap(station(t31station::kAvocadoStorage + kShrimpLine));
+    MSSprite* plate = station(t31station::kMixPlate);
     EXPECT_EQ(plate->getReceipe(), 502);
     EXPECT_TRUE(plate->getIsItemReady());
     EXPECT_EQ(stock.stocked(), 4);
     // The plate has its shrimp already: the storage keeps its portions.
-    tap(station(27 + kShrimpLine));
+    tap(station(t31station::kAvocadoStorage + kShrimpLine));
     EXPECT_EQ(stock.stocked(), 4);
     tap(fryer);  // now there is room
     EXPECT_EQ(stock.stocked(), 6);
@@ -116,18 +121,18 @@ TEST_F(ShrimpKitchenTest, AnySetOfPortionsOnTheMixPlateIsADish) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);
         build();
-        for (int line : c.lines) tap(station(19 + line));
+        for (int line : c.lines) tap(station(t31station::kRawAvocado + line));
         runFor(7.2f);
-        for (int line : c.lines) tap(station(23 + line));
+        for (int line : c.lines) tap(station(t31station::kAvocadoPan + line));
         for (int line : c.lines) {
             EXPECT_FALSE(kitchen->getCookedStock(line).isEmpty());
-            tap(station(27 + line));
+            tap(station(t31station::kAvocadoStorage + line));
             EXPECT_TRUE(kitchen->getCookedStock(line).isEmpty()) << "one portion a tap";
         }
         runFor(0.5f);
-        EXPECT_EQ(station(31)->getReceipe(), c.recipe);
-        EXPECT_TRUE(station(31)->getIsItemReady());
-        EXPECT_EQ(station(27 + c.lines[0])->getReceipe(), -1);
+        EXPECT_EQ(station(t31station::kMixPlate)->getReceipe(), c.recipe);
+        EXPECT_TRUE(station(t31station::kMixPlate)->getIsItemReady());
+        EXPECT_EQ(station(t31station::kAvocadoStorage + c.lines[0])->getReceipe(), -1);
     }
 }
 
@@ -136,19 +141,19 @@ TEST_F(ShrimpKitchenTest, GlassesTakeTheirToppingsOnlyOverJuice) {
     setItemLevel(31, 11, 3);  // three glasses, 3 s a run
     build();
     runFor(3.5f);
-    MSSprite* glass = station(5);
+    MSSprite* glass = station(t31station::kGlass1);
     EXPECT_EQ(glass->getReceipe(), 516);
-    tap(station(8));
+    tap(station(t31station::kBlueberry));
     EXPECT_EQ(glass->getReceipe(), 517);
-    tap(station(9));
+    tap(station(t31station::kLemon));
     EXPECT_EQ(glass->getReceipe(), 519);
     // The next blueberries go on the next glass that has juice.
-    tap(station(8));
-    EXPECT_EQ(station(6)->getReceipe(), 517);
+    tap(station(t31station::kBlueberry));
+    EXPECT_EQ(station(t31station::kGlass2)->getReceipe(), 517);
     // An emptied glass is filled by the next run.
     kitchen->resetItem(glass);
     EXPECT_EQ(glass->getReceipe(), -1);
-    EXPECT_TRUE(station(4)->getIsBusy());
+    EXPECT_TRUE(station(t31station::kJuiceMixer)->getIsBusy());
     runFor(3.2f);
     EXPECT_EQ(glass->getReceipe(), 516);
 }
@@ -160,7 +165,7 @@ TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
     build();
     EXPECT_EQ(kitchen->getGrillSlot(2)->getOpacity(), 254);
     EXPECT_TRUE(kitchen->getGrillSlot(2)->isVisible()) << "a locked slot shows its lock";
-    EXPECT_FALSE(station(18)->isVisible());
+    EXPECT_FALSE(station(t31station::kMeatPlate3)->isVisible());
     tap(kitchen->getMeatStorage());
     EXPECT_TRUE(kitchen->getGrillSlot(0)->getIsBusy());
     EXPECT_FALSE(kitchen->getGrillSlot(1)->getIsBusy());
@@ -170,14 +175,14 @@ TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
     EXPECT_FALSE(kitchen->getGrillSlot(2)->getIsBusy());
     runFor(5.2f);
     tap(kitchen->getGrillSlot(0));
-    MSSprite* plate = station(16);
+    MSSprite* plate = station(t31station::kMeatPlate1);
     int meat = 0;
     for (engine::Node* c : plate->getChildren())
         if (c->getTag() == kMeat) meat += dynamic_cast<MSSprite*>(c)->getActionStep();
     EXPECT_EQ(meat, 2);
     EXPECT_EQ(plate->getReceipe(), 520);
-    tap(station(14));
-    tap(station(15));
+    tap(station(t31station::kFries));
+    tap(station(t31station::kSpinach));
     EXPECT_EQ(plate->getReceipe(), 523);
 }
 
@@ -186,12 +191,12 @@ TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
 TEST_F(ShrimpKitchenTest, TheFryersTwoShrimpPopInOneAfterTheOther) {
     bootAll();
     build();
-    tap(station(19 + kShrimpLine));
+    tap(station(t31station::kRawAvocado + kShrimpLine));
     runFor(7.2f);
-    tap(station(23 + kShrimpLine));
+    tap(station(t31station::kAvocadoPan + kShrimpLine));
     step(2);
     std::vector<float> scales;
-    for (engine::Node* c : station(27 + kShrimpLine)->getChildren())
+    for (engine::Node* c : station(t31station::kAvocadoStorage + kShrimpLine)->getChildren())
         if (c->getTag() == kShrimp && c->isVisible()) scales.push_back(c->getScale());
     ASSERT_EQ(scales.size(), 2u);
     EXPECT_GT(scales[0], 0.0f) << "the first grows at once";
@@ -205,10 +210,11 @@ TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
     setItemLevel(31, 11, 3);  // three glasses, 3 s a run
     build();
     runFor(3.5f);
-    kitchen->resetItem(station(6));
-    kitchen->resetItem(station(7));
-    for (int frame = 0; frame < 300 && station(6)->getReceipe() != 516; ++frame) step();
-    ASSERT_EQ(station(6)->getReceipe(), 516);
+    kitchen->resetItem(station(t31station::kGlass2));
+    kitchen->resetItem(station(t31station::kGlass3));
+    for (int frame = 0; frame < 300 && station(t31station::kGlass2)->getReceipe() != 516; ++frame)
+        step();
+    ASSERT_EQ(station(t31station::kGlass2)->getReceipe(), 516);
     runFor(0.05f);
     auto juiceShows = [](MSSprite* glass) {
         bool shown = false;
@@ -216,10 +222,10 @@ TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
             if (c->getTag() == kJuice) shown = shown || c->isVisible();
         return shown;
     };
-    EXPECT_TRUE(juiceShows(station(6))) << "the first glass filled pops at once";
-    EXPECT_FALSE(juiceShows(station(7))) << "the next one 0.1 s later";
+    EXPECT_TRUE(juiceShows(station(t31station::kGlass2))) << "the first glass filled pops at once";
+    EXPECT_FALSE(juiceShows(station(t31station::kGlass3))) << "the next one 0.1 s later";
     runFor(0.1f);
-    EXPECT_TRUE(juiceShows(station(7)));
+    EXPECT_TRUE(juiceShows(station(t31station::kGlass3)));
 }
 
 // Every picture of a glass stands on its foot, so the juice's squash as a
@@ -229,12 +235,12 @@ TEST_F(ShrimpKitchenTest, TheJuicesSquashGrowsUpFromTheGlasssFoot) {
     bootAll();
     setItemLevel(31, 11, 3);  // three glasses, 3 s a run
     build();
-    for (engine::Node* c : station(5)->getChildren())
+    for (engine::Node* c : station(t31station::kGlass1)->getChildren())
         EXPECT_EQ(c->getAnchorPoint(), engine::Vec2(0.5f, 0)) << c->getTag();
-    kitchen->resetItem(station(5));
+    kitchen->resetItem(station(t31station::kGlass1));
     MSSprite* juice = nullptr;
     for (int frame = 0; frame < 300 && !juice; ++frame, step())
-        for (engine::Node* c : station(5)->getChildren())
+        for (engine::Node* c : station(t31station::kGlass1)->getChildren())
             if (c->getTag() == kJuice && c->isVisible() && c->getScaleY() < 0.95f)
                 juice = static_cast<MSSprite*>(c);
     ASSERT_NE(juice, nullptr) << "no juice squashed into the glass";
@@ -261,8 +267,12 @@ TEST_F(ShrimpKitchenTest, RawSteakAndFishTurnOverRoundTheirCentre) {
          {0.1f, 0.2f},
          -40},
         {"fish",
-         [](QorT31_Shrimp* k) { return k->getStations().sprite(19 + kFishLine); },
-         [](QorT31_Shrimp* k) { return k->getStations().sprite(23 + kFishLine); },
+         [](QorT31_Shrimp* k) {
+             return k->getStations().sprite(t31station::kRawAvocado + kFishLine);
+         },
+         [](QorT31_Shrimp* k) {
+             return k->getStations().sprite(t31station::kAvocadoPan + kFishLine);
+         },
          {0.8f, 0.5f},
          40},
     };
@@ -290,7 +300,9 @@ TEST_F(ShrimpKitchenTest, AnEmptiedDishSoundsItsPickUpOnceFromItsReset) {
     const struct {
         int identity;
         const char* sound;
-    } cases[] = {{5, "pick 4_common.mp3"}, {16, "pick 2_common.mp3"}, {31, "pick 1_common.mp3"}};
+    } cases[] = {{t31station::kGlass1, "pick 4_common.mp3"},
+                 {t31station::kMeatPlate1, "pick 2_common.mp3"},
+                 {t31station::kMixPlate, "pick 1_common.mp3"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.identity);
         const int before = soundsOf(c.sound);
@@ -298,7 +310,7 @@ TEST_F(ShrimpKitchenTest, AnEmptiedDishSoundsItsPickUpOnceFromItsReset) {
         EXPECT_EQ(soundsOf(c.sound) - before, 1);
     }
     runFor(7.5f);  // the juice run fills the first glass
-    MSSprite* glass = station(5);
+    MSSprite* glass = station(t31station::kGlass1);
     ASSERT_EQ(glass->getReceipe(), 516);
     const int before = soundsOf("pick 4_common.mp3");
     doubleTap(glass);
@@ -313,7 +325,7 @@ TEST_F(ShrimpKitchenTest, AThrownGlassFliesAboveTheKitchenWithItsJuice) {
     bootAll();
     build();
     runFor(7.5f);
-    MSSprite* glass = station(5);
+    MSSprite* glass = station(t31station::kGlass1);
     ASSERT_EQ(glass->getReceipe(), 516);
     doubleTap(glass);
     step(2);

@@ -14,6 +14,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_pie.h"
+#include "trucks/t32_pie/t32_station_ids.h"
 
 namespace {
 
@@ -34,21 +35,22 @@ TEST_F(PieKitchenTest, TheFirstKitchenHasPiePancakeAndJuiceOnly) {
     bootTruck(32, 1);
     lessonsSeen({501});
     build(1, 2);
-    EXPECT_NE(station(17), nullptr);
-    EXPECT_NE(station(8), nullptr);
-    EXPECT_NE(station(4), nullptr);
+    EXPECT_NE(station(t32station::kRawPie), nullptr);
+    EXPECT_NE(station(t32station::kPancakePan), nullptr);
+    EXPECT_NE(station(t32station::kJuicePot), nullptr);
     EXPECT_EQ(kitchen->getMisalRawStorage(), nullptr);
     EXPECT_EQ(kitchen->getCupcakeOven(), nullptr);
     // Cream and jam come later; one shelf, one plate, one glass.
-    for (MSSprite* s : {station(18), station(19)}) {
+    for (MSSprite* s : {station(t32station::kPieCream), station(t32station::kPieJam)}) {
         EXPECT_FALSE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 254);
     }
-    EXPECT_EQ(station(21)->getOpacity(), 254);
-    EXPECT_TRUE(station(21)->isVisible()) << "a locked shelf shows under its lock";
+    EXPECT_EQ(station(t32station::kOvenShelf2)->getOpacity(), 254);
+    EXPECT_TRUE(station(t32station::kOvenShelf2)->isVisible())
+        << "a locked shelf shows under its lock";
     EXPECT_FALSE(kitchen->getPieIdleCover(1)->isVisible());
-    EXPECT_FALSE(station(24)->isVisible());
-    EXPECT_EQ(station(6)->getOpacity(), 254);
+    EXPECT_FALSE(station(t32station::kPiePlate2)->isVisible());
+    EXPECT_EQ(station(t32station::kGlass2)->getOpacity(), 254);
 }
 
 // The pot runs by itself from the start and fills every open glass at its
@@ -57,27 +59,28 @@ TEST_F(PieKitchenTest, TheJuicePotFillsItsGlassesByItself) {
     bootAll();
     setItemLevel(32, 6, 2);  // two glasses, 4 s a run
     build();
-    EXPECT_TRUE(station(4)->getIsBusy());
+    EXPECT_TRUE(station(t32station::kJuicePot)->getIsBusy());
     for (int k : {0, 1}) {
-        EXPECT_FALSE(station(5 + k)->isVisible()) << "an empty glass stands hidden";
-        EXPECT_EQ(station(5 + k)->getScale(), 1) << "at its home scale";
+        EXPECT_FALSE(station(t32station::kGlass1 + k)->isVisible())
+            << "an empty glass stands hidden";
+        EXPECT_EQ(station(t32station::kGlass1 + k)->getScale(), 1) << "at its home scale";
     }
     runFor(4.2f);
     for (int k : {0, 1}) {
-        EXPECT_EQ(station(5 + k)->getReceipe(), 505);
-        EXPECT_TRUE(station(5 + k)->isVisible());
-        EXPECT_EQ(station(5 + k)->getScale(), 1);
+        EXPECT_EQ(station(t32station::kGlass1 + k)->getReceipe(), 505);
+        EXPECT_TRUE(station(t32station::kGlass1 + k)->isVisible());
+        EXPECT_EQ(station(t32station::kGlass1 + k)->getScale(), 1);
     }
-    EXPECT_EQ(station(7)->getReceipe(), -1) << "the locked glass stays empty";
-    EXPECT_EQ(station(7)->getOpacity(), 254);
-    EXPECT_FALSE(station(4)->getIsBusy());
-    kitchen->resetItem(station(6));
-    EXPECT_EQ(station(6)->getReceipe(), -1);
-    EXPECT_FALSE(station(6)->isVisible()) << "served, it is put back hidden";
-    EXPECT_EQ(station(6)->getScale(), 1);
-    EXPECT_TRUE(station(4)->getIsBusy());
+    EXPECT_EQ(station(t32station::kGlass3)->getReceipe(), -1) << "the locked glass stays empty";
+    EXPECT_EQ(station(t32station::kGlass3)->getOpacity(), 254);
+    EXPECT_FALSE(station(t32station::kJuicePot)->getIsBusy());
+    kitchen->resetItem(station(t32station::kGlass2));
+    EXPECT_EQ(station(t32station::kGlass2)->getReceipe(), -1);
+    EXPECT_FALSE(station(t32station::kGlass2)->isVisible()) << "served, it is put back hidden";
+    EXPECT_EQ(station(t32station::kGlass2)->getScale(), 1);
+    EXPECT_TRUE(station(t32station::kJuicePot)->getIsBusy());
     runFor(4.2f);
-    EXPECT_EQ(station(6)->getReceipe(), 505);
+    EXPECT_EQ(station(t32station::kGlass2)->getReceipe(), 505);
 }
 
 // The pot stops only when all three glasses are ready or busy: a locked
@@ -94,16 +97,18 @@ TEST_F(PieKitchenTest, ALockedGlassKeepsThePotRunningOverFullGlasses) {
         setItemLevel(32, 6, c.level);
         build();
         runFor(4.2f);
-        for (int k = 0; k < c.level; ++k) ASSERT_EQ(station(5 + k)->getReceipe(), 505) << k;
-        ASSERT_FALSE(station(4)->getIsBusy());
+        for (int k = 0; k < c.level; ++k)
+            ASSERT_EQ(station(t32station::kGlass1 + k)->getReceipe(), 505) << k;
+        ASSERT_FALSE(station(t32station::kJuicePot)->getIsBusy());
         kitchen->JuiceAction();
-        EXPECT_EQ(station(4)->getIsBusy(), c.runs);
+        EXPECT_EQ(station(t32station::kJuicePot)->getIsBusy(), c.runs);
         if (!c.runs) continue;
-        kitchen->resetItem(station(5));
-        EXPECT_FALSE(station(5)->isVisible());
+        kitchen->resetItem(station(t32station::kGlass1));
+        EXPECT_FALSE(station(t32station::kGlass1)->isVisible());
         runFor(4.2f);
-        EXPECT_EQ(station(5)->getReceipe(), 505) << "filled by the run already going";
-        EXPECT_EQ(station(7)->getReceipe(), -1);
+        EXPECT_EQ(station(t32station::kGlass1)->getReceipe(), 505)
+            << "filled by the run already going";
+        EXPECT_EQ(station(t32station::kGlass3)->getReceipe(), -1);
     }
 }
 
@@ -119,7 +124,7 @@ TEST_F(PieKitchenTest, ThePanAndTheOvenFillEveryFreePlate) {
         MSSprite* (QorT32_Pie::*plate)(int) const;
         int recipe;
     };
-    for (const Case& c : {Case{station(8), &QorT32_Pie::getPancakePlate, 506},
+    for (const Case& c : {Case{station(t32station::kPancakePan), &QorT32_Pie::getPancakePlate, 506},
                           Case{kitchen->getCupcakeOven(), &QorT32_Pie::getCupcakePlate, 509}}) {
         SCOPED_TRACE(c.recipe);
         tap(c.machine);
@@ -133,9 +138,9 @@ TEST_F(PieKitchenTest, ThePanAndTheOvenFillEveryFreePlate) {
         EXPECT_FALSE(c.machine->getIsBusy()) << "no free plate: no run";
     }
     // Chocolate goes on the first cupcake.
-    tap(station(13));
-    EXPECT_EQ(station(14)->getReceipe(), 510);
-    EXPECT_EQ(station(15)->getReceipe(), 509);
+    tap(station(t32station::kCupcakeTopping));
+    EXPECT_EQ(station(t32station::kCupcakePlate1)->getReceipe(), 510);
+    EXPECT_EQ(station(t32station::kCupcakePlate2)->getReceipe(), 509);
 }
 
 // Cream and jam go on a pie in either order; neither goes on an empty plate.
@@ -144,31 +149,31 @@ TEST_F(PieKitchenTest, CreamAndJamMakeTheFourPies) {
     setItemLevel(32, 1, 3);  // three shelves, 3 s
     setItemLevel(32, 4, 3);  // three plates
     build();
-    tap(station(18));
-    EXPECT_EQ(station(23)->getActionStep(), 0) << "no pie, no cream";
+    tap(station(t32station::kPieCream));
+    EXPECT_EQ(station(t32station::kPiePlate1)->getActionStep(), 0) << "no pie, no cream";
     for (int k = 0; k < 3; ++k) {
         runFor(0.5f);
-        tap(station(17));
+        tap(station(t32station::kRawPie));
     }
     runFor(3.2f);
     for (int k = 0; k < 3; ++k) {
         runFor(0.5f);
-        tap(station(20 + k));
+        tap(station(t32station::kOvenShelf1 + k));
     }
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(23 + k)->getReceipe(), 501);
-    tap(station(18));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(t32station::kPiePlate1 + k)->getReceipe(), 501);
+    tap(station(t32station::kPieCream));
     runFor(0.5f);
-    tap(station(19));
+    tap(station(t32station::kPieJam));
     runFor(0.5f);
-    tap(station(19));
+    tap(station(t32station::kPieJam));
     runFor(0.5f);
-    tap(station(18));
+    tap(station(t32station::kPieCream));
     runFor(0.5f);
-    tap(station(18));
-    EXPECT_EQ(station(23)->getReceipe(), 504);  // cream, then jam
-    EXPECT_EQ(station(24)->getReceipe(), 504);  // jam, then cream
-    EXPECT_EQ(station(25)->getReceipe(), 502);
-    EXPECT_FALSE(station(20)->getIsItemReady()) << "the shelf is empty again";
+    tap(station(t32station::kPieCream));
+    EXPECT_EQ(station(t32station::kPiePlate1)->getReceipe(), 504);  // cream, then jam
+    EXPECT_EQ(station(t32station::kPiePlate2)->getReceipe(), 504);  // jam, then cream
+    EXPECT_EQ(station(t32station::kPiePlate3)->getReceipe(), 502);
+    EXPECT_FALSE(station(t32station::kOvenShelf1)->getIsItemReady()) << "the shelf is empty again";
 }
 
 // A misal goes to the first free plate and takes pav; burnt misal is thrown
@@ -176,26 +181,27 @@ TEST_F(PieKitchenTest, CreamAndJamMakeTheFourPies) {
 TEST_F(PieKitchenTest, MisalTakesPavAndBurntMisalIsThrown) {
     bootAll();
     build();
-    tap(station(27));
-    EXPECT_EQ(station(31)->getActionStep(), 0) << "no misal, no pav";
+    tap(station(t32station::kPav));
+    EXPECT_EQ(station(t32station::kMisalPlate1)->getActionStep(), 0) << "no misal, no pav";
     tap(kitchen->getMisalRawStorage());
     runFor(7.2f);
-    tap(station(28));
-    EXPECT_EQ(station(31)->getReceipe(), 507);
+    tap(station(t32station::kStove1));
+    EXPECT_EQ(station(t32station::kMisalPlate1)->getReceipe(), 507);
     runFor(0.5f);
-    tap(station(27));
-    EXPECT_EQ(station(31)->getReceipe(), 508);
+    tap(station(t32station::kPav));
+    EXPECT_EQ(station(t32station::kMisalPlate1)->getReceipe(), 508);
 
     runFor(0.5f);
     tap(kitchen->getMisalRawStorage());
     runFor(7.2f + 20.5f);
-    MSSprite* stove = station(28);
+    MSSprite* stove = station(t32station::kStove1);
     EXPECT_TRUE(stove->getIsBurned());
     doubleTap(stove);
     runFor(0.5f);
     EXPECT_FALSE(stove->getIsBurned());
     EXPECT_FALSE(stove->getIsItemReady());
-    EXPECT_EQ(station(31)->getReceipe(), 508) << "burnt misal goes to no plate";
+    EXPECT_EQ(station(t32station::kMisalPlate1)->getReceipe(), 508)
+        << "burnt misal goes to no plate";
     bool lidShown = false;
     for (engine::Node* c : stove->getChildren())
         if (c->getTag() == 1024) lidShown = c->isVisible();
@@ -208,7 +214,7 @@ TEST_F(PieKitchenTest, TheCookedMisalStaysWhereItCookedAndSimmersOn) {
     bootAll();
     build();
     tap(kitchen->getMisalRawStorage());
-    MSSprite* stove = station(28);
+    MSSprite* stove = station(t32station::kStove1);
     runFor(7.3f);
     ASSERT_TRUE(stove->getIsItemReady());
     MSSprite* cooked = nullptr;
@@ -235,16 +241,16 @@ TEST_F(PieKitchenTest, TheCookedMisalStaysWhereItCookedAndSimmersOn) {
 TEST_F(PieKitchenTest, TheJamSimmersAgainAfterItsTap) {
     bootAll();
     build();
-    tap(station(17));
+    tap(station(t32station::kRawPie));
     runFor(7.2f);
-    tap(station(20));
-    ASSERT_EQ(station(23)->getReceipe(), 501);
+    tap(station(t32station::kOvenShelf1));
+    ASSERT_EQ(station(t32station::kPiePlate1)->getReceipe(), 501);
     runFor(0.5f);
-    tap(station(19));
-    ASSERT_EQ(station(23)->getReceipe(), 503);
+    tap(station(t32station::kPieJam));
+    ASSERT_EQ(station(t32station::kPiePlate1)->getReceipe(), 503);
     runFor(1.0f);  // the bounce is over
     int stirring = 0, layers = 0;
-    for (engine::Node* c : station(19)->getChildren()) {
+    for (engine::Node* c : station(t32station::kPieJam)->getChildren()) {
         if (c->getName() != "Movement") continue;
         ++layers;
         stirring += c->getNumberOfRunningActions() > 0;

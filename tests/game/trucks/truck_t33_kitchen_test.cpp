@@ -14,6 +14,7 @@
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t33_lamb/t33_lamb.h"
+#include "trucks/t33_lamb/t33_station_ids.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ protected:
     }
     // Grills a lamb (level 1: 7 s) and moves it to the first free plate.
     void grillOntoPlate() {
-        tap(station(13));
+        tap(station(t33station::kRawLamb));
         runFor(7.1f);
-        tap(station(18));
+        tap(station(t33station::kGrill1));
         runFor(0.5f);
     }
     int eggsInBowl() {
         int n = 0;
-        for (engine::Node* c : station(17)->getChildren()) n += c->isVisible();
+        for (engine::Node* c : station(t33station::kEggBowl)->getChildren()) n += c->isVisible();
         return n;
     }
 
@@ -47,26 +48,26 @@ protected:
 TEST_F(LambKitchenTest, TheBoilerFillsTheBowlByItsLevelAndTheStorageWaitsForIt) {
     setItemLevel(33, 8, 2);  // 4 s a boiling, two eggs; the third place never fills
     build();
-    MSSprite* storage = station(15);
+    MSSprite* storage = station(t33station::kRawEgg);
     tap(storage);
-    EXPECT_TRUE(station(16)->getIsBusy());
+    EXPECT_TRUE(station(t33station::kEggBoiler)->getIsBusy());
     EXPECT_TRUE(storage->getIsBusy()) << "the storage waits while the eggs boil";
     runFor(4.1f);
-    EXPECT_FALSE(station(16)->getIsBusy());
+    EXPECT_FALSE(station(t33station::kEggBoiler)->getIsBusy());
     EXPECT_FALSE(storage->getIsBusy());
     EXPECT_EQ(kitchen->getEggStock().stocked(), 2);
     EXPECT_EQ(eggsInBowl(), 2);
 
     // An egg needs lamb on the plate first; then it takes the first egg.
-    MSSprite* plate = station(21);
-    tap(station(17));
+    MSSprite* plate = station(t33station::kLambPlate1);
+    tap(station(t33station::kEggBowl));
     EXPECT_EQ(kitchen->getEggStock().stocked(), 2);
     grillOntoPlate();
     EXPECT_EQ(plate->getReceipe(), 501);
-    tap(station(17));
+    tap(station(t33station::kEggBowl));
     EXPECT_EQ(plate->getReceipe(), 502);
     EXPECT_EQ(kitchen->getEggStock().stocked(), 1);
-    tap(station(14));
+    tap(station(t33station::kLambVeg));
     EXPECT_EQ(plate->getReceipe(), 504);
     EXPECT_EQ(plate->getActionStep(), 3);
 
@@ -83,8 +84,8 @@ TEST_F(LambKitchenTest, TheGrilledAndBurntLookWobbleInsideTheRawLamb) {
     enterLevel(getLevelNumPref(33) + 30, 2);
     CustWaitTime = 1000;  // no customer leaves, so the level outlasts the burning
     kitchen = dynamic_cast<QorT33_Lamb*>(startKitchen(3));
-    MSSprite* grill = station(18);
-    tap(station(13));
+    MSSprite* grill = station(t33station::kGrill1);
+    tap(station(t33station::kRawLamb));
     runFor(2.0f);
     engine::Node* raw = grill->getChildByTag(1202);
     ASSERT_NE(raw, nullptr);
@@ -118,7 +119,7 @@ TEST_F(LambKitchenTest, TheGrilledAndBurntLookWobbleInsideTheRawLamb) {
     runFor(1.0f);
     EXPECT_FALSE(grill->getIsBurned());
     EXPECT_EQ(burnt->getOpacity(), 0) << "the emptied grill keeps its burnt look unseen";
-    tap(station(13));
+    tap(station(t33station::kRawLamb));
     runFor(2.0f);
     EXPECT_TRUE(raw->isVisible());
     EXPECT_EQ(burnt->getOpacity(), 0) << "a new lamb grills without the old burnt look";
@@ -127,14 +128,14 @@ TEST_F(LambKitchenTest, TheGrilledAndBurntLookWobbleInsideTheRawLamb) {
 TEST_F(LambKitchenTest, AsparagusThenEggIsTheSameDish) {
     build();
     grillOntoPlate();
-    tap(station(14));
-    EXPECT_EQ(station(21)->getReceipe(), 503);
-    tap(station(14));
-    EXPECT_EQ(station(21)->getActionStep(), 2) << "asparagus goes on once";
-    tap(station(15));
+    tap(station(t33station::kLambVeg));
+    EXPECT_EQ(station(t33station::kLambPlate1)->getReceipe(), 503);
+    tap(station(t33station::kLambVeg));
+    EXPECT_EQ(station(t33station::kLambPlate1)->getActionStep(), 2) << "asparagus goes on once";
+    tap(station(t33station::kRawEgg));
     runFor(5.1f);
-    tap(station(17));
-    EXPECT_EQ(station(21)->getReceipe(), 504);
+    tap(station(t33station::kEggBowl));
+    EXPECT_EQ(station(t33station::kLambPlate1)->getReceipe(), 504);
 }
 
 TEST_F(LambKitchenTest, PakoraTakesSauceAndCabbageInEitherOrder) {
@@ -144,12 +145,13 @@ TEST_F(LambKitchenTest, PakoraTakesSauceAndCabbageInEitherOrder) {
         int first, second, afterFirst;
     };
     int plate = 0;
-    for (Case c : {Case{5, 6, 507}, Case{6, 5, 508}}) {
-        tap(station(4));
+    for (Case c : {Case{t33station::kPakoraSauce, t33station::kPakoraCabbage, 507},
+                   Case{t33station::kPakoraCabbage, t33station::kPakoraSauce, 508}}) {
+        tap(station(t33station::kRawPakora));
         runFor(7.1f);
-        tap(station(7));
+        tap(station(t33station::kFryer1));
         runFor(0.5f);
-        MSSprite* p = station(10 + plate++);
+        MSSprite* p = station(t33station::kPakoraPlate1 + plate++);
         EXPECT_EQ(p->getReceipe(), 506);
         tap(station(c.first));
         EXPECT_EQ(p->getReceipe(), c.afterFirst);
@@ -160,8 +162,8 @@ TEST_F(LambKitchenTest, PakoraTakesSauceAndCabbageInEitherOrder) {
 
 TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
     build();
-    MSSprite* oven = station(28);
-    tap(station(27));
+    MSSprite* oven = station(t33station::kWaffleOven);
+    tap(station(t33station::kRawWaffle));
     runFor(1.0f);
     auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door"));
     ASSERT_NE(door, nullptr);
@@ -172,7 +174,7 @@ TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
     EXPECT_FALSE(oven->getChildByName("Light")->isVisible());
     EXPECT_TRUE(oven->getIsItemReady());
     tap(oven);
-    MSSprite* plate = station(29);
+    MSSprite* plate = station(t33station::kWafflePlate1);
     EXPECT_EQ(plate->getReceipe(), 510);
     EXPECT_FALSE(oven->getIsItemReady()) << "one waffle fills one plate";
 }
@@ -180,13 +182,13 @@ TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
 TEST_F(LambKitchenTest, TheMixerAndTheBoilerTakeNoTaps) {
     build();
     runFor(7);  // the first mixer run is over
-    MSSprite* boiler = station(16);
+    MSSprite* boiler = station(t33station::kEggBoiler);
     tap(boiler);
     EXPECT_FALSE(boiler->getIsBusy());
-    MSSprite* mixer = station(32);
+    MSSprite* mixer = station(t33station::kJuiceMixer);
     tap(mixer);
     EXPECT_FALSE(mixer->getIsBusy()) << "the glasses are full: no run";
-    EXPECT_EQ(station(33)->getReceipe(), 505);
+    EXPECT_EQ(station(t33station::kGlass1)->getReceipe(), 505);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t34_burger/t34_burger.h"
 #include "trucks/t34_burger/t34_kitchen_parts.h"
+#include "trucks/t34_burger/t34_station_ids.h"
 
 namespace {
 
@@ -43,64 +44,65 @@ protected:
 TEST_F(FarmBurgerKitchenTest, ATikkiGoesOnlyOntoABunFromTheOvensStorage) {
     setItemLevel(34, 7, 2);  // 5 s a bake, two buns; the third place never fills
     build();
-    MSSprite* plate = station(18);
-    tap(station(9));  // a tikki into pan 1 (level 1: 7 s)
+    MSSprite* plate = station(t34station::kBurgerPlate1);
+    tap(station(t34station::kRawTikki));  // a tikki into pan 1 (level 1: 7 s)
     runFor(7.1f);
-    ASSERT_TRUE(station(15)->getIsItemReady());
-    tap(station(15));
-    EXPECT_TRUE(station(15)->getIsItemReady()) << "no plate holds a bun yet";
+    ASSERT_TRUE(station(t34station::kPan1)->getIsItemReady());
+    tap(station(t34station::kPan1));
+    EXPECT_TRUE(station(t34station::kPan1)->getIsItemReady()) << "no plate holds a bun yet";
     EXPECT_EQ(plate->getActionStep(), 0);
 
-    tap(station(14));
+    tap(station(t34station::kBreadStorage));
     EXPECT_EQ(plate->getActionStep(), 0) << "the bread storage is empty";
-    tap(station(12));
-    EXPECT_TRUE(station(13)->getIsBusy());
-    EXPECT_TRUE(station(12)->getIsBusy()) << "the raw bread waits while the oven bakes";
+    tap(station(t34station::kRawBread));
+    EXPECT_TRUE(station(t34station::kBreadOven)->getIsBusy());
+    EXPECT_TRUE(station(t34station::kRawBread)->getIsBusy())
+        << "the raw bread waits while the oven bakes";
     runFor(5.1f);
     EXPECT_EQ(kitchen->getBunStock().stocked(), 2);
-    tap(station(14));
+    tap(station(t34station::kBreadStorage));
     EXPECT_EQ(plate->getActionStep(), 1);
     EXPECT_EQ(plate->getReceipe(), -1) << "a bun alone is no dish";
     EXPECT_EQ(kitchen->getBunStock().stocked(), 1);
-    tap(station(10));
+    tap(station(t34station::kTomato));
     EXPECT_EQ(plate->getActionStep(), 1) << "tomato needs the tikki first";
 
-    tap(station(15));
+    tap(station(t34station::kPan1));
     EXPECT_EQ(plate->getReceipe(), 505);
-    EXPECT_FALSE(station(15)->getIsItemReady());
-    tap(station(11));
+    EXPECT_FALSE(station(t34station::kPan1)->getIsItemReady());
+    tap(station(t34station::kCucumber));
     EXPECT_EQ(plate->getReceipe(), 506);
-    tap(station(10));
+    tap(station(t34station::kTomato));
     EXPECT_EQ(plate->getReceipe(), 508);
 }
 
 TEST_F(FarmBurgerKitchenTest, OneSoupBatchFillsEveryEmptyBowl) {
     setItemLevel(34, 8, 3);  // three bowls, 3 s
     build();
-    tap(station(4));
-    EXPECT_TRUE(station(4)->getIsBusy());
+    tap(station(t34station::kSoupPot));
+    EXPECT_TRUE(station(t34station::kSoupPot)->getIsBusy());
     runFor(3.1f);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(5 + k)->getReceipe(), 509) << k;
-    tap(station(8));
-    EXPECT_EQ(station(5)->getReceipe(), 510);
-    tap(station(8));
-    EXPECT_EQ(station(6)->getReceipe(), 510) << "lemon goes on once a bowl";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(t34station::kBowl1 + k)->getReceipe(), 509) << k;
+    tap(station(t34station::kLemon));
+    EXPECT_EQ(station(t34station::kBowl1)->getReceipe(), 510);
+    tap(station(t34station::kLemon));
+    EXPECT_EQ(station(t34station::kBowl2)->getReceipe(), 510) << "lemon goes on once a bowl";
 }
 
 TEST_F(FarmBurgerKitchenTest, TheChurrosFryerFriesForEveryEmptyPlateByItself) {
     setItemLevel(34, 11, 2);  // two plates, 5 s a batch
     build();
     runFor(5.1f);  // the batch the level's start began
-    EXPECT_EQ(station(33)->getReceipe(), 511);
-    EXPECT_EQ(station(34)->getReceipe(), 511);
-    EXPECT_EQ(station(35)->getOpacity(), 254);
-    EXPECT_FALSE(station(30)->getIsBusy()) << "no plate is empty: it rests";
-    tap(station(32));
-    EXPECT_EQ(station(33)->getReceipe(), 514);
-    tap(station(31));
-    EXPECT_EQ(station(33)->getReceipe(), 513);
-    tap(station(30));
-    EXPECT_FALSE(station(30)->getIsBusy()) << "no tap reaches the fryer";
+    EXPECT_EQ(station(t34station::kChurrosPlate1)->getReceipe(), 511);
+    EXPECT_EQ(station(t34station::kChurrosPlate2)->getReceipe(), 511);
+    EXPECT_EQ(station(t34station::kChurrosPlate3)->getOpacity(), 254);
+    EXPECT_FALSE(station(t34station::kChurrosFryer)->getIsBusy()) << "no plate is empty: it rests";
+    tap(station(t34station::kCream));
+    EXPECT_EQ(station(t34station::kChurrosPlate1)->getReceipe(), 514);
+    tap(station(t34station::kChatni));
+    EXPECT_EQ(station(t34station::kChurrosPlate1)->getReceipe(), 513);
+    tap(station(t34station::kChurrosFryer));
+    EXPECT_FALSE(station(t34station::kChurrosFryer)->getIsBusy()) << "no tap reaches the fryer";
 }
 
 // The tikki lands in the pan and, near the end of its 7 s, turns over once
@@ -109,7 +111,7 @@ TEST_F(FarmBurgerKitchenTest, TheChurrosFryerFriesForEveryEmptyPlateByItself) {
 TEST_F(FarmBurgerKitchenTest, TheTikkiTurnsOverInTheTossCarryingItsLooks) {
     build();
     LevelGoalType = {6, 0};  // dishes to serve, nothing forbidden: the tikki may burn
-    MSSprite* pan = station(15);
+    MSSprite* pan = station(t34station::kPan1);
     MSSprite* tikki = pieceOf(pan, slot::kRaw);
     ASSERT_NE(tikki, nullptr);
     MSSprite* ready = pieceOf(tikki, slot::kCooked);
@@ -120,7 +122,7 @@ TEST_F(FarmBurgerKitchenTest, TheTikkiTurnsOverInTheTossCarryingItsLooks) {
     const engine::Vec2 rest = centreOf(pan) + engine::Vec2(0, 17);
     const engine::Vec2 home = pan->getPosition();
 
-    tap(station(9));
+    tap(station(t34station::kRawTikki));
     runFor(0.5f);
     EXPECT_LT(tikki->getPosition().distance(rest), 1.5f) << "landed, it shakes about its rest";
     EXPECT_FLOAT_EQ(tikki->getRotation(), 0);
@@ -151,7 +153,7 @@ TEST_F(FarmBurgerKitchenTest, TheTikkiTurnsOverInTheTossCarryingItsLooks) {
     runFor(1);
     EXPECT_FALSE(pan->getIsBurned());
     EXPECT_FALSE(tikki->isVisible()) << "the pan is empty again";
-    tap(station(9));
+    tap(station(t34station::kRawTikki));
     EXPECT_TRUE(pan->getIsBusy()) << "and fries again";
 }
 
@@ -160,11 +162,11 @@ TEST_F(FarmBurgerKitchenTest, TheTikkiTurnsOverInTheTossCarryingItsLooks) {
 TEST_F(FarmBurgerKitchenTest, TheLadleHoldsItsDropFromTheStartOfABrew) {
     setItemLevel(34, 8, 3);  // 3 s a brew
     build();
-    engine::Node* ladle = station(4)->getChildByName("Ladle");
+    engine::Node* ladle = station(t34station::kSoupPot)->getChildByName("Ladle");
     ASSERT_NE(ladle, nullptr);
     engine::Node* drop = ladle->getChildByName("Drop");
     engine::Node* stream = ladle->getChildByName("Stream");
-    tap(station(4));
+    tap(station(t34station::kSoupPot));
     ASSERT_TRUE(ladle->isVisible());
     EXPECT_TRUE(drop->isVisible());
     EXPECT_FLOAT_EQ(drop->getScale(), 1);
@@ -181,13 +183,13 @@ TEST_F(FarmBurgerKitchenTest, TheLadleHoldsItsDropFromTheStartOfABrew) {
 TEST_F(FarmBurgerKitchenTest, TheChurrosShakeWithTheirFriedLookAndEachBatchRestartsTheOil) {
     setItemLevel(34, 11, 1);  // one plate, 6 s a batch
     build();
-    MSSprite* fryer = station(30);
+    MSSprite* fryer = station(t34station::kChurrosFryer);
     MSSprite* raw = pieceOf(fryer, slot::kRaw);
     ASSERT_NE(raw, nullptr);
     MSSprite* fried = pieceOf(raw, slot::kCooked);
     ASSERT_NE(fried, nullptr) << "the fried look is the raw churros' own";
     runFor(6.1f);  // the batch the level's start began
-    ASSERT_EQ(station(33)->getReceipe(), 511);
+    ASSERT_EQ(station(t34station::kChurrosPlate1)->getReceipe(), 511);
     ASSERT_FALSE(fryer->getIsBusy());
 
     std::vector<engine::ParticleSystem*> oil;
@@ -195,7 +197,8 @@ TEST_F(FarmBurgerKitchenTest, TheChurrosShakeWithTheirFriedLookAndEachBatchResta
         if (auto* p = dynamic_cast<engine::ParticleSystem*>(c)) oil.push_back(p);
     ASSERT_EQ(oil.size(), 3u);
     for (engine::ParticleSystem* p : oil) p->stopSystem();
-    doubleTap(station(33));  // the plate to the dustbin: its reset starts a batch
+    doubleTap(
+        station(t34station::kChurrosPlate1));  // the plate to the dustbin: its reset starts a batch
     for (int f = 0; f < 120 && !fryer->getIsBusy(); ++f) step(1);
     ASSERT_TRUE(fryer->getIsBusy());
     for (engine::ParticleSystem* p : oil) EXPECT_TRUE(p->isActive()) << p->getDisplayFrameName();
@@ -215,8 +218,8 @@ TEST_F(FarmBurgerKitchenTest, TheChurrosShakeWithTheirFriedLookAndEachBatchResta
 // 30 while it grows to full size in 0.1 s, then back down in 0.1 s.
 TEST_F(FarmBurgerKitchenTest, ASandwichTremblesWhileItBurnsAndHopsOntoThePlate) {
     build();
-    MSSprite* slot = station(24);
-    tap(station(21));
+    MSSprite* slot = station(t34station::kSteamer1);
+    tap(station(t34station::kRawSandwich));
     runFor(7.1f);  // level 1: 7 s
     ASSERT_TRUE(slot->getIsItemReady());
     MSSprite* bread = pieceOf(slot, slot::kRaw);
@@ -236,7 +239,7 @@ TEST_F(FarmBurgerKitchenTest, ASandwichTremblesWhileItBurnsAndHopsOntoThePlate) 
     EXPECT_LE(high, 1.05f);
     EXPECT_GT(high - low, 0.015f) << "by up to 0.05 either way";
 
-    MSSprite* plate = station(27);
+    MSSprite* plate = station(t34station::kSandwichPlate1);
     tap(slot);
     MSSprite* sandwich = pieceOf(plate, t34parts::kSandwich);
     ASSERT_NE(sandwich, nullptr);

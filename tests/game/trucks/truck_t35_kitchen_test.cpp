@@ -14,6 +14,7 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "trucks/t35_nachos/t35_nachos.h"
+#include "trucks/t35_nachos/t35_station_ids.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ protected:
     }
     // Fries chips in pan 1 (level 1: 7 s) and moves them to the first free plate.
     void fryOntoPlate() {
-        tap(station(4));
+        tap(station(t35station::kRawNachos));
         runFor(7.1f);
-        tap(station(9));
+        tap(station(t35station::kNachosPan1));
         runFor(0.5f);
     }
 
@@ -44,12 +45,12 @@ TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakers
     setItemLevel(35, 5, 2);   // 4 s a batch, two portions; the third place never fills
     setItemLevel(35, 15, 2);  // two plates
     build();
-    MSSprite* first = station(12);
-    MSSprite* second = station(13);
-    tap(station(6));
+    MSSprite* first = station(t35station::kNachosPlate1);
+    MSSprite* second = station(t35station::kNachosPlate2);
+    tap(station(t35station::kSauceBowl));
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 0);
-    tap(station(5));
-    EXPECT_TRUE(station(5)->getIsBusy());
+    tap(station(t35station::kSauceMaker));
+    EXPECT_TRUE(station(t35station::kSauceMaker)->getIsBusy());
     runFor(4.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 2) << "its level's portions";
 
@@ -57,27 +58,27 @@ TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakers
     fryOntoPlate();
     EXPECT_EQ(first->getReceipe(), 505);
     EXPECT_EQ(second->getReceipe(), 505);
-    tap(station(6));
+    tap(station(t35station::kSauceBowl));
     EXPECT_EQ(first->getReceipe(), 506);
-    tap(station(6));
+    tap(station(t35station::kSauceBowl));
     EXPECT_EQ(first->getReceipe(), 506) << "sauce goes on a plate once";
     EXPECT_EQ(second->getReceipe(), 506);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 0);
 
-    tap(station(7));
+    tap(station(t35station::kSalsaDip));
     EXPECT_EQ(first->getReceipe(), 509);
-    tap(station(8));
+    tap(station(t35station::kOlives));
     EXPECT_EQ(first->getActionStep(), 3) << "two toppings at most";
     EXPECT_EQ(second->getReceipe(), 511);
-    tap(station(7));
-    tap(station(8));
+    tap(station(t35station::kSalsaDip));
+    tap(station(t35station::kOlives));
     EXPECT_EQ(first->getReceipe(), 509);
     EXPECT_EQ(second->getReceipe(), 511);
 
     // A batch with one place still full fills the empty one only.
-    tap(station(5));
+    tap(station(t35station::kSauceMaker));
     runFor(4.1f);
-    tap(station(5));
+    tap(station(t35station::kSauceMaker));
     runFor(4.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 2);
 }
@@ -85,46 +86,46 @@ TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakers
 TEST_F(NachosKitchenTest, OneBakeFillsEveryFreePiePlateAndABakeWithNoneFreeIsLost) {
     setItemLevel(35, 7, 2);  // 4 s a bake, two plates
     build();
-    tap(station(28));
-    EXPECT_TRUE(station(28)->getIsBusy());
+    tap(station(t35station::kPieOven));
+    EXPECT_TRUE(station(t35station::kPieOven)->getIsBusy());
     runFor(4.1f);
-    EXPECT_EQ(station(29)->getReceipe(), 513);
-    EXPECT_EQ(station(30)->getReceipe(), 513);
-    EXPECT_EQ(station(31)->getOpacity(), 254);
-    EXPECT_FALSE(station(28)->getIsBusy());
-    tap(station(28));
-    EXPECT_TRUE(station(28)->getIsBusy()) << "it bakes with no plate free";
+    EXPECT_EQ(station(t35station::kPiePlate1)->getReceipe(), 513);
+    EXPECT_EQ(station(t35station::kPiePlate2)->getReceipe(), 513);
+    EXPECT_EQ(station(t35station::kPiePlate3)->getOpacity(), 254);
+    EXPECT_FALSE(station(t35station::kPieOven)->getIsBusy());
+    tap(station(t35station::kPieOven));
+    EXPECT_TRUE(station(t35station::kPieOven)->getIsBusy()) << "it bakes with no plate free";
     runFor(4.1f);
-    EXPECT_FALSE(station(28)->getIsBusy());
-    EXPECT_EQ(station(29)->getActionStep(), 1) << "a pie stays one pie";
+    EXPECT_FALSE(station(t35station::kPieOven)->getIsBusy());
+    EXPECT_EQ(station(t35station::kPiePlate1)->getActionStep(), 1) << "a pie stays one pie";
 }
 
 TEST_F(NachosKitchenTest, TheKiwiPunchMachineFillsEveryGlassByItself) {
     setItemLevel(35, 1, 3);  // 4 s a batch, three glasses
     build();
     runFor(1.2f);  // the batch the level's start began
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(25 + k)->getReceipe(), 512) << k;
-    EXPECT_FALSE(station(24)->getIsBusy()) << "no glass is free: it rests";
-    tap(station(24));
-    EXPECT_FALSE(station(24)->getIsBusy()) << "no tap reaches the machine";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(t35station::kGlass1 + k)->getReceipe(), 512) << k;
+    EXPECT_FALSE(station(t35station::kKiwiMachine)->getIsBusy()) << "no glass is free: it rests";
+    tap(station(t35station::kKiwiMachine));
+    EXPECT_FALSE(station(t35station::kKiwiMachine)->getIsBusy()) << "no tap reaches the machine";
 }
 
 TEST_F(NachosKitchenTest, APancakeTakesSyrupAndBooOnceEach) {
     build();
-    MSSprite* plate = station(21);
-    tap(station(16));
+    MSSprite* plate = station(t35station::kPancakePlate1);
+    tap(station(t35station::kSyrupBowl));
     EXPECT_EQ(plate->getActionStep(), 0) << "syrup needs the pancake first";
-    tap(station(15));
-    EXPECT_TRUE(station(18)->getIsBusy());
+    tap(station(t35station::kBatterBowl));
+    EXPECT_TRUE(station(t35station::kPancakePan1)->getIsBusy());
     runFor(7.1f);
-    tap(station(18));
+    tap(station(t35station::kPancakePan1));
     EXPECT_EQ(plate->getReceipe(), 501);
-    EXPECT_FALSE(station(18)->getIsItemReady());
-    tap(station(16));
+    EXPECT_FALSE(station(t35station::kPancakePan1)->getIsItemReady());
+    tap(station(t35station::kSyrupBowl));
     EXPECT_EQ(plate->getReceipe(), 502);
-    tap(station(16));
+    tap(station(t35station::kSyrupBowl));
     EXPECT_EQ(plate->getActionStep(), 2) << "syrup goes on once";
-    tap(station(17));
+    tap(station(t35station::kBooBowl));
     EXPECT_EQ(plate->getReceipe(), 504);
     EXPECT_EQ(plate->getActionStep(), 3);
 }
@@ -133,10 +134,10 @@ TEST_F(NachosKitchenTest, APancakeTakesSyrupAndBooOnceEach) {
 // rises 30 in 0.05 s, then drops back in 0.05 s.
 TEST_F(NachosKitchenTest, ACookedPancakeFliesUpOntoItsPlateAndDropsBack) {
     build();
-    MSSprite* plate = station(21);
-    tap(station(15));
+    MSSprite* plate = station(t35station::kPancakePlate1);
+    tap(station(t35station::kBatterBowl));
     runFor(7.1f);
-    tap(station(18));
+    tap(station(t35station::kPancakePan1));
     ASSERT_EQ(plate->getReceipe(), 501);
     std::vector<MSSprite*> pancake;
     for (engine::Node* c : plate->getChildren())
@@ -166,13 +167,13 @@ void collectTagged(engine::Node* node, int tag, std::vector<engine::Node*>& foun
 
 TEST_F(NachosKitchenTest, EachBurntChipFliesToTheDustbinOnItsOwn) {
     build();
-    MSSprite* pan = station(9);
-    tap(station(4));
+    MSSprite* pan = station(t35station::kNachosPan1);
+    tap(station(t35station::kRawNachos));
     runFor(7.1f + 20.1f);  // fried, then burnt after 20 s
     ASSERT_TRUE(pan->getIsBurned());
     tap(pan);
     EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps burnt chips";
-    EXPECT_EQ(station(12)->getActionStep(), 0);
+    EXPECT_EQ(station(t35station::kNachosPlate1)->getActionStep(), 0);
 
     std::vector<engine::Node*> burnt;
     collectTagged(pan, 1204, burnt);
@@ -197,15 +198,15 @@ TEST_F(NachosKitchenTest, EachBurntChipFliesToTheDustbinOnItsOwn) {
         EXPECT_FLOAT_EQ(chip->getScaleX(), 1);
         EXPECT_FALSE(chip->getParent()->isVisible()) << "the pan is empty again";
     }
-    tap(station(4));
+    tap(station(t35station::kRawNachos));
     EXPECT_TRUE(pan->getIsBusy()) << "and fries again";
 }
 
 TEST_F(NachosKitchenTest, FifteenBurntChipsThrownLoseANoDustbinLevelOnce) {
     build();
     LevelGoalType = {6, 0, 2};
-    MSSprite* pan = station(9);
-    tap(station(4));
+    MSSprite* pan = station(t35station::kNachosPan1);
+    tap(station(t35station::kRawNachos));
     runFor(7.1f + 20.1f);
     ASSERT_TRUE(pan->getIsBurned());
     const int before = layer->getTopPanel()->failureCount();

@@ -1,0 +1,308 @@
+// The waffle station: the batter feeds the waffle machines, whose waffles go
+// onto plates that take strawberry, blueberry and the chocolate the pan melts
+// into the chocolate storage's bowls.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/kitchen_rows.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/t28_waffle/t28_cfg.h"
+#include "trucks/t28_waffle/t28_kitchen_parts.h"
+#include "trucks/t28_waffle/t28_station_ids.h"
+#include "trucks/t28_waffle/t28_waffle.h"
+
+using namespace engine;
+using namespace t28parts;
+
+namespace {
+
+constexpr int kClosed = 1023;  // a waffle machine's closed look, while it cooks
+constexpr int kOpen = 1022;    // its open look, at rest
+
+const SpriteRowSpec kMachines{.picture = "T28_Waffle_Machine1.png",
+                              .at = {Vec2(1016, 192), Vec2(975, 264), Vec2(934, 334)},
+                              .scale = {1.0f, 0.92f, 0.85f},
+                              .firstIdentity = t28station::kWaffleMachine1,
+                              .z = {9, 8, 7},
+                              .item = 1,
+                              .firstSlot = 0};
+const SpriteRowSpec kWafflePlates{.picture = "T28_Waffle_Plate1.png",
+                                  .at = {Vec2(716, 171), Vec2(702, 254), Vec2(688, 330)},
+                                  .scale = {1.0f, 0.92f, 0.86f},
+                                  .firstIdentity = t28station::kWafflePlate1,
+                                  .z = {9, 8, 7},
+                                  .item = 0,
+                                  .firstSlot = 0};
+// The batter, the machine's own pictures, the waffle toasted and burnt, and
+// its closed and open lids (picture 8, the open one, shown at rest).
+constexpr DishLayer kMachineLayers[] = {
+    {2, slot::kRaw, 3, kCentrePivot},    {3, slot::kKeep, 4, kCentrePivot},
+    {4, slot::kCooked, 5, kCentrePivot}, {5, slot::kBurnt, 6, kCentrePivot},
+    {6, slot::kKeep, 7, kCentrePivot},   {7, kClosed, 8, kCentrePivot},
+    {8, slot::kKeep, 9, kCentrePivot}};
+constexpr DishLayer kWafflePlateLayers[] = {
+    {2, slot::kKeep, 1, kCentrePivot},  {3, kWaffle, 1, kCentrePivot},
+    {4, kWaffle, 1, kCentrePivot},      {5, kStrawberry, 1, kCentrePivot},
+    {6, kChocolate, 1, kCentrePivot},   {7, kBlueberry, 1, kCentrePivot},
+    {8, kWaffle, 1, kCentrePivot},      {9, kChocolate, 1, kCentrePivot},
+    {10, kStrawberry, 1, kCentrePivot}, {11, kBlueberry, 1, kCentrePivot}};
+// Every part of the tag on the plate springs on, one after another: up by
+// `lift` over 0.1 s while it grows over `grow`, then down over 0.1 s.
+void popParts(MSSprite* plate, int tag, float step, float lift, float grow) {
+    float d = 0;
+    for (MSSprite* part : childrenTagged(plate, tag)) {
+        springOn(part, d, lift, 0.1f, grow, 0.1f);
+        d += step;
+    }
+}
+
+}  // namespace
+
+void QorT28_Waffle::setupWaffle() {
+    if (!owned(501)) return;
+    waffleMachine = spriteRow(kMachines, "T28_Waffle_Machine", kMachineLayers);
+    for (MSSprite* m : waffleMachine) {
+        emitter(m, SteamPlistData, Vec2(58, 52), 8, 0.65f, slot::kSteam, false);
+        emitter(m, BurnPlistData, Vec2(58, 52), 8, 0.65f, slot::kSmoke, false);
+        m->getChildren().at(8 - 2)->setTag(kOpen);  // the open look, shown at rest
+    }
+    wafflePlate = spriteRow(kWafflePlates, "T28_Waffle_Plate", kWafflePlateLayers);
+    lockRow(kMachines, waffleMachine, cfg());
+    lockRow(kWafflePlates, wafflePlate, cfg());
+    waffleRawStorage =
+        storageOf(cfg(), "T28_Waffle_Raw", 4, Vec2(1005, 58), 1, t28station::kBatter, -1, {}, 1);
+    // Its picture 12 stays put when the berries hop.
+    blueberryStorage = storageOf(cfg(), "T28_Waffle_Blueberry", 12, Vec2(836, 262), 8,
+                                 t28station::kBlueberry, 10, {12}, 1);
+    strawberryStorage = storageOf(cfg(), "T28_Waffle_Strawberry", 9, Vec2(809, 340), 7,
+                                  t28station::kStrawberry, 13, {}, 1);
+    if (owned(502)) setupChocolate();
+    waffleTapItems = {wafflePlate[0],   wafflePlate[1],   wafflePlate[2],   waffleRawStorage,
+                      waffleMachine[0], waffleMachine[1], waffleMachine[2], waffleChocolateStorage,
+                      chocolatePan,     blueberryStorage, strawberryStorage};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* m, float t, float, bool) {
+        runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
+        restartParticles(m, slot::kSteam);
+        rawFadesToCooked(m, t);
+        forChildren(m, kClosed, [](Node* c) {
+            c->stopAllActions();
+            c->runAction(Sequence::create(DelayTime::create(0.1f), Show::create()));
+        });
+        forChildren(m, kOpen, [](Node* c) {
+            c->stopAllActions();
+            c->runAction(Sequence::create(DelayTime::create(0.1f), Hide::create()));
+        });
+        const float s = kMachines.scale[std::size_t(m->getIndex())];
+        const int pulses = int(t / 0.2f);
+        if (pulses > 0)
+            m->runAction(Repeat::create(
+                Sequence::create(ScaleTo::create(0.1f, s - 0.04f), ScaleTo::create(0.1f, s)),
+                pulses));
+    };
+    hooks.onCooked = [this](MSSprite* m, float b, bool burning) {
+        // The machine squashes as it opens; where nothing can burn its
+        // actions stop at once, the squash with them.
+        if (burning) squashFromNow(m);
+        for (int tag : {kClosed, kOpen})
+            forChildren(m, tag, [tag](Node* c) {
+                c->stopAllActions();
+                c->setVisible(tag == kOpen);
+            });
+        cookedTurnsBurnt(m, b, burning);
+    };
+    machineLine = SlotCooker(this, cfg(), 1, waffleMachine, false, hooks);
+    Plating::Params moves;
+    moves.targets = rowOf(wafflePlate);
+    moves.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kWaffle, 0.025f, 30, 0.045f); };
+    wafflePlating = Plating(this, moves);
+}
+
+// The chocolate storage with its three bowls, and the pan that melts the
+// chocolate into every empty bowl.
+void QorT28_Waffle::setupChocolate() {
+    waffleChocolateStorage = stationSprite(playArea, "T28_Waffle_Chocolate1.png", Vec2(862, 186), 9,
+                                           0, t28station::kWaffleChocolate);
+    waffleChocolateStorage->setIsItemReady(true);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* bowl =
+            cornerLayer(waffleChocolateStorage, numbered("T28_Waffle_Chocolate", k + 2), Vec2(0, 0),
+                        1, slot::kKeep, false);
+        bowl->setAll(k, t28station::kChocolateBowl1 + k, false, false, false, 0, -1);
+        chocolateBowl[k] = bowl;
+    }
+    lockSlotsAbove(chocolateBowl, cfg(), 5, true);
+    for (MSSprite* bowl : chocolateBowl) bowl->setVisible(false);
+
+    chocolatePan = stationSprite(playArea, "T28_Waffle_ChocolatePan1.png", Vec2(881, 85), 2, 0,
+                                 t28station::kChocolatePan);
+    chocolatePan->setIsItemReady(true);
+    cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan2.png", 1, slot::kKeep);
+    cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan3.png", 1, slot::kKeep);
+    MSSprite* pan =
+        cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan4.png", 1, slot::kKeep, Vec2(0.4f, 0.5f));
+    pan->setName("Pan");
+    chocolatePanAnim =
+        cornerLayer(pan, "T28_Waffle_ChocolatePan5_1.png", Vec2(10, 48), 1, slot::kKeep, true);
+    chocolatePanAnim->setScale(0.82f);
+    chocolatePanAnim->runAction(frameLoop("T28_Waffle_ChocolatePan5_", 1, 11, 0.08f));
+    for (int k = 0; k < 2; ++k) {
+        // The melting pieces wait out of sight until a melt brings them in.
+        ProgressTimer* bar =
+            barFill(pan, numbered("T28_Waffle_ChocolatePan", 7 + k), Vec2(0.5f, 1), 1, 100);
+        bar->setIgnoreAnchorPointForPosition(true);
+        bar->setPosition(k == 0 ? Vec2(2047, 77) : Vec2(2055, 67));
+        bar->runAction(RepeatForever::create(
+            Sequence::create(DelayTime::create(0.15f), CallFunc::create([bar] {
+                                 bar->runAction(ScaleTo::create(
+                                     0.15f, float(Random::get().uniformReal(0.97, 1.02))));
+                             }))));
+        chocolateMeltBar[k] = bar;
+    }
+    emitter(pan, "T28_ChocolateParticle.plist", Vec2(51, 87), 1, 1, slot::kSteam, false);
+    cornerLayer(pan, "T28_Waffle_ChocolatePan6.png", 1, slot::kKeep);
+    if (cfg()->getItemDetails(5).level < 1) {
+        lockStation(waffleChocolateStorage);
+        lockStation(chocolatePan);
+    }
+
+    StockBuffer::Hooks look;
+    look.show = [this](MSSprite* bowl) { fillBowl(bowl); };
+    look.clear = [](MSSprite* bowl) { bowl->setVisible(false); };
+    chocolateStock = StockBuffer(cfg(), 5, chocolateBowl, look);
+    chocolateStock.takeFirst = true;
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { chocolateRun(t); };
+    hooks.onDone = [this] {
+        stopMelting();
+        stopParticles(chocolatePan->getChildByName("Pan"), slot::kSteam);
+        resetItem(chocolatePan);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a melt with every bowl full fills nothing
+    options.stock = &chocolateStock;
+    chocolateLine = BatchMachine(this, cfg(), 5, chocolatePan, {}, hooks, options);
+}
+
+// The pan wobbles while the two pieces melt down into it.
+void QorT28_Waffle::chocolateRun(float t) {
+    nextHintStep();
+    TapEffect(chocolatePan);
+    Node* pan = chocolatePan->getChildByName("Pan");
+    if (!pan || pan->getNumberOfRunningActions() > 0) return;
+    pan->runAction(RepeatForever::create(Sequence::create(
+        Spawn::create(ScaleTo::create(0.06f, 0.99f, 1), RotateTo::create(0.06f, -1)),
+        Spawn::create(ScaleTo::create(0.06f, 1.01f, 1), RotateTo::create(0.06f, 1)))));
+    const Vec2 at[2] = {Vec2(47, 77), Vec2(55, 67)};
+    for (int k = 0; k < 2; ++k) {
+        ProgressTimer* bar = chocolateMeltBar[k];
+        bar->setPercentage(100);
+        bar->setPosition(at[k]);
+        bar->runAction(ProgressTo::create(t, 0));
+        bar->runAction(MoveBy::create(t, Vec2(-20, -38)));
+    }
+    // The chocolate splashes again and again while it melts: twelve times a
+    // restart half a second apart.
+    if (auto* splash = dynamic_cast<ParticleSystem*>(pan->getChildByTag(slot::kSteam))) {
+        splash->stopAllActions();
+        splash->runAction(
+            Repeat::create(Sequence::create(DelayTime::create(0.25f),
+                                            CallFunc::create([splash] { splash->resetSystem(); }),
+                                            DelayTime::create(0.25f)),
+                           12));
+    }
+    // The melt's frame loop runs on from the set-up. The rise ends by
+    // stopping the wobble and the splashes 0.05 s after the melt is done:
+    // a melt started again within that time goes on without them.
+    chocolatePanAnim->setScale(0.82f);
+    chocolatePanAnim->setPosition(Vec2(10, 48));
+    chocolatePanAnim->runAction(
+        Sequence::create(Spawn::create(MoveTo::create(t, Vec2(11, 58)), ScaleTo::create(t, 1)),
+                         DelayTime::create(0.05f), CallFunc::create([this] { stopMelting(); })));
+}
+
+// The "Pan" child stops its wobble and its splash its restarts.
+void QorT28_Waffle::stopMelting() {
+    Node* pan = chocolatePan->getChildByName("Pan");
+    if (!pan) return;
+    pan->stopAllActions();
+    if (Node* splash = pan->getChildByTag(slot::kSteam)) splash->stopAllActions();
+}
+
+void QorT28_Waffle::fillBowl(MSSprite* bowl) {
+    TapEffect(waffleChocolateStorage);
+    bowl->stopAllActions();
+    bowl->setScale(0);
+    bowl->setPosition(Vec2(0, 0));
+    bowl->setVisible(true);
+    bowl->runAction(Sequence::create(
+        DelayTime::create(0.03f * float(bowl->getIndex())),
+        Spawn::create(MoveTo::create(0.12f, Vec2(0, 45)), ScaleTo::create(0.03f, 1)),
+        MoveTo::create(0.12f, Vec2(0, 0))));
+}
+
+void QorT28_Waffle::registerWaffles() {
+    if (!waffleRawStorage) return;
+    Station storage = feedingStorage(this, waffleRawStorage, t28station::kWaffleMachine1,
+                                     &machineLine, restartHop(0, 0.15f, 35));
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    Station machines =
+        cookerRow(this, rowOf(waffleMachine), 1, rowOf(wafflePlate), kWaffle, &wafflePlating);
+    machines.barScale = 1.0f;
+    // At rest the machine stands open, with a squash as it empties.
+    machines.afterReset = [](MSSprite* m) {
+        TapEffect(m);
+        forChildren(m, 1022, [](Node* open) { open->setVisible(true); });
+        burntUnseen(m);
+    };
+    stations.add(machines);
+    stations.add(soundOnReset(
+        dishRow(this, rowOf(wafflePlate), 0, true, "pick 1_common.mp3", kWaffleRules,
+                {{kWaffle, 2}, {kStrawberry, 13}, {kBlueberry, 10}, {kChocolate, 9}})));
+    const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
+    stations.add(toppingTapRow(this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule,
+                               "extra item add.mp3",
+                               {.hop = berryHop, .entry = dropIn(30, 0.12f, 0.025f, 0.1f, 0.04f)}));
+    stations.add(toppingTapRow(this, blueberryStorage, rowOf(wafflePlate), kBlueberryRule,
+                               "extra item add.mp3",
+                               {.hop = berryHop, .entry = dropIn(35, 0.12f, 0.025f, 0.1f, 0.05f)}));
+}
+
+void QorT28_Waffle::registerChocolate() {
+    if (!chocolatePan) return;
+    // Chocolate comes from the bowls the pan filled; none melted, none given.
+    // The chocolate swells in about its lower corner after a moment.
+    stations.add(stockToppingRow(this, waffleChocolateStorage, rowOf(wafflePlate), kChocolateRule,
+                                 &chocolateStock, "cream add.mp3",
+                                 {.hop = restartHop(0.01f, 0.16f, 35), .look = [](MSSprite* plate) {
+                                      for (MSSprite* choc : childrenTagged(plate, kChocolate)) {
+                                          showPart(choc);
+                                          choc->setPosition(Vec2(0, 0));
+                                          choc->setAnchorPoint(Vec2(0.75f, 0.82f));
+                                          choc->setScale(0);
+                                          choc->runAction(Sequence::create(
+                                              DelayTime::create(0.08f), ScaleTo::create(0, 0.7f),
+                                              ScaleTo::create(0.08f, 1.0f)));
+                                      }
+                                  }}));
+    Station pan{.role = StationRole::Machine, .slots = {chocolatePan}, .item = 5};
+    pan.stock = &chocolateStock;
+    pan.reset = SlotReset::StateOnly;
+    pan.barScale = 1.0f;
+    pan.tap = [this](MSSprite*) { chocolateLine.start(); };
+    pan.afterReset = [](MSSprite* p) {
+        p->setScale(1);
+        p->setRotation(0);
+    };
+    stations.add(pan);
+}
