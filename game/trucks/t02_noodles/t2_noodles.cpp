@@ -288,8 +288,8 @@ void T2_Noodles::setupNoodles() {
         layerOn(pan, "T2_NoodlesInPan_Anim1.png", 0, slot::kCooked);
         layerOn(pan, "T2_NoodlesInPanBurn.png", 0, slot::kBurnt, false);
         const Vec2 rising = centreOf(pan) + Vec2(0, 5);
-        emitter(pan, SteamPlistData, rising, 3, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, rising, 3, 1, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = rising, .z = 3, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = rising, .z = 3, .tag = slot::kSmoke});
     }
     registerNoodleStations();
     noodleTouchList = {noodleStorage,   sauceStorage, eggStorage, noodlePlates[0], noodlePlates[1],
@@ -423,10 +423,10 @@ void T2_Noodles::setUpBread() {
         loaves[k] = loaf;
         // Steam while it bakes, smoke once it burns; both rise from inside the door.
         const Vec2 source(-5, -15);
-        emitter(ovenBody, SteamPlistData, kLoafAt[k] - Vec2(0, 15) + source, 2 - k, 1,
-                kOvenSteam + k + 1, false);
-        emitter(ovenBody, "T2_Burn.plist", kLoafAt[k] - Vec2(0, 35) + source, 2 - k, 1,
-                kOvenSmoke + k + 1, false);
+        emitter(ovenBody, SteamPlistData,
+                {.at = kLoafAt[k] - Vec2(0, 15) + source, .z = 2 - k, .tag = kOvenSteam + k + 1});
+        emitter(ovenBody, "T2_Burn.plist",
+                {.at = kLoafAt[k] - Vec2(0, 35) + source, .z = 2 - k, .tag = kOvenSmoke + k + 1});
     }
 
     createTPSprite(playArea, "T2_BGBase2UP.png", Vec2(934, 100), baseZ + 3);

@@ -35,8 +35,8 @@ constexpr Vec2 kLeafPoints[] = {{54, 28}, {90, 55},  {28, 52},  {59, 70}, {109, 
 // smoke stands over its steam, a crab pan's beside it.
 void addSmokes(MSSprite* slot, int smokeZ) {
     const Vec2 at = centreOf(slot) + Vec2(0, -5);
-    emitter(slot, SteamPlistData, at, 2, 1, slot::kSteam, false);
-    emitter(slot, BurnPlistData, at, smokeZ, 1, slot::kSmoke, false);
+    emitter(slot, SteamPlistData, {.at = at, .z = 2, .tag = slot::kSteam});
+    emitter(slot, BurnPlistData, {.at = at, .z = smokeZ, .tag = slot::kSmoke});
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void T3_Sushi::setupSousage() {
         layerOn(food, "T3_SousageInGrillBurn.png", 0, slot::kBurnt, false);
         for (const char* fire :
              {"T3_PrtclSousageGrillFire.plist", "T3_PrtclSousageGrillFire2.plist"})
-            emitter(g, fire, centreOf(g), 0, 1, -1, true);
+            emitter(g, fire, {.at = centreOf(g), .running = true});
         addSmokes(g, 3);
 
         MSSprite* p = sausagePlates[k];
@@ -203,7 +203,7 @@ void T3_Sushi::setUpCrab() {
         stationSprite(playArea, "T3_CrabRawStorage0.png", Vec2(1053, 24), kBaseZ + 3, 0, 21);
     for (int i = 1; i <= 4; ++i)
         layerOn(crabStorage, numbered("T3_CrabRawStorage", i), i == 1 ? 1 : 0);
-    emitter(crabStorage, "T3_PrtclSoupSmoke.plist", centreOf(crabStorage), 0, 1, -1, true);
+    emitter(crabStorage, "T3_PrtclSoupSmoke.plist", {.at = centreOf(crabStorage), .running = true});
     lettuceStorage =
         stationSprite(playArea, "T3_CrabVegStorage0.png", Vec2(938, 39), kBaseZ + 3, 0, 22);
     layerOn(lettuceStorage, "T3_CrabVegStorage1.png");
@@ -228,7 +228,7 @@ void T3_Sushi::setUpCrab() {
         MSSprite* crab = layerOn(p, "T3_CrabInPanRaw2.png", 0, slot::kRaw, false);
         layerOn(crab, "T3_CrabInPanReady2.png", 0, slot::kCooked, false);
         layerOn(crab, "T3_CrabInPanBurn.png", 0, slot::kBurnt, false);
-        emitter(p, "T3_PrtclCrabStoveOilBubble.plist", centreOf(p), 0, 1, kBubbles, false);
+        emitter(p, "T3_PrtclCrabStoveOilBubble.plist", {.at = centreOf(p), .tag = kBubbles});
         addSmokes(p, 2);
         MSSprite* spoon =
             createTPSprite(playArea, "T3_CrabRawStorageSpoon1.png", style::kOffScreen, kBaseZ + 3);
@@ -343,7 +343,7 @@ void T3_Sushi::setUpSoup() {
     swing(cornerLayer(soupPot, "T3_SoupPot2.png", Vec2(), 1, -1, true, Vec2(0.63f, 0.63f)), 1, 30);
     createTPSprite(soupPot, "T3_SoupPotAnim1.png", Vec2(82, 100), 0)
         ->runAction(frameLoop("T3_SoupPotAnim", 1, 16, 0.08f));
-    emitter(soupPot, "T3_PrtclSoupSmoke.plist", Vec2(82, 90), 0, 1, -1, true);
+    emitter(soupPot, "T3_PrtclSoupSmoke.plist", {.at = Vec2(82, 90), .running = true});
     soupPlates = spriteRow(kSoupPlates);
     for (MSSprite* plate : soupPlates) {
         layerOn(plate, "T3_SoupUsePlate1.png", 2, slot::kKeep);
@@ -353,8 +353,8 @@ void T3_Sushi::setUpSoup() {
         createTPSprite(plate, "T3_SoupPlatePourAnim1.png", pourAt, 0)->setTag(kSoup);
         for (int i = 0; i < 9; ++i)
             layerOn(plate, numbered("T3_SoupUsePlate", i + 2), 0, kSoup, false);
-        emitter(plate, "T3_PrtclUsePlateSmoke.plist", pourAt - Vec2(0, 5), 0, 1, slot::kSteam,
-                false);
+        emitter(plate, "T3_PrtclUsePlateSmoke.plist",
+                {.at = pourAt - Vec2(0, 5), .tag = slot::kSteam});
     }
     soupPlateList = rowOf(soupPlates);
     registerSoupStations();

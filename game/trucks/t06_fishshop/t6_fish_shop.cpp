@@ -132,7 +132,8 @@ void T6_FishShop::setupCookie() {
     layerOn(cookieOven, "T6_Oven2.png", 1, kCookie, false);
     layerOn(cookieOven, "T6_Oven3.png", 1, slot::kKeep)->setName("Open");
     layerOn(cookieOven, "T6_Oven4.png", 1, kDoorClosed, false)->setName("Close");
-    emitter(cookieOven, SteamPlistData, Vec2(98, 35), 1, 0.5f, slot::kSteam, false);
+    emitter(cookieOven, SteamPlistData,
+            {.at = Vec2(98, 35), .z = 1, .scale = 0.5f, .tag = slot::kSteam});
     cookieOvenGlow = createTPSprite(cookieOven, "T6_OvenEffect.png", Vec2(32, 12), 1);
     cookieOvenGlow->setTag(kLid);
     cookieOvenGlow->setVisible(false);
@@ -252,8 +253,8 @@ void T6_FishShop::setupFish() {
         cornerLayer(slot, "T6_FishGrill8.png", Vec2(), 1, slot::kCooked, false, fishPivot);
         cornerLayer(slot, "T6_FishGrill9.png", Vec2(), 1, slot::kBurnt, false, fishPivot);
         const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
-        emitter(slot, SteamPlistData, smokeAt, 5, 0.9f, slot::kSteam, false);
-        emitter(slot, BurnPlistData, smokeAt, 5, 0.9f, slot::kSmoke, false);
+        emitter(slot, SteamPlistData, {.at = smokeAt, .z = 5, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(slot, BurnPlistData, {.at = smokeAt, .z = 5, .scale = 0.9f, .tag = slot::kSmoke});
         grillerSlots[k] = slot;
 
         MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k, 20 + k,
@@ -292,7 +293,8 @@ void T6_FishShop::setupFish() {
         MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
         boil->setTag(slot::kKeep);
         boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
-        emitter(riceMaker, SteamPlistData, Vec2(75, 108), 5, 0.7f, slot::kSteam, true);
+        emitter(riceMaker, SteamPlistData,
+                {.at = Vec2(75, 108), .z = 5, .scale = 0.7f, .tag = slot::kSteam, .running = true});
         if (cfg()->getItemDetails(14).level < 1) {
             lockStation(riceStorage);
             lockStation(riceMaker);
@@ -387,7 +389,7 @@ void T6_FishShop::setupJuice() {
         if (n >= 5 && n <= 10) jitter(part);
         if (n == 13) bob(part);
     }
-    emitter(juiceMachine, "WaterBubble1.plist", Vec2(74, 37), 1, 1, -1, true);
+    emitter(juiceMachine, "WaterBubble1.plist", {.at = Vec2(74, 37), .z = 1, .running = true});
     // A glass shows only once the machine has filled it. Pictures 3 and 4
     // only say that it holds juice.
     juiceGlasses = spriteRow(kJuiceGlasses);
@@ -398,7 +400,8 @@ void T6_FishShop::setupJuice() {
             if (n == 6) bob(part);
             if (n == 8) jitter(part);
         }
-        emitter(glass, "WaterBubble1.plist", Vec2(46, 25), 1, 0.7f, -1, true);
+        emitter(glass, "WaterBubble1.plist",
+                {.at = Vec2(46, 25), .z = 1, .scale = 0.7f, .running = true});
     }
     lockRow(kJuiceGlasses, juiceGlasses, cfg());
     for (MSSprite* glass : juiceGlasses) glass->setVisible(false);
@@ -469,8 +472,10 @@ void T6_FishShop::setupSandwich() {
             else
                 layerOn(slot, picture, 1, slot::kKeep);
         }
-        emitter(slot, SteamPlistData, Vec2(100, 75), 5, 0.55f, slot::kSteam, false);
-        emitter(slot, BurnPlistData, Vec2(100, 75), 5, 0.55f, slot::kSmoke, false);
+        emitter(slot, SteamPlistData,
+                {.at = Vec2(100, 75), .z = 5, .scale = 0.55f, .tag = slot::kSteam});
+        emitter(slot, BurnPlistData,
+                {.at = Vec2(100, 75), .z = 5, .scale = 0.55f, .tag = slot::kSmoke});
         ovenSlots[k] = slot;
 
         MSSprite* plate =

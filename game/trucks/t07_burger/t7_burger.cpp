@@ -130,7 +130,8 @@ void T7_Burger::setupJuice() {
     for (int i = 2; i <= 5; ++i) {
         layerOn(juicePot, numbered("T7MB_JuicePot", i), 1, slot::kKeep);
         if (i == 2)
-            emitter(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, 1, slot::kKeep, true);
+            emitter(juicePot, "T7_JuiceSmoke.plist",
+                    {.at = Vec2(80, 126), .z = 1, .tag = slot::kKeep, .running = true});
     }
     const std::array<Vec2, 3> homes = kJuiceGlasses.at;
     juiceGlasses = spriteRow(kJuiceGlasses);
@@ -187,8 +188,8 @@ void T7_Burger::setupTacos() {
                                       : slot::kKeep;
             layerOn(pan, numbered("T7MB_TacosPan", a), a == 33 ? 2 : 1, tag, tag == slot::kKeep);
         }
-        emitter(pan, "T7_TacosSteam.plist", Vec2(55, 53), 5, 1, slot::kSteam, false);
-        emitter(pan, "T7_TacosBurn.plist", Vec2(55, 53), 5, 1, slot::kSmoke, false);
+        emitter(pan, "T7_TacosSteam.plist", {.at = Vec2(55, 53), .z = 5, .tag = slot::kSteam});
+        emitter(pan, "T7_TacosBurn.plist", {.at = Vec2(55, 53), .z = 5, .tag = slot::kSmoke});
         l.cookers[i] = pan;
     }
     for (int j = 0; j < 3; ++j) {
@@ -299,12 +300,13 @@ void T7_Burger::setupBurger() {
                                         21 + i, l.cookerScale[i]);
         layerOn(grill, "T7MB_BurgerGrill1.png", 3, slot::kKeep);
         flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", 1, kGlow));
-        emitter(grill, "T7_GrillFire.plist", Vec2(96, 53), 1, 1, kFire, true);
+        emitter(grill, "T7_GrillFire.plist",
+                {.at = Vec2(96, 53), .z = 1, .tag = kFire, .running = true});
         layerOn(grill, "T7MB_BurgerGrill2.png", 3, slot::kRaw, false);
         layerOn(grill, "T7MB_BurgerGrill3.png", 3, slot::kCooked, false);
         layerOn(grill, "T7MB_BurgerGrill4.png", 3, slot::kBurnt, false);
-        emitter(grill, "T7_TacosSteam.plist", Vec2(95, 57), 5, 1, slot::kSteam, false);
-        emitter(grill, "T7_TacosBurn.plist", Vec2(95, 57), 5, 1, slot::kSmoke, false);
+        emitter(grill, "T7_TacosSteam.plist", {.at = Vec2(95, 57), .z = 5, .tag = slot::kSteam});
+        emitter(grill, "T7_TacosBurn.plist", {.at = Vec2(95, 57), .z = 5, .tag = slot::kSmoke});
         l.cookers[i] = grill;
     }
     for (int j = 0; j < 3; ++j) {

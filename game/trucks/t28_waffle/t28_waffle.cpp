@@ -153,8 +153,10 @@ void QorT28_Waffle::setupWaffle() {
     if (!owned(501)) return;
     waffleMachine = spriteRow(kMachines, "T28_Waffle_Machine", kMachineLayers);
     for (MSSprite* m : waffleMachine) {
-        emitter(m, SteamPlistData, Vec2(58, 52), 8, 0.65f, slot::kSteam, false);
-        emitter(m, BurnPlistData, Vec2(58, 52), 8, 0.65f, slot::kSmoke, false);
+        emitter(m, SteamPlistData,
+                {.at = Vec2(58, 52), .z = 8, .scale = 0.65f, .tag = slot::kSteam});
+        emitter(m, BurnPlistData,
+                {.at = Vec2(58, 52), .z = 8, .scale = 0.65f, .tag = slot::kSmoke});
         m->getChildren().at(8 - 2)->setTag(kOpen);  // the open look, shown at rest
     }
     wafflePlate = spriteRow(kWafflePlates, "T28_Waffle_Plate", kWafflePlateLayers);
@@ -249,7 +251,7 @@ void QorT28_Waffle::setupChocolate() {
                              }))));
         chocolateMeltBar[k] = bar;
     }
-    emitter(pan, "T28_ChocolateParticle.plist", Vec2(51, 87), 1, 1, slot::kSteam, false);
+    emitter(pan, "T28_ChocolateParticle.plist", {.at = Vec2(51, 87), .z = 1, .tag = slot::kSteam});
     cornerLayer(pan, "T28_Waffle_ChocolatePan6.png", 1, slot::kKeep);
     if (cfg()->getItemDetails(5).level < 1) {
         lockStation(waffleChocolateStorage);
@@ -340,7 +342,7 @@ void QorT28_Waffle::setupRoll() {
     MSSprite* glow =
         cornerLayer(rollOven, "T28_Roll_OvenRedIMG.png", Vec2(-24, -20), 1, kGlow, true);
     glow->setOpacity(0);
-    emitter(rollOven, SteamPlistData, Vec2(93, 210), 1, 1, slot::kSteam, false);
+    emitter(rollOven, SteamPlistData, {.at = Vec2(93, 210), .z = 1, .tag = slot::kSteam});
     rollPlate = spriteRow(kRollPlates, "T28_Roll_Plate", kRollPlateLayers);
     lockRow(kRollPlates, rollPlate, cfg());
     rollChocolateStorage =
@@ -467,8 +469,10 @@ void QorT28_Waffle::setupEggBread() {
                                         Vec2(10, 70), 23, kPanEffect, false);
     breadPanEffect[0]->setPosition(Vec2(-1, 59));
     breadPanEffect[1]->setScale(0);
-    emitter(breadPan, SteamPlistData, Vec2(70, 98), 22, 0.7f, slot::kSteam, false);
-    emitter(breadPan, BurnPlistData, Vec2(70, 98), 22, 0.7f, slot::kSmoke, false);
+    emitter(breadPan, SteamPlistData,
+            {.at = Vec2(70, 98), .z = 22, .scale = 0.7f, .tag = slot::kSteam});
+    emitter(breadPan, BurnPlistData,
+            {.at = Vec2(70, 98), .z = 22, .scale = 0.7f, .tag = slot::kSmoke});
     breadPlate = spriteRow(kBreadPlates, "T28_Bread_Plate", kBreadPlateLayers);
     for (MSSprite* p : breadPlate) p->getChildren().front()->setName("Jump");
     lockRow(kBreadPlates, breadPlate, cfg());
@@ -545,7 +549,9 @@ void QorT28_Waffle::setupStrawberryMojito() {
     for (int n = 2; n <= 13; ++n) {
         MSSprite* part =
             cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_Machine", n), 1, slot::kKeep);
-        if (n == 3) emitter(part, "T28_JuiceMachneBubble.plist", Vec2(58, 72), 1, 1, -1, true);
+        if (n == 3)
+            emitter(part, "T28_JuiceMachneBubble.plist",
+                    {.at = Vec2(58, 72), .z = 1, .running = true});
         if (n == 4 || n == 6 || n == 7 || n == 8)
             part->runAction(RepeatForever::create(
                 Sequence::create(DelayTime::create(0.4f), CallFunc::create([part] {
@@ -564,8 +570,8 @@ void QorT28_Waffle::setupStrawberryMojito() {
                 cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_SmallGlass", g),
                             Vec2(89, 18), 1, inside ? kSmallGlass : slot::kKeep, !inside);
                 if (g == 5)
-                    emitter(juiceMachine, "T28_Juice_Pour.plist", Vec2(108, 80), 1, 1, kPour,
-                            false);
+                    emitter(juiceMachine, "T28_Juice_Pour.plist",
+                            {.at = Vec2(108, 80), .z = 1, .tag = kPour});
             }
         if (n == 12) {
             part->setName("Valve");

@@ -107,6 +107,6 @@ void QorT29_CheeseBurger::decorationsPlaced(const std::vector<Node*>& placed) {
         ovenLocks[k] = dynamic_cast<MSSprite*>(placed[std::size_t(kFirstLock + k)]);
         ovenLocks[k]->setVisible(false);
     }
-    emitter(playArea, "QorT29_MusicParti1.plist", kDisk, 9, 1, -1, true);
-    emitter(playArea, "QorT29_MusicParti2.plist", kDisk, 9, 1, -1, true);
+    emitter(playArea, "QorT29_MusicParti1.plist", {.at = kDisk, .z = 9, .running = true});
+    emitter(playArea, "QorT29_MusicParti2.plist", {.at = kDisk, .z = 9, .running = true});
 }

@@ -99,8 +99,9 @@ void QorT30_Bento::setupMocktail() {
                                    slot::kKeep, true);
     liquid->runAction(frameLoop("QorT30_MocktailLiq_Anim", 0, 15, 0.06f));
     liquid->setScaleY(1.17f);
-    if (ParticleSystem* bubbles = emitter(mocktailJug, "QorT30_PrtclMocktailJugBubble.plist",
-                                          Vec2(99, 40), 1, 1, slot::kKeepShown, true))
+    if (ParticleSystem* bubbles =
+            emitter(mocktailJug, "QorT30_PrtclMocktailJugBubble.plist",
+                    {.at = Vec2(99, 40), .z = 1, .tag = slot::kKeepShown, .running = true}))
         bubbles->setPositionType(ParticleSystem::PositionType::GROUPED);
 
     glasses = spriteRow(kGlasses, "QorT30_MocktailGlass", kGlassLayers);

@@ -92,8 +92,9 @@ void QorT31_Shrimp::setupJuice() {
     stream->setAnchorPoint(Vec2(0.7f, 0.25f));
     stream->setPosition(
         Vec2(stream->getContentSize().width * 0.7f, stream->getContentSize().height * 0.25f));
-    if (ParticleSystem* pour = emitter(juiceMixer, "QorT21JuicePour.plist", Vec2(94, 83), 1, 0.8f,
-                                       kPourParticles, false)) {
+    if (ParticleSystem* pour =
+            emitter(juiceMixer, "QorT21JuicePour.plist",
+                    {.at = Vec2(94, 83), .z = 1, .scale = 0.8f, .tag = kPourParticles})) {
         pour->setPosVar(pour->getPosVar() + Vec2(-5, 10));
         pour->setRotation(-16);
     }

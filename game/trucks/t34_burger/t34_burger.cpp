@@ -250,10 +250,12 @@ void QorT34_Burger::setUpChurros() {
     MSSprite* raw = layerOn(churrosFryer, "QorT34_Churros_Raw.png", 0, slot::kRaw, false);
     layerOn(raw, "QorT34_Churros_Ready.png", 0, slot::kCooked);
     if (ParticleSystem* idle =
-            emitter(churrosFryer, "PJFFOilConti.plist", Vec2(65, 86), 1, 1, slot::kKeepShown, true))
+            emitter(churrosFryer, "PJFFOilConti.plist",
+                    {.at = Vec2(65, 86), .z = 1, .tag = slot::kKeepShown, .running = true}))
         idle->setName(kIdleOil);
-    emitter(churrosFryer, "PJFFOilOnAction.plist", Vec2(70, 90), 1, 1, slot::kSmoke, false);
-    emitter(churrosFryer, SteamPlistData, Vec2(78, 85), 1, 1, slot::kSteam, false);
+    emitter(churrosFryer, "PJFFOilOnAction.plist",
+            {.at = Vec2(70, 90), .z = 1, .tag = slot::kSmoke});
+    emitter(churrosFryer, SteamPlistData, {.at = Vec2(78, 85), .z = 1, .tag = slot::kSteam});
     chatniStorage = storageOf(cfg(), "QorT34_ChurrosSauce", 2, Vec2(980, 175), 6, 31, 16);
     creamStorage = storageOf(cfg(), "QorT34_ChurrosCream", 2, Vec2(1087, 173), 6, 32, 18);
     churrosPlates = spriteRow(kChurrosPlates, "QorT34_ChurrosPlate", kChurrosLayers);

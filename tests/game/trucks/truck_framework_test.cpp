@@ -285,7 +285,8 @@ TEST_F(TruckFrameworkTest, SlotChildrenAreFoundByTheirTag) {
     constexpr int kSteam = 1205, kPart = 1300;
     MSSprite* slot = kitchen->slot;
     engine::ValueMap steam;
-    engine::ParticleSystem* p = emitter(slot, steam, engine::Vec2(5, 5), 1, 0.5f, kSteam, false);
+    engine::ParticleSystem* p =
+        emitter(slot, steam, {.at = engine::Vec2(5, 5), .z = 1, .scale = 0.5f, .tag = kSteam});
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->isActive());
     EXPECT_FLOAT_EQ(p->getScale(), 0.5f);
