@@ -90,6 +90,8 @@ void T1_Donut::buildStations() {
     registerStations();
 }
 
+std::vector<std::vector<MSSprite*>> T1_Donut::tapOrder() const { return {plateRow, glassRow}; }
+
 // --- Donuts --------------------------------------------------------------------
 
 void T1_Donut::setUpDonuts() {
@@ -163,8 +165,6 @@ void T1_Donut::setUpDonuts() {
     };
     fryerPlating = Plating(this, plating);
 }
-
-void T1_Donut::fryerProcess() { fryer.feed(doughStorage); }
 
 // --- Juice -----------------------------------------------------------------------
 

@@ -50,7 +50,7 @@ void T1_Donut::registerStations() {
     dough.tap = [this](MSSprite* item) {
         bool wasFree = false;
         for (MSSprite* s : fryer.getSlots()) wasFree = wasFree || fryer.isFree(s);
-        fryerProcess();
+        fryer.feed(doughStorage);
         if (wasFree) nextHintStep(item);
     };
     stations.add(dough);
@@ -122,7 +122,6 @@ void T1_Donut::endComboLesson() {
 
 void T1_Donut::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* fryer1 = &fryerSlots[1].basket;
     MSSprite* const* plate1 = &plates[1].plate;
     MSSprite* const* glass1 = &glasses[1].glass;

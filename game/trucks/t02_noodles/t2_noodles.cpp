@@ -144,10 +144,6 @@ void T2_Noodles::setUpDrink() {
     drinkLine = PerSlotFiller(this, cfg(), 2, rowOf(mixers), drinkList, hooks);
 }
 
-void T2_Noodles::drinkMixerProcess() {
-    if (!drinkList.empty()) drinkLine.start();
-}
-
 // --- Caramel apples ------------------------------------------------------------
 
 void T2_Noodles::setUpApple() {
@@ -215,10 +211,6 @@ void T2_Noodles::setUpApple() {
     };
     hooks.onDone = [this] { resetItem(fryer); };
     appleLine = BatchMachine(this, cfg(), 7, fryer, appleList, hooks);
-}
-
-void T2_Noodles::appleDoughProcess() {
-    if (fryer) appleLine.start();
 }
 
 // --- Noodles ---------------------------------------------------------------------
@@ -359,10 +351,6 @@ void T2_Noodles::setupNoodles() {
     stovePlating = Plating(this, plating);
 }
 
-void T2_Noodles::noodlesStoveProcess() {
-    if (noodleStorage) stove.feed(noodleStorage);
-}
-
 void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
 
 // --- Bread -----------------------------------------------------------------------
@@ -501,18 +489,14 @@ void T2_Noodles::setUpBread() {
     ovenPlating = Plating(this, plating);
 }
 
-void T2_Noodles::breadOvenProcess() {
-    if (breadStorage) oven.feed(breadStorage);
-}
-
 void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 // --- Shared item operations ---------------------------------------------------------
 
 void T2_Noodles::autoActions() {
-    if (owned(507)) appleDoughProcess();
+    if (owned(507)) appleLine.start();
     if (owned(501))
-        for (int i = 0; i < 3; ++i) drinkMixerProcess();
+        for (int i = 0; i < 3; ++i) drinkLine.start();
 }
 
 // The fryer's highlight goes with its caramel apple; item 7, the apple

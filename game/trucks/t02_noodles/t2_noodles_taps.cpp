@@ -80,7 +80,7 @@ void T2_Noodles::registerDrinkStations() {
     glassRow.selfFilling = true;
     glassRow.afterReset = [this](MSSprite* glass) {
         pourCopies[std::size_t(glass->getIndex() - 1)]->setVisible(false);
-        drinkMixerProcess();
+        drinkLine.start();
     };
     stations.add(glassRow);
 }
@@ -102,13 +102,13 @@ void T2_Noodles::registerAppleStations() {
     Station plateRow =
         dishRow(this, appleList, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
     plateRow.selfFilling = true;
-    plateRow.afterReset = [this](MSSprite*) { appleDoughProcess(); };
+    plateRow.afterReset = [this](MSSprite*) { appleLine.start(); };
     stations.add(plateRow);
 }
 
 void T2_Noodles::registerNoodleStations() {
     const std::vector<MSSprite*> dishes = rowOf(noodlePlates);
-    stations.add(feederStorage(this, noodleStorage, 17, [this] { noodlesStoveProcess(); }));
+    stations.add(feederStorage(this, noodleStorage, 17, &stove));
     Station egg = toppingRow(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
         // The plate squashes as the egg lands, 0.12 s on.
@@ -144,7 +144,7 @@ void T2_Noodles::registerNoodleStations() {
 
 void T2_Noodles::registerBreadStations() {
     const std::vector<MSSprite*> dishes = rowOf(breadPlates);
-    stations.add(feederStorage(this, breadStorage, 27, [this] { breadOvenProcess(); }));
+    stations.add(feederStorage(this, breadStorage, 27, &oven));
     Station gravy = toppingRow(gravyStorage, dishes, kGravyRule);
     gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{
@@ -280,7 +280,6 @@ void T2_Noodles::addGravyLook(MSSprite* plate) {
 
 void T2_Noodles::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* door1 = &ovenDoors[0];
     MSSprite* const* plate1 = &breadPlates[0];
     MSSprite* const* glass1 = &glasses[0];

@@ -184,10 +184,6 @@ void T3_Sushi::setupSousage() {
     grillPlating = Plating(this, plating);
 }
 
-void T3_Sushi::sousageGrillProcess() {
-    if (sausageStorage) grill.feed(sausageStorage, kFromSecondPiece);
-}
-
 void T3_Sushi::showSousageInUsePlate(MSSprite* slot) { grillPlating.tap(slot); }
 
 // --- Crab pan --------------------------------------------------------------------
@@ -327,10 +323,6 @@ void T3_Sushi::setUpCrab() {
     panPlating = Plating(this, plating);
 }
 
-void T3_Sushi::crabPanProcess() {
-    if (crabStorage) pan.feed(crabStorage, kOneCrabHops);
-}
-
 void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
 
 // --- Soup pot and sushi maker ------------------------------------------------------
@@ -402,10 +394,6 @@ void T3_Sushi::setUpSoup() {
     soupLine = BatchMachine(this, cfg(), 2, soupPot, soupPlateList, hooks);
 }
 
-void T3_Sushi::soupPotProcess() {
-    if (soupPot) soupLine.start();
-}
-
 void T3_Sushi::setUpSushi() {
     if (!owned(506)) return;
     createTPSprite(playArea, "T3_SushiStorageBase.png", Vec2(678, 6), kBaseZ);
@@ -466,15 +454,11 @@ void T3_Sushi::setUpSushi() {
     sushiLine = BatchMachine(this, cfg(), 9, sushiMaker, sushiPlateList, hooks);
 }
 
-void T3_Sushi::sushiProcess() {
-    if (sushiMaker) sushiLine.start();
-}
-
 // --- Shared item operations -------------------------------------------------------
 
 void T3_Sushi::autoActions() {
-    if (owned(505)) soupPotProcess();
-    if (owned(506)) sushiProcess();
+    if (owned(505)) soupLine.start();
+    if (owned(506)) sushiLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> T3_Sushi::unlockHints() const {

@@ -54,7 +54,7 @@ void slotAtRest(MSSprite* slot, MSSprite* holder, const Vec2& at) {
 
 void T3_Sushi::registerSausageStations() {
     const std::vector<MSSprite*> dishes = rowOf(sausagePlates);
-    stations.add(feederStorage(this, sausageStorage, 7, [this] { sousageGrillProcess(); }));
+    stations.add(feederStorage(this, sausageStorage, 7, &grill, kFromSecondPiece));
     Station bun = toppingRow(bunStorage, dishes, kBunRule);
     bun.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kBunRule),
@@ -111,7 +111,7 @@ void T3_Sushi::registerSausageStations() {
 
 void T3_Sushi::registerCrabStations() {
     const std::vector<MSSprite*> dishes = rowOf(crabPlates);
-    stations.add(feederStorage(this, crabStorage, 24, [this] { crabPanProcess(); }));
+    stations.add(feederStorage(this, crabStorage, 24, &pan, kOneCrabHops));
     Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
     topping.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kCrabPestoRule),
@@ -201,7 +201,6 @@ void T3_Sushi::addLettuceLook(MSSprite* plate) {
 
 void T3_Sushi::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* grill1 = &grills[0];
     MSSprite* const* sausagePlate1 = &sausagePlates[0];
     MSSprite* const* pan1 = &pans[0];

@@ -150,7 +150,6 @@ void T5_Cake::toppingTap(MSSprite* bowl, const ToppingRule& rule) {
 
 void T5_Cake::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* slot0 = &ovenSlots[0];
     MSSprite* const* plate0 = &cakePlates[0];
     MSSprite* const* glass0 = &drinkGlasses[0];

@@ -125,7 +125,6 @@ void T6_FishShop::registerCookieStations() {
 
 void T6_FishShop::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* sandwich = "Customer wants a Salmon Sandwich. Let's get cooking!";
     const char* sizzler = "Customer wants a Sizzler. Let's get cooking!";
     const char* rice = "Customer wants a Sizzler with rice. Let's get cooking!";

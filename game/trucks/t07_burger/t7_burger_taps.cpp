@@ -177,7 +177,6 @@ void T7_Burger::registerSoup() {
 
 void T7_Burger::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* s) { return [s] { return s; }; };
     scripts.clear();
     if (burger.storage) {
         MSSprite* glass0 = juiceGlasses[0];

@@ -132,7 +132,6 @@ void T8_Meatball::registerPastry() {
 
 void T8_Meatball::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* s) { return [s] { return s; }; };
     scripts.clear();
     if (pumpkin.storage) {
         // clang-format off

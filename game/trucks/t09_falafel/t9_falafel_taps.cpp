@@ -106,7 +106,6 @@ void T9_Falafel::registerBreadStations() {
 
 void T9_Falafel::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* toaster0 = &toasters[0];
     MSSprite* const* fryer0 = &fryers[0];
     MSSprite* const* breadPlate0 = &breadPlates[0];

@@ -17,4 +17,14 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// The scenery, the bars and the juice build in one frame, the spiral
+// fries in the next, then the soup, the confit, the tap lists and the
+// lessons.
+QorT16_Spiral::QorT16_Spiral()
+    : KitchenScene(16, {
+                           .barsWithStations = true,
+                           .decorationsWithStations = true,
+                           .servesWithStations = true,
+                       }) {}
+
 std::span<const DecorRow> QorT16_Spiral::decorations() const { return kDecorations; }

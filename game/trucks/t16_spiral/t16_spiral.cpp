@@ -125,14 +125,10 @@ void QorT16_Spiral::setUpJuice() {
     juiceLine = GlassLine(this, cfg(), 13, juiceMachine, juiceGlasses, hooks);
 }
 
-void QorT16_Spiral::juiceMachineProcess() {
-    if (juiceMachine) juiceLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
 
 void QorT16_Spiral::autoActions() {
-    for (int k = 0; k < 3; ++k) juiceMachineProcess();
+    for (int k = 0; k < 3; ++k) juiceLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT16_Spiral::unlockHints() const {

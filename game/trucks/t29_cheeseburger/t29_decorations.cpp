@@ -98,6 +98,9 @@ static_assert(std::string_view(kDecorations[kFirstLock].picture) == "QorT29_Oven
 
 }  // namespace
 
+QorT29_CheeseBurger::QorT29_CheeseBurger()
+    : KitchenScene(29, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+
 std::span<const DecorRow> QorT29_CheeseBurger::decorations() const { return kDecorations; }
 
 // The oven locks wait hidden for the cupcake station; music notes rise from

@@ -53,6 +53,8 @@ std::vector<std::string> QorT30_Bento::truckSounds() const {
             "oven run_truck 2.mp3", "bbq_truck 3.mp3"};
 }
 
+QorT30_Bento::QorT30_Bento() : KitchenScene(30) {}
+
 std::span<const DecorRow> QorT30_Bento::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT30_Bento::barPositions() const {
@@ -160,14 +162,10 @@ void QorT30_Bento::fillGlass(MSSprite* glass) {
     updateRecipe(glass);
 }
 
-void QorT30_Bento::mocktailProcess() {
-    if (mocktailJug) mocktailLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
 
 void QorT30_Bento::autoActions() {
-    if (owned(508)) mocktailProcess();
+    if (owned(508)) mocktailLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT30_Bento::unlockHints() const {

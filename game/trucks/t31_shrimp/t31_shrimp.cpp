@@ -60,6 +60,9 @@ std::vector<std::string> QorT31_Shrimp::truckSounds() const {
             "drink pour_truck 2.mp3"};
 }
 
+QorT31_Shrimp::QorT31_Shrimp()
+    : KitchenScene(31, SceneParams{.dustbinReport = 0.2f, .dustbinLiftsChildren = true}) {}
+
 std::span<const DecorRow> QorT31_Shrimp::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT31_Shrimp::barPositions() const {

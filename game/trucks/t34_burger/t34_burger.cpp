@@ -108,6 +108,8 @@ std::vector<std::string> QorT34_Burger::truckSounds() const {
             "oven door_truck 2.mp3"};
 }
 
+QorT34_Burger::QorT34_Burger() : KitchenScene(34) {}
+
 std::span<const DecorRow> QorT34_Burger::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT34_Burger::barPositions() const {
@@ -346,14 +348,10 @@ void QorT34_Burger::setUpChurros() {
                       churrosPlates[2]};
 }
 
-void QorT34_Burger::churrosPotProcess() {
-    if (churrosFryer) churrosLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
 
 void QorT34_Burger::autoActions() {
-    if (owned(511)) churrosPotProcess();
+    if (owned(511)) churrosLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT34_Burger::unlockHints() const {

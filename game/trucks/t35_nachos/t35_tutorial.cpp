@@ -3,7 +3,6 @@
 #include "trucks/t35_nachos/t35_nachos.h"
 
 void QorT35_Nachos::buildTutorials() {
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // The kiwi punch customer comes to the counter for the lesson's last step.
     TutorialRow punch = serveAt(25, at(&kiwiGlasses[0]), 1);
     punch.first = TutorialRow::First::SeatCustomer;
