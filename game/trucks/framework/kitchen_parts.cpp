@@ -98,11 +98,11 @@ void lockStation(MSSprite* s) {
 }
 
 MSSprite* plainStorage(engine::Node* parent, TruckConfig* cfg, const char* stem, int pieces,
-                       const engine::Vec2& at, int z, int identity, int lockItem, int firstZ) {
-    MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
+                       const StoragePlace& place) {
+    MSSprite* s = stationSprite(parent, numbered(stem, 0), place.at, place.z, 0, place.identity);
     for (int k = 1; k <= pieces; ++k)
-        layerOn(s, numbered(stem, k), k == 1 ? firstZ : 0, slot::kKeep);
-    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
+        layerOn(s, numbered(stem, k), k == 1 ? place.firstZ : 0, slot::kKeep);
+    if (place.lockItem >= 0 && cfg->getItemDetails(place.lockItem).level < 1) lockStation(s);
     return s;
 }
 

@@ -168,21 +168,19 @@ void burntUnseen(Node* slot) {
 
 namespace {
 
-ParticleSystem* placed(ParticleSystem* p, Node* slot, const Vec2& at, int z, float scale, int tag,
-                       bool running) {
+ParticleSystem* placed(ParticleSystem* p, Node* slot, const EmitterPlace& place) {
     if (!p) return nullptr;
-    p->setPosition(at);
-    p->setScale(scale);
-    slot->addChild(p, z, tag);
-    if (!running) p->stopSystem();
+    p->setPosition(place.at);
+    p->setScale(place.scale);
+    slot->addChild(p, place.z, place.tag);
+    if (!place.running) p->stopSystem();
     return p;
 }
 
 }  // namespace
 
-ParticleSystem* emitter(Node* slot, const ValueMap& data, const Vec2& at, int z, float scale,
-                        int tag, bool running) {
-    return placed(ParticleSystem::create(data), slot, at, z, scale, tag, running);
+ParticleSystem* emitter(Node* slot, const ValueMap& data, const EmitterPlace& place) {
+    return placed(ParticleSystem::create(data), slot, place);
 }
 
 ParticleSystem* kitchenParticles(const char* file) {
@@ -190,9 +188,8 @@ ParticleSystem* kitchenParticles(const char* file) {
     return ParticleSystem::create(file);
 }
 
-ParticleSystem* emitter(Node* slot, const char* file, const Vec2& at, int z, float scale, int tag,
-                        bool running) {
-    return placed(kitchenParticles(file), slot, at, z, scale, tag, running);
+ParticleSystem* emitter(Node* slot, const char* file, const EmitterPlace& place) {
+    return placed(kitchenParticles(file), slot, place);
 }
 
 ParticleSystem* particlesTagged(Node* slot, int tag) {

@@ -96,12 +96,20 @@ void partArrives(MSSprite* part, float delay, bool plain = false);
 // parse when the kitchen is left (kitchenPlistParsed). Null when it cannot
 // be made.
 engine::ParticleSystem* kitchenParticles(const char* file);
-// A particle system (from a loaded definition or a kitchen's file) on a slot
-// at `at`, stopped unless `running`; null when it cannot be made.
+// Where a particle system stands on its slot and how it starts.
+struct EmitterPlace {
+    engine::Vec2 at{};
+    int z = 0;
+    float scale = 1;
+    int tag = -1;          // none
+    bool running = false;  // else stopped until restarted
+};
+// A particle system (from a loaded definition or a kitchen's file) placed on
+// a slot; null when it cannot be made.
 engine::ParticleSystem* emitter(engine::Node* slot, const engine::ValueMap& data,
-                                const engine::Vec2& at, int z, float scale, int tag, bool running);
-engine::ParticleSystem* emitter(engine::Node* slot, const char* file, const engine::Vec2& at, int z,
-                                float scale, int tag, bool running);
+                                const EmitterPlace& place = {});
+engine::ParticleSystem* emitter(engine::Node* slot, const char* file,
+                                const EmitterPlace& place = {});
 // The slot's particle system with that tag, a child of it or of one of its
 // clipping nodes (particles shown only inside a picture); null when none.
 engine::ParticleSystem* particlesTagged(engine::Node* slot, int tag);

@@ -60,11 +60,12 @@ Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCook
     return s;
 }
 
-Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, std::function<void()> feed) {
+Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                      StorageHop hop) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
-    s.tap = [layer, feed = std::move(feed)](MSSprite* item) {
-        feed();
+    s.tap = [layer, line, hop](MSSprite* item) {
+        line->feed(item, hop);
         layer->nextHintStep(item);
     };
     return s;

@@ -74,7 +74,7 @@ Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, Sprite
 // lesson on.
 Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
                        StorageHop hop = kFeedHop);
-// The same where the kitchen feeds its line itself (`feed`), and every tap
-// may move a lesson waiting for the storage on, whether or not a slot was
-// free.
-Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, std::function<void()> feed);
+// The same where every tap may move a lesson waiting for the storage on,
+// whether or not a slot was free.
+Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                      StorageHop hop = kFeedHop);

@@ -216,6 +216,15 @@ public:
     void nextHintStep(MSSprite* tapped);
     // --- Lesson rows ------------------------------------------------------------
     using Target = std::function<MSSprite*()>;
+    // A step's target read when the step shows: the sprite `slot` holds then
+    // (a row's sprite set up after the lesson is written), or a sprite that
+    // stands already.
+    static Target at(MSSprite* const* slot) {
+        return [slot] { return *slot; };
+    }
+    static Target at(MSSprite* sprite) {
+        return [sprite] { return sprite; };
+    }
     // The first step: the customer at the seat, the message over the
     // storage to tap, the order bubble highlighted.
     static TutorialRow lessonStart(int seat, int identity, Target target, const char* message);
@@ -428,3 +437,18 @@ protected:
     using TruckLayer::TruckLayer;
     static Cfg* cfg() { return Cfg::getInstance(); }
 };
+
+// What every kitchen's header declares, written once at the top of its
+// private part: the factory as its friend, its constructor (defined in the
+// kitchen's .cpp with its truck number and SceneParams) and the hooks of the
+// framed set-up that every kitchen gives. A kitchen declares the optional
+// hooks it overrides (decorationsPlaced, directServe, serveRows,
+// serveRowPlaces) itself.
+#define FRAMED_KITCHEN(Kitchen, Cfg)                                         \
+    friend class KitchenScene<Kitchen, Cfg>;                                 \
+    Kitchen();                                                               \
+    std::span<const DecorRow> decorations() const override;                  \
+    std::vector<std::pair<int, engine::Vec2>> barPositions() const override; \
+    void buildStations() override;                                           \
+    std::vector<std::vector<MSSprite*>> tapOrder() const override;           \
+    void buildTutorials() override

@@ -14,4 +14,8 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// The bars build with the stations, in one frame.
+T1_Donut::T1_Donut()
+    : KitchenScene(1, {.tutorialZ = kTutorialZ, .hidesBanner = false, .barsWithStations = true}) {}
+
 std::span<const DecorRow> T1_Donut::decorations() const { return kDecorations; }

@@ -91,6 +91,8 @@ void T1_Donut::buildStations() {
     registerJuiceStations();
 }
 
+std::vector<std::vector<MSSprite*>> T1_Donut::tapOrder() const { return {plateRow, glassRow}; }
+
 // --- Donuts --------------------------------------------------------------------
 
 void T1_Donut::setUpDonuts() {
@@ -165,8 +167,6 @@ void T1_Donut::setUpDonuts() {
     fryerPlating = Plating(this, plating);
 }
 
-void T1_Donut::fryerProcess() { fryer.feed(doughStorage); }
-
 void T1_Donut::registerDonutStations() {
     using R = StationRole;
     const std::vector<MSSprite*> plateDishes = {plates[1].plate, plates[2].plate, plates[3].plate};
@@ -175,7 +175,7 @@ void T1_Donut::registerDonutStations() {
     dough.tap = [this](MSSprite* item) {
         bool wasFree = false;
         for (MSSprite* s : fryer.getSlots()) wasFree = wasFree || fryer.isFree(s);
-        fryerProcess();
+        fryer.feed(doughStorage);
         if (wasFree) nextHintStep(item);
     };
     stations.add(dough);

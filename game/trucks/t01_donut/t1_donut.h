@@ -33,26 +33,14 @@ public:
     std::vector<std::string> truckSounds() const override;
 
 private:
-    friend class KitchenScene<T1_Donut, T1_Cfg>;
-    // The bars build with the stations, in one frame.
-    T1_Donut()
-        : KitchenScene(1,
-                       {.tutorialZ = kTutorialZ, .hidesBanner = false, .barsWithStations = true}) {}
+    FRAMED_KITCHEN(T1_Donut, T1_Cfg);
     // The first truck's overlay lies under the level's own popups.
     static constexpr int kTutorialZ = 99;
-
-    // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override { return {plateRow, glassRow}; }
-    void buildTutorials() override;
 
     void setUpDonuts();
     void registerDonutStations();
     void setUpJuice();
     void registerJuiceStations();
-    void fryerProcess();
     void juiceMixerProcess();
     void addToppingStation(MSSprite* storage, const std::vector<MSSprite*>& dishes,
                            const ToppingRule& rule, const char* sound);

@@ -50,7 +50,6 @@ void T1_Donut::endComboLesson() {
 
 void T1_Donut::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* fryer1 = &fryerSlots[1].basket;
     MSSprite* const* plate1 = &plates[1].plate;
     MSSprite* const* glass1 = &glasses[1].glass;

@@ -151,10 +151,10 @@ void T2_Noodles::buildOven() {
         loaves[k] = loaf;
         // Steam while it bakes, smoke once it burns; both rise from inside the door.
         const Vec2 source(-5, -15);
-        emitter(ovenBody, SteamPlistData, kLoafAt[k] - Vec2(0, 15) + source, 2 - k, 1,
-                kOvenSteam + k + 1, false);
-        emitter(ovenBody, "T2_Burn.plist", kLoafAt[k] - Vec2(0, 35) + source, 2 - k, 1,
-                kOvenSmoke + k + 1, false);
+        emitter(ovenBody, SteamPlistData,
+                {.at = kLoafAt[k] - Vec2(0, 15) + source, .z = 2 - k, .tag = kOvenSteam + k + 1});
+        emitter(ovenBody, "T2_Burn.plist",
+                {.at = kLoafAt[k] - Vec2(0, 35) + source, .z = 2 - k, .tag = kOvenSmoke + k + 1});
     }
 }
 
@@ -218,15 +218,11 @@ void T2_Noodles::setUpOvenLine() {
     ovenPlating = Plating(this, plating);
 }
 
-void T2_Noodles::breadOvenProcess() {
-    if (breadStorage) oven.feed(breadStorage);
-}
-
 void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 void T2_Noodles::registerBreadStations() {
     const std::vector<MSSprite*> dishes = rowOf(breadPlates);
-    stations.add(feederStorage(this, breadStorage, kOvenDoor1, [this] { breadOvenProcess(); }));
+    stations.add(feederStorage(this, breadStorage, kOvenDoor1, &oven));
     Station gravy = toppingRow(gravyStorage, dishes, kGravyRule);
     gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{

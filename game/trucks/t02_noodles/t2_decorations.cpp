@@ -54,6 +54,8 @@ static_assert(std::string_view(kDecorations[kBase].picture) == "T2_BaseDecorPart
 static_assert(std::string_view(kDecorations[kPartOne].picture) == "T2_BaseDecorPart1.png");
 static_assert(std::string_view(kDecorations[kPartThree].picture) == "T2_BaseDecorPart3.png");
 
+T2_Noodles::T2_Noodles() : KitchenScene(2) {}
+
 std::span<const DecorRow> T2_Noodles::decorations() const { return kDecorations; }
 
 // The stack's parts 1 to 4 take idle rounds from 15 s in, once a second.

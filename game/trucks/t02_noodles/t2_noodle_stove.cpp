@@ -111,8 +111,8 @@ void T2_Noodles::buildPans() {
         layerOn(pan, "T2_NoodlesInPan_Anim1.png", 0, slot::kCooked);
         layerOn(pan, "T2_NoodlesInPanBurn.png", 0, slot::kBurnt, false);
         const Vec2 rising = centreOf(pan) + Vec2(0, 5);
-        emitter(pan, SteamPlistData, rising, 3, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, rising, 3, 1, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = rising, .z = 3, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = rising, .z = 3, .tag = slot::kSmoke});
     }
 }
 
@@ -181,15 +181,11 @@ void T2_Noodles::setUpStove() {
     stovePlating = Plating(this, plating);
 }
 
-void T2_Noodles::noodlesStoveProcess() {
-    if (noodleStorage) stove.feed(noodleStorage);
-}
-
 void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
 
 void T2_Noodles::registerNoodleStations() {
     const std::vector<MSSprite*> dishes = rowOf(noodlePlates);
-    stations.add(feederStorage(this, noodleStorage, kPan1, [this] { noodlesStoveProcess(); }));
+    stations.add(feederStorage(this, noodleStorage, kPan1, &stove));
     Station egg = toppingRow(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
         // The plate squashes as the egg lands, 0.12 s on.

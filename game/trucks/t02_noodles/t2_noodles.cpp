@@ -145,10 +145,6 @@ void T2_Noodles::setUpDrinkLine() {
     drinkLine = PerSlotFiller(this, cfg(), 2, rowOf(mixers), drinkList, hooks);
 }
 
-void T2_Noodles::drinkMixerProcess() {
-    if (!drinkList.empty()) drinkLine.start();
-}
-
 void T2_Noodles::registerDrinkStations() {
     Station machines{StationRole::Machine, rowOf(mixers), 2};
     machines.reset = SlotReset::NoChildren;
@@ -164,7 +160,7 @@ void T2_Noodles::registerDrinkStations() {
     glassRow.selfFilling = true;
     glassRow.afterReset = [this](MSSprite* glass) {
         pourCopies[std::size_t(glass->getIndex() - 1)]->setVisible(false);
-        drinkMixerProcess();
+        drinkLine.start();
     };
     stations.add(glassRow);
 }
@@ -239,10 +235,6 @@ void T2_Noodles::setUpApple() {
     appleLine = BatchMachine(this, cfg(), 7, fryer, appleList, hooks);
 }
 
-void T2_Noodles::appleDoughProcess() {
-    if (fryer) appleLine.start();
-}
-
 void T2_Noodles::registerAppleStations() {
     Station machine{StationRole::Machine, {fryer}, 7};
     machine.reset = SlotReset::NoChildren;
@@ -260,16 +252,16 @@ void T2_Noodles::registerAppleStations() {
     Station plateRow =
         dishRow(this, appleList, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
     plateRow.selfFilling = true;
-    plateRow.afterReset = [this](MSSprite*) { appleDoughProcess(); };
+    plateRow.afterReset = [this](MSSprite*) { appleLine.start(); };
     stations.add(plateRow);
 }
 
 // --- Shared item operations ---------------------------------------------------------
 
 void T2_Noodles::autoActions() {
-    if (owned(507)) appleDoughProcess();
+    if (owned(507)) appleLine.start();
     if (owned(501))
-        for (int i = 0; i < 3; ++i) drinkMixerProcess();
+        for (int i = 0; i < 3; ++i) drinkLine.start();
 }
 
 // The fryer's highlight goes with its caramel apple; item 7, the apple

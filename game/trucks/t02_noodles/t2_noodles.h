@@ -23,14 +23,10 @@ class T2_Noodles : public KitchenScene<T2_Noodles, T2_Cfg> {
 public:
     void preload();
     void setUpDrink();
-    void drinkMixerProcess();
     void setUpApple();
-    void appleDoughProcess();
     void setupNoodles();
-    void noodlesStoveProcess();
     void showNoodlesInUsePlate(MSSprite* pan);
     void setUpBread();
-    void breadOvenProcess();
     void showBreadInUsePlate(MSSprite* door);
 
     // TruckLayer
@@ -52,17 +48,11 @@ public:
     MSSprite* getBreadPlate(int slot) const { return breadPlates[slot - 1]; }
 
 private:
-    friend class KitchenScene<T2_Noodles, T2_Cfg>;
-    T2_Noodles() : KitchenScene(2) {}
+    FRAMED_KITCHEN(T2_Noodles, T2_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
     void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void BaseDecorIdleAnim();
     void registerDrinkStations();

@@ -27,7 +27,6 @@ using namespace t2station;
 
 void T2_Noodles::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* door1 = &ovenDoors[0];
     MSSprite* const* plate1 = &breadPlates[0];
     MSSprite* const* glass1 = &glasses[0];

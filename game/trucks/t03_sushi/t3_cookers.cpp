@@ -42,8 +42,8 @@ constexpr Vec2 kLeafPoints[] = {{54, 28}, {90, 55},  {28, 52},  {59, 70}, {109, 
 // smoke stands over its steam, a crab pan's beside it.
 void addSmokes(MSSprite* slot, int smokeZ) {
     const Vec2 at = centreOf(slot) + Vec2(0, -5);
-    emitter(slot, SteamPlistData, at, 2, 1, slot::kSteam, false);
-    emitter(slot, BurnPlistData, at, smokeZ, 1, slot::kSmoke, false);
+    emitter(slot, SteamPlistData, {.at = at, .z = 2, .tag = slot::kSteam});
+    emitter(slot, BurnPlistData, {.at = at, .z = smokeZ, .tag = slot::kSmoke});
 }
 
 auto accepts(const ToppingRule& rule) {
@@ -109,7 +109,7 @@ void T3_Sushi::setupSousage() {
         layerOn(food, "T3_SousageInGrillBurn.png", 0, slot::kBurnt, false);
         for (const char* fire :
              {"T3_PrtclSousageGrillFire.plist", "T3_PrtclSousageGrillFire2.plist"})
-            emitter(g, fire, centreOf(g), 0, 1, -1, true);
+            emitter(g, fire, {.at = centreOf(g), .running = true});
         addSmokes(g, 3);
 
         MSSprite* p = sausagePlates[k];
@@ -184,15 +184,11 @@ void T3_Sushi::setUpGrillLine() {
     grillPlating = Plating(this, plating);
 }
 
-void T3_Sushi::sousageGrillProcess() {
-    if (sausageStorage) grill.feed(sausageStorage, kFromSecondPiece);
-}
-
 void T3_Sushi::showSousageInUsePlate(MSSprite* slot) { grillPlating.tap(slot); }
 
 void T3_Sushi::registerSausageStations() {
     const std::vector<MSSprite*> dishes = rowOf(sausagePlates);
-    stations.add(feederStorage(this, sausageStorage, kGrill1, [this] { sousageGrillProcess(); }));
+    stations.add(feederStorage(this, sausageStorage, kGrill1, &grill, kFromSecondPiece));
     Station bun = toppingRow(bunStorage, dishes, kBunRule);
     bun.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kBunRule),
@@ -260,7 +256,7 @@ void T3_Sushi::setUpCrab() {
                                 kCrabStorage);
     for (int i = 1; i <= 4; ++i)
         layerOn(crabStorage, numbered("T3_CrabRawStorage", i), i == 1 ? 1 : 0);
-    emitter(crabStorage, "T3_PrtclSoupSmoke.plist", centreOf(crabStorage), 0, 1, -1, true);
+    emitter(crabStorage, "T3_PrtclSoupSmoke.plist", {.at = centreOf(crabStorage), .running = true});
     lettuceStorage = stationSprite(playArea, "T3_CrabVegStorage0.png", Vec2(938, 39), kBaseZ + 3, 0,
                                    kLettuceStorage);
     layerOn(lettuceStorage, "T3_CrabVegStorage1.png");
@@ -285,7 +281,7 @@ void T3_Sushi::setUpCrab() {
         MSSprite* crab = layerOn(p, "T3_CrabInPanRaw2.png", 0, slot::kRaw, false);
         layerOn(crab, "T3_CrabInPanReady2.png", 0, slot::kCooked, false);
         layerOn(crab, "T3_CrabInPanBurn.png", 0, slot::kBurnt, false);
-        emitter(p, "T3_PrtclCrabStoveOilBubble.plist", centreOf(p), 0, 1, kBubbles, false);
+        emitter(p, "T3_PrtclCrabStoveOilBubble.plist", {.at = centreOf(p), .tag = kBubbles});
         addSmokes(p, 2);
         MSSprite* spoon =
             createTPSprite(playArea, "T3_CrabRawStorageSpoon1.png", style::kOffScreen, kBaseZ + 3);
@@ -387,15 +383,11 @@ void T3_Sushi::setUpPanLine() {
     panPlating = Plating(this, plating);
 }
 
-void T3_Sushi::crabPanProcess() {
-    if (crabStorage) pan.feed(crabStorage, kOneCrabHops);
-}
-
 void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
 
 void T3_Sushi::registerCrabStations() {
     const std::vector<MSSprite*> dishes = rowOf(crabPlates);
-    stations.add(feederStorage(this, crabStorage, kCrabPan1, [this] { crabPanProcess(); }));
+    stations.add(feederStorage(this, crabStorage, kCrabPan1, &pan, kOneCrabHops));
     Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
     topping.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kCrabPestoRule),

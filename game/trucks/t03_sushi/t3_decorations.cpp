@@ -63,4 +63,6 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+T3_Sushi::T3_Sushi() : KitchenScene(3) {}
+
 std::span<const DecorRow> T3_Sushi::decorations() const { return kDecorations; }

@@ -76,7 +76,7 @@ void T3_Sushi::setUpSoup() {
     swing(cornerLayer(soupPot, "T3_SoupPot2.png", Vec2(), 1, -1, true, Vec2(0.63f, 0.63f)), 1, 30);
     createTPSprite(soupPot, "T3_SoupPotAnim1.png", Vec2(82, 100), 0)
         ->runAction(frameLoop("T3_SoupPotAnim", 1, 16, 0.08f));
-    emitter(soupPot, "T3_PrtclSoupSmoke.plist", Vec2(82, 90), 0, 1, -1, true);
+    emitter(soupPot, "T3_PrtclSoupSmoke.plist", {.at = Vec2(82, 90), .running = true});
     soupPlates = spriteRow(kSoupPlates);
     for (MSSprite* plate : soupPlates) {
         layerOn(plate, "T3_SoupUsePlate1.png", 2, slot::kKeep);
@@ -86,8 +86,8 @@ void T3_Sushi::setUpSoup() {
         createTPSprite(plate, "T3_SoupPlatePourAnim1.png", pourAt, 0)->setTag(kSoup);
         for (int i = 0; i < 9; ++i)
             layerOn(plate, numbered("T3_SoupUsePlate", i + 2), 0, kSoup, false);
-        emitter(plate, "T3_PrtclUsePlateSmoke.plist", pourAt - Vec2(0, 5), 0, 1, slot::kSteam,
-                false);
+        emitter(plate, "T3_PrtclUsePlateSmoke.plist",
+                {.at = pourAt - Vec2(0, 5), .tag = slot::kSteam});
     }
     soupPlateList = rowOf(soupPlates);
     registerSoupStations();
@@ -133,10 +133,6 @@ void T3_Sushi::setUpSoup() {
         resetItem(soupPot);
     };
     soupLine = BatchMachine(this, cfg(), 2, soupPot, soupPlateList, hooks);
-}
-
-void T3_Sushi::soupPotProcess() {
-    if (soupPot) soupLine.start();
 }
 
 void T3_Sushi::registerSoupStations() {
@@ -213,10 +209,6 @@ void T3_Sushi::setUpSushi() {
     sushiLine = BatchMachine(this, cfg(), 9, sushiMaker, sushiPlateList, hooks);
 }
 
-void T3_Sushi::sushiProcess() {
-    if (sushiMaker) sushiLine.start();
-}
-
 void T3_Sushi::registerSushiStations() {
     Station maker{StationRole::Machine, {sushiMaker}, 9};
     maker.reset = SlotReset::NoChildren;
@@ -235,8 +227,8 @@ void T3_Sushi::registerSushiStations() {
 // --- Shared item operations -------------------------------------------------------
 
 void T3_Sushi::autoActions() {
-    if (owned(505)) soupPotProcess();
-    if (owned(506)) sushiProcess();
+    if (owned(505)) soupLine.start();
+    if (owned(506)) sushiLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> T3_Sushi::unlockHints() const {

@@ -25,15 +25,11 @@ class T3_Sushi : public KitchenScene<T3_Sushi, T3_Cfg> {
 public:
     void preload();
     void setupSousage();
-    void sousageGrillProcess();
     void showSousageInUsePlate(MSSprite* grill);
     void setUpCrab();
-    void crabPanProcess();
     void showCrabInUsePlate(MSSprite* pan);
     void setUpSoup();
-    void soupPotProcess();
     void setUpSushi();
-    void sushiProcess();
 
     // TruckLayer
     void autoActions() override;
@@ -56,18 +52,12 @@ public:
     MSSprite* getSushiPlate(int slot) const { return sushiPlates[slot - 1]; }
 
 private:
-    friend class KitchenScene<T3_Sushi, T3_Cfg>;
-    T3_Sushi() : KitchenScene(3) {}
+    FRAMED_KITCHEN(T3_Sushi, T3_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
     // The grill line, the soup row, the sushi row, then the crab line.
     std::vector<std::size_t> serveRowPlaces() const override { return {1, 1}; }
-    void buildTutorials() override;
 
     void registerSausageStations();
     void setUpGrillLine();

@@ -23,7 +23,6 @@ using namespace t3station;
 
 void T3_Sushi::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* grill1 = &grills[0];
     MSSprite* const* sausagePlate1 = &sausagePlates[0];
     MSSprite* const* pan1 = &pans[0];

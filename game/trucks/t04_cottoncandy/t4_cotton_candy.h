@@ -38,15 +38,7 @@ public:
     int getLostCandies() const { return candyLine.getLostLastBatch(); }
 
 private:
-    friend class KitchenScene<T4_CottonCandy, T4_Cfg>;
-    T4_CottonCandy() : KitchenScene(4) {}
-
-    // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
+    FRAMED_KITCHEN(T4_CottonCandy, T4_Cfg);
 
     void setUpDustbin();
     void buildMixersAndPlates();

@@ -118,6 +118,8 @@ static_assert(std::string_view(kDecorations[kTopLight].picture) == "T4_BGTopLigh
 
 }  // namespace
 
+T4_CottonCandy::T4_CottonCandy() : KitchenScene(4) {}
+
 std::span<const DecorRow> T4_CottonCandy::decorations() const { return kDecorations; }
 
 void T4_CottonCandy::setUpDustbin() {

@@ -17,7 +17,6 @@ using namespace t4station;
 
 void T4_CottonCandy::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* mixer1 = &mixers[0];
     MSSprite* const* shakePlate1 = &shakePlates[0];
     MSSprite* const* pan1 = &pans[0];

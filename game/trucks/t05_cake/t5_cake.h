@@ -38,16 +38,10 @@ public:
     MSSprite* getUpperOven() const { return upperOven; }
 
 private:
-    friend class KitchenScene<T5_Cake, T5_Cfg>;
-    T5_Cake() : KitchenScene(5) {}
+    FRAMED_KITCHEN(T5_Cake, T5_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void registerDrinkStations();
     void setUpDrinkLine();

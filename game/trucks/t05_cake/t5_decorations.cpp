@@ -119,4 +119,6 @@ static_assert(std::string_view(kDecorations[kGhost].picture) == "T5_Boo.png");
 
 }  // namespace
 
+T5_Cake::T5_Cake() : KitchenScene(5) {}
+
 std::span<const DecorRow> T5_Cake::decorations() const { return kDecorations; }

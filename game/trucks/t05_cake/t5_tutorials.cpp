@@ -17,7 +17,6 @@ using namespace t5station;
 
 void T5_Cake::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* slot0 = &ovenSlots[0];
     MSSprite* const* plate0 = &cakePlates[0];
     MSSprite* const* glass0 = &drinkGlasses[0];

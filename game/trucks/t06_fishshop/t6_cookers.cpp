@@ -124,8 +124,8 @@ void T6_FishShop::setupFish() {
         cornerLayer(slot, "T6_FishGrill8.png", Vec2(), 1, slot::kCooked, false, fishPivot);
         cornerLayer(slot, "T6_FishGrill9.png", Vec2(), 1, slot::kBurnt, false, fishPivot);
         const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
-        emitter(slot, SteamPlistData, smokeAt, 5, 0.9f, slot::kSteam, false);
-        emitter(slot, BurnPlistData, smokeAt, 5, 0.9f, slot::kSmoke, false);
+        emitter(slot, SteamPlistData, {.at = smokeAt, .z = 5, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(slot, BurnPlistData, {.at = smokeAt, .z = 5, .scale = 0.9f, .tag = slot::kSmoke});
         grillerSlots[k] = slot;
 
         MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k,
@@ -175,7 +175,8 @@ void T6_FishShop::setUpRice() {
     MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
     boil->setTag(slot::kKeep);
     boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
-    emitter(riceMaker, SteamPlistData, Vec2(75, 108), 5, 0.7f, slot::kSteam, true);
+    emitter(riceMaker, SteamPlistData,
+            {.at = Vec2(75, 108), .z = 5, .scale = 0.7f, .tag = slot::kSteam, .running = true});
     if (cfg()->getItemDetails(14).level < 1) {
         lockStation(riceStorage);
         lockStation(riceMaker);
@@ -306,8 +307,10 @@ void T6_FishShop::setupSandwich() {
             else
                 layerOn(slot, picture, 1, slot::kKeep);
         }
-        emitter(slot, SteamPlistData, Vec2(100, 75), 5, 0.55f, slot::kSteam, false);
-        emitter(slot, BurnPlistData, Vec2(100, 75), 5, 0.55f, slot::kSmoke, false);
+        emitter(slot, SteamPlistData,
+                {.at = Vec2(100, 75), .z = 5, .scale = 0.55f, .tag = slot::kSteam});
+        emitter(slot, BurnPlistData,
+                {.at = Vec2(100, 75), .z = 5, .scale = 0.55f, .tag = slot::kSmoke});
         ovenSlots[k] = slot;
 
         MSSprite* plate = stationSprite(playArea, "T6_SWPlate1.png", plateAt[k], 9 - k, k,

@@ -42,4 +42,7 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// The bars stand in the stations' frame, as the kitchen always built them.
+T6_FishShop::T6_FishShop() : KitchenScene(6, {.barsWithStations = true}) {}
+
 std::span<const DecorRow> T6_FishShop::decorations() const { return kDecorations; }

@@ -118,7 +118,8 @@ void T6_FishShop::setupCookie() {
     layerOn(cookieOven, "T6_Oven2.png", 1, kCookie, false);
     layerOn(cookieOven, "T6_Oven3.png", 1, slot::kKeep)->setName("Open");
     layerOn(cookieOven, "T6_Oven4.png", 1, kDoorClosed, false)->setName("Close");
-    emitter(cookieOven, SteamPlistData, Vec2(98, 35), 1, 0.5f, slot::kSteam, false);
+    emitter(cookieOven, SteamPlistData,
+            {.at = Vec2(98, 35), .z = 1, .scale = 0.5f, .tag = slot::kSteam});
     cookieOvenGlow = createTPSprite(cookieOven, "T6_OvenEffect.png", Vec2(32, 12), 1);
     cookieOvenGlow->setTag(kLid);
     cookieOvenGlow->setVisible(false);
@@ -228,7 +229,7 @@ void T6_FishShop::setupJuice() {
         if (n >= 5 && n <= 10) jitter(part);
         if (n == 13) bob(part);
     }
-    emitter(juiceMachine, "WaterBubble1.plist", Vec2(74, 37), 1, 1, -1, true);
+    emitter(juiceMachine, "WaterBubble1.plist", {.at = Vec2(74, 37), .z = 1, .running = true});
     // A glass shows only once the machine has filled it. Pictures 3 and 4
     // only say that it holds juice.
     juiceGlasses = spriteRow(kJuiceGlasses);
@@ -239,7 +240,8 @@ void T6_FishShop::setupJuice() {
             if (n == 6) bob(part);
             if (n == 8) jitter(part);
         }
-        emitter(glass, "WaterBubble1.plist", Vec2(46, 25), 1, 0.7f, -1, true);
+        emitter(glass, "WaterBubble1.plist",
+                {.at = Vec2(46, 25), .z = 1, .scale = 0.7f, .running = true});
     }
     lockRow(kJuiceGlasses, juiceGlasses, cfg());
     for (MSSprite* glass : juiceGlasses) glass->setVisible(false);

@@ -40,19 +40,12 @@ public:
     const StockBuffer& getRiceStock() const { return riceStock; }
 
 private:
-    friend class KitchenScene<T6_FishShop, T6_Cfg>;
-    // The bars stand in the stations' frame, as the kitchen always built them.
-    T6_FishShop() : KitchenScene(6, {.barsWithStations = true}) {}
+    FRAMED_KITCHEN(T6_FishShop, T6_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
     // The glasses first, the cookie plates after the cookie oven, last.
     std::vector<std::size_t> serveRowPlaces() const override { return {0, 3}; }
-    void buildTutorials() override;
 
     void setupCookie();
     void setupFish();

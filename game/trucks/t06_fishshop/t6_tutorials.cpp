@@ -15,7 +15,6 @@ using namespace t6station;
 
 void T6_FishShop::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* sandwich = "Customer wants a Salmon Sandwich. Let's get cooking!";
     const char* sizzler = "Customer wants a Sizzler. Let's get cooking!";
     const char* rice = "Customer wants a Sizzler with rice. Let's get cooking!";

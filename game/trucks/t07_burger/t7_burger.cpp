@@ -101,7 +101,8 @@ void T7_Burger::setupJuice() {
     for (int i = 2; i <= 5; ++i) {
         layerOn(juicePot, numbered("T7MB_JuicePot", i), 1, slot::kKeep);
         if (i == 2)
-            emitter(juicePot, "T7_JuiceSmoke.plist", Vec2(80, 126), 1, 1, slot::kKeep, true);
+            emitter(juicePot, "T7_JuiceSmoke.plist",
+                    {.at = Vec2(80, 126), .z = 1, .tag = slot::kKeep, .running = true});
     }
     const std::array<Vec2, 3> homes = kJuiceGlasses.at;
     juiceGlasses = spriteRow(kJuiceGlasses);

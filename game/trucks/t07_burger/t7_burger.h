@@ -49,17 +49,11 @@ public:
     const Line& getBurger() const { return burger; }
 
 private:
-    friend class KitchenScene<T7_Burger, T7_Cfg>;
-    T7_Burger();
+    FRAMED_KITCHEN(T7_Burger, T7_Cfg);
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
     // The glasses first, the bowls after the soup pot, last.
     std::vector<std::size_t> serveRowPlaces() const override { return {0, 3}; }
-    void buildTutorials() override;
 
     void registerSoup();
     void setUpTacosLine();

@@ -71,8 +71,8 @@ void glowWithBall(Node* n) {
     Node* ball = n->getParent();
     if (!ball) return;
     ClippingNode* clip = pictureClip(ball, "T7_RDecorMBallClip.png", Vec2(205, 307), 1, 0.1f);
-    emitter(clip, "T7_MBallStar.plist", Vec2(3, -2), 1, 1, -1, true);
-    emitter(clip, "T7_MBallDot.plist", Vec2(3, -2), 1, 1, -1, true);
+    emitter(clip, "T7_MBallStar.plist", {.at = Vec2(3, -2), .z = 1, .running = true});
+    emitter(clip, "T7_MBallDot.plist", {.at = Vec2(3, -2), .z = 1, .running = true});
 }
 
 // Layer 16 turns slowly to 30 degrees and back.

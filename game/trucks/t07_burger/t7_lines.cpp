@@ -137,8 +137,8 @@ void T7_Burger::setupTacos() {
                                       : slot::kKeep;
             layerOn(pan, numbered("T7MB_TacosPan", a), a == 33 ? 2 : 1, tag, tag == slot::kKeep);
         }
-        emitter(pan, "T7_TacosSteam.plist", Vec2(55, 53), 5, 1, slot::kSteam, false);
-        emitter(pan, "T7_TacosBurn.plist", Vec2(55, 53), 5, 1, slot::kSmoke, false);
+        emitter(pan, "T7_TacosSteam.plist", {.at = Vec2(55, 53), .z = 5, .tag = slot::kSteam});
+        emitter(pan, "T7_TacosBurn.plist", {.at = Vec2(55, 53), .z = 5, .tag = slot::kSmoke});
         l.cookers[i] = pan;
     }
     for (int j = 0; j < 3; ++j) {
@@ -257,12 +257,13 @@ void T7_Burger::setupBurger() {
                                         kGrill1 + i, l.cookerScale[i]);
         layerOn(grill, "T7MB_BurgerGrill1.png", 3, slot::kKeep);
         flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", 1, kGlow));
-        emitter(grill, "T7_GrillFire.plist", Vec2(96, 53), 1, 1, kFire, true);
+        emitter(grill, "T7_GrillFire.plist",
+                {.at = Vec2(96, 53), .z = 1, .tag = kFire, .running = true});
         layerOn(grill, "T7MB_BurgerGrill2.png", 3, slot::kRaw, false);
         layerOn(grill, "T7MB_BurgerGrill3.png", 3, slot::kCooked, false);
         layerOn(grill, "T7MB_BurgerGrill4.png", 3, slot::kBurnt, false);
-        emitter(grill, "T7_TacosSteam.plist", Vec2(95, 57), 5, 1, slot::kSteam, false);
-        emitter(grill, "T7_TacosBurn.plist", Vec2(95, 57), 5, 1, slot::kSmoke, false);
+        emitter(grill, "T7_TacosSteam.plist", {.at = Vec2(95, 57), .z = 5, .tag = slot::kSteam});
+        emitter(grill, "T7_TacosBurn.plist", {.at = Vec2(95, 57), .z = 5, .tag = slot::kSmoke});
         l.cookers[i] = grill;
     }
     for (int j = 0; j < 3; ++j) {

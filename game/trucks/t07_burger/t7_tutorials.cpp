@@ -22,7 +22,6 @@ using namespace t7station;
 
 void T7_Burger::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* s) { return [s] { return s; }; };
     scripts.clear();
     if (burger.storage) {
         MSSprite* glass0 = juiceGlasses[0];

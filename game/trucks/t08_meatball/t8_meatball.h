@@ -34,12 +34,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override { return juiceGlassList; }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     // A topping storage of a line and the rule of where its part goes.
     struct Topping {
@@ -64,8 +59,7 @@ public:
     int getLostPastries() const { return pastryMaker.getLostLastBatch(); }
 
 private:
-    friend class KitchenScene<T8_Meatball, T8_Cfg>;
-    T8_Meatball();
+    FRAMED_KITCHEN(T8_Meatball, T8_Cfg);
     void setUpMeatballLine();
     void setUpPumpkinLine();
     void registerPastry();

@@ -21,7 +21,6 @@ using namespace t8station;
 
 void T8_Meatball::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* s) { return [s] { return s; }; };
     scripts.clear();
     if (pumpkin.storage) {
         // clang-format off

@@ -116,14 +116,17 @@ void T9_Falafel::setupFalafel() {
             ClippingNode* clip = pictureClip(fryer, "T9FF_OilFrame0.png", centreOf(fryer), z, 0.1f);
             clip->setScale(0.95f);
             clip->setTag(tag);
-            ParticleSystem* bubbles = emitter(clip, file, Vec2(), 1, 1, tag, tag == kSmallBubbles);
+            ParticleSystem* bubbles =
+                emitter(clip, file, {.z = 1, .tag = tag, .running = tag == kSmallBubbles});
             if (bubbles && tag == kBigBubbles) bubbles->setRotation(5);
         }
         for (int n = 2; n <= 13; ++n)
             layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, slot::kRaw + (n - 2) / 4, false);
         layerOn(fryer, "T9FF_FalafelPan14.png", 15, slot::kKeep);
-        emitter(fryer, SteamPlistData, Vec2(58, 87), 14, 0.9f, slot::kSteam, false);
-        emitter(fryer, BurnPlistData, Vec2(58, 87), 14, 0.9f, slot::kSmoke, false);
+        emitter(fryer, SteamPlistData,
+                {.at = Vec2(58, 87), .z = 14, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(fryer, BurnPlistData,
+                {.at = Vec2(58, 87), .z = 14, .scale = 0.9f, .tag = slot::kSmoke});
 
         MSSprite* plate = falafelPlates[i];
         layerOn(plate, "T9FF_FalafelPlate2.png", 1, kCucumber, false);

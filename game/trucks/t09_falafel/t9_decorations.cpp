@@ -103,4 +103,6 @@ static_assert(std::string_view(kDecorations[kCandleD + 1].picture) == "T9_RCandl
 
 }  // namespace
 
+T9_Falafel::T9_Falafel() : KitchenScene(9) {}
+
 std::span<const DecorRow> T9_Falafel::decorations() const { return kDecorations; }

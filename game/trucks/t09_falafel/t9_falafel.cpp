@@ -99,8 +99,8 @@ void T9_Falafel::setupDrink() {
             // The cauldron's brew rises and sinks inside its frame.
             ClippingNode* brew =
                 pictureClip(drinkBase, "T9FF_DrinkFrame0.png", Vec2(166, 144), 10, 0.1f);
-            emitter(brew, "T9_DrinkMDown.plist", Vec2(-2, -29), 0, 1, -1, true);
-            emitter(brew, "T9_DirnkMUp.plist", Vec2(-1, -29), 0, 1, -1, true);
+            emitter(brew, "T9_DrinkMDown.plist", {.at = Vec2(-2, -29), .running = true});
+            emitter(brew, "T9_DirnkMUp.plist", {.at = Vec2(-1, -29), .running = true});
         }
     }
     wobblePause = (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f;
@@ -117,14 +117,14 @@ void T9_Falafel::setupDrink() {
         layerOn(glass, "T9FF_DrinkGlass2.png", 1, slot::kKeep);
         layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
         // The potion pours from the spout and rises inside the glass's shape.
-        emitter(glass, "T9_DrinkPour.plist", Vec2(37, 94), 1, 1, kPour, false);
+        emitter(glass, "T9_DrinkPour.plist", {.at = Vec2(37, 94), .z = 1, .tag = kPour});
         // The design's clip stands at (37, 59), above the placeholder glass's
         // middle; centred, the rising potion stays inside the glass drawn.
         ClippingNode* inside =
             pictureClip(glass, "T9FF_DrinkINGlass.png", centreOf(glass), 1, 0.1f);
         drinkFills[j] = createTPSprite(inside, "T9FF_DrinkINGlass.png", kFillLow, 0);
         drinkFills[j]->setVisible(false);
-        emitter(drinkFills[j], "T9_DGlassBubble.plist", Vec2(30, 6), 0, 1, -1, true);
+        emitter(drinkFills[j], "T9_DGlassBubble.plist", {.at = Vec2(30, 6), .running = true});
         layerOn(glass, "T9FF_DrinkGlass4.png", 1, slot::kKeep);
         MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
         pivotAt(wobblePart, Vec2(0.32f, 0.38f));  // it wobbles about its point, in place

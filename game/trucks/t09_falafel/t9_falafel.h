@@ -34,15 +34,9 @@ public:
     std::vector<std::string> truckSounds() const override;
 
 private:
-    friend class KitchenScene<T9_Falafel, T9_Cfg>;
-    T9_Falafel() : KitchenScene(9) {}
+    FRAMED_KITCHEN(T9_Falafel, T9_Cfg);
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override { return drinkGlassList; }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void registerRollStations();
     void registerDrinkStations();

@@ -21,7 +21,6 @@ using namespace t9station;
 
 void T9_Falafel::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* toaster0 = &toasters[0];
     MSSprite* const* fryer0 = &fryers[0];
     MSSprite* const* breadPlate0 = &breadPlates[0];

@@ -169,9 +169,10 @@ void T10_Chicken::setupBread() {
         MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, slot::kKeep);
         drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
         // The grill's own fire burns all level long (a reset lights it again).
-        emitter(grill, "T10BreadGrillFire.plist", Vec2(75, 30), 1, 1, kGrillFire, true);
-        emitter(grill, SteamPlistData, Vec2(75, 45), 10, 1, slot::kSteam, false);
-        emitter(grill, BurnPlistData, Vec2(75, 45), 10, 1, slot::kSmoke, false);
+        emitter(grill, "T10BreadGrillFire.plist",
+                {.at = Vec2(75, 30), .z = 1, .tag = kGrillFire, .running = true});
+        emitter(grill, SteamPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSteam});
+        emitter(grill, BurnPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSmoke});
         layerOn(grill, "T10C_Griller3.png", 4, slot::kKeep);
         // The design lays the bread by its corner at (28, 7); centred, it stays
         // clear of the placeholder grill's name along its foot.

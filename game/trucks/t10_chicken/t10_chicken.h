@@ -33,18 +33,10 @@ public:
     std::vector<std::string> truckSounds() const override;
 
 private:
-    friend class KitchenScene<T10_Chicken, T10_Cfg>;
-    // The bars build in one frame with the mojitos, toast and sausages, the
-    // chicken in the next: the frames set the draws of the random looks.
-    T10_Chicken() : KitchenScene(10, {.barsWithStations = true}) {}
+    FRAMED_KITCHEN(T10_Chicken, T10_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override { return drinkTapList; }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void registerDrinkStations();
     void registerBreadStations();

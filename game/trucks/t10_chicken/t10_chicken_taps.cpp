@@ -96,7 +96,6 @@ void T10_Chicken::registerChickenStations() {
 
 void T10_Chicken::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     MSSprite* const* oven0 = &chickenOvens[0];
     MSSprite* const* chickenPlate0 = &chickenPlates[0];
     MSSprite* const* glass0 = &mojitoGlasses[0];

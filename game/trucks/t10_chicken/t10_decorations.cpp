@@ -103,4 +103,8 @@ static_assert(std::string_view(kDecorations[kRightCart].picture) == "T10RC_Decor
 
 }  // namespace
 
+// The bars build in one frame with the mojitos, toast and sausages, the
+// chicken in the next: the frames set the draws of the random looks.
+T10_Chicken::T10_Chicken() : KitchenScene(10, {.barsWithStations = true}) {}
+
 std::span<const DecorRow> T10_Chicken::decorations() const { return kDecorations; }

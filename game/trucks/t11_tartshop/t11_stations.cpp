@@ -267,13 +267,15 @@ void QorT11_TartShop::setupConfit() {
     // upper halves, placed by their corners.
     grill = createTPSprite(playArea, "QorT11_Grill1.png", Vec2(435, 2), 10);
     for (int n = 2; n <= 3; ++n) layerOn(grill, numbered("QorT11_Grill", n), 1, slot::kKeep);
-    emitter(grill, "QorT11_GrillFire.plist", Vec2(80, 125), 1, 1, slot::kKeep, true);
+    emitter(grill, "QorT11_GrillFire.plist",
+            {.at = Vec2(80, 125), .z = 1, .tag = slot::kKeep, .running = true});
 
     confitPan = stationSprite(playArea, "QorT11_Pan1.png", Vec2(435, 2), 10, 0, 9);
     cornerLayer(confitPan, "QorT11_Pan2.png", kPanOilAt, 1, slot::kKeepShown, false);
     cornerLayer(confitPan, "QorT11_Pan3.png", kPanPieceAt, 1, slot::kRaw, false);
     cornerLayer(confitPan, "QorT11_Pan4.png", kPanPieceAt, 1, slot::kCooked, false);
-    emitter(confitPan, SteamPlistData, Vec2(112, 36), 5, 0.7f, slot::kSteam, false);
+    emitter(confitPan, SteamPlistData,
+            {.at = Vec2(112, 36), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
 
     spinach = storageOf(cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, 10, 9, {}, 1);
     mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1, Vec2(326, 299), 6, 11, 10, {}, 1);
@@ -400,8 +402,8 @@ void QorT11_TartShop::setupTart() {
         layerOn(oven, "QorT11_Oven7.png", 10, kDoorOpen, true);
         // The steam and smoke rise from the tart's place in the oven.
         const Vec2 smokeAt(107, 39);
-        emitter(oven, SteamPlistData, smokeAt, 5, 0.7f, slot::kSteam, false);
-        emitter(oven, BurnPlistData, smokeAt, 5, 0.7f, slot::kSmoke, false);
+        emitter(oven, SteamPlistData, {.at = smokeAt, .z = 5, .scale = 0.7f, .tag = slot::kSteam});
+        emitter(oven, BurnPlistData, {.at = smokeAt, .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
     }
     rawDough = storageOf(cfg(), "QorT11_TartRaw", 3, Vec2(607, 52), 3, 18, -1, {}, 1);
     sweetSyrup = storageOf(cfg(), "QorT11_SweetSyrup", 2, Vec2(756, 169), 9, 19, 8, {}, 1);

@@ -51,6 +51,10 @@ void QorT11_TartShop::buildStations() {
     setupTart();
 }
 
+std::vector<std::vector<MSSprite*>> QorT11_TartShop::tapOrder() const {
+    return {drinkTapList, tartTapList, confitTapList};
+}
+
 void QorT11_TartShop::autoActions() {
     if (owned(510)) DrinkAction();
 }
@@ -95,7 +99,6 @@ Station QorT11_TartShop::toppingStation(const Topping& t) {
 
 void QorT11_TartShop::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* tart = "Customer wants a Tart. Let's get cooking!";
     const char* confit = "Customer wants a Confit. Let's get cooking!";
     // clang-format off

@@ -36,16 +36,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
 private:
-    friend class KitchenScene<QorT11_TartShop, QorT11_Cfg>;
-    QorT11_TartShop();
-    // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override {
-        return {drinkTapList, tartTapList, confitTapList};
-    }
-    void buildTutorials() override;
+    FRAMED_KITCHEN(QorT11_TartShop, QorT11_Cfg);
 
     void registerDrinkStations();
     void registerConfitStations();

@@ -22,4 +22,7 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// The bars stand in the stations' frame, as the kitchen always built them.
+QorT12_SurfTurf::QorT12_SurfTurf() : KitchenScene(12, {.barsWithStations = true}) {}
+
 std::span<const DecorRow> QorT12_SurfTurf::decorations() const { return kDecorations; }

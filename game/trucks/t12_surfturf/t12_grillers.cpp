@@ -66,16 +66,20 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
         glow->setTag(kGlow);
         glow->setOpacity(0);
         layerOn(griller, "QorT12_Griller3.png", 1, slot::kKeep);
-        emitter(griller, "T23_ParticleGrill2.plist", centreOf(griller) + Vec2(0, 10), 1, 0.9f,
-                kGrillFlames, true);
+        emitter(griller, "T23_ParticleGrill2.plist",
+                {.at = centreOf(griller) + Vec2(0, 10),
+                 .z = 1,
+                 .scale = 0.9f,
+                 .tag = kGrillFlames,
+                 .running = true});
         food(griller, "QorT12_TC_SausageRaw.png", kSausageRaw);
         food(griller, "QorT12_TC_SausageReady.png", kSausageCooked);
         food(griller, "QorT12_TC_SausageBurn.png", kSausageBurnt);
         food(griller, "QorT12_ST_MeatRaw.png", kMeatRaw);
         food(griller, "QorT12_ST_MeatReady.png", kMeatCooked);
         food(griller, "QorT12_ST_MeatBurn.png", kMeatBurnt);
-        emitter(griller, SteamPlistData, centreOf(griller), 5, 1, slot::kSteam, false);
-        emitter(griller, BurnPlistData, centreOf(griller), 5, 1, slot::kSmoke, false);
+        emitter(griller, SteamPlistData, {.at = centreOf(griller), .z = 5, .tag = slot::kSteam});
+        emitter(griller, BurnPlistData, {.at = centreOf(griller), .z = 5, .tag = slot::kSmoke});
         grillers[i] = griller;
     }
 

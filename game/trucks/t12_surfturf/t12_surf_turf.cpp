@@ -123,7 +123,7 @@ void QorT12_SurfTurf::setupSmoothie() {
     for (const char* file :
          {"PJMSMachineParticleWhite.plist", "PJMSMachineParticleChoco.plist",
           "PJMSMachineParticleStrawberry.plist", "PJMSMachineParticleWaste.plist"})
-        emitter(jar, file, Vec2(130, 67), 1, 1, tag++, false);
+        emitter(jar, file, {.at = Vec2(130, 67), .z = 1, .tag = tag++});
 
     strawberryTopping = storageOf(cfg(), "QorT12_SmoothieTopping", 6, Vec2(146, 188), 10,
                                   kStrawberryTopping, 12, {3}, 1);
@@ -206,8 +206,8 @@ void QorT12_SurfTurf::setupIceCream() {
     cornerLayer(fridge, "QorT12_IC_Fridge3.png", 1, slot::kKeep);
     cornerLayer(fridge, "QorT12_IC_Fridge4.png", 1, kFridgeDoor);
     const Vec2 snowAt = centreOf(fridge) - Vec2(0, 20);
-    emitter(fridge, SteamPlistData, snowAt, 1, 1, slot::kSteam, false);
-    emitter(fridge, "QorT12_SnowFlake.plist", snowAt, 1, 1, kSnow, false);
+    emitter(fridge, SteamPlistData, {.at = snowAt, .z = 1, .tag = slot::kSteam});
+    emitter(fridge, "QorT12_SnowFlake.plist", {.at = snowAt, .z = 1, .tag = kSnow});
     // Seen only while the fridge runs, and kept by its resets.
     fridgePart = createTPSprite(fridge, "QorT12_IC_FridgePart.png", Vec2(87, 58), 1);
     fridgePart->setTag(slot::kKeepShown);

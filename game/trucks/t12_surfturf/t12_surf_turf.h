@@ -30,16 +30,7 @@ public:
     std::vector<std::string> truckSounds() const override;
 
 private:
-    friend class KitchenScene<QorT12_SurfTurf, QorT12_Cfg>;
-    // The bars stand in the stations' frame, as the kitchen always built them.
-    QorT12_SurfTurf() : KitchenScene(12, {.barsWithStations = true}) {}
-
-    // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
+    FRAMED_KITCHEN(QorT12_SurfTurf, QorT12_Cfg);
 
     void setupSmoothie();
     void setupIceCream();

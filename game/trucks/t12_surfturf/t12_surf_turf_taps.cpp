@@ -108,7 +108,6 @@ void QorT12_SurfTurf::registerGrillerStations() {
 }
 
 void QorT12_SurfTurf::buildTutorials() {
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     using F = TutorialRow::First;
     auto grill = [&](int storage, MSSprite* const* sprite, const char* message) {
         return std::vector<TutorialRow>{

@@ -94,5 +94,5 @@ void QorT13_MeatRoll::decorationsPlaced(const std::vector<Node*>& placed) {
     const Size size = skull->getContentSize();
     ClippingNode* clip =
         pictureClip(skull, "QorT13MR_BGSkull1.png", Vec2(size.width / 2, size.height / 2), 0);
-    emitter(clip, "QorT13_skullSnow.plist", Vec2(0, 0), 0, 1, -1, true);
+    emitter(clip, "QorT13_skullSnow.plist", {.running = true});
 }

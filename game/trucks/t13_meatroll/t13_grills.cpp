@@ -160,11 +160,11 @@ void QorT13_MeatRoll::buildFishGrill(int i) {
     grill->addChild(glow, -2, slot::kKeepShown);
     randomFadeLoop(glow, 30, 240, 0.25f, true);
     ClippingNode* fire = pictureClip(grill, bed, centre, -1);
-    emitter(fire, "QorT13_FishGrillFireRED.plist", Vec2(0, 0), 0, 1, -1, true);
-    emitter(fire, "QorT13_FishGrillFireYELLOW.plist", Vec2(0, 0), 0, 1, -1, true);
+    emitter(fire, "QorT13_FishGrillFireRED.plist", {.running = true});
+    emitter(fire, "QorT13_FishGrillFireYELLOW.plist", {.running = true});
     const Vec2 steamAt = centre + Vec2(0, -10);
-    emitter(grill, SteamPlistData, steamAt, 2, 0.9f, slot::kSteam, false);
-    emitter(grill, BurnPlistData, steamAt, 2, 0.9f, slot::kSmoke, false);
+    emitter(grill, SteamPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSteam});
+    emitter(grill, BurnPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
     const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
     for (int n = 1; n <= 3; ++n)
         cornerLayer(grill, numbered("QorT13MR_FishOnGrill", n), kFishOnGrill[i], 1, tags[n - 1],
@@ -274,9 +274,12 @@ void QorT13_MeatRoll::buildMeatGrill(int b) {
                                      n == 3 ? slot::kKeepShown : tag, n <= 4);
         if (n != 3) continue;
         randomFadeLoop(part, 20, 240, 0.25f, true);
-        emitter(grill, "QorT13_MeatGrill.plist", Vec2(90, 70), 1, 1, kFlame, true);
-        emitter(grill, SteamPlistData, Vec2(95, 55), 2, 0.9f, slot::kSteam, false);
-        emitter(grill, BurnPlistData, Vec2(95, 55), 2, 0.9f, slot::kSmoke, false);
+        emitter(grill, "QorT13_MeatGrill.plist",
+                {.at = Vec2(90, 70), .z = 1, .tag = kFlame, .running = true});
+        emitter(grill, SteamPlistData,
+                {.at = Vec2(95, 55), .z = 2, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(grill, BurnPlistData,
+                {.at = Vec2(95, 55), .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
     }
 }
 
@@ -287,8 +290,8 @@ void QorT13_MeatRoll::buildDeepPan(int b) {
     cornerLayer(pan, "QorT13MR_NoodleMaker4.png", Vec2(15, 43), 1, kWater, false);
     cornerLayer(pan, "QorT13MR_NoodleMaker5.png", Vec2(16, 43), 1, slot::kBurnt, false);
     cornerLayer(pan, "QorT13MR_NoodleMaker6.png", Vec2(0, 0), 1, kPanSteam, false);
-    emitter(pan, SteamPlistData, Vec2(60, 75), 2, 0.75f, slot::kSteam, false);
-    emitter(pan, BurnPlistData, Vec2(60, 75), 2, 0.75f, slot::kSmoke, false);
+    emitter(pan, SteamPlistData, {.at = Vec2(60, 75), .z = 2, .scale = 0.75f, .tag = slot::kSteam});
+    emitter(pan, BurnPlistData, {.at = Vec2(60, 75), .z = 2, .scale = 0.75f, .tag = slot::kSmoke});
     cornerLayer(pan, "QorT13MR_NoodleMaker7.png", Vec2(0, 0), 1, kPanLid, false);
 }
 

@@ -36,16 +36,10 @@ public:
     std::vector<std::string> truckSounds() const override;
 
 private:
-    friend class KitchenScene<QorT13_MeatRoll, QorT13_Cfg>;
-    QorT13_MeatRoll();
+    FRAMED_KITCHEN(QorT13_MeatRoll, QorT13_Cfg);
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
     void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override { return rowOf(glasses); }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void registerSmoothieStations();
     void registerSoupStations();

@@ -181,7 +181,6 @@ void QorT13_MeatRoll::registerMeatStations() {
 
 void QorT13_MeatRoll::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* meat = "Customer wants a Meat Roll. Let's get cooking!";
     const char* fish = "Customer wants a Grilled Fish. Let's get cooking!";
     // clang-format off

@@ -97,8 +97,8 @@ void QorT14_SalmonFish::setUpNasiKandar() {
         layerOn(pan, "QorT14_ChickenInPan_Ready.png", 0, slot::kCooked, false);
         layerOn(pan, "QorT14_ChickenInPan_Burn.png", 0, slot::kBurnt, false);
         const Vec2 smokeAt = centreOf(pan) + Vec2(0, 10);
-        emitter(pan, SteamPlistData, smokeAt, 1, 0.75f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, smokeAt, 1, 0.75f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = smokeAt, .z = 1, .scale = 0.75f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = smokeAt, .z = 1, .scale = 0.75f, .tag = slot::kSmoke});
         layerOn(pan, "QorT14_ChickenPan1.png", 2, slot::kKeep);
         panButtons[s] = createTPSprite(playArea, "QorT14_ChickenPanButton.png", buttonAt[s], 7 - s);
         panButtons[s]->setTag(slot::kKeep);
@@ -170,12 +170,14 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             layerOn(griller, picture, 5, tag, false)->setScale(kFishScales[s]);
         const Vec2 centre = centreOf(griller);
         if (ParticleSystem* flames =
-                emitter(griller, "T23_ParticleGrill2.plist", centre, 1, 1, kFlames, true)) {
+                emitter(griller, "T23_ParticleGrill2.plist",
+                        {.at = centre, .z = 1, .tag = kFlames, .running = true})) {
             flames->setScaleX(0.9f);
             flames->setScaleY(0.7f);
         }
-        emitter(griller, SteamPlistData, centre, 5, 0.7f, slot::kSteam, false);
-        emitter(griller, BurnPlistData, centre, 5, 0.7f, slot::kSmoke, false);
+        emitter(griller, SteamPlistData,
+                {.at = centre, .z = 5, .scale = 0.7f, .tag = slot::kSteam});
+        emitter(griller, BurnPlistData, {.at = centre, .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
         grillers[s] = griller;
     }
     lockSlotsAbove(grillers, cfg(), 0);
@@ -290,9 +292,10 @@ void QorT14_SalmonFish::setUpFryer() {
         layerOn(basket, numbered("QorT14_FFInFryerReady", b), 0, slot::kCooked, false);
     }
     const Vec2 bubblesAt = centreOf(fryer) + Vec2(0, 50);
-    emitter(fryer, "PJFFOilConti.plist", bubblesAt, 2, 1, kFlames, true);
-    emitter(fryer, "T14_FFFryerOilBubble.plist", bubblesAt, 2, 1, slot::kSmoke, false);
-    emitter(fryer, SteamPlistData, bubblesAt, 2, 1, slot::kSteam, false);
+    emitter(fryer, "PJFFOilConti.plist",
+            {.at = bubblesAt, .z = 2, .tag = kFlames, .running = true});
+    emitter(fryer, "T14_FFFryerOilBubble.plist", {.at = bubblesAt, .z = 2, .tag = slot::kSmoke});
+    emitter(fryer, SteamPlistData, {.at = bubblesAt, .z = 2, .tag = slot::kSteam});
     if (cfg()->getItemDetails(3).level < 1) {
         lockStation(fryer);
         lockStation(friesStorage);

@@ -58,4 +58,7 @@ static_assert(std::string_view(kDecorations[kRightLantern].picture) ==
 
 }  // namespace
 
+// The bars build with the stations, so the stations keep the frames they had.
+QorT14_SalmonFish::QorT14_SalmonFish() : KitchenScene(14, {.barsWithStations = true}) {}
+
 std::span<const DecorRow> QorT14_SalmonFish::decorations() const { return kDecorations; }

@@ -197,10 +197,6 @@ void QorT14_SalmonFish::fillHolder(MSSprite* holder, int fillTag) {
     updateRecipe(holder);
 }
 
-void QorT14_SalmonFish::juiceMachineProcess() {
-    if (juiceMixer) juiceLine.start();
-}
-
 // --- Cendol --------------------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpCendol() {
@@ -269,7 +265,7 @@ void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
 // --- Start of play -----------------------------------------------------------------
 
 void QorT14_SalmonFish::autoActions() {
-    if (owned(504)) juiceMachineProcess();
+    if (owned(504)) juiceLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT14_SalmonFish::unlockHints() const {

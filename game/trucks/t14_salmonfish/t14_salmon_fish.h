@@ -30,7 +30,6 @@ public:
     void setUpSalmonFish();
     void setUpCendol();
     // One mixer run while a glass is free and the mixer idle.
-    void juiceMachineProcess();
 
     // TruckLayer
     void autoActions() override;
@@ -43,16 +42,9 @@ public:
     const StockBuffer& getFriesStock() const { return friesStock; }
 
 private:
-    friend class KitchenScene<QorT14_SalmonFish, QorT14_Cfg>;
-    // The bars build with the stations, so the stations keep the frames they had.
-    QorT14_SalmonFish() : KitchenScene(14, {.barsWithStations = true}) {}
+    FRAMED_KITCHEN(QorT14_SalmonFish, QorT14_Cfg);
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void registerJuiceStations();
     void registerNasiKandarStations();

@@ -156,7 +156,6 @@ void QorT14_SalmonFish::registerCendolStations() {
 
 void QorT14_SalmonFish::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const float glassLift = juiceGlasses[0] ? 0.5f * juiceGlasses[0]->getContentSize().height : 0;
     const char* salmon = "Customer wants a Salmon Fish. Let's get cooking!";
     const char* nasi = "Customer wants a Nasi Kandar. Let's get cooking!";

@@ -17,4 +17,13 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// The scenery, the bars, the juice and the kofta build in one frame, the
+// starters, the sausages, the tap lists and the lessons in the next.
+QorT15_Sausage::QorT15_Sausage()
+    : KitchenScene(15, {
+                           .barsWithStations = true,
+                           .decorationsWithStations = true,
+                           .servesWithStations = true,
+                       }) {}
+
 std::span<const DecorRow> QorT15_Sausage::decorations() const { return kDecorations; }

@@ -60,12 +60,12 @@ void QorT15_Sausage::setupSG() {
         layerOn(sausage, "QorT15_SausageInGrill_Ready.png", 0, slot::kCooked);
         layerOn(sausage, "QorT15_SausageInGrill_Burn.png", 0, slot::kBurnt)->setOpacity(0);
         const Vec2 centre = centreOf(grill);
-        emitter(grill, "QorT15_PrtclSousageGrillFire.plist", centre + Vec2(0, 5), 0, 1, kFire,
-                false);
-        emitter(grill, "QorT15_PrtclSousageGrillFire2.plist", centre + Vec2(0, 5), 0, 1, kFire2,
-                false);
-        emitter(grill, SteamPlistData, centre - Vec2(0, 5), 2, 1, slot::kSteam, false);
-        emitter(grill, BurnPlistData, centre - Vec2(0, 5), 3, 1, slot::kSmoke, false);
+        emitter(grill, "QorT15_PrtclSousageGrillFire.plist",
+                {.at = centre + Vec2(0, 5), .tag = kFire});
+        emitter(grill, "QorT15_PrtclSousageGrillFire2.plist",
+                {.at = centre + Vec2(0, 5), .tag = kFire2});
+        emitter(grill, SteamPlistData, {.at = centre - Vec2(0, 5), .z = 2, .tag = slot::kSteam});
+        emitter(grill, BurnPlistData, {.at = centre - Vec2(0, 5), .z = 3, .tag = slot::kSmoke});
     }
 
     // The plate's parts stand centred on it: the sauces land on its centre.

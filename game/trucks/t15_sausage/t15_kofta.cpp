@@ -103,10 +103,10 @@ void QorT15_Sausage::setUpKofta() {
             layerOn(raw, numbered("QorT15_KoftaInPan_Burn", m), 0, slot::kBurnt, false);
         }
         const Vec2 oilAt = oil->getPosition();
-        emitter(pan, "QorT15_KoftaPanOilBubbleLess.plist", oilAt, 0, 1, kCalmBubbles, false);
-        emitter(pan, "QorT15_KoftaPanOilBubble.plist", oilAt, 2, 1, kBubbles, false);
-        emitter(pan, SteamPlistData, oilAt - Vec2(0, 10), 2, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, oilAt - Vec2(0, 10), 2, 1, slot::kSmoke, false);
+        emitter(pan, "QorT15_KoftaPanOilBubbleLess.plist", {.at = oilAt, .tag = kCalmBubbles});
+        emitter(pan, "QorT15_KoftaPanOilBubble.plist", {.at = oilAt, .z = 2, .tag = kBubbles});
+        emitter(pan, SteamPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSmoke});
     }
     koftaPlates = spriteRow(kPlates, "QorT15_KoftaPlate", kPlateLayers);
     koftaItems = {koftaRawStorage, koftaPans[0],   koftaPans[1], koftaPans[2], koftaPlates[0],
@@ -207,7 +207,8 @@ void QorT15_Sausage::setUpSaucePot() {
         bubble->runAction(RepeatForever::create(
             Sequence::create(DelayTime::create(wait), framesOnce("CmnFryBubble", 1, 15, 0.04f))));
     }
-    emitter(saucePot, SteamPlistData, stir->getPosition() - Vec2(0, 10), 2, 1, slot::kSteam, false);
+    emitter(saucePot, SteamPlistData,
+            {.at = stir->getPosition() - Vec2(0, 10), .z = 2, .tag = slot::kSteam});
 
     // Portions above the pot's level never fill: one cooking fills that many.
     StockBuffer::Hooks look;

@@ -150,14 +150,10 @@ void QorT15_Sausage::startPouring(float t) {
     });
 }
 
-void QorT15_Sausage::juiceMachineProcess() {
-    if (juiceMachine) juiceLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
 
 void QorT15_Sausage::autoActions() {
-    for (int k = 0; k < 3; ++k) juiceMachineProcess();
+    for (int k = 0; k < 3; ++k) juiceLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT15_Sausage::unlockHints() const {

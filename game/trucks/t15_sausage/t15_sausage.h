@@ -27,7 +27,6 @@ class QorT15_Cfg;
 class QorT15_Sausage : public KitchenScene<QorT15_Sausage, QorT15_Cfg> {
 public:
     // Starts filling the first free glass, if any.
-    void juiceMachineProcess();
 
     // TruckLayer
     void autoActions() override;
@@ -38,21 +37,10 @@ public:
     const StockBuffer& getSauceStock() const { return sauceStock; }
 
 private:
-    friend class KitchenScene<QorT15_Sausage, QorT15_Cfg>;
-    // The scenery, the bars, the juice and the kofta build in one frame, the
-    // starters, the sausages, the tap lists and the lessons in the next.
-    QorT15_Sausage()
-        : KitchenScene(15, {.barsWithStations = true,
-                            .decorationsWithStations = true,
-                            .servesWithStations = true}) {}
+    FRAMED_KITCHEN(QorT15_Sausage, QorT15_Cfg);
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     // Any glass tapped serves the first full one.
     std::vector<MSSprite*> directServe() const override { return juiceItems; }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setUpJuice();
     void setUpKofta();

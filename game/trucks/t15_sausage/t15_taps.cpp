@@ -69,7 +69,7 @@ void QorT15_Sausage::registerJuiceStations() {
     glasses.barScale = 1.0f;
     // A served glass fills again at once, once the level's auto actions ran.
     glasses.afterReset = [this](MSSprite*) {
-        if (autoActionsStarted) juiceMachineProcess();
+        if (autoActionsStarted) juiceLine.start();
     };
     stations.add(glasses);
 }
@@ -227,7 +227,6 @@ void QorT15_Sausage::registerSausageStations() {
 
 void QorT15_Sausage::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* sausage = "Customer wants a Sausage. Let's get cooking!";
     const char* kofta = "Customer wants a Kofta. Let's get cooking!";
     // clang-format off

@@ -17,4 +17,13 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// A thrown dish lifts its food with it. The scenery, the bars and the
+// juice build in one frame, the spiral fries in the next, then the soup,
+// the confit, the tap lists and the lessons.
+QorT16_Spiral::QorT16_Spiral()
+    : KitchenScene(16, {.dustbinLiftsChildren = true,
+                        .barsWithStations = true,
+                        .decorationsWithStations = true,
+                        .servesWithStations = true}) {}
+
 std::span<const DecorRow> QorT16_Spiral::decorations() const { return kDecorations; }

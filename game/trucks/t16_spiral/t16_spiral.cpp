@@ -74,7 +74,7 @@ void QorT16_Spiral::setUpJuice() {
     machineJuice->setScale(0.7f, 0);
     const Size glassSize = machineGlass->getContentSize();
     pourParticle = emitter(machineGlass, "QorT16_Drink_Pour.plist",
-                           Vec2(glassSize.width * 0.5f, glassSize.height * 0.55f), 0, 1, -1, false);
+                           {.at = Vec2(glassSize.width * 0.5f, glassSize.height * 0.55f)});
     juiceGlasses = spriteRow(kJuiceGlasses);
     for (MSSprite* glass : juiceGlasses) {
         layerOn(glass, "QorT16_JuiceGlass1.png", 1, slot::kKeep);
@@ -83,7 +83,8 @@ void QorT16_Spiral::setUpJuice() {
             ->setPosition(Vec2(glass->getContentSize().width / 2 + 20, 20));
         cornerLayer(glass, "QorT16_JuiceGlass3.png", Vec2(0, 0), 0, kPotion, false,
                     Vec2(0.66f, 0.15f));
-        emitter(glass, "QorT16_DrinkGlassSmoke.plist", Vec2(49, 95), 2, 1, slot::kSteam, false);
+        emitter(glass, "QorT16_DrinkGlassSmoke.plist",
+                {.at = Vec2(49, 95), .z = 2, .tag = slot::kSteam});
     }
     juiceItems = rowOf(juiceGlasses);
     // Each glass fills on its own timer; the machine shakes while any fills.
@@ -124,14 +125,10 @@ void QorT16_Spiral::setUpJuice() {
     juiceLine = GlassLine(this, cfg(), 13, juiceMachine, juiceGlasses, hooks);
 }
 
-void QorT16_Spiral::juiceMachineProcess() {
-    if (juiceMachine) juiceLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
 
 void QorT16_Spiral::autoActions() {
-    for (int k = 0; k < 3; ++k) juiceMachineProcess();
+    for (int k = 0; k < 3; ++k) juiceLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT16_Spiral::unlockHints() const {

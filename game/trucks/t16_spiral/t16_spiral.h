@@ -27,7 +27,6 @@ class QorT16_Cfg;
 class QorT16_Spiral : public KitchenScene<QorT16_Spiral, QorT16_Cfg> {
 public:
     // Starts filling the first free glass, if any.
-    void juiceMachineProcess();
 
     // TruckLayer
     void autoActions() override;
@@ -38,23 +37,10 @@ public:
     const CountedStock& getRiceStock() const { return riceStock; }
 
 private:
-    friend class KitchenScene<QorT16_Spiral, QorT16_Cfg>;
-    // A thrown dish lifts its food with it. The scenery, the bars and the
-    // juice build in one frame, the spiral fries in the next, then the soup,
-    // the confit, the tap lists and the lessons.
-    QorT16_Spiral()
-        : KitchenScene(16, {.dustbinLiftsChildren = true,
-                            .barsWithStations = true,
-                            .decorationsWithStations = true,
-                            .servesWithStations = true}) {}
+    FRAMED_KITCHEN(QorT16_Spiral, QorT16_Cfg);
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     // Any glass tapped serves the first full one.
     std::vector<MSSprite*> directServe() const override { return juiceItems; }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setUpJuice();
     void setUpSpiralFries();

@@ -51,8 +51,8 @@ void slotFood(const std::array<MSSprite*, 3>& row, const Vec2& steamOffset,
             layerOn(slot, burnt, 1, slot::kBurnt, false);
         }
         const Vec2 steamAt = centreOf(slot) + steamOffset;
-        emitter(slot, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
-        emitter(slot, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
+        emitter(slot, SteamPlistData, {.at = steamAt, .z = 2, .tag = slot::kSteam});
+        emitter(slot, BurnPlistData, {.at = steamAt, .z = 2, .tag = slot::kSmoke});
     }
 }
 
@@ -266,8 +266,8 @@ void QorT16_Spiral::setUpSpiralFries() {
             layerOn(raw, numbered("QorT16_SpiralFriesInStove_Ready", k), 0, slot::kCooked, false);
             layerOn(raw, numbered("QorT16_SpiralFriesInStove_Burn", k), 0, slot::kBurnt, false);
         }
-        emitter(stove, "QorT16_SpiralFriesOilBubble.plist", centreOf(stove) - Vec2(0, 5), 1, 1,
-                kOilBubbles, true);
+        emitter(stove, "QorT16_SpiralFriesOilBubble.plist",
+                {.at = centreOf(stove) - Vec2(0, 5), .z = 1, .tag = kOilBubbles, .running = true});
     }
     // Picture 1 is the plate's top, 2 to 8 the fries, 9 and 10 the sauces,
     // each placed by its corner and pivoting about its own point.
@@ -316,7 +316,7 @@ void QorT16_Spiral::setUpSoup() {
     MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 6);
     layerOn(stove, "QorT16_SoupStove1.png", 0);
     layerOn(stove, "QorT16_SoupStove2.png", 1);
-    emitter(stove, "QorT16_PrtclSoupStoveFire.plist", Vec2(87, 95), 0, 1, -1, true);
+    emitter(stove, "QorT16_PrtclSoupStoveFire.plist", {.at = Vec2(87, 95), .running = true});
     // The pot stands on the screen's bottom edge, its lower part below it.
     soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 20), 6, 0, 28);
     // The front is one of the pot's own layers, so a reset shows it again.
@@ -328,7 +328,7 @@ void QorT16_Spiral::setUpSoup() {
     const Vec2 surface(93, 175);
     createTPSprite(soupPot, "QorT16_SoupLiquidAnim0.png", surface, 0)
         ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
-    emitter(soupPot, SteamPlistData, surface - Vec2(0, 10), 0, 1, -1, true);
+    emitter(soupPot, SteamPlistData, {.at = surface - Vec2(0, 10), .running = true});
     sausageHintAnchor = createTPSprite(playArea, "", Vec2(5410, 8), 2);
     sausageStorage = storageOf(cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185), 2, 29, 0);
     spiderStorage = storageOf(cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, 30, 5);
@@ -376,7 +376,7 @@ void QorT16_Spiral::setUpConfit() {
     layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
     layerOn(ricePan, "QorT16_ConfitRicePan2.png", 0, slot::kKeep);
     layerOn(ricePan, "QorT16_ConfitRicePan3.png", 5, -1, false)->setName("RiceDrop");
-    emitter(ricePan, SteamPlistData, Vec2(73, 137), 2, 1, slot::kSteam, false);
+    emitter(ricePan, SteamPlistData, {.at = Vec2(73, 137), .z = 2, .tag = slot::kSteam});
     if (cfg()->getItemDetails(11).level < 1) lockStation(ricePan);
     riceStorage = stationSprite(playArea, "QorT16_ConfitRice0.png", Vec2(907, 152), 7, 0, 20);
     for (int n = 1; n <= 3; ++n)
@@ -395,7 +395,7 @@ void QorT16_Spiral::setUpConfit() {
         layerOn(confit, "QorT16_ConfitInPan_Ready.png", 0, slot::kCooked, false);
         layerOn(confit, "QorT16_ConfitInPan_Burn.png", 0, slot::kBurnt, false);
         layerOn(confit, "QorT16_ConfitInPan_Oilup.png", 1, kOilUp, false);
-        emitter(pan, "QorT16_ConfitOilBubble.plist", centreOf(pan), 0, 1, kOilBubbles, false);
+        emitter(pan, "QorT16_ConfitOilBubble.plist", {.at = centreOf(pan), .tag = kOilBubbles});
     }
     slotFood(confitPans, Vec2(10, -10));
     confitPlates = spriteRow(kConfitPlates);

@@ -57,7 +57,7 @@ void QorT16_Spiral::registerStations() {
         glasses.barScale = 1.0f;
         // An emptied glass fills again at once, once the level's auto actions ran.
         glasses.afterReset = [this](MSSprite*) {
-            if (autoActionsStarted) juiceMachineProcess();
+            if (autoActionsStarted) juiceLine.start();
         };
         stations.add(glasses);
         lockSlotsAbove(juiceGlasses, cfg(), 13);
@@ -152,7 +152,6 @@ void QorT16_Spiral::registerStations() {
 
 void QorT16_Spiral::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // clang-format off
     scripts = {
         // Looked for in this order: the confit first.

@@ -37,4 +37,6 @@ static_assert(std::string_view(kDecorations[kLamp].picture) == "QorT17_BGLamp0.p
 
 }  // namespace
 
+QorT17_Ribs::QorT17_Ribs() : KitchenScene(17, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+
 std::span<const DecorRow> QorT17_Ribs::decorations() const { return kDecorations; }

@@ -184,8 +184,8 @@ void QorT17_Ribs::setupPC() {
     layerOn(tray, "QorT17_PCOven_ItemRaw.png", 0, slot::kRaw);
     layerOn(tray, "QorT17_PCOven_ItemReady.png", 0, slot::kCooked)->setOpacity(0);
     const Size size = pcOven->getContentSize();
-    emitter(pcOven, SteamPlistData, Vec2(size.width / 2 - 10, size.height / 2 - 25), 2, 1,
-            slot::kSteam, false);
+    emitter(pcOven, SteamPlistData,
+            {.at = Vec2(size.width / 2 - 10, size.height / 2 - 25), .z = 2, .tag = slot::kSteam});
 
     pcPlates = spriteRow(kPCPlates, "QorT17_PCPlate", kPCPlateLayers);
 

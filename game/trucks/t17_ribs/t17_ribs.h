@@ -33,17 +33,11 @@ public:
     const StockBuffer& getCorndogStock() const { return corndogStock; }
 
 private:
-    friend class KitchenScene<QorT17_Ribs, QorT17_Cfg>;
-    QorT17_Ribs() : KitchenScene(17, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    FRAMED_KITCHEN(QorT17_Ribs, QorT17_Cfg);
     // The framed set-up's hooks.
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
     std::vector<std::size_t> serveRowPlaces() const override { return {0, 2}; }
-    void buildTutorials() override;
     void setupCoffee();
     void setupPC();
     void setupRibs();

@@ -56,14 +56,16 @@ constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
 
 void QorT17_Ribs::setupRibs() {
     if (!owned(503)) return;
-    rawMeatStorage =
-        plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4, Vec2(850, 66), 1, 4, -1);
-    mintDipStorage = plainStorage(playArea, cfg(), "QorT17_RibsMint", 5, Vec2(718, 297), 2, 6, 12);
-    friesStorage = plainStorage(playArea, cfg(), "QorT17_RibsFries", 7, Vec2(728, 182), 2, 5, 14);
-    avocadoStorage =
-        plainStorage(playArea, cfg(), "QorT17_RibsAvacado", 5, Vec2(721, 56), 1, 7, 11);
-    potatoMeshStorage =
-        plainStorage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5, Vec2(594, 64), 1, 8, 15);
+    rawMeatStorage = plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4,
+                                  {.at = Vec2(850, 66), .z = 1, .identity = 4});
+    mintDipStorage = plainStorage(playArea, cfg(), "QorT17_RibsMint", 5,
+                                  {.at = Vec2(718, 297), .z = 2, .identity = 6, .lockItem = 12});
+    friesStorage = plainStorage(playArea, cfg(), "QorT17_RibsFries", 7,
+                                {.at = Vec2(728, 182), .z = 2, .identity = 5, .lockItem = 14});
+    avocadoStorage = plainStorage(playArea, cfg(), "QorT17_RibsAvacado", 5,
+                                  {.at = Vec2(721, 56), .z = 1, .identity = 7, .lockItem = 11});
+    potatoMeshStorage = plainStorage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5,
+                                     {.at = Vec2(594, 64), .z = 1, .identity = 8, .lockItem = 15});
 
     ribsPans = spriteRow(kPans);
     for (MSSprite* pan : ribsPans) {
@@ -75,8 +77,8 @@ void QorT17_Ribs::setupRibs() {
         MSSprite* meat = layerOn(pan, "QorT17_RibsMeatInPan_Raw.png", 0, slot::kRaw, false);
         layerOn(meat, "QorT17_RibsMeatInPan_Ready.png", 0, slot::kCooked, false);
         layerOn(meat, "QorT17_RibsMeatInPan_Burn.png", 0, slot::kBurnt, false)->setOpacity(0);
-        emitter(pan, SteamPlistData, Vec2(92, 57), 2, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(92, 57), 2, 1, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = Vec2(92, 57), .z = 2, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = Vec2(92, 57), .z = 2, .tag = slot::kSmoke});
     }
     lockRow(kPans, ribsPans, cfg());
 
@@ -173,12 +175,12 @@ void QorT17_Ribs::setupCorndog() {
         layerOn(raw, "QorT17_CorndogInFryer_Ready.png", 0, slot::kCooked, false);
         layerOn(raw, "QorT17_CorndogInFryer_Burn.png", 0, slot::kBurnt, false);
     }
-    emitter(corndogFryer, "QorT17_CorndogFryerOilBubbleLess.plist", Vec2(83, 163), 1, 1, kBubbles,
-            true);
-    emitter(corndogFryer, "QorT17_CorndogFryerOilBubble.plist", Vec2(83, 163), 1, 1, slot::kSmoke,
-            false);
-    emitter(corndogFryer, SteamPlistData, Vec2(83, 158), 2, 1, slot::kSteam, false);
-    emitter(corndogFryer, BurnPlistData, Vec2(83, 158), 2, 1, kBurnSmoke, false);
+    emitter(corndogFryer, "QorT17_CorndogFryerOilBubbleLess.plist",
+            {.at = Vec2(83, 163), .z = 1, .tag = kBubbles, .running = true});
+    emitter(corndogFryer, "QorT17_CorndogFryerOilBubble.plist",
+            {.at = Vec2(83, 163), .z = 1, .tag = slot::kSmoke});
+    emitter(corndogFryer, SteamPlistData, {.at = Vec2(83, 158), .z = 2, .tag = slot::kSteam});
+    emitter(corndogFryer, BurnPlistData, {.at = Vec2(83, 158), .z = 2, .tag = kBurnSmoke});
 
     corndogStorage =
         stationSprite(playArea, "QorT17_CorndogStorage0.png", Vec2(285, 179), 5, 0, 16);

@@ -208,7 +208,6 @@ void QorT17_Ribs::registerCorndogStations() {
 
 void QorT17_Ribs::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* ribs = "Customer wants a Ribs. Let's get cooking!";
     const char* corndog = "Customer wants a Corndog. Let's get cooking!";
     const char* prosciutto = "Customer wants a Prosciutto. Let's get cooking!";

@@ -72,4 +72,7 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// The bars build in the milkshake machine's frame, as the kitchen built them.
+QorT18_Valentine::QorT18_Valentine() : KitchenScene(18, {.barsWithStations = true}) {}
+
 std::span<const DecorRow> QorT18_Valentine::decorations() const { return kDecorations; }

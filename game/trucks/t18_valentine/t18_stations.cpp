@@ -183,8 +183,10 @@ void QorT18_Valentine::setupPanCake() {
                             n <= 4 ? pourAnchors[n - 2] : Vec2(0.5f, 0.5f));
             if (n <= 4) layer->setName(pours[n - 2]);
         }
-        emitter(pan, SteamPlistData, Vec2(70, 85), 22, 0.85f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(70, 85), 22, 0.85f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData,
+                {.at = Vec2(70, 85), .z = 22, .scale = 0.85f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData,
+                {.at = Vec2(70, 85), .z = 22, .scale = 0.85f, .tag = slot::kSmoke});
         // The bowl waits hidden; every pour moves it to its start (47, 100)
         // before showing it.
         MSSprite* bowl = createTPSprite(pan, "T18_PanCakeStorage6.png", Vec2(791, 365), 23);
@@ -269,8 +271,10 @@ void QorT18_Valentine::setupRoseApple() {
             cornerLayer(slot, numbered("T18_RoseAppleOven", k), Vec2(27, -7), k - 2, tags[k - 5],
                         false);
         }
-        emitter(slot, SteamPlistData, Vec2(79, 31), 6, 0.65f, slot::kSteam, false);
-        emitter(slot, BurnPlistData, Vec2(79, 31), 6, 0.65f, slot::kSmoke, false);
+        emitter(slot, SteamPlistData,
+                {.at = Vec2(79, 31), .z = 6, .scale = 0.65f, .tag = slot::kSteam});
+        emitter(slot, BurnPlistData,
+                {.at = Vec2(79, 31), .z = 6, .scale = 0.65f, .tag = slot::kSmoke});
         createTPSprite(playArea, numbered("T18_RoseAppleOven", s + 2), Vec2(291, 237), 9);
         MSSprite* front =
             createTPSprite(playArea, "T18_RoseAppleOven9.png", ovenAt[s] + Vec2(-18, -5), 10);

@@ -169,7 +169,6 @@ void QorT18_Valentine::registerSweetStations() {
 
 void QorT18_Valentine::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* pancake = "Customer wants a Pancake. Let's get cooking!";
     const char* chocolate = "Customer wants a Chocolate!";
     const char* tart = "Customer wants a Rose Apple Tart. Let's get cooking!";

@@ -31,16 +31,9 @@ public:
     MSSprite* getOvenFront(int i) const { return ovenFronts[i]; }
 
 private:
-    friend class KitchenScene<QorT18_Valentine, QorT18_Cfg>;
-    // The bars build in the milkshake machine's frame, as the kitchen built them.
-    QorT18_Valentine() : KitchenScene(18, {.barsWithStations = true}) {}
+    FRAMED_KITCHEN(QorT18_Valentine, QorT18_Cfg);
     // The framed set-up's hooks.
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override { return glassRow; }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
     void setupJuice();
     void setupPanCake();
     void setupRoseApple();

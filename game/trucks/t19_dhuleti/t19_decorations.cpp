@@ -14,4 +14,6 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+QorT19_Dhuleti::QorT19_Dhuleti() : KitchenScene(19, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+
 std::span<const DecorRow> QorT19_Dhuleti::decorations() const { return kDecorations; }

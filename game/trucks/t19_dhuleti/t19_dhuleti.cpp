@@ -175,9 +175,9 @@ void QorT19_Dhuleti::setupMalpua() {
     // The bubbles show only inside the oil.
     ClippingNode* oil = pictureClip(malpuaPan, "QorT19D_MalpuaOil0.png", Vec2(82, 98), 8, 0.1f);
     oil->setTag(kBubbles);
-    emitter(oil, "CMNBubbleMin.plist", Vec2(0, 0), 0, 1, kIdleBubbles, true);
-    emitter(oil, "CMNBubbleMax.plist", Vec2(0, 0), 0, 1, kBubbles, false);
-    emitter(malpuaPan, SteamPlistData, Vec2(80, 95), 11, 1, slot::kSteam, false);
+    emitter(oil, "CMNBubbleMin.plist", {.tag = kIdleBubbles, .running = true});
+    emitter(oil, "CMNBubbleMax.plist", {.tag = kBubbles});
+    emitter(malpuaPan, SteamPlistData, {.at = Vec2(80, 95), .z = 11, .tag = slot::kSteam});
     cornerLayer(malpuaPan, "QorT19_MalpuaPan4.png", Vec2(0, 0), 1, slot::kRaw, false);
     cornerLayer(malpuaPan, "QorT19_MalpuaPan5.png", Vec2(0, 0), 1, kOil, false);
     cornerLayer(malpuaPan, "QorT19_MalpuaPan6.png", Vec2(0, 0), 1, slot::kCooked, false);

@@ -40,16 +40,10 @@ public:
     MSSprite* getMalpuaPan() const { return malpuaPan; }
 
 private:
-    friend class KitchenScene<QorT19_Dhuleti, QorT19_Cfg>;
-    QorT19_Dhuleti() : KitchenScene(19, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    FRAMED_KITCHEN(QorT19_Dhuleti, QorT19_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setupThandai();
     void setupKachori();

@@ -55,13 +55,15 @@ void QorT19_Dhuleti::setupKachori() {
         cornerLayer(pan, "QorT19_KachoriPan5.png", Vec2(0, 0), 1, slot::kCooked, false);
         cornerLayer(pan, "QorT19_KachoriPan6.png", Vec2(0, 0), 1, slot::kBurnt, false);
         cornerLayer(pan, "QorT19_KachoriPan7.png", Vec2(0, 0), 3, slot::kKeep, true);
-        emitter(pan, SteamPlistData, Vec2(60, 65), 5, 0.8f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(60, 65), 5, 0.8f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData,
+                {.at = Vec2(60, 65), .z = 5, .scale = 0.8f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData,
+                {.at = Vec2(60, 65), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         // The bubbles show only inside the oil.
         ClippingNode* oil = pictureClip(pan, "QorT19D_KachoriOil0.png", Vec2(67, 54), 2, 0.1f);
         oil->setTag(kBubbles);
-        emitter(oil, "CMNBubbleMin.plist", Vec2(0, 0), 0, 1, kIdleBubbles, true);
-        emitter(oil, "CMNBubbleMax.plist", Vec2(0, 0), 0, 1, kBubbles, false);
+        emitter(oil, "CMNBubbleMin.plist", {.tag = kIdleBubbles, .running = true});
+        emitter(oil, "CMNBubbleMax.plist", {.tag = kBubbles});
         kachoriPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png", plateAt[i], 10 - i, i,
@@ -158,7 +160,7 @@ void QorT19_Dhuleti::setupSamosa() {
     ClippingNode* smallBubbles =
         pictureClip(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(85, 126), 1);
     smallBubbles->setTag(slot::kKeep);
-    emitter(smallBubbles, "CMNBubbleMin.plist", Vec2(0, 0), 0, 1, kIdleBubbles, true);
+    emitter(smallBubbles, "CMNBubbleMin.plist", {.tag = kIdleBubbles, .running = true});
     for (int k = 3; k <= 8; ++k)
         cornerLayer(samosaFryer, numbered("QorT19_SamosaFryer", k).c_str(), Vec2(0, 0), 1,
                     k <= 5 ? slot::kRaw : slot::kCooked, false);
@@ -168,8 +170,9 @@ void QorT19_Dhuleti::setupSamosa() {
     ClippingNode* bigBubbles =
         pictureClip(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(85, 126), 1);
     bigBubbles->setTag(kBubblesMax);
-    emitter(bigBubbles, "CMNBubbleMax.plist", Vec2(0, 0), 1, 1, kBubblesMax, false);
-    emitter(samosaFryer, "CMNSteamStart.plist", Vec2(85, 130), 1, 0.9f, slot::kSteam, false);
+    emitter(bigBubbles, "CMNBubbleMax.plist", {.z = 1, .tag = kBubblesMax});
+    emitter(samosaFryer, "CMNSteamStart.plist",
+            {.at = Vec2(85, 130), .z = 1, .scale = 0.9f, .tag = slot::kSteam});
     cornerLayer(samosaFryer, "QorT19_SamosaFryer10.png", Vec2(0, 0), 1, slot::kKeep, true);
 
     choleMaker = stationSprite(playArea, "QorT19_CholeMaker1.png", Vec2(466, 59), 14, 0, 18);
@@ -177,7 +180,8 @@ void QorT19_Dhuleti::setupSamosa() {
     cornerLayer(choleMaker, "QorT19_CholeMaker3.png", Vec2(10, 29), 1, slot::kCooked, false);
     cornerLayer(choleMaker, "QorT19_CholeMaker4.png", Vec2(0, 0), 1, slot::kKeep, true)
         ->setName("Spoon");
-    emitter(choleMaker, "CMNSteamStart.plist", Vec2(110, 70), 1, 0.9f, slot::kSteam, false);
+    emitter(choleMaker, "CMNSteamStart.plist",
+            {.at = Vec2(110, 70), .z = 1, .scale = 0.9f, .tag = slot::kSteam});
     cornerLayer(choleMaker, "QorT19_CholeMaker5.png", Vec2(0, 0), 1, slot::kKeep, true);
 
     greenChutney = storageOf(cfg(), "QorT19_GreenChutney", 6, Vec2(271, 241), 11, 15, 9, {}, 1);

@@ -4,7 +4,6 @@
 
 void QorT19_Dhuleti::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* samosa = "Customer wants a Samosa. Let's get cooking!";
     const char* kachori = "Customer wants a Kachori. Let's get cooking!";
     // clang-format off

@@ -100,8 +100,8 @@ void QorT20_CreamRoll::setupRoll() {
                 ->setOpacity(0);
         }
         const Vec2 smokeAt = centreOf(pan) - Vec2(0, 10);
-        emitter(pan, SteamPlistData, smokeAt, 1, 0.9f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, smokeAt, 1, 0.9f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = smokeAt, .z = 1, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = smokeAt, .z = 1, .scale = 0.9f, .tag = slot::kSmoke});
         meatPans[k] = pan;
     }
     rollPlates = spriteRow(kRollPlates, "QorT20_CRPlate", kRollPlateLayers);
@@ -194,7 +194,8 @@ void QorT20_CreamRoll::setupKebab() {
     griller = stationSprite(playArea, "QorT20_KBGriller1.png", Vec2(495, 155), 1, 0, kGriller);
     cornerLayer(griller, "QorT20_KBGriller2.png", 1, slot::kKeep);
     for (const char* file : {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"})
-        if (ParticleSystem* flames = emitter(griller, file, Vec2(192, 177), 1, 1, -1, true)) {
+        if (ParticleSystem* flames =
+                emitter(griller, file, {.at = Vec2(192, 177), .z = 1, .running = true})) {
             flames->setScaleX(2.3f);
             flames->setScaleY(0.7f);
         }
@@ -221,11 +222,13 @@ void QorT20_CreamRoll::setupKebab() {
             const int tag = n < 5 ? kVeggieRaw : n < 10 ? kVeggieCooked : kVeggieBurnt;
             cornerLayer(stick, numbered("QorT12_KB_Veg", n), Vec2(0, 0), 1, tag, false);
         }
-        emitter(stick, SteamPlistData, centreOf(stick), 2, 0.6f, slot::kSteam, false);
-        emitter(stick, BurnPlistData, centreOf(stick), 2, 0.6f, slot::kSmoke, false);
+        emitter(stick, SteamPlistData,
+                {.at = centreOf(stick), .z = 2, .scale = 0.6f, .tag = slot::kSteam});
+        emitter(stick, BurnPlistData,
+                {.at = centreOf(stick), .z = 2, .scale = 0.6f, .tag = slot::kSmoke});
         grillSticks[j] = stick;
     }
-    emitter(griller, "QorT20_GrillParticle.plist", Vec2(198, 181), 2, 1, -1, true);
+    emitter(griller, "QorT20_GrillParticle.plist", {.at = Vec2(198, 181), .z = 2, .running = true});
     kebabPlates = spriteRow(kKebabPlates, "QorT20_KebabPlate", kKebabPlateLayers);
     kebabTapList = {kebabPlates[0], kebabPlates[1], kebabPlates[2], paneerStorage, veggieStorage,
                     grillSticks[0], grillSticks[1], grillSticks[2], grillSticks[3]};

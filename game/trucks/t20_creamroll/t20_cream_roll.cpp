@@ -176,7 +176,8 @@ void QorT20_CreamRoll::setupPastry() {
     pastryOven = stationSprite(playArea, "QorT20_PastryOven1.png", kOvenHome, 1, 0, kOven);
     cornerLayer(pastryOven, "QorT20_PastryOven2.png", Vec2(0, 0), 1, slot::kRaw, false);
     cornerLayer(pastryOven, "QorT20_PastryOven3.png", Vec2(0, 0), 1, slot::kCooked, false);
-    emitter(pastryOven, SteamPlistData, Vec2(99, 53), 1, 0.65f, slot::kSteam, false);
+    emitter(pastryOven, SteamPlistData,
+            {.at = Vec2(99, 53), .z = 1, .scale = 0.65f, .tag = slot::kSteam});
     cornerLayer(pastryOven, "QorT20_PastryOvenBluePart.png", 1, kOvenGlow)->setOpacity(0);
     cornerLayer(pastryOven, "QorT20_PastryOven4.png", 1, slot::kKeep);
     cornerLayer(pastryOven, "QorT20_PastryOven5.png", 1, kOvenIdle);

@@ -39,17 +39,11 @@ public:
     MSSprite* getGriller() const { return griller; }
 
 private:
-    friend class KitchenScene<QorT20_CreamRoll, QorT20_Cfg>;
-    QorT20_CreamRoll() : KitchenScene(20) {}
+    FRAMED_KITCHEN(QorT20_CreamRoll, QorT20_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
     std::vector<std::size_t> serveRowPlaces() const override { return {0, 1}; }
-    void buildTutorials() override;
 
     void registerJuiceStations();
     void registerPastryStations();

@@ -147,7 +147,6 @@ void QorT20_CreamRoll::registerKebabStations() {
 }
 
 void QorT20_CreamRoll::buildTutorials() {
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     using F = TutorialRow::First;
     auto kebab = [&](int storage, MSSprite* const* sprite, const char* message) {
         return std::vector<TutorialRow>{

@@ -48,4 +48,6 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+QorT20_CreamRoll::QorT20_CreamRoll() : KitchenScene(20) {}
+
 std::span<const DecorRow> QorT20_CreamRoll::decorations() const { return kDecorations; }

@@ -62,7 +62,7 @@ void QorT21_HalfFry::setupJuice() {
                                      n == 5 ? kStream : slot::kKeep, n != 5);
         if (n == 5) {
             part->setAnchorPoint(Vec2(0.5f, 0.3f));
-            emitter(juicer, "QorT21JuicePour.plist", Vec2(94, 86), 1, 1, kSplash, false);
+            emitter(juicer, "QorT21JuicePour.plist", {.at = Vec2(94, 86), .z = 1, .tag = kSplash});
         }
     }
     const Vec2 glassAt[3] = {Vec2(1041, 131), Vec2(1007, 204), Vec2(975, 272)};

@@ -37,17 +37,11 @@ public:
     MSSprite* getSpinach() const { return spinach; }
 
 private:
-    friend class KitchenScene<QorT21_HalfFry, QorT21_Cfg>;
-    QorT21_HalfFry();
+    FRAMED_KITCHEN(QorT21_HalfFry, QorT21_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
     void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
     void registerJuiceStations();
     void registerSausageStations();
     void registerEggBreadStations();

@@ -88,7 +88,6 @@ void QorT21_HalfFry::registerEggBreadStations() {
 
 void QorT21_HalfFry::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const float glassLift = glasses[0] ? 0.5f * glasses[0]->getContentSize().height : 0;
     const char* breadText = "Customer wants a Bread. Let's get cooking!";
     const char* sausageText = "Customer wants a Sausage. Let's get cooking!";

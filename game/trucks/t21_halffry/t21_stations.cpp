@@ -195,10 +195,13 @@ void QorT21_HalfFry::buildSausagePan(int j) {
         if (n == 2) part->runAction(frameLoop("QorT21_SausageOilAnim", 0, 15, 0.05f));
     }
     // The pan's particles spread less than their shared definitions do.
-    narrowed(emitter(pan, SteamPlistData, Vec2(89, 63), 4, 1, slot::kSteam, false), {15, 10});
-    narrowed(emitter(pan, BurnPlistData, Vec2(89, 63), 4, 1, slot::kSmoke, false), {15, 10});
-    narrowed(emitter(pan, "CMNBubbleMax.plist", Vec2(92, 85), 3, 1, kBigBubbles, false), {20, 10});
-    narrowed(emitter(pan, "CMNBubbleMin.plist", Vec2(92, 85), 3, 1, kSmallBubbles, false),
+    narrowed(emitter(pan, SteamPlistData, {.at = Vec2(89, 63), .z = 4, .tag = slot::kSteam}),
+             {15, 10});
+    narrowed(emitter(pan, BurnPlistData, {.at = Vec2(89, 63), .z = 4, .tag = slot::kSmoke}),
+             {15, 10});
+    narrowed(emitter(pan, "CMNBubbleMax.plist", {.at = Vec2(92, 85), .z = 3, .tag = kBigBubbles}),
+             {20, 10});
+    narrowed(emitter(pan, "CMNBubbleMin.plist", {.at = Vec2(92, 85), .z = 3, .tag = kSmallBubbles}),
              {20, 10});
 }
 
@@ -248,8 +251,10 @@ void QorT21_HalfFry::buildPan(int k) {
     cornerLayer(pan, "QorT21OMPanEgg2.png", Vec2(51, 153), 1, kShellRight, false);
     cornerLayer(pan, "QorT21OMPanEgg3.png", Vec2(66, 96), 1, kFallingEgg, false);
     cornerLayer(pan, "QorT21OMPan2.png", Vec2(0, 0), 10, slot::kKeep, true);
-    narrowed(emitter(pan, SteamPlistData, Vec2(73, 77), 4, 1, slot::kSteam, false), {15, 10});
-    narrowed(emitter(pan, BurnPlistData, Vec2(73, 77), 4, 1, slot::kSmoke, false), {15, 10});
+    narrowed(emitter(pan, SteamPlistData, {.at = Vec2(73, 77), .z = 4, .tag = slot::kSteam}),
+             {15, 10});
+    narrowed(emitter(pan, BurnPlistData, {.at = Vec2(73, 77), .z = 4, .tag = slot::kSmoke}),
+             {15, 10});
 }
 
 // What an egg and a bread share in the pans: once cooked, the cooked look

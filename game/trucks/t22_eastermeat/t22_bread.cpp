@@ -62,8 +62,10 @@ void QorT22_EasterMeat::setupBread() {
         cornerLayer(breadOven, numbered("QorT22_BreadOven", i), Vec2(0, 0), i <= 5 ? 1 : 10, tag,
                     tag == slot::kKeep || tag == kOvenDoor);
     }
-    emitter(breadOven, SteamPlistData, Vec2(90, 35), 5, 0.7f, slot::kSteam, false);
-    emitter(breadOven, BurnPlistData, Vec2(90, 35), 5, 0.7f, slot::kSmoke, false);
+    emitter(breadOven, SteamPlistData,
+            {.at = Vec2(90, 35), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
+    emitter(breadOven, BurnPlistData,
+            {.at = Vec2(90, 35), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
     if (cfg()->getItemDetails(17).level < 1) lockStation(breadOven);
 
     breadPlates = spriteRow(kBreadRow, "QorT22_BreadPlate", kBreadLayers);
@@ -151,7 +153,7 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
     cornerLayer(creamPan, "QorT22_CreamPan4.png", Vec2(0, 0), 1, slot::kRaw, false,
                 Vec2(0.45f, 0.56f));
     cornerLayer(creamPan, "QorT22_CreamPan5.png", Vec2(24, 43), 1, slot::kCooked, false);
-    emitter(creamPan, "QorT22_CheeseMelt.plist", Vec2(60, 73), 1, 1, kCheeseMelt, false);
+    emitter(creamPan, "QorT22_CheeseMelt.plist", {.at = Vec2(60, 73), .z = 1, .tag = kCheeseMelt});
     cornerLayer(creamPan, "QorT22_CreamPan6.png", 1, slot::kKeep);
     if (!creamOwned) {
         creamPanBase->setVisible(false);

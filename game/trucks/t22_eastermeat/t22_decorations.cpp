@@ -16,4 +16,7 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+QorT22_EasterMeat::QorT22_EasterMeat()
+    : KitchenScene(22, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+
 std::span<const DecorRow> QorT22_EasterMeat::decorations() const { return kDecorations; }

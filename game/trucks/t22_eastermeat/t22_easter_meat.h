@@ -40,16 +40,10 @@ public:
     MSSprite* getCreamTray() const { return creamStoragePlate; }
 
 private:
-    friend class KitchenScene<QorT22_EasterMeat, QorT22_Cfg>;
-    QorT22_EasterMeat() : KitchenScene(22, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    FRAMED_KITCHEN(QorT22_EasterMeat, QorT22_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setupCreamAndEggs();
     void registerPastryStations();

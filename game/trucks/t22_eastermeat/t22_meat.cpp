@@ -153,8 +153,10 @@ void QorT22_EasterMeat::setupMeat() {
              {std::pair{3, slot::kRaw}, std::pair{4, slot::kCooked}, std::pair{5, slot::kBurnt}})
             cornerLayer(pan, numbered("QorT22_MeatPan", n), Vec2(0, 0), 1, tag, false,
                         Vec2(0.5f, 0.65f));
-        emitter(pan, SteamPlistData, Vec2(65, 75), 5, 0.8f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(65, 75), 5, 0.8f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData,
+                {.at = Vec2(65, 75), .z = 5, .scale = 0.8f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData,
+                {.at = Vec2(65, 75), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         meatPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT22_MeatPlate1.png", plateAt[i], 12 - i, i,
@@ -179,8 +181,10 @@ void QorT22_EasterMeat::setupMeat() {
          {std::pair{2, slot::kRaw}, std::pair{3, slot::kCooked}, std::pair{4, slot::kBurnt}})
         cornerLayer(eggPan, numbered("QorT22_EggPan", n), Vec2(0, 0), 1, tag, false,
                     Vec2(0.45f, 0.6f));
-    emitter(eggPan, SteamPlistData, Vec2(65, 80), 5, 0.9f, slot::kSteam, false);
-    emitter(eggPan, BurnPlistData, Vec2(65, 80), 5, 0.9f, slot::kSmoke, false);
+    emitter(eggPan, SteamPlistData,
+            {.at = Vec2(65, 80), .z = 5, .scale = 0.9f, .tag = slot::kSteam});
+    emitter(eggPan, BurnPlistData,
+            {.at = Vec2(65, 80), .z = 5, .scale = 0.9f, .tag = slot::kSmoke});
     if (cfg()->getItemDetails(2).level < 1) lockStation(eggPan);
     meatTapList = {rawMeatStorage, meatPans[0],   meatPans[1],   meatPans[2],
                    meatPlates[0],  meatPlates[1], meatPlates[2], eggPan};
@@ -283,9 +287,10 @@ void QorT22_EasterMeat::setupChurros() {
                 ClippingNode* oil =
                     pictureClip(churrosFryer, "QorT22_ChurrosFryer3.png", Vec2(69, 81), 1);
                 oil->setTag(tag);
-                emitter(oil, file, Vec2(0, 0), 1, 1, tag, running);
+                emitter(oil, file, {.z = 1, .tag = tag, .running = running});
             }
-            emitter(churrosFryer, SteamPlistData, Vec2(70, 75), 1, 0.8f, slot::kSteam, false);
+            emitter(churrosFryer, SteamPlistData,
+                    {.at = Vec2(70, 75), .z = 1, .scale = 0.8f, .tag = slot::kSteam});
         } else {
             cornerLayer(churrosFryer, picture, 1, slot::kKeep);
         }

@@ -152,7 +152,6 @@ void QorT22_EasterMeat::registerBreadStations() {
 
 void QorT22_EasterMeat::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* ham = "Customer wants a Ham Meat. Let's get cooking!";
     const char* shake = "Customer wants a Brownie Milkshake!";
     const char* bread = "Customer wants a Easter Bread. Let's get cooking!";

@@ -33,16 +33,10 @@ public:
     const CountedSupply& getCream() const { return cream; }
 
 private:
-    friend class KitchenScene<QorT23_Biryani, QorT23_Cfg>;
-    QorT23_Biryani() : KitchenScene(23, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    FRAMED_KITCHEN(QorT23_Biryani, QorT23_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setUpFaluda();
     void setUpBiryani();

@@ -118,12 +118,15 @@ void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
 
 void QorT23_Biryani::setUpBiryani() {
     if (!owned(501)) return;
-    riceStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniRice", 4, Vec2(302, 34), 2, 12, -1);
-    beansStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniBeans", 2, Vec2(397, 161), 4, 13, 7);
+    riceStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniRice", 4,
+                               {.at = Vec2(302, 34), .z = 2, .identity = 12});
+    beansStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniBeans", 2,
+                                {.at = Vec2(397, 161), .z = 4, .identity = 13, .lockItem = 7});
     chickenStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniChicken", 4, Vec2(422, 257), 3, 15, 9, 1);
-    eggStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniEgg", 5, Vec2(441, 335), 2, 14, 14);
+        plainStorage(playArea, cfg(), "QorT23_BiryaniChicken", 4,
+                     {.at = Vec2(422, 257), .z = 3, .identity = 15, .lockItem = 9, .firstZ = 1});
+    eggStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniEgg", 5,
+                              {.at = Vec2(441, 335), .z = 2, .identity = 14, .lockItem = 14});
 
     MSSprite* grill = createTPSprite(playArea, "QorT23_BiryaniPanGrill0.png", Vec2(272, 173), 1);
     for (int k = 1; k <= 4; ++k) {
@@ -143,8 +146,8 @@ void QorT23_Biryani::setUpBiryani() {
         water->setPosition(kPanContent);
         panFood(pan, "QorT23_BiryaniRiceRawAnim0.png", "QorT23_BiryaniRiceReadyAnim0.png",
                 "QorT23_BiryaniRiceInPan_Burn.png", kPanContent);
-        emitter(pan, SteamPlistData, Vec2(82, 77), 1, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(82, 77), 2, 1, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = Vec2(82, 77), .z = 1, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = Vec2(82, 77), .z = 2, .tag = slot::kSmoke});
         biryaniPans[i] = pan;
     }
     lockSlotsAbove(biryaniPans, cfg(), 1);
@@ -236,7 +239,8 @@ void QorT23_Biryani::setUpMaamoul() {
     maamoulRawEffect();
 
     chocoStorage =
-        plainStorage(playArea, cfg(), "QorT23_MaamoulChoco", 2, Vec2(634, 46), 3, 5, 10, 1);
+        plainStorage(playArea, cfg(), "QorT23_MaamoulChoco", 2,
+                     {.at = Vec2(634, 46), .z = 3, .identity = 5, .lockItem = 10, .firstZ = 1});
     kiwiStorage = stationSprite(playArea, "QorT23_MaamoulKiwi0.png", Vec2(478, 38), 3, 0, 6);
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", 0, slot::kKeep);
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl1.png", 1, slot::kKeep);
@@ -258,11 +262,13 @@ void QorT23_Biryani::setUpMaamoul() {
         panFood(pan, "QorT23_MaamoulInPan_Raw.png", "QorT23_MaamoulInPan_Ready.png",
                 "QorT23_MaamoulInPan_Burn.png", centreOf(pan));
         // The calm bubbles run from the start, as after every reset.
-        emitter(pan, "QorT23_MaamoulPanOilBubbleLess.plist", Vec2(78, 62), 1, 1, kBubbles, true);
-        emitter(pan, "QorT23_MaamoulPanOilBubble.plist", Vec2(78, 62), 1, 1, kBoil, false);
+        emitter(pan, "QorT23_MaamoulPanOilBubbleLess.plist",
+                {.at = Vec2(78, 62), .z = 1, .tag = kBubbles, .running = true});
+        emitter(pan, "QorT23_MaamoulPanOilBubble.plist",
+                {.at = Vec2(78, 62), .z = 1, .tag = kBoil});
         const Vec2 smokeAt = centreOf(pan) - Vec2(0, 10);
-        emitter(pan, SteamPlistData, smokeAt, 2, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, smokeAt, 2, 1, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = smokeAt, .z = 2, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = smokeAt, .z = 2, .tag = slot::kSmoke});
         maamoulPans[i] = pan;
     }
     lockSlotsAbove(maamoulPans, cfg(), 16);

@@ -44,4 +44,6 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+QorT23_Biryani::QorT23_Biryani() : KitchenScene(23, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+
 std::span<const DecorRow> QorT23_Biryani::decorations() const { return kDecorations; }

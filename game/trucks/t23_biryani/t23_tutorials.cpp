@@ -4,7 +4,6 @@
 
 void QorT23_Biryani::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* biryani = "Customer wants a Handi Biryani. Let's get cooking!";
     const char* faluda = "Customer wants a Faluda!";
     const char* maamoul = "Customer wants a Maamoul. Let's get cooking!";

@@ -96,7 +96,8 @@ void QorT24_ChickenKebab::setupCupCake() {
         cornerLayer(oven, "QorT24_CC_Oven4.png", Vec2(0, 0), 1, kOvenIdle, true);
         cornerLayer(oven, "QorT24_CC_Oven5.png", Vec2(0, 0), 1, kOvenBaking, false);
         cornerLayer(oven, "QorT24_CC_Oven6.png", 1, slot::kKeep);
-        emitter(oven, SteamPlistData, Vec2(120, 30), 1, 0.65f, slot::kSteam, false);
+        emitter(oven, SteamPlistData,
+                {.at = Vec2(120, 30), .z = 1, .scale = 0.65f, .tag = slot::kSteam});
         cornerLayer(oven, "QorT24_CCOven_RedImg.png", Vec2(46, 8), 1, kOvenGlow, true)
             ->setOpacity(0);
         ovens[j] = oven;
@@ -236,7 +237,8 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
         clip->addChild(liquid);
         glassLiquids[i] = liquid;
         // Made running, as the glass is first drawn.
-        emitter(glass, "QorT24_KiwiDrink_Pour.plist", Vec2(59, 65), 1, 1, kPour, true);
+        emitter(glass, "QorT24_KiwiDrink_Pour.plist",
+                {.at = Vec2(59, 65), .z = 1, .tag = kPour, .running = true});
         cornerLayer(glass, "QorT24_KiwiPotion_Glass_2.png", 1, kPoured);
         kiwiGlasses[i] = glass;
     }

@@ -40,21 +40,13 @@ public:
     MSSprite* getCheeseBlade() const { return cheeseCutFrames[7]; }
 
 private:
-    friend class KitchenScene<QorT24_ChickenKebab, QorT24_Cfg>;
-    // The bars build in one frame with the tandoori station (see
-    // buildStations).
-    QorT24_ChickenKebab() : KitchenScene(24, {.barsWithStations = true}) {}
+    FRAMED_KITCHEN(QorT24_ChickenKebab, QorT24_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
     // The cupcake plates before the kebab and tandoori lists, the glasses
     // after them.
     std::vector<std::size_t> serveRowPlaces() const override { return {0, 2}; }
-    void buildTutorials() override;
 
     void setupTandooriChicken();
     void setupKebabChicken();

@@ -24,4 +24,8 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// The bars build in one frame with the tandoori station (see
+// buildStations).
+QorT24_ChickenKebab::QorT24_ChickenKebab() : KitchenScene(24, {.barsWithStations = true}) {}
+
 std::span<const DecorRow> QorT24_ChickenKebab::decorations() const { return kDecorations; }

@@ -96,7 +96,8 @@ void QorT24_ChickenKebab::setupKebabChicken() {
 
     MSSprite* griller = createTPSprite(playArea, "QorT24_CK_GrillerPart.png", Vec2(998, 246), 5);
     for (const char* flame : {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"})
-        if (ParticleSystem* p = emitter(griller, flame, Vec2(109, 101), 1, 1, -1, true)) {
+        if (ParticleSystem* p =
+                emitter(griller, flame, {.at = Vec2(109, 101), .z = 1, .running = true})) {
             p->setSkewX(-10);
             p->setPosVar(Vec2(40, 85));
             p->setRotation(-8);
@@ -117,8 +118,10 @@ void QorT24_ChickenKebab::setupKebabChicken() {
             const int tag = k <= 5 ? slot::kRaw : k <= 9 ? slot::kCooked : slot::kBurnt;
             cornerLayer(stick, numbered("QorT24_GrillerStick", k), Vec2(0, 0), 7, tag, false);
         }
-        emitter(stick, SteamPlistData, centreOf(stick), 22, 0.85f, slot::kSteam, false);
-        emitter(stick, BurnPlistData, centreOf(stick), 22, 0.85f, slot::kSmoke, false);
+        emitter(stick, SteamPlistData,
+                {.at = centreOf(stick), .z = 22, .scale = 0.85f, .tag = slot::kSteam});
+        emitter(stick, BurnPlistData,
+                {.at = centreOf(stick), .z = 22, .scale = 0.85f, .tag = slot::kSmoke});
         if (i >= sticksOpen)
             createTPSprite(playArea, numbered("QorT24_GrillerLock", i + 1), Vec2(998, 246), 6);
         grillerSticks[i] = stick;
@@ -252,11 +255,14 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
                                         std::pair{"QorT24_TC_Burn.png", slot::kBurnt}})
             cornerLayer(chicken, look, Vec2(0, 0), 0, tag, true)->setOpacity(0);
         const Vec2 mid = centreOf(pan);
-        emitter(pan, SteamPlistData, mid - Vec2(0, 5), 2, 0.9f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, mid - Vec2(0, 5), 2, 0.9f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData,
+                {.at = mid - Vec2(0, 5), .z = 2, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData,
+                {.at = mid - Vec2(0, 5), .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
         cornerLayer(pan, "QorT24_TC_Pan3.png", 2, slot::kKeep);
-        emitter(pan, "PJFFOilConti.plist", mid + Vec2(0, 10), 1, 1, kPanOil, true);
-        emitter(pan, "PJFFOilOnAction.plist", mid + Vec2(0, 10), 1, 1, kPanFrying, false);
+        emitter(pan, "PJFFOilConti.plist",
+                {.at = mid + Vec2(0, 10), .z = 1, .tag = kPanOil, .running = true});
+        emitter(pan, "PJFFOilOnAction.plist", {.at = mid + Vec2(0, 10), .z = 1, .tag = kPanFrying});
         pans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT24_TC_Plate_1.png", plateAt[i], 9 - i, i,

@@ -4,7 +4,6 @@
 
 void QorT24_ChickenKebab::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* kebab = "Customer wants a Kebab Chicken. Let's get cooking!";
     const char* chicken = "Customer wants a Tandoori Chicken. Let's get cooking!";
     // clang-format off

@@ -54,8 +54,10 @@ void QorT25_Kabab::setupChicken() {
         if (n == 2 || n == 8 || n == 14) layer->setName("NotMovement");
         if (n == 2 || n == 8) layer->setPosition(Vec2(23, 52));
     }
-    emitter(chickenPan, SteamPlistData, Vec2(79, 78), 5, 0.7f, slot::kSteam, false);
-    emitter(chickenPan, BurnPlistData, Vec2(79, 78), 5, 0.7f, slot::kSmoke, false);
+    emitter(chickenPan, SteamPlistData,
+            {.at = Vec2(79, 78), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
+    emitter(chickenPan, BurnPlistData,
+            {.at = Vec2(79, 78), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
     if (cfg()->getItemDetails(9).level < 1) lockStation(chickenPan);
 
     const Vec2 chickenAt[2] = {Vec2(847, 266), Vec2(819, 349)};

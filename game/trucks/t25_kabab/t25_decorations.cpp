@@ -26,6 +26,10 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+// The bars build in the juice's frame, as the kitchen always built them.
+QorT25_Kabab::QorT25_Kabab()
+    : KitchenScene(25, SceneParams{.dustbinReport = 0.2f, .barsWithStations = true}) {}
+
 // Picture 2 shows and picture 3 waits unseen until a throw swaps them.
 std::span<const DecorRow> QorT25_Kabab::decorations() const { return kDecorations; }
 

@@ -90,7 +90,8 @@ void QorT25_Kabab::setupJuice() {
         if (n >= 3 && n <= 5) layer->setName("Parts");
         if (n == 8) layer->setName("Spoon");
     }
-    emitter(halvaPan, SteamPlistData, Vec2(120, 56), 1, 0.7f, slot::kSteam, false);
+    emitter(halvaPan, SteamPlistData,
+            {.at = Vec2(120, 56), .z = 1, .scale = 0.7f, .tag = slot::kSteam});
 
     const Vec2 plateAt[3] = {Vec2(231, 178), Vec2(264, 258), Vec2(295, 331)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};

@@ -23,11 +23,7 @@ class QorT25_Cfg;
 class QorT25_Kabab : public KitchenScene<QorT25_Kabab, QorT25_Cfg> {
 public:
     // TruckLayer
-    std::span<const DecorRow> decorations() const override;
     void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
@@ -36,14 +32,10 @@ public:
     const RoutedPan& getPan() const { return pan; }
 
 private:
-    friend class KitchenScene<QorT25_Kabab, QorT25_Cfg>;
-    // The bars build in the juice's frame, as the kitchen always built them.
-    QorT25_Kabab()
-        : KitchenScene(25, SceneParams{.dustbinReport = 0.2f, .barsWithStations = true}) {}
+    FRAMED_KITCHEN(QorT25_Kabab, QorT25_Cfg);
     void setupJuice();
     void setupKabab();
     void setupChicken();
-    void buildTutorials() override;
     void mixerRun(float t);
     void halvaRun(float t);
     void kababCooking(MSSprite* cooker, float t);

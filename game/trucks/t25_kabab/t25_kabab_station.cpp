@@ -44,8 +44,10 @@ void QorT25_Kabab::setupKabab() {
         for (int n = 2; n <= 9; ++n)
             cornerLayer(cooker, numbered("QorT25KBCooker", n), Vec2(0, 0), n == 9 ? 10 : 1,
                         tags[n - 2], n == 8, Vec2(0.5f, 0));
-        emitter(cooker, SteamPlistData, Vec2(92, 66), 5, 0.8f, slot::kSteam, false);
-        emitter(cooker, BurnPlistData, Vec2(92, 66), 5, 0.8f, slot::kSmoke, false);
+        emitter(cooker, SteamPlistData,
+                {.at = Vec2(92, 66), .z = 5, .scale = 0.8f, .tag = slot::kSteam});
+        emitter(cooker, BurnPlistData,
+                {.at = Vec2(92, 66), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         kababCookers[j] = cooker;
     }
 

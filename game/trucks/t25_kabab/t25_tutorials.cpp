@@ -4,7 +4,6 @@
 
 void QorT25_Kabab::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // Half a sprite's height up: the point a lesson shows on a tall station.
     auto up = [](MSSprite* s) { return s ? 0.5f * s->getContentSize().height : 0.0f; };
     const char* kabab = "Customer wants  Kabab. Let's get cooking!";

@@ -58,4 +58,6 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+QorT26_Steak::QorT26_Steak() : KitchenScene(26, {.barsWithStations = true}) {}
+
 std::span<const DecorRow> QorT26_Steak::decorations() const { return kDecorations; }

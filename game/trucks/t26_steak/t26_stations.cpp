@@ -74,13 +74,15 @@ void QorT26_Steak::setupMeat() {
         const Vec2 fireAt[2] = {grillAt[i] + Vec2(2, -5), grillAt[i] + Vec2(5, -5)};
         const char* fires[2] = {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"};
         for (int f = 0; f < 2; ++f)
-            if (ParticleSystem* fire = emitter(playArea, fires[f], fireAt[f], 2, 1, -1, true)) {
+            if (ParticleSystem* fire =
+                    emitter(playArea, fires[f], {.at = fireAt[f], .z = 2, .running = true})) {
                 fire->setScaleX(0.85f * rowScale[i]);
                 fire->setScaleY(0.65f * rowScale[i]);
             }
         for (auto [data, tag] :
              {std::pair{&SteamPlistData, slot::kSteam}, std::pair{&BurnPlistData, slot::kSmoke}})
-            if (ParticleSystem* p = emitter(griller, *data, Vec2(60, 40), 50, 0.8f, tag, false))
+            if (ParticleSystem* p = emitter(
+                    griller, *data, {.at = Vec2(60, 40), .z = 50, .scale = 0.8f, .tag = tag}))
                 p->setRotation(-15);
         meatGrillers[i] = griller;
     }
@@ -161,8 +163,10 @@ void QorT26_Steak::setupSandwitch() {
     createTPSprite(playArea, "QorT26_Sandwitch_PanStove.png", Vec2(459, 250), 3);
     sandwichPans = spriteRow(kPans, "QorT26_Sandwitch_Pan", kPanLayers);
     for (MSSprite* pan : sandwichPans) {
-        emitter(pan, SteamPlistData, Vec2(67, 60), 50, 0.65f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(67, 60), 50, 0.65f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData,
+                {.at = Vec2(67, 60), .z = 50, .scale = 0.65f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData,
+                {.at = Vec2(67, 60), .z = 50, .scale = 0.65f, .tag = slot::kSmoke});
     }
     sandwichPlates = spriteRow(kSandwichPlates, "QorT26_Sandwitch_Plate", kSandwichPlateLayers);
     breadStorage = storageOf(cfg(), "QorT26_Sandwitch_Raw", 6, Vec2(452, 87), 6, 12, -1, {}, 1);
@@ -252,10 +256,11 @@ void QorT26_Steak::setupSamosa() {
         ready->setOpacity(0);
         fryerRawWontons[k] = raw;
     }
-    emitter(wontonFryer, "PJFFOilConti.plist", mid + Vec2(10, 15), 1, 1, kFryerOil, true);
-    emitter(wontonFryer, "T14_FFFryerOilBubble.plist", mid + Vec2(10, 5), 2, 1, kFryerBubbles,
-            false);
-    emitter(wontonFryer, SteamPlistData, mid + Vec2(10, 15), 1, 1, slot::kSteam, false);
+    emitter(wontonFryer, "PJFFOilConti.plist",
+            {.at = mid + Vec2(10, 15), .z = 1, .tag = kFryerOil, .running = true});
+    emitter(wontonFryer, "T14_FFFryerOilBubble.plist",
+            {.at = mid + Vec2(10, 5), .z = 2, .tag = kFryerBubbles});
+    emitter(wontonFryer, SteamPlistData, {.at = mid + Vec2(10, 15), .z = 1, .tag = slot::kSteam});
 
     for (int i = 0; i < 3; ++i) {
         MSSprite* plate = stationSprite(playArea, "QorT26_Samosa_Plate1.png", plateAt[i], 6 - i, i,

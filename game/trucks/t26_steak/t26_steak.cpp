@@ -217,7 +217,8 @@ void QorT26_Steak::setupCake() {
         cornerLayer(cakeOven, numbered("QorT26_Pastries_Oven_", n), Vec2(0, 0), 1, tag,
                     tag == slot::kKeep || tag == kOvenOpen);
         if (n != 5) continue;
-        emitter(cakeOven, SteamPlistData, Vec2(77, 71), 1, 0.7f, slot::kSteam, false);
+        emitter(cakeOven, SteamPlistData,
+                {.at = Vec2(77, 71), .z = 1, .scale = 0.7f, .tag = slot::kSteam});
         cornerLayer(cakeOven, "QorT26_Pastries_Oven_BlueIMG.png", Vec2(36, 40), 1, kOvenFlame, true)
             ->setOpacity(0);
     }

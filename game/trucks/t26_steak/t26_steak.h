@@ -32,15 +32,9 @@ public:
     void RedTeaAction();
 
 private:
-    friend class KitchenScene<QorT26_Steak, QorT26_Cfg>;
-    QorT26_Steak() : KitchenScene(26, {.barsWithStations = true}) {}
+    FRAMED_KITCHEN(QorT26_Steak, QorT26_Cfg);
     // The framed set-up's tables and hooks.
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
     void setupRedTea();
     void setupCake();
     void setupMeat();

@@ -4,7 +4,6 @@
 
 void QorT26_Steak::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // clang-format off
     scripts = {
         {501, {

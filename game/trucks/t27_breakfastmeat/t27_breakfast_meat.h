@@ -32,16 +32,10 @@ public:
     MSSprite* getWaffleMachine(int i) const { return waffleMachines[i]; }
 
 private:
-    friend class KitchenScene<QorT27_BreakfastMeat, QorT27_Cfg>;
-    QorT27_BreakfastMeat() : KitchenScene(27, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    FRAMED_KITCHEN(QorT27_BreakfastMeat, QorT27_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setupSmoothie();
     void setupMeat();

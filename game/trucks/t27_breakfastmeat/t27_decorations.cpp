@@ -21,4 +21,7 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+QorT27_BreakfastMeat::QorT27_BreakfastMeat()
+    : KitchenScene(27, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+
 std::span<const DecorRow> QorT27_BreakfastMeat::decorations() const { return kDecorations; }

@@ -95,8 +95,10 @@ void QorT27_BreakfastMeat::setupMeat() {
             cornerLayer(pan, numbered("QorT27_MeatPan", k), at, 1, tags[k - 1], false)
                 ->setScale(kPanContentScale[i]);
         }
-        emitter(pan, SteamPlistData, Vec2(107, 39), 5, 0.7f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(107, 39), 5, 0.7f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData,
+                {.at = Vec2(107, 39), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData,
+                {.at = Vec2(107, 39), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
         meatPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT27_MeatPlate1.png", plateAt[i], 9 - i, i,
@@ -226,9 +228,10 @@ void QorT27_BreakfastMeat::setupWaffle() {
         cornerLayer(m, "QorT27_WaffleMachine2.png", Vec2(0, 0), 1, slot::kRaw, false);
         cornerLayer(m, "QorT27_WaffleMachine3.png", Vec2(0, 0), 1, slot::kCooked, false);
         cornerLayer(m, "QorT27_WaffleMachine4.png", Vec2(0, 0), 1, slot::kBurnt, false);
-        emitter(m, "QorT27_WaffleMachineStart.plist", Vec2(90, 60), 1, 1, slot::kSteam, false);
-        emitter(m, "QorT27_WaffleMachineEnd.plist", Vec2(68, 73), 1, 1, kBakeEnd, false);
-        emitter(m, BurnPlistData, Vec2(80, 65), 1, 0.8f, slot::kSmoke, false);
+        emitter(m, "QorT27_WaffleMachineStart.plist",
+                {.at = Vec2(90, 60), .z = 1, .tag = slot::kSteam});
+        emitter(m, "QorT27_WaffleMachineEnd.plist", {.at = Vec2(68, 73), .z = 1, .tag = kBakeEnd});
+        emitter(m, BurnPlistData, {.at = Vec2(80, 65), .z = 1, .scale = 0.8f, .tag = slot::kSmoke});
         cornerLayer(m, "QorT27_WaffleMachine5.png", Vec2(0, 0), 1, kClosedLid, false);
         cornerLayer(m, "QorT27_WaffleMachine6.png", Vec2(0, 0), 1, kOpenLid, true);
         waffleMachines[i] = m;

@@ -4,7 +4,6 @@
 
 void QorT27_BreakfastMeat::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* meat = "Customer wants a Meat. Let's get cooking!";
     const char* waffle = "Customer wants a Waffle. Let's get cooking!";
     const char* cupCake = "Customer wants CupCake. Let's get cooking!";

@@ -89,4 +89,6 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+QorT28_Waffle::QorT28_Waffle() : KitchenScene(28, {.barsWithStations = true}) {}
+
 std::span<const DecorRow> QorT28_Waffle::decorations() const { return kDecorations; }

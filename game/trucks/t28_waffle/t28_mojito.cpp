@@ -49,7 +49,9 @@ void QorT28_Waffle::setupStrawberryMojito() {
     for (int n = 2; n <= 13; ++n) {
         MSSprite* part =
             cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_Machine", n), 1, slot::kKeep);
-        if (n == 3) emitter(part, "T28_JuiceMachneBubble.plist", Vec2(58, 72), 1, 1, -1, true);
+        if (n == 3)
+            emitter(part, "T28_JuiceMachneBubble.plist",
+                    {.at = Vec2(58, 72), .z = 1, .running = true});
         if (n == 4 || n == 6 || n == 7 || n == 8)
             part->runAction(RepeatForever::create(
                 Sequence::create(DelayTime::create(0.4f), CallFunc::create([part] {
@@ -68,8 +70,8 @@ void QorT28_Waffle::setupStrawberryMojito() {
                 cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_SmallGlass", g),
                             Vec2(89, 18), 1, inside ? kSmallGlass : slot::kKeep, !inside);
                 if (g == 5)
-                    emitter(juiceMachine, "T28_Juice_Pour.plist", Vec2(108, 80), 1, 1, kPour,
-                            false);
+                    emitter(juiceMachine, "T28_Juice_Pour.plist",
+                            {.at = Vec2(108, 80), .z = 1, .tag = kPour});
             }
         if (n == 12) {
             part->setName("Valve");

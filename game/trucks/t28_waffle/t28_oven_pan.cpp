@@ -107,7 +107,7 @@ void QorT28_Waffle::setupRoll() {
     MSSprite* glow =
         cornerLayer(rollOven, "T28_Roll_OvenRedIMG.png", Vec2(-24, -20), 1, kGlow, true);
     glow->setOpacity(0);
-    emitter(rollOven, SteamPlistData, Vec2(93, 210), 1, 1, slot::kSteam, false);
+    emitter(rollOven, SteamPlistData, {.at = Vec2(93, 210), .z = 1, .tag = slot::kSteam});
     rollPlate = spriteRow(kRollPlates, "T28_Roll_Plate", kRollPlateLayers);
     lockRow(kRollPlates, rollPlate, cfg());
     rollChocolateStorage = storageOf(cfg(), "T28_Roll_Chocolate", 7, Vec2(727, 78), 10,
@@ -245,8 +245,10 @@ void QorT28_Waffle::setupEggBread() {
                                         Vec2(10, 70), 23, kPanEffect, false);
     breadPanEffect[0]->setPosition(Vec2(-1, 59));
     breadPanEffect[1]->setScale(0);
-    emitter(breadPan, SteamPlistData, Vec2(70, 98), 22, 0.7f, slot::kSteam, false);
-    emitter(breadPan, BurnPlistData, Vec2(70, 98), 22, 0.7f, slot::kSmoke, false);
+    emitter(breadPan, SteamPlistData,
+            {.at = Vec2(70, 98), .z = 22, .scale = 0.7f, .tag = slot::kSteam});
+    emitter(breadPan, BurnPlistData,
+            {.at = Vec2(70, 98), .z = 22, .scale = 0.7f, .tag = slot::kSmoke});
     breadPlate = spriteRow(kBreadPlates, "T28_Bread_Plate", kBreadPlateLayers);
     for (MSSprite* p : breadPlate) p->getChildren().front()->setName("Jump");
     lockRow(kBreadPlates, breadPlate, cfg());

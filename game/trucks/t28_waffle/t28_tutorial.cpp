@@ -5,7 +5,6 @@
 
 void QorT28_Waffle::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* waffle = "Customer wants a Waffle. Let's get cooking!";
     const char* mojito = "Customer wants a Strawberry Mojito!";
     // clang-format off

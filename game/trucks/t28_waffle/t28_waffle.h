@@ -30,14 +30,7 @@ public:
     MSSprite* getChocolateBowl(int i) const { return chocolateBowl[i]; }
 
 private:
-    friend class KitchenScene<QorT28_Waffle, QorT28_Cfg>;
-    QorT28_Waffle() : KitchenScene(28, {.barsWithStations = true}) {}
-    // The framed set-up's tables and hooks.
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
+    FRAMED_KITCHEN(QorT28_Waffle, QorT28_Cfg);
     void setupWaffle();
     void setupRoll();
     void settleOven();

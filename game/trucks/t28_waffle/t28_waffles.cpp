@@ -70,8 +70,10 @@ void QorT28_Waffle::setupWaffle() {
     if (!owned(501)) return;
     waffleMachine = spriteRow(kMachines, "T28_Waffle_Machine", kMachineLayers);
     for (MSSprite* m : waffleMachine) {
-        emitter(m, SteamPlistData, Vec2(58, 52), 8, 0.65f, slot::kSteam, false);
-        emitter(m, BurnPlistData, Vec2(58, 52), 8, 0.65f, slot::kSmoke, false);
+        emitter(m, SteamPlistData,
+                {.at = Vec2(58, 52), .z = 8, .scale = 0.65f, .tag = slot::kSteam});
+        emitter(m, BurnPlistData,
+                {.at = Vec2(58, 52), .z = 8, .scale = 0.65f, .tag = slot::kSmoke});
         m->getChildren().at(8 - 2)->setTag(kOpen);  // the open look, shown at rest
     }
     wafflePlate = spriteRow(kWafflePlates, "T28_Waffle_Plate", kWafflePlateLayers);
@@ -168,7 +170,7 @@ void QorT28_Waffle::setupChocolate() {
                              }))));
         chocolateMeltBar[k] = bar;
     }
-    emitter(pan, "T28_ChocolateParticle.plist", Vec2(51, 87), 1, 1, slot::kSteam, false);
+    emitter(pan, "T28_ChocolateParticle.plist", {.at = Vec2(51, 87), .z = 1, .tag = slot::kSteam});
     cornerLayer(pan, "T28_Waffle_ChocolatePan6.png", 1, slot::kKeep);
     if (cfg()->getItemDetails(5).level < 1) {
         lockStation(waffleChocolateStorage);

@@ -234,7 +234,8 @@ void QorT29_CheeseBurger::setupSandwich() {
     int slice = 0;
     for (MSSprite* raw : childrenTagged(griller, slot::kRaw))
         if (slice < 3) raw->setAnchorPoint(sliceAnchors[slice++]);
-    emitter(griller, "QorT29_GrillerSmoke.plist", Vec2(110, 80), 1, 1, slot::kSteam, false);
+    emitter(griller, "QorT29_GrillerSmoke.plist",
+            {.at = Vec2(110, 80), .z = 1, .tag = slot::kSteam});
     if (cfg()->getItemDetails(6).level < 1) lockStation(griller);
     sandwichPlates = spriteRow(kSandwichPlates, "QorT29_SandwichPlate", kSandwichLayers);
     lockRow(kSandwichPlates, sandwichPlates, cfg());

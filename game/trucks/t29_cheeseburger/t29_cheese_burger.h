@@ -31,17 +31,11 @@ public:
     MSSprite* getOvenLock(int i) const { return ovenLocks[i]; }
 
 private:
-    friend class KitchenScene<QorT29_CheeseBurger, QorT29_Cfg>;
-    QorT29_CheeseBurger() : KitchenScene(29, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+    FRAMED_KITCHEN(QorT29_CheeseBurger, QorT29_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
     void decorationsPlaced(const std::vector<engine::Node*>& placed) override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setupJuice();
     void setupSandwich();

@@ -98,6 +98,9 @@ static_assert(std::string_view(kDecorations[kFirstLock].picture) == "QorT29_Oven
 
 }  // namespace
 
+QorT29_CheeseBurger::QorT29_CheeseBurger()
+    : KitchenScene(29, {.dustbinSound = "DUSTBIN THROW_COMMON.mp3"}) {}
+
 std::span<const DecorRow> QorT29_CheeseBurger::decorations() const { return kDecorations; }
 
 // The oven locks wait hidden for the cupcake station; music notes rise from
@@ -107,6 +110,6 @@ void QorT29_CheeseBurger::decorationsPlaced(const std::vector<Node*>& placed) {
         ovenLocks[k] = dynamic_cast<MSSprite*>(placed[std::size_t(kFirstLock + k)]);
         ovenLocks[k]->setVisible(false);
     }
-    emitter(playArea, "QorT29_MusicParti1.plist", kDisk, 9, 1, -1, true);
-    emitter(playArea, "QorT29_MusicParti2.plist", kDisk, 9, 1, -1, true);
+    emitter(playArea, "QorT29_MusicParti1.plist", {.at = kDisk, .z = 9, .running = true});
+    emitter(playArea, "QorT29_MusicParti2.plist", {.at = kDisk, .z = 9, .running = true});
 }

@@ -161,8 +161,10 @@ void QorT29_CheeseBurger::setupBurger() {
         for (int k = 3; k <= 5; ++k)
             cornerLayer(pan, numbered("QorT29_BurgerPan", k), Vec2(0, 0), 1, tags[k - 3], false,
                         Vec2(0.55f, 0.65f));
-        emitter(pan, SteamPlistData, Vec2(85, 85), 5, 0.8f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(85, 85), 5, 0.8f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData,
+                {.at = Vec2(85, 85), .z = 5, .scale = 0.8f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData,
+                {.at = Vec2(85, 85), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         burgerPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT29_BurgerPlate1.png", plateAt[i], 12 - i, i,
@@ -328,7 +330,8 @@ void QorT29_CheeseBurger::setupCupCake() {
             cornerLayer(oven, numbered("QorT29_Oven", k), k == 7 ? Vec2(-65, -10) : Vec2(0, 0), 1,
                         tags[k - 2], false);
             if (k == 5)
-                emitter(oven, "QorT29_OvenSteam.plist", Vec2(60, 85), 1, 1, slot::kSteam, false);
+                emitter(oven, "QorT29_OvenSteam.plist",
+                        {.at = Vec2(60, 85), .z = 1, .tag = slot::kSteam});
         }
         ovens[i] = oven;
 

@@ -5,7 +5,6 @@
 
 void QorT29_CheeseBurger::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* burger = "Customer wants a Cheese Burger. Let's get cooking!";
     const char* juice = "Customer wants an Apricot Juice!";
     const char* cupCake = "Customer wants a Cup Cake. Let's get cooking!";

@@ -54,6 +54,8 @@ std::vector<std::string> QorT30_Bento::truckSounds() const {
             "oven run_truck 2.mp3", "bbq_truck 3.mp3"};
 }
 
+QorT30_Bento::QorT30_Bento() : KitchenScene(30) {}
+
 std::span<const DecorRow> QorT30_Bento::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT30_Bento::barPositions() const {
@@ -103,8 +105,9 @@ void QorT30_Bento::setupMocktail() {
                                    slot::kKeep, true);
     liquid->runAction(frameLoop("QorT30_MocktailLiq_Anim", 0, 15, 0.06f));
     liquid->setScaleY(1.17f);
-    if (ParticleSystem* bubbles = emitter(mocktailJug, "QorT30_PrtclMocktailJugBubble.plist",
-                                          Vec2(99, 40), 1, 1, slot::kKeepShown, true))
+    if (ParticleSystem* bubbles =
+            emitter(mocktailJug, "QorT30_PrtclMocktailJugBubble.plist",
+                    {.at = Vec2(99, 40), .z = 1, .tag = slot::kKeepShown, .running = true}))
         bubbles->setPositionType(ParticleSystem::PositionType::GROUPED);
 
     glasses = spriteRow(kGlasses, "QorT30_MocktailGlass", kGlassLayers);
@@ -163,14 +166,10 @@ void QorT30_Bento::fillGlass(MSSprite* glass) {
     updateRecipe(glass);
 }
 
-void QorT30_Bento::mocktailProcess() {
-    if (mocktailJug) mocktailLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
 
 void QorT30_Bento::autoActions() {
-    if (owned(508)) mocktailProcess();
+    if (owned(508)) mocktailLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT30_Bento::unlockHints() const {

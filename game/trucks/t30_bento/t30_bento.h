@@ -28,7 +28,6 @@ class ParticleSystem;
 class QorT30_Bento : public KitchenScene<QorT30_Bento, QorT30_Cfg> {
 public:
     // One pour while a glass is empty and the jug idle.
-    void mocktailProcess();
 
     // TruckLayer
     void autoActions() override;
@@ -49,16 +48,10 @@ public:
     MSSprite* getGrill() const { return salmonGrill; }
 
 private:
-    friend class KitchenScene<QorT30_Bento, QorT30_Cfg>;
-    QorT30_Bento() : KitchenScene(30) {}
+    FRAMED_KITCHEN(QorT30_Bento, QorT30_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override { return glassTapList; }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setupMocktail();
     void setupCupcake();

@@ -129,10 +129,10 @@ void QorT30_Bento::setupFryer() {
         // The high bubbles, steam and smoke rise over the food in the oil.
         const Vec2 below = slotAt[i] - Vec2(0, 10);
         fryerParticles[i] = {
-            emitter(playArea, "QorT30_BentoFryerOilBubbleLess.plist", slotAt[i], 3, 1, -1, false),
-            emitter(playArea, "QorT30_BentoFryerOilBubble.plist", slotAt[i], 5, 1, -1, false),
-            emitter(playArea, SteamPlistData, below, 5, 1, -1, false),
-            emitter(playArea, BurnPlistData, below, 5, 1, -1, false)};
+            emitter(playArea, "QorT30_BentoFryerOilBubbleLess.plist", {.at = slotAt[i], .z = 3}),
+            emitter(playArea, "QorT30_BentoFryerOilBubble.plist", {.at = slotAt[i], .z = 5}),
+            emitter(playArea, SteamPlistData, {.at = below, .z = 5}),
+            emitter(playArea, BurnPlistData, {.at = below, .z = 5})};
         baskets[i] = basket;
         fryerItemBacks[i] = itemBack;
     }
@@ -221,8 +221,8 @@ void QorT30_Bento::setupRiceCooker() {
         layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_2.png", j + 1), 0, slot::kBurnt,
                 false);
         // The steam rises over the cooker's front, the smoke behind it.
-        potParticles[j] = {emitter(riceCookerBody, SteamPlistData, potAt[j], 3, 1, -1, false),
-                           emitter(riceCookerBody, BurnPlistData, potAt[j], 2, 1, -1, false)};
+        potParticles[j] = {emitter(riceCookerBody, SteamPlistData, {.at = potAt[j], .z = 3}),
+                           emitter(riceCookerBody, BurnPlistData, {.at = potAt[j], .z = 2})};
         ricePots[j] = pot;
         riceLids[j] = lid;
     }

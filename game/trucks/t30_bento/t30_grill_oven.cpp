@@ -75,8 +75,9 @@ void QorT30_Bento::setupSF() {
     layerOn(body, "QorT30_SFGrill1.png", 2, slot::kKeep);
     createTPSprite(body, "QorT30_SFGrill2.png", Vec2(104, 165), 0);
     glowLoop(createTPSprite(body, "QorT30_SFGrill3.png", Vec2(104, 165), 0));
-    grillFires = {emitter(body, "QorT30_PrtclSFGrillFire.plist", Vec2(104, 165), 0, 1, -1, true),
-                  emitter(body, "QorT30_PrtclSFGrillFire2.plist", Vec2(104, 165), 0, 1, -1, true)};
+    grillFires = {
+        emitter(body, "QorT30_PrtclSFGrillFire.plist", {.at = Vec2(104, 165), .running = true}),
+        emitter(body, "QorT30_PrtclSFGrillFire2.plist", {.at = Vec2(104, 165), .running = true})};
 
     salmonGrill = stationSprite(playArea, "QorT30_SFGrill4.png", Vec2(916, 56), 6, 1,
                                 t30station::kSalmonGrill);
@@ -85,8 +86,8 @@ void QorT30_Bento::setupSF() {
     layerOn(fish, "QorT30_SFInFrill_Burn.png", 0, slot::kBurnt, false);
     const Size fishSize = fish->getContentSize();
     const Vec2 smokeAt(fishSize.width / 2, fishSize.height / 2 - 10);
-    emitter(salmonGrill, SteamPlistData, smokeAt, 1, 1, slot::kSteam, false);
-    emitter(salmonGrill, BurnPlistData, smokeAt, 1, 1, slot::kSmoke, false);
+    emitter(salmonGrill, SteamPlistData, {.at = smokeAt, .z = 1, .tag = slot::kSteam});
+    emitter(salmonGrill, BurnPlistData, {.at = smokeAt, .z = 1, .tag = slot::kSmoke});
 
     salmonPlates = spriteRow(kSalmonPlates, "QorT30_SFPlate", kSalmonPlateLayers);
     lockRow(kSalmonPlates, salmonPlates, cfg());
@@ -209,7 +210,7 @@ void QorT30_Bento::setupCupcake() {
     layerOn(cupcakeInOven, "QorT30_CupcakeInOven1.png", 1, slot::kKeep);
     layerOn(cupcakeInOven, "QorT30_CupcakeInOven2.png", 0, slot::kRaw);
     layerOn(cupcakeInOven, "QorT30_CupcakeInOven3.png", 0, slot::kCooked, false);
-    emitter(cupcakeOven, SteamPlistData, Vec2(121, 46), 1, 1, slot::kSteam, false);
+    emitter(cupcakeOven, SteamPlistData, {.at = Vec2(121, 46), .z = 1, .tag = slot::kSteam});
     // Only the middle of the oven's picture, where its door is, takes taps.
     const Size oven = cupcakeOven->getContentSize();
     setHitRect(cupcakeOven, Rect(0.05f * oven.width, 0, 0.8f * oven.width, 0.6f * oven.height));

@@ -5,7 +5,6 @@
 
 void QorT30_Bento::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* bento = "Customer wants a Bento. Let's get cooking!";
     const char* mocktail = "Customer wants a Mocktail!";
     const char* salmon = "Customer wants a Grilled Salmon Fish. Let's get cooking!";

@@ -43,7 +43,8 @@ void QorT31_Shrimp::setupMeat() {
     const Vec2 fireAt[3] = {Vec2(160, 114), Vec2(111, 195), Vec2(82, 254)};
     const float fireScale[3] = {0.7f, 0.6f, 0.5f};
     for (int k = 0; k < 3; ++k)
-        emitter(base, "T23_ParticleGrill1.plist", fireAt[k], 1, fireScale[k], -1, true);
+        emitter(base, "T23_ParticleGrill1.plist",
+                {.at = fireAt[k], .z = 1, .scale = fireScale[k], .running = true});
 
     const Vec2 slotAt[3] = {Vec2(1017, 182), Vec2(974, 257), Vec2(936, 325)};
     for (int k = 0; k < 3; ++k) {
@@ -56,8 +57,10 @@ void QorT31_Shrimp::setupMeat() {
             food[n]->setPosition(tags[n] == kSpatula ? Vec2(-23, -26) : kGrillItemAt[k]);
             food[n]->setScale(kGrillItemScale[k]);
         }
-        emitter(slot, SteamPlistData, Vec2(84, 33), 5, 0.9f, slot::kSteam, false);
-        emitter(slot, BurnPlistData, Vec2(84, 33), 5, 0.9f, slot::kSmoke, false);
+        emitter(slot, SteamPlistData,
+                {.at = Vec2(84, 33), .z = 5, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(slot, BurnPlistData,
+                {.at = Vec2(84, 33), .z = 5, .scale = 0.9f, .tag = slot::kSmoke});
         grillSlots[k] = slot;
     }
     if (!owned(520)) {

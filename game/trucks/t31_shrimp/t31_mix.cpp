@@ -182,7 +182,8 @@ void QorT31_Shrimp::placeMixCookers() {
     {
         MSSprite* grill = cookers[kCornLine];
         const auto layers = stackLayers(grill, "QorT31SCHCornGrill", 2, 9);
-        emitter(grill, "T23_ParticleGrill1.plist", Vec2(63, 50), 1, 0.75f, kGrillFire, true);
+        emitter(grill, "T23_ParticleGrill1.plist",
+                {.at = Vec2(63, 50), .z = 1, .scale = 0.75f, .tag = kGrillFire, .running = true});
         const int tags[4] = {kLaid, slot::kRaw, slot::kCooked, slot::kBurnt};
         for (int n = 5; n <= 8; ++n) tagged(layers[n - 2], tags[n - 5])->setPosition(Vec2(6, 27));
         tagged(layers[7], kCornTool);
@@ -201,13 +202,14 @@ void QorT31_Shrimp::placeMixCookers() {
         layers[11]->setLocalZOrder(10);
         for (auto [file, tag] : {std::pair{"CMNBubbleMax.plist", kBubblesMax},
                                  std::pair{"CMNBubbleMin.plist", kBubblesMin}})
-            if (ParticleSystem* p = emitter(fryer, file, Vec2(67, 87), 3, 1, tag, false))
+            if (ParticleSystem* p = emitter(fryer, file, {.at = Vec2(67, 87), .z = 3, .tag = tag}))
                 p->setPosVar(p->getPosVar() - Vec2(20, 10));
     }
     {
         MSSprite* grill = cookers[kFishLine];
         const auto layers = stackLayers(grill, "QorT31SCHFishGrill", 2, 7);
-        emitter(grill, "T23_ParticleGrill1.plist", Vec2(65, 50), 1, 0.7f, kGrillFire, true);
+        emitter(grill, "T23_ParticleGrill1.plist",
+                {.at = Vec2(65, 50), .z = 1, .scale = 0.7f, .tag = kGrillFire, .running = true});
         tagged(layers[3], slot::kRaw);
         tagged(layers[4], slot::kCooked);
         tagged(layers[5], slot::kBurnt);
@@ -225,8 +227,10 @@ void QorT31_Shrimp::placeMixCookers() {
     }
     for (int i = 0; i < 4; ++i) {
         const MixLine& l = kLines[i];
-        emitter(cookers[i], SteamPlistData, l.steamAt, 5, l.steamScale, slot::kSteam, false);
-        emitter(cookers[i], BurnPlistData, l.steamAt, 5, l.steamScale, slot::kSmoke, false);
+        emitter(cookers[i], SteamPlistData,
+                {.at = l.steamAt, .z = 5, .scale = l.steamScale, .tag = slot::kSteam});
+        emitter(cookers[i], BurnPlistData,
+                {.at = l.steamAt, .z = 5, .scale = l.steamScale, .tag = slot::kSmoke});
     }
 }
 

@@ -61,6 +61,9 @@ std::vector<std::string> QorT31_Shrimp::truckSounds() const {
             "drink pour_truck 2.mp3"};
 }
 
+QorT31_Shrimp::QorT31_Shrimp()
+    : KitchenScene(31, SceneParams{.dustbinReport = 0.2f, .dustbinLiftsChildren = true}) {}
+
 std::span<const DecorRow> QorT31_Shrimp::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT31_Shrimp::barPositions() const {
@@ -96,8 +99,9 @@ void QorT31_Shrimp::setupJuice() {
     stream->setAnchorPoint(Vec2(0.7f, 0.25f));
     stream->setPosition(
         Vec2(stream->getContentSize().width * 0.7f, stream->getContentSize().height * 0.25f));
-    if (ParticleSystem* pour = emitter(juiceMixer, "QorT21JuicePour.plist", Vec2(94, 83), 1, 0.8f,
-                                       kPourParticles, false)) {
+    if (ParticleSystem* pour =
+            emitter(juiceMixer, "QorT21JuicePour.plist",
+                    {.at = Vec2(94, 83), .z = 1, .scale = 0.8f, .tag = kPourParticles})) {
         pour->setPosVar(pour->getPosVar() + Vec2(-5, 10));
         pour->setRotation(-16);
     }

@@ -37,16 +37,7 @@ public:
     const StockBuffer& getCookedStock(int i) const { return cookedStocks[i]; }
 
 private:
-    friend class KitchenScene<QorT31_Shrimp, QorT31_Cfg>;
-    QorT31_Shrimp()
-        : KitchenScene(31, SceneParams{.dustbinReport = 0.2f, .dustbinLiftsChildren = true}) {}
-
-    // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
+    FRAMED_KITCHEN(QorT31_Shrimp, QorT31_Cfg);
 
     void setupJuice();
     void setupMeat();

@@ -5,7 +5,6 @@
 
 void QorT31_Shrimp::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* shrimp = "Customer wants Shrimp. Let's get cooking!";
     const char* meat = "Customer wants Meat. Let's get cooking!";
     const float glassTop = juiceGlasses[0] ? 0.5f * juiceGlasses[0]->getContentSize().height : 0;

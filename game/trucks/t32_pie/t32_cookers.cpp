@@ -69,8 +69,10 @@ void QorT32_Pie::setupPie() {
         cornerLayer(shelf, "T32_Pie_OvenItem4.png", Vec2(0, 0), 5, slot::kBurnt, false);
         cornerLayer(shelf, "T32_Pie_OvenRedIMG.png", Vec2(0, 0), 5, kShelfGlow, true)
             ->setOpacity(0);
-        emitter(shelf, SteamPlistData, Vec2(80, 30), 5, 0.7f, slot::kSteam, false);
-        emitter(shelf, BurnPlistData, Vec2(80, 30), 5, 0.7f, slot::kSmoke, false);
+        emitter(shelf, SteamPlistData,
+                {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
+        emitter(shelf, BurnPlistData,
+                {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
         createTPSprite(playArea, numbered("T32_Pie_Oven", i + 2), Vec2(596, 239), 7 + i);
         MSSprite* idle = createTPSprite(playArea, "T32_Pie_OvenItem6.png", shelfAt[i], 12 - i);
         idle->setScale(shelfScale[i]);
@@ -278,8 +280,10 @@ void QorT32_Pie::setupMisalPav() {
         Node* tilt = stove->getChildren().back();
         tilt->setTag(kTilt);
         tilt->setLocalZOrder(10);
-        emitter(stove, SteamPlistData, Vec2(66, 72), 7, 0.6f, slot::kSteam, false);
-        emitter(stove, BurnPlistData, Vec2(60, 72), 7, 0.8f, slot::kSmoke, false);
+        emitter(stove, SteamPlistData,
+                {.at = Vec2(66, 72), .z = 7, .scale = 0.6f, .tag = slot::kSteam});
+        emitter(stove, BurnPlistData,
+                {.at = Vec2(60, 72), .z = 7, .scale = 0.8f, .tag = slot::kSmoke});
         misalStoves[i] = stove;
 
         MSSprite* plate = stationSprite(playArea, "T32_Misal_Plate1.png", plateAt[i], 9 - i, i,

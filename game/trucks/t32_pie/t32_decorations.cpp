@@ -57,4 +57,6 @@ constexpr DecorRow kDecorations[] = {
 
 }  // namespace
 
+QorT32_Pie::QorT32_Pie() : KitchenScene(32) {}
+
 std::span<const DecorRow> QorT32_Pie::decorations() const { return kDecorations; }

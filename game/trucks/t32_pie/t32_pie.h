@@ -49,16 +49,10 @@ public:
     MSSprite* getMisalRawStorage() const { return misalRawStorage; }
 
 private:
-    friend class KitchenScene<QorT32_Pie, QorT32_Cfg>;
-    QorT32_Pie() : KitchenScene(32) {}
+    FRAMED_KITCHEN(QorT32_Pie, QorT32_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void fillGlass(MSSprite* glass);
     void juiceRun(float t);

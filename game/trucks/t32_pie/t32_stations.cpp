@@ -76,7 +76,8 @@ void QorT32_Pie::setupPancake() {
     tagged(pan[2], slot::kCooked);
     tagged(pan[3], slot::kBurnt);
     // The steam rises behind the pan's front layer.
-    emitter(pancakePan, SteamPlistData, Vec2(103, 79), 1, 0.7f, slot::kSteam, false);
+    emitter(pancakePan, SteamPlistData,
+            {.at = Vec2(103, 79), .z = 1, .scale = 0.7f, .tag = slot::kSteam});
     cornerLayer(pancakePan, "T32_Pancake_Pan6.png", 1, slot::kKeep);
 
     pancakeExtraItem = MSSprite::create("T32_Pancake_Pan_ExtraItem1.png");
@@ -222,7 +223,8 @@ void QorT32_Pie::setupCupCake() {
     const std::vector<MSSprite*> oven = stackLayers(cupcakeOven, "T32_Cupcake_Oven", 2, 3);
     tagged(oven[0], slot::kRaw);
     tagged(oven[1], slot::kCooked);
-    emitter(cupcakeOven, SteamPlistData, Vec2(86, 50), 1, 0.7f, slot::kSteam, false);
+    emitter(cupcakeOven, SteamPlistData,
+            {.at = Vec2(86, 50), .z = 1, .scale = 0.7f, .tag = slot::kSteam});
     cornerLayer(cupcakeOven, "T32_Cupcake_OvenRed.png", Vec2(0, 0), 1, kOvenGlow, true)
         ->setOpacity(0);
     tagged(cornerLayer(cupcakeOven, "T32_Cupcake_Oven4.png", 1, slot::kKeep), kBakingLook);

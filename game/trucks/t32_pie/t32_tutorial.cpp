@@ -5,7 +5,6 @@
 
 void QorT32_Pie::buildTutorials() {
     using F = TutorialRow::First;
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     const char* pie = "Customer wants a Pie. Let's get cooking!";
     const char* pancake = "Customer wants a Pancake. Let's get cooking!";
     const char* misal = "Customer wants a Misal pav. Let's get cooking!";

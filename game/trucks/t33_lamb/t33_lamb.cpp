@@ -78,6 +78,8 @@ std::vector<std::string> QorT33_Lamb::truckSounds() const {
             "mixer run_truck 1.mp3",  "bbq fire_truck 13.mp3",   "deep fry_truck 1.mp3"};
 }
 
+QorT33_Lamb::QorT33_Lamb() : KitchenScene(33) {}
+
 std::span<const DecorRow> QorT33_Lamb::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT33_Lamb::barPositions() const {
@@ -199,14 +201,10 @@ void QorT33_Lamb::fillGlass(MSSprite* glass) {
     updateRecipe(glass);
 }
 
-void QorT33_Lamb::JuiceMixerProcess() {
-    if (juiceMixer) juiceLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
 
 void QorT33_Lamb::autoActions() {
-    if (owned(505)) JuiceMixerProcess();
+    if (owned(505)) juiceLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT33_Lamb::unlockHints() const {

@@ -24,7 +24,6 @@ class QorT33_Cfg;
 class QorT33_Lamb : public KitchenScene<QorT33_Lamb, QorT33_Cfg> {
 public:
     // One mixer run while the mixer is idle and a glass is free.
-    void JuiceMixerProcess();
 
     // TruckLayer
     void autoActions() override;
@@ -35,16 +34,10 @@ public:
     const StockBuffer& getEggStock() const { return eggStock; }
 
 private:
-    friend class KitchenScene<QorT33_Lamb, QorT33_Cfg>;
-    QorT33_Lamb() : KitchenScene(33) {}
+    FRAMED_KITCHEN(QorT33_Lamb, QorT33_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<MSSprite*> directServe() const override { return glassTapList; }
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setUpJuice();
     void setUpLamb();

@@ -68,7 +68,7 @@ void QorT33_Lamb::setUpLamb() {
         for (const char* fire :
              {"QorT33_PrtclLambGrillFire.plist", "QorT33_PrtclLambGrillFire2.plist"})
             if (ParticleSystem* p =
-                    emitter(playArea, fire, kGrillAt[k] - Vec2(0, 5), 2, 1, kFire, false))
+                    emitter(playArea, fire, {.at = kGrillAt[k] - Vec2(0, 5), .z = 2, .tag = kFire}))
                 fires[k].push_back(p);
         lambGrillLocks[k] = stationSprite(playArea, "QorT33_LambGrillLock.png", kGrillAt[k],
                                           kGrills.z[k], 0, -1, kGrills.scale[k]);
@@ -83,8 +83,8 @@ void QorT33_Lamb::setUpLamb() {
         createTPSprite(raw, "QorT33_LambInGrill_Ready.png", lookAt, 1)->setTag(slot::kCooked);
         createTPSprite(raw, "QorT33_LambInGrill_Burn.png", lookAt, 1)->setTag(slot::kBurnt);
         const Vec2 steamAt(size.width / 2, size.height / 2 - 10);
-        emitter(grill, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
-        emitter(grill, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
+        emitter(grill, SteamPlistData, {.at = steamAt, .z = 2, .tag = slot::kSteam});
+        emitter(grill, BurnPlistData, {.at = steamAt, .z = 2, .tag = slot::kSmoke});
     }
     lambPlates = spriteRow(kLambPlates, "QorT33_LambPlate", kLambPlateLayers);
 
@@ -230,7 +230,8 @@ void QorT33_Lamb::setUpEgg() {
                     Vec2(0.5f, 0));
     }
     if (ParticleSystem* steam =
-            emitter(eggBoiler, SteamPlistData, Vec2(60, 121), 2, 0.8f, slot::kSteam, false))
+            emitter(eggBoiler, SteamPlistData,
+                    {.at = Vec2(60, 121), .z = 2, .scale = 0.8f, .tag = slot::kSteam}))
         steam->setScale(0.8f);
 
     eggBowl = stationSprite(playArea, "QorT33_LambEggBowl0.png", Vec2(416, 236), 3, 0,

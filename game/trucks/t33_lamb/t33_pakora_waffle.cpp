@@ -122,11 +122,12 @@ void QorT33_Lamb::setUpCP() {
             layerOn(piece, "QorT33_CPInFryer_Ready.png", 0, slot::kCooked);
             layerOn(piece, "QorT33_CPInFryer_Burn.png", 0, slot::kBurnt)->setOpacity(0);
         }
-        emitter(fryer, "QorT23_MaamoulPanOilBubbleLess.plist", kOilAt, 0, 1, kIdleBubbles, true);
-        emitter(fryer, "QorT23_MaamoulPanOilBubble.plist", kOilAt, 2, 1, kBubbles, false);
+        emitter(fryer, "QorT23_MaamoulPanOilBubbleLess.plist",
+                {.at = kOilAt, .tag = kIdleBubbles, .running = true});
+        emitter(fryer, "QorT23_MaamoulPanOilBubble.plist", {.at = kOilAt, .z = 2, .tag = kBubbles});
         const Vec2 steamAt = centreOf(fryer) - Vec2(0, 10);
-        emitter(fryer, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
-        emitter(fryer, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
+        emitter(fryer, SteamPlistData, {.at = steamAt, .z = 2, .tag = slot::kSteam});
+        emitter(fryer, BurnPlistData, {.at = steamAt, .z = 2, .tag = slot::kSmoke});
     }
     cpPlates = spriteRow(kCPPlates, "QorT33_CPPlate", kCPPlateLayers);
 
@@ -259,8 +260,8 @@ void QorT33_Lamb::setUpWaffle() {
     layerOn(waffleOven, "QorT33_WaffleInOven_Raw.png", 1, slot::kRaw, false);
     layerOn(waffleOven, "QorT33_WaffleInOven_Ready.png", 1, slot::kCooked, false);
     layerOn(waffleOven, "QorT33_WaffleInOven_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
-    emitter(waffleOven, SteamPlistData, Vec2(85, 29), 1, 1, slot::kSteam, false);
-    emitter(waffleOven, BurnPlistData, Vec2(85, 29), 1, 1, slot::kSmoke, false);
+    emitter(waffleOven, SteamPlistData, {.at = Vec2(85, 29), .z = 1, .tag = slot::kSteam});
+    emitter(waffleOven, BurnPlistData, {.at = Vec2(85, 29), .z = 1, .tag = slot::kSmoke});
     waffleRawStorage =
         storageOf(cfg(), "QorT33_WaffleRaw", 8, Vec2(1013, 58), 1, t33station::kRawWaffle, -1, {1});
     createTPSprite(playArea, "QorT33_BaseOvenUp.png", Vec2(911, 76), 1);

@@ -4,7 +4,6 @@
 #include "trucks/t33_lamb/t33_station_ids.h"
 
 void QorT33_Lamb::buildTutorials() {
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // The egg boiler is shown from beside it, halfway up; the oven from its door.
     const float boilerLift = eggBoiler ? 0.5f * eggBoiler->getContentSize().height : 0;
     TutorialRow boiling = waitAt(at(&eggBoiler), 0.7f, {-20, boilerLift});

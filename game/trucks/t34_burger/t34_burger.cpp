@@ -109,6 +109,8 @@ std::vector<std::string> QorT34_Burger::truckSounds() const {
             "oven door_truck 2.mp3"};
 }
 
+QorT34_Burger::QorT34_Burger() : KitchenScene(34) {}
+
 std::span<const DecorRow> QorT34_Burger::decorations() const { return kDecorations; }
 
 std::vector<std::pair<int, Vec2>> QorT34_Burger::barPositions() const {
@@ -266,10 +268,12 @@ void QorT34_Burger::setUpChurros() {
     MSSprite* raw = layerOn(churrosFryer, "QorT34_Churros_Raw.png", 0, slot::kRaw, false);
     layerOn(raw, "QorT34_Churros_Ready.png", 0, slot::kCooked);
     if (ParticleSystem* idle =
-            emitter(churrosFryer, "PJFFOilConti.plist", Vec2(65, 86), 1, 1, slot::kKeepShown, true))
+            emitter(churrosFryer, "PJFFOilConti.plist",
+                    {.at = Vec2(65, 86), .z = 1, .tag = slot::kKeepShown, .running = true}))
         idle->setName(kIdleOil);
-    emitter(churrosFryer, "PJFFOilOnAction.plist", Vec2(70, 90), 1, 1, slot::kSmoke, false);
-    emitter(churrosFryer, SteamPlistData, Vec2(78, 85), 1, 1, slot::kSteam, false);
+    emitter(churrosFryer, "PJFFOilOnAction.plist",
+            {.at = Vec2(70, 90), .z = 1, .tag = slot::kSmoke});
+    emitter(churrosFryer, SteamPlistData, {.at = Vec2(78, 85), .z = 1, .tag = slot::kSteam});
     chatniStorage =
         storageOf(cfg(), "QorT34_ChurrosSauce", 2, Vec2(980, 175), 6, t34station::kChatni, 16);
     creamStorage =
@@ -372,14 +376,10 @@ void QorT34_Burger::registerChurros() {
                       churrosPlates[2]};
 }
 
-void QorT34_Burger::churrosPotProcess() {
-    if (churrosFryer) churrosLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
 
 void QorT34_Burger::autoActions() {
-    if (owned(511)) churrosPotProcess();
+    if (owned(511)) churrosLine.start();
 }
 
 std::vector<TruckLayer::UnlockHint> QorT34_Burger::unlockHints() const {

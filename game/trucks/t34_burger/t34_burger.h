@@ -26,7 +26,6 @@ class QorT34_Cfg;
 class QorT34_Burger : public KitchenScene<QorT34_Burger, QorT34_Cfg> {
 public:
     // A churros batch while the fryer is idle (and a plate is empty).
-    void churrosPotProcess();
 
     // TruckLayer
     void autoActions() override;
@@ -37,15 +36,7 @@ public:
     const StockBuffer& getBunStock() const { return bunStock; }
 
 private:
-    friend class KitchenScene<QorT34_Burger, QorT34_Cfg>;
-    QorT34_Burger() : KitchenScene(34) {}
-
-    // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
+    FRAMED_KITCHEN(QorT34_Burger, QorT34_Cfg);
 
     void setUpSoup();
     void startSoupPot();

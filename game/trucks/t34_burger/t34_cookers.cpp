@@ -127,8 +127,8 @@ void QorT34_Burger::setUpTB() {
             bubble->setVisible(false);
             bubbleDelay = 0.02f + 0.09f * float(Random::get().uniformReal(0, 1));
         }
-        emitter(pan, SteamPlistData, centreOf(pan), 2, 1, slot::kSteam, false);
-        emitter(pan, BurnPlistData, centreOf(pan), 2, 1, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = centreOf(pan), .z = 2, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = centreOf(pan), .z = 2, .tag = slot::kSmoke});
     }
     cacheBubbleSplash(this, bubbleDelay);
     burgerPlates = spriteRow(kBurgerPlates, "QorT34_BurgerPlate", kBurgerLayers);
@@ -281,8 +281,11 @@ void QorT34_Burger::setUpBread() {
     cornerLayer(breadOven, "QorT34_BreadOven1.png", Vec2(0, 0), 0, slot::kRaw, false);
     cornerLayer(breadOven, "QorT34_BreadOven2.png", Vec2(0, 0), 0, slot::kCooked, false);
     const Size size = breadOven->getContentSize();
-    emitter(breadOven, SteamPlistData, Vec2(size.width / 2, size.height / 2 - 55), 1, 0.7f,
-            slot::kSteam, false);
+    emitter(breadOven, SteamPlistData,
+            {.at = Vec2(size.width / 2, size.height / 2 - 55),
+             .z = 1,
+             .scale = 0.7f,
+             .tag = slot::kSteam});
     cornerLayer(breadOven, "QorT34_BreadOvenRedIMG.png", Vec2(24, 9), 0, kGlow, true)
         ->setOpacity(0);
     layerOn(breadOven, "QorT34_BreadOven3.png", 1, slot::kKeep)->setName("Door");
@@ -394,8 +397,8 @@ void QorT34_Burger::setUpSS() {
         layerOn(bread, "QorT34_SS_Pan2.png", 0, slot::kCooked, false);
         layerOn(bread, "QorT34_SS_Pan3.png", 0, slot::kBurnt, false)->setOpacity(0);
         const Vec2 steamAt = centreOf(slot) + Vec2(10, 0);
-        emitter(slot, SteamPlistData, steamAt, 2, 1, slot::kSteam, false);
-        emitter(slot, BurnPlistData, steamAt, 2, 1, slot::kSmoke, false);
+        emitter(slot, SteamPlistData, {.at = steamAt, .z = 2, .tag = slot::kSteam});
+        emitter(slot, BurnPlistData, {.at = steamAt, .z = 2, .tag = slot::kSmoke});
         layerOn(slot, "QorT34_SS_Pan4.png", 2, -1, false)->setName("Lid");
     }
     sandwichPlates = spriteRow(kSandwichPlates, "QorT34_SS_Plate", kSandwichLayers);

@@ -4,7 +4,6 @@
 #include "trucks/t34_burger/t34_station_ids.h"
 
 void QorT34_Burger::buildTutorials() {
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // The churros customer comes to the counter for the lesson's last step.
     TutorialRow churros = serveAt(t34station::kChurrosPlate1, at(&churrosPlates[0]), 0);
     churros.first = TutorialRow::First::SeatCustomer;

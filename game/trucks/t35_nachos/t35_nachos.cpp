@@ -139,7 +139,8 @@ void QorT35_Nachos::setUpPie() {
     cornerLayer(pieOven, "QorT35_Pie_Oven2.png", Vec2(64, 15), 1, slot::kRaw, false);
     cornerLayer(pieOven, "QorT35_Pie_Oven3.png", Vec2(64, 15), 1, slot::kCooked, false);
     if (ParticleSystem* steam =
-            emitter(pieOven, SteamPlistData, Vec2(100, 45), 1, 0.65f, slot::kSteam, false))
+            emitter(pieOven, SteamPlistData,
+                    {.at = Vec2(100, 45), .z = 1, .scale = 0.65f, .tag = slot::kSteam}))
         steam->setScale(0.65f);
     cornerLayer(pieOven, "QorT35_Pie_RedImg.png", Vec2(41, 7), 1, kGlow, true)->setOpacity(0);
     cornerLayer(pieOven, "QorT35_Pie_Oven4.png", Vec2(0, 0), 1, kIdleFront, true);
@@ -246,7 +247,8 @@ void QorT35_Nachos::setUpKiwiPunch() {
                 Vec2(0.75f, 0.25f))
         ->setName("Liquid");
     layerOn(kiwiMachine, "QorT35_KP_HandleAnim0.png", 1)->setName("Handle");
-    emitter(kiwiMachine, "QorT35_KiwiLiquid_Splash.plist", Vec2(72, 75), 1, 1, slot::kSteam, false);
+    emitter(kiwiMachine, "QorT35_KiwiLiquid_Splash.plist",
+            {.at = Vec2(72, 75), .z = 1, .tag = slot::kSteam});
     layerOn(kiwiMachine, "QorT35_KP_Machine_2.png", 1);
     layerOn(kiwiMachine, "QorT35_KP_Machine_3.png", 1);
 

@@ -37,16 +37,10 @@ public:
     const StockBuffer& getSauceStock() const { return sauceStock; }
 
 private:
-    friend class KitchenScene<QorT35_Nachos, QorT35_Cfg>;
-    QorT35_Nachos();
+    FRAMED_KITCHEN(QorT35_Nachos, QorT35_Cfg);
 
     // The framed set-up
-    std::span<const DecorRow> decorations() const override;
-    std::vector<std::pair<int, engine::Vec2>> barPositions() const override;
-    void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
-    std::vector<std::vector<MSSprite*>> tapOrder() const override;
-    void buildTutorials() override;
 
     void setUpPancake();
     void startPancakeLine();

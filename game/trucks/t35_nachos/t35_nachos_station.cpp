@@ -83,10 +83,12 @@ void QorT35_Nachos::setUpNachos() {
         }
         cornerLayer(pan, "QorT35_Nachos_Pan2.png", Vec2(0, 0), 1, kFade, true)->setOpacity(0);
         const Vec2 centre = centreOf(pan);
-        emitter(pan, "PJFFOilConti.plist", centre + Vec2(0, 10), 1, 1, kOilFlow, true);
-        emitter(pan, "QorT35_NachosOilBubble.plist", centre + Vec2(0, 10), 1, 1, kBubbles, false);
-        emitter(pan, SteamPlistData, centre, 1, 0.9f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, centre, 1, 0.9f, slot::kSmoke, false);
+        emitter(pan, "PJFFOilConti.plist",
+                {.at = centre + Vec2(0, 10), .z = 1, .tag = kOilFlow, .running = true});
+        emitter(pan, "QorT35_NachosOilBubble.plist",
+                {.at = centre + Vec2(0, 10), .z = 1, .tag = kBubbles});
+        emitter(pan, SteamPlistData, {.at = centre, .z = 1, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = centre, .z = 1, .scale = 0.9f, .tag = slot::kSmoke});
     }
     nachosPlates = spriteRow(kPlates, "QorT35_Nachos_Plate", kPlateLayers);
     rawNachos = storageOf(cfg(), "QorT35_Nachos_Raw_", 10, Vec2(385, 48), 9, t35station::kRawNachos,
@@ -234,8 +236,10 @@ void QorT35_Nachos::setUpSauce() {
     for (int n = 2; n <= 6; ++n)
         cornerLayer(sauceMaker, numbered("QorT35_SauceMaker", n), Vec2(0, 0), 1, kBoiling, false);
     const Vec2 steamAt = centreOf(sauceMaker) + Vec2(0, 15);
-    emitter(sauceMaker, SteamPlistData, steamAt, 1, 0.9f, slot::kSteam, false);
-    emitter(sauceMaker, "PJFFOilConti.plist", steamAt, 1, 0.9f, slot::kSmoke, false);
+    emitter(sauceMaker, SteamPlistData,
+            {.at = steamAt, .z = 1, .scale = 0.9f, .tag = slot::kSteam});
+    emitter(sauceMaker, "PJFFOilConti.plist",
+            {.at = steamAt, .z = 1, .scale = 0.9f, .tag = slot::kSmoke});
     cornerLayer(sauceMaker, "QorT35_SauceMaker7.png", 1, slot::kKeep);
     cornerLayer(sauceMaker, "QorT35_SauceMaker8.png", Vec2(0, 0), 1, kStirrer, true,
                 Vec2(0.5f, 0.65f));

@@ -100,8 +100,8 @@ void QorT35_Nachos::setUpPancake() {
         cornerLayer(spoon, "QorT35_PC_PanSpoon3.png", Vec2(59, 18), 2, -1, true, Vec2(0.5f, 1))
             ->setName("Stream");
         const Vec2 steamAt = centreOf(pan) - Vec2(0, 5);
-        emitter(pan, SteamPlistData, steamAt, 2, 0.9f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, steamAt, 2, 0.9f, slot::kSmoke, false);
+        emitter(pan, SteamPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSteam});
+        emitter(pan, BurnPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
         cornerLayer(pan, "QorT35_PC_Pan2.png", 1, slot::kKeep);
     }
     pancakePlates = spriteRow(kPlates, "QorT35_PC_Plate", kPlateLayers);

@@ -4,7 +4,6 @@
 #include "trucks/t35_nachos/t35_station_ids.h"
 
 void QorT35_Nachos::buildTutorials() {
-    auto at = [](MSSprite* const* s) { return [s] { return *s; }; };
     // The kiwi punch customer comes to the counter for the lesson's last step.
     TutorialRow punch = serveAt(t35station::kGlass1, at(&kiwiGlasses[0]), 1);
     punch.first = TutorialRow::First::SeatCustomer;

@@ -279,13 +279,44 @@ TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
     EXPECT_FALSE(locked->isVisible());
 }
 
+// A particle system stands on its slot where its place says; the fields
+// left out put it at the slot's origin, z 0, full size, untagged, stopped.
+TEST_F(TruckFrameworkTest, AnEmitterStandsWhereItsPlaceSays) {
+    struct Case {
+        EmitterPlace place;
+        engine::Vec2 at;
+        int z;
+        float scale;
+        int tag;
+        bool running;
+    };
+    const Case cases[] = {
+        {{}, engine::Vec2(0, 0), 0, 1, -1, false},
+        {{.at = engine::Vec2(7, 8), .z = 3, .running = true}, engine::Vec2(7, 8), 3, 1, -1, true},
+        {{.scale = 0.7f, .tag = 1205}, engine::Vec2(0, 0), 0, 0.7f, 1205, false},
+    };
+    for (const Case& c : cases) {
+        engine::ValueMap definition;
+        engine::ParticleSystem* p = emitter(kitchen->slot, definition, c.place);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->getParent(), kitchen->slot);
+        EXPECT_EQ(p->getPosition(), c.at);
+        EXPECT_EQ(p->getLocalZOrder(), c.z);
+        EXPECT_FLOAT_EQ(p->getScale(), c.scale);
+        EXPECT_EQ(p->getTag(), c.tag);
+        EXPECT_EQ(p->isActive(), c.running);
+        p->removeFromParent();
+    }
+}
+
 // Slot children found by tag: particle systems stopped and restarted, and
 // only the MSSprite parts of a tag listed.
 TEST_F(TruckFrameworkTest, SlotChildrenAreFoundByTheirTag) {
     constexpr int kSteam = 1205, kPart = 1300;
     MSSprite* slot = kitchen->slot;
     engine::ValueMap steam;
-    engine::ParticleSystem* p = emitter(slot, steam, engine::Vec2(5, 5), 1, 0.5f, kSteam, false);
+    engine::ParticleSystem* p =
+        emitter(slot, steam, {.at = engine::Vec2(5, 5), .z = 1, .scale = 0.5f, .tag = kSteam});
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->isActive());
     EXPECT_FLOAT_EQ(p->getScale(), 0.5f);

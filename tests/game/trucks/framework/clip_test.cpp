@@ -53,7 +53,7 @@ TEST_F(ClipTest, ParticlesInsideStartAtTheMiddleOfThePicture) {
         pictureClip(grill, "QorT13MR_FishGrillDown0_0.png", Vec2(45, 30), -1, 0.5f);
     EXPECT_FLOAT_EQ(clip->getAlphaThreshold(), 0.5f);
     engine::ParticleSystem* fire =
-        emitter(clip, "QorT13_FishGrillFireRED.plist", Vec2(0, 0), 0, 1, -1, true);
+        emitter(clip, "QorT13_FishGrillFireRED.plist", {.running = true});
     ASSERT_NE(fire, nullptr);
     EXPECT_EQ(fire->getParent(), clip);
     EXPECT_EQ(fire->getPosition(), Vec2(0, 0));
