@@ -57,7 +57,12 @@ private:
     void buildTutorials() override;
 
     void setupTandooriChicken();
+    void setupTandooriStorages();
+    void setupTandooriLine();
+    void registerTandooriStations();
     void setupKebabChicken();
+    void setupGrillLine();
+    void registerKebabStations();
     void setupCupCake();
     void setupKiwiPotion();
     void cheeseCut();
