@@ -41,8 +41,13 @@ private:
     QorT25_Kabab()
         : KitchenScene(25, SceneParams{.dustbinReport = 0.2f, .barsWithStations = true}) {}
     void setupJuice();
+    void registerMixerStations();
+    void registerHalvaStations();
     void setupKabab();
+    void setupKababLine();
+    void registerKababStations();
     void setupChicken();
+    void registerChickenStations();
     void buildTutorials() override;
     void mixerRun(float t);
     void halvaRun(float t);
