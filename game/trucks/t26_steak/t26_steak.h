@@ -43,9 +43,15 @@ private:
     void buildTutorials() override;
     void setupRedTea();
     void setupCake();
+    void setupCakeLine();
+    void registerCakeStations();
     void setupMeat();
+    void setupGrillLine();
+    void registerMeatStations();
     void setupSandwitch();
     void setupSamosa();
+    void setupWontonLine();
+    void registerWontonStations();
     void startPouring(float t);
 
     // Red tea.
