@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/t20_creamroll/t20_station_ids.h"
 
 namespace {
 
@@ -72,7 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{7, 5, 27, {21, 22, 23}, false, "BurgerGlassesBeforeBurgers"},
         TapCase{7, 9, 27, {21, 22, 23}, true, "BurgerBowlsLast"},
         // cream roll: the glasses, the oven, its plates, the roll and kebab lists
-        TapCase{20, 9, 8, {8}, true, "CreamRollOvenBeforePastryPlates"}),
+        TapCase{20,
+                t20station::kPastryPlate1,
+                t20station::kOven,
+                {t20station::kOven},
+                true,
+                "CreamRollOvenBeforePastryPlates"}),
     [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
