@@ -132,7 +132,7 @@ void QorT19_Dhuleti::setupThandai() {
     options.runWhenFull = true;  // with every glass full the run's thandai is lost
     thandaiLine = BatchMachine(this, cfg(), 3, thandaiBowl, thandaiGlasses, hooks, options);
 
-    Station bowl{StationRole::Machine, {thandaiBowl}, 3};
+    Station bowl{.role = StationRole::Machine, .slots = {thandaiBowl}, .item = 3};
     bowl.reset = SlotReset::StateOnly;
     bowl.barScale = 1.0f;
     stations.add(bowl);
@@ -202,7 +202,7 @@ void QorT19_Dhuleti::setupMalpua() {
     malpuaLine = BatchMachine(this, cfg(), 8, malpuaPan, malpuaPlates, hooks, options);
     malpuaLine.hintCook = HintCook::HalfItemTime;
 
-    Station pan{StationRole::Machine, {malpuaPan}, 8};
+    Station pan{.role = StationRole::Machine, .slots = {malpuaPan}, .item = 8};
     pan.targets = rowOf(malpuaPlates);
     pan.reset = SlotReset::StateOnly;
     pan.barScale = 1.0f;

@@ -217,13 +217,13 @@ void QorT19_Dhuleti::setupSamosa() {
 
 // The fryer and the chole pan, each started by its own tap.
 void QorT19_Dhuleti::registerSamosaMachines() {
-    Station fryer{StationRole::Machine, {samosaFryer}, 0};
+    Station fryer{.role = StationRole::Machine, .slots = {samosaFryer}, .item = 0};
     fryer.stock = &samosaStock;
     fryer.barScale = 1.0f;
     fryer.tap = [this](MSSprite*) { fryerLine.start(); };
     fryer.afterReset = [](MSSprite* f) { restartParticles(f, kIdleBubbles); };
     stations.add(fryer);
-    Station pan{StationRole::Machine, {choleMaker}, 5};
+    Station pan{.role = StationRole::Machine, .slots = {choleMaker}, .item = 5};
     pan.stock = &choleStock;
     pan.barScale = 1.0f;
     pan.tap = [this](MSSprite*) { choleLine.start(); };

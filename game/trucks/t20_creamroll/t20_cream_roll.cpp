@@ -148,7 +148,7 @@ void QorT20_CreamRoll::setupJuice() {
 }
 
 void QorT20_CreamRoll::registerJuiceStations() {
-    Station machine{StationRole::Machine, {juiceMachine}, 4};
+    Station machine{.role = StationRole::Machine, .slots = {juiceMachine}, .item = 4};
     machine.reset = SlotReset::StateOnly;
     machine.barScale = 1.0f;
     machine.afterReset = [](MSSprite* m) {
@@ -217,7 +217,7 @@ void QorT20_CreamRoll::setupPastry() {
 }
 
 void QorT20_CreamRoll::registerPastryStations() {
-    Station oven{StationRole::Machine, {pastryOven}, 6};
+    Station oven{.role = StationRole::Machine, .slots = {pastryOven}, .item = 6};
     oven.targets = rowOf(pastryPlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;

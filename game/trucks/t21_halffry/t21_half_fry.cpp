@@ -111,7 +111,7 @@ void QorT21_HalfFry::setupJuice() {
 }
 
 void QorT21_HalfFry::registerJuiceStations() {
-    Station machine{StationRole::Machine, {juicer}, 7};
+    Station machine{.role = StationRole::Machine, .slots = {juicer}, .item = 7};
     machine.barScale = 1.0f;
     // At rest: no stream, no splash.
     machine.afterReset = [](MSSprite* j) {

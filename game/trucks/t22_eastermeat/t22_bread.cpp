@@ -301,7 +301,7 @@ void QorT22_EasterMeat::registerBreadStations() {
     };
     stations.add(oven);
 
-    Station pan{StationRole::Machine, {creamPan}, 7};
+    Station pan{.role = StationRole::Machine, .slots = {creamPan}, .item = 7};
     pan.stock = &creamStock;
     pan.barScale = 1.0f;
     pan.hintCook = creamLine.hintCook;

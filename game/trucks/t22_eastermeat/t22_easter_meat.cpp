@@ -262,7 +262,7 @@ void QorT22_EasterMeat::setupJuice() {
 }
 
 void QorT22_EasterMeat::registerJuiceStations() {
-    Station mixer{StationRole::Machine, {milkshakeMixer}, 3};
+    Station mixer{.role = StationRole::Machine, .slots = {milkshakeMixer}, .item = 3};
     mixer.reset = SlotReset::StateOnly;
     mixer.barScale = 1.0f;
     // At rest the mixer stands still, its running parts idle.

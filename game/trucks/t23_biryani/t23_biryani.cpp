@@ -82,7 +82,7 @@ void QorT23_Biryani::setUpFaluda() {
     // One pass of the jug fills every empty glass, the locked ones unseen.
     jugLine = BatchMachine(this, cfg(), 2, faludaJug, glasses, hooks);
 
-    Station jug{StationRole::Machine, {faludaJug}, 2};
+    Station jug{.role = StationRole::Machine, .slots = {faludaJug}, .item = 2};
     jug.reset = SlotReset::NoChildren;
     jug.barScale = 1.0f;
     stations.add(jug);

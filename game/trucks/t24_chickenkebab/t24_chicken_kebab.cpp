@@ -310,7 +310,7 @@ void QorT24_ChickenKebab::addFilledRow(SpriteRow machines, SpriteRow dishes, int
                                        std::pair<int, int> partItem, SlotReset reset,
                                        std::function<void()> refill,
                                        std::function<void(MSSprite*)> emptied) {
-    Station workers{StationRole::Machine, rowOf(machines), item};
+    Station workers{.role = StationRole::Machine, .slots = rowOf(machines), .item = item};
     workers.reset = SlotReset::StateOnly;
     workers.barScale = 1.0f;
     stations.add(workers);

@@ -102,7 +102,7 @@ void QorT25_Kabab::registerChickenStations() {
         this, cfg(), 9, chickenPan,
         {{chickenStorage, rowOf(chickenPlates)}, {cheeseballStorage, rowOf(cheeseballPlates)}},
         hooks);
-    Station panStation{StationRole::Machine, {chickenPan}, 9};
+    Station panStation{.role = StationRole::Machine, .slots = {chickenPan}, .item = 9};
     panStation.targets = {chickenPlates[0], chickenPlates[1], cheeseballPlates[0],
                           cheeseballPlates[1]};
     panStation.barScale = 1.0f;

@@ -171,7 +171,7 @@ void QorT25_Kabab::registerHalvaStations() {
     intoBowls.runWhenFull = true;  // a pan with every bowl full cooks for nothing
     halvaLine = BatchMachine(this, cfg(), 6, halvaPan, {}, halva, intoBowls);
     halvaLine.hintCook = HintCook::HalfItemTime;
-    Station pan{StationRole::Machine, {halvaPan}, 6};
+    Station pan{.role = StationRole::Machine, .slots = {halvaPan}, .item = 6};
     pan.stock = &halvaStock;
     pan.barScale = 1.0f;
     pan.reset = SlotReset::StateOnly;

@@ -366,7 +366,7 @@ void QorT26_Steak::registerWontonStations() {
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
                                     popIn(plate, kSauce, 0, centreOf(plate));
                                 }}));
-    Station fryer{StationRole::Machine, {wontonFryer}, 8};
+    Station fryer{.role = StationRole::Machine, .slots = {wontonFryer}, .item = 8};
     fryer.targets = rowOf(wontonPlates);
     fryer.tap = startFryer;
     fryer.reset = SlotReset::StateOnly;

@@ -154,7 +154,7 @@ void QorT26_Steak::setupRedTea() {
     hooks.machineStop = [this] { stopEffect(pourSoundId); };
     teaLine = GlassLine(this, cfg(), 3, redTeaJug, redTeaGlasses, hooks);
 
-    Station jug{StationRole::Machine, {redTeaJug}, 3};
+    Station jug{.role = StationRole::Machine, .slots = {redTeaJug}, .item = 3};
     jug.reset = SlotReset::StateOnly;
     jug.barScale = 1.0f;
     // At rest the jug stands upright at its home.
@@ -323,7 +323,7 @@ void QorT26_Steak::setupCakeLine() {
 }
 
 void QorT26_Steak::registerCakeStations() {
-    Station oven{StationRole::Machine, {cakeOven}, 6};
+    Station oven{.role = StationRole::Machine, .slots = {cakeOven}, .item = 6};
     oven.targets = rowOf(cakePlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;

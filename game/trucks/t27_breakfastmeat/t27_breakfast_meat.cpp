@@ -112,7 +112,7 @@ void QorT27_BreakfastMeat::setupSmoothie() {
     mixerLine = GlassLine(this, cfg(), 1, smoothieMixer, smoothieGlasses, hooks,
                           GlassLine::MachineRun::RestartsEachRun);
 
-    Station mixer{StationRole::Machine, {smoothieMixer}, 1};
+    Station mixer{.role = StationRole::Machine, .slots = {smoothieMixer}, .item = 1};
     // At rest the jug is empty, the stream stands full at its place and the
     // lid is still.
     mixer.afterReset = [](MSSprite* m) {
