@@ -20,6 +20,7 @@
 #include "trucks/t19_dhuleti/t19_cfg.h"
 #include "trucks/t19_dhuleti/t19_kitchen_parts.h"
 #include "trucks/t19_dhuleti/t19_looks.h"
+#include "trucks/t19_dhuleti/t19_station_ids.h"
 
 using namespace engine;
 using namespace t19parts;
@@ -29,22 +30,22 @@ namespace {
 
 // The thandai glasses and the malpua plates, front to back: the slots are
 // numbered 0..2.
-constexpr SpriteRowSpec kGlassRow{"QorT19_ThandaiPlate1.png",
-                                  {Vec2(1034, 182), Vec2(989, 261), Vec2(950, 335)},
-                                  {1.0f, 0.89f, 0.79f},
-                                  5,
-                                  {9, 8, 7},
-                                  3,
-                                  0};
+constexpr SpriteRowSpec kGlassRow{.picture = "QorT19_ThandaiPlate1.png",
+                                  .at = {Vec2(1034, 182), Vec2(989, 261), Vec2(950, 335)},
+                                  .scale = {1.0f, 0.89f, 0.79f},
+                                  .firstIdentity = t19station::kThandaiGlass1,
+                                  .z = {9, 8, 7},
+                                  .item = 3,
+                                  .firstSlot = 0};
 constexpr DishLayer kGlassLayers[] = {{2, kThandai, 1, kCentrePivot},
                                       {3, kThandaiTop, 1, kCentrePivot}};
-constexpr SpriteRowSpec kMalpuaRow{"QorT19_MalpuaPlate1.png",
-                                   {Vec2(116, 171), Vec2(160, 254), Vec2(202, 329)},
-                                   {1.0f, 0.9f, 0.81f},
-                                   29,
-                                   {9, 8, 7},
-                                   8,
-                                   0};
+constexpr SpriteRowSpec kMalpuaRow{.picture = "QorT19_MalpuaPlate1.png",
+                                   .at = {Vec2(116, 171), Vec2(160, 254), Vec2(202, 329)},
+                                   .scale = {1.0f, 0.9f, 0.81f},
+                                   .firstIdentity = t19station::kMalpuaPlate1,
+                                   .z = {9, 8, 7},
+                                   .item = 8,
+                                   .firstSlot = 0};
 constexpr DishLayer kMalpuaLayers[] = {
     {2, kMalpua, 1, kCentrePivot}, {3, kMalpua, 1, kCentrePivot}, {4, kMalpua, 1, kCentrePivot}};
 
@@ -62,8 +63,10 @@ std::vector<std::string> QorT19_Dhuleti::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT19_Dhuleti::barPositions() const {
-    return {{4, {960, 65}},   {17, {207, 74}},  {18, {405, 80}}, {22, {954, 188}},
-            {23, {913, 275}}, {24, {876, 355}}, {28, {30, 100}}};
+    using namespace t19station;
+    return {{kThandaiBowl, {960, 65}},  {kSamosaFryer, {207, 74}},  {kCholeMaker, {405, 80}},
+            {kKachoriPan1, {954, 188}}, {kKachoriPan2, {913, 275}}, {kKachoriPan3, {876, 355}},
+            {kMalpuaPan, {30, 100}}};
 }
 
 // The kachori line and the samosa and malpua lines each build in a frame of
@@ -95,8 +98,9 @@ std::vector<std::vector<MSSprite*>> QorT19_Dhuleti::tapOrder() const {
 
 MSSprite* QorT19_Dhuleti::tapEffectTarget(MSSprite* tapped) {
     const int id = tapped->getIdentity();
-    if (id >= 9 && id <= 11 && samosaBox) return samosaBox;
-    if (id >= 12 && id <= 14 && choleBox) return choleBox;
+    using namespace t19station;
+    if (id >= kSamosaPlace1 && id <= kSamosaPlace3 && samosaBox) return samosaBox;
+    if (id >= kCholePlace1 && id <= kCholePlace3 && choleBox) return choleBox;
     return tapped;
 }
 
@@ -105,7 +109,8 @@ MSSprite* QorT19_Dhuleti::tapEffectTarget(MSSprite* tapped) {
 void QorT19_Dhuleti::setupThandai() {
     if (!owned(513)) return;
     createTPSprite(playArea, "QorT19_ThandaiTable.png", Vec2(979, -19), 10);
-    thandaiBowl = stationSprite(playArea, "QorT19_ThandaiBowl1.png", Vec2(1016, 51), 11, 0, 4);
+    thandaiBowl = stationSprite(playArea, "QorT19_ThandaiBowl1.png", Vec2(1016, 51), 11, 0,
+                                t19station::kThandaiBowl);
     cornerLayer(thandaiBowl, "QorT19_ThandaiBowl2.png", Vec2(22, 43), 1, slot::kKeep, true)
         ->runAction(frameLoop("QorT19D_ThandaiInBowl", 0, 15));
     cornerLayer(thandaiBowl, "QorT19_ThandaiBowl3.png", Vec2(0, 0), 1, slot::kKeep, true);
@@ -127,7 +132,7 @@ void QorT19_Dhuleti::setupThandai() {
     options.runWhenFull = true;  // with every glass full the run's thandai is lost
     thandaiLine = BatchMachine(this, cfg(), 3, thandaiBowl, thandaiGlasses, hooks, options);
 
-    Station bowl{StationRole::Machine, {thandaiBowl}, 3};
+    Station bowl{.role = StationRole::Machine, .slots = {thandaiBowl}, .item = 3};
     bowl.reset = SlotReset::StateOnly;
     bowl.barScale = 1.0f;
     stations.add(bowl);
@@ -168,7 +173,8 @@ void QorT19_Dhuleti::ThandaiAction() {
 void QorT19_Dhuleti::setupMalpua() {
     if (!owned(514)) return;
     createTPSprite(playArea, "QorT19_MalpuaTable.png", Vec2(119, -20), 12);
-    malpuaPan = stationSprite(playArea, "QorT19_MalpuaPan1.png", Vec2(80, 42), 15, 0, 28);
+    malpuaPan = stationSprite(playArea, "QorT19_MalpuaPan1.png", Vec2(80, 42), 15, 0,
+                              t19station::kMalpuaPan);
     cornerLayer(malpuaPan, "QorT19_MalpuaPan2.png", Vec2(0, 0), 1, slot::kKeep, true);
     cornerLayer(malpuaPan, "QorT19_MalpuaPan3.png", Vec2(13, 47), 1, slot::kKeepShown, true)
         ->runAction(frameLoop("QorT19D_MalpuaOil", 0, 15));
@@ -196,7 +202,7 @@ void QorT19_Dhuleti::setupMalpua() {
     malpuaLine = BatchMachine(this, cfg(), 8, malpuaPan, malpuaPlates, hooks, options);
     malpuaLine.hintCook = HintCook::HalfItemTime;
 
-    Station pan{StationRole::Machine, {malpuaPan}, 8};
+    Station pan{.role = StationRole::Machine, .slots = {malpuaPan}, .item = 8};
     pan.targets = rowOf(malpuaPlates);
     pan.reset = SlotReset::StateOnly;
     pan.barScale = 1.0f;

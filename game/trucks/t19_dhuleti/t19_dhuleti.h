@@ -47,7 +47,12 @@ private:
 
     void setupThandai();
     void setupKachori();
+    void setupKachoriLine();
+    void registerKachoriStations();
     void setupSamosa();
+    void registerSamosaMachines();
+    void setupSamosaPlating();
+    void registerSamosaStations();
     void setupSamosaBoxes();
     void setupMalpua();
     void fryerRun(float t);

@@ -20,6 +20,7 @@
 #include "trucks/t19_dhuleti/t19_dhuleti.h"
 #include "trucks/t19_dhuleti/t19_kitchen_parts.h"
 #include "trucks/t19_dhuleti/t19_looks.h"
+#include "trucks/t19_dhuleti/t19_station_ids.h"
 
 using namespace engine;
 using namespace t19parts;
@@ -47,7 +48,7 @@ void QorT19_Dhuleti::setupKachori() {
     const Vec2 plateAt[3] = {Vec2(596, 160), Vec2(591, 250), Vec2(588, 330)};
     for (int i = 0; i < 3; ++i) {
         MSSprite* pan = stationSprite(playArea, "QorT19_KachoriPan1.png", panAt[i], 9 - i, i,
-                                      22 + i, kKachoriScales[i]);
+                                      t19station::kKachoriPan1 + i, kKachoriScales[i]);
         cornerLayer(pan, "QorT19_KachoriPan2.png", Vec2(14, 12), 1, slot::kKeepShown, true)
             ->runAction(frameLoop("QorT19D_KachoriOil", 0, 15));
         cornerLayer(pan, "QorT19_KachoriPan3.png", Vec2(0, 0), 1, slot::kRaw, false);
@@ -67,20 +68,28 @@ void QorT19_Dhuleti::setupKachori() {
         kachoriPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png", plateAt[i], 10 - i, i,
-                                        25 + i, kKachoriScales[i]);
+                                        t19station::kKachoriPlate1 + i, kKachoriScales[i]);
         const int layerTags[6] = {kOnion, kOnion, kOnion, kOnion, kKachori, kTomato};
         for (int k = 2; k <= 7; ++k)
             cornerLayer(plate, numbered("QorT19_KachoriPlate", k).c_str(), Vec2(0, 0), 1,
                         layerTags[k - 2], false);
         kachoriPlates[i] = plate;
     }
-    kachoriRaw = storageOf(cfg(), "QorT19_KachoriRaw", 6, Vec2(796, 50), 1, 19, -1, {}, 1);
-    tomatoSauce = storageOf(cfg(), "QorT19_TomatoSauce", 5, Vec2(767, 176), 15, 20, 10, {}, 1);
-    onionPlate = storageOf(cfg(), "QorT19_OnionPlate", 4, Vec2(731, 303), 14, 21, 12, {}, 1);
+    kachoriRaw = storageOf(cfg(), "QorT19_KachoriRaw", 6, Vec2(796, 50), 1, t19station::kKachoriRaw,
+                           -1, {}, 1);
+    tomatoSauce = storageOf(cfg(), "QorT19_TomatoSauce", 5, Vec2(767, 176), 15,
+                            t19station::kTomatoSauce, 10, {}, 1);
+    onionPlate = storageOf(cfg(), "QorT19_OnionPlate", 4, Vec2(731, 303), 14,
+                           t19station::kOnionPlate, 12, {}, 1);
     kachoriSprites = {kachoriRaw,       kachoriPans[0],   kachoriPans[1],
                       kachoriPans[2],   kachoriPlates[0], kachoriPlates[1],
                       kachoriPlates[2], tomatoSauce,      onionPlate};
+    setupKachoriLine();
+    registerKachoriStations();
+}
 
+// The pans fry the kachoris; the plating puts one on the first plate free.
+void QorT19_Dhuleti::setupKachoriLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("crab fry_truck 3.mp3", t, 0));
@@ -124,8 +133,10 @@ void QorT19_Dhuleti::setupKachori() {
                     [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0, true); });
     };
     kachoriPlating = Plating(this, plating);
+}
 
-    Station storage = feedingStorage(this, kachoriRaw, 22, &kachoriLine);
+void QorT19_Dhuleti::registerKachoriStations() {
+    Station storage = feedingStorage(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, kachoriPans, 1, kachoriPlates, kKachori, &kachoriPlating);
@@ -152,7 +163,8 @@ void QorT19_Dhuleti::setupKachori() {
 
 void QorT19_Dhuleti::setupSamosa() {
     if (!owned(501)) return;
-    samosaFryer = stationSprite(playArea, "QorT19_SamosaFryer1.png", Vec2(276, 27), 15, 0, 17);
+    samosaFryer = stationSprite(playArea, "QorT19_SamosaFryer1.png", Vec2(276, 27), 15, 0,
+                                t19station::kSamosaFryer);
     cornerLayer(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(8, 70), 1, slot::kKeepShown, true)
         ->runAction(frameLoop("QorT19_SamosaOil", 1, 11));
     // The bubbles show only inside the oil, the small and the big ones each
@@ -175,7 +187,8 @@ void QorT19_Dhuleti::setupSamosa() {
             {.at = Vec2(85, 130), .z = 1, .scale = 0.9f, .tag = slot::kSteam});
     cornerLayer(samosaFryer, "QorT19_SamosaFryer10.png", Vec2(0, 0), 1, slot::kKeep, true);
 
-    choleMaker = stationSprite(playArea, "QorT19_CholeMaker1.png", Vec2(466, 59), 14, 0, 18);
+    choleMaker = stationSprite(playArea, "QorT19_CholeMaker1.png", Vec2(466, 59), 14, 0,
+                               t19station::kCholeMaker);
     cornerLayer(choleMaker, "QorT19_CholeMaker2.png", Vec2(8, 37), 1, slot::kRaw, true);
     cornerLayer(choleMaker, "QorT19_CholeMaker3.png", Vec2(10, 29), 1, slot::kCooked, false);
     cornerLayer(choleMaker, "QorT19_CholeMaker4.png", Vec2(0, 0), 1, slot::kKeep, true)
@@ -184,12 +197,15 @@ void QorT19_Dhuleti::setupSamosa() {
             {.at = Vec2(110, 70), .z = 1, .scale = 0.9f, .tag = slot::kSteam});
     cornerLayer(choleMaker, "QorT19_CholeMaker5.png", Vec2(0, 0), 1, slot::kKeep, true);
 
-    greenChutney = storageOf(cfg(), "QorT19_GreenChutney", 6, Vec2(271, 241), 11, 15, 9, {}, 1);
-    chilly = storageOf(cfg(), "QorT19_Chilly", 3, Vec2(309, 330), 10, 16, 11, {}, 1);
+    greenChutney = storageOf(cfg(), "QorT19_GreenChutney", 6, Vec2(271, 241), 11,
+                             t19station::kGreenChutney, 9, {}, 1);
+    chilly =
+        storageOf(cfg(), "QorT19_Chilly", 3, Vec2(309, 330), 10, t19station::kChilly, 11, {}, 1);
 
     // The plate holds nothing when it is built: it is ready only once it
     // holds a dish.
-    samosaPlate = stationSprite(playArea, "QorT19_SamosaPlate1.png", Vec2(434, 317), 9, 0, 8);
+    samosaPlate = stationSprite(playArea, "QorT19_SamosaPlate1.png", Vec2(434, 317), 9, 0,
+                                t19station::kSamosaPlate);
     const int layerTags[6] = {kSamosa, kChilly, kChilly, kChole, kChutney, slot::kKeep};
     for (int k = 2; k <= 7; ++k)
         cornerLayer(samosaPlate, numbered("QorT19_SamosaPlate", k).c_str(), Vec2(0, 0), 1,
@@ -198,14 +214,20 @@ void QorT19_Dhuleti::setupSamosa() {
     samosaSprites = {samosaFryer,       choleMaker,       samosaStorages[0], samosaStorages[1],
                      samosaStorages[2], choleStorages[0], choleStorages[1],  choleStorages[2],
                      greenChutney,      chilly,           samosaPlate};
+    registerSamosaMachines();
+    setupSamosaPlating();
+    registerSamosaStations();
+}
 
-    Station fryer{StationRole::Machine, {samosaFryer}, 0};
+// The fryer and the chole pan, each started by its own tap.
+void QorT19_Dhuleti::registerSamosaMachines() {
+    Station fryer{.role = StationRole::Machine, .slots = {samosaFryer}, .item = 0};
     fryer.stock = &samosaStock;
     fryer.barScale = 1.0f;
     fryer.tap = [this](MSSprite*) { fryerLine.start(); };
     fryer.afterReset = [](MSSprite* f) { restartParticles(f, kIdleBubbles); };
     stations.add(fryer);
-    Station pan{StationRole::Machine, {choleMaker}, 5};
+    Station pan{.role = StationRole::Machine, .slots = {choleMaker}, .item = 5};
     pan.stock = &choleStock;
     pan.barScale = 1.0f;
     pan.tap = [this](MSSprite*) { choleLine.start(); };
@@ -229,7 +251,10 @@ void QorT19_Dhuleti::setupSamosa() {
         }
     };
     stations.add(pan);
+}
 
+// The samosa and the chole go from their boxes onto the one plate.
+void QorT19_Dhuleti::setupSamosaPlating() {
     Plating::Params samosa = holdingPlating({samosaPlate}, nullptr, [](MSSprite* plate, MSSprite*) {
         squash(plate);
         forChildren(plate, kSamosa, [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0); });
@@ -249,7 +274,9 @@ void QorT19_Dhuleti::setupSamosa() {
             });
         });
     cholePlating = Plating(this, chole);
+}
 
+void QorT19_Dhuleti::registerSamosaStations() {
     Station samosas =
         holdingRow(this, &samosaStock, 0, {samosaPlate}, kSamosa, nullptr, &samosaPlating);
     samosas.afterReset = [this](MSSprite*) {
@@ -298,11 +325,13 @@ void QorT19_Dhuleti::setupSamosa() {
 void QorT19_Dhuleti::setupSamosaBoxes() {
     samosaBox = createTPSprite(playArea, "QorT19_SamosaBox1.png", Vec2(257, 164), 12);
     for (int j = 0; j < 3; ++j)
-        samosaStorages[j] = boxPlace(samosaBox, "QorT19_SamosaStorage", j, 12, 9 + j);
+        samosaStorages[j] =
+            boxPlace(samosaBox, "QorT19_SamosaStorage", j, 12, t19station::kSamosaPlace1 + j);
     createTPSprite(samosaBox, "QorT19_SamosaBox2.png", centreOf(samosaBox), 12);
     choleBox = createTPSprite(playArea, "QorT19_CholeBox1.png", Vec2(427, 172), 13);
     for (int j = 0; j < 3; ++j)
-        choleStorages[j] = boxPlace(choleBox, "QorT19_CholeStorage", j, 13, 12 + j);
+        choleStorages[j] =
+            boxPlace(choleBox, "QorT19_CholeStorage", j, 13, t19station::kCholePlace1 + j);
     createTPSprite(choleBox, "QorT19_CholeBox2.png", centreOf(choleBox), 13);
 
     StockBuffer::Hooks samosaLook;

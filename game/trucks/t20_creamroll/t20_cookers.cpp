@@ -4,6 +4,7 @@
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -12,25 +13,28 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/t20_creamroll/t20_cfg.h"
 #include "trucks/t20_creamroll/t20_cream_roll.h"
 #include "trucks/t20_creamroll/t20_kitchen_parts.h"
+#include "trucks/t20_creamroll/t20_station_ids.h"
 
 using namespace engine;
 using namespace t20parts;
+using namespace t20station;
 
 namespace {
 
 const Vec2 kInPan(22, 13);
 
 // Roll and kebab plates, slots 0..2; their pieces pivot about their centres.
-const SpriteRowSpec kRollPlates{"QorT20_CRPlate1.png",
-                                {Vec2(771, 190), Vec2(748, 269), Vec2(727, 341)},
-                                {1.0f, 0.9f, 0.8f},
-                                kFirstRollPlate,
-                                {9, 8, 7},
-                                1,
-                                0};
+const SpriteRowSpec kRollPlates{.picture = "QorT20_CRPlate1.png",
+                                .at = {Vec2(771, 190), Vec2(748, 269), Vec2(727, 341)},
+                                .scale = {1.0f, 0.9f, 0.8f},
+                                .firstIdentity = kRollPlate1,
+                                .z = {9, 8, 7},
+                                .item = 1,
+                                .firstSlot = 0};
 // pictures 2..14 of a roll plate, by what they show; the plate's own shows at rest
 const DishLayer kRollPlateLayers[] = {
     {2, kEgg, 1, kCentrePivot},       {3, kEgg, 1, kCentrePivot},
@@ -40,13 +44,13 @@ const DishLayer kRollPlateLayers[] = {
     {10, kMeatRoll, 1, kCentrePivot}, {11, kMeatRoll, 1, kCentrePivot},
     {12, kMeatRoll, 1, kCentrePivot}, {13, kShell, 1, kCentrePivot},
     {14, kSpinach, 1, kCentrePivot}};
-const SpriteRowSpec kKebabPlates{"QorT20_KebabPlate1.png",
-                                 {Vec2(411, 334), Vec2(505, 329), Vec2(598, 329)},
-                                 {1, 1, 1},
-                                 kFirstKebabPlate,
-                                 {5, 6, 7},
-                                 3,
-                                 0};
+const SpriteRowSpec kKebabPlates{.picture = "QorT20_KebabPlate1.png",
+                                 .at = {Vec2(411, 334), Vec2(505, 329), Vec2(598, 329)},
+                                 .scale = {1, 1, 1},
+                                 .firstIdentity = kKebabPlate1,
+                                 .z = {5, 6, 7},
+                                 .item = 3,
+                                 .firstSlot = 0};
 // pictures 2..7 the paneer kebab, 8..14 the veggie one
 const DishLayer kKebabPlateLayers[] = {
     {2, kPaneerKebab, 1, kCentrePivot},  {3, kPaneerKebab, 1, kCentrePivot},
@@ -86,7 +90,7 @@ void QorT20_CreamRoll::setupRoll() {
     const float scale[3] = {1.0f, 0.9f, 0.8f};
     for (int k = 0; k < 3; ++k) {
         MSSprite* pan = stationSprite(playArea, "QorT20_CRMeatPan1.png", panAt[k], 9 - k, k,
-                                      kFirstPan + k, scale[k]);
+                                      kMeatPan1 + k, scale[k]);
         cornerLayer(pan, "QorT20_CRMeatPan2.png", kInPan, 1, kPanOil, false);
         cornerLayer(pan, "QorT20_CRMeatPan3.png", 2, slot::kKeep);
         for (int f = 0; f <= 9; ++f) {
@@ -147,6 +151,55 @@ void QorT20_CreamRoll::setupRoll() {
     registerRollStations();
     lockSlotsAbove(meatPans, cfg(), 0);
     lockRow(kRollPlates, rollPlates, cfg());
+}
+
+void QorT20_CreamRoll::registerRollStations() {
+    Station storage =
+        feedingStorage(this, meatStorage, kMeatPan1, &panLine, restartHop(0.01f, 0.11f, 25));
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    // The shell, the egg and the spinach drop onto the first plate their
+    // rule takes, each piece by its own wait; their storages' pieces hop by
+    // their own steps.
+    for (auto [store, rule, stagger, step] :
+         {std::tuple{shellStorage, &kShellRule, 0.015f, 0.05f},
+          std::tuple{eggStorage, &kEggRule, 0.03f, 0.025f},
+          std::tuple{spinachStorage, &kSpinachRule, 0.01f, 0.015f}}) {
+        Station topping = toppingTapRow(this, store, rollPlates, *rule, "extra item add.mp3",
+                                        {.hop = restartHop(step, 0.11f, 25),
+                                         .entry = {.grow = 0.02f,
+                                                   .eased = false,
+                                                   .rise = 30,
+                                                   .riseTime = 0.05f,
+                                                   .dropTime = 0.05f,
+                                                   .stagger = stagger}});
+        topping.tap = [this, tap = topping.tap, rule = rule](MSSprite* item) {
+            const bool takes =
+                !item->getIsBusy() && firstDish(rowOf(rollPlates), [rule](MSSprite* d) {
+                    return !d->getIsBusy() && rule->accepts(d);
+                });
+            tap(item);
+            if (takes) nextHintStep(item);
+        };
+        stations.add(topping);
+    }
+    Station pans = cookerRow(this, meatPans, 0, rollPlates, kMeatRoll, &panPlating);
+    pans.topping = &kMeatRule;
+    pans.barScale = 1.0f;
+    // The fried and burnt meat leave with the raw pieces that carry them.
+    pans.afterReset = [](MSSprite* pan) {
+        forChildren(pan, slot::kRaw, [](Node* raw) {
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forChildren(raw, tag, [](Node* c) {
+                    c->stopAllActions();
+                    c->setOpacity(0);
+                    c->setVisible(true);
+                });
+        });
+    };
+    stations.add(pans);
+    stations.add(soundOnReset(dishRow(this, rollPlates, 1, true, "pick 3_common.mp3", kRollRules,
+                                      {{kShell, 9}, {kMeatRoll, 5}, {kEgg, 12}, {kSpinach, 10}})));
 }
 
 // The oil shrinks as the meat fries and sizzles; the fried side shows through.
@@ -211,8 +264,8 @@ void QorT20_CreamRoll::setupKebab() {
     const Vec2 stickAt[4] = {Vec2(387, 196), Vec2(461, 197), Vec2(531, 196), Vec2(599, 196)};
     stickTurns = {10, 5, 0, -5};
     for (int j = 0; j < 4; ++j) {
-        MSSprite* stick = stationSprite(playArea, "QorT12_GrillerStick1.png", stickAt[j], j + 4, j,
-                                        kFirstStick + j);
+        MSSprite* stick =
+            stationSprite(playArea, "QorT12_GrillerStick1.png", stickAt[j], j + 4, j, kStick1 + j);
         stick->setRotation(stickTurns[j]);
         for (int n = 0; n <= 11; ++n) {
             const int tag = n < 4 ? kPaneerRaw : n < 8 ? kPaneerCooked : kPaneerBurnt;
@@ -269,6 +322,26 @@ void QorT20_CreamRoll::setupKebab() {
     registerKebabStations();
     lockSlotsAbove(grillSticks, cfg(), 2);
     lockRow(kKebabPlates, kebabPlates, cfg());
+}
+
+void QorT20_CreamRoll::registerKebabStations() {
+    // The griller body shares identity 12 with the paneer storage drawn on
+    // it: a station of its own that takes no taps.
+    Station body{StationRole::Machine, {griller}};
+    body.reset = SlotReset::StateOnly;
+    stations.add(body);
+    stations.add(
+        inputStorage(this, &grillLine, paneerStorage, nullptr, restartHop(0.02f, 0.11f, 25)));
+    stations.add(
+        inputStorage(this, &grillLine, veggieStorage, nullptr, restartHop(0.02f, 0.11f, 25)));
+    Station sticks = inputCookerRow(this, &grillLine, 2);
+    sticks.barScale = 1.0f;
+    sticks.afterReset = [this](MSSprite* stick) {
+        stick->setRotation(stickTurns[stick->getIndex()]);
+    };
+    stations.add(sticks);
+    stations.add(soundOnReset(dishRow(this, kebabPlates, 3, true, "pick 2_common.mp3", kKebabRules,
+                                      {{kPaneerKebab, 7}, {kVeggieKebab, 8}})));
 }
 
 // The stick drops into place, its skewer pops up and trembles, browning.

@@ -11,11 +11,14 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/t20_creamroll/t20_cfg.h"
 #include "trucks/t20_creamroll/t20_kitchen_parts.h"
+#include "trucks/t20_creamroll/t20_station_ids.h"
 
 using namespace engine;
 using namespace t20parts;
+using namespace t20station;
 
 namespace {
 
@@ -23,24 +26,24 @@ const Vec2 kMachineHome(85, 65);
 const Vec2 kOvenHome(239, 80);
 
 // Glasses and pastry plates, slots 0..2; their pieces pivot about their centres.
-const SpriteRowSpec kGlasses{"QorT20_JuiceGlass1.png",
-                             {Vec2(116, 245), Vec2(157, 306), Vec2(198, 357)},
-                             {1.0f, 0.9f, 0.8f},
-                             kFirstGlass,
-                             {9, 8, 7},
-                             4,
-                             0};
+const SpriteRowSpec kGlasses{.picture = "QorT20_JuiceGlass1.png",
+                             .at = {Vec2(116, 245), Vec2(157, 306), Vec2(198, 357)},
+                             .scale = {1.0f, 0.9f, 0.8f},
+                             .firstIdentity = kGlass1,
+                             .z = {9, 8, 7},
+                             .item = 4,
+                             .firstSlot = 0};
 const DishLayer kGlassLayers[] = {
     {2, kSmoothie, 1, kCentrePivot}, {3, kSmoothie, 1, kCentrePivot},
     {4, kSmoothie, 1, kCentrePivot}, {5, kSmoothie, 1, kCentrePivot},
     {6, kSmoothie, 1, kCentrePivot}, {7, kSmoothieTop, 1, kCentrePivot}};
-const SpriteRowSpec kPastryPlates{"QorT20_PastryPlate1.png",
-                                  {Vec2(238, 172), Vec2(274, 261), Vec2(304, 335)},
-                                  {1.0f, 0.9f, 0.8f},
-                                  kFirstPastryPlate,
-                                  {9, 8, 7},
-                                  6,
-                                  0};
+const SpriteRowSpec kPastryPlates{.picture = "QorT20_PastryPlate1.png",
+                                  .at = {Vec2(238, 172), Vec2(274, 261), Vec2(304, 335)},
+                                  .scale = {1.0f, 0.9f, 0.8f},
+                                  .firstIdentity = kPastryPlate1,
+                                  .z = {9, 8, 7},
+                                  .item = 6,
+                                  .firstSlot = 0};
 const DishLayer kPastryLayers[] = {{2, kPastry, 1, kCentrePivot}, {3, kPastry, 1, kCentrePivot}};
 
 }  // namespace
@@ -55,11 +58,9 @@ std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT20_CreamRoll::barPositions() const {
-    return {{kMachine, {52, 110}},         {kOven, {199, 46}},
-            {kFirstStick, {362, 160}},     {kFirstStick + 1, {435, 160}},
-            {kFirstStick + 2, {510, 160}}, {kFirstStick + 3, {585, 160}},
-            {kFirstPan, {1001, 162}},      {kFirstPan + 1, {965, 253}},
-            {kFirstPan + 2, {929, 325}}};
+    return {{kMachine, {52, 110}},    {kOven, {199, 46}},      {kStick1, {362, 160}},
+            {kStick2, {435, 160}},    {kStick3, {510, 160}},   {kStick4, {585, 160}},
+            {kMeatPan1, {1001, 162}}, {kMeatPan2, {965, 253}}, {kMeatPan3, {929, 325}}};
 }
 
 // The kebab line builds in a frame of its own. The node that times the
@@ -149,6 +150,25 @@ void QorT20_CreamRoll::setupJuice() {
     lockRow(kGlasses, juiceGlasses, cfg());
 }
 
+void QorT20_CreamRoll::registerJuiceStations() {
+    Station machine{.role = StationRole::Machine, .slots = {juiceMachine}, .item = 4};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    machine.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        m->setRotation(0);
+        m->setPosition(kMachineHome);
+        if (Node* idle = m->getChildByTag(kMachineIdle)) idle->setVisible(true);
+    };
+    stations.add(machine);
+    Station glasses = soundOnReset(dishRow(this, juiceGlasses, 4, false, "pick 5_common.mp3",
+                                           kSmoothieRules, {{kSmoothie, 13}}));
+    glasses.selfFilling = true;
+    // An emptied glass asks the machine for the next run.
+    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
+    stations.add(glasses);
+}
+
 // The machine hums and rocks from side to side while it blends.
 void QorT20_CreamRoll::startJuice(float t) {
     juiceSoundId = playSound("mixer run_truck 1.mp3", true);
@@ -198,6 +218,33 @@ void QorT20_CreamRoll::setupPastry() {
     pastryLine = BatchMachine(this, cfg(), 6, pastryOven, pastryPlates, hooks, options);
     registerPastryStations();
     lockRow(kPastryPlates, pastryPlates, cfg());
+}
+
+void QorT20_CreamRoll::registerPastryStations() {
+    Station oven{.role = StationRole::Machine, .slots = {pastryOven}, .item = 6};
+    oven.targets = rowOf(pastryPlates);
+    oven.reset = SlotReset::StateOnly;
+    oven.barScale = 1.0f;
+    oven.tap = [this](MSSprite*) { pastryLine.start(); };
+    // Idle: the raw and baked pastry gone, the idle look back, no glow.
+    oven.afterReset = [](MSSprite* o) {
+        o->setPosition(kOvenHome);
+        o->setScale(1);
+        o->setRotation(0);
+        for (auto [tag, shown] : {std::pair{slot::kRaw, false}, std::pair{slot::kCooked, false},
+                                  std::pair{kOvenIdle, true}, std::pair{kOvenBaking, false}})
+            forChildren(o, tag, [shown = shown](Node* c) {
+                c->stopAllActions();
+                c->setVisible(shown);
+            });
+        forChildren(o, kOvenGlow, [](Node* glow) {
+            glow->stopAllActions();
+            glow->setOpacity(0);
+        });
+    };
+    stations.add(oven);
+    stations.add(soundOnReset(
+        dishRow(this, pastryPlates, 6, false, "pick 3_common.mp3", kPastryRules, {{kPastry, 11}})));
 }
 
 // The door shuts on the raw pastry, which bakes golden; the glow pulses.

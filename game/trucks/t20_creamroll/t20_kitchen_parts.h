@@ -11,14 +11,6 @@
 // two skewers of the grill.
 namespace t20parts {
 
-// Station identities the rows, the lessons and the tests name. The griller
-// body and the paneer storage drawn on it share identity 12.
-constexpr int kMachine = 4, kFirstGlass = 5, kOven = 8, kFirstPastryPlate = 9;
-constexpr int kGriller = 12, kPaneerStorage = 12, kVeggieStorage = 13;
-constexpr int kFirstStick = 14, kFirstKebabPlate = 18;
-constexpr int kMeatStorage = 21, kShellStorage = 22, kEggStorage = 23, kSpinachStorage = 24;
-constexpr int kFirstPan = 25, kFirstRollPlate = 28;
-
 // Glasses, pastry plates and kebab plates.
 constexpr int kSmoothie = 1010;
 constexpr int kSmoothieTop = 1011;  // shown with the smoothie, not a part of its own

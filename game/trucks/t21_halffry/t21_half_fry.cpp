@@ -11,8 +11,10 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/t21_halffry/t21_cfg.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
+#include "trucks/t21_halffry/t21_station_ids.h"
 
 using namespace engine;
 using namespace t21parts;
@@ -34,8 +36,10 @@ std::vector<std::string> QorT21_HalfFry::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT21_HalfFry::barPositions() const {
-    return {{4, {1086, 114}}, {11, {952, 165}}, {12, {913, 261}}, {13, {880, 338}},
-            {21, {212, 176}}, {22, {369, 166}}, {23, {259, 303}}, {24, {404, 298}}};
+    using namespace t21station;
+    return {{kJuicer, {1086, 114}},     {kSausagePan1, {952, 165}}, {kSausagePan2, {913, 261}},
+            {kSausagePan3, {880, 338}}, {kEggPan1, {212, 176}},     {kEggPan2, {369, 166}},
+            {kEggPan3, {259, 303}},     {kEggPan4, {404, 298}}};
 }
 
 // The egg-bread line builds in a frame of its own.
@@ -56,7 +60,8 @@ std::vector<std::vector<MSSprite*>> QorT21_HalfFry::tapOrder() const {
 
 void QorT21_HalfFry::setupJuice() {
     if (!owned(517)) return;
-    juicer = stationSprite(playArea, "QorT21Juicer1.png", Vec2(1015, 66), 2, 0, 4);
+    juicer =
+        stationSprite(playArea, "QorT21Juicer1.png", Vec2(1015, 66), 2, 0, t21station::kJuicer);
     for (int n = 2; n <= 8; ++n) {
         MSSprite* part = cornerLayer(juicer, numbered("QorT21Juicer", n), Vec2(0, 0), 1,
                                      n == 5 ? kStream : slot::kKeep, n != 5);
@@ -69,7 +74,7 @@ void QorT21_HalfFry::setupJuice() {
     const float glassScale[3] = {1.0f, 0.93f, 0.87f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass = stationSprite(playArea, "QorT21JuicerPlate1.png", glassAt[i], 9 - i, i,
-                                        5 + i, glassScale[i]);
+                                        t21station::kGlass1 + i, glassScale[i]);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 8; ++n)
             cornerLayer(glass, numbered("QorT21JuicerPlate", n), Vec2(0, 0), 1,
@@ -103,6 +108,24 @@ void QorT21_HalfFry::setupJuice() {
     options.openHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 7, juicer, glasses, hooks, options);
     registerJuiceStations();
+}
+
+void QorT21_HalfFry::registerJuiceStations() {
+    Station machine{.role = StationRole::Machine, .slots = {juicer}, .item = 7};
+    machine.barScale = 1.0f;
+    // At rest: no stream, no splash.
+    machine.afterReset = [](MSSprite* j) {
+        j->setScale(1);
+        forChildren(j, 1010, [](Node* stream) { stream->setVisible(false); });
+        stopParticles(j, 1011);
+    };
+    stations.add(machine);
+    Station row =
+        dishRow(this, rowOf(glasses), 7, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 12}});
+    row.selfFilling = true;
+    // A served glass asks the juicer for the next pouring.
+    row.afterReset = [this](MSSprite*) { juiceLine.refill(); };
+    stations.add(row);
 }
 
 // The juice squashes into the glass, a glass later than the one before.

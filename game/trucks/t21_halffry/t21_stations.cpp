@@ -8,6 +8,7 @@
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -16,10 +17,13 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t21_halffry/t21_cfg.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
+#include "trucks/t21_halffry/t21_station_ids.h"
 
 using namespace engine;
 using namespace t21parts;
@@ -98,6 +102,17 @@ void burnsWhileSizzling(MSSprite* pan, float b, const Vec2& at, void (*sizzle)(N
     for (int tag : {slot::kCooked, slot::kBurnt}) forChildren(pan, tag, sizzle);
 }
 
+// Tomato and spinach come on as a hopping layer; the omelette moves up to
+// the middle of the plate beside them.
+ToppingMotion onEggBread(int part) {
+    ToppingMotion motion = kHoppingLayerMotion;
+    motion.look = [part](MSSprite* plate) {
+        enterPart(plate, part, kHoppingLayerMotion.entry);
+        settleOmelette(plate);
+    };
+    return motion;
+}
+
 }  // namespace
 
 namespace t21parts {
@@ -120,17 +135,20 @@ void settleOmelette(MSSprite* plate) {
 
 void QorT21_HalfFry::setupSausage() {
     if (!owned(501)) return;
-    sausageTray = storageOf(cfg(), "QorT21SSRaw", 8, Vec2(891, 35), 2, 8, -1, {}, 1);
-    mint = storageOf(cfg(), "QorT21SSMint", 4, Vec2(755, 25), 10, 10, 4, {}, 1);
-    tamarind = storageOf(cfg(), "QorT21SSTamarind", 3, Vec2(630, 32), 10, 9, 0, {}, 1);
+    sausageTray =
+        storageOf(cfg(), "QorT21SSRaw", 8, Vec2(891, 35), 2, t21station::kSausageTray, -1, {}, 1);
+    mint =
+        storageOf(cfg(), "QorT21SSMint", 4, Vec2(755, 25), 10, t21station::kMintStorage, 4, {}, 1);
+    tamarind = storageOf(cfg(), "QorT21SSTamarind", 3, Vec2(630, 32), 10,
+                         t21station::kTamarindStorage, 0, {}, 1);
     const Vec2 panAt[3] = {Vec2(877, 163), Vec2(847, 241), Vec2(821, 316)};
     const Vec2 plateAt[3] = {Vec2(731, 148), Vec2(717, 240), Vec2(704, 322)};
     for (int j = 0; j < 3; ++j) {
-        sausagePans[j] =
-            stationSprite(playArea, "QorT21SSPan1.png", panAt[j], 11 - j, j, 11 + j, kDepth[j]);
+        sausagePans[j] = stationSprite(playArea, "QorT21SSPan1.png", panAt[j], 11 - j, j,
+                                       t21station::kSausagePan1 + j, kDepth[j]);
         buildSausagePan(j);
-        MSSprite* plate =
-            stationSprite(playArea, "QorT21SSPlate1.png", plateAt[j], 9 - j, j, 14 + j, kDepth[j]);
+        MSSprite* plate = stationSprite(playArea, "QorT21SSPlate1.png", plateAt[j], 9 - j, j,
+                                        t21station::kSausagePlate1 + j, kDepth[j]);
         plateParts(plate, "QorT21SSPlate", {kTamarind, kMint, kSausage, kSausage},
                    {Vec2(0.55f, 0.6f), Vec2(0.2f, 0.5f), Vec2(0.55f, 0.5f), Vec2(0.8f, 0.5f)});
         sausagePlates[j] = plate;
@@ -180,6 +198,27 @@ void QorT21_HalfFry::setupSausage() {
     registerSausageStations();
 }
 
+void QorT21_HalfFry::registerSausageStations() {
+    stations.add(dishRow(this, rowOf(sausagePlates), 10, true, "pick 1_common.mp3", kSausageRules,
+                         {{kSausage, 1}, {kMint, 4}, {kTamarind, 0}}));
+    // A topping that went on tells the lesson its storage was tapped.
+    stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3",
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, tamarind, rowOf(sausagePlates), kTamarindRule, "cream add.mp3",
+                               kHoppingLayerMotion, ToppingLesson::Tapped));
+    // Every piece on the tray bounces, 0.01 s after the one before.
+    Station tray = feedingStorage(this, sausageTray, t21station::kSausagePan1, &sausageLine,
+                                  squashingHop(0.01f, "NoJump"));
+    tray.startsOneSlot = true;
+    stations.add(tray);
+    Station pans =
+        cookerRow(this, rowOf(sausagePans), 8, rowOf(sausagePlates), kSausage, &sausagePlating);
+    // Every pan's bar pops up to full size, the far pans' too.
+    pans.barScale = 1.0f;
+    pans.afterReset = burntUnseen;
+    stations.add(pans);
+}
+
 void QorT21_HalfFry::buildSausagePan(int j) {
     MSSprite* pan = sausagePans[j];
     for (int n = 2; n <= 11; ++n) {
@@ -209,22 +248,25 @@ void QorT21_HalfFry::buildSausagePan(int j) {
 
 void QorT21_HalfFry::setupEggBread() {
     // Eggs 3, 6, 9 and 12 stay put when the storage bounces.
-    egg = storageOf(cfg(), "QorT21OMEgg", 12, Vec2(421, 43), 10, 17, 6, {3, 6, 9, 12}, 1,
-                    kPanStorageHop);
-    bread = storageOf(cfg(), "QorT21OMBread", 7, Vec2(228, 51), 10, 18, 2, {}, 1);
-    tomato = storageOf(cfg(), "QorT21OMTomato", 9, Vec2(132, 222), 6, 19, 5, {}, 1);
-    spinach = storageOf(cfg(), "QorT21OMSpinach", 6, Vec2(183, 322), 5, 20, 3, {}, 1);
+    egg = storageOf(cfg(), "QorT21OMEgg", 12, Vec2(421, 43), 10, t21station::kEggStorage, 6,
+                    {3, 6, 9, 12}, 1, kPanStorageHop);
+    bread = storageOf(cfg(), "QorT21OMBread", 7, Vec2(228, 51), 10, t21station::kBreadStorage, 2,
+                      {}, 1);
+    tomato = storageOf(cfg(), "QorT21OMTomato", 9, Vec2(132, 222), 6, t21station::kTomatoStorage, 5,
+                       {}, 1);
+    spinach = storageOf(cfg(), "QorT21OMSpinach", 6, Vec2(183, 322), 5, t21station::kSpinachStorage,
+                        3, {}, 1);
     const Vec2 panAt[4] = {Vec2(268, 197), Vec2(425, 188), Vec2(306, 306), Vec2(449, 302)};
     const float panScale[4] = {1.0f, 1.0f, 0.95f, 0.95f};
     for (int k = 0; k < 4; ++k) {
-        pans[k] =
-            stationSprite(playArea, "QorT21OMPan1.png", panAt[k], 11 - k, k, 21 + k, panScale[k]);
+        pans[k] = stationSprite(playArea, "QorT21OMPan1.png", panAt[k], 11 - k, k,
+                                t21station::kEggPan1 + k, panScale[k]);
         buildPan(k);
     }
     const Vec2 plateAt[3] = {Vec2(571, 154), Vec2(570, 248), Vec2(572, 336)};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate =
-            stationSprite(playArea, "QorT21OMPlate1.png", plateAt[k], 8 - k, k, 25 + k, kDepth[k]);
+        MSSprite* plate = stationSprite(playArea, "QorT21OMPlate1.png", plateAt[k], 8 - k, k,
+                                        t21station::kEggBreadPlate1 + k, kDepth[k]);
         plateParts(plate, "QorT21OMPlate", {kSpinach, kBread, kTomato, kTomato, kTomato, kOmelette},
                    {Vec2(0.45f, 0.6f), Vec2(0.5f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.8f, 0.3f),
                     Vec2(0.75f, 0.3f), Vec2(0.65f, 0.25f)});
@@ -236,6 +278,24 @@ void QorT21_HalfFry::setupEggBread() {
                         spinach,   pans[0],   pans[1],   pans[2], pans[3]};
     panLine = InputCooker(this, cfg(), 9, pans, plates, {eggInput(), breadInput()});
     registerEggBreadStations();
+}
+
+void QorT21_HalfFry::registerEggBreadStations() {
+    stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules,
+                         {{kBread, 2}, {kSpinach, 3}, {kTomato, 5}, {kOmelette, 6}}));
+    stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, kPanStorageHop));
+    stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, kPanStorageHop));
+    stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3",
+                               onEggBread(kTomato), ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3",
+                               onEggBread(kSpinach), ToppingLesson::Tapped));
+    Station row = inputCookerRow(this, &panLine, 9);
+    row.barScale = 1.0f;
+    row.afterReset = [](MSSprite* pan) {
+        for (int tag : {slot::kBurnt, 1021})
+            forChildren(pan, tag, [](Node* c) { c->setOpacity(0); });
+    };
+    stations.add(row);
 }
 
 void QorT21_HalfFry::buildPan(int k) {

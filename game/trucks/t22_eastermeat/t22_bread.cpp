@@ -4,6 +4,7 @@
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/item.h"
+#include "core/popup_effects.h"
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -14,13 +15,17 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/spreading_pan.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
+#include "trucks/t22_eastermeat/t22_station_ids.h"
 
 using namespace engine;
 using namespace t22parts;
+using namespace t22station;
 
 namespace {
 
@@ -31,13 +36,13 @@ constexpr int kRawCream = slot::kKeepShown;
 constexpr int kCheeseMelt = slot::kSteam;
 // The bread plates, front to back, slots numbered 0..2.
 constexpr SpriteRowSpec kBreadRow{
-    "QorT22_BreadPlate1.png",
-    {Vec2(759, 167), Vec2(740, 248), Vec2(721, 322)},
-    {kBreadPlateScales[0], kBreadPlateScales[1], kBreadPlateScales[2]},
-    17,
-    {11, 10, 9},
-    0,
-    0};
+    .picture = "QorT22_BreadPlate1.png",
+    .at = {Vec2(759, 167), Vec2(740, 248), Vec2(721, 322)},
+    .scale = {kBreadPlateScales[0], kBreadPlateScales[1], kBreadPlateScales[2]},
+    .firstIdentity = kBreadPlate1,
+    .z = {11, 10, 9},
+    .item = 0,
+    .firstSlot = 0};
 constexpr DishLayer kBreadLayers[] = {{2, kBread, 1, kCentrePivot},
                                       {3, kCream, 1, kCentrePivot},
                                       {4, kRedEgg, 1, kCentrePivot},
@@ -54,7 +59,7 @@ void showTagged(Node* parent, int tag, bool shown) {
 
 void QorT22_EasterMeat::setupBread() {
     if (!owned(503)) return;
-    breadOven = stationSprite(playArea, "QorT22_BreadOven1.png", Vec2(765, 70), 1, 0, 16);
+    breadOven = stationSprite(playArea, "QorT22_BreadOven1.png", Vec2(765, 70), 1, 0, kBreadOven);
     const int ovenTags[7] = {slot::kRaw,  slot::kCooked, slot::kBurnt, kOvenPulse,
                              slot::kKeep, kOvenLit,      kOvenDoor};
     for (int i = 2; i <= 8; ++i) {
@@ -74,7 +79,12 @@ void QorT22_EasterMeat::setupBread() {
     breadTapList = {breadPlates[0],   breadPlates[1],   breadPlates[2],   creamPan,
                     creamStorages[0], creamStorages[1], creamStorages[2], blueEggStorage,
                     redEggStorage,    breadOven};
+    setupOvenLine();
+    registerBreadStations();
+}
 
+// The oven bakes a loaf for every plate that takes one.
+void QorT22_EasterMeat::setupOvenLine() {
     SlotCooker::Hooks bake;
     bake.onStart = [this](MSSprite* oven, float t, float, bool) {
         nextHintStep();
@@ -142,13 +152,12 @@ void QorT22_EasterMeat::setupBread() {
     loaves.soundEach = true;
     ovenLine = SpreadingPan(this, cfg(), 17, breadOven, breadPlates, kBreadRule, bake, loaves);
     ovenLine.setHintCook(HintCook::HalfItemTime);
-    registerBreadStations();
 }
 
 void QorT22_EasterMeat::setupCreamAndEggs() {
     const bool creamOwned = cfg()->getItemDetails(7).level >= 1;
     creamPanBase = createTPSprite(playArea, "QorT22_CreamPan1.png", Vec2(925, 58), 15);
-    creamPan = stationSprite(playArea, "QorT22_CreamPan2.png", Vec2(925, 58), 15, 0, 20);
+    creamPan = stationSprite(playArea, "QorT22_CreamPan2.png", Vec2(925, 58), 15, 0, kCreamPan);
     cornerLayer(creamPan, "QorT22_CreamPan3.png", Vec2(31, 57), 1, kRawCream, false);
     cornerLayer(creamPan, "QorT22_CreamPan4.png", Vec2(0, 0), 1, slot::kRaw, false,
                 Vec2(0.45f, 0.56f));
@@ -165,14 +174,14 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
     const Vec2 centre = centreOf(creamStoragePlate);
     for (int j = 0; j < 3; ++j) {
         MSSprite* storage = stationSprite(creamStoragePlate, numbered("QorT22_CreamStorage", j + 1),
-                                          centre, 12 - j, j, 21 + j, 0);
+                                          centre, 12 - j, j, kCreamStorage1 + j, 0);
         creamStorages[j] = storage;
     }
     if (creamOwned) lockSlotsAbove(creamStorages, cfg(), 7);
 
     for (auto [storage, stem, at, z, identity] :
-         {std::tuple{&blueEggStorage, "QorT22_BlueEgg", Vec2(868, 250), 11, 24},
-          std::tuple{&redEggStorage, "QorT22_RedEgg", Vec2(838, 330), 10, 25}}) {
+         {std::tuple{&blueEggStorage, "QorT22_BlueEgg", Vec2(868, 250), 11, kBlueEggStorage},
+          std::tuple{&redEggStorage, "QorT22_RedEgg", Vec2(838, 330), 10, kRedEggStorage}}) {
         MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
         s->setIsItemReady(true);
         // Pieces 2 to 5 hop when an egg is taken; the last, unnamed, stays.
@@ -183,7 +192,12 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
         if (cfg()->getItemDetails(10).level < 1) lockStation(s);
         *storage = s;
     }
+    setupCreamStock();
+    setupCreamLine();
+}
 
+// The cream tray's three places as the stock the pan's runs fill.
+void QorT22_EasterMeat::setupCreamStock() {
     // A full storage pops up from the plate, one after another.
     StockBuffer::Hooks look;
     look.show = [](MSSprite* storage) {
@@ -200,7 +214,10 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
     };
     creamStock = StockBuffer(cfg(), 7, creamStorages, look);
     creamStock.takeFirst = true;
+}
 
+// The cream pan's runs, and the plating that takes a cream onto a loaf.
+void QorT22_EasterMeat::setupCreamLine() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         Random& rnd = Random::get();
@@ -274,4 +291,47 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
         });
     cream.sound = "cream add.mp3";
     creamPlating = Plating(this, cream);
+}
+
+void QorT22_EasterMeat::registerBreadStations() {
+    Station oven = spreadingPanRow(this, &ovenLine, 17, rowOf(breadPlates), kBreadRule);
+    oven.barScale = 1.0f;
+    // At rest the oven door shows.
+    oven.afterReset = [](MSSprite* o) {
+        forChildren(o, 1023, [](Node* door) { door->setVisible(true); });
+        burntUnseen(o);
+    };
+    stations.add(oven);
+
+    Station pan{.role = StationRole::Machine, .slots = {creamPan}, .item = 7};
+    pan.stock = &creamStock;
+    pan.barScale = 1.0f;
+    pan.hintCook = creamLine.hintCook;
+    pan.tap = [this](MSSprite*) { creamLine.start(); };
+    pan.afterReset = [](MSSprite* p) { p->setRotation(0); };
+    stations.add(pan);
+    Station creams =
+        holdingRow(this, &creamStock, 7, rowOf(breadPlates), kCream, &kCreamRule, &creamPlating);
+    creams.afterReset = [this](MSSprite* storage) {
+        // An empty storage is out of sight: all three stand on the plate's
+        // centre. Hidden, as the stock's own empty look leaves it, where the
+        // design leaves it shown at scale 0: its empty box, edges included,
+        // would take a tap on the tray's centre and the tray would not answer
+        // it (TheCreamTrayAnswersATapWithItsSquash).
+        storage->setVisible(false);
+        squash(creamStoragePlate);
+        playSound("pick 5_common.mp3", false);
+    };
+    stations.add(creams);
+    for (MSSprite* storage : creamStorages) storage->setVisible(false);
+    // An egg grows in with a small hop as the plate squashes; the storage
+    // squashes while its "Jump" pieces hop in turn.
+    const ToppingMotion egg{
+        .hop = squashHop(0.02f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece};
+    stations.add(toppingTapRow(this, blueEggStorage, rowOf(breadPlates), kBlueEggRule,
+                               "extra item add.mp3", egg));
+    stations.add(toppingTapRow(this, redEggStorage, rowOf(breadPlates), kRedEggRule,
+                               "extra item add.mp3", egg));
+    stations.add(dishRow(this, rowOf(breadPlates), 0, true, "pick 2_common.mp3", kBreadRules,
+                         {{kBread, 4}, {kCream, 6}, {kRedEgg, 10}, {kBlueEgg, 10}}));
 }

@@ -16,12 +16,15 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
+#include "trucks/t22_eastermeat/t22_station_ids.h"
 
 using namespace engine;
 using namespace t22parts;
+using namespace t22station;
 
 namespace {
 
@@ -32,23 +35,23 @@ constexpr float kGlassScales[3] = {1.0f, 0.95f, 0.88f};
 
 // The pastry plates and the milkshake glasses, front to back: the slots are
 // numbered 0..2.
-constexpr SpriteRowSpec kPastryRow{"QorT22_PastryPlate1.png",
-                                   {Vec2(156, 187), Vec2(195, 261), Vec2(236, 327)},
-                                   {kPastryScales[0], kPastryScales[1], kPastryScales[2]},
-                                   28,
-                                   {8, 7, 6},
-                                   9,
-                                   0};
+constexpr SpriteRowSpec kPastryRow{.picture = "QorT22_PastryPlate1.png",
+                                   .at = {Vec2(156, 187), Vec2(195, 261), Vec2(236, 327)},
+                                   .scale = {kPastryScales[0], kPastryScales[1], kPastryScales[2]},
+                                   .firstIdentity = kPastryPlate1,
+                                   .z = {8, 7, 6},
+                                   .item = 9,
+                                   .firstSlot = 0};
 constexpr DishLayer kPastryLayers[] = {{2, kSlice, 1, kCentrePivot}, {3, kNests, 1, kCentrePivot},
                                        {4, kNests, 1, kCentrePivot}, {5, kNests, 1, kCentrePivot},
                                        {6, kNests, 1, kCentrePivot}, {7, kNests, 1, kCentrePivot}};
-constexpr SpriteRowSpec kGlassRow{"QorT22_MilkshakeGlass1.png",
-                                  {Vec2(1026, 217), Vec2(990, 281), Vec2(953, 338)},
-                                  {kGlassScales[0], kGlassScales[1], kGlassScales[2]},
-                                  32,
-                                  {6, 5, 4},
-                                  3,
-                                  0};
+constexpr SpriteRowSpec kGlassRow{.picture = "QorT22_MilkshakeGlass1.png",
+                                  .at = {Vec2(1026, 217), Vec2(990, 281), Vec2(953, 338)},
+                                  .scale = {kGlassScales[0], kGlassScales[1], kGlassScales[2]},
+                                  .firstIdentity = kGlass1,
+                                  .z = {6, 5, 4},
+                                  .item = 3,
+                                  .firstSlot = 0};
 constexpr DishLayer kGlassLayers[] = {{2, kShake, 1, kCentrePivot}};
 
 // For ever: the picture and its second frame, 0.1 s each (a mixer part at work).
@@ -71,8 +74,9 @@ std::vector<std::string> QorT22_EasterMeat::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT22_EasterMeat::barPositions() const {
-    return {{4, {256, 179}}, {5, {283, 265}},  {6, {312, 341}}, {10, {525, 100}}, {12, {660, 120}},
-            {16, {790, 90}}, {20, {955, 115}}, {26, {36, 36}},  {31, {1062, 40}}};
+    return {{kMeatPan1, {256, 179}}, {kMeatPan2, {283, 265}},     {kMeatPan3, {312, 341}},
+            {kEggPan, {525, 100}},   {kChurrosFryer, {660, 120}}, {kBreadOven, {790, 90}},
+            {kCreamPan, {955, 115}}, {kPastryStorage, {36, 36}},  {kMilkshakeMixer, {1062, 40}}};
 }
 
 // The meat, churros and bread lines build in a frame of their own.
@@ -101,7 +105,8 @@ std::vector<std::vector<MSSprite*>> QorT22_EasterMeat::tapOrder() const {
 
 void QorT22_EasterMeat::setupPastry() {
     if (!owned(507)) return;
-    pastryStorage = stationSprite(playArea, "QorT22_PastryStorage1.png", Vec2(68, 98), 14, 0, 26);
+    pastryStorage =
+        stationSprite(playArea, "QorT22_PastryStorage1.png", Vec2(68, 98), 14, 0, kPastryStorage);
     cornerLayer(pastryStorage, "QorT22_PastryStorage2.png", 4, slot::kKeep);
     cornerLayer(pastryStorage, "QorT22_PastryStorage3.png", 6, kSliceOff);
     // The two cut-away layers shrink toward their right edge as a cut runs.
@@ -119,7 +124,8 @@ void QorT22_EasterMeat::setupPastry() {
     pastryPlates = spriteRow(kPastryRow, "QorT22_PastryPlate", kPastryLayers);
     lockRow(kPastryRow, pastryPlates, cfg());
 
-    nestStorage = stationSprite(playArea, "QorT22_PastryGems1.png", Vec2(200, 106), 9, 0, 27);
+    nestStorage =
+        stationSprite(playArea, "QorT22_PastryGems1.png", Vec2(200, 106), 9, 0, kNestStorage);
     nestStorage->setIsItemReady(true);
     for (int n = 2; n <= 13; ++n)
         cornerLayer(nestStorage, numbered("QorT22_PastryGems", n), 1, slot::kKeep)
@@ -146,6 +152,17 @@ void QorT22_EasterMeat::setupPastry() {
     options.runWhenFull = true;  // a cut with no empty plate runs in full and places nothing
     cakeLine = BatchMachine(this, cfg(), 9, pastryStorage, pastryPlates, hooks, options);
     registerPastryStations();
+}
+
+void QorT22_EasterMeat::registerPastryStations() {
+    stations.add(startedMachineRow(this, pastryStorage, 9, pastryPlates, &cakeLine));
+    // The nests grow in with a small hop as the plate squashes; the storage
+    // squashes while its "Jump" pieces hop in quick turn.
+    stations.add(toppingTapRow(
+        this, nestStorage, rowOf(pastryPlates), kNestsRule, "extra item add.mp3",
+        {.hop = squashHop(0.005f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece}));
+    stations.add(dishRow(this, rowOf(pastryPlates), 9, true, "pick 7_common.mp3", kPastryRules,
+                         {{kSlice, 13}, {kNests, 12}}));
 }
 
 // The knife runs through the cake in five equal moves while the cut-away
@@ -207,8 +224,8 @@ void QorT22_EasterMeat::fillPastryPlate(MSSprite* plate) {
 
 void QorT22_EasterMeat::setupJuice() {
     if (!owned(502)) return;
-    milkshakeMixer =
-        stationSprite(playArea, "QorT22_MilkshakeMake1.png", Vec2(1045, 22), 10, 0, 31);
+    milkshakeMixer = stationSprite(playArea, "QorT22_MilkshakeMake1.png", Vec2(1045, 22), 10, 0,
+                                   kMilkshakeMixer);
     milkshakeMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
     for (int k = 2; k <= 8; ++k) {
         MSSprite* part =
@@ -242,6 +259,26 @@ void QorT22_EasterMeat::setupJuice() {
     options.openHoldersOnly = true;
     mixerLine = BatchMachine(this, cfg(), 3, milkshakeMixer, milkshakeGlasses, hooks, options);
     registerJuiceStations();
+}
+
+void QorT22_EasterMeat::registerJuiceStations() {
+    Station mixer{.role = StationRole::Machine, .slots = {milkshakeMixer}, .item = 3};
+    mixer.reset = SlotReset::StateOnly;
+    mixer.barScale = 1.0f;
+    // At rest the mixer stands still, its running parts idle.
+    mixer.afterReset = [this](MSSprite* m) {
+        m->setScale(1);
+        for (MSSprite* part : {mixerPartMake4, mixerPartMake5, mixerPartAni})
+            part->stopAllActions();
+        mixerPartAni->setVisible(false);
+    };
+    stations.add(mixer);
+    Station glasses = dishRow(this, rowOf(milkshakeGlasses), 3, false, "pick 6_common.mp3",
+                              kShakeRules, {{kShake, 8}});
+    glasses.selfFilling = true;
+    // A served glass asks the mixer for the next run.
+    glasses.afterReset = [this](MSSprite*) { mixerLine.refill(); };
+    stations.add(glasses);
 }
 
 void QorT22_EasterMeat::fillGlass(MSSprite* glass) {

@@ -26,8 +26,12 @@ public:
     void setupPastry();
     void setupJuice();
     void setupMeat();
+    void setupHamLine();
+    void setupEggLine();
     void setupChurros();
+    void setupChurrosLine();
     void setupBread();
+    void setupOvenLine();
 
     // TruckLayer
     void autoActions() override;
@@ -46,6 +50,8 @@ private:
     std::vector<MSSprite*> directServe() const override;
 
     void setupCreamAndEggs();
+    void setupCreamStock();
+    void setupCreamLine();
     void registerPastryStations();
     void registerJuiceStations();
     void registerMeatStations();

@@ -53,6 +53,17 @@ inline const ToppingRule kNestsRule{kNests, {kSlice}, {}, 1};
 inline const PartEntry kSmallHopIn{
     .grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10};
 
+// A storage that squashes while each of its "Jump" pieces not moving hops
+// 20 high over 0.2 s, the first at once and each next `stagger` later.
+inline StorageHop squashHop(float stagger) {
+    return {.stagger = stagger,
+            .time = 0.2f,
+            .height = 20,
+            .firstAtOnce = true,
+            .only = "Jump",
+            .body = StorageHop::Body::Squash};
+}
+
 // The home scales of the pastry plates and the bread plates, front to back.
 inline constexpr float kPastryScales[3] = {1.0f, 0.92f, 0.85f};
 inline constexpr float kBreadPlateScales[3] = {1.0f, 0.92f, 0.85f};

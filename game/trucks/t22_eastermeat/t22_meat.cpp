@@ -14,12 +14,15 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
+#include "trucks/t22_eastermeat/t22_station_ids.h"
 
 using namespace engine;
 using namespace t22parts;
+using namespace t22station;
 
 namespace {
 
@@ -33,13 +36,13 @@ constexpr float kChurrosPlateScales[3] = {1.0f, 0.9f, 0.8f};
 // The churros plates, front to back, slots numbered 0..2: the churros
 // pictures first and last, the pieces between.
 constexpr SpriteRowSpec kChurrosRow{
-    "QorT22_ChurrosPlate1.png",
-    {Vec2(615, 163), Vec2(610, 245), Vec2(605, 319)},
-    {kChurrosPlateScales[0], kChurrosPlateScales[1], kChurrosPlateScales[2]},
-    13,
-    {11, 10, 9},
-    16,
-    0};
+    .picture = "QorT22_ChurrosPlate1.png",
+    .at = {Vec2(615, 163), Vec2(610, 245), Vec2(605, 319)},
+    .scale = {kChurrosPlateScales[0], kChurrosPlateScales[1], kChurrosPlateScales[2]},
+    .firstIdentity = kChurrosPlate1,
+    .z = {11, 10, 9},
+    .item = 16,
+    .firstSlot = 0};
 constexpr DishLayer kChurrosLayers[] = {
     {2, kChurros, 1, kCentrePivot},      {3, kChurrosPiece, 1, kCentrePivot},
     {4, kChurrosPiece, 1, kCentrePivot}, {5, kChurrosPiece, 1, kCentrePivot},
@@ -145,8 +148,8 @@ void QorT22_EasterMeat::setupMeat() {
     const Vec2 panAt[3] = {Vec2(358, 122), Vec2(377, 212), Vec2(396, 295)};
     const Vec2 plateAt[3] = {Vec2(464, 165), Vec2(473, 248), Vec2(482, 321)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT22_MeatPan1.png", panAt[i], 12 - i, i, 4 + i,
-                                      kPanScales[i]);
+        MSSprite* pan = stationSprite(playArea, "QorT22_MeatPan1.png", panAt[i], 12 - i, i,
+                                      kMeatPan1 + i, kPanScales[i]);
         pan->setAnchorPoint(Vec2(0.85f, 0.15f));
         cornerLayer(pan, "QorT22_MeatPan2.png", Vec2(18, 45), 1, kOil, false);
         for (auto [n, tag] :
@@ -160,7 +163,7 @@ void QorT22_EasterMeat::setupMeat() {
         meatPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT22_MeatPlate1.png", plateAt[i], 12 - i, i,
-                                        7 + i, kMeatPlateScales[i]);
+                                        kMeatPlate1 + i, kMeatPlateScales[i]);
         cornerLayer(plate, "QorT22_MeatPlate2.png", Vec2(0, 0), 1, kEgg, false, Vec2(0.3f, 0.4f));
         cornerLayer(plate, "QorT22_MeatPlate3.png", Vec2(0, 0), 1, kHam, false, Vec2(0.6f, 0.6f));
         meatPlates[i] = plate;
@@ -168,7 +171,7 @@ void QorT22_EasterMeat::setupMeat() {
     lockSlotsAbove(meatPans, cfg(), 1);
     lockSlotsAbove(meatPlates, cfg(), 5);
 
-    rawMeatStorage = stationSprite(playArea, "QorT22_MeatRaw1.png", Vec2(338, 58), 10, 0, 11);
+    rawMeatStorage = stationSprite(playArea, "QorT22_MeatRaw1.png", Vec2(338, 58), 10, 0, kRawMeat);
     rawMeatStorage->setIsItemReady(true);
     for (int n = 2; n <= 5; ++n)
         cornerLayer(rawMeatStorage, numbered("QorT22_MeatRaw", n), 1, slot::kKeep)
@@ -176,7 +179,7 @@ void QorT22_EasterMeat::setupMeat() {
     if (cfg()->getItemDetails(15).level < 1) lockStation(rawMeatStorage);
 
     stove(playArea, "QorT22_EggStove.png", Vec2(479, 46), 15);
-    eggPan = stationSprite(playArea, "QorT22_EggPan1.png", Vec2(491, 48), 16, 0, 10);
+    eggPan = stationSprite(playArea, "QorT22_EggPan1.png", Vec2(491, 48), 16, 0, kEggPan);
     for (auto [n, tag] :
          {std::pair{2, slot::kRaw}, std::pair{3, slot::kCooked}, std::pair{4, slot::kBurnt}})
         cornerLayer(eggPan, numbered("QorT22_EggPan", n), Vec2(0, 0), 1, tag, false,
@@ -188,7 +191,13 @@ void QorT22_EasterMeat::setupMeat() {
     if (cfg()->getItemDetails(2).level < 1) lockStation(eggPan);
     meatTapList = {rawMeatStorage, meatPans[0],   meatPans[1],   meatPans[2],
                    meatPlates[0],  meatPlates[1], meatPlates[2], eggPan};
+    setupHamLine();
+    setupEggLine();
+    registerMeatStations();
+}
 
+// The pans fry the ham; the plating puts it on any plate without ham.
+void QorT22_EasterMeat::setupHamLine() {
     SlotCooker::Hooks ham;
     ham.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
@@ -231,7 +240,10 @@ void QorT22_EasterMeat::setupMeat() {
         landOn(plate, kHam, kMeatPlateScales[plate->getIndex()], 0);
     };
     hamPlating = Plating(this, hamMove);
+}
 
+// The egg pan fries one egg for every plate that takes one.
+void QorT22_EasterMeat::setupEggLine() {
     SlotCooker::Hooks egg;
     egg.onStart = [this](MSSprite* pan, float t, float, bool) {
         nextHintStep();
@@ -260,14 +272,44 @@ void QorT22_EasterMeat::setupMeat() {
     eggMove.soundEach = true;
     eggLine = SpreadingPan(this, cfg(), 2, eggPan, meatPlates, kEggRule, egg, eggMove);
     eggLine.setHintCook(HintCook::HalfItemTime);
-    registerMeatStations();
+}
+
+void QorT22_EasterMeat::registerMeatStations() {
+    // The storage's own squash and hop play as it is tapped (tapEffectTarget).
+    Station storage = feedingStorage(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    Station pans = cookerRow(this, rowOf(meatPans), 1, rowOf(meatPlates), kHam, &hamPlating);
+    // The ham goes onto any plate without ham, an egg already on it or not.
+    pans.topping = &kHamRule;
+    pans.barScales = {1.0f, 0.9f, 0.8f};
+    pans.afterReset = [](MSSprite* pan) {
+        forChildren(pan, slot::kKeepShown, [](Node* oil) { oil->setVisible(false); });
+        burntUnseen(pan);
+    };
+    stations.add(pans);
+    Station egg = spreadingPanRow(this, &eggLine, 2, rowOf(meatPlates), kEggRule);
+    egg.barScale = 1.0f;
+    egg.afterReset = burntUnseen;
+    stations.add(egg);
+    stations.add(dishRow(this, rowOf(meatPlates), 5, true, "pick 1_common.mp3", kMeatRules,
+                         {{kHam, 15}, {kEgg, 11}}));
+}
+
+MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {
+    // While it still wobbles the storage takes the plain tap effect (which
+    // then does nothing).
+    if (tapped != rawMeatStorage || tapped->getNumberOfRunningActions() > 0) return tapped;
+    hopStorage(rawMeatStorage, squashHop(0.02f));
+    return nullptr;
 }
 
 // --- Churros ---------------------------------------------------------------------------
 
 void QorT22_EasterMeat::setupChurros() {
     if (!owned(509)) return;
-    churrosFryer = stationSprite(playArea, "QorT22_ChurrosFryer1.png", Vec2(624, 64), 15, 0, 12);
+    churrosFryer =
+        stationSprite(playArea, "QorT22_ChurrosFryer1.png", Vec2(624, 64), 15, 0, kChurrosFryer);
     const Vec2 pieceAnchor[3] = {Vec2(0.5f, 0.7f), Vec2(0.55f, 0.6f), Vec2(0.65f, 0.55f)};
     for (int n = 2; n <= 12; ++n) {
         const std::string picture = numbered("QorT22_ChurrosFryer", n);
@@ -299,7 +341,12 @@ void QorT22_EasterMeat::setupChurros() {
     churrosPlates = spriteRow(kChurrosRow, "QorT22_ChurrosPlate", kChurrosLayers);
     lockRow(kChurrosRow, churrosPlates, cfg());
     churrosTapList = {churrosFryer, churrosPlates[0], churrosPlates[1], churrosPlates[2]};
+    setupChurrosLine();
+    registerChurrosStations();
+}
 
+// A batch fries the churros for every free open plate.
+void QorT22_EasterMeat::setupChurrosLine() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         nextHintStep();
@@ -345,7 +392,23 @@ void QorT22_EasterMeat::setupChurros() {
     options.runWhenFull = true;  // a batch with no plate free is lost
     fryerLine = BatchMachine(this, cfg(), 16, churrosFryer, churrosPlates, hooks, options);
     fryerLine.hintCook = HintCook::HalfItemTime;
-    registerChurrosStations();
+}
+
+void QorT22_EasterMeat::registerChurrosStations() {
+    Station fryer = startedMachineRow(this, churrosFryer, 16, churrosPlates, &fryerLine);
+    // The churros leave the oil; the small bubbles go on.
+    fryer.afterReset = [](MSSprite* f) {
+        f->setScale(1);
+        for (int tag : {slot::kRaw, slot::kCooked})
+            forChildren(f, tag, [](Node* c) {
+                c->stopAllActions();
+                c->setVisible(false);
+            });
+        restartParticles(f, 1212);
+    };
+    stations.add(fryer);
+    stations.add(dishRow(this, rowOf(churrosPlates), 16, true, "pick 3_common.mp3", kChurrosRules,
+                         {{kChurros, 14}}));
 }
 
 void QorT22_EasterMeat::fillChurrosPlate(MSSprite* plate) {

@@ -17,9 +17,11 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t23_biryani/t23_cfg.h"
 #include "trucks/t23_biryani/t23_kitchen_parts.h"
+#include "trucks/t23_biryani/t23_station_ids.h"
 
 using namespace engine;
 using namespace t23parts;
+using namespace t23station;
 
 // The truck's ten sounds. The dustbin's throw plays without a preload: the
 // sound layer loads it on its first play.
@@ -31,8 +33,9 @@ std::vector<std::string> QorT23_Biryani::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT23_Biryani::barPositions() const {
-    return {{7, {802, 219}},  {8, {771, 326}},  {16, {194, 179}}, {17, {235, 266}},
-            {18, {266, 342}}, {22, {113, 100}}, {28, {975, 104}}};
+    return {{kMaamoulPan1, {802, 219}}, {kMaamoulPan2, {771, 326}}, {kBiryaniPan1, {194, 179}},
+            {kBiryaniPan2, {235, 266}}, {kBiryaniPan3, {266, 342}}, {kFaludaJug, {113, 100}},
+            {kCakeMixer, {975, 104}}};
 }
 
 // The faluda jug builds first; the other lines follow in a frame of their own.
@@ -61,13 +64,13 @@ std::vector<std::vector<MSSprite*>> QorT23_Biryani::tapOrder() const {
 
 void QorT23_Biryani::setUpFaluda() {
     if (!owned(505)) return;
-    faludaJug = stationSprite(playArea, "QorT23_JuiceJug0.png", Vec2(68, 81), 5, 0, 22);
+    faludaJug = stationSprite(playArea, "QorT23_JuiceJug0.png", Vec2(68, 81), 5, 0, kFaludaJug);
     for (int k = 1; k <= 4; ++k) layerOn(faludaJug, numbered("QorT23_JuiceJug", k), 0, slot::kKeep);
     const Vec2 glassAt[3] = {Vec2(117, 214), Vec2(157, 284), Vec2(198, 350)};
     const float glassScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass = stationSprite(playArea, "QorT23_JuiceGlass0.png", glassAt[i], 4 - i,
-                                        i + 1, 23 + i, glassScale[i]);
+                                        i + 1, kGlass1 + i, glassScale[i]);
         // The faluda grows from its foot, its picture standing centred in
         // the glass like the plates' layers (pivotedLayer).
         pivotAt(layerOn(glass, "QorT23_JuiceGlass1.png", 0, kFaluda, false), Vec2(0.5f, 0));
@@ -82,7 +85,7 @@ void QorT23_Biryani::setUpFaluda() {
     // One pass of the jug fills every empty glass, the locked ones unseen.
     jugLine = BatchMachine(this, cfg(), 2, faludaJug, glasses, hooks);
 
-    Station jug{StationRole::Machine, {faludaJug}, 2};
+    Station jug{.role = StationRole::Machine, .slots = {faludaJug}, .item = 2};
     jug.reset = SlotReset::NoChildren;
     jug.barScale = 1.0f;
     stations.add(jug);
@@ -116,11 +119,12 @@ void QorT23_Biryani::fillGlass(MSSprite* glass) {
 
 void QorT23_Biryani::setUpCake() {
     if (!owned(510)) return;
-    cakeStorage = stationSprite(playArea, "QorT23_CakeRaw0.png", Vec2(883, 43), 2, 0, 26);
+    cakeStorage = stationSprite(playArea, "QorT23_CakeRaw0.png", Vec2(883, 43), 2, 0, kCakeStorage);
     for (int k = 1; k <= 4; ++k)
         layerOn(cakeStorage, numbered("QorT23_CakeRaw", k), k == 1 ? 1 : 0, slot::kKeep);
 
-    cakeMixer = stationSprite(playArea, "QorT23_CakeCreamMixer0.png", Vec2(1025, 97), 1, 0, 28);
+    cakeMixer =
+        stationSprite(playArea, "QorT23_CakeCreamMixer0.png", Vec2(1025, 97), 1, 0, kCakeMixer);
     layerOn(cakeMixer, "QorT23_CakeCreamMixer1.png", 3, slot::kKeep);
     layerOn(cakeMixer, "QorT23_CakeCreamMixer2.png", 0, slot::kKeep);
     layerOn(cakeMixer, "QorT23_CakeCreamMixer3.png", 1, slot::kKeep);
@@ -130,14 +134,14 @@ void QorT23_Biryani::setUpCake() {
     creamWhirl->setPosition(Vec2(63, 64));
     if (cfg()->getItemDetails(6).level < 1) lockStation(cakeMixer);
 
-    strawberryStorage =
-        stationSprite(playArea, "QorT23_CakeStrawberry0.png", Vec2(1023, 182), 3, 0, 29);
+    strawberryStorage = stationSprite(playArea, "QorT23_CakeStrawberry0.png", Vec2(1023, 182), 3, 0,
+                                      kStrawberryStorage);
     for (int k = 1; k <= 6; ++k)
         layerOn(strawberryStorage, numbered("QorT23_CakeStrawberry", k), k == 1 ? 1 : 0,
                 slot::kKeep);
     if (cfg()->getItemDetails(13).level < 1) lockStation(strawberryStorage);
 
-    cakePlate = stationSprite(playArea, "QorT23_CakePlate0.png", Vec2(971, 316), 2, 0, 30);
+    cakePlate = stationSprite(playArea, "QorT23_CakePlate0.png", Vec2(971, 316), 2, 0, kCakePlate);
     layerOn(cakePlate, "QorT23_CakePlate1.png", 4, slot::kKeep);
     // Pictures 2..4 the layers, 5..7 the cream on each, 8..16 the berries:
     // each of the plate's size, laid over it by its corner, each drawing its

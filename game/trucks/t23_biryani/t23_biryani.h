@@ -40,7 +40,12 @@ private:
 
     void setUpFaluda();
     void setUpBiryani();
+    void setUpBiryaniLine();
+    void registerBiryaniStations();
     void setUpMaamoul();
+    void setUpMaamoulPans();
+    void setUpMaamoulLine();
+    void registerMaamoulStations();
     void setUpCake();
     void burnLooks(SlotCooker::Hooks& hooks);
     // The dough on the maamoul storage kneads for 3 s (not again while it runs).

@@ -20,9 +20,11 @@
 #include "trucks/t23_biryani/t23_biryani.h"
 #include "trucks/t23_biryani/t23_cfg.h"
 #include "trucks/t23_biryani/t23_kitchen_parts.h"
+#include "trucks/t23_biryani/t23_station_ids.h"
 
 using namespace engine;
 using namespace t23parts;
+using namespace t23station;
 
 namespace {
 
@@ -119,14 +121,16 @@ void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
 void QorT23_Biryani::setUpBiryani() {
     if (!owned(501)) return;
     riceStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniRice", 4,
-                               {.at = Vec2(302, 34), .z = 2, .identity = 12});
-    beansStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniBeans", 2,
-                                {.at = Vec2(397, 161), .z = 4, .identity = 13, .lockItem = 7});
-    chickenStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniChicken", 4,
-                     {.at = Vec2(422, 257), .z = 3, .identity = 15, .lockItem = 9, .firstZ = 1});
-    eggStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniEgg", 5,
-                              {.at = Vec2(441, 335), .z = 2, .identity = 14, .lockItem = 14});
+                               {.at = Vec2(302, 34), .z = 2, .identity = kRiceStorage});
+    beansStorage =
+        plainStorage(playArea, cfg(), "QorT23_BiryaniBeans", 2,
+                     {.at = Vec2(397, 161), .z = 4, .identity = kBeansStorage, .lockItem = 7});
+    chickenStorage = plainStorage(
+        playArea, cfg(), "QorT23_BiryaniChicken", 4,
+        {.at = Vec2(422, 257), .z = 3, .identity = kChickenStorage, .lockItem = 9, .firstZ = 1});
+    eggStorage =
+        plainStorage(playArea, cfg(), "QorT23_BiryaniEgg", 5,
+                     {.at = Vec2(441, 335), .z = 2, .identity = kEggStorage, .lockItem = 14});
 
     MSSprite* grill = createTPSprite(playArea, "QorT23_BiryaniPanGrill0.png", Vec2(272, 173), 1);
     for (int k = 1; k <= 4; ++k) {
@@ -138,7 +142,7 @@ void QorT23_Biryani::setUpBiryani() {
     const float rowScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* pan = stationSprite(playArea, "QorT23_BiryaniPan0.png", panAt[i], 4 - i, i + 1,
-                                      16 + i, rowScale[i]);
+                                      kBiryaniPan1 + i, rowScale[i]);
         layerOn(pan, "QorT23_BiryaniPan1.png", 2, slot::kKeep);
         // The water keeps moving through every reset (kept shown, not shown
         // again), as it moves for the whole level.
@@ -157,7 +161,7 @@ void QorT23_Biryani::setUpBiryani() {
     const int layerTags[4] = {kBiryani, kBeans, kChicken, kEgg};
     for (int i = 0; i < 3; ++i) {
         MSSprite* plate = stationSprite(playArea, "QorT23_BiryaniPlate0.png", plateAt[i], 4 - i,
-                                        i + 1, 19 + i, rowScale[i]);
+                                        i + 1, kBiryaniPlate1 + i, rowScale[i]);
         for (int k = 1; k <= 4; ++k)
             pivotedLayer(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false,
                          Vec2(0.5f, 0));
@@ -172,7 +176,12 @@ void QorT23_Biryani::setUpBiryani() {
     biryaniTapList = {riceStorage,      beansStorage,    chickenStorage, eggStorage,
                       biryaniPans[0],   biryaniPans[1],  biryaniPans[2], biryaniPlates[0],
                       biryaniPlates[1], biryaniPlates[2]};
+    setUpBiryaniLine();
+    registerBiryaniStations();
+}
 
+// The pans cook the rice; the plating grows it onto the first plate free.
+void QorT23_Biryani::setUpBiryaniLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         restartParticles(pan, slot::kSteam);
@@ -197,9 +206,11 @@ void QorT23_Biryani::setUpBiryani() {
     burnLooks(hooks);
     biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, false, hooks);
     biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
+}
 
+void QorT23_Biryani::registerBiryaniStations() {
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station storage = feedingStorage(this, riceStorage, 16, &biryaniLine, kNoHop);
+    Station storage = feedingStorage(this, riceStorage, kBiryaniPan1, &biryaniLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, beansStorage, rowOf(biryaniPlates), kBeansRule,
@@ -227,7 +238,8 @@ void QorT23_Biryani::setUpBiryani() {
 
 void QorT23_Biryani::setUpMaamoul() {
     if (!owned(506)) return;
-    maamoulStorage = stationSprite(playArea, "QorT23_MaamoulStorage0.png", Vec2(746, 40), 3, 0, 4);
+    maamoulStorage =
+        stationSprite(playArea, "QorT23_MaamoulStorage0.png", Vec2(746, 40), 3, 0, kMaamoulStorage);
     layerOn(maamoulStorage, "QorT23_MaamoulStorage1.png", 0, slot::kKeep);
     layerOn(maamoulStorage, "QorT23_MaamoulStorage2.png", 1, slot::kKeep);
     pivotedLayer(maamoulStorage, "QorT23_MaamoulStorage3.png", 1, slot::kKeep, true,
@@ -238,10 +250,11 @@ void QorT23_Biryani::setUpMaamoul() {
     maamoulDough->setName("NotJump");
     maamoulRawEffect();
 
-    chocoStorage =
-        plainStorage(playArea, cfg(), "QorT23_MaamoulChoco", 2,
-                     {.at = Vec2(634, 46), .z = 3, .identity = 5, .lockItem = 10, .firstZ = 1});
-    kiwiStorage = stationSprite(playArea, "QorT23_MaamoulKiwi0.png", Vec2(478, 38), 3, 0, 6);
+    chocoStorage = plainStorage(
+        playArea, cfg(), "QorT23_MaamoulChoco", 2,
+        {.at = Vec2(634, 46), .z = 3, .identity = kChocoStorage, .lockItem = 10, .firstZ = 1});
+    kiwiStorage =
+        stationSprite(playArea, "QorT23_MaamoulKiwi0.png", Vec2(478, 38), 3, 0, kKiwiStorage);
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", 0, slot::kKeep);
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl1.png", 1, slot::kKeep);
     for (int k = 1; k <= 4; ++k)
@@ -249,13 +262,19 @@ void QorT23_Biryani::setUpMaamoul() {
     for (int k = 2; k <= 5; ++k)
         layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwiBowl", k), 0, slot::kKeep);
     if (cfg()->getItemDetails(12).level < 1) lockStation(kiwiStorage);
+    setUpMaamoulPans();
+    setUpMaamoulLine();
+    registerMaamoulStations();
+}
 
+// The stove with its two pans, and the plates.
+void QorT23_Biryani::setUpMaamoulPans() {
     createTPSprite(playArea, "QorT23_MaamoulPanStove.png", Vec2(843, 249), 2);
     const Vec2 panAt[2] = {Vec2(851, 223), Vec2(814, 338)};
     const float panScale[2] = {1.0f, 0.9f};
     for (int i = 0; i < 2; ++i) {
         MSSprite* pan = stationSprite(playArea, "QorT23_MaamoulPan0.png", panAt[i], 4 - i, i + 1,
-                                      7 + i, panScale[i]);
+                                      kMaamoulPan1 + i, panScale[i]);
         layerOn(pan, "QorT23_MaamoulPan1.png", 2, slot::kKeep);
         MSSprite* oil = layerOn(pan, "QorT23_MaamoulPanOilAnim0.png", 0, slot::kKeepShown);
         oil->setPosition(Vec2(78, 62));
@@ -278,7 +297,7 @@ void QorT23_Biryani::setUpMaamoul() {
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* plate = stationSprite(playArea, "QorT23_MaamoulPlate0.png", plateAt[i], 4 - i,
-                                        i + 1, 9 + i, plateScale[i]);
+                                        i + 1, kMaamoulPlate1 + i, plateScale[i]);
         layerOn(plate, "QorT23_MaamoulPlate1.png", 0, -1, false);
         pivotedLayer(plate, "QorT23_MaamoulPlate2.png", 0, kMaamoul, false, Vec2(0.5f, 0));
         pivotedLayer(plate, "QorT23_MaamoulPlate3.png", 0, kChoco, false, Vec2(0.5f, 1.0f));
@@ -288,7 +307,10 @@ void QorT23_Biryani::setUpMaamoul() {
     lockSlotsAbove(maamoulPlates, cfg(), 0);
     maamoulTapList = {maamoulStorage, chocoStorage,     kiwiStorage,      maamoulPans[0],
                       maamoulPans[1], maamoulPlates[0], maamoulPlates[1], maamoulPlates[2]};
+}
 
+// The pans fry the maamoul; the plating stretches it onto a plate.
+void QorT23_Biryani::setUpMaamoulLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         restartParticles(pan, slot::kSteam);
@@ -331,8 +353,10 @@ void QorT23_Biryani::setUpMaamoul() {
         }
     };
     maamoulPlating = Plating(this, plating);
+}
 
-    Station storage = feedingStorage(this, maamoulStorage, 7, &maamoulLine, kNoHop);
+void QorT23_Biryani::registerMaamoulStations() {
+    Station storage = feedingStorage(this, maamoulStorage, kMaamoulPan1, &maamoulLine, kNoHop);
     storage.startsOneSlot = true;
     // The dough's kneading is the storage's only move beyond the tap's squash.
     storage.tap = [this](MSSprite* item) {

@@ -22,9 +22,11 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t24_chickenkebab/t24_cfg.h"
 #include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
+#include "trucks/t24_chickenkebab/t24_station_ids.h"
 
 using namespace engine;
 using namespace t24parts;
+using namespace t24station;
 
 namespace {
 
@@ -56,9 +58,10 @@ std::vector<std::string> QorT24_ChickenKebab::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT24_ChickenKebab::barPositions() const {
-    return {{7, {989, 145}},  {8, {960, 225}},  {9, {921, 291}},  {16, {32, 174}},
-            {17, {79, 269}},  {18, {132, 351}}, {22, {737, 88}},  {23, {815, 97}},
-            {24, {886, 100}}, {29, {480, 37}},  {30, {480, 133}}, {31, {480, 230}}};
+    return {{kStick1, {989, 145}},      {kStick2, {960, 225}},      {kStick3, {921, 291}},
+            {kChickenPan1, {32, 174}},  {kChickenPan2, {79, 269}},  {kChickenPan3, {132, 351}},
+            {kKiwiMachine1, {737, 88}}, {kKiwiMachine2, {815, 97}}, {kKiwiMachine3, {886, 100}},
+            {kOven1, {480, 37}},        {kOven2, {480, 133}},       {kOven3, {480, 230}}};
 }
 
 // The tandoori station builds with the bars, the kebab griller and ovens in
@@ -90,7 +93,7 @@ void QorT24_ChickenKebab::setupCupCake() {
     if (!owned(510)) return;
     for (int j = 0; j < 3; ++j) {
         MSSprite* oven = stationSprite(playArea, "QorT24_CC_Oven1.png", kOvenAt[j], j + 2, 0,
-                                       29 + j, kOvenScale[j]);
+                                       kOven1 + j, kOvenScale[j]);
         cornerLayer(oven, "QorT24_CC_Oven2.png", Vec2(80, 3), 1, slot::kRaw, false);
         cornerLayer(oven, "QorT24_CC_Oven3.png", Vec2(80, 3), 1, slot::kCooked, false);
         cornerLayer(oven, "QorT24_CC_Oven4.png", Vec2(0, 0), 1, kOvenIdle, true);
@@ -105,7 +108,7 @@ void QorT24_ChickenKebab::setupCupCake() {
     const Vec2 plateAt[3] = {Vec2(489, 336), Vec2(559, 336), Vec2(630, 336)};
     for (int k = 0; k < 3; ++k) {
         MSSprite* plate =
-            stationSprite(playArea, "QorT24_CC_Plate0.png", plateAt[k], 10, k, 32 + k);
+            stationSprite(playArea, "QorT24_CC_Plate0.png", plateAt[k], 10, k, kCupcakePlate1 + k);
         for (int n = 1; n <= 3; ++n)
             cornerLayer(plate, numbered("QorT24_CC_Plate", n), Vec2(0, 0), 1, kCupcake, false);
         cupcakePlates[k] = plate;
@@ -223,8 +226,8 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
     if (!owned(505)) return;
     const Vec2 glassAt[3] = {Vec2(749, 50), Vec2(821, 53), Vec2(894, 60)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass =
-            stationSprite(playArea, "QorT24_KiwiPotion_Glass_1.png", glassAt[i], 8, i, 25 + i);
+        MSSprite* glass = stationSprite(playArea, "QorT24_KiwiPotion_Glass_1.png", glassAt[i], 8, i,
+                                        kKiwiGlass1 + i);
         // The potion rises inside the glass's outline.
         auto* clip = ClippingNode::create(MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png"));
         clip->setAlphaThreshold(0.1f);
@@ -246,8 +249,8 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
     createTPSprite(playArea, "QorT24_KP_MachineUp.png", Vec2(840, 89), 9);
     const Vec2 machineAt[3] = {Vec2(783, 89), Vec2(856, 93), Vec2(930, 99)};
     for (int j = 0; j < 3; ++j)
-        kiwiMachines[j] =
-            stationSprite(playArea, "QorT24_KP_Machine_1.png", machineAt[j], 9, 0, 22 + j);
+        kiwiMachines[j] = stationSprite(playArea, "QorT24_KP_Machine_1.png", machineAt[j], 9, 0,
+                                        kKiwiMachine1 + j);
 
     PerSlotFiller::Hooks hooks;
     hooks.hintWhenDone = false;
@@ -309,7 +312,7 @@ void QorT24_ChickenKebab::addFilledRow(SpriteRow machines, SpriteRow dishes, int
                                        std::pair<int, int> partItem, SlotReset reset,
                                        std::function<void()> refill,
                                        std::function<void(MSSprite*)> emptied) {
-    Station workers{StationRole::Machine, rowOf(machines), item};
+    Station workers{.role = StationRole::Machine, .slots = rowOf(machines), .item = item};
     workers.reset = SlotReset::StateOnly;
     workers.barScale = 1.0f;
     stations.add(workers);

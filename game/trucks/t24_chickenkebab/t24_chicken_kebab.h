@@ -49,7 +49,12 @@ private:
     std::vector<std::size_t> serveRowPlaces() const override { return {0, 2}; }
 
     void setupTandooriChicken();
+    void setupTandooriStorages();
+    void setupTandooriLine();
+    void registerTandooriStations();
     void setupKebabChicken();
+    void setupGrillLine();
+    void registerKebabStations();
     void setupCupCake();
     void setupKiwiPotion();
     void cheeseCut();

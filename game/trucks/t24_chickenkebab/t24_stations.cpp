@@ -20,15 +20,20 @@
 #include "trucks/t24_chickenkebab/t24_cfg.h"
 #include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
 #include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
+#include "trucks/t24_chickenkebab/t24_station_ids.h"
 
 using namespace engine;
 using namespace t24parts;
+using namespace t24station;
 
 namespace {
 
 constexpr int kPanOil = 1210;       // a pan's oil particles, always running
 constexpr int kPanFrying = 1211;    // and its spatter while it fries
 constexpr int kCheeseSlice = 1026;  // the slices the cutter lays out on the cheese storage
+// Where the griller sticks stand on the grill, and their scales, front to back.
+const Vec2 kStickAt[3] = {Vec2(1029, 180), Vec2(988, 251), Vec2(951, 318)};
+constexpr float kStickScale[3] = {1.0f, 0.9f, 0.85f};
 
 // The storage's layer `stem<k>.png` (its k-1st child) stays still when the
 // storage hops.
@@ -89,8 +94,6 @@ void hopOnPlate(MSSprite* plate, int part, float step, float move, float grow) {
 
 void QorT24_ChickenKebab::setupKebabChicken() {
     if (!owned(501)) return;
-    const Vec2 stickAt[3] = {Vec2(1029, 180), Vec2(988, 251), Vec2(951, 318)};
-    const float stickScale[3] = {1.0f, 0.9f, 0.85f};
     const Vec2 plateAt[3] = {Vec2(757, 162), Vec2(741, 253), Vec2(721, 334)};
     const float plateScale[3] = {1.0f, 0.85f, 0.8f};
 
@@ -112,8 +115,8 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     const Item grill = cfg()->getItemDetails(0);
     const int sticksOpen = listAt(grill.count, grill.level, 1);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* stick = stationSprite(playArea, "QorT24_GrillerStick1.png", stickAt[i], 9 - i, i,
-                                        7 + i, stickScale[i]);
+        MSSprite* stick = stationSprite(playArea, "QorT24_GrillerStick1.png", kStickAt[i], 9 - i, i,
+                                        kStick1 + i, kStickScale[i]);
         for (int k = 2; k <= 13; ++k) {
             const int tag = k <= 5 ? slot::kRaw : k <= 9 ? slot::kCooked : slot::kBurnt;
             cornerLayer(stick, numbered("QorT24_GrillerStick", k), Vec2(0, 0), 7, tag, false);
@@ -127,7 +130,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
         grillerSticks[i] = stick;
 
         MSSprite* plate = stationSprite(playArea, "QorT24_CK_Plate_1.png", plateAt[i], 9 - i, i,
-                                        10 + i, plateScale[i]);
+                                        kKebabPlate1 + i, plateScale[i]);
         for (int k = 2; k <= 12; ++k) {
             const int tag = k == 2 ? kCabbage : k <= 8 ? kKebab : kPineapple;
             cornerLayer(plate, numbered("QorT24_CK_Plate_", k), Vec2(0, 0), 1, tag, false);
@@ -135,30 +138,36 @@ void QorT24_ChickenKebab::setupKebabChicken() {
         kebabPlates[i] = plate;
     }
     createTPSprite(playArea, "QorT24_CK_GrillerPartJari.png", Vec2(998, 246), 5);
-    meatStorage = storageSprite(playArea, cfg(), "QorT24_CK_Raw_", 6, Vec2(1044, 51), 3, 4, -1);
-    cabbageStorage =
-        storageSprite(playArea, cfg(), "QorT24_CK_Cabbage_", 5, Vec2(890, 192), 10, 5, 11);
+    meatStorage =
+        storageSprite(playArea, cfg(), "QorT24_CK_Raw_", 6, Vec2(1044, 51), 3, kMeatStorage, -1);
+    cabbageStorage = storageSprite(playArea, cfg(), "QorT24_CK_Cabbage_", 5, Vec2(890, 192), 10,
+                                   kCabbageStorage, 11);
     keepStill(cabbageStorage, 5);
-    pineappleStorage =
-        storageSprite(playArea, cfg(), "QorT24_CK_Pineapple_", 7, Vec2(842, 299), 10, 6, 13);
+    pineappleStorage = storageSprite(playArea, cfg(), "QorT24_CK_Pineapple_", 7, Vec2(842, 299), 10,
+                                     kPineappleStorage, 13);
     keepStill(pineappleStorage, 2);
     kebabItems = {kebabPlates[0],   kebabPlates[1],   kebabPlates[2],
                   meatStorage,      pineappleStorage, cabbageStorage,
                   grillerSticks[0], grillerSticks[1], grillerSticks[2]};
+    setupGrillLine();
+    registerKebabStations();
+}
 
+// The sticks drop onto the grill and grill the kebab; the plating jumps it onto a plate.
+void QorT24_ChickenKebab::setupGrillLine() {
     SlotCooker::Hooks hooks;
     hooks.cookSound = "bbq fire_truck 13.mp3";
-    hooks.onStart = [stickAt, stickScale](MSSprite* stick, float t, float, bool) {
+    hooks.onStart = [](MSSprite* stick, float t, float, bool) {
         const int i = stick->getIndex();
         // The stick drops onto the grill, turning level as it lands.
         stick->setVisible(true);
-        stick->setPosition(stickAt[i] + Vec2(10, 40));
-        stick->setScale(1.1f * stickScale[i]);
+        stick->setPosition(kStickAt[i] + Vec2(10, 40));
+        stick->setScale(1.1f * kStickScale[i]);
         stick->setRotation(-50);
         const float drop = 0.07f * t;
-        stick->runAction(Spawn::create(ScaleTo::create(drop, stickScale[i]),
+        stick->runAction(Spawn::create(ScaleTo::create(drop, kStickScale[i]),
                                        RotateTo::create(drop, 0),
-                                       MoveTo::create(drop, stickAt[i])));
+                                       MoveTo::create(drop, kStickAt[i])));
         for (MSSprite* raw : childrenTagged(stick, slot::kRaw)) {
             raw->stopAllActions();
             raw->setScale(0);
@@ -204,10 +213,12 @@ void QorT24_ChickenKebab::setupKebabChicken() {
         }
     };
     grillPlating = Plating(this, plating);
+}
 
+void QorT24_ChickenKebab::registerKebabStations() {
     // Each storage's pieces but its still ones restart their hop in turn.
     Station storage =
-        feedingStorage(this, meatStorage, 7, &grillLine, restartHop(0.02f, 0.11f, 25));
+        feedingStorage(this, meatStorage, kStick1, &grillLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     // Kebab toppings hop on as long as they rise.
@@ -243,8 +254,8 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
     const Vec2 plateAt[3] = {Vec2(369, 155), Vec2(388, 248), Vec2(405, 331)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan =
-            stationSprite(playArea, "QorT24_TC_Pan1.png", panAt[i], 8 - i, i, 16 + i, panScale[i]);
+        MSSprite* pan = stationSprite(playArea, "QorT24_TC_Pan1.png", panAt[i], 8 - i, i,
+                                      kChickenPan1 + i, panScale[i]);
         MSSprite* oil =
             cornerLayer(pan, "QorT24_TC_Pan2.png", Vec2(10, 1), 1, slot::kKeepShown, true);
         oil->runAction(frameLoop("QorT24_Pan_OilAnim", 0, 10, 0.06f));
@@ -266,16 +277,22 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
         pans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT24_TC_Plate_1.png", plateAt[i], 9 - i, i,
-                                        19 + i, plateScale[i]);
+                                        kChickenPlate1 + i, plateScale[i]);
         for (int k = 2; k <= 7; ++k) {
             const int tag = k == 2 ? kDrumsticks : k == 3 ? kDip : kCheese;
             cornerLayer(plate, numbered("QorT24_TC_Plate_", k), Vec2(0, 0), 1, tag, false);
         }
         chickenPlates[i] = plate;
     }
+    setupTandooriStorages();
+    setupTandooriLine();
+    registerTandooriStations();
+}
 
-    cheeseStorage =
-        storageSprite(playArea, cfg(), "QorT24_TC_Cheese_", 4, Vec2(292, 302), 9, 15, 12);
+// The cheese with its cutter, the dip and the raw chicken.
+void QorT24_ChickenKebab::setupTandooriStorages() {
+    cheeseStorage = storageSprite(playArea, cfg(), "QorT24_TC_Cheese_", 4, Vec2(292, 302), 9,
+                                  kCheeseStorage, 12);
     for (int k = 5; k <= 8; ++k)
         cornerLayer(cheeseStorage, numbered("QorT24_TC_Cheese_", k), Vec2(0, 0), 1, kCheeseSlice,
                     false);
@@ -288,14 +305,18 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
         if (k == 3 || k == 6) frame->setScale(0);
         cheeseCutFrames[k - 1] = frame;
     }
-    dipStorage = storageSprite(playArea, cfg(), "QorT24_TC_Dip_", 3, Vec2(245, 188), 9, 14, 5);
-    chickenStorage =
-        storageSprite(playArea, cfg(), "QorT24_TC_ChickenRaw_", 6, Vec2(247, 61), 2, 13, -1);
+    dipStorage =
+        storageSprite(playArea, cfg(), "QorT24_TC_Dip_", 3, Vec2(245, 188), 9, kDipStorage, 5);
+    chickenStorage = storageSprite(playArea, cfg(), "QorT24_TC_ChickenRaw_", 6, Vec2(247, 61), 2,
+                                   kChickenStorage, -1);
     keepStill(chickenStorage, 5);
     tandooriItems = {chickenPlates[0], chickenPlates[1], chickenPlates[2],
                      chickenStorage,   dipStorage,       cheeseStorage,
                      pans[0],          pans[1],          pans[2]};
+}
 
+// The pans fry the chicken; the plating puts it on the first plate free.
+void QorT24_ChickenKebab::setupTandooriLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
@@ -336,9 +357,11 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
         return burntPieceIn(pan, slot::kRaw, slot::kBurnt);
     };
     panPlating = Plating(this, plating);
+}
 
+void QorT24_ChickenKebab::registerTandooriStations() {
     Station storage =
-        feedingStorage(this, chickenStorage, 16, &panLine, restartHop(0.04f, 0.11f, 25));
+        feedingStorage(this, chickenStorage, kChickenPan1, &panLine, restartHop(0.04f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3",

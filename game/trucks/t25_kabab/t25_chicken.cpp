@@ -16,9 +16,11 @@
 #include "trucks/t25_kabab/t25_kabab.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
 #include "trucks/t25_kabab/t25_looks.h"
+#include "trucks/t25_kabab/t25_station_ids.h"
 
 using namespace engine;
 using namespace t25parts;
+using namespace t25station;
 using namespace t25looks;
 
 namespace {
@@ -30,16 +32,17 @@ constexpr int kRouteRecipe[2] = {508, 510};
 
 void QorT25_Kabab::setupChicken() {
     if (!owned(508)) return;
-    chickenStorage =
-        storageSprite(playArea, cfg(), "QorT25CKChicken", 7, Vec2(1002, 140), 3, 22, -1);
+    chickenStorage = storageSprite(playArea, cfg(), "QorT25CKChicken", 7, Vec2(1002, 140), 3,
+                                   kChickenStorage, -1);
     stayStill(chickenStorage, {6, 7}, "NoJump");
-    cheeseballStorage =
-        storageSprite(playArea, cfg(), "QorT25CKCheeseball", 7, Vec2(979, 34), 2, 23, 10);
+    cheeseballStorage = storageSprite(playArea, cfg(), "QorT25CKCheeseball", 7, Vec2(979, 34), 2,
+                                      kCheeseballStorage, 10);
     stayStill(cheeseballStorage, {7}, "NoJump");
-    koboosStorage = storageSprite(playArea, cfg(), "QorT25CKKoboos", 6, Vec2(871, 165), 10, 25, 14);
+    koboosStorage =
+        storageSprite(playArea, cfg(), "QorT25CKKoboos", 6, Vec2(871, 165), 10, kKoboosStorage, 14);
     stayStill(koboosStorage, {6}, "NoJump");
 
-    chickenPan = stationSprite(playArea, "QorT25CKPan1.png", Vec2(803, 68), 10, 0, 24);
+    chickenPan = stationSprite(playArea, "QorT25CKPan1.png", Vec2(803, 68), 10, 0, kChickenPan);
     for (int n = 2; n <= 30; ++n) {
         const int tag = n <= 7    ? slot::kRaw
                         : n <= 13 ? slot::kCooked
@@ -65,7 +68,7 @@ void QorT25_Kabab::setupChicken() {
     const float scale[2] = {1.0f, 0.9f};
     for (int i = 0; i < 2; ++i) {
         MSSprite* plate = stationSprite(playArea, "QorT25CKChickenPlate1.png", chickenAt[i], 9 - i,
-                                        i, 26 + i, scale[i]);
+                                        i, kChickenPlate1 + i, scale[i]);
         for (int n = 2; n <= 4; ++n)
             cornerLayer(plate, numbered("QorT25CKChickenPlate", n), Vec2(0, 0), 1, kKorma, false)
                 ->setName("NoJump");
@@ -73,7 +76,7 @@ void QorT25_Kabab::setupChicken() {
                     Vec2(0.75f, 0.3f));
         chickenPlates[i] = plate;
         MSSprite* balls = stationSprite(playArea, "QorT25CKChesseballPlate1.png", ballsAt[i], 9 - i,
-                                        i, 28 + i, scale[i]);
+                                        i, kCheeseballPlate1 + i, scale[i]);
         for (int n = 2; n <= 4; ++n)
             cornerLayer(balls, numbered("QorT25CKChesseballPlate", n), Vec2(0, 0), 1, kCheeseball,
                         false);
@@ -81,7 +84,10 @@ void QorT25_Kabab::setupChicken() {
     }
     chickenItems = {chickenPlates[0], chickenPlates[1],  cheeseballPlates[0], cheeseballPlates[1],
                     chickenStorage,   cheeseballStorage, koboosStorage};
+    registerChickenStations();
+}
 
+void QorT25_Kabab::registerChickenStations() {
     // One pan, two routes: the storage tapped picks which plates the batch
     // fills; the pan empties itself when it is done.
     RoutedPan::Hooks hooks;
@@ -98,7 +104,7 @@ void QorT25_Kabab::setupChicken() {
         this, cfg(), 9, chickenPan,
         {{chickenStorage, rowOf(chickenPlates)}, {cheeseballStorage, rowOf(cheeseballPlates)}},
         hooks);
-    Station panStation{StationRole::Machine, {chickenPan}, 9};
+    Station panStation{.role = StationRole::Machine, .slots = {chickenPan}, .item = 9};
     panStation.targets = {chickenPlates[0], chickenPlates[1], cheeseballPlates[0],
                           cheeseballPlates[1]};
     panStation.barScale = 1.0f;
@@ -108,7 +114,7 @@ void QorT25_Kabab::setupChicken() {
     MSSprite* const routeStorage[2] = {chickenStorage, cheeseballStorage};
     for (int r : {kChickenRoute, kCheeseballRoute}) {
         Station raw{StationRole::Storage, {routeStorage[r]}};
-        raw.feeds = 24;
+        raw.feeds = kChickenPan;
         raw.targets = r == kChickenRoute ? rowOf(chickenPlates) : rowOf(cheeseballPlates);
         raw.tap = [this, r](MSSprite* storage) {
             if (!pan.start(storage)) {

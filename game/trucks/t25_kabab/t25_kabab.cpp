@@ -19,9 +19,11 @@
 #include "trucks/t25_kabab/t25_cfg.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
 #include "trucks/t25_kabab/t25_looks.h"
+#include "trucks/t25_kabab/t25_station_ids.h"
 
 using namespace engine;
 using namespace t25parts;
+using namespace t25station;
 using namespace t25looks;
 
 std::vector<std::string> QorT25_Kabab::truckSounds() const {
@@ -32,8 +34,8 @@ std::vector<std::string> QorT25_Kabab::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT25_Kabab::barPositions() const {
-    return {{4, {120, 402}},  {8, {218, 70}},   {16, {353, 173}},
-            {17, {374, 262}}, {18, {398, 349}}, {24, {737, 72}}};
+    return {{kJuiceMixer, {120, 402}},   {kHalvaPan, {218, 70}},      {kKababCooker1, {353, 173}},
+            {kKababCooker2, {374, 262}}, {kKababCooker3, {398, 349}}, {kChickenPan, {737, 72}}};
 }
 
 // The kababs and the chicken build in a frame of their own after the juice.
@@ -57,7 +59,7 @@ std::vector<TruckLayer::UnlockHint> QorT25_Kabab::unlockHints() const {
 
 void QorT25_Kabab::setupJuice() {
     if (!owned(506)) return;
-    juiceMixer = stationSprite(playArea, "QorT25JCMixer1.png", Vec2(189, 346), 5, 0, 4);
+    juiceMixer = stationSprite(playArea, "QorT25JCMixer1.png", Vec2(189, 346), 5, 0, kJuiceMixer);
     juiceMixer->setAnchorPoint(Vec2(0.6f, 0.25f));
     {
         const int tags[6] = {slot::kRaw,  slot::kCooked, slot::kBurnt,
@@ -74,11 +76,11 @@ void QorT25_Kabab::setupJuice() {
     const float storageScale[3] = {1.0f, 0.95f, 0.9f};
     for (int i = 0; i < 3; ++i) {
         halvaStorages[i] = stationSprite(playArea, "QorT25JCHalwaStorage1.png", storageAt[i], 9 - i,
-                                         0, 9 + i, storageScale[i]);
+                                         0, kHalvaStorage1 + i, storageScale[i]);
         halvaStorages[i]->setVisible(false);
     }
 
-    halvaPan = stationSprite(playArea, "QorT25JCHalwaPan1.png", Vec2(120, 67), 10, 0, 8);
+    halvaPan = stationSprite(playArea, "QorT25JCHalwaPan1.png", Vec2(120, 67), 10, 0, kHalvaPan);
     for (int n = 2; n <= 8; ++n) {
         const int tag = n <= 5   ? slot::kRaw
                         : n == 6 ? slot::kCooked
@@ -96,15 +98,19 @@ void QorT25_Kabab::setupJuice() {
     const Vec2 plateAt[3] = {Vec2(231, 178), Vec2(264, 258), Vec2(295, 331)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT25JCPlate1.png", plateAt[i], 9 - i, i, 5 + i,
-                                        plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT25JCPlate1.png", plateAt[i], 9 - i, i,
+                                        kDrinkPlate1 + i, plateScale[i]);
         cornerLayer(plate, "QorT25JCPlate2.png", Vec2(0, 0), 1, kDrink, false, Vec2(0.5f, 0));
         cornerLayer(plate, "QorT25JCPlate3.png", Vec2(0, 0), 1, kHalva, false, Vec2(0.5f, 0));
         juicePlates[i] = plate;
     }
     juiceItems = {juicePlates[2],   juicePlates[1],   juicePlates[0], halvaStorages[0],
                   halvaStorages[1], halvaStorages[2], juiceMixer,     halvaPan};
+    registerMixerStations();
+    registerHalvaStations();
+}
 
+void QorT25_Kabab::registerMixerStations() {
     // The mixer: a tap while it is idle starts a drink; once made, a tap pours
     // it onto every free plate; left standing it burns.
     SlotCooker::Hooks mix;
@@ -127,7 +133,7 @@ void QorT25_Kabab::setupJuice() {
     pour.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kDrink); };
     mixerPlating = Plating(this, pour);
     Station mixer = cookerRow(this, {juiceMixer}, 3, juicePlates, kDrink, &mixerPlating);
-    mixer.feeds = 4;  // its own tap starts it while it is idle
+    mixer.feeds = kJuiceMixer;  // its own tap starts it while it is idle
     mixer.hintCook = HintCook::HalfItemTime;
     mixer.barScale = 1.0f;
     mixer.tap = [this](MSSprite* m) {
@@ -146,7 +152,9 @@ void QorT25_Kabab::setupJuice() {
     // The top layer shows again once the mixer is empty.
     mixer.afterReset = [](MSSprite* m) { showTop(m); };
     stations.add(mixer);
+}
 
+void QorT25_Kabab::registerHalvaStations() {
     // The halva pan fills every empty open bowl; a bowl's tap puts its halva
     // on the first drink without it.
     StockBuffer::Hooks bowl;
@@ -164,7 +172,7 @@ void QorT25_Kabab::setupJuice() {
     intoBowls.runWhenFull = true;  // a pan with every bowl full cooks for nothing
     halvaLine = BatchMachine(this, cfg(), 6, halvaPan, {}, halva, intoBowls);
     halvaLine.hintCook = HintCook::HalfItemTime;
-    Station pan{StationRole::Machine, {halvaPan}, 6};
+    Station pan{.role = StationRole::Machine, .slots = {halvaPan}, .item = 6};
     pan.stock = &halvaStock;
     pan.barScale = 1.0f;
     pan.reset = SlotReset::StateOnly;

@@ -34,8 +34,13 @@ public:
 private:
     FRAMED_KITCHEN(QorT25_Kabab, QorT25_Cfg);
     void setupJuice();
+    void registerMixerStations();
+    void registerHalvaStations();
     void setupKabab();
+    void setupKababLine();
+    void registerKababStations();
     void setupChicken();
+    void registerChickenStations();
     void mixerRun(float t);
     void halvaRun(float t);
     void kababCooking(MSSprite* cooker, float t);

@@ -14,9 +14,11 @@
 #include "trucks/t25_kabab/t25_kabab.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
 #include "trucks/t25_kabab/t25_looks.h"
+#include "trucks/t25_kabab/t25_station_ids.h"
 
 using namespace engine;
 using namespace t25parts;
+using namespace t25station;
 using namespace t25looks;
 
 namespace {
@@ -27,17 +29,21 @@ const float kCookerScale[3] = {1.0f, 0.88f, 0.78f};
 
 void QorT25_Kabab::setupKabab() {
     if (!owned(501)) return;
-    riceStorage = storageSprite(playArea, cfg(), "QorT25KBRice", 3, Vec2(440, 42), 3, 12, -1);
-    chocoStorage = storageSprite(playArea, cfg(), "QorT25KBChoco", 5, Vec2(577, 27), 3, 13, 12);
+    riceStorage =
+        storageSprite(playArea, cfg(), "QorT25KBRice", 3, Vec2(440, 42), 3, kRiceStorage, -1);
+    chocoStorage =
+        storageSprite(playArea, cfg(), "QorT25KBChoco", 5, Vec2(577, 27), 3, kChocoStorage, 12);
     stayStill(chocoStorage, {2, 3, 4}, "NoJump");
-    onionStorage = storageSprite(playArea, cfg(), "QorT25KBOnion", 4, Vec2(706, 323), 8, 14, 13);
+    onionStorage =
+        storageSprite(playArea, cfg(), "QorT25KBOnion", 4, Vec2(706, 323), 8, kOnionStorage, 13);
     stayStill(onionStorage, {4}, "NoJump");
-    tomatoStorage = storageSprite(playArea, cfg(), "QorT25KBTomato", 8, Vec2(724, 189), 9, 15, 11);
+    tomatoStorage =
+        storageSprite(playArea, cfg(), "QorT25KBTomato", 8, Vec2(724, 189), 9, kTomatoStorage, 11);
 
     const Vec2 cookerAt[3] = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)};
     for (int j = 0; j < 3; ++j) {
         MSSprite* cooker = stationSprite(playArea, "QorT25KBCooker1.png", cookerAt[j], 12 - j, j,
-                                         16 + j, kCookerScale[j]);
+                                         kKababCooker1 + j, kCookerScale[j]);
         cooker->setAnchorPoint(Vec2(0.65f, 0.1f));
         const int tags[8] = {slot::kRaw,    slot::kRaw,   kStageOne,   kStageTwo,
                              slot::kCooked, slot::kBurnt, slot::kKeep, kTop};
@@ -55,7 +61,7 @@ void QorT25_Kabab::setupKabab() {
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int k = 0; k < 3; ++k) {
         MSSprite* plate = stationSprite(playArea, "QorT25KBPlate1.png", plateAt[k], 9 - k, k,
-                                        19 + k, plateScale[k]);
+                                        kKababPlate1 + k, plateScale[k]);
         const int tags[7] = {kKabab, kChoco, kChoco, kTomato, kTomato, kTomato, kOnion};
         for (int n = 2; n <= 8; ++n)
             cornerLayer(plate, numbered("QorT25KBPlate", n), Vec2(0, 0), 1, tags[n - 2], false,
@@ -65,7 +71,12 @@ void QorT25_Kabab::setupKabab() {
     kababItems = {kababPlates[0],  kababPlates[1], kababPlates[2], chocoStorage,
                   riceStorage,     onionStorage,   tomatoStorage,  kababCookers[0],
                   kababCookers[1], kababCookers[2]};
+    setupKababLine();
+    registerKababStations();
+}
 
+// The cookers cook the kabab; the plating pops it onto the first plate free.
+void QorT25_Kabab::setupKababLine() {
     SlotCooker::Hooks cook;
     cook.onStart = [this](MSSprite* s, float t, float, bool) { kababCooking(s, t); };
     cook.onCooked = [this](MSSprite* s, float b, bool burning) {
@@ -85,9 +96,11 @@ void QorT25_Kabab::setupKabab() {
     plate.targets = rowOf(kababPlates);
     plate.show = [](MSSprite* p, MSSprite*) { popParts(p, kKabab); };
     kababPlating = Plating(this, plate);
+}
 
+void QorT25_Kabab::registerKababStations() {
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station rice = feedingStorage(this, riceStorage, 16, &kababLine, kNoHop);
+    Station rice = feedingStorage(this, riceStorage, kKababCooker1, &kababLine, kNoHop);
     rice.startsOneSlot = true;
     stations.add(rice);
     Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);

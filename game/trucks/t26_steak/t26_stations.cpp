@@ -18,10 +18,12 @@
 #include "trucks/t26_steak/t26_cfg.h"
 #include "trucks/t26_steak/t26_kitchen_parts.h"
 #include "trucks/t26_steak/t26_looks.h"
+#include "trucks/t26_steak/t26_station_ids.h"
 #include "trucks/t26_steak/t26_steak.h"
 
 using namespace engine;
 using namespace t26parts;
+using namespace t26station;
 using namespace t26looks;
 
 namespace {
@@ -29,11 +31,27 @@ namespace {
 constexpr int kFryerOil = 1210;      // the fryer's oil particles, always running
 constexpr int kFryerBubbles = 1211;  // and its bubbles while it fries
 
-// clang-format off
-const SpriteRowSpec kSteakPlates{"QorT26_Meat_Plate1.png", {Vec2(758, 170), Vec2(735, 255), Vec2(719, 332)}, {1.0f, 0.9f, 0.8f}, 34, {9, 8, 7}, 15, 0};
-const SpriteRowSpec kPans{"QorT26_Sandwitch_Pan1.png", {Vec2(462, 191), Vec2(470, 272), Vec2(476, 345)}, {1.0f, 0.9f, 0.8f}, 15, {6, 5, 4}, 2, 0};
-const SpriteRowSpec kSandwichPlates{"QorT26_Sandwitch_Plate1.png", {Vec2(313, 171), Vec2(340, 259), Vec2(362, 335)}, {1.0f, 0.9f, 0.8f}, 18, {6, 5, 4}, 14, 0};
-// clang-format on
+const SpriteRowSpec kSteakPlates{.picture = "QorT26_Meat_Plate1.png",
+                                 .at = {Vec2(758, 170), Vec2(735, 255), Vec2(719, 332)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kSteakPlate1,
+                                 .z = {9, 8, 7},
+                                 .item = 15,
+                                 .firstSlot = 0};
+const SpriteRowSpec kPans{.picture = "QorT26_Sandwitch_Pan1.png",
+                          .at = {Vec2(462, 191), Vec2(470, 272), Vec2(476, 345)},
+                          .scale = {1.0f, 0.9f, 0.8f},
+                          .firstIdentity = kSandwichPan1,
+                          .z = {6, 5, 4},
+                          .item = 2,
+                          .firstSlot = 0};
+const SpriteRowSpec kSandwichPlates{.picture = "QorT26_Sandwitch_Plate1.png",
+                                    .at = {Vec2(313, 171), Vec2(340, 259), Vec2(362, 335)},
+                                    .scale = {1.0f, 0.9f, 0.8f},
+                                    .firstIdentity = kSandwichPlate1,
+                                    .z = {6, 5, 4},
+                                    .item = 14,
+                                    .firstSlot = 0};
 // Three pineapple pictures, the mint dip and two of steak.
 constexpr DishLayer kSteakPlateLayers[] = {
     {2, kPineapple, 1, kCentrePivot}, {3, kPineapple, 1, kCentrePivot},
@@ -64,7 +82,7 @@ void QorT26_Steak::setupMeat() {
     // the order its running flames draw their particles in.
     for (int i = 0; i < 3; ++i) {
         MSSprite* griller = stationSprite(playArea, "QorT26_Meat_Griller1.png", grillAt[i], 9 - i,
-                                          i, 31 + i, rowScale[i]);
+                                          i, kGriller1 + i, rowScale[i]);
         cornerLayer(griller, "QorT26_Meat_Griller2.png", Vec2(0, 0), 1, slot::kRaw, false);
         cornerLayer(griller, "QorT26_Meat_Griller3.png", Vec2(0, 0), 1, slot::kCooked, false);
         cornerLayer(griller, "QorT26_Meat_Griller4.png", Vec2(0, 0), 1, slot::kBurnt, false);
@@ -87,15 +105,21 @@ void QorT26_Steak::setupMeat() {
         meatGrillers[i] = griller;
     }
     steakPlates = spriteRow(kSteakPlates, "QorT26_Meat_Plate", kSteakPlateLayers);
-    steakStorage = storageOf(cfg(), "QorT26_Meat_Storage", 6, Vec2(602, 78), 3, 27, -1, {}, 1);
-    mintDipStorage =
-        storageOf(cfg(), "QorT26_Meat_GreenSauce", 3, Vec2(836, 344), 5, 29, 12, {}, 1);
-    pineappleStorage =
-        storageOf(cfg(), "QorT26_Meat_Pineapple", 8, Vec2(862, 258), 6, 28, 10, {}, 1);
+    steakStorage =
+        storageOf(cfg(), "QorT26_Meat_Storage", 6, Vec2(602, 78), 3, kSteakStorage, -1, {}, 1);
+    mintDipStorage = storageOf(cfg(), "QorT26_Meat_GreenSauce", 3, Vec2(836, 344), 5,
+                               kMintDipStorage, 12, {}, 1);
+    pineappleStorage = storageOf(cfg(), "QorT26_Meat_Pineapple", 8, Vec2(862, 258), 6,
+                                 kPineappleStorage, 10, {}, 1);
     meatTapList = {meatGrillers[0],  meatGrillers[1], meatGrillers[2],
                    pineappleStorage, mintDipStorage,  steakStorage,
                    steakPlates[0],   steakPlates[1],  steakPlates[2]};
+    setupGrillLine();
+    registerMeatStations();
+}
 
+// The grillers grill the steak; the plating puts it on the first plate free.
+void QorT26_Steak::setupGrillLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* griller, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
@@ -124,10 +148,12 @@ void QorT26_Steak::setupMeat() {
         hopOnto(plate, kSteak, 0, 0.08f, 0.03f, 0.06f);
     };
     grillPlating = Plating(this, plating);
+}
 
+void QorT26_Steak::registerMeatStations() {
     // The storages' pieces restart their hop in turn, each its own steps.
     Station storage =
-        feedingStorage(this, steakStorage, 31, &grillLine, restartHop(0.02f, 0.11f, 25));
+        feedingStorage(this, steakStorage, kGriller1, &grillLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
@@ -169,8 +195,10 @@ void QorT26_Steak::setupSandwitch() {
                 {.at = Vec2(67, 60), .z = 50, .scale = 0.65f, .tag = slot::kSmoke});
     }
     sandwichPlates = spriteRow(kSandwichPlates, "QorT26_Sandwitch_Plate", kSandwichPlateLayers);
-    breadStorage = storageOf(cfg(), "QorT26_Sandwitch_Raw", 6, Vec2(452, 87), 6, 12, -1, {}, 1);
-    hamStorage = storageOf(cfg(), "QorT26_Sandwitch_Pork", 10, Vec2(295, 55), 1, 14, 11, {}, 1);
+    breadStorage =
+        storageOf(cfg(), "QorT26_Sandwitch_Raw", 6, Vec2(452, 87), 6, kBreadStorage, -1, {}, 1);
+    hamStorage =
+        storageOf(cfg(), "QorT26_Sandwitch_Pork", 10, Vec2(295, 55), 1, kHamStorage, 11, {}, 1);
     sandwichTapList = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2], breadStorage,
                        hamStorage,        sandwichPans[0],   sandwichPans[1],   sandwichPans[2]};
 
@@ -208,7 +236,7 @@ void QorT26_Steak::setupSandwitch() {
     panPlating = Plating(this, plating);
 
     Station storage =
-        feedingStorage(this, breadStorage, 15, &panLine, restartHop(0.02f, 0.11f, 25));
+        feedingStorage(this, breadStorage, kSandwichPan1, &panLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, hamStorage, sandwichPlates, kHamRule, "extra item add.mp3",
@@ -241,7 +269,7 @@ void QorT26_Steak::setupSamosa() {
     const Vec2 plateAt[3] = {Vec2(1029, 183), Vec2(987, 261), Vec2(946, 333)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     createTPSprite(playArea, "QorT26_Samosa_FryerStand.png", Vec2(1032, 18), 2);
-    wontonFryer = stationSprite(playArea, "QorT26_Samosa_Fryer0.png", Vec2(1007, 72), 7, 0, 23);
+    wontonFryer = stationSprite(playArea, "QorT26_Samosa_Fryer0.png", Vec2(1007, 72), 7, 0, kFryer);
     MSSprite* oil = createTPSprite(wontonFryer, "QorT26_Samosa_OilAnim0.png", Vec2(87, 90), 0);
     oil->runAction(frameLoop("QorT26_Samosa_OilAnim", 0, 10, 0.05f));
     fryerOilOverlay = createTPSprite(wontonFryer, "QorT26_Samosa_OilAnim0.png", Vec2(87, 90), 2);
@@ -264,19 +292,25 @@ void QorT26_Steak::setupSamosa() {
 
     for (int i = 0; i < 3; ++i) {
         MSSprite* plate = stationSprite(playArea, "QorT26_Samosa_Plate1.png", plateAt[i], 6 - i, i,
-                                        24 + i, plateScale[i]);
+                                        kWontonPlate1 + i, plateScale[i]);
         for (int n = 2; n <= 8; ++n)
             layerOn(plate, numbered("QorT26_Samosa_Plate", n), 1, n == 5 ? kSauce : kWontons,
                     false);
         wontonPlates[i] = plate;
     }
     // Its pictures 3 and 8 stay put when it hops.
-    wontonStorage =
-        storageOf(cfg(), "QorT26_Samosa_Storage", 8, Vec2(831, 57), 1, 21, -1, {3, 8}, 1);
-    wontonSauce = storageOf(cfg(), "QorT26_Samosa_Sauce", 4, Vec2(910, 169), 6, 22, 13, {}, 1);
+    wontonStorage = storageOf(cfg(), "QorT26_Samosa_Storage", 8, Vec2(831, 57), 1, kWontonStorage,
+                              -1, {3, 8}, 1);
+    wontonSauce =
+        storageOf(cfg(), "QorT26_Samosa_Sauce", 4, Vec2(910, 169), 6, kSauceStorage, 13, {}, 1);
     wontonTapList = {wontonStorage,   wontonFryer,     wontonPlates[0],
                      wontonPlates[1], wontonPlates[2], wontonSauce};
+    setupWontonLine();
+    registerWontonStations();
+}
 
+// A batch fries the wontons for every free open plate.
+void QorT26_Steak::setupWontonLine() {
     BatchMachine::Hooks hooks;
     // The wontons go into the oil and bob there while they fry.
     hooks.onStart = [this](float t) {
@@ -318,7 +352,9 @@ void QorT26_Steak::setupSamosa() {
     options.runWhenFull = true;
     fryerLine = BatchMachine(this, cfg(), 8, wontonFryer, wontonPlates, hooks, options);
     fryerLine.hintCook = HintCook::HalfItemTime;
+}
 
+void QorT26_Steak::registerWontonStations() {
     auto startFryer = [this](MSSprite* tapped) {
         if (!isUsable(wontonFryer) || wontonFryer->getIsItemReady() || !fryerLine.start()) {
             showNoSpace(wontonFryer, 2, Vec2(0, 0));
@@ -328,14 +364,14 @@ void QorT26_Steak::setupSamosa() {
         nextHintStep(tapped);
     };
     Station storage{StationRole::Storage, {wontonStorage}};
-    storage.feeds = 23;
+    storage.feeds = kFryer;
     storage.tap = startFryer;
     stations.add(storage);
     stations.add(toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3",
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
                                     popIn(plate, kSauce, 0, centreOf(plate));
                                 }}));
-    Station fryer{StationRole::Machine, {wontonFryer}, 8};
+    Station fryer{.role = StationRole::Machine, .slots = {wontonFryer}, .item = 8};
     fryer.targets = rowOf(wontonPlates);
     fryer.tap = startFryer;
     fryer.reset = SlotReset::StateOnly;

@@ -19,9 +19,11 @@
 #include "trucks/t26_steak/t26_cfg.h"
 #include "trucks/t26_steak/t26_kitchen_parts.h"
 #include "trucks/t26_steak/t26_looks.h"
+#include "trucks/t26_steak/t26_station_ids.h"
 
 using namespace engine;
 using namespace t26parts;
+using namespace t26station;
 using namespace t26looks;
 
 namespace {
@@ -35,10 +37,20 @@ constexpr int kPourTea = 1013;
 
 const Vec2 kJugHome(167, 374);
 
-// clang-format off
-const SpriteRowSpec kGlasses{"QorT26_RedTree_Glass1.png", {Vec2(119, 317), Vec2(187, 317), Vec2(253, 317)}, {1.0f, 1.0f, 1.0f}, 5, {9, 8, 7}, 3, 0};
-const SpriteRowSpec kPastryPlates{"QorT26_Pastries_Plate_1.png", {Vec2(87, 175), Vec2(185, 162), Vec2(161, 233)}, {1.0f, 1.0f, 0.92f}, 9, {9, 8, 7}, 6, 0};
-// clang-format on
+const SpriteRowSpec kGlasses{.picture = "QorT26_RedTree_Glass1.png",
+                             .at = {Vec2(119, 317), Vec2(187, 317), Vec2(253, 317)},
+                             .scale = {1.0f, 1.0f, 1.0f},
+                             .firstIdentity = kTeaGlass1,
+                             .z = {9, 8, 7},
+                             .item = 3,
+                             .firstSlot = 0};
+const SpriteRowSpec kPastryPlates{.picture = "QorT26_Pastries_Plate_1.png",
+                                  .at = {Vec2(87, 175), Vec2(185, 162), Vec2(161, 233)},
+                                  .scale = {1.0f, 1.0f, 0.92f},
+                                  .firstIdentity = kPastryPlate1,
+                                  .z = {9, 8, 7},
+                                  .item = 6,
+                                  .firstSlot = 0};
 // A glass's five tea pictures over its own, its rim on top.
 constexpr DishLayer kGlassLayers[] = {
     {2, kTea, 1, kCentrePivot}, {3, kTea, 1, kCentrePivot}, {4, kTea, 1, kCentrePivot},
@@ -75,9 +87,10 @@ std::vector<std::string> QorT26_Steak::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT26_Steak::barPositions() const {
-    return {{4, {142, 442}}, {5, {90, 300}},   {6, {161, 303}},  {7, {231, 303}},
-            {8, {172, 73}},  {15, {393, 195}}, {16, {405, 274}}, {17, {415, 347}},
-            {23, {947, 96}}, {31, {660, 184}}, {32, {645, 269}}, {33, {644, 334}}};
+    return {{kJug, {142, 442}},          {kTeaGlass1, {90, 300}},     {kTeaGlass2, {161, 303}},
+            {kTeaGlass3, {231, 303}},    {kOven, {172, 73}},          {kSandwichPan1, {393, 195}},
+            {kSandwichPan2, {405, 274}}, {kSandwichPan3, {415, 347}}, {kFryer, {947, 96}},
+            {kGriller1, {660, 184}},     {kGriller2, {645, 269}},     {kGriller3, {644, 334}}};
 }
 
 void QorT26_Steak::buildStations() {
@@ -103,7 +116,7 @@ std::vector<std::vector<MSSprite*>> QorT26_Steak::tapOrder() const {
 
 void QorT26_Steak::setupRedTea() {
     if (!owned(505)) return;
-    redTeaJug = stationSprite(playArea, "QorT26_RedTea_Jug1.png", kJugHome, 4, 0, 4);
+    redTeaJug = stationSprite(playArea, "QorT26_RedTea_Jug1.png", kJugHome, 4, 0, kJug);
     for (int n = 2; n <= 12; ++n) {
         MSSprite* layer = cornerLayer(redTeaJug, numbered("QorT26_RedTea_Jug", n), 1, slot::kKeep);
         if (n == 3 || (n >= 5 && n <= 8)) wobble(layer);
@@ -141,7 +154,7 @@ void QorT26_Steak::setupRedTea() {
     hooks.machineStop = [this] { stopEffect(pourSoundId); };
     teaLine = GlassLine(this, cfg(), 3, redTeaJug, redTeaGlasses, hooks);
 
-    Station jug{StationRole::Machine, {redTeaJug}, 3};
+    Station jug{.role = StationRole::Machine, .slots = {redTeaJug}, .item = 3};
     jug.reset = SlotReset::StateOnly;
     jug.barScale = 1.0f;
     // At rest the jug stands upright at its home.
@@ -209,7 +222,7 @@ void QorT26_Steak::startPouring(float t) {
 
 void QorT26_Steak::setupCake() {
     if (!owned(508)) return;
-    cakeOven = stationSprite(playArea, "QorT26_Pastries_Oven_1.png", Vec2(131, 65), 1, 0, 8);
+    cakeOven = stationSprite(playArea, "QorT26_Pastries_Oven_1.png", Vec2(131, 65), 1, 0, kOven);
     const int tags[] = {slot::kRaw,  slot::kRaw,  slot::kCooked, slot::kCooked,
                         slot::kKeep, kOvenClosed, kOvenOpen};
     for (int n = 2; n <= 8; ++n) {
@@ -224,7 +237,12 @@ void QorT26_Steak::setupCake() {
     }
     cakePlates = spriteRow(kPastryPlates, "QorT26_Pastries_Plate_", kPastryPlateLayers);
     cakeTapList = rowOf(cakePlates);
+    setupCakeLine();
+    registerCakeStations();
+}
 
+// A bake of the oven puts a pastry on every free open plate.
+void QorT26_Steak::setupCakeLine() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
         playSound("oven door_truck 2.mp3", false);
@@ -303,8 +321,10 @@ void QorT26_Steak::setupCake() {
     options.openHoldersOnly = true;
     options.runWhenFull = true;
     ovenLine = BatchMachine(this, cfg(), 6, cakeOven, cakePlates, hooks, options);
+}
 
-    Station oven{StationRole::Machine, {cakeOven}, 6};
+void QorT26_Steak::registerCakeStations() {
+    Station oven{.role = StationRole::Machine, .slots = {cakeOven}, .item = 6};
     oven.targets = rowOf(cakePlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;

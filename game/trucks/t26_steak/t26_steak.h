@@ -37,9 +37,15 @@ private:
     std::vector<std::vector<MSSprite*>> serveRows() const override;
     void setupRedTea();
     void setupCake();
+    void setupCakeLine();
+    void registerCakeStations();
     void setupMeat();
+    void setupGrillLine();
+    void registerMeatStations();
     void setupSandwitch();
     void setupSamosa();
+    void setupWontonLine();
+    void registerWontonStations();
     void startPouring(float t);
 
     // Red tea.

@@ -18,9 +18,11 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t27_breakfastmeat/t27_cfg.h"
 #include "trucks/t27_breakfastmeat/t27_kitchen_parts.h"
+#include "trucks/t27_breakfastmeat/t27_station_ids.h"
 
 using namespace engine;
 using namespace t27parts;
+using namespace t27station;
 
 namespace {
 
@@ -42,9 +44,11 @@ std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT27_BreakfastMeat::barPositions() const {
-    return {{5, {128, 229}},  {6, {169, 295}},  {7, {204, 357}},
-            {17, {298, 218}}, {18, {323, 285}}, {19, {342, 344}},
-            {26, {844, 187}}, {27, {825, 265}}, {28, {806, 335}}};
+    return {{kGlass1, {128, 229}},         {kGlass2, {169, 295}},
+            {kGlass3, {204, 357}},         {kMeatPan1, {298, 218}},
+            {kMeatPan2, {323, 285}},       {kMeatPan3, {342, 344}},
+            {kWaffleMachine1, {844, 187}}, {kWaffleMachine2, {825, 265}},
+            {kWaffleMachine3, {806, 335}}};
 }
 
 // The smoothie first; the cookers and the combo plate in a frame of their own.
@@ -70,7 +74,8 @@ std::vector<std::vector<MSSprite*>> QorT27_BreakfastMeat::tapOrder() const {
 
 void QorT27_BreakfastMeat::setupSmoothie() {
     if (!owned(505)) return;
-    smoothieMixer = stationSprite(playArea, "QorT27_SmoothieMixture1.png", Vec2(45, 29), 10, 0, 4);
+    smoothieMixer =
+        stationSprite(playArea, "QorT27_SmoothieMixture1.png", Vec2(45, 29), 10, 0, kSmoothieMixer);
     for (int k = 2; k <= 7; ++k) {
         const int tag = k == 2   ? slot::kRaw
                         : k == 3 ? slot::kCooked
@@ -87,7 +92,7 @@ void QorT27_BreakfastMeat::setupSmoothie() {
         base->setAnchorPoint(Vec2(0.7f, 0.25f));
         smoothieGlassBases[i] = base;
         MSSprite* glass = stationSprite(playArea, "QorT27_SmoothieGlass2.png", kGlassAt[i], 9 - i,
-                                        i, 5 + i, kGlassScale[i]);
+                                        i, kGlass1 + i, kGlassScale[i]);
         glass->setAnchorPoint(Vec2(0.65f, 0.3f));
         for (int k = 3; k <= 7; ++k)
             cornerLayer(glass, numbered("QorT27_SmoothieGlass", k), Vec2(0, 0), 1,
@@ -107,7 +112,7 @@ void QorT27_BreakfastMeat::setupSmoothie() {
     mixerLine = GlassLine(this, cfg(), 1, smoothieMixer, smoothieGlasses, hooks,
                           GlassLine::MachineRun::RestartsEachRun);
 
-    Station mixer{StationRole::Machine, {smoothieMixer}, 1};
+    Station mixer{.role = StationRole::Machine, .slots = {smoothieMixer}, .item = 1};
     // At rest the jug is empty, the stream stands full at its place and the
     // lid is still.
     mixer.afterReset = [](MSSprite* m) {
@@ -189,11 +194,14 @@ void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
 
 void QorT27_BreakfastMeat::setupCupCake() {
     if (!owned(510)) return;
-    cupCakeStorage = storageOf(cfg(), "QorT27_CupCake", 6, Vec2(1002, 89), 11, 8, 11, {}, 1);
+    cupCakeStorage =
+        storageOf(cfg(), "QorT27_CupCake", 6, Vec2(1002, 89), 11, kCupCakeStorage, 11, {}, 1);
     waffleBiscuitStorage =
-        storageOf(cfg(), "QorT27_WaffleBiscuit", 6, Vec2(931, 197), 10, 9, 12, {}, 1);
-    chipsStorage = storageOf(cfg(), "QorT27_Chips", 16, Vec2(1029, 205), 10, 10, 15, {}, 1);
-    comboPlate = stationSprite(playArea, "QorT27_ComboPlate1.png", Vec2(926, 318), 9, 0, 11);
+        storageOf(cfg(), "QorT27_WaffleBiscuit", 6, Vec2(931, 197), 10, kBiscuitStorage, 12, {}, 1);
+    chipsStorage =
+        storageOf(cfg(), "QorT27_Chips", 16, Vec2(1029, 205), 10, kChipsStorage, 15, {}, 1);
+    comboPlate =
+        stationSprite(playArea, "QorT27_ComboPlate1.png", Vec2(926, 318), 9, 0, kComboPlate);
     for (int k = 2; k <= 11; ++k) {
         const int tag = k == 2 ? kCupCake : k <= 7 ? kBiscuit : kChips;
         cornerLayer(comboPlate, numbered("QorT27_ComboPlate", k), Vec2(0, 0), 1, tag, false);

@@ -39,7 +39,12 @@ private:
 
     void setupSmoothie();
     void setupMeat();
+    void setupMeatLine();
+    void registerMeatStations();
     void setupWaffle();
+    void setupWaffleStorages();
+    void setupWaffleLine();
+    void registerWaffleStations();
     void setupCupCake();
     // One mixer run: the mixer shakes, its stream pours and its jug fills
     // while every free glass fills over `t`.

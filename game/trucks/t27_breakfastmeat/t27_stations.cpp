@@ -19,9 +19,11 @@
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 #include "trucks/t27_breakfastmeat/t27_cfg.h"
 #include "trucks/t27_breakfastmeat/t27_kitchen_parts.h"
+#include "trucks/t27_breakfastmeat/t27_station_ids.h"
 
 using namespace engine;
 using namespace t27parts;
+using namespace t27station;
 
 namespace {
 
@@ -86,8 +88,8 @@ void QorT27_BreakfastMeat::setupMeat() {
     const Vec2 plateAt[3] = {Vec2(508, 166), Vec2(511, 248), Vec2(520, 323)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan =
-            stationSprite(playArea, panPicture(i, 0), panAt[i], 9 - i, i, 17 + i, panScale[i]);
+        MSSprite* pan = stationSprite(playArea, panPicture(i, 0), panAt[i], 9 - i, i, kMeatPan1 + i,
+                                      panScale[i]);
         cornerLayer(pan, panPicture(i, 1), 10, slot::kKeep);
         const int tags[4] = {slot::kKeepShown, slot::kRaw, slot::kCooked, slot::kBurnt};
         for (int k = 1; k <= 4; ++k) {
@@ -102,7 +104,7 @@ void QorT27_BreakfastMeat::setupMeat() {
         meatPans[i] = pan;
 
         MSSprite* plate = stationSprite(playArea, "QorT27_MeatPlate1.png", plateAt[i], 9 - i, i,
-                                        20 + i, plateScale[i]);
+                                        kMeatPlate1 + i, plateScale[i]);
         const int plateTags[8] = {kCabbage, kCabbage, kMeat,   kFries,
                                   kFries,   kFries,   kCheese, kMustard};
         for (int k = 2; k <= 9; ++k)
@@ -112,15 +114,24 @@ void QorT27_BreakfastMeat::setupMeat() {
     }
     lockSlotsAbove(meatPans, cfg(), 2);
     lockSlotsAbove(meatPlates, cfg(), 0);
-    rawMeatStorage = storageOf(cfg(), "QorT27_MeatRaw", 8, Vec2(181, 67), 10, 12, -1, {}, 1);
-    mustardDip = storageOf(cfg(), "QorT27_MistardDip", 3, Vec2(298, 61), 9, 16, 16, {}, 1);
-    cabbageStorage = storageOf(cfg(), "QorT27_Cabbage", 5, Vec2(410, 68), 10, 13, 8, {}, 1);
-    frenchFriesStorage = storageOf(cfg(), "QorT27_FrechFries", 9, Vec2(371, 189), 8, 14, 9, {}, 1);
-    cheeseStorage = storageOf(cfg(), "QorT27_Cheese", 11, Vec2(401, 302), 8, 15, 14, {}, 1);
+    rawMeatStorage =
+        storageOf(cfg(), "QorT27_MeatRaw", 8, Vec2(181, 67), 10, kRawMeatStorage, -1, {}, 1);
+    mustardDip = storageOf(cfg(), "QorT27_MistardDip", 3, Vec2(298, 61), 9, kMustardDip, 16, {}, 1);
+    cabbageStorage =
+        storageOf(cfg(), "QorT27_Cabbage", 5, Vec2(410, 68), 10, kCabbageStorage, 8, {}, 1);
+    frenchFriesStorage =
+        storageOf(cfg(), "QorT27_FrechFries", 9, Vec2(371, 189), 8, kFriesStorage, 9, {}, 1);
+    cheeseStorage =
+        storageOf(cfg(), "QorT27_Cheese", 11, Vec2(401, 302), 8, kCheeseStorage, 14, {}, 1);
     meatTapList = {mustardDip,         meatPans[0],    meatPans[1],   meatPans[2],
                    frenchFriesStorage, cheeseStorage,  meatPlates[0], meatPlates[1],
                    meatPlates[2],      cabbageStorage, rawMeatStorage};
+    setupMeatLine();
+    registerMeatStations();
+}
 
+// The pans fry the meat; the plating drops it onto a plate that holds its cabbage.
+void QorT27_BreakfastMeat::setupMeatLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
         const Vec2 at = kPanContentAt[pan->getIndex()];
@@ -176,9 +187,11 @@ void QorT27_BreakfastMeat::setupMeat() {
         dropInAll(plate, kMeat, 30, 0, Vec2(0.65f, 0.65f), 35);
     };
     meatPlating = Plating(this, plating);
+}
 
+void QorT27_BreakfastMeat::registerMeatStations() {
     // The raw meat storage makes no move of its own beyond the tap's squash.
-    Station storage = feedingStorage(this, rawMeatStorage, 17, &panLine, kNoHop);
+    Station storage = feedingStorage(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 2, rowOf(meatPlates), kMeat, &meatPlating);
@@ -221,7 +234,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
     const float plateScale[3] = {1.0f, 0.86f, 0.76f};
     for (int i = 0; i < 3; ++i) {
         waffleMachineSlots[i] = stationSprite(playArea, "QorT27_WaffleMDummy.png", slotAt[i], -1, i,
-                                              26 + i, kMachineScale[i]);
+                                              kWaffleMachine1 + i, kMachineScale[i]);
         MSSprite* m = createTPSprite(playArea, "QorT27_WaffleMachine1.png", machineAt[i], 9 - i);
         m->setScale(kMachineScale[i]);
         m->setIndex(i);
@@ -237,7 +250,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
         waffleMachines[i] = m;
 
         MSSprite* plate = stationSprite(playArea, "QorT27_WafflePlate1.png", plateAt[i], 9 - i, i,
-                                        29 + i, plateScale[i]);
+                                        kWafflePlate1 + i, plateScale[i]);
         for (int k = 2; k <= 14; ++k) {
             const int tag = k == 2 || k == 12   ? kWaffle
                             : k >= 9 && k <= 11 ? kIceCream
@@ -251,8 +264,15 @@ void QorT27_BreakfastMeat::setupWaffle() {
     lockSlotsAbove(waffleMachineSlots, cfg(), 5);
     lockSlotsAbove(waffleMachines, cfg(), 5);
     lockSlotsAbove(wafflePlates, cfg(), 4);
+    setupWaffleStorages();
+    setupWaffleLine();
+    registerWaffleStations();
+}
 
-    waffleRawStorage = storageOf(cfg(), "QorT27_WaffleRaw", 7, Vec2(832, 73), 13, 23, -1, {}, 1);
+// The batter, the ice cream and the strawberries, and the waffle taps.
+void QorT27_BreakfastMeat::setupWaffleStorages() {
+    waffleRawStorage =
+        storageOf(cfg(), "QorT27_WaffleRaw", 7, Vec2(832, 73), 13, kWaffleRawStorage, -1, {}, 1);
     // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs, each
     // turning or growing about its own point.
     int layer = 2;
@@ -267,7 +287,8 @@ void QorT27_BreakfastMeat::setupWaffle() {
         }
         ++layer;
     }
-    iceCreamStorage = stationSprite(playArea, "QorT27_IceCream1.png", Vec2(561, 57), 9, 0, 24);
+    iceCreamStorage =
+        stationSprite(playArea, "QorT27_IceCream1.png", Vec2(561, 57), 9, 0, kIceCreamStorage);
     for (int k = 2; k <= 4; ++k)
         cornerLayer(iceCreamStorage, numbered("QorT27_IceCream", k), 1, slot::kKeep);
     cornerLayer(iceCreamStorage, "QorT27_IceCream5.png", Vec2(0, 0), 1, slot::kKeep, false)
@@ -282,13 +303,17 @@ void QorT27_BreakfastMeat::setupWaffle() {
     cornerLayer(iceCreamStorage, "QorT27_IceCream7.png", 1, slot::kKeep, Vec2(0.55f, 0.33f))
         ->setName("IceBall");
     if (cfg()->getItemDetails(10).level < 1) lockStation(iceCreamStorage);
-    strawberryStorage = storageOf(cfg(), "QorT27_Strawberry", 11, Vec2(685, 67), 9, 25, 13, {}, 1);
+    strawberryStorage =
+        storageOf(cfg(), "QorT27_Strawberry", 11, Vec2(685, 67), 9, kStrawberryStorage, 13, {}, 1);
     // Strawberries 3 to 8 and 11 are the ones that hop when some are taken.
     hopping(strawberryStorage, {3, 4, 5, 6, 7, 8, 11});
     waffleTapList = {waffleRawStorage,      waffleMachineSlots[0], waffleMachineSlots[1],
                      waffleMachineSlots[2], wafflePlates[0],       wafflePlates[1],
                      wafflePlates[2],       iceCreamStorage,       strawberryStorage};
+}
 
+// The machines bake the batter; the plating drops the waffle on a plate.
+void QorT27_BreakfastMeat::setupWaffleLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
         MSSprite* m = waffleMachines[slot->getIndex()];
@@ -360,8 +385,10 @@ void QorT27_BreakfastMeat::setupWaffle() {
         return burntPiece(waffleMachines[slot->getIndex()], slot::kBurnt);
     };
     wafflePlating = Plating(this, plating);
+}
 
-    Station batter = feedingStorage(this, waffleRawStorage, 26, &waffleLine, kNoHop);
+void QorT27_BreakfastMeat::registerWaffleStations() {
+    Station batter = feedingStorage(this, waffleRawStorage, kWaffleMachine1, &waffleLine, kNoHop);
     batter.startsOneSlot = true;
     batter.tap = [this](MSSprite* item) {
         // Every tap squashes the batter in place of the usual tap squash;

@@ -23,10 +23,15 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
+#include "trucks/t19_dhuleti/t19_station_ids.h"
+#include "trucks/t20_creamroll/t20_station_ids.h"
+#include "trucks/t21_halffry/t21_station_ids.h"
+#include "trucks/t22_eastermeat/t22_station_ids.h"
+#include "trucks/t23_biryani/t23_station_ids.h"
+#include "trucks/t24_chickenkebab/t24_station_ids.h"
+#include "trucks/t25_kabab/t25_station_ids.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
-#include "trucks/t28_waffle/t28_station_ids.h"
-#include "trucks/t29_cheeseburger/t29_station_ids.h"
-#include "trucks/t34_burger/t34_station_ids.h"
+#include "trucks/t27_breakfastmeat/t27_station_ids.h"
 
 namespace {
 
@@ -176,22 +181,22 @@ const Motion kMotions[] = {
     {.what = "the meat pan's frying bubbles",
      .truck = 27,
      .seen = {501, 506, 510},
-     .taps = {12},
+     .taps = {t27station::kRawMeatStorage},
      .after = 1.2f,
-     .holds = fryBubbles(17)},
+     .holds = fryBubbles(t27station::kMeatPan1)},
     {.what = "the patty pan's frying bubbles",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {t29station::kRawPatty},
+     .taps = {14},
      .after = 1.2f,
-     .holds = fryBubbles(t29station::kPan1)},
+     .holds = fryBubbles(18)},
     // A baked waffle and a baked cupcake stay whole while they darken; fried
     // meat and a patty fade out into their burnt looks (7 s frying or baking,
     // 6 s for the cupcake, 20 s burning).
     {.what = "the baked waffle stays whole as it burns",
      .truck = 27,
      .seen = {501, 506, 510},
-     .taps = {23},
+     .taps = {t27station::kWaffleRawStorage},
      .after = 7 + 15,
      .holds =
          [](TruckLayer* k, trucktest::KitchenTest&) {
@@ -201,31 +206,30 @@ const Motion kMotions[] = {
     {.what = "the baked cupcake stays whole as it burns",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {t29station::kBatter},
+     .taps = {24},
      .after = 6 + 15,
-     .holds = burning(t29station::kOven1, true)},
+     .holds = burning(27, true)},
     {.what = "the fried meat fades out as it burns",
      .truck = 27,
      .seen = {501, 506, 510},
-     .taps = {12},
+     .taps = {t27station::kRawMeatStorage},
      .after = 7 + 15,
-     .holds = burning(17, false)},
+     .holds = burning(t27station::kMeatPan1, false)},
     {.what = "the fried patty fades out as it burns",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {t29station::kRawPatty},
+     .taps = {14},
      .after = 7 + 15,
-     .holds = burning(t29station::kPan1, false)},
+     .holds = burning(18, false)},
     {.what = "the tikki pan's three bubbles",
      .truck = 34,
      .seen = {505, 501, 509},
      .tier = 2,
-     .taps = {t34station::kRawTikki},
+     .taps = {9},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return runningChildren(static_cast<KitchenMotions&>(t).at(t34station::kPan1), 1230) ==
-                    3;
+             return runningChildren(static_cast<KitchenMotions&>(t).at(15), 1230) == 3;
          }},
     // The three spirals shake in the fryer's oil while they fry.
     {.what = "the spirals' jiggle",
@@ -245,21 +249,21 @@ const Motion kMotions[] = {
      .truck = 21,
      .seen = {506},
      .tier = 2,
-     .thrown = 14,
+     .thrown = t21station::kSausagePlate1,
      .after = 0.15f,
      .holds = [](TruckLayer* k, trucktest::KitchenTest&) { return lidOpen(k, true); }},
     {.what = "the dustbin's lid shuts again",
      .truck = 21,
      .seen = {506},
      .tier = 2,
-     .thrown = 14,
+     .thrown = t21station::kSausagePlate1,
      .after = 0.25f,
      .holds = [](TruckLayer* k, trucktest::KitchenTest&) { return lidOpen(k, false); }},
     {.what = "the dustbin's pictures swap",
      .truck = 25,
      .seen = {501, 507, 508, 510},
      .tier = 2,
-     .thrown = 19,
+     .thrown = t25station::kKababPlate1,
      .after = 0.15f,
      .holds =
          [](TruckLayer* k, trucktest::KitchenTest&) {
@@ -313,11 +317,11 @@ const Motion kMotions[] = {
     // The raw meat waits 0.7 of the 7 s frying, then fades over the rest.
     {.what = "the raw meat fades late",
      .truck = 20,
-     .taps = {21},
+     .taps = {t20station::kMeatStorage},
      .after = 5.6f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* raw = shownTagged(motions(t).at(25), 1202);
+             Node* raw = shownTagged(motions(t).at(t20station::kMeatPan1), 1202);
              return raw && between(raw->getOpacity(), 140, 210);
          }},
     // A filled glass's top waits at 20 above until the juice is in, then
@@ -326,7 +330,7 @@ const Motion kMotions[] = {
      .truck = 20,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* glass = motions(t).at(5);
+             MSSprite* glass = motions(t).at(t20station::kGlass1);
              Node* top = nullptr;
              for (int f = 0; f < 15 * 60 && !top; ++f, motions(t).frame())
                  top = shownTagged(glass, 1011);
@@ -340,11 +344,11 @@ const Motion kMotions[] = {
     // The egg pan's steam fades over half the 6 s frying.
     {.what = "the egg pan's steam fades out",
      .truck = 22,
-     .taps = {10},
+     .taps = {t22station::kEggPan},
      .after = 1.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* steam = motions(t).at(10)->getChildByTag(1205);
+             Node* steam = motions(t).at(t22station::kEggPan)->getChildByTag(1205);
              return steam && between(steam->getOpacity(), 90, 170);
          }},
     // The spirals' basket grows in and fades in over half the 7 s frying.
@@ -593,7 +597,7 @@ const Motion kMotions[] = {
      .truck = 23,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(16);
+             MSSprite* pan = motions(t).at(t23station::kBiryaniPan1);
              return pan->getChildByTag(slot::kSteam)->getLocalZOrder() == 1 &&
                     pan->getChildByTag(slot::kSmoke)->getLocalZOrder() == 2;
          }},
@@ -601,18 +605,18 @@ const Motion kMotions[] = {
      .truck = 24,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             auto* pour =
-                 dynamic_cast<engine::ParticleSystem*>(motions(t).at(25)->getChildByTag(1212));
+             auto* pour = dynamic_cast<engine::ParticleSystem*>(
+                 motions(t).at(t24station::kKiwiGlass1)->getChildByTag(1212));
              return pour && pour->isActive();
          }},
     // The bread going in splashes; the oil and the egg tremble in the pan.
     {.what = "the bread pan's splashes and trembling",
      .truck = 28,
-     .taps = {t28station::kBreadPan},
+     .taps = {6},
      .after = 0.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(t28station::kBreadPan);
+             MSSprite* pan = motions(t).at(6);
              const std::vector<MSSprite*> splashes = childrenTagged(pan, 1024);
              Node* oil = named(pan, "Oil");
              Node* egg = named(pan, "RawEgg");
@@ -623,11 +627,11 @@ const Motion kMotions[] = {
          }},
     {.what = "the bread pan's oil shrinks and its raw egg fades",
      .truck = 28,
-     .taps = {t28station::kBreadPan},
+     .taps = {6},
      .after = 5.0f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(t28station::kBreadPan);
+             MSSprite* pan = motions(t).at(6);
              Node* egg = named(pan, "RawEgg");
              return between(named(pan, "Oil")->getScale(), 0.65f, 0.95f) && egg->isVisible() &&
                     egg->getScale() == 1 && between(egg->getOpacity(), 40, 150);
@@ -636,30 +640,28 @@ const Motion kMotions[] = {
      .truck = 28,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             const std::vector<MSSprite*> splashes =
-                 childrenTagged(motions(t).at(t28station::kBreadPan), 1024);
+             const std::vector<MSSprite*> splashes = childrenTagged(motions(t).at(6), 1024);
              return splashes.size() == 3 && splashes[0]->getPosition() == engine::Vec2(-1, 59) &&
                     splashes[1]->getScale() == 0 && !splashes[0]->isVisible();
          }},
     // The chocolate splashes again every half second while it melts.
     {.what = "the chocolate's splash restarts",
      .truck = 28,
-     .taps = {t28station::kChocolatePan},
+     .taps = {14},
      .after = 0.3f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
              auto* splash = dynamic_cast<engine::ParticleSystem*>(
-                 named(motions(t).at(t28station::kChocolatePan), "Pan")
-                     ->getChildByTag(slot::kSteam));
+                 named(motions(t).at(14), "Pan")->getChildByTag(slot::kSteam));
              return splash && splash->isActive() && splash->getNumberOfRunningActions() == 1;
          }},
     {.what = "the raw rolls settle from their base",
      .truck = 28,
-     .taps = {t28station::kRollOven},
+     .taps = {24},
      .after = 0.05f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* rolls = motions(t).at(t28station::kRollOven)->getChildByTag(slot::kRaw);
+             Node* rolls = motions(t).at(24)->getChildByTag(slot::kRaw);
              return rolls && rolls->getAnchorPoint() == engine::Vec2(0.5f, 0.25f) &&
                     between(rolls->getScale(), 1, 1.3f);
          }},
@@ -667,22 +669,21 @@ const Motion kMotions[] = {
     // mirrored, and lands low in the pan.
     {.what = "the cooked patty waits turned above the pan",
      .truck = 29,
-     .taps = {t29station::kRawPatty},
+     .taps = {14},
      .after = 0.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             auto* cooked = static_cast<MSSprite*>(
-                 motions(t).at(t29station::kPan1)->getChildByTag(slot::kCooked));
+             auto* cooked = static_cast<MSSprite*>(motions(t).at(18)->getChildByTag(slot::kCooked));
              return cooked->getPosition() == engine::Vec2(51, 88) && cooked->getRotation() == 80 &&
                     cooked->isFlippedX() && cooked->isFlippedY() && cooked->getOpacity() == 0;
          }},
     {.what = "the cooked patty lands flipped",
      .truck = 29,
-     .taps = {t29station::kRawPatty},
+     .taps = {14},
      .after = 3.95f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* cooked = motions(t).at(t29station::kPan1)->getChildByTag(slot::kCooked);
+             Node* cooked = motions(t).at(18)->getChildByTag(slot::kCooked);
              const engine::Vec2 off = cooked->getPosition() - engine::Vec2(-15, -43);
              return std::abs(off.x) <= 0.5f && std::abs(off.y) <= 0.5f &&
                     cooked->getRotation() == 180 && cooked->getOpacity() == 255;
@@ -691,18 +692,25 @@ const Motion kMotions[] = {
      .truck = 29,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             const std::vector<MSSprite*> slices =
-                 childrenTagged(motions(t).at(t29station::kGriller), slot::kRaw);
+             const std::vector<MSSprite*> slices = childrenTagged(motions(t).at(8), slot::kRaw);
              return slices.size() == 3 &&
                     slices[0]->getAnchorPoint() == engine::Vec2(0.5f, 0.45f) &&
                     slices[1]->getAnchorPoint() == engine::Vec2(0.2f, 0.4f) &&
                     slices[2]->getAnchorPoint() == engine::Vec2(0.75f, 0.7f);
          }},
     // Bubbles show only inside the oil: their particles sit in clips.
-    {.what = "the kachori pan's bubbles in its oil", .truck = 19, .holds = inOil(22, 1213, 1212)},
-    {.what = "the samosa fryer's bubbles in its oil", .truck = 19, .holds = inOil(17, 1213, 1211)},
-    {.what = "the malpua pan's bubbles in its oil", .truck = 19, .holds = inOil(28, 1213, 1212)},
-    {.what = "the churros fryer's bubbles in its oil", .truck = 22, .holds = inOil(12, 1212, 1211)},
+    {.what = "the kachori pan's bubbles in its oil",
+     .truck = 19,
+     .holds = inOil(t19station::kKachoriPan1, 1213, 1212)},
+    {.what = "the samosa fryer's bubbles in its oil",
+     .truck = 19,
+     .holds = inOil(t19station::kSamosaFryer, 1213, 1211)},
+    {.what = "the malpua pan's bubbles in its oil",
+     .truck = 19,
+     .holds = inOil(t19station::kMalpuaPan, 1213, 1212)},
+    {.what = "the churros fryer's bubbles in its oil",
+     .truck = 22,
+     .holds = inOil(t22station::kChurrosFryer, 1212, 1211)},
     // The eggplant runs two motions at once: a quick growth and hop (0.1 s)
     // beside the toppings' own (0.2 s).
     {.what = "the eggplant's two motions",
@@ -730,36 +738,38 @@ const Motion kMotions[] = {
     // other pieces moves.
     {.what = "the maamoul storage only kneads its dough",
      .truck = 23,
-     .taps = {4},
+     .taps = {t23station::kMaamoulStorage},
      .after = 0.05f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return motions(t).at(7)->getIsBusy() &&
-                    named(motions(t).at(4), "Dough")->getNumberOfRunningActions() > 0 &&
-                    piecesStill(motions(t).at(4), {"Dough", "NotJump"});
+             return motions(t).at(t23station::kMaamoulPan1)->getIsBusy() &&
+                    named(motions(t).at(t23station::kMaamoulStorage), "Dough")
+                            ->getNumberOfRunningActions() > 0 &&
+                    piecesStill(motions(t).at(t23station::kMaamoulStorage), {"Dough", "NotJump"});
          }},
     // The waffle batter squashes deep on every tap; its eggs hop and its
     // spoon waits to stir, nothing else of it moves.
     {.what = "the waffle batter squashes and its eggs hop",
      .truck = 27,
      .seen = {501, 506, 510},
-     .taps = {23},
+     .taps = {t27station::kWaffleRawStorage},
      .after = 0.1f,
-     .holds = squashedAndHopping(26, 23, "Egg", {"Egg", "Spoon"})},
+     .holds = squashedAndHopping(t27station::kWaffleMachine1, t27station::kWaffleRawStorage, "Egg",
+                                 {"Egg", "Spoon"})},
     // The patty and batter storages squash deep and hop their "Jump" pieces
     // in place of the usual tap squash.
     {.what = "the patty storage squashes and hops its pieces",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {t29station::kRawPatty},
+     .taps = {14},
      .after = 0.1f,
-     .holds = squashedAndHopping(t29station::kPan1, t29station::kRawPatty, "Jump", {"Jump"})},
+     .holds = squashedAndHopping(18, 14, "Jump", {"Jump"})},
     {.what = "the cupcake batter squashes and hops its pieces",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {t29station::kBatter},
+     .taps = {24},
      .after = 0.1f,
-     .holds = squashedAndHopping(t29station::kOven1, t29station::kBatter, "Jump", {"Jump"})},
+     .holds = squashedAndHopping(27, 24, "Jump", {"Jump"})},
     // Fried kofta lands: pieces 2 to 5 hop down from 50 above, 0.05 s apart,
     // as they grow; pieces 1 and 6 stand on their place and take full size at
     // 0.2 s.
@@ -808,7 +818,7 @@ const Motion kMotions[] = {
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
              auto* steam = dynamic_cast<engine::ParticleSystem*>(
-                 motions(t).at(11)->getChildByTag(slot::kSteam));
+                 motions(t).at(t21station::kSausagePan1)->getChildByTag(slot::kSteam));
              engine::ParticleSystem* shared = engine::ParticleSystem::create(SteamPlistData);
              if (!steam || !shared) return false;
              const engine::Vec2 less = shared->getPosVar() - steam->getPosVar();
@@ -913,11 +923,11 @@ const ToppingHop kToppingHops[] = {
     {"the green sauce's first piece waits 0.1 s", 16, 9, 0.1333f, {1}, {2}},
     {"the mint dip's pieces 3 to 5 hop 0.1 s apart", 17, 6, 0.0333f, {3}, {1, 2, 4}},
     {"the kiwis restart 0.019 s apart", 18, 5, 0.0333f, {1, 2}, {3}},
-    {"the shell's pieces restart 0.05 s apart", 20, 22, 0.0167f, {1}, {2}},
-    {"the mint's pieces bounce 0.03 s apart", 21, 10, 0.05f, {1, 2}, {3}},
-    {"the beans' layers hop 0.1 s apart", 23, 13, 0.0333f, {1}, {2}},
-    {"the tomato's pieces bounce 0.03 s apart", 25, 15, 0.05f, {1, 2}, {3}},
-    {"of the cabbage only 3 and 4 hop", 27, 13, 0.0333f, {2, 3}, {1, 4}},
+    {"the shell's pieces restart 0.05 s apart", 20, t20station::kShellStorage, 0.0167f, {1}, {2}},
+    {"the mint's pieces bounce 0.03 s apart", 21, t21station::kMintStorage, 0.05f, {1, 2}, {3}},
+    {"the beans' layers hop 0.1 s apart", 23, t23station::kBeansStorage, 0.0333f, {1}, {2}},
+    {"the tomato's pieces bounce 0.03 s apart", 25, t25station::kTomatoStorage, 0.05f, {1, 2}, {3}},
+    {"of the cabbage only 3 and 4 hop", 27, t27station::kCabbageStorage, 0.0333f, {2, 3}, {1, 4}},
     {"the strawberries restart 0.01 s apart", 28, 11, 0.05f, {1, 5}, {}},
     {"of the cabbage only the pieces named \"Jump\" hop, 0.05 s apart",
      29,
@@ -925,8 +935,18 @@ const ToppingHop kToppingHops[] = {
      0.0167f,
      {2},
      {1, 3, 4}},
-    {"the cake's layers 2 to 4 hop 0.1 s apart", 23, 26, 0.0333f, {2}, {1, 3}},
-    {"the strawberries 2 to 6 hop 0.03 s apart", 23, 29, 0.05f, {2, 3}, {1, 4}},
+    {"the cake's layers 2 to 4 hop 0.1 s apart",
+     23,
+     t23station::kCakeStorage,
+     0.0333f,
+     {2},
+     {1, 3}},
+    {"the strawberries 2 to 6 hop 0.03 s apart",
+     23,
+     t23station::kStrawberryStorage,
+     0.05f,
+     {2, 3},
+     {1, 4}},
     {"the scary paste's piece hops swinging", 29, 25, 0.05f, {1}, {}, -1, 0, {1}},
     {"the straws restart together", 28, 33, 0.05f, {1, 7}, {}},
     {"the avocados restart 0.018 s apart, pictures 2, 3 and 7 still",
@@ -1025,9 +1045,14 @@ const FeedHop kFeedHops[] = {
     {"the raw spirals stay", 16, 8, 0.05f, {}, {1, 2}},
     {"the raw confit stays", 16, 17, 0.05f, {}, {1, 2, 3, 4}},
     {"the raw ribs' pieces 3 and 4 hop 0.05 s apart", 17, 4, 0.0333f, {3}, {1, 2, 4}},
-    {"the rice storage's pieces stay", 23, 12, 0.05f, {}, {1, 2, 3, 4}},
-    {"the kabab rice storage's pieces stay", 25, 12, 0.05f, {}, {1, 2}},
-    {"the raw meat storage's pieces stay", 27, 12, 0.05f, {}, {1, 2, 3, 4, 5, 6, 7}},
+    {"the rice storage's pieces stay", 23, t23station::kRiceStorage, 0.05f, {}, {1, 2, 3, 4}},
+    {"the kabab rice storage's pieces stay", 25, t25station::kRiceStorage, 0.05f, {}, {1, 2}},
+    {"the raw meat storage's pieces stay",
+     27,
+     t27station::kRawMeatStorage,
+     0.05f,
+     {},
+     {1, 2, 3, 4, 5, 6, 7}},
     {"the raw tiki's pieces 2 to 5 jump 0.03 s apart", 30, 4, 0.05f, {2, 3}, {1, 4, 5}},
     {"the raw meat bounces 0.03 s apart", 31, 10, 0.05f, {1, 2}, {3}},
     {"the raw pies restart 0.0075 s apart, picture 2 still", 32, 17, 0.05f, {2, 3}, {1}},

@@ -19,8 +19,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t19_dhuleti/t19_dhuleti.h"
 #include "trucks/t19_dhuleti/t19_kitchen_parts.h"
+#include "trucks/t19_dhuleti/t19_station_ids.h"
 
 namespace {
+
+using namespace t19station;
 
 class DhuletiKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -34,8 +37,8 @@ protected:
     }
     // Fries (level 1: 6 s) into the samosa box, and cooks chole (6 s) into its box.
     void fryAndCook() {
-        tap(station(17));
-        tap(station(18));
+        tap(station(kSamosaFryer));
+        tap(station(kCholeMaker));
         runFor(6.2f);
     }
     int full(MSSprite* (QorT19_Dhuleti::*place)(int) const) const {
@@ -52,7 +55,7 @@ protected:
 TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {
     bootAll();
     build();
-    MSSprite* plate = station(8);
+    MSSprite* plate = station(kSamosaPlate);
     EXPECT_FALSE(plate->getIsItemReady());
     EXPECT_EQ(plate->getReceipe(), -1);
     const int served = kitchen->getTopPanel()->getTotalDishServed();
@@ -64,7 +67,7 @@ TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {
     EXPECT_TRUE(plate->isVisible());
 
     fryAndCook();
-    tap(station(9));
+    tap(station(kSamosaPlace1));
     EXPECT_TRUE(plate->getIsItemReady());
     EXPECT_EQ(plate->getReceipe(), 501);
 }
@@ -82,28 +85,28 @@ TEST_F(DhuletiKitchenTest, ATapOnAnEmptyBoxSquashesTheBoxOnly) {
         runFor(0.5f);
         EXPECT_FLOAT_EQ(box->getScaleX(), 1.0f);
     }
-    EXPECT_EQ(station(8)->getActionStep(), 0);
+    EXPECT_EQ(station(kSamosaPlate)->getActionStep(), 0);
 }
 
 TEST_F(DhuletiKitchenTest, AFryingFillsTheOpenEmptyPlacesOfTheBoxOnly) {
     bootAll();
     setItemLevel(19, 0, 2);  // two fryer slots, two places, 4 s
     build();
-    MSSprite* fryer = station(17);
+    MSSprite* fryer = station(kSamosaFryer);
     EXPECT_EQ(openInnerSlots(fryer, slot::kRaw).size(), 2u);
-    EXPECT_EQ(station(11)->getOpacity(), 254);
+    EXPECT_EQ(station(kSamosaPlace3)->getOpacity(), 254);
     tap(fryer);
     EXPECT_TRUE(fryer->getIsBusy());
     runFor(4.2f);
     EXPECT_FALSE(fryer->getIsBusy());
     EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 2);
-    EXPECT_FLOAT_EQ(station(10)->getScale(), 1);
+    EXPECT_FLOAT_EQ(station(kSamosaPlace2)->getScale(), 1);
 
-    tap(station(10));  // onto the plate: the box's first filled place empties
+    tap(station(kSamosaPlace2));  // onto the plate: the box's first filled place empties
     EXPECT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 1);
-    EXPECT_FLOAT_EQ(station(9)->getScale(), 0);
-    tap(station(10));  // the plate holds a samosa already
-    EXPECT_TRUE(station(10)->getIsItemReady());
+    EXPECT_FLOAT_EQ(station(kSamosaPlace1)->getScale(), 0);
+    tap(station(kSamosaPlace2));  // the plate holds a samosa already
+    EXPECT_TRUE(station(kSamosaPlace2)->getIsItemReady());
 
     tap(fryer);  // with one place full, a frying fills the other
     runFor(4.2f);
@@ -121,7 +124,7 @@ TEST_F(DhuletiKitchenTest, ATapAnywhereOnABoxTakesItsFirstFilledPlace) {
     setItemLevel(19, 5, 3);  // three chole places
     build();
     fryAndCook();
-    MSSprite* plate = station(8);
+    MSSprite* plate = station(kSamosaPlate);
     const auto onBox = [](MSSprite* box, float across) {
         const engine::Size s = box->getContentSize();
         return box->convertToWorldSpace(engine::Vec2(s.width * across, s.height / 2));
@@ -133,19 +136,19 @@ TEST_F(DhuletiKitchenTest, ATapAnywhereOnABoxTakesItsFirstFilledPlace) {
     ASSERT_EQ(full(&QorT19_Dhuleti::getSamosaStorage), 3);
     tapAt(onBox(kitchen->getSamosaBox(), 0.5f));
     EXPECT_EQ(plate->getReceipe(), 501);
-    EXPECT_FALSE(station(9)->getIsItemReady()) << "the first place served";
-    EXPECT_TRUE(station(10)->getIsItemReady());
+    EXPECT_FALSE(station(kSamosaPlace1)->getIsItemReady()) << "the first place served";
+    EXPECT_TRUE(station(kSamosaPlace2)->getIsItemReady());
     tapAt(onBox(kitchen->getCholeBox(), 0.95f));  // at its right end
     EXPECT_EQ(plate->getReceipe(), 506);
-    EXPECT_FALSE(station(12)->getIsItemReady());
-    EXPECT_TRUE(station(14)->getIsItemReady());
+    EXPECT_FALSE(station(kCholePlace1)->getIsItemReady());
+    EXPECT_TRUE(station(kCholePlace3)->getIsItemReady());
 
     kitchen->resetItem(plate);
     runFor(0.5f);
     tapAt(onBox(kitchen->getSamosaBox(), 0.05f));  // at its left end
     EXPECT_EQ(plate->getReceipe(), 501);
-    EXPECT_FALSE(station(10)->getIsItemReady()) << "now the first filled place";
-    EXPECT_TRUE(station(11)->getIsItemReady());
+    EXPECT_FALSE(station(kSamosaPlace2)->getIsItemReady()) << "now the first filled place";
+    EXPECT_TRUE(station(kSamosaPlace3)->getIsItemReady());
 }
 
 TEST_F(DhuletiKitchenTest, ToppingsGoOnTheSamosaInAnyOrderOnceEach) {
@@ -155,20 +158,27 @@ TEST_F(DhuletiKitchenTest, ToppingsGoOnTheSamosaInAnyOrderOnceEach) {
         int recipe;
     };
     const Case cases[] = {
-        {{16, 12}, 508}, {{15, 12}, 505}, {{12, 16, 15}, 504}, {{15, 16, 12}, 504}, {{}, 501},
-        {{15, 15}, 502}, {{16}, 507},     {{12}, 506},         {{16, 15}, 503},
+        {{kChilly, kCholePlace1}, 508},
+        {{kGreenChutney, kCholePlace1}, 505},
+        {{kCholePlace1, kChilly, kGreenChutney}, 504},
+        {{kGreenChutney, kChilly, kCholePlace1}, 504},
+        {{}, 501},
+        {{kGreenChutney, kGreenChutney}, 502},
+        {{kChilly}, 507},
+        {{kCholePlace1}, 506},
+        {{kChilly, kGreenChutney}, 503},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "recipe " << c.recipe);
         build();
-        MSSprite* plate = station(8);
-        tap(station(15));  // nothing goes on an empty plate
+        MSSprite* plate = station(kSamosaPlate);
+        tap(station(kGreenChutney));  // nothing goes on an empty plate
         EXPECT_EQ(plate->getActionStep(), 0);
         fryAndCook();
-        tap(station(12));
+        tap(station(kCholePlace1));
         EXPECT_EQ(plate->getActionStep(), 0) << "no chole before the samosa";
-        EXPECT_TRUE(station(12)->getIsItemReady());
-        tap(station(9));
+        EXPECT_TRUE(station(kCholePlace1)->getIsItemReady());
+        tap(station(kSamosaPlace1));
         for (int id : c.taps) tap(station(id));
         runFor(0.5f);
         EXPECT_EQ(plate->getReceipe(), c.recipe);
@@ -192,14 +202,14 @@ TEST_F(DhuletiKitchenTest, TheChillyGrowsInLateWhileThePlateSquashes) {
     bootAll();
     build();
     fryAndCook();
-    tap(station(9));
+    tap(station(kSamosaPlace1));
     runFor(0.5f);
-    MSSprite* plate = station(8);
+    MSSprite* plate = station(kSamosaPlate);
     const std::vector<MSSprite*> chilly = childrenTagged(plate, t19parts::kChilly);
     ASSERT_EQ(chilly.size(), 2u);
-    tap(station(16));
+    tap(station(kChilly));
     step(3);  // 0.05 s (a tap's second frame starts its motions)
-    EXPECT_GT(firstPieceRise(station(16)), 20) << "a hop 25 high";
+    EXPECT_GT(firstPieceRise(station(kChilly)), 20) << "a hop 25 high";
     step(3);  // 0.1 s
     EXPECT_NEAR(plate->getScaleX(), 0.8f, 0.02f);
     EXPECT_NEAR(plate->getScaleY(), 1.2f, 0.02f);
@@ -217,15 +227,15 @@ TEST_F(DhuletiKitchenTest, TheChillyGrowsInLateWhileThePlateSquashes) {
 TEST_F(DhuletiKitchenTest, TheOnionComesOnPieceByPiece) {
     bootAll();
     build();
-    tap(station(19));
+    tap(station(kKachoriRaw));
     runFor(7.3f);  // a kachori fries 7 s at level 1
-    tap(station(22));
+    tap(station(kKachoriPan1));
     runFor(0.5f);
-    MSSprite* plate = station(25);
+    MSSprite* plate = station(kKachoriPlate1);
     ASSERT_EQ(plate->getActionStep(), 1);
     const std::vector<MSSprite*> onion = childrenTagged(plate, t19parts::kOnion);
     ASSERT_EQ(onion.size(), 4u);
-    MSSprite* storage = station(21);
+    MSSprite* storage = station(kOnionPlate);
     tap(storage);
     const auto seen = [](MSSprite* piece) { return piece->isVisible() && piece->getScaleX() == 1; };
     EXPECT_TRUE(seen(onion[0]));
@@ -247,9 +257,9 @@ TEST_F(DhuletiKitchenTest, TheOnionComesOnPieceByPiece) {
 TEST_F(DhuletiKitchenTest, AKachoriTremblesOnWhileItBurns) {
     bootAll();
     build();
-    tap(station(19));
+    tap(station(kKachoriRaw));
     runFor(7.3f);  // fried (7 s at level 1); 20 s to burn
-    MSSprite* pan = station(22);
+    MSSprite* pan = station(kKachoriPan1);
     ASSERT_TRUE(pan->getIsItemReady());
     ASSERT_FALSE(pan->getIsBurned());
     for (int tag : {slot::kCooked, slot::kBurnt}) {
@@ -272,14 +282,14 @@ TEST_F(DhuletiKitchenTest, TheThandaiBowlFillsEveryFreeGlassAndRunsAgainWhenOneI
     MSSprite* bowl = kitchen->getThandaiBowl();
     runFor(3.2f);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(station(5 + i)->getReceipe(), 513) << i;
-        EXPECT_TRUE(station(5 + i)->getIsItemReady()) << i;
+        EXPECT_EQ(station(kThandaiGlass1 + i)->getReceipe(), 513) << i;
+        EXPECT_TRUE(station(kThandaiGlass1 + i)->getIsItemReady()) << i;
     }
     EXPECT_FALSE(bowl->getIsBusy());
-    kitchen->resetItem(station(6));  // served
+    kitchen->resetItem(station(kThandaiGlass2));  // served
     EXPECT_TRUE(bowl->getIsBusy());
     runFor(3.2f);
-    EXPECT_TRUE(station(6)->getIsItemReady());
+    EXPECT_TRUE(station(kThandaiGlass2)->getIsItemReady());
 }
 
 TEST_F(DhuletiKitchenTest, AMalpuaRunFillsEveryFreeOpenPlate) {
@@ -287,14 +297,14 @@ TEST_F(DhuletiKitchenTest, AMalpuaRunFillsEveryFreeOpenPlate) {
     setItemLevel(19, 8, 2);  // two plates, 5 s
     build();
     MSSprite* pan = kitchen->getMalpuaPan();
-    EXPECT_EQ(station(31)->getOpacity(), 254);
+    EXPECT_EQ(station(kMalpuaPlate3)->getOpacity(), 254);
     tap(pan);
     EXPECT_TRUE(pan->getIsBusy());
     runFor(5.2f);
     EXPECT_FALSE(pan->getIsBusy());
-    EXPECT_EQ(station(29)->getReceipe(), 514);
-    EXPECT_EQ(station(30)->getReceipe(), 514);
-    EXPECT_FALSE(station(31)->getIsItemReady());
+    EXPECT_EQ(station(kMalpuaPlate1)->getReceipe(), 514);
+    EXPECT_EQ(station(kMalpuaPlate2)->getReceipe(), 514);
+    EXPECT_FALSE(station(kMalpuaPlate3)->getIsItemReady());
 }
 
 // The oil the samosa fryer and the malpua pan show (each its shown layer,
@@ -315,7 +325,7 @@ TEST_F(DhuletiKitchenTest, TheOilStandsInsideTheFryerAndThePan) {
     };
     MSSprite* pan = kitchen->getMalpuaPan();
     EXPECT_TRUE(inside(oilOf(pan), engine::worldBoundingBox(pan)));
-    MSSprite* fryer = station(17);
+    MSSprite* fryer = station(kSamosaFryer);
     engine::Node* front = engine::findNode(fryer, "frame=QorT19_SamosaFryer10.png");
     ASSERT_NE(front, nullptr);
     const engine::Rect frame = engine::worldBoundingBox(front);
@@ -328,22 +338,22 @@ TEST_F(DhuletiKitchenTest, TheOilStandsInsideTheFryerAndThePan) {
 TEST_F(DhuletiKitchenTest, TheFirstKitchenHasSamosaAndKachoriOnly) {
     bootTruck(19, 1, {501});
     build(1, 1);
-    MSSprite* fryer = station(17);
+    MSSprite* fryer = station(kSamosaFryer);
     EXPECT_EQ(openInnerSlots(fryer, slot::kRaw).size(), 1u);
     EXPECT_EQ(openInnerSlots(fryer, slot::kCooked).size(), 1u);
-    EXPECT_EQ(station(9)->getOpacity(), 255);
-    EXPECT_EQ(station(10)->getOpacity(), 254);
-    EXPECT_EQ(station(23)->getOpacity(), 254);
-    EXPECT_EQ(station(26)->getOpacity(), 254);
-    for (MSSprite* locked :
-         {station(18), station(12), station(15), station(16), station(20), station(21)}) {
+    EXPECT_EQ(station(kSamosaPlace1)->getOpacity(), 255);
+    EXPECT_EQ(station(kSamosaPlace2)->getOpacity(), 254);
+    EXPECT_EQ(station(kKachoriPan2)->getOpacity(), 254);
+    EXPECT_EQ(station(kKachoriPlate2)->getOpacity(), 254);
+    for (MSSprite* locked : {station(kCholeMaker), station(kCholePlace1), station(kGreenChutney),
+                             station(kChilly), station(kTomatoSauce), station(kOnionPlate)}) {
         EXPECT_FALSE(locked->isVisible());
         EXPECT_EQ(locked->getOpacity(), 254);
     }
     EXPECT_FALSE(kitchen->getCholeBox()->isVisible());
     EXPECT_EQ(kitchen->getThandaiBowl(), nullptr);
     EXPECT_EQ(kitchen->getMalpuaPan(), nullptr);
-    EXPECT_NE(kitchen->getProgressBar(24), nullptr) << "every bar exists";
+    EXPECT_NE(kitchen->getProgressBar(kKachoriPan3), nullptr) << "every bar exists";
 }
 
 // The lesson of the first level's first tier: its key is written before the
@@ -353,26 +363,26 @@ TEST_F(DhuletiKitchenTest, TheLessonWalksASamosaThenAKachori) {
     build(1, 1);
     EXPECT_EQ(store::getInt("Level19Hint501"), 1);
     ASSERT_TRUE(isHintAvailable);
-    EXPECT_EQ(HintIdentity, 17);
-    tap(station(19));  // not the hinted station
-    EXPECT_FALSE(station(22)->getIsBusy());
-    tap(station(17));
+    EXPECT_EQ(HintIdentity, kSamosaFryer);
+    tap(station(kKachoriRaw));  // not the hinted station
+    EXPECT_FALSE(station(kKachoriPan1)->getIsBusy());
+    tap(station(kSamosaFryer));
     EXPECT_EQ(HintIdentity, -1);
     runFor(3.2f);  // half the fryer's time while the lesson shows
-    EXPECT_EQ(HintIdentity, 9);
-    tap(station(9));
-    EXPECT_EQ(HintIdentity, 8);
+    EXPECT_EQ(HintIdentity, kSamosaPlace1);
+    tap(station(kSamosaPlace1));
+    EXPECT_EQ(HintIdentity, kSamosaPlate);
     runFor(0.5f);
-    tap(station(8));
+    tap(station(kSamosaPlate));
     runFor(0.5f);
-    EXPECT_EQ(HintIdentity, 19);
-    tap(station(19));
+    EXPECT_EQ(HintIdentity, kKachoriRaw);
+    tap(station(kKachoriRaw));
     runFor(1.2f);  // a kachori takes one second while the lesson shows
-    EXPECT_EQ(HintIdentity, 22);
-    tap(station(22));
-    EXPECT_EQ(HintIdentity, 25);
+    EXPECT_EQ(HintIdentity, kKachoriPan1);
+    tap(station(kKachoriPan1));
+    EXPECT_EQ(HintIdentity, kKachoriPlate1);
     runFor(0.5f);
-    tap(station(25));
+    tap(station(kKachoriPlate1));
     runFor(0.5f);
     EXPECT_FALSE(isHintAvailable);
 }

@@ -13,10 +13,12 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t20_creamroll/t20_cream_roll.h"
 #include "trucks/t20_creamroll/t20_kitchen_parts.h"
+#include "trucks/t20_creamroll/t20_station_ids.h"
 
 namespace {
 
 using namespace t20parts;
+using namespace t20station;
 
 class CreamRollKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -35,7 +37,7 @@ TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps
     setItemLevel(20, 3, 2);  // two kebab plates
     build();
     MSSprite* body = kitchen->getGriller();
-    MSSprite* paneer = station(12);
+    MSSprite* paneer = station(kPaneerStorage);
     ASSERT_EQ(body->getIdentity(), paneer->getIdentity());
     const StationRegistry& stations = kitchen->getStations();
     EXPECT_EQ(stations.stationOf(body)->role, StationRole::Machine);
@@ -44,24 +46,24 @@ TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps
 
     // The body is in no touch list: its own station is asked directly.
     kitchen->startAction(body, false);
-    EXPECT_FALSE(station(14)->getIsBusy()) << "the body starts no kebab";
+    EXPECT_FALSE(station(kStick1)->getIsBusy()) << "the body starts no kebab";
     EXPECT_TRUE(tap(paneer)) << "a finger on the storage reaches it";
-    EXPECT_TRUE(station(14)->getIsBusy());
-    EXPECT_EQ(station(14)->getReceipe(), kPaneerFood);
+    EXPECT_TRUE(station(kStick1)->getIsBusy());
+    EXPECT_EQ(station(kStick1)->getReceipe(), kPaneerFood);
     kitchen->resetItem(body);
-    EXPECT_TRUE(station(14)->getIsBusy()) << "the body's reset leaves the grill";
+    EXPECT_TRUE(station(kStick1)->getIsBusy()) << "the body's reset leaves the grill";
     EXPECT_TRUE(paneer->isVisible());
 
     tap(station(kVeggieStorage));
-    EXPECT_EQ(station(15)->getReceipe(), kVeggieFood);
+    EXPECT_EQ(station(kStick2)->getReceipe(), kVeggieFood);
     runFor(7.1f);
-    ASSERT_TRUE(station(15)->getIsItemReady());
-    EXPECT_TRUE(tap(station(15)));
+    ASSERT_TRUE(station(kStick2)->getIsItemReady());
+    EXPECT_TRUE(tap(station(kStick2)));
     runFor(0.5f);
-    tap(station(14));
+    tap(station(kStick1));
     runFor(0.5f);
-    EXPECT_EQ(station(18)->getReceipe(), 507);
-    EXPECT_EQ(station(19)->getReceipe(), 506);
+    EXPECT_EQ(station(kKebabPlate1)->getReceipe(), 507);
+    EXPECT_EQ(station(kKebabPlate2)->getReceipe(), 506);
 }
 
 // The roll's four storages hold food ready to go on a dish; the raw skewers
@@ -81,9 +83,9 @@ TEST_F(CreamRollKitchenTest, TheMeatGoesOnlyOnAShellLaidFirst) {
     build();
     tap(station(kMeatStorage));
     runFor(7.1f);
-    MSSprite* pan = station(25);
+    MSSprite* pan = station(kMeatPan1);
     ASSERT_TRUE(pan->getIsItemReady());
-    MSSprite* plate = station(28);
+    MSSprite* plate = station(kRollPlate1);
     tap(pan);  // no shell yet: the meat stays
     EXPECT_TRUE(pan->getIsItemReady());
     EXPECT_EQ(plate->getActionStep(), 0);
@@ -109,7 +111,7 @@ TEST_F(CreamRollKitchenTest, TheMeatGoesOnlyOnAShellLaidFirst) {
 TEST_F(CreamRollKitchenTest, FriedMeatStaysWholeUntilTheLastTenthOfItsBurn) {
     build();
     tap(station(kMeatStorage));
-    MSSprite* pan = station(25);
+    MSSprite* pan = station(kMeatPan1);
     auto opacities = [pan](int tag) {
         std::vector<int> out;
         for (MSSprite* raw : childrenTagged(pan, slot::kRaw))
@@ -130,17 +132,17 @@ TEST_F(CreamRollKitchenTest, FriedMeatStaysWholeUntilTheLastTenthOfItsBurn) {
 TEST_F(CreamRollKitchenTest, ABakeFillsEveryFreePastryPlateAndIsLostWhenNoneIsFree) {
     setItemLevel(20, 6, 2);  // two plates, 5 s a bake
     build();
-    tap(station(8));
-    EXPECT_TRUE(station(8)->getIsBusy());
+    tap(station(kOven));
+    EXPECT_TRUE(station(kOven)->getIsBusy());
     runFor(5.2f);
-    EXPECT_EQ(station(9)->getReceipe(), 508);
-    EXPECT_EQ(station(10)->getReceipe(), 508);
-    EXPECT_EQ(station(11)->getOpacity(), 254);
-    tap(station(8));
-    EXPECT_TRUE(station(8)->getIsBusy()) << "it bakes with no plate free";
+    EXPECT_EQ(station(kPastryPlate1)->getReceipe(), 508);
+    EXPECT_EQ(station(kPastryPlate2)->getReceipe(), 508);
+    EXPECT_EQ(station(kPastryPlate3)->getOpacity(), 254);
+    tap(station(kOven));
+    EXPECT_TRUE(station(kOven)->getIsBusy()) << "it bakes with no plate free";
     runFor(5.2f);
-    EXPECT_FALSE(station(8)->getIsBusy());
-    EXPECT_EQ(station(11)->getActionStep(), 0);
+    EXPECT_FALSE(station(kOven)->getIsBusy());
+    EXPECT_EQ(station(kPastryPlate3)->getActionStep(), 0);
 }
 
 }  // namespace

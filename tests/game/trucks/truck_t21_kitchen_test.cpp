@@ -10,8 +10,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
+#include "trucks/t21_halffry/t21_station_ids.h"
 
 namespace {
+
+using namespace t21station;
 
 class HalfFryKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -29,8 +32,8 @@ protected:
         tap(storage);
         runFor(7.1f);
         for (int k = 0; k < 4; ++k)
-            if (station(21 + k)->getIsItemReady()) {
-                tap(station(21 + k));
+            if (station(kEggPan1 + k)->getIsItemReady()) {
+                tap(station(kEggPan1 + k));
                 break;
             }
         runFor(0.5f);
@@ -40,36 +43,36 @@ protected:
 
 TEST_F(HalfFryKitchenTest, EggAndBreadFromOnePanRowShareAPlate) {
     build();
-    MSSprite* plate = station(25);
-    tap(station(19));  // nothing to put it on yet
+    MSSprite* plate = station(kEggBreadPlate1);
+    tap(station(kTomatoStorage));  // nothing to put it on yet
     runFor(0.5f);
     EXPECT_EQ(plate->getActionStep(), 0);
 
-    tap(station(17));
-    EXPECT_EQ(station(21)->getReceipe(), 513) << "the pan keeps what it cooks";
-    tap(station(18));
-    EXPECT_EQ(station(22)->getReceipe(), 506);
+    tap(station(kEggStorage));
+    EXPECT_EQ(station(kEggPan1)->getReceipe(), 513) << "the pan keeps what it cooks";
+    tap(station(kBreadStorage));
+    EXPECT_EQ(station(kEggPan2)->getReceipe(), 506);
     runFor(7.1f);
-    tap(station(21));
+    tap(station(kEggPan1));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 513);
-    tap(station(22));
+    tap(station(kEggPan2));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 509) << "the bread joins the omelette";
-    tap(station(19));
+    tap(station(kTomatoStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 516);
 
     // Bread first on the second plate, an omelette after it.
-    MSSprite* second = station(26);
+    MSSprite* second = station(kEggBreadPlate2);
     ASSERT_EQ(second->getOpacity(), 255);
-    cookOnto(station(18));
+    cookOnto(station(kBreadStorage));
     EXPECT_EQ(second->getReceipe(), 506);
-    tap(station(20));  // the first plate that takes it
+    tap(station(kSpinachStorage));  // the first plate that takes it
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 514);
     EXPECT_EQ(second->getReceipe(), 506);
-    cookOnto(station(17));  // skips the plate with an omelette
+    cookOnto(station(kEggStorage));  // skips the plate with an omelette
     EXPECT_EQ(second->getReceipe(), 509);
 }
 
@@ -85,8 +88,8 @@ TEST_F(HalfFryKitchenTest, ALoneOmeletteMovesUpOnceSomethingJoinsIt) {
     for (MSSprite* (QorT21_HalfFry::*topping)() const :
          {&QorT21_HalfFry::getTomato, &QorT21_HalfFry::getSpinach}) {
         SCOPED_TRACE(topping == &QorT21_HalfFry::getTomato ? "tomato" : "spinach");
-        MSSprite* plate = station(25);
-        cookOnto(station(17));
+        MSSprite* plate = station(kEggBreadPlate1);
+        cookOnto(station(kEggStorage));
         EXPECT_EQ(omeletteAt(plate), engine::Vec2(0, -10));
         tap((kitchen->*topping)());
         runFor(0.5f);
@@ -102,8 +105,8 @@ TEST_F(HalfFryKitchenTest, ALoneOmeletteMovesUpOnceSomethingJoinsIt) {
 // burnt picture stays hidden in an egg pan.
 TEST_F(HalfFryKitchenTest, ABurntOmeletteFliesToTheDustbinAsItself) {
     build();
-    MSSprite* pan = station(21);
-    tap(station(17));
+    MSSprite* pan = station(kEggPan1);
+    tap(station(kEggStorage));
     runFor(7.1f + 20.2f);  // fried in 7 s, burnt 20 s later
     ASSERT_TRUE(pan->getIsBurned());
     doubleTap(pan);
@@ -132,8 +135,8 @@ TEST_F(HalfFryKitchenTest, BurningFoodSizzlesUnderAFullSizeBar) {
         MSSprite* pan;
         engine::Vec2 home;
         float cook;
-    } cases[] = {{"sausage", station(8), station(11), {0, 0}, 5},
-                 {"bread", station(18), station(21), {31, 55}, 7}};
+    } cases[] = {{"sausage", station(kSausageTray), station(kSausagePan1), {0, 0}, 5},
+                 {"bread", station(kBreadStorage), station(kEggPan1), {31, 55}, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         tap(c.storage);
@@ -152,9 +155,9 @@ TEST_F(HalfFryKitchenTest, BurningFoodSizzlesUnderAFullSizeBar) {
         EXPECT_GT(burnt, 0);
     }
     // The far sausage pan's bar is full size too.
-    tap(station(8));
+    tap(station(kSausageTray));
     runFor(0.3f);
-    EXPECT_NEAR(kitchen->getProgressBar(12)->getScale(), 1.0f, 1e-3);
+    EXPECT_NEAR(kitchen->getProgressBar(kSausagePan2)->getScale(), 1.0f, 1e-3);
 }
 
 }  // namespace

@@ -22,8 +22,11 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
+#include "trucks/t22_eastermeat/t22_station_ids.h"
 
 namespace {
+
+using namespace t22station;
 
 using namespace t22parts;
 
@@ -47,75 +50,75 @@ protected:
 TEST_F(EasterMeatKitchenTest, OneEggGoesOntoEveryMeatPlateAndAHamOntoOne) {
     topUp({1, 2, 5});  // three pans (3 s), the egg pan 3 s, three plates
     build();
-    tap(station(11));
+    tap(station(kRawMeat));
     runFor(3.1f);
-    tap(station(4));
-    EXPECT_EQ(partCount(station(7), kHam), 1);
-    EXPECT_EQ(partCount(station(8), kHam), 0) << "a ham fills one plate";
+    tap(station(kMeatPan1));
+    EXPECT_EQ(partCount(station(kMeatPlate1), kHam), 1);
+    EXPECT_EQ(partCount(station(kMeatPlate2), kHam), 0) << "a ham fills one plate";
 
-    tap(station(10));
-    EXPECT_TRUE(station(10)->getIsBusy());
+    tap(station(kEggPan));
+    EXPECT_TRUE(station(kEggPan)->getIsBusy());
     runFor(3.1f);
-    tap(station(10));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(partCount(station(7 + i), kEgg), 1) << i;
-    EXPECT_EQ(station(7)->getReceipe(), 501);
-    EXPECT_EQ(station(8)->getReceipe(), -1) << "an egg alone is no dish";
+    tap(station(kEggPan));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(partCount(station(kMeatPlate1 + i), kEgg), 1) << i;
+    EXPECT_EQ(station(kMeatPlate1)->getReceipe(), 501);
+    EXPECT_EQ(station(kMeatPlate2)->getReceipe(), -1) << "an egg alone is no dish";
 
     // The next ham goes onto the first plate without ham, an egg on it already.
-    tap(station(11));
+    tap(station(kRawMeat));
     runFor(3.1f);
-    tap(station(4));
-    EXPECT_EQ(station(8)->getReceipe(), 501);
+    tap(station(kMeatPan1));
+    EXPECT_EQ(station(kMeatPlate2)->getReceipe(), 501);
     // A second egg finds every plate holding one: it stays in the pan.
-    tap(station(10));
+    tap(station(kEggPan));
     runFor(3.1f);
-    tap(station(10));
-    EXPECT_TRUE(station(10)->getIsItemReady());
+    tap(station(kEggPan));
+    EXPECT_TRUE(station(kEggPan)->getIsItemReady());
 }
 
 TEST_F(EasterMeatKitchenTest, BreadGoesOntoEveryEmptyPlateThenCreamAndOneEgg) {
     topUp({0, 7, 17});  // three plates, three cream storages, a 3 s oven
     build();
-    tap(station(16));
+    tap(station(kBreadOven));
     runFor(3.1f);
-    tap(station(16));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(17 + i)->getReceipe(), 503) << i;
-    EXPECT_FALSE(station(16)->getIsItemReady()) << "the oven is empty again";
+    tap(station(kBreadOven));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(kBreadPlate1 + i)->getReceipe(), 503) << i;
+    EXPECT_FALSE(station(kBreadOven)->getIsItemReady()) << "the oven is empty again";
 
-    tap(station(20));
+    tap(station(kCreamPan));
     runFor(3.1f);
-    for (int j = 0; j < 3; ++j) EXPECT_TRUE(station(21 + j)->getIsItemReady()) << j;
+    for (int j = 0; j < 3; ++j) EXPECT_TRUE(station(kCreamStorage1 + j)->getIsItemReady()) << j;
     runFor(0.5f);  // the storages have popped up
-    tap(station(21));
-    tap(station(22));
-    EXPECT_EQ(station(17)->getReceipe(), 504);
-    EXPECT_EQ(station(18)->getReceipe(), 504);
-    EXPECT_EQ(station(19)->getReceipe(), 503);
-    EXPECT_FALSE(station(21)->getIsItemReady());
+    tap(station(kCreamStorage1));
+    tap(station(kCreamStorage2));
+    EXPECT_EQ(station(kBreadPlate1)->getReceipe(), 504);
+    EXPECT_EQ(station(kBreadPlate2)->getReceipe(), 504);
+    EXPECT_EQ(station(kBreadPlate3)->getReceipe(), 503);
+    EXPECT_FALSE(station(kCreamStorage1)->getIsItemReady());
 
-    tap(station(25));
-    tap(station(24));
-    tap(station(24));  // no plate with cream and no egg is left
-    EXPECT_EQ(station(17)->getReceipe(), 505);
-    EXPECT_EQ(station(18)->getReceipe(), 506);
-    EXPECT_EQ(partCount(station(19), kBlueEgg), 0) << "an egg needs cream first";
+    tap(station(kRedEggStorage));
+    tap(station(kBlueEggStorage));
+    tap(station(kBlueEggStorage));  // no plate with cream and no egg is left
+    EXPECT_EQ(station(kBreadPlate1)->getReceipe(), 505);
+    EXPECT_EQ(station(kBreadPlate2)->getReceipe(), 506);
+    EXPECT_EQ(partCount(station(kBreadPlate3), kBlueEgg), 0) << "an egg needs cream first";
 }
 
 TEST_F(EasterMeatKitchenTest, ACutSlicesOntoEveryEmptyPlateAndNestsGoOnTheFirstSlice) {
     topUp({9});  // three plates, a 3 s cut
     build();
-    tap(station(26));
-    EXPECT_TRUE(station(26)->getIsBusy());
+    tap(station(kPastryStorage));
+    EXPECT_TRUE(station(kPastryStorage)->getIsBusy());
     runFor(3.1f);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(28 + i)->getReceipe(), 507) << i;
-    tap(station(27));
-    EXPECT_EQ(station(28)->getReceipe(), 508);
-    EXPECT_EQ(station(29)->getReceipe(), 507);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(kPastryPlate1 + i)->getReceipe(), 507) << i;
+    tap(station(kNestStorage));
+    EXPECT_EQ(station(kPastryPlate1)->getReceipe(), 508);
+    EXPECT_EQ(station(kPastryPlate2)->getReceipe(), 507);
     // A cut with every plate full runs and places nothing.
-    tap(station(26));
+    tap(station(kPastryStorage));
     runFor(3.1f);
-    EXPECT_FALSE(station(26)->getIsBusy());
-    EXPECT_EQ(station(28)->getReceipe(), 508);
+    EXPECT_FALSE(station(kPastryStorage)->getIsBusy());
+    EXPECT_EQ(station(kPastryPlate1)->getReceipe(), 508);
 }
 
 // The storage's pieces named "Jump" and the others, in child order.
@@ -150,7 +153,7 @@ void squashedWithJumps(MSSprite* storage) {
 TEST_F(EasterMeatKitchenTest, TheRawHamStorageSquashesAndItsPiecesHop) {
     topUp({1});  // three pans
     build();
-    MSSprite* ham = station(11);
+    MSSprite* ham = station(kRawMeat);
     tap(ham);
     step(3);
     tap(ham);  // still wobbling (a tap takes two frames)
@@ -158,8 +161,8 @@ TEST_F(EasterMeatKitchenTest, TheRawHamStorageSquashesAndItsPiecesHop) {
     squashedWithJumps(ham);
     EXPECT_GT(piecesOf(ham, true)[0]->getPositionY() - piecesOf(ham, true)[1]->getPositionY(), 0.3f)
         << "0.02 s apart";
-    EXPECT_TRUE(station(4)->getIsBusy());
-    EXPECT_TRUE(station(5)->getIsBusy()) << "the second tap still starts a pan";
+    EXPECT_TRUE(station(kMeatPan1)->getIsBusy());
+    EXPECT_TRUE(station(kMeatPan2)->getIsBusy()) << "the second tap still starts a pan";
 }
 
 // Nests and eggs grow onto their plate in 0.08 s with a hop 10 high, the
@@ -168,15 +171,15 @@ TEST_F(EasterMeatKitchenTest, TheRawHamStorageSquashesAndItsPiecesHop) {
 TEST_F(EasterMeatKitchenTest, NestsAndEggsGrowInWithASmallHopAsTheirStorageSquashes) {
     topUp({0, 7, 9, 17});
     build();
-    tap(station(26));
-    tap(station(16));
+    tap(station(kPastryStorage));
+    tap(station(kBreadOven));
     runFor(3.1f);
-    tap(station(16));
-    tap(station(20));
+    tap(station(kBreadOven));
+    tap(station(kCreamPan));
     runFor(3.6f);
-    tap(station(21));
-    tap(station(22));
-    tap(station(27));  // onto the first plate: the next goes onto the second
+    tap(station(kCreamStorage1));
+    tap(station(kCreamStorage2));
+    tap(station(kNestStorage));  // onto the first plate: the next goes onto the second
     runFor(0.5f);
     struct Case {
         MSSprite* storage;
@@ -184,8 +187,8 @@ TEST_F(EasterMeatKitchenTest, NestsAndEggsGrowInWithASmallHopAsTheirStorageSquas
         int part;
         float plateScale;
     };
-    for (const Case& c : {Case{station(27), station(29), kNests, 0.92f},
-                          Case{station(25), station(17), kRedEgg, 1.0f}}) {
+    for (const Case& c : {Case{station(kNestStorage), station(kPastryPlate2), kNests, 0.92f},
+                          Case{station(kRedEggStorage), station(kBreadPlate1), kRedEgg, 1.0f}}) {
         SCOPED_TRACE(c.part);
         const std::vector<MSSprite*> pieces = childrenTagged(c.plate, c.part);
         ASSERT_FALSE(pieces.empty());
@@ -201,8 +204,8 @@ TEST_F(EasterMeatKitchenTest, NestsAndEggsGrowInWithASmallHopAsTheirStorageSquas
         runFor(0.5f);
         EXPECT_FLOAT_EQ(pieces[0]->getScaleX(), 1);
     }
-    ASSERT_EQ(piecesOf(station(25), false).size(), 1u);
-    EXPECT_EQ(piecesOf(station(25), false)[0]->getName(), "");
+    ASSERT_EQ(piecesOf(station(kRedEggStorage), false).size(), 1u);
+    EXPECT_EQ(piecesOf(station(kRedEggStorage), false)[0]->getName(), "");
 }
 
 // The tray the cream storages stand on answers a tap with its squash and
@@ -215,21 +218,21 @@ TEST_F(EasterMeatKitchenTest, TheCreamTrayAnswersATapWithItsSquash) {
     step(6);  // 0.1 s
     EXPECT_NEAR(tray->getScaleX(), 0.85f, 0.02f);
     EXPECT_NEAR(tray->getScaleY(), 1.15f, 0.02f);
-    EXPECT_FALSE(station(20)->getIsBusy());
+    EXPECT_FALSE(station(kCreamPan)->getIsBusy());
 }
 
 TEST_F(EasterMeatKitchenTest, AChurrosBatchFillsTheFreePlatesAndTheMixerEveryGlass) {
     topUp({16, 3});
     build();
     runFor(3.5f);  // the mixer's first run, started with the level
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(32 + i)->getReceipe(), 502) << i;
-    tap(station(12));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(kGlass1 + i)->getReceipe(), 502) << i;
+    tap(station(kChurrosFryer));
     runFor(3.1f);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(13 + i)->getReceipe(), 509) << i;
-    tap(station(12));
-    tap(station(12));  // one batch at a time
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(kChurrosPlate1 + i)->getReceipe(), 509) << i;
+    tap(station(kChurrosFryer));
+    tap(station(kChurrosFryer));  // one batch at a time
     runFor(3.1f);
-    EXPECT_FALSE(station(12)->getIsBusy()) << "the batch with no plate free is lost";
+    EXPECT_FALSE(station(kChurrosFryer)->getIsBusy()) << "the batch with no plate free is lost";
 }
 
 // The cream pan's wobble is drawn from the game's random seam when the pan
@@ -237,7 +240,7 @@ TEST_F(EasterMeatKitchenTest, AChurrosBatchFillsTheFreePlatesAndTheMixerEveryGla
 // the same seed turns the same way, one on another seed does not.
 TEST_F(EasterMeatKitchenTest, TheCreamPansWobbleComesFromTheRandomSeam) {
     build();
-    MSSprite* pan = station(20);
+    MSSprite* pan = station(kCreamPan);
     auto wobble = [this, pan](std::uint32_t seed) {
         engine::Random::get().seed(seed);
         kitchen->startAction(pan, false);
@@ -274,8 +277,8 @@ TEST_F(EasterMeatKitchenTest, FoodReadyBeforeItsFlipEndsStillLandsAndBurnsInPlac
         MSSprite* pan;
         engine::Vec2 landed;
         bool trembles;
-    } cases[] = {{"ham", station(11), station(4), {0, -38}, true},
-                 {"egg", station(10), station(10), {14, -26}, false}};
+    } cases[] = {{"ham", station(kRawMeat), station(kMeatPan1), {0, -38}, true},
+                 {"egg", station(kEggPan), station(kEggPan), {14, -26}, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         tap(c.tapped);
@@ -297,7 +300,7 @@ TEST_F(EasterMeatKitchenTest, FoodReadyBeforeItsFlipEndsStillLandsAndBurnsInPlac
 // The oven's baked loaf stays whole while the burnt one darkens over it.
 TEST_F(EasterMeatKitchenTest, TheBurntLoafDarkensOverAWholeBakedOne) {
     build();  // the oven at level 1: 7 s, 20 s to burn
-    MSSprite* oven = station(16);
+    MSSprite* oven = station(kBreadOven);
     tap(oven);
     runFor(7.1f);
     ASSERT_TRUE(oven->getIsItemReady());

@@ -16,8 +16,11 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t23_biryani/t23_biryani.h"
+#include "trucks/t23_biryani/t23_station_ids.h"
 
 namespace {
+
+using namespace t23station;
 
 class BiryaniKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -30,12 +33,12 @@ protected:
         return kitchen = KitchenTest::build<QorT23_Biryani>(getLevelNumPref(23) + 40, 2, 3);
     }
     // Serves the cake away without a customer: the plate is empty again.
-    void clearCake() { kitchen->resetItem(station(30)); }
+    void clearCake() { kitchen->resetItem(station(kCakePlate)); }
     // A biryani (level 1: 7 s) onto the first free plate.
     void cookBiryani() {
-        tap(station(12));
+        tap(station(kRiceStorage));
         runFor(7.1f);
-        tap(station(16));
+        tap(station(kBiryaniPan1));
         runFor(0.5f);
     }
     QorT23_Biryani* kitchen = nullptr;
@@ -43,29 +46,29 @@ protected:
 
 TEST_F(BiryaniKitchenTest, TheLayerCountPicksTheCakeAndCreamOrBerriesCloseIt) {
     build();
-    MSSprite* plate = station(30);
-    tap(station(29));
+    MSSprite* plate = station(kCakePlate);
+    tap(station(kStrawberryStorage));
     EXPECT_EQ(plate->getActionStep(), 0) << "no berries without a layer";
     const int plain[] = {510, 514, 518};
     for (int layers = 1; layers <= 3; ++layers) {
-        tap(station(26));
+        tap(station(kCakeStorage));
         runFor(0.5f);
         EXPECT_EQ(plate->getReceipe(), plain[layers - 1]) << layers;
     }
-    tap(station(26));
+    tap(station(kCakeStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 518) << "three layers at most";
     EXPECT_EQ(plate->getActionStep(), 3);
-    tap(station(29));
+    tap(station(kStrawberryStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 520);
     clearCake();
 
-    tap(station(26));
+    tap(station(kCakeStorage));
     runFor(0.5f);
-    tap(station(29));
+    tap(station(kStrawberryStorage));
     runFor(0.5f);
-    tap(station(26));
+    tap(station(kCakeStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 512) << "no layer goes on over the berries";
 }
@@ -75,16 +78,16 @@ TEST_F(BiryaniKitchenTest, TheLayerCountPicksTheCakeAndCreamOrBerriesCloseIt) {
 // lower cake.
 TEST_F(BiryaniKitchenTest, CakePartsCoverThePlateAndTheBerriesDropOntoTheTopLayer) {
     build();
-    MSSprite* plate = station(30);
+    MSSprite* plate = station(kCakePlate);
     const float drops[] = {-50, -25, 0};
     for (int layers = 1; layers <= 3; ++layers) {
         SCOPED_TRACE(layers);
         clearCake();
         for (int k = 0; k < layers; ++k) {
-            tap(station(26));
+            tap(station(kCakeStorage));
             runFor(0.5f);
         }
-        tap(station(29));
+        tap(station(kStrawberryStorage));
         runFor(0.8f);
         for (int tag : {1018, 1020})
             for (MSSprite* part : childrenTagged(plate, tag)) {
@@ -100,13 +103,13 @@ TEST_F(BiryaniKitchenTest, CakePartsCoverThePlateAndTheBerriesDropOntoTheTopLaye
 
 TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes) {
     build();
-    MSSprite* plate = station(30);
-    MSSprite* mixer = station(28);
+    MSSprite* plate = station(kCakePlate);
+    MSSprite* mixer = station(kCakeMixer);
     EXPECT_TRUE(kitchen->getCream().isEmpty()) << "the level starts with no cream";
     tap(mixer);
     EXPECT_TRUE(mixer->getIsBusy()) << "with no cream a tap starts the mixer";
     runFor(2.5f);
-    tap(station(26));
+    tap(station(kCakeStorage));
     runFor(0.3f);
     tap(mixer);
     EXPECT_EQ(plate->getReceipe(), 510) << "no cream while it is whipped";
@@ -121,7 +124,7 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
     for (int layers = 1; layers <= 3; ++layers) {
         clearCake();
         for (int k = 0; k < layers; ++k) {
-            tap(station(26));
+            tap(station(kCakeStorage));
             runFor(0.5f);
         }
         tap(mixer);
@@ -131,7 +134,7 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
         EXPECT_EQ(kitchen->getCream().left(), 3 - layers);
     }
     clearCake();
-    tap(station(26));
+    tap(station(kCakeStorage));
     runFor(0.5f);
     tap(mixer);
     EXPECT_EQ(plate->getReceipe(), 510) << "the batch is used up";
@@ -141,24 +144,24 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
 TEST_F(BiryaniKitchenTest, ChickenOrEggGoOnlyOnABiryaniWithBeansAndNotTogether) {
     setItemLevel(23, 3, 2);  // two plates
     build();
-    MSSprite* plate = station(19);
+    MSSprite* plate = station(kBiryaniPlate1);
     cookBiryani();
     EXPECT_EQ(plate->getReceipe(), 501);
-    tap(station(14));  // egg
-    tap(station(15));  // chicken
+    tap(station(kEggStorage));      // egg
+    tap(station(kChickenStorage));  // chicken
     EXPECT_EQ(plate->getReceipe(), 501) << "beans come first";
-    tap(station(13));
+    tap(station(kBeansStorage));
     EXPECT_EQ(plate->getReceipe(), 502);
-    tap(station(14));
+    tap(station(kEggStorage));
     EXPECT_EQ(plate->getReceipe(), 504);
-    tap(station(15));
+    tap(station(kChickenStorage));
     EXPECT_EQ(plate->getReceipe(), 504) << "no chicken on an egg biryani";
     EXPECT_EQ(plate->getActionStep(), 3);
 
-    MSSprite* second = station(20);
+    MSSprite* second = station(kBiryaniPlate2);
     cookBiryani();
-    tap(station(13));
-    tap(station(15));
+    tap(station(kBeansStorage));
+    tap(station(kChickenStorage));
     EXPECT_EQ(second->getReceipe(), 503);
 }
 
@@ -193,7 +196,8 @@ TEST_F(BiryaniKitchenTest, TheCookedAndBurntLooksRideOnTheRawFood) {
         const char* what;
         int storage, pan;
         bool drops;  // else it grows
-    } cases[] = {{"biryani", 12, 16, true}, {"maamoul", 4, 7, false}};
+    } cases[] = {{"biryani", kRiceStorage, kBiryaniPan1, true},
+                 {"maamoul", kMaamoulStorage, kMaamoulPan1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         MSSprite* pan = station(c.pan);
@@ -210,7 +214,7 @@ TEST_F(BiryaniKitchenTest, TheCookedAndBurntLooksRideOnTheRawFood) {
             EXPECT_LT(early.size.width, 0.7f * late.size.width) << "it grows with the raw dough";
     }
 
-    MSSprite* pan = station(16);
+    MSSprite* pan = station(kBiryaniPan1);
     runFor(3.1f + 20.2f);  // fried at 7 s, burnt 20 s later
     ASSERT_TRUE(pan->getIsBurned());
     engine::Node* burnt = panLook(pan, slot::kBurnt);
@@ -230,20 +234,20 @@ TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) 
     setItemLevel(23, 2, 2);  // two glasses, 5 s a pour
     build();
     runFor(2.5f);  // the pour that started with the level is over
-    MSSprite* g0 = station(23);
-    MSSprite* g1 = station(24);
+    MSSprite* g0 = station(kGlass1);
+    MSSprite* g1 = station(kGlass2);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
-    EXPECT_EQ(station(25)->getOpacity(), 254);
-    EXPECT_FALSE(station(22)->getIsBusy()) << "it rests while every glass is full";
-    tap(station(22));
-    EXPECT_FALSE(station(22)->getIsBusy()) << "a tap on the jug does nothing";
+    EXPECT_EQ(station(kGlass3)->getOpacity(), 254);
+    EXPECT_FALSE(station(kFaludaJug)->getIsBusy()) << "it rests while every glass is full";
+    tap(station(kFaludaJug));
+    EXPECT_FALSE(station(kFaludaJug)->getIsBusy()) << "a tap on the jug does nothing";
 
     kitchen->resetItem(g0);
-    EXPECT_TRUE(station(22)->getIsBusy());
+    EXPECT_TRUE(station(kFaludaJug)->getIsBusy());
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
-    EXPECT_FALSE(station(22)->getIsBusy());
+    EXPECT_FALSE(station(kFaludaJug)->getIsBusy());
 }
 
 // The empty glasses send the jug round as the kitchen is built: it pours
@@ -255,14 +259,14 @@ TEST_F(BiryaniKitchenTest, TheJugPoursAsTheKitchenIsBuilt) {
     ASSERT_NE(built, nullptr);
     runFor(0.3f);  // its parts are built, a frame each
     ASSERT_FALSE(built->isLevelStarted());
-    ASSERT_NE(built->getStations().sprite(22), nullptr);
-    EXPECT_TRUE(built->getStations().sprite(22)->getIsBusy());
+    ASSERT_NE(built->getStations().sprite(kFaludaJug), nullptr);
+    EXPECT_TRUE(built->getStations().sprite(kFaludaJug)->getIsBusy());
 }
 
 TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
     build();
     cookBiryani();
-    MSSprite* plate = station(19);
+    MSSprite* plate = station(kBiryaniPlate1);
     ASSERT_EQ(plate->getReceipe(), 501);
     const engine::Size size = plate->getContentSize();
     auto doubleTapAt = [this, plate, size](float heightShare) {
@@ -286,7 +290,7 @@ TEST_F(BiryaniKitchenTest, AFarBiryaniPlateAnswersOnItsUnscaledPicture) {
     build();
     cookBiryani();
     cookBiryani();
-    MSSprite* plate = station(20);
+    MSSprite* plate = station(kBiryaniPlate2);
     ASSERT_FLOAT_EQ(plate->getScaleX(), 0.9f);
     ASSERT_EQ(plate->getReceipe(), 501);
     const engine::Size size = plate->getContentSize();
@@ -314,15 +318,15 @@ TEST_F(BiryaniKitchenTest, LayersGrowFromTheirOwnPivots) {
         engine::Vec2 pivot;
     };
     const Case cases[] = {
-        {station(19), "QorT23_BiryaniPlate1.png", {0.5f, 0}},
-        {station(20), "QorT23_BiryaniPlate2.png", {0.5f, 0}},
-        {station(21), "QorT23_BiryaniPlate3.png", {0.5f, 0}},
-        {station(19), "QorT23_BiryaniPlate4.png", {0.5f, 0}},
-        {station(9), "QorT23_MaamoulPlate2.png", {0.5f, 0}},
-        {station(10), "QorT23_MaamoulPlate3.png", {0.5f, 1.0f}},
-        {station(11), "QorT23_MaamoulPlate4.png", {0.5f, 0.8f}},
-        {station(4), "QorT23_MaamoulStorage3.png", {0.59f, 0.62f}},
-        {station(23), "QorT23_JuiceGlass1.png", {0.5f, 0}},
+        {station(kBiryaniPlate1), "QorT23_BiryaniPlate1.png", {0.5f, 0}},
+        {station(kBiryaniPlate2), "QorT23_BiryaniPlate2.png", {0.5f, 0}},
+        {station(kBiryaniPlate3), "QorT23_BiryaniPlate3.png", {0.5f, 0}},
+        {station(kBiryaniPlate1), "QorT23_BiryaniPlate4.png", {0.5f, 0}},
+        {station(kMaamoulPlate1), "QorT23_MaamoulPlate2.png", {0.5f, 0}},
+        {station(kMaamoulPlate2), "QorT23_MaamoulPlate3.png", {0.5f, 1.0f}},
+        {station(kMaamoulPlate3), "QorT23_MaamoulPlate4.png", {0.5f, 0.8f}},
+        {station(kMaamoulStorage), "QorT23_MaamoulStorage3.png", {0.59f, 0.62f}},
+        {station(kGlass1), "QorT23_JuiceGlass1.png", {0.5f, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);

@@ -14,8 +14,11 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t25_kabab/t25_kabab.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
+#include "trucks/t25_kabab/t25_station_ids.h"
 
 namespace {
+
+using namespace t25station;
 
 using namespace t25parts;
 
@@ -40,13 +43,14 @@ protected:
 TEST_F(KababKitchenTest, TheFirstKitchenHasTheJuiceAndKababStationsOnly) {
     bootTruck(25, 1);
     build(1, 2);
-    EXPECT_NE(station(4), nullptr);
-    EXPECT_NE(station(12), nullptr);
+    EXPECT_NE(station(kJuiceMixer), nullptr);
+    EXPECT_NE(station(kRiceStorage), nullptr);
     EXPECT_EQ(kitchen->getChickenPan(), nullptr);
-    EXPECT_EQ(kitchen->getStations().find(22), nullptr);
+    EXPECT_EQ(kitchen->getStations().find(kChickenStorage), nullptr);
     // The halva, the toppings and the plates above the first are locked.
-    for (MSSprite* s : {station(8), station(9), station(15), station(13), station(14), station(6),
-                        station(20), station(17)}) {
+    for (MSSprite* s : {station(kHalvaPan), station(kHalvaStorage1), station(kTomatoStorage),
+                        station(kChocoStorage), station(kOnionStorage), station(kDrinkPlate2),
+                        station(kKababPlate2), station(kKababCooker2)}) {
         EXPECT_FALSE(s->isVisible());
         EXPECT_EQ(s->getOpacity(), 254);
     }
@@ -58,7 +62,7 @@ TEST_F(KababKitchenTest, TheFirstKitchenHasTheJuiceAndKababStationsOnly) {
 TEST_F(KababKitchenTest, TheMixerStartsOnItsTapAndPoursOntoEveryFreePlate) {
     bootAll();
     upgrade({2});
-    MSSprite* mixer = station(4);
+    MSSprite* mixer = station(kJuiceMixer);
     tap(mixer);
     EXPECT_TRUE(mixer->getIsBusy());
     runFor(7.2f);
@@ -66,7 +70,7 @@ TEST_F(KababKitchenTest, TheMixerStartsOnItsTapAndPoursOntoEveryFreePlate) {
     tap(mixer);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(station(5 + i)->getReceipe(), 506);
+        EXPECT_EQ(station(kDrinkPlate1 + i)->getReceipe(), 506);
     }
     EXPECT_FALSE(mixer->getIsItemReady());
     EXPECT_FALSE(mixer->getIsBusy());
@@ -92,26 +96,26 @@ TEST_F(KababKitchenTest, TheHalvaPanFillsEveryOpenBowlAndABowlToppingADrink) {
     bootAll();
     setItemLevel(25, 6, 2);  // two bowls open
     build();
-    MSSprite* pan = station(8);
+    MSSprite* pan = station(kHalvaPan);
     tap(pan);
     EXPECT_TRUE(pan->getIsBusy());
     runFor(5.2f);
     EXPECT_FALSE(pan->getIsBusy());
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(station(9 + i)->isVisible());
-        EXPECT_TRUE(station(9 + i)->getIsItemReady());
+        EXPECT_TRUE(station(kHalvaStorage1 + i)->isVisible());
+        EXPECT_TRUE(station(kHalvaStorage1 + i)->getIsItemReady());
     }
-    EXPECT_FALSE(station(11)->getIsItemReady()) << "a locked bowl stays empty";
+    EXPECT_FALSE(station(kHalvaStorage3)->getIsItemReady()) << "a locked bowl stays empty";
 
-    MSSprite* bowl = station(9);
+    MSSprite* bowl = station(kHalvaStorage1);
     tap(bowl);
     EXPECT_TRUE(bowl->getIsItemReady()) << "no drink to go on yet";
-    tap(station(4));
+    tap(station(kJuiceMixer));
     runFor(7.2f);
-    tap(station(4));
+    tap(station(kJuiceMixer));
     tap(bowl);
-    EXPECT_EQ(station(5)->getReceipe(), 507);
+    EXPECT_EQ(station(kDrinkPlate1)->getReceipe(), 507);
     EXPECT_FALSE(bowl->getIsItemReady());
     EXPECT_FALSE(bowl->isVisible());
 }
@@ -122,7 +126,7 @@ TEST_F(KababKitchenTest, EveryHalvaBatchStartsItsPiecesAtFullSize) {
     bootAll();
     setItemLevel(25, 6, 2);  // 5 s a batch
     build();
-    MSSprite* pan = station(8);
+    MSSprite* pan = station(kHalvaPan);
     std::vector<engine::Node*> pieces;
     for (engine::Node* c : pan->getChildren())
         if (c->getName() == "Parts") pieces.push_back(c);
@@ -146,18 +150,18 @@ TEST_F(KababKitchenTest, EveryHalvaBatchStartsItsPiecesAtFullSize) {
 TEST_F(KababKitchenTest, KababToppingsGoOnInAnyOrderAndTomatoMakesTheDish) {
     bootAll();
     build();
-    tap(station(12));
+    tap(station(kRiceStorage));
     runFor(7.2f);
-    tap(station(16));
-    MSSprite* plate = station(19);
+    tap(station(kKababCooker1));
+    MSSprite* plate = station(kKababPlate1);
     EXPECT_EQ(plate->getReceipe(), 501);
-    tap(station(13));
+    tap(station(kChocoStorage));
     EXPECT_EQ(plate->getReceipe(), -1) << "chocolate without tomato is no dish";
-    tap(station(15));
+    tap(station(kTomatoStorage));
     EXPECT_EQ(plate->getReceipe(), 503);
-    tap(station(15));
+    tap(station(kTomatoStorage));
     EXPECT_EQ(plate->getActionStep(), 3) << "a plate takes one tomato";
-    tap(station(14));
+    tap(station(kOnionStorage));
     EXPECT_EQ(plate->getReceipe(), 505);
 }
 
@@ -167,26 +171,26 @@ TEST_F(KababKitchenTest, TheChickenPanFillsOnlyThePlatesOfItsOwnBatch) {
     bootAll();
     upgrade({9});
     MSSprite* pan = kitchen->getChickenPan();
-    tap(station(22));
+    tap(station(kChickenStorage));
     EXPECT_TRUE(pan->getIsBusy());
-    tap(station(23));  // one batch at a time
+    tap(station(kCheeseballStorage));  // one batch at a time
     runFor(4.2f);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(station(26 + i)->getReceipe(), 508);
-        EXPECT_EQ(station(28 + i)->getActionStep(), 0);
+        EXPECT_EQ(station(kChickenPlate1 + i)->getReceipe(), 508);
+        EXPECT_EQ(station(kCheeseballPlate1 + i)->getActionStep(), 0);
     }
     EXPECT_FALSE(pan->getIsBusy());
-    tap(station(25));
-    EXPECT_EQ(station(26)->getReceipe(), 509);
+    tap(station(kKoboosStorage));
+    EXPECT_EQ(station(kChickenPlate1)->getReceipe(), 509);
 
     for (int round = 0; round < 2; ++round) {
-        tap(station(23));
+        tap(station(kCheeseballStorage));
         runFor(4.2f);
     }
-    EXPECT_EQ(station(29)->getReceipe(), 510);
+    EXPECT_EQ(station(kCheeseballPlate2)->getReceipe(), 510);
     EXPECT_EQ(kitchen->getPan().getLostLastBatch(), 2) << "both cheeseball plates were full";
-    EXPECT_EQ(station(27)->getReceipe(), 508) << "the chicken plates took none";
+    EXPECT_EQ(station(kChickenPlate2)->getReceipe(), 508) << "the chicken plates took none";
 }
 
 TEST_F(KababKitchenTest, EachLessonStartsOnItsLevel) {

@@ -9,30 +9,12 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/t26_steak/t26_station_ids.h"
 #include "trucks/t26_steak/t26_steak.h"
 
 namespace {
 
-// Station identities; a row's slots follow its first one.
-namespace id {
-constexpr int kJug = 4;
-constexpr int kTeaGlass = 5;
-constexpr int kOven = 8;
-constexpr int kPastryPlate = 9;
-constexpr int kBreadStorage = 12;
-constexpr int kHamStorage = 14;
-constexpr int kPan = 15;
-constexpr int kSandwichPlate = 18;
-constexpr int kWontonStorage = 21;
-constexpr int kSauce = 22;
-constexpr int kFryer = 23;
-constexpr int kWontonPlate = 24;
-constexpr int kSteakStorage = 27;
-constexpr int kPineappleStorage = 28;
-constexpr int kMintDipStorage = 29;
-constexpr int kGriller = 31;
-constexpr int kSteakPlate = 34;
-}  // namespace id
+using namespace t26station;
 
 class SteakKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -51,80 +33,80 @@ TEST_F(SteakKitchenTest, TheJugPoursIntoEveryEmptyGlassAndAServedGlassIsPouredAg
     setItemLevel(26, 3, 3);  // three glasses, 3 s a pour
     build();
     runFor(0.5f);  // the pour that started with the level is over
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(id::kTeaGlass + k)->getReceipe(), 505) << k;
-    EXPECT_FALSE(station(id::kJug)->getIsBusy()) << "the jug rests once every glass is full";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(kTeaGlass1 + k)->getReceipe(), 505) << k;
+    EXPECT_FALSE(station(kJug)->getIsBusy()) << "the jug rests once every glass is full";
 
-    kitchen->resetItem(station(id::kTeaGlass + 1));
-    EXPECT_TRUE(station(id::kJug)->getIsBusy());
-    EXPECT_TRUE(station(id::kTeaGlass + 1)->getIsBusy());
+    kitchen->resetItem(station(kTeaGlass2));
+    EXPECT_TRUE(station(kJug)->getIsBusy());
+    EXPECT_TRUE(station(kTeaGlass2)->getIsBusy());
     runFor(3.1f);
-    EXPECT_EQ(station(id::kTeaGlass + 1)->getReceipe(), 505);
-    EXPECT_FALSE(station(id::kJug)->getIsBusy());
-    EXPECT_FLOAT_EQ(station(id::kJug)->getRotation(), 0) << "upright again";
+    EXPECT_EQ(station(kTeaGlass2)->getReceipe(), 505);
+    EXPECT_FALSE(station(kJug)->getIsBusy());
+    EXPECT_FLOAT_EQ(station(kJug)->getRotation(), 0) << "upright again";
 
     // A glass put back while the jug pours for another starts its pour over:
     // the jug stays tilted until that glass is full too.
-    kitchen->resetItem(station(id::kTeaGlass));
+    kitchen->resetItem(station(kTeaGlass1));
     runFor(1.5f);
-    kitchen->resetItem(station(id::kTeaGlass + 2));
+    kitchen->resetItem(station(kTeaGlass3));
     runFor(2.0f);
-    EXPECT_EQ(station(id::kTeaGlass)->getReceipe(), 505);
-    EXPECT_TRUE(station(id::kJug)->getIsBusy());
-    EXPECT_GT(station(id::kJug)->getRotation(), 20) << "still pouring for the last glass";
+    EXPECT_EQ(station(kTeaGlass1)->getReceipe(), 505);
+    EXPECT_TRUE(station(kJug)->getIsBusy());
+    EXPECT_GT(station(kJug)->getRotation(), 20) << "still pouring for the last glass";
     runFor(1.1f);
-    EXPECT_EQ(station(id::kTeaGlass + 2)->getReceipe(), 505);
-    EXPECT_FALSE(station(id::kJug)->getIsBusy());
-    EXPECT_FLOAT_EQ(station(id::kJug)->getRotation(), 0);
+    EXPECT_EQ(station(kTeaGlass3)->getReceipe(), 505);
+    EXPECT_FALSE(station(kJug)->getIsBusy());
+    EXPECT_FLOAT_EQ(station(kJug)->getRotation(), 0);
 }
 
 TEST_F(SteakKitchenTest, OneBakeFillsEveryFreePastryPlateAndRunsWithNoneFree) {
     setItemLevel(26, 6, 2);  // two plates, 5 s a bake
     build();
-    MSSprite* oven = station(id::kOven);
-    EXPECT_EQ(station(id::kPastryPlate)->getReceipe(), -1) << "the oven waits for its tap";
+    MSSprite* oven = station(kOven);
+    EXPECT_EQ(station(kPastryPlate1)->getReceipe(), -1) << "the oven waits for its tap";
     tap(oven);
     EXPECT_TRUE(oven->getIsBusy());
     tap(oven);
     runFor(5.1f);
-    EXPECT_EQ(station(id::kPastryPlate)->getReceipe(), 508);
-    EXPECT_EQ(station(id::kPastryPlate + 1)->getReceipe(), 508);
-    EXPECT_EQ(station(id::kPastryPlate + 2)->getOpacity(), 254);
+    EXPECT_EQ(station(kPastryPlate1)->getReceipe(), 508);
+    EXPECT_EQ(station(kPastryPlate2)->getReceipe(), 508);
+    EXPECT_EQ(station(kPastryPlate3)->getOpacity(), 254);
     EXPECT_FALSE(oven->getIsBusy());
 
     tap(oven);
     EXPECT_TRUE(oven->getIsBusy()) << "a bake runs with every plate full";
     runFor(5.1f);
-    EXPECT_EQ(station(id::kPastryPlate)->getActionStep(), 1) << "and adds nothing to them";
+    EXPECT_EQ(station(kPastryPlate1)->getActionStep(), 1) << "and adds nothing to them";
 }
 
 TEST_F(SteakKitchenTest, TheFryerStartsFromItsStorageOrItselfAndFillsEveryFreePlate) {
     setItemLevel(26, 8, 3);  // three wonton plates, 3 s a batch
     build();
-    MSSprite* fryer = station(id::kFryer);
-    tap(station(id::kSauce));
-    EXPECT_EQ(station(id::kWontonPlate)->getActionStep(), 0) << "no sauce without wontons";
-    tap(station(id::kWontonStorage));
+    MSSprite* fryer = station(kFryer);
+    tap(station(kSauceStorage));
+    EXPECT_EQ(station(kWontonPlate1)->getActionStep(), 0) << "no sauce without wontons";
+    tap(station(kWontonStorage));
     EXPECT_TRUE(fryer->getIsBusy());
     runFor(3.1f);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(id::kWontonPlate + i)->getReceipe(), 509) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(station(kWontonPlate1 + i)->getReceipe(), 509) << i;
     EXPECT_FALSE(fryer->getIsBusy());
-    tap(station(id::kSauce));
+    tap(station(kSauceStorage));
     runFor(0.3f);
-    EXPECT_EQ(station(id::kWontonPlate)->getReceipe(), 510);
+    EXPECT_EQ(station(kWontonPlate1)->getReceipe(), 510);
 
-    kitchen->resetItem(station(id::kWontonPlate + 1));
+    kitchen->resetItem(station(kWontonPlate2));
     tap(fryer);
     EXPECT_TRUE(fryer->getIsBusy()) << "a tap on the fryer starts it too";
     runFor(3.1f);
-    EXPECT_EQ(station(id::kWontonPlate + 1)->getReceipe(), 509);
-    EXPECT_EQ(station(id::kWontonPlate)->getReceipe(), 510) << "a full plate keeps its dish";
+    EXPECT_EQ(station(kWontonPlate2)->getReceipe(), 509);
+    EXPECT_EQ(station(kWontonPlate1)->getReceipe(), 510) << "a full plate keeps its dish";
 }
 
 // A bake done: 0.1 s later the open oven front shows and the closed one goes.
 TEST_F(SteakKitchenTest, TheOvenOpensATenthOfASecondAfterTheBake) {
     setItemLevel(26, 6, 2);  // 5 s a bake
     build();
-    MSSprite* oven = station(id::kOven);
+    MSSprite* oven = station(kOven);
     MSSprite* open = dynamic_cast<MSSprite*>(oven->getChildByTag(1016));
     MSSprite* closed = dynamic_cast<MSSprite*>(oven->getChildByTag(1015));
     ASSERT_TRUE(open && closed);
@@ -146,49 +128,49 @@ TEST_F(SteakKitchenTest, TheOvenOpensATenthOfASecondAfterTheBake) {
 TEST_F(SteakKitchenTest, EachStorageHopsAtItsOwnSteps) {
     setItemLevel(26, 8, 3);  // 3 s a wonton batch
     build();
-    expectRestartHop(station(id::kSteakStorage), 0.02f);
-    expectRestartHop(station(id::kBreadStorage), 0.02f);
-    tap(station(id::kWontonStorage));
+    expectRestartHop(station(kSteakStorage), 0.02f);
+    expectRestartHop(station(kBreadStorage), 0.02f);
+    tap(station(kWontonStorage));
     runFor(7.1f);
-    tap(station(id::kGriller));
-    tap(station(id::kPan));
+    tap(station(kGriller1));
+    tap(station(kSandwichPan1));
     runFor(0.5f);
-    expectRestartHop(station(id::kHamStorage), 0.01f);
-    expectRestartHop(station(id::kSauce), 0.05f);
-    expectRestartHop(station(id::kPineappleStorage), 0.015f);
-    expectRestartHop(station(id::kMintDipStorage), 0.05f);
-    EXPECT_EQ(station(id::kSandwichPlate)->getReceipe(), 507);
-    EXPECT_EQ(station(id::kWontonPlate)->getReceipe(), 510);
-    EXPECT_EQ(station(id::kSteakPlate)->getReceipe(), 504);
+    expectRestartHop(station(kHamStorage), 0.01f);
+    expectRestartHop(station(kSauceStorage), 0.05f);
+    expectRestartHop(station(kPineappleStorage), 0.015f);
+    expectRestartHop(station(kMintDipStorage), 0.05f);
+    EXPECT_EQ(station(kSandwichPlate1)->getReceipe(), 507);
+    EXPECT_EQ(station(kWontonPlate1)->getReceipe(), 510);
+    EXPECT_EQ(station(kSteakPlate1)->getReceipe(), 504);
 }
 
 TEST_F(SteakKitchenTest, SteakToppingsGoOnInEitherOrderAndHamOnlyOnBread) {
     setItemLevel(26, 15, 2);  // two steak plates
     build();
-    tap(station(id::kHamStorage));
-    EXPECT_EQ(station(id::kSandwichPlate)->getActionStep(), 0) << "no ham without bread";
+    tap(station(kHamStorage));
+    EXPECT_EQ(station(kSandwichPlate1)->getActionStep(), 0) << "no ham without bread";
     for (int n = 0; n < 2; ++n) {
-        tap(station(id::kSteakStorage));
+        tap(station(kSteakStorage));
         runFor(7.1f);
-        tap(station(id::kGriller));
+        tap(station(kGriller1));
         runFor(0.3f);
     }
-    tap(station(id::kMintDipStorage));
+    tap(station(kMintDipStorage));
     runFor(0.3f);
-    tap(station(id::kPineappleStorage));
+    tap(station(kPineappleStorage));
     runFor(0.3f);
-    EXPECT_EQ(station(id::kSteakPlate)->getReceipe(), 504);
-    tap(station(id::kPineappleStorage));
+    EXPECT_EQ(station(kSteakPlate1)->getReceipe(), 504);
+    tap(station(kPineappleStorage));
     runFor(0.3f);
-    EXPECT_EQ(station(id::kSteakPlate + 1)->getReceipe(), 503) << "the next pineapple, plate 2";
+    EXPECT_EQ(station(kSteakPlate2)->getReceipe(), 503) << "the next pineapple, plate 2";
 
-    tap(station(id::kBreadStorage));
+    tap(station(kBreadStorage));
     runFor(7.1f);
-    tap(station(id::kPan));
+    tap(station(kSandwichPan1));
     runFor(0.3f);
-    MSSprite* plate = station(id::kSandwichPlate);
+    MSSprite* plate = station(kSandwichPlate1);
     EXPECT_EQ(plate->getReceipe(), 506);
-    tap(station(id::kHamStorage));
+    tap(station(kHamStorage));
     runFor(0.3f);
     EXPECT_EQ(plate->getReceipe(), 507);
 }

@@ -14,8 +14,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
+#include "trucks/t27_breakfastmeat/t27_station_ids.h"
 
 namespace {
+
+using namespace t27station;
 
 class BreakfastMeatKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -30,7 +33,7 @@ protected:
     }
     // A fried meat (level 1: 7 s) waiting in the first free pan.
     void fryMeat() {
-        tap(station(12));
+        tap(station(kRawMeatStorage));
         runFor(7.1f);
     }
     QorT27_BreakfastMeat* kitchen = nullptr;
@@ -39,14 +42,14 @@ protected:
 TEST_F(BreakfastMeatKitchenTest, MeatGoesOnlyOntoAPlateThatHoldsItsCabbage) {
     setItemLevel(27, 0, 2);  // two plates
     build();
-    MSSprite* pan = station(17);
-    MSSprite* plate = station(20);
+    MSSprite* pan = station(kMeatPan1);
+    MSSprite* plate = station(kMeatPlate1);
     fryMeat();
     ASSERT_TRUE(pan->getIsItemReady());
     tap(pan);
     EXPECT_TRUE(pan->getIsItemReady()) << "no plate holds cabbage: the meat stays";
     EXPECT_EQ(plate->getActionStep(), 0);
-    tap(station(13));  // cabbage
+    tap(station(kCabbageStorage));  // cabbage
     EXPECT_EQ(partCount(plate, 1014), 1);
     EXPECT_EQ(plate->getReceipe(), -1) << "cabbage alone is no dish";
     tap(pan);
@@ -60,29 +63,29 @@ TEST_F(BreakfastMeatKitchenTest, MeatGoesOnlyOntoAPlateThatHoldsItsCabbage) {
 TEST_F(BreakfastMeatKitchenTest, FriesOrMustardNotBothAndCheeseOnlyOnTheFries) {
     setItemLevel(27, 0, 2);  // two plates
     build();
-    MSSprite* first = station(20);
-    MSSprite* second = station(21);
-    tap(station(14));  // fries
-    tap(station(16));  // mustard
+    MSSprite* first = station(kMeatPlate1);
+    MSSprite* second = station(kMeatPlate2);
+    tap(station(kFriesStorage));  // fries
+    tap(station(kMustardDip));    // mustard
     EXPECT_EQ(first->getActionStep(), 0) << "everything needs the cabbage first";
-    tap(station(13));
-    tap(station(15));  // cheese
+    tap(station(kCabbageStorage));
+    tap(station(kCheeseStorage));  // cheese
     EXPECT_EQ(partCount(first, 1016), 0) << "no cheese without fries";
-    tap(station(14));
-    tap(station(16));
+    tap(station(kFriesStorage));
+    tap(station(kMustardDip));
     EXPECT_EQ(partCount(first, 1017), 0) << "no mustard on fries";
-    tap(station(15));
+    tap(station(kCheeseStorage));
     fryMeat();
-    tap(station(17));
+    tap(station(kMeatPan1));
     EXPECT_EQ(first->getReceipe(), 504);
 
-    tap(station(13));
-    tap(station(16));
-    tap(station(14));
+    tap(station(kCabbageStorage));
+    tap(station(kMustardDip));
+    tap(station(kFriesStorage));
     EXPECT_EQ(partCount(second, 1015), 0) << "no fries on mustard";
     runFor(1);
     fryMeat();
-    tap(station(17));
+    tap(station(kMeatPan1));
     EXPECT_EQ(second->getReceipe(), 503);
 }
 
@@ -90,24 +93,24 @@ TEST_F(BreakfastMeatKitchenTest, TheMixerFillsEveryOpenGlassAndAnEmptiedGlassSta
     setItemLevel(27, 1, 2);  // two glasses, 5 s a run
     build();
     runFor(2.5f);  // the run that started with the kitchen is over
-    MSSprite* g0 = station(5);
-    MSSprite* g1 = station(6);
+    MSSprite* g0 = station(kGlass1);
+    MSSprite* g1 = station(kGlass2);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
     EXPECT_FLOAT_EQ(g0->getScale(), 1.0f) << "a filled glass pops back to its size";
     EXPECT_FLOAT_EQ(g1->getScale(), 0.84f);
-    EXPECT_EQ(station(7)->getOpacity(), 254);
-    EXPECT_EQ(station(7)->getReceipe(), -1) << "a locked glass never fills";
+    EXPECT_EQ(station(kGlass3)->getOpacity(), 254);
+    EXPECT_EQ(station(kGlass3)->getReceipe(), -1) << "a locked glass never fills";
     runFor(5.1f);  // the level start's run finds no free glass, yet runs out
-    EXPECT_FALSE(station(4)->getIsBusy());
+    EXPECT_FALSE(station(kSmoothieMixer)->getIsBusy());
 
     kitchen->resetItem(g0);
-    EXPECT_TRUE(station(4)->getIsBusy());
+    EXPECT_TRUE(station(kSmoothieMixer)->getIsBusy());
     EXPECT_TRUE(g0->getIsBusy()) << "the emptied glass fills with the run";
     runFor(5.1f);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_FALSE(g0->getIsBusy());
-    EXPECT_FALSE(station(4)->getIsBusy());
+    EXPECT_FALSE(station(kSmoothieMixer)->getIsBusy());
 }
 
 // A glass emptied while the mixer runs starts a run of its own: the mixer
@@ -117,9 +120,9 @@ TEST_F(BreakfastMeatKitchenTest, AGlassEmptiedDuringARunRestartsTheMixerAndFills
     setItemLevel(27, 1, 3);  // three glasses, 3 s a run
     build();
     runFor(4);
-    MSSprite* mixer = station(4);
-    MSSprite* g0 = station(5);
-    MSSprite* g1 = station(6);
+    MSSprite* mixer = station(kSmoothieMixer);
+    MSSprite* g0 = station(kGlass1);
+    MSSprite* g1 = station(kGlass2);
     ASSERT_EQ(g0->getReceipe(), 505);
     ASSERT_EQ(g1->getReceipe(), 505);
     ASSERT_FALSE(mixer->getIsBusy());
@@ -133,7 +136,7 @@ TEST_F(BreakfastMeatKitchenTest, AGlassEmptiedDuringARunRestartsTheMixerAndFills
     kitchen->resetItem(g1);
     EXPECT_TRUE(g1->getIsBusy()) << "it fills beside the running mixer";
     step(3);
-    EXPECT_GT(kitchen->getProgressBar(6)->getScale(), 0) << "on its own bar";
+    EXPECT_GT(kitchen->getProgressBar(kGlass2)->getScale(), 0) << "on its own bar";
     EXPECT_LT(jug->getOpacity(), 10) << "the mixer started afresh";
     runFor(1.6f);  // the first glass's own 3 s are up
     EXPECT_EQ(g0->getReceipe(), 505);
@@ -151,7 +154,7 @@ TEST_F(BreakfastMeatKitchenTest, AGlassEmptiedDuringARunRestartsTheMixerAndFills
 TEST_F(BreakfastMeatKitchenTest, CookedMeatTremblesWhileItBurnsAndMeatThatCannotBurnStopsBubbling) {
     setItemLevel(27, 2, 2);  // two pans, 5 s a meat
     build();
-    MSSprite* pan = station(17);
+    MSSprite* pan = station(kMeatPan1);
     fryMeat();
     ASSERT_TRUE(pan->getIsItemReady());
     runFor(0.4f);
@@ -161,36 +164,36 @@ TEST_F(BreakfastMeatKitchenTest, CookedMeatTremblesWhileItBurnsAndMeatThatCannot
     const std::vector<int> moved = framesMoving({cooked, burnt}, 30);
     EXPECT_GT(moved[0], 10) << "the cooked meat trembles while it fades";
     EXPECT_GT(moved[1], 10) << "and so does the burnt meat under it";
-    expectBubblesEndWithTheCook(12, 18, 5);  // the second pan
+    expectBubblesEndWithTheCook(kRawMeatStorage, kMeatPan2, 5);  // the second pan
 }
 
 TEST_F(BreakfastMeatKitchenTest, AWaffleTakesIceCreamAndStrawberriesInEitherOrder) {
     setItemLevel(27, 4, 2);  // two waffle plates
     setItemLevel(27, 5, 2);  // two machines, 5 s a waffle
     build();
-    tap(station(23));
-    tap(station(23));
-    EXPECT_TRUE(station(27)->getIsBusy()) << "the second tap fills the next machine";
+    tap(station(kWaffleRawStorage));
+    tap(station(kWaffleRawStorage));
+    EXPECT_TRUE(station(kWaffleMachine2)->getIsBusy()) << "the second tap fills the next machine";
     runFor(5.1f);
-    tap(station(24));  // ice cream
-    EXPECT_EQ(station(29)->getActionStep(), 0) << "toppings need the waffle";
-    tap(station(26));
-    tap(station(27));
-    tap(station(24));
+    tap(station(kIceCreamStorage));  // ice cream
+    EXPECT_EQ(station(kWafflePlate1)->getActionStep(), 0) << "toppings need the waffle";
+    tap(station(kWaffleMachine1));
+    tap(station(kWaffleMachine2));
+    tap(station(kIceCreamStorage));
     runFor(1.2f);  // the scoop plays to its end
-    tap(station(25));
-    EXPECT_EQ(station(29)->getReceipe(), 509);
-    tap(station(25));
-    EXPECT_EQ(station(30)->getReceipe(), 508);
-    tap(station(24));
-    EXPECT_EQ(station(30)->getReceipe(), 509);
+    tap(station(kStrawberryStorage));
+    EXPECT_EQ(station(kWafflePlate1)->getReceipe(), 509);
+    tap(station(kStrawberryStorage));
+    EXPECT_EQ(station(kWafflePlate2)->getReceipe(), 508);
+    tap(station(kIceCreamStorage));
+    EXPECT_EQ(station(kWafflePlate2)->getReceipe(), 509);
 }
 
 TEST_F(BreakfastMeatKitchenTest, ABurntWaffleFliesOutOfItsMachineWhichOpensAgain) {
     build();
-    MSSprite* slot = station(26);
+    MSSprite* slot = station(kWaffleMachine1);
     MSSprite* machine = kitchen->getWaffleMachine(0);
-    tap(station(23));
+    tap(station(kWaffleRawStorage));
     EXPECT_TRUE(slot->getIsBusy());
     runFor(7.1f + 20.2f);
     ASSERT_TRUE(slot->getIsBurned());
@@ -207,13 +210,16 @@ TEST_F(BreakfastMeatKitchenTest, ABurntWaffleFliesOutOfItsMachineWhichOpensAgain
 
 TEST_F(BreakfastMeatKitchenTest, TheComboPlateTakesEachPartOnceInAnyOrder) {
     build();
-    MSSprite* plate = station(11);
+    MSSprite* plate = station(kComboPlate);
     struct Case {
         std::vector<int> storages;
         int recipe;
     };
-    for (const Case& c : {Case{{10}, 513}, Case{{10, 8}, 515}, Case{{9, 10}, 514},
-                          Case{{8, 9}, 512}, Case{{10, 9, 8}, 516}, Case{{9, 9}, 511}}) {
+    for (const Case& c : {Case{{kChipsStorage}, 513}, Case{{kChipsStorage, kCupCakeStorage}, 515},
+                          Case{{kBiscuitStorage, kChipsStorage}, 514},
+                          Case{{kCupCakeStorage, kBiscuitStorage}, 512},
+                          Case{{kChipsStorage, kBiscuitStorage, kCupCakeStorage}, 516},
+                          Case{{kBiscuitStorage, kBiscuitStorage}, 511}}) {
         kitchen->resetItem(plate);
         runFor(0.5f);
         for (int s : c.storages) {
@@ -232,7 +238,7 @@ TEST_F(BreakfastMeatKitchenTest, APlateSquashesAboutItsRestScaleOnceForEachPictu
     setItemLevel(27, 0, 2);  // two meat plates
     setItemLevel(27, 4, 2);  // two waffle plates
     build();
-    tap(station(23));
+    tap(station(kWaffleRawStorage));
     fryMeat();  // the waffle bakes alongside (7 s)
     runFor(0.2f);
     struct Case {
@@ -243,14 +249,14 @@ TEST_F(BreakfastMeatKitchenTest, APlateSquashesAboutItsRestScaleOnceForEachPictu
         int pictures;
     };
     const Case cases[] = {
-        {"cabbage", station(13), station(20), 1.0f, 2},
-        {"cabbage on the second plate", station(13), station(21), 0.9f, 2},
-        {"fries", station(14), station(20), 1.0f, 3},
-        {"meat", station(17), station(20), 1.0f, 1},
-        {"mustard", station(16), station(21), 0.9f, 1},
-        {"waffle", station(26), station(29), 1.0f, 2},
-        {"strawberries", station(25), station(29), 1.0f, 8},
-        {"waffle biscuit", station(9), station(11), 1.0f, 5},
+        {"cabbage", station(kCabbageStorage), station(kMeatPlate1), 1.0f, 2},
+        {"cabbage on the second plate", station(kCabbageStorage), station(kMeatPlate2), 0.9f, 2},
+        {"fries", station(kFriesStorage), station(kMeatPlate1), 1.0f, 3},
+        {"meat", station(kMeatPan1), station(kMeatPlate1), 1.0f, 1},
+        {"mustard", station(kMustardDip), station(kMeatPlate2), 0.9f, 1},
+        {"waffle", station(kWaffleMachine1), station(kWafflePlate1), 1.0f, 2},
+        {"strawberries", station(kStrawberryStorage), station(kWafflePlate1), 1.0f, 8},
+        {"waffle biscuit", station(kBiscuitStorage), station(kComboPlate), 1.0f, 5},
     };
     for (const Case& c : cases) {
         tap(c.tapped);
