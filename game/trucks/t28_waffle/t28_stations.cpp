@@ -14,17 +14,6 @@ using namespace t28parts;
 
 namespace {
 
-// A piece that rises `rise` over `riseTime` while it grows in over `grow`,
-// then drops back onto its place over `drop`.
-PartEntry dropIn(float rise, float riseTime, float grow, float drop, float stagger = 0) {
-    return {.grow = grow,
-            .eased = false,
-            .rise = rise,
-            .riseTime = riseTime,
-            .dropTime = drop,
-            .stagger = stagger};
-}
-
 // A piece that grows in place over `t`.
 const PartEntry kGrowIn{.grow = 0.14f, .eased = false};
 
@@ -46,7 +35,7 @@ void QorT28_Waffle::registerStations() {
         stations.add(glasses);
         stations.add(toppingTapRow(
             this, strawStorage, rowOf(juiceGlass), kStrawRule, "extra item add.mp3",
-            {.hop = restartHop(0, 0.175f, 20), .entry = dropIn(20, 0.15f, 0.06f, 0.12f)}));
+            {.hop = restartHop(0, 0.175f, 20), .entry = risesIn(20, 0.15f, 0.06f, 0.12f)}));
     }
     if (breadPan) {
         Station pan = startedMachineRow(this, breadPan, 4, breadPlate, &panLine);
@@ -62,7 +51,7 @@ void QorT28_Waffle::registerStations() {
             {.hop = restartHop(0.018f, 0.18f, 30), .look = [](MSSprite* plate) {
                  for (MSSprite* slice : childrenTagged(plate, kAvocado))
                      if (slice->getName() == "Jump") slice->setAnchorPoint(Vec2(0.5f, 0.28f));
-                 PartEntry slices = dropIn(40, 0.12f, 0.05f, 0.1f);
+                 PartEntry slices = risesIn(40, 0.12f, 0.05f, 0.1f);
                  slices.only = "Jump";
                  enterPart(plate, kAvocado, slices);
                  PartEntry rest = kGrowIn;
@@ -94,10 +83,10 @@ void QorT28_Waffle::registerStations() {
         const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
         stations.add(toppingTapRow(
             this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule, "extra item add.mp3",
-            {.hop = berryHop, .entry = dropIn(30, 0.12f, 0.025f, 0.1f, 0.04f)}));
+            {.hop = berryHop, .entry = risesIn(30, 0.12f, 0.025f, 0.1f, 0.04f)}));
         stations.add(toppingTapRow(
             this, blueberryStorage, rowOf(wafflePlate), kBlueberryRule, "extra item add.mp3",
-            {.hop = berryHop, .entry = dropIn(35, 0.12f, 0.025f, 0.1f, 0.05f)}));
+            {.hop = berryHop, .entry = risesIn(35, 0.12f, 0.025f, 0.1f, 0.05f)}));
     }
     if (chocolatePan) {
         // Chocolate comes from the bowls the pan filled; none melted, none given.

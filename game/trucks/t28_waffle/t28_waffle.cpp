@@ -11,10 +11,10 @@
 #include "engine/random.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
-#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t28_waffle/t28_cfg.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 
@@ -88,16 +88,6 @@ std::vector<MSSprite*> layers(MSSprite* s, const char* stem, int first, int last
             cornerLayer(s, numbered(stem, n), Vec2(0, 0), z ? z : n + 1, tag, tag == slot::kKeep));
     }
     return out;
-}
-
-// Every part of the tag on the plate springs on, one after another: up by
-// `lift` over 0.1 s while it grows over `grow`, then down over 0.1 s.
-void popParts(MSSprite* plate, int tag, float step, float lift, float grow) {
-    float d = 0;
-    for (MSSprite* part : childrenTagged(plate, tag)) {
-        springOn(part, d, lift, 0.1f, grow, 0.1f);
-        d += step;
-    }
 }
 
 // A bread or roll tossed onto its plate: up by `lift` over 0.12 s while it
@@ -205,7 +195,9 @@ void QorT28_Waffle::setupWaffle() {
     machineLine = SlotCooker(this, cfg(), 1, waffleMachine, false, hooks);
     Plating::Params moves;
     moves.targets = rowOf(wafflePlate);
-    moves.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kWaffle, 0.025f, 30, 0.045f); };
+    moves.show = [](MSSprite* plate, MSSprite*) {
+        enterPart(plate, kWaffle, springsOn(0.025f, 30, 0.1f, 0.045f, 0.1f));
+    };
     wafflePlating = Plating(this, moves);
 }
 
