@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/freed_memory.h"
 #include "engine/gl_view.h"
 #include "engine/host_calls.h"
 #include "engine/log.h"
@@ -231,9 +232,12 @@ void Director::tick(float dt) {
         actionManager_.update(dt);
     }
     // 6. Scene switch.
-    if (next_) setNextScene();
-    // 7. Release pool.
+    const bool switched = next_ != nullptr;
+    if (switched) setNextScene();
+    // 7. Release pool; a screen left behind hands its pages back, or the
+    // next one would keep holding what it last used.
     ReleasePool::drain();
+    if (switched) returnFreedMemory();
     // 8. The frame's settings changes, committed together.
     SettingsStore::frameEnded();
     ++totalFrames_;

@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
+#include "engine/freed_memory.h"
 #include "engine/gl_view.h"
 #include "engine/image_info.h"
 #include "engine/log.h"
@@ -368,11 +365,8 @@ void CommandDrawer::releaseAll() {
     }
     std::vector<uint32_t>().swap(shapePixels_);
     std::vector<uint32_t>().swap(drawnPixels_);
-#ifdef __GLIBC__
-    // glibc keeps freed memory for reuse; the next screen the game builds
-    // would otherwise sit on top of it.
-    malloc_trim(0);
-#endif
+    // The next screen the game builds would otherwise sit on top of it.
+    engine::returnFreedMemory();
 }
 
 void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view) {

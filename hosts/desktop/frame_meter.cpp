@@ -84,14 +84,17 @@ bool FrameMeter::write(const std::string& path, std::string& error) const {
 }
 
 std::string memoryLine() {
-    // Of the resident size, the pages of mapped files (the program's own
-    // code as it first runs, the libraries): the kernel drops them as it
-    // needs, and they stop growing once every truck's code has run.
-    long filesKb = 0;
+    // The resident size split by what backs it: the pages of mapped files
+    // (the program's own code as it first runs, the libraries), which the
+    // kernel drops as it needs and which stop growing once every truck's
+    // code has run, and the anonymous pages (the heap, the stacks).
+    long filesKb = 0, anonKb = 0;
     if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
         char row[256];
-        while (std::fgets(row, sizeof row, status))
-            if (std::sscanf(row, "RssFile: %ld kB", &filesKb) == 1) break;
+        while (std::fgets(row, sizeof row, status)) {
+            std::sscanf(row, "RssFile: %ld kB", &filesKb);
+            std::sscanf(row, "RssAnon: %ld kB", &anonKb);
+        }
         std::fclose(status);
     }
     long rssKb = 0;
@@ -104,11 +107,13 @@ std::string memoryLine() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const struct mallinfo2 heap = mallinfo2();
-    char buf[192];
+    char buf[256];
     std::snprintf(buf, sizeof buf,
-                  "rss %ld KB, peak %ld KB, heap %zu KB, plist cache %zu KB, mapped files %ld KB",
+                  "rss %ld KB, peak %ld KB, heap %zu KB, plist cache %zu KB, mapped files %ld KB, "
+                  "anonymous %ld KB, malloc free %zu KB",
                   rssKb, usage.ru_maxrss, (heap.uordblks + heap.hblkhd) / 1024,
-                  engine::FileUtils::getInstance()->cachedPlistBytes() / 1024, filesKb);
+                  engine::FileUtils::getInstance()->cachedPlistBytes() / 1024, filesKb, anonKb,
+                  heap.fordblks / 1024);
     return buf;
 }
 

@@ -61,8 +61,11 @@ private:
 // size and its peak (the kernel's), and the bytes malloc holds in use, which
 // follow what the game keeps even where freed pages stay resident, and of
 // that heap what the file cache's parsed plists take (held to its budget),
-// and the part of the resident size that is mapped files (code, libraries).
-// "rss N KB, peak N KB, heap N KB, plist cache N KB, mapped files N KB".
+// the resident size split into mapped files (code, libraries) and anonymous
+// pages (heap, stacks), and the bytes malloc holds free in its arenas (freed
+// memory that may stay resident).
+// "rss N KB, peak N KB, heap N KB, plist cache N KB, mapped files N KB,
+// anonymous N KB, malloc free N KB".
 std::string memoryLine();
 
 }  // namespace host

@@ -385,7 +385,8 @@ TEST_F(DriverRun, MemoryPrintsTheProcesssMemoryUnderItsName) {
     EXPECT_TRUE(std::regex_match(out.str(), std::regex("memory after-map: rss [1-9][0-9]* KB, peak "
                                                        "[1-9][0-9]* KB, heap [0-9]+ KB, "
                                                        "plist cache [0-9]+ KB, mapped files "
-                                                       "[1-9][0-9]* KB\n")))
+                                                       "[1-9][0-9]* KB, anonymous [1-9][0-9]* "
+                                                       "KB, malloc free [0-9]+ KB\n")))
         << out.str();
 }
 

@@ -244,15 +244,3 @@ void squashFromNow(Node* n) {
 }
 
 void squashWide(Node* n, float s) { squashAs(n, s, 0, 1.2f, 0.8f); }
-
-void partArrives(MSSprite* part, float delay, bool plain) {
-    part->stopAllActions();
-    part->setScale(0);
-    part->setVisible(false);
-    part->setPosition(Vec2(0, 0));
-    part->setActionStep(part->getActionStep() + 1);
-    ActionInterval* grow = ScaleTo::create(0.08f, 1);
-    if (!plain) grow = EaseBackOut::create(grow);
-    part->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
-                                     Spawn::create(grow, JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-}

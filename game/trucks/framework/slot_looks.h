@@ -87,10 +87,6 @@ void squashWide(engine::Node* n, float s = 1);
 // A squash from the node's scale now, (sx, sy): to (1.15 sx, 0.85 sy),
 // (0.85 sx, 1.15 sy) and back, 0.1 s each, beside whatever else it runs.
 void squashFromNow(engine::Node* n);
-// A part arriving on a plate: hidden at scale 0, then shown, up to scale 1 in
-// 0.08 s (eased unless `plain`) with one jump of 20 after `delay`; it counts
-// one more portion.
-void partArrives(MSSprite* part, float delay, bool plain = false);
 
 // A kitchen's particle system from a file: the file cache forgets the file's
 // parse when the kitchen is left (kitchenPlistParsed). Null when it cannot

@@ -156,7 +156,70 @@ int piecesShown(const MSSprite* dish) {
     return shown;
 }
 
-void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
+namespace {
+
+// Lays one piece: shown and counted, put in its place, then its motion after
+// `delay`. A slide waits hidden where the piece has a wait of its own.
+void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait) {
+    const int step = piece->getActionStep();
+    showPart(piece);  // stops what it ran
+    if (!entry.counts) piece->setActionStep(step);
+    if (entry.centred)
+        piece->setPosition(centredCorner(piece));
+    else if (entry.at)
+        piece->setPosition(*entry.at);
+    if (entry.grow <= 0 && entry.slide <= 0) return;
+    FiniteTimeAction* motion = nullptr;
+    if (entry.grow > 0) {
+        piece->setScale(entry.grownFrom);
+        ActionInterval* grow =
+            ScaleTo::create(entry.grow, entry.peak, entry.tall > 0 ? entry.tall : entry.peak);
+        if (entry.eased) grow = EaseBackOut::create(grow);
+        motion = grow;
+        if (entry.riseTime > 0 && entry.slide <= 0) {
+            const Vec2 home = piece->getPosition();
+            motion = Sequence::create(
+                Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
+                Spawn::create(MoveTo::create(entry.dropTime, entry.lands.value_or(home)),
+                              ScaleTo::create(entry.dropTime, 1)));
+        } else if (entry.settle > 0) {
+            motion = Sequence::create(grow, ScaleTo::create(entry.settle, 1));
+        }
+    }
+    if (entry.slide > 0) {
+        const Vec2 home = piece->getPosition();
+        if (!motion) piece->setScale(1);
+        piece->setPosition(home + entry.from);
+        ActionInterval* slide = MoveTo::create(entry.slide, home);
+        if (entry.easeSlide) slide = EaseBackOut::create(slide);
+        motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, slide)) : slide;
+        // Shown where it starts, not where it waits.
+        if (ownWait) {
+            piece->setVisible(false);
+            motion = Sequence::create(Show::create(), motion);
+        }
+    }
+    if (entry.jumpTime > 0) {
+        FiniteTimeAction* jump = JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
+        if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
+        motion = Spawn::create(motion, jump);
+    }
+    if (entry.waitsHidden) {
+        piece->setVisible(false);
+        motion = Sequence::create(Show::create(), motion);
+    }
+    piece->runAction(Sequence::create(DelayTime::create(delay), motion));
+    if (const PartEntry::Turn& turn = entry.turn; turn.time > 0) {
+        piece->setRotation(turn.from);
+        piece->runAction(Sequence::create(DelayTime::create(delay + turn.wait),
+                                          RotateTo::create(turn.time, turn.to),
+                                          RotateTo::create(turn.endTime, turn.end)));
+    }
+}
+
+}  // namespace
+
+float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
     const bool moves = entry.grow > 0 || entry.slide > 0;
     float delay = entry.delay;
     std::size_t order = 0;
@@ -165,62 +228,83 @@ void enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
         auto* piece = dynamic_cast<MSSprite*>(child);
         if (!piece || piece->getTag() != tag) continue;
         if ((entry.only && !named(piece, entry.only)) || named(piece, entry.skip)) continue;
+        if (entry.newOnly && piece->getActionStep() != 0) continue;
         if (std::exchange(first, false) && entry.firstAfter >= 0) {
-            showPart(piece);
+            PartEntry still = entry;
+            still.grow = still.slide = 0;
+            layPiece(piece, still, 0, false);
             piece->setScale(0);
             piece->runAction(
                 Sequence::create(DelayTime::create(entry.firstAfter), ScaleTo::create(0, 1)));
             continue;
         }
         if (!moves) {
-            showPart(piece);
+            layPiece(piece, entry, 0, false);
             continue;
         }
-        showPart(piece);  // stops what it ran
-        FiniteTimeAction* motion = nullptr;
-        if (entry.grow > 0) {
-            piece->setScale(0);
-            ActionInterval* grow = ScaleTo::create(entry.grow, entry.peak);
-            if (entry.eased) grow = EaseBackOut::create(grow);
-            motion = grow;
-            if (entry.rise > 0 && entry.slide <= 0) {
-                const Vec2 home = piece->getPosition();
-                motion = Sequence::create(
-                    Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
-                    Spawn::create(MoveTo::create(entry.dropTime, home),
-                                  ScaleTo::create(entry.dropTime, 1)));
-            } else if (entry.settle > 0) {
-                motion = Sequence::create(grow, ScaleTo::create(entry.settle, 1));
-            }
-        }
-        if (entry.slide > 0) {
-            const Vec2 home = piece->getPosition();
-            if (!motion) piece->setScale(1);
-            piece->setPosition(home + entry.from);
-            ActionInterval* slide = MoveTo::create(entry.slide, home);
-            if (entry.easeSlide) slide = EaseBackOut::create(slide);
-            motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, slide)) : slide;
-            // Shown where it starts, not where it waits.
-            if (delay > 0 || !entry.delays.empty()) {
-                piece->setVisible(false);
-                motion = Sequence::create(Show::create(), motion);
-            }
-        }
-        if (entry.jumpTime > 0) {
-            FiniteTimeAction* jump =
-                JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
-            if (entry.jumpDelay > 0)
-                jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
-            motion = Spawn::create(motion, jump);
-        }
+        const bool ownWait = delay > 0 || !entry.delays.empty();
         if (!entry.delays.empty()) delay = entry.delays[std::min(order++, entry.delays.size() - 1)];
-        piece->runAction(Sequence::create(DelayTime::create(delay), motion));
-        if (const PartEntry::Turn& turn = entry.turn; turn.time > 0) {
-            piece->setRotation(turn.from);
-            piece->runAction(Sequence::create(DelayTime::create(delay + turn.wait),
-                                              RotateTo::create(turn.time, turn.to),
-                                              RotateTo::create(turn.endTime, turn.end)));
-        }
+        layPiece(piece, entry, delay, ownWait);
         delay += entry.stagger;
     }
+    return delay;
+}
+
+void enterPart(MSSprite* piece, const PartEntry& entry) {
+    layPiece(piece, entry, entry.delay, entry.delay > 0);
+}
+
+PartEntry popsIn(float stagger, float height) {
+    return {.grow = 0.24f,
+            .eased = false,
+            .settle = 0.06f,
+            .tall = 1.2f,
+            .jumpTime = 0.15f,
+            .jumpHeight = height,
+            .jumpDelay = 0.15f,
+            .stagger = stagger,
+            .at = Vec2(0, 0)};
+}
+
+PartEntry risesIn(float rise, float riseTime, float grow, float drop, float stagger) {
+    return {.grow = grow,
+            .eased = false,
+            .rise = rise,
+            .riseTime = riseTime,
+            .dropTime = drop,
+            .stagger = stagger};
+}
+
+PartEntry hopsOn(float stagger, float peak, float height, Vec2 at) {
+    PartEntry e = risesIn(height, 0.1f, 0.1f, 0.1f, stagger);
+    e.peak = peak;
+    e.at = at;
+    return e;
+}
+
+PartEntry springsOn(float stagger, float lift, float up, float grow, float down, Vec2 rest) {
+    PartEntry e = risesIn(lift, up, grow, down, stagger);
+    e.at = Vec2(0, 0);
+    e.lands = rest;
+    return e;
+}
+
+PartEntry growsHopping(float grow, float height, float jumpTime, float jumpDelay) {
+    return {.grow = grow,
+            .eased = false,
+            .jumpTime = jumpTime,
+            .jumpHeight = height,
+            .jumpDelay = jumpDelay};
+}
+
+PartEntry slidesDown(float above, float stagger, bool eased) {
+    return {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = eased, .stagger = stagger};
+}
+
+PartEntry arrives(bool eased) {
+    PartEntry e = growsHopping(0.08f, 20);
+    e.eased = eased;
+    e.at = Vec2(0, 0);
+    e.waitsHidden = true;
+    return e;
 }

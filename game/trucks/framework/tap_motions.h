@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -90,14 +91,16 @@ StorageHop squashingHop(float stagger, const char* stays = "NotJump");
 StorageHop piecesHop(int from, int to, float height, float stagger, float time = 0.1f);
 void hopStorage(MSSprite* storage, const StorageHop& hop);
 
-// How a part's pieces come onto a dish. The default shows them at full size
-// at once. Each piece counts present as it is laid (its action step up by
-// one), before its motion plays.
+// How a part's pieces come onto a dish: the one way a kitchen lays a part
+// on a dish. The default shows them at full size at once. Each piece counts
+// present as it is laid (its action step up by one), before its motion plays.
 struct PartEntry {
-    float grow = 0;     // seconds from scale 0 to `peak` (0: at full size at once)
+    float grow = 0;     // seconds from `grownFrom` to `peak` (0: at full size at once)
     bool eased = true;  // the growth eased back-out
     float peak = 1;     // the scale it grows to, then back to 1 over `settle`
     float settle = 0;
+    float tall = 0;       // where set, the height's peak (the width's is `peak`)
+    float grownFrom = 0;  // the scale the growth starts from
     // Where set, the piece also rises `rise` over `riseTime` while it grows,
     // then drops back onto its place (and to scale 1) over `dropTime`.
     float rise = 0, riseTime = 0, dropTime = 0;
@@ -128,10 +131,55 @@ struct PartEntry {
     struct Turn {
         float from = 0, wait = 0, to = 0, time = 0, end = 0, endTime = 0;
     } turn{};
+    // Where set, each piece is put here before it comes in (else it comes in
+    // where it stands); `centred` puts a corner-anchored layer in the middle
+    // of its dish instead.
+    std::optional<engine::Vec2> at{};
+    bool centred = false;
+    // Where set, a rising piece drops here, not back where it rose from.
+    std::optional<engine::Vec2> lands{};
+    bool waitsHidden = false;  // hidden until its motion starts
+    bool counts = true;        // off: its action step stays (it was counted already)
+    bool newOnly = false;      // only the pieces not present yet (action step 0)
+
+    // The same entry, its first piece starting `wait` from now.
+    PartEntry after(float wait) const {
+        PartEntry e = *this;
+        e.delay = wait;
+        return e;
+    }
 };
 
-// Lays every piece of the part's tag on the dish as the entry says.
-void enterPart(MSSprite* dish, int tag, const PartEntry& entry);
+// Lays every piece of the part's tag on the dish as the entry says; gives
+// the wait the next piece would have taken (to go on with another part).
+float enterPart(MSSprite* dish, int tag, const PartEntry& entry);
+// Lays one piece as the entry says, after the entry's delay.
+void enterPart(MSSprite* piece, const PartEntry& entry);
+
+// A part popping onto its dish's origin: from scale 0 it grows tall to
+// (1, 1.2) in 0.24 s and settles in 0.06 s, hopping `height` once in place
+// 0.15 s in; each piece `stagger` after the one before.
+PartEntry popsIn(float stagger = 0, float height = 30);
+// A piece that rises `rise` over `riseTime` while it grows in (plain) over
+// `grow`, then drops back onto its place over `drop`.
+PartEntry risesIn(float rise, float riseTime, float grow, float drop, float stagger = 0);
+// A part hopping onto its dish: from scale 0 at `at` it rises `height` over
+// 0.1 s while it grows to `peak`, then settles back over 0.1 s.
+PartEntry hopsOn(float stagger = 0, float peak = 1, float height = 30, engine::Vec2 at = {});
+// A part springing onto its dish: from scale 0 at the dish's origin it
+// rises `lift` over `up` s while it grows to full size over `grow` s, then
+// drops to `rest` over `down` s.
+PartEntry springsOn(float stagger, float lift, float up, float grow, float down,
+                    engine::Vec2 rest = {});
+// A piece growing in (plain) over `grow` while it hops `height` once in
+// place over `jumpTime`, `jumpDelay` after it starts.
+PartEntry growsHopping(float grow, float height, float jumpTime = 0.2f, float jumpDelay = 0);
+// A part sliding down from `above` onto its place over 0.2 s (eased or
+// plain), each piece `stagger` after the one before.
+PartEntry slidesDown(float above, float stagger = 0, bool eased = false);
+// A part arriving at its dish's origin: hidden at scale 0 until its wait is
+// over, then up to scale 1 in 0.08 s (eased or plain) with one hop of 20.
+PartEntry arrives(bool eased = true);
 
 // How a dish answers a part laid on it.
 enum class DishAnswer {

@@ -9,7 +9,6 @@
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/kitchen_parts.h"
-#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stock_buffer.h"
@@ -167,7 +166,7 @@ Plating TruckLayer::popOnto(const std::array<MSSprite*, 3>& dishes, int part, fl
     Plating::Params p;
     p.targets = rowOf(dishes);
     p.show = [part, step, squash](MSSprite* dish, MSSprite*) {
-        popInPart(dish, part, step);
+        enterPart(dish, part, popsIn(step));
         if (squash)
             squash(dish);
         else

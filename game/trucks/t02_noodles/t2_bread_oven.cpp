@@ -40,18 +40,12 @@ const Vec2 kLoafAt[] = {Vec2(138, 233), Vec2(124, 139), Vec2(100, 53)};
 
 // Jam and chatani come on (shown, at full opacity) at half size and hop 60
 // high onto their place while they grow to full size.
-void hopOn(MSSprite* dish, int tag) {
-    addPart(dish, tag);
-    for (Node* child : dish->getChildren()) {
-        auto* layer = dynamic_cast<MSSprite*>(child);
-        if (!layer || layer->getTag() != tag) continue;
-        const Vec2 home = centredCorner(layer);
-        layer->setPosition(home);
-        layer->setScale(0.5f);
-        layer->runAction(JumpTo::create(0.2f, home, 60, 1));
-        layer->runAction(ScaleTo::create(0.1f, 1));
-    }
-}
+const PartEntry kHopsOnFromHalf{.grow = 0.1f,
+                                .eased = false,
+                                .grownFrom = 0.5f,
+                                .jumpTime = 0.2f,
+                                .jumpHeight = 60,
+                                .centred = true};
 
 // The gravy storage's own bounce: it swells to 1.05 and back after 0.05 s,
 // and each piece not already bouncing hops 20 high, the first four 0.1 s
@@ -240,13 +234,15 @@ void T2_Noodles::registerBreadStations() {
     stations.add(gravy);
     Station chatani = toppingRow(chataniStorage, dishes, kChataniRule);
     chatani.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kChataniRule), [](MSSprite* d) { hopOn(d, kChatani); }},
+        addTopping({item, dishes, accepts(kChataniRule),
+                    [](MSSprite* d) { enterPart(d, kChatani, kHopsOnFromHalf); }},
                    "topping add.mp3");
     };
     stations.add(chatani);
     Station jam = toppingRow(jamStorage, dishes, kJamRule);
     jam.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kJamRule), [](MSSprite* d) { hopOn(d, kJam); }},
+        addTopping({item, dishes, accepts(kJamRule),
+                    [](MSSprite* d) { enterPart(d, kJam, kHopsOnFromHalf); }},
                    "cream add.mp3");
     };
     stations.add(jam);

@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
@@ -95,20 +96,6 @@ struct StorageSpot {
 MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
     return storageSprite(playArea, T8_Cfg::getInstance(), t.stem, t.layers, t.at, t.z, t.identity,
                          t.item);
-}
-
-// Pops a plate's newly shown parts of one tag in from nothing.
-void popIn(MSSprite* plate, int tag, float step) {
-    float wait = 0;
-    for (Node* child : plate->getChildren()) {
-        auto* pic = dynamic_cast<MSSprite*>(child);
-        if (!pic || pic->getTag() != tag) continue;
-        pic->stopAllActions();
-        pic->setScale(0);
-        pic->runAction(Sequence::create(DelayTime::create(wait),
-                                        EaseBackOut::create(ScaleTo::create(0.3f, 1))));
-        wait += step;
-    }
 }
 
 }  // namespace
@@ -418,8 +405,7 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
     plating.targets = plates;
     plating.show = [basePart](MSSprite* plate, MSSprite*) {
         TapEffect(plate);
-        addPart(plate, basePart);
-        popIn(plate, basePart, 0);
+        enterPart(plate, basePart, {.grow = 0.3f});
     };
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);

@@ -16,11 +16,7 @@ using namespace t10parts;
 
 namespace {
 
-// A topping's pieces sliding down from `above` onto their places over 0.2 s,
-// eased, `stagger` apart; and pieces growing in, eased, 0.02 s apart.
-PartEntry slidesDown(float above, float stagger) {
-    return {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = true, .stagger = stagger};
-}
+// Pieces growing in, eased, 0.02 s apart.
 const ToppingMotion kGrowsInTurn{.entry = {.grow = 0.1f, .stagger = 0.02f}};
 // The tomato's pieces, 0.02 s apart, each grow in (eased) over 0.1 s as they
 // drop from 20 above onto their places.
@@ -71,7 +67,7 @@ void T10_Chicken::registerSausageStations() {
     // The sauce pours without a hop of its bottles.
     stations.add(toppingTapRow(this, sauceStorage, rowOf(sausagePlates), kSauceRule,
                                "cream add.mp3",
-                               {.hop = {.off = true}, .entry = slidesDown(20, 0)}));
+                               {.hop = {.off = true}, .entry = slidesDown(20, 0, true)}));
 }
 
 void T10_Chicken::registerChickenStations() {
@@ -89,7 +85,7 @@ void T10_Chicken::registerChickenStations() {
     stations.add(ovens);
     stations.add(dishRow(this, rowOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
     stations.add(toppingTapRow(this, lemonStorage, rowOf(chickenPlates), kLemonRule,
-                               "extra item add.mp3", {.entry = slidesDown(30, 0.02f)}));
+                               "extra item add.mp3", {.entry = slidesDown(30, 0.02f, true)}));
     stations.add(toppingTapRow(this, cherryStorage, rowOf(chickenPlates), kCherryRule,
                                "extra item add.mp3", kGrowsInTurn));
 }

@@ -16,6 +16,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
@@ -79,17 +80,6 @@ void meatJiggle(Node* n) {
         }))));
 }
 
-// A part that drops onto a plate: it shows from `from` and hops in place.
-void dropIn(MSSprite* part, float delay, float from = 0) {
-    part->stopAllActions();
-    part->setScale(from);
-    part->setVisible(false);
-    part->setActionStep(part->getActionStep() + 1);
-    part->runAction(Sequence::create(
-        DelayTime::create(delay), Show::create(),
-        Spawn::create(ScaleTo::create(0.1f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-}
-
 // Cooked food drops onto the first plate that has none of it yet (meat and
 // noodles share the meat plates, so each asks only for its own part to be
 // missing), the meat's pieces one after another, the fish turning as it
@@ -97,7 +87,11 @@ void dropIn(MSSprite* part, float delay, float from = 0) {
 Plating::Params dropOnto(SpriteRow plates, int part, const char* sound) {
     const float step = part == kMeat ? 0.08f : 0;
     Plating::Params p = platingOnto(plates, part, step, [part](MSSprite* piece, float delay) {
-        dropIn(piece, delay, part == kFish ? 0.4f : 0);
+        // It shows from its start scale after its wait and hops in place.
+        PartEntry drops = growsHopping(0.1f, 20).after(delay);
+        drops.grownFrom = part == kFish ? 0.4f : 0;
+        drops.waitsHidden = true;
+        enterPart(piece, drops);
         if (part == kFish)
             piece->runAction(Sequence::create(RotateTo::create(0.05f, 30), DelayTime::create(0.1f),
                                               RotateTo::create(0.01f, 10), DelayTime::create(0.02f),

@@ -19,12 +19,8 @@ using namespace t17looks;
 
 namespace {
 
-// A side that slides down onto the plate over 0.2 s.
-PartEntry slidesDown(float height) { return {.from = Vec2(0, height), .slide = 0.2f}; }
-
 // A dip that grows in over 0.15 s and hops 0.1 s later.
-const PartEntry kDipEntry{
-    .grow = 0.15f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 40, .jumpDelay = 0.1f};
+const PartEntry kDipEntry = growsHopping(0.15f, 40, 0.2f, 0.1f);
 
 // The avocado grows in tilted back, hops, and swings over and upright.
 const PartEntry kAvocadoEntry{

@@ -20,18 +20,6 @@ namespace {
 // 0.15 s, each with the tap effect.
 const StorageHop kToppingHop = restartHop(0.019f, 0.15f, 35);
 
-// A piece that rises `rise` while it grows in, then drops onto its place.
-PartEntry dropIn(float rise, float riseTime, float grow, float drop, float stagger,
-                 float delay = 0) {
-    return {.grow = grow,
-            .eased = false,
-            .rise = rise,
-            .riseTime = riseTime,
-            .dropTime = drop,
-            .delay = delay,
-            .stagger = stagger};
-}
-
 // The ice cream shows the apple that has just gone on, once it has landed
 // (0.13 s on); a plate served meanwhile keeps its plain ice cream.
 void appleOnIceCream(MSSprite* plate) {
@@ -78,7 +66,7 @@ void QorT18_Valentine::registerPanCakeStations() {
     Station batter = feedingStorage(this, batterStorage, 8, &panLine, {.off = true});
     batter.startsOneSlot = true;
     stations.add(batter);
-    const ToppingMotion fruit{.hop = kToppingHop, .entry = dropIn(40, 0.1f, 0.06f, 0.06f, 0.01f)};
+    const ToppingMotion fruit{.hop = kToppingHop, .entry = risesIn(40, 0.1f, 0.06f, 0.06f, 0.01f)};
     stations.add(toppingTapRow(this, kiwiTopping, rowOf(panCakePlates), kKiwiRule,
                                "extra item add.mp3", fruit));
     stations.add(toppingTapRow(this, cherryTopping, rowOf(panCakePlates), kCherryRule,
@@ -105,10 +93,10 @@ void QorT18_Valentine::registerRoseAppleStations() {
     stations.add(tarts);
     stations.add(
         toppingTapRow(this, iceCreamBowl, rowOf(roseApplePlates), kIceCreamRule, "cream add.mp3",
-                      {.hop = kToppingHop, .entry = dropIn(40, 0.1f, 0.06f, 0.06f, 0.01f)}));
+                      {.hop = kToppingHop, .entry = risesIn(40, 0.1f, 0.06f, 0.06f, 0.01f)}));
     // The apple goes on the ice cream, which shows it has one; of its
     // storage only the apples named "Jump" hop, swelling as they go.
-    PartEntry appleIn = dropIn(20, 0.08f, 0.08f, 0.05f, 0.01f);
+    PartEntry appleIn = risesIn(20, 0.08f, 0.08f, 0.05f, 0.01f);
     appleIn.peak = 1.1f;
     const StorageHop appleHop{.stagger = 0.04f,
                               .time = 0.11f,
@@ -155,7 +143,7 @@ void QorT18_Valentine::registerSweetStations() {
     for (const auto& [storage, rule] : sweets) {
         Station s = toppingTapRow(
             this, storage, {sweetPlate}, *rule, "extra item add.mp3",
-            {.hop = kToppingHop, .entry = dropIn(40, 0.07f, 0.015f, 0.07f, 0.02f, 0.1f)});
+            {.hop = kToppingHop, .entry = risesIn(40, 0.07f, 0.015f, 0.07f, 0.02f).after(0.1f)});
         // A sweet tap may move the lesson on.
         s.tap = [this, tap = s.tap](MSSprite* item) {
             tap(item);

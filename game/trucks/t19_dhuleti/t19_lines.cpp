@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t19_dhuleti/t19_cfg.h"
 #include "trucks/t19_dhuleti/t19_dhuleti.h"
 #include "trucks/t19_dhuleti/t19_kitchen_parts.h"
@@ -129,8 +130,7 @@ void QorT19_Dhuleti::setupKachoriLine() {
     plating.targets = rowOf(kachoriPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
         squash(plate, kKachoriScales[plate->getIndex()]);
-        forChildren(plate, kKachori,
-                    [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0, true); });
+        enterPart(plate, kKachori, arrives(false));
     };
     kachoriPlating = Plating(this, plating);
 }
@@ -257,7 +257,7 @@ void QorT19_Dhuleti::registerSamosaMachines() {
 void QorT19_Dhuleti::setupSamosaPlating() {
     Plating::Params samosa = holdingPlating({samosaPlate}, nullptr, [](MSSprite* plate, MSSprite*) {
         squash(plate);
-        forChildren(plate, kSamosa, [](Node* c) { partArrives(dynamic_cast<MSSprite*>(c), 0); });
+        enterPart(plate, kSamosa, arrives());
     });
     samosa.plated = [this](MSSprite* plate, MSSprite*) {
         nextHintStep();
@@ -267,11 +267,9 @@ void QorT19_Dhuleti::setupSamosaPlating() {
     Plating::Params chole =
         holdingPlating({samosaPlate}, &kCholeRule, [](MSSprite* plate, MSSprite*) {
             squash(plate);
-            float delay = 0;
-            forChildren(plate, kChole, [&delay](Node* c) {
-                partArrives(dynamic_cast<MSSprite*>(c), delay);
-                delay += 0.01f;
-            });
+            PartEntry chole = arrives();
+            chole.stagger = 0.01f;
+            enterPart(plate, kChole, chole);
         });
     cholePlating = Plating(this, chole);
 }
@@ -373,8 +371,9 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
 }
 
 void QorT19_Dhuleti::popIntoBox(MSSprite* place, float scaleTime) {
-    place->stopAllActions();
-    popIn(place, 0.1f * float(place->getIndex()), scaleTime);
+    PartEntry pops = growsHopping(scaleTime, 20).after(0.1f * float(place->getIndex()));
+    pops.counts = false;  // the stock counts its places
+    enterPart(place, pops);
 }
 
 void QorT19_Dhuleti::fryerRun(float t) {

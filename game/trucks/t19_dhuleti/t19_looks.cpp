@@ -24,12 +24,6 @@ void shake(Node* n, float range, float every) {
                          DelayTime::create(every))));
 }
 
-void popIn(Node* n, float delay, float scaleTime) {
-    n->runAction(Sequence::create(
-        DelayTime::create(delay),
-        Spawn::create(ScaleTo::create(scaleTime, 1), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-}
-
 void placePiece(Node* n, const Vec2& at, float scale, int opacity) {
     n->stopAllActions();
     n->setPosition(at);

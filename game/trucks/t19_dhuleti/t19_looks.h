@@ -13,9 +13,6 @@ constexpr int kIdleBubbles = 1213;
 // For ever: every `every` s a glide over `every` s to an offset drawn in
 // [-range, range) on each axis from (0, 0) (a frying piece's shake).
 void shake(engine::Node* n, float range, float every);
-// A portion popping into its place: after `delay`, up to scale 1 in
-// `scaleTime` while it jumps once, 20 high.
-void popIn(engine::Node* n, float delay, float scaleTime);
 // A piece made ready for its part of a run: its actions stopped, at `at`,
 // its scale and opacity, shown.
 void placePiece(engine::Node* n, const engine::Vec2& at, float scale, int opacity);

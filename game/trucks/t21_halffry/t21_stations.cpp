@@ -57,26 +57,6 @@ void wobble(Node* n) {
                          MoveBy::create(0.5f, Vec2(-1, 0)), MoveBy::create(0.5f, Vec2(0, -1)))));
 }
 
-// A part that drops onto a plate: it grows and hops in place.
-void dropIn(MSSprite* part, float delay) {
-    part->stopAllActions();
-    part->setScale(0);
-    part->setVisible(true);
-    part->setActionStep(part->getActionStep() + 1);
-    part->runAction(Sequence::create(DelayTime::create(delay),
-                                     Spawn::create(EaseBackOut::create(ScaleTo::create(0.2f, 1.0f)),
-                                                   JumpBy::create(0.3f, Vec2(0, 0), 20, 1))));
-}
-
-// Every child with the tag drops onto the plate, 0.05 s apart.
-void dropAll(MSSprite* plate, int tag) {
-    float delay = 0;
-    for (MSSprite* part : childrenTagged(plate, tag)) {
-        dropIn(part, delay);
-        delay += 0.05f;
-    }
-}
-
 // A plate's parts, stem2.png on: hidden, placed by their corner, each with
 // its tag and the pivot it grows from.
 void plateParts(MSSprite* plate, const char* stem, std::initializer_list<int> tags,
@@ -193,7 +173,9 @@ void QorT21_HalfFry::setupSausage() {
     sausageLine = SlotCooker(this, cfg(), 8, sausagePans, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { dropAll(plate, kSausage); };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        enterPart(plate, kSausage, kHoppingLayerMotion.entry);
+    };
     sausagePlating = Plating(this, plating);
     registerSausageStations();
 }
@@ -333,7 +315,7 @@ InputCooker::Input QorT21_HalfFry::panInput(MSSprite* storage, int marker, int p
         return !plate->getIsBusy() && partCount(plate, part) == 0;
     };
     in.plating.show = [part](MSSprite* plate, MSSprite*) {
-        dropAll(plate, part);
+        enterPart(plate, part, kHoppingLayerMotion.entry);
         settleOmelette(plate);
     };
     return in;

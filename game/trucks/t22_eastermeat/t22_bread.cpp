@@ -143,10 +143,8 @@ void QorT22_EasterMeat::setupOvenLine() {
                                               squash(plate, kBreadPlateScales[l]);
                                           })));
         for (MSSprite* bread : childrenTagged(plate, kBread)) {
-            partArrives(bread, d, true);
-            bread->runAction(Sequence::create(
-                DelayTime::create(d), RotateTo::create(0.07f, -20), RotateTo::create(0.03f, 0),
-                RotateTo::create(0.02f, 20), DelayTime::create(0.06f), RotateTo::create(0.02f, 0)));
+            enterPart(bread, arrives(false).after(d));
+            landingSwing(bread, 20, d);
         }
     };
     loaves.soundEach = true;

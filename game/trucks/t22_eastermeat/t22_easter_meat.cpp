@@ -287,7 +287,7 @@ void QorT22_EasterMeat::fillGlass(MSSprite* glass) {
     glass->setVisible(true);
     for (MSSprite* shake : childrenTagged(glass, kShake)) {
         shake->setOpacity(255);
-        partArrives(shake, 0, true);
+        enterPart(shake, arrives(false));
         shake->setVisible(true);
     }
     squash(glass, kGlassScales[i]);

@@ -15,6 +15,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
@@ -118,10 +119,8 @@ void landOn(MSSprite* plate, int tag, float scale, float delay) {
     plate->runAction(Sequence::create(DelayTime::create(delay),
                                       CallFunc::create([plate, scale] { squash(plate, scale); })));
     for (MSSprite* part : childrenTagged(plate, tag)) {
-        partArrives(part, delay, true);
-        part->runAction(Sequence::create(DelayTime::create(delay), RotateTo::create(0.07f, -20),
-                                         RotateTo::create(0.03f, 0), RotateTo::create(0.02f, 20),
-                                         DelayTime::create(0.06f), RotateTo::create(0.02f, 0)));
+        enterPart(part, arrives(false).after(delay));
+        landingSwing(part, 20, delay);
     }
 }
 

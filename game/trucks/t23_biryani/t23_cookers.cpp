@@ -33,12 +33,6 @@ constexpr int kBubbles = 1207;    // a maamoul pan's calm oil bubbles
 constexpr int kBoil = 1208;       // and its fierce ones while it fries
 const Vec2 kPanContent(85, 85);
 
-// A biryani topping grows in over 0.15 s and hops 0.1 s later.
-PartEntry biryaniTopping(float height) {
-    return {
-        .grow = 0.15f, .eased = false, .jumpTime = 0.2f, .jumpHeight = height, .jumpDelay = 0.1f};
-}
-
 // A layer centred on its parent that pivots on `anchor`: its grows and
 // turns start there (a picture of the parent's size lies on the parent's
 // origin, so it stands where a corner layer would).
@@ -213,15 +207,15 @@ void QorT23_Biryani::registerBiryaniStations() {
     Station storage = feedingStorage(this, riceStorage, kBiryaniPan1, &biryaniLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(toppingTapRow(this, beansStorage, rowOf(biryaniPlates), kBeansRule,
-                               "extra item add.mp3",
-                               {.hop = piecesHop(1, 2, 30, 0.1f), .entry = biryaniTopping(40)}));
-    stations.add(toppingTapRow(this, chickenStorage, rowOf(biryaniPlates), kChickenRule,
-                               "extra item add.mp3",
-                               {.hop = piecesHop(2, 4, 30, 0.1f), .entry = biryaniTopping(20)}));
-    stations.add(toppingTapRow(this, eggStorage, rowOf(biryaniPlates), kEggRule,
-                               "extra item add.mp3",
-                               {.hop = piecesHop(2, 5, 30, 0.1f), .entry = biryaniTopping(20)}));
+    stations.add(toppingTapRow(
+        this, beansStorage, rowOf(biryaniPlates), kBeansRule, "extra item add.mp3",
+        {.hop = piecesHop(1, 2, 30, 0.1f), .entry = growsHopping(0.15f, 40, 0.2f, 0.1f)}));
+    stations.add(toppingTapRow(
+        this, chickenStorage, rowOf(biryaniPlates), kChickenRule, "extra item add.mp3",
+        {.hop = piecesHop(2, 4, 30, 0.1f), .entry = growsHopping(0.15f, 20, 0.2f, 0.1f)}));
+    stations.add(toppingTapRow(
+        this, eggStorage, rowOf(biryaniPlates), kEggRule, "extra item add.mp3",
+        {.hop = piecesHop(2, 5, 30, 0.1f), .entry = growsHopping(0.15f, 20, 0.2f, 0.1f)}));
     Station pans =
         cookerRow(this, rowOf(biryaniPans), 1, rowOf(biryaniPlates), kBiryani, &biryaniPlating);
     pans.barScale = 1.0f;

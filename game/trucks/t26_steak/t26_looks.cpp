@@ -3,29 +3,16 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
-#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/slot_looks.h"
 
 using namespace engine;
 
 namespace t26looks {
 
-void popIn(MSSprite* dish, int tag, float step, const Vec2& rest) {
-    float wait = 0;
-    for (MSSprite* piece : childrenTagged(dish, tag)) {
-        hopOn(piece, wait, 1.2f, 30, rest);
-        wait += step;
-    }
-}
-
-void hopOnto(MSSprite* plate, int tag, float step, float up, float grow, float down,
-             const Vec2& rest) {
-    float wait = 0;
-    for (MSSprite* piece : childrenTagged(plate, tag)) {
-        if (piece->getActionStep() != 0) continue;
-        springOn(piece, wait, 30, up, grow, down, rest);
-        wait += step;
-    }
+PartEntry landsOnce(float step, float up, float grow, float down, const Vec2& rest) {
+    PartEntry e = springsOn(step, 30, up, grow, down, rest);
+    e.newOnly = true;
+    return e;
 }
 
 void tremble(MSSprite* piece, float every, float move, bool whole) {

@@ -145,7 +145,7 @@ void QorT26_Steak::setupGrillLine() {
     Plating::Params plating;
     plating.targets = rowOf(steakPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
-        hopOnto(plate, kSteak, 0, 0.08f, 0.03f, 0.06f);
+        enterPart(plate, kSteak, landsOnce(0, 0.08f, 0.03f, 0.06f));
     };
     grillPlating = Plating(this, plating);
 }
@@ -156,20 +156,20 @@ void QorT26_Steak::registerMeatStations() {
         feedingStorage(this, steakStorage, kGriller1, &grillLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
-                               "extra item add.mp3",
-                               {.hop = restartHop(0.015f, 0.11f, 25),
-                                .look =
-                                    [](MSSprite* plate) {
-                                        for (MSSprite* p : childrenTagged(plate, kPineapple))
-                                            p->setAnchorPoint(Vec2(0.22f, 0.28f));
-                                        hopOnto(plate, kPineapple, 0, 0.08f, 0.03f, 0.06f);
-                                    }},
-                               // A lesson waiting for the pineapple hears of it.
-                               ToppingLesson::Tapped));
+    stations.add(
+        toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule, "extra item add.mp3",
+                      {.hop = restartHop(0.015f, 0.11f, 25),
+                       .look =
+                           [](MSSprite* plate) {
+                               for (MSSprite* p : childrenTagged(plate, kPineapple))
+                                   p->setAnchorPoint(Vec2(0.22f, 0.28f));
+                               enterPart(plate, kPineapple, landsOnce(0, 0.08f, 0.03f, 0.06f));
+                           }},
+                      // A lesson waiting for the pineapple hears of it.
+                      ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3",
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    hopOnto(plate, kMintDip, 0, 0.08f, 0.03f, 0.06f);
+                                    enterPart(plate, kMintDip, landsOnce(0, 0.08f, 0.03f, 0.06f));
                                 }}));
     Station grills =
         cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
@@ -231,7 +231,7 @@ void QorT26_Steak::setupSandwitch() {
     plating.targets = rowOf(sandwichPlates);
     // The bread rests a little low until the ham goes on.
     plating.show = [](MSSprite* plate, MSSprite*) {
-        hopOnto(plate, kBread, 0.015f, 0.05f, 0.02f, 0.05f, Vec2(0, -5));
+        enterPart(plate, kBread, landsOnce(0.015f, 0.05f, 0.02f, 0.05f, Vec2(0, -5)));
     };
     panPlating = Plating(this, plating);
 
@@ -336,7 +336,7 @@ void QorT26_Steak::setupWontonLine() {
     };
     // Every free plate gets the full set of wontons.
     hooks.fillDish = [this](MSSprite* plate) {
-        popIn(plate, kWontons, 0.02f, centreOf(plate));
+        enterPart(plate, kWontons, hopsOn(0.02f, 1.2f, 30, centreOf(plate)));
         plate->setActionStep(1);
         TapEffect(plate);
         playSound("extra item add.mp3", false);
@@ -369,7 +369,7 @@ void QorT26_Steak::registerWontonStations() {
     stations.add(storage);
     stations.add(toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3",
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    popIn(plate, kSauce, 0, centreOf(plate));
+                                    enterPart(plate, kSauce, hopsOn(0, 1.2f, 30, centreOf(plate)));
                                 }}));
     Station fryer{.role = StationRole::Machine, .slots = {wontonFryer}, .item = 8};
     fryer.targets = rowOf(wontonPlates);

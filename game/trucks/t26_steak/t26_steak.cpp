@@ -148,7 +148,7 @@ void QorT26_Steak::setupRedTea() {
     hooks.machineStart = [this](float t) { startPouring(t); };
     // The tea pops into the glass, which squashes.
     hooks.full = [](MSSprite* glass) {
-        popIn(glass, kTea, 0.01f, Vec2(0, 0));
+        enterPart(glass, kTea, hopsOn(0.01f, 1.2f));
         squashFromNow(glass);
     };
     hooks.machineStop = [this] { stopEffect(pourSoundId); };
@@ -286,7 +286,7 @@ void QorT26_Steak::setupCakeLine() {
     hooks.fillDish = [this](MSSprite* plate) {
         plate->setActionStep(1);
         TapEffect(plate);
-        popIn(plate, kPastry, 0.01f, Vec2(0, 0));
+        enterPart(plate, kPastry, hopsOn(0.01f, 1.2f));
         updateRecipe(plate);
     };
     hooks.onDone = [this] {

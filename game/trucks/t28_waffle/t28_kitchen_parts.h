@@ -51,17 +51,6 @@ inline const ToppingRule kStrawberryRule{kStrawberry, {kWaffle}, {}, 1};
 inline const ToppingRule kBlueberryRule{kBlueberry, {kWaffle}, {}, 1};
 inline const ToppingRule kChocolateRule{kChocolate, {kWaffle}, {}, 1};
 
-// How a topping comes onto its dish: a piece that rises `rise` over `riseTime` while it grows in
-// over `grow`, then drops back onto its place over `drop`.
-inline PartEntry dropIn(float rise, float riseTime, float grow, float drop, float stagger = 0) {
-    return {.grow = grow,
-            .eased = false,
-            .rise = rise,
-            .riseTime = riseTime,
-            .dropTime = drop,
-            .stagger = stagger};
-}
-
 // A piece that grows in place over 0.14 s.
 inline const PartEntry kGrowIn{.grow = 0.14f, .eased = false};
 

@@ -8,11 +8,11 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
-#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t28_waffle/t28_cfg.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
@@ -164,5 +164,5 @@ void QorT28_Waffle::registerMojito() {
     stations.add(glasses);
     stations.add(toppingTapRow(
         this, strawStorage, rowOf(juiceGlass), kStrawRule, "extra item add.mp3",
-        {.hop = restartHop(0, 0.175f, 20), .entry = dropIn(20, 0.15f, 0.06f, 0.12f)}));
+        {.hop = restartHop(0, 0.175f, 20), .entry = risesIn(20, 0.15f, 0.06f, 0.12f)}));
 }

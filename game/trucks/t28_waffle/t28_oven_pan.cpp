@@ -9,11 +9,11 @@
 #include "engine/random.h"
 #include "trucks/framework/cook_timeline.h"
 #include "trucks/framework/kitchen_parts.h"
-#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t28_waffle/t28_cfg.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
@@ -338,7 +338,7 @@ void QorT28_Waffle::registerEggBread() {
                                     for (MSSprite* slice : childrenTagged(plate, kAvocado))
                                         if (slice->getName() == "Jump")
                                             slice->setAnchorPoint(Vec2(0.5f, 0.28f));
-                                    PartEntry slices = dropIn(40, 0.12f, 0.05f, 0.1f);
+                                    PartEntry slices = risesIn(40, 0.12f, 0.05f, 0.1f);
                                     slices.only = "Jump";
                                     enterPart(plate, kAvocado, slices);
                                     PartEntry rest = kGrowIn;

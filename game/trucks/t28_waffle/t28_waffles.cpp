@@ -9,11 +9,11 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
-#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t28_waffle/t28_cfg.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
@@ -54,15 +54,6 @@ constexpr DishLayer kWafflePlateLayers[] = {
     {6, kChocolate, 1, kCentrePivot},   {7, kBlueberry, 1, kCentrePivot},
     {8, kWaffle, 1, kCentrePivot},      {9, kChocolate, 1, kCentrePivot},
     {10, kStrawberry, 1, kCentrePivot}, {11, kBlueberry, 1, kCentrePivot}};
-// Every part of the tag on the plate springs on, one after another: up by
-// `lift` over 0.1 s while it grows over `grow`, then down over 0.1 s.
-void popParts(MSSprite* plate, int tag, float step, float lift, float grow) {
-    float d = 0;
-    for (MSSprite* part : childrenTagged(plate, tag)) {
-        springOn(part, d, lift, 0.1f, grow, 0.1f);
-        d += step;
-    }
-}
 
 }  // namespace
 
@@ -125,7 +116,9 @@ void QorT28_Waffle::setupWaffle() {
     machineLine = SlotCooker(this, cfg(), 1, waffleMachine, false, hooks);
     Plating::Params moves;
     moves.targets = rowOf(wafflePlate);
-    moves.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kWaffle, 0.025f, 30, 0.045f); };
+    moves.show = [](MSSprite* plate, MSSprite*) {
+        enterPart(plate, kWaffle, springsOn(0.025f, 30, 0.1f, 0.045f, 0.1f));
+    };
     wafflePlating = Plating(this, moves);
 }
 
@@ -272,12 +265,12 @@ void QorT28_Waffle::registerWaffles() {
         dishRow(this, rowOf(wafflePlate), 0, true, "pick 1_common.mp3", kWaffleRules,
                 {{kWaffle, 2}, {kStrawberry, 13}, {kBlueberry, 10}, {kChocolate, 9}})));
     const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
-    stations.add(toppingTapRow(this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule,
-                               "extra item add.mp3",
-                               {.hop = berryHop, .entry = dropIn(30, 0.12f, 0.025f, 0.1f, 0.04f)}));
-    stations.add(toppingTapRow(this, blueberryStorage, rowOf(wafflePlate), kBlueberryRule,
-                               "extra item add.mp3",
-                               {.hop = berryHop, .entry = dropIn(35, 0.12f, 0.025f, 0.1f, 0.05f)}));
+    stations.add(toppingTapRow(
+        this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule, "extra item add.mp3",
+        {.hop = berryHop, .entry = risesIn(30, 0.12f, 0.025f, 0.1f, 0.04f)}));
+    stations.add(toppingTapRow(
+        this, blueberryStorage, rowOf(wafflePlate), kBlueberryRule, "extra item add.mp3",
+        {.hop = berryHop, .entry = risesIn(35, 0.12f, 0.025f, 0.1f, 0.05f)}));
 }
 
 void QorT28_Waffle::registerChocolate() {

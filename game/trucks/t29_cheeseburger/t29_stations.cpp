@@ -32,16 +32,6 @@ constexpr int kOvenLight = 1201;
 const Vec2 kPanAt[3] = {Vec2(647, 114), Vec2(637, 209), Vec2(630, 298)};
 const std::vector<float> kRowScales = {1.0f, 0.9f, 0.8f};
 
-// A part pops onto its dish: it grows in while it makes one hop.
-void popIn(MSSprite* part, const Vec2& at, float height) {
-    part->stopAllActions();
-    part->setPosition(at);
-    part->setScale(0);
-    part->setVisible(true);
-    part->runAction(
-        Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1)));
-}
-
 // A patty sizzling in the pan, for ever: every 0.16 s it moves over 0.08 s
 // to a point drawn within 0.2 of `at` each way.
 void sizzle(Node* patty, const Vec2& at) {
@@ -87,8 +77,9 @@ void cabbageOn(MSSprite* plate) {
 void cheeseOn(MSSprite* plate) {
     const Vec2 at = partCount(plate, kTomato) > 0 ? Vec2(0, 0) : Vec2(0, -15);
     for (MSSprite* cheese : childrenTagged(plate, kCheese)) {
-        popIn(cheese, at, 35);
-        cheese->setActionStep(cheese->getActionStep() + 1);
+        PartEntry lands = growsHopping(0.08f, 35);
+        lands.at = at;
+        enterPart(cheese, lands);
         landingSwing(cheese, 30);
     }
 }
@@ -266,8 +257,9 @@ void QorT29_CheeseBurger::startPanLine() {
     plating.dishAnswer = kPulse;
     plating.show = [](MSSprite* plate, MSSprite*) {
         for (MSSprite* patty : childrenTagged(plate, kPatty)) {
-            popIn(patty, Vec2(0, -15), 30);
-            patty->setActionStep(patty->getActionStep() + 1);
+            PartEntry lands = growsHopping(0.08f, 30);
+            lands.at = Vec2(0, -15);
+            enterPart(patty, lands);
             landingSwing(patty, 30);
         }
     };
@@ -403,8 +395,9 @@ void QorT29_CheeseBurger::startOvenLine() {
     plating.show = [](MSSprite* plate, MSSprite*) {
         for (MSSprite* cake : childrenTagged(plate, kCupCake)) {
             cake->setAnchorPoint(Vec2(0.55f, 0.15f));
-            popIn(cake, Vec2(0, 0), 30);
-            cake->setActionStep(cake->getActionStep() + 1);
+            PartEntry lands = growsHopping(0.08f, 30);
+            lands.at = Vec2(0, 0);
+            enterPart(cake, lands);
         }
     };
     cupCakePlating = Plating(this, plating);

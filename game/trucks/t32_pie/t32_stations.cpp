@@ -30,11 +30,11 @@ constexpr int kIdleLook = 1016;
 constexpr int kOvenGlow = 1017;
 const Vec2 kPanAt(1047, 63);
 
-// The food pops onto a plate: its layers come in one after another (`popIn`
+// The food pops onto a plate: its layers come in one after another (`layerIn`
 // starts one after the delay so far and gives the delay it adds), those
 // named "Effect" falling from `drop` last. The plate counts one step.
 void servePlate(MSSprite* plate, int tag, float drop, float effectWait, float effectStep,
-                const std::function<float(MSSprite*, float)>& popIn) {
+                const std::function<float(MSSprite*, float)>& layerIn) {
     plate->setActionStep(1);
     float d = 0;
     forChildren(plate, tag, [&](Node* c) {
@@ -47,7 +47,7 @@ void servePlate(MSSprite* plate, int tag, float drop, float effectWait, float ef
         layer->setVisible(true);
         layer->setPosition(Vec2(0, 0));
         if (layer->getName() != "Effect") {
-            d += popIn(layer, d);
+            d += layerIn(layer, d);
             return;
         }
         layer->setPosition(Vec2(0, drop));

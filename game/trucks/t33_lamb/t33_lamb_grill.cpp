@@ -166,26 +166,15 @@ void QorT33_Lamb::registerLamb() {
     // its full size at once after 0.2 s.
     stations.add(toppingTapRow(this, lambVegStorage, lambPlates, kVegRule, "extra item add.mp3",
                                {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
-                                    float d = 0;
-                                    bool first = true;
-                                    for (MSSprite* piece : childrenTagged(plate, kVeg)) {
-                                        if (std::exchange(first, false)) {
-                                            showPart(piece);
-                                            piece->setPosition(Vec2(0, 0));
-                                            piece->setScale(0);
-                                            piece->runAction(Sequence::create(
-                                                DelayTime::create(0.2f), ScaleTo::create(0, 1)));
-                                            continue;
-                                        }
-                                        popIn(piece, d);
-                                        d += 0.1f;
-                                    }
+                                    PartEntry veg = popsIn(0.1f);
+                                    veg.firstAfter = 0.2f;
+                                    enterPart(plate, kVeg, veg);
                                 }}));
     // The eggs left in the bowl hop 0.07 s apart, the first 0.07 s after the tap.
     stations.add(stockToppingRow(
         this, eggBowl, lambPlates, kEggRule, &eggStock, "extra item add.mp3",
         {.hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
-         .look = [](MSSprite* plate) { popInPart(plate, kEgg, 0.1f); }}));
+         .look = [](MSSprite* plate) { enterPart(plate, kEgg, popsIn(0.1f)); }}));
     Station grills = cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating);
     // An emptied grill: its steam and smoke stopped, the burnt look inside
     // its lamb stopped and unseen.

@@ -195,7 +195,7 @@ void QorT33_Lamb::startPakoraFryers() {
         Plating::Params p;
         p.targets = rowOf(cpPlates);
         p.show = [](MSSprite* plate, MSSprite*) {
-            popInPart(plate, kPakora, 0.03f);
+            enterPart(plate, kPakora, popsIn(0.03f));
             TapEffect(plate);
         };
         p.burntFood = [](MSSprite* fryer) { return basketOf(fryer); };
@@ -213,9 +213,10 @@ void QorT33_Lamb::registerPakora() {
     // tap's squash is running on it by then: it makes no move of its own.
     stations.add(toppingTapRow(this, cpSauce, cpPlates, kSauceRule, "extra item add.mp3",
                                {.hop = kNoHop, .look = sauceOn}));
-    stations.add(toppingTapRow(
-        this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3",
-        {.hop = jumps(0.05f), .look = [](MSSprite* plate) { popInPart(plate, kCabbage, 0.07f); }}));
+    stations.add(toppingTapRow(this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3",
+                               {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
+                                    enterPart(plate, kCabbage, popsIn(0.07f));
+                                }}));
     Station fryers = cookerRow(this, cpFryers, 3, cpPlates, kPakora, &fryerPlating);
     fryers.barScale = 1.0f;
     // At rest the oil bubbles slowly; the basket is out of it.

@@ -207,7 +207,7 @@ void QorT34_Burger::startSoupPot() {
                           MoveTo::create(0.1f * t, centreOf(soupPot)))));
     };
     hooks.fillDish = [this](MSSprite* bowl) {
-        hopOnPart(bowl, kMocktail, 0.01f, 1.2f);
+        enterPart(bowl, kMocktail, hopsOn(0.01f, 1.2f));
         TapEffect(bowl);
         playSound("extra item add.mp3", false);
         bowl->setActionStep(1);
@@ -247,8 +247,9 @@ void QorT34_Burger::registerSoup() {
                               {{kMocktail, 14}, {kLemon, 17}});
     stations.add(bowlRow);
     stations.add(toppingTapRow(this, lemonStorage, bowls, kLemonRule, "extra item add.mp3",
-                               {.hop = piecesJump(0.015f),
-                                .look = [](MSSprite* bowl) { hopOnPart(bowl, kLemon, 0.03f); }}));
+                               {.hop = piecesJump(0.015f), .look = [](MSSprite* bowl) {
+                                    enterPart(bowl, kLemon, hopsOn(0.03f));
+                                }}));
     resetItem(soupPot);
     for (MSSprite* bowl : bowls) resetItem(bowl);
     lockRow(kBowls, bowls, cfg());
@@ -312,7 +313,7 @@ void QorT34_Burger::startChurrosFryer() {
         churrosSoundId = playSound("crab fry_truck 3.mp3", false);
     };
     hooks.fillDish = [this](MSSprite* plate) {
-        hopOnPart(plate, kChurros, 0.05f);
+        enterPart(plate, kChurros, hopsOn(0.05f));
         TapEffect(plate);
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
@@ -357,14 +358,14 @@ void QorT34_Burger::registerChurros() {
     stations.add(plates);
     Station chatni = toppingTapRow(this, chatniStorage, churrosPlates, kChatniRule, "cream add.mp3",
                                    {.hop = piecesJump(0.1f), .look = [this](MSSprite* plate) {
-                                        hopOnPart(plate, kChatni, 0.03f);
+                                        enterPart(plate, kChatni, hopsOn(0.03f));
                                         pourBottle(chatniStorage, "QorT34_ChurrosSauce3.png",
                                                    "QorT34_ChurrosSauce2.png");
                                     }});
     stations.add(chatni);
     Station cream = toppingTapRow(this, creamStorage, churrosPlates, kCreamRule, "cream add.mp3",
                                   {.hop = piecesJump(0.15f), .look = [this](MSSprite* plate) {
-                                       hopOnPart(plate, kCream, 0.03f, 1, 0);
+                                       enterPart(plate, kCream, hopsOn(0.03f, 1, 0));
                                        pourBottle(creamStorage, "QorT34_ChurrosCream3.png",
                                                   "QorT34_ChurrosCream2.png");
                                    }});

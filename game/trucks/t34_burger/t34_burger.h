@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/ms_sprite.h"
-#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/truck_layer.h"

@@ -210,7 +210,7 @@ void QorT34_Burger::startTikkiPans() {
     // A burnt tikki flies to the dustbin as its burnt look.
     plating.burntFood = [](MSSprite* pan) { return burntPiece(foodOf(pan), slot::kBurnt); };
     plating.show = [](MSSprite* plate, MSSprite*) {
-        hopOnPart(plate, kTikki, 0.03f, 1.2f);
+        enterPart(plate, kTikki, hopsOn(0.03f, 1.2f));
         for (MSSprite* top : childrenTagged(plate, kTopBun)) {
             if (top->getActionStep() != 1) continue;
             top->stopAllActions();
@@ -230,14 +230,15 @@ void QorT34_Burger::registerBurger() {
     storage.startsOneSlot = true;
     stations.add(storage);
     setUpBread();
-    stations.add(toppingTapRow(this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
-                               {.hop = piecesJump(0.015f),
-                                .look = [](MSSprite* plate) { hopOnPart(plate, kTomato, 0.03f); }},
-                               ToppingLesson::Tapped));
     stations.add(
-        toppingTapRow(this, cucumberStorage, burgerPlates, kCucumberRule, "extra item add.mp3",
-                      {.hop = piecesJump(0.02f),
-                       .look = [](MSSprite* plate) { hopOnPart(plate, kCucumber, 0.03f); }}));
+        toppingTapRow(this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
+                      {.hop = piecesJump(0.015f),
+                       .look = [](MSSprite* plate) { enterPart(plate, kTomato, hopsOn(0.03f)); }},
+                      ToppingLesson::Tapped));
+    stations.add(toppingTapRow(
+        this, cucumberStorage, burgerPlates, kCucumberRule, "extra item add.mp3",
+        {.hop = piecesJump(0.02f),
+         .look = [](MSSprite* plate) { enterPart(plate, kCucumber, hopsOn(0.03f)); }}));
     Station pansStation = cookerRow(this, pans, 9, burgerPlates, kTikki, &panPlating);
     pansStation.needsOnDish = {kBun};
     // At rest the oil is out of the pan and the tikki back in its middle.
@@ -305,7 +306,7 @@ void QorT34_Burger::startBreadOven() {
                 break;
             else if (b->isVisible())
                 d += 0.03f;
-        hopOn(bun, d, 1.2f);
+        enterPart(bun, hopsOn(0, 1.2f).after(d));
         bun->setActionStep(0);
     };
     look.clear = [](MSSprite* bun) { bun->setVisible(false); };
@@ -366,13 +367,12 @@ void QorT34_Burger::startBreadOven() {
                          door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3.png"));
                  });
     // A bun starts an empty plate; its top half waits beside it for the tikki.
-    stations.add(stockToppingRow(this, breadStorage, burgerPlates, kBunRule, &bunStock,
-                                 "extra item add.mp3",
-                                 {.hop = piecesJump(0.04f), .look = [](MSSprite* plate) {
-                                      hopOnPart(plate, kBun, 0.03f, 1.2f);
-                                      for (MSSprite* top : childrenTagged(plate, kTopBun))
-                                          hopOn(top, 0.03f, 1.2f, 30, Vec2(0, -20));
-                                  }}));
+    stations.add(stockToppingRow(
+        this, breadStorage, burgerPlates, kBunRule, &bunStock, "extra item add.mp3",
+        {.hop = piecesJump(0.04f), .look = [](MSSprite* plate) {
+             enterPart(plate, kBun, hopsOn(0.03f, 1.2f));
+             enterPart(plate, kTopBun, hopsOn(0, 1.2f, 30, Vec2(0, -20)).after(0.03f));
+         }}));
     if (cfg()->getItemDetails(7).level < 1) {
         lockStation(breadOven);
         lockStation(breadStorage);
@@ -464,8 +464,9 @@ void QorT34_Burger::startSteamers() {
     steamLine = SlotCooker(this, cfg(), 10, steamers, false, hooks);
     // The sandwich hops up onto the plate as it grows in and drops back; a
     // burnt one flies to the dustbin as its bread's burnt look.
-    Plating::Params plating = platingOnto(
-        sandwichPlates, [](MSSprite* plate, MSSprite*) { hopOnPart(plate, kSandwich, 0.03f); });
+    Plating::Params plating = platingOnto(sandwichPlates, [](MSSprite* plate, MSSprite*) {
+        enterPart(plate, kSandwich, hopsOn(0.03f));
+    });
     plating.burntFood = [](MSSprite* slot) { return burntPiece(foodOf(slot), slot::kBurnt); };
     steamPlating = Plating(this, plating);
 }
@@ -479,11 +480,11 @@ void QorT34_Burger::registerSandwich() {
     stations.add(
         toppingTapRow(this, grapesStorage, sandwichPlates, kGrapesRule, "extra item add.mp3",
                       {.hop = piecesJump(0.01f),
-                       .look = [](MSSprite* plate) { hopOnPart(plate, kGrapes, 0.03f); }}));
-    stations.add(
-        toppingTapRow(this, cabbageStorage, sandwichPlates, kCabbageRule, "extra item add.mp3",
-                      {.hop = piecesJump(0.04f),
-                       .look = [](MSSprite* plate) { hopOnPart(plate, kCabbage, 0.03f); }}));
+                       .look = [](MSSprite* plate) { enterPart(plate, kGrapes, hopsOn(0.03f)); }}));
+    stations.add(toppingTapRow(
+        this, cabbageStorage, sandwichPlates, kCabbageRule, "extra item add.mp3",
+        {.hop = piecesJump(0.04f),
+         .look = [](MSSprite* plate) { enterPart(plate, kCabbage, hopsOn(0.03f)); }}));
     Station steaming = cookerRow(this, steamers, 10, sandwichPlates, kSandwich, &steamPlating);
     // At rest the steam and smoke stop and the bread pictures wait unseen:
     // the raw bread opaque again, the steamed and burnt bread clear.

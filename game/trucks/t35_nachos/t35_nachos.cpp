@@ -72,16 +72,6 @@ const SpriteRowSpec kGlasses{.picture = "QorT35_KiwiPunch_Glass_1.png",
 constexpr DishLayer kGlassLayers[] = {
     {2, kPunch}, {3, kPunch}, {4, kPunch}, {5, kPunch}, {6, kPunchTop}};
 
-// A portion hops onto its dish: it rises while it swells, then settles.
-void hopOnAll(MSSprite* dish, std::initializer_list<int> tags, float step) {
-    float d = 0;
-    for (int tag : tags)
-        for (MSSprite* piece : childrenTagged(dish, tag)) {
-            hopOn(piece, d, 1.2f);
-            d += step;
-        }
-}
-
 }  // namespace
 
 QorT35_Nachos::QorT35_Nachos() : KitchenScene(35, {.dustbinPoint = Vec2(1200, 54)}) {}
@@ -191,7 +181,7 @@ void QorT35_Nachos::startPieOven() {
     hooks.fillDish = [this](MSSprite* plate) {
         plate->setActionStep(1);
         TapEffect(plate);
-        hopOnAll(plate, {kPie}, 0);
+        enterPart(plate, kPie, hopsOn(0, 1.2f));
         playSound("extra item add.mp3", false);
         updateRecipe(plate);
     };
@@ -274,7 +264,8 @@ void QorT35_Nachos::setUpKiwiPunch() {
     hooks.fillDish = [this](MSSprite* glass) {
         glass->setActionStep(1);
         TapEffect(glass);
-        hopOnAll(glass, {kPunch, kPunchTop}, 0.01f);
+        const float next = enterPart(glass, kPunch, hopsOn(0.01f, 1.2f));
+        enterPart(glass, kPunchTop, hopsOn(0.01f, 1.2f).after(next));
         playSound("extra item add.mp3", false);
         updateRecipe(glass);
     };

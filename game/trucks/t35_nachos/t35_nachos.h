@@ -8,8 +8,8 @@
 
 #include "core/ms_sprite.h"
 #include "engine/skeleton.h"
-#include "trucks/framework/kitchen_rows.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/stock_buffer.h"
 #include "trucks/framework/truck_layer.h"

@@ -153,7 +153,7 @@ void QorT35_Nachos::startFryLine() {
 
     Plating::Params plating;
     plating.targets = rowOf(nachosPlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { hopOnPart(plate, kChips, 0.03f); };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kChips, hopsOn(0.03f)); };
     // Each chip's burnt picture flies to the dustbin on its own: 15 throws.
     plating.burntFood = [](MSSprite* pan) {
         std::vector<MSSprite*> burnt;
@@ -175,20 +175,18 @@ void QorT35_Nachos::registerNachos() {
                                      restartHop(0.01f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(stockToppingRow(this, sauceBowl, nachosPlates, kSauceRule, &sauceStock,
-                                 "extra item add.mp3",
-                                 {.hop = restartHop(0.04f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                      for (MSSprite* sauce : childrenTagged(plate, kSauce))
-                                          hopOn(sauce, 0, 1.2f);
-                                  }}));
+    stations.add(stockToppingRow(
+        this, sauceBowl, nachosPlates, kSauceRule, &sauceStock, "extra item add.mp3",
+        {.hop = restartHop(0.04f, 0.11f, 25),
+         .look = [](MSSprite* plate) { enterPart(plate, kSauce, hopsOn(0, 1.2f)); }}));
     stations.add(toppingTapRow(this, salsaDip, nachosPlates, kDipRule, "extra item add.mp3",
                                {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    hopOnPart(plate, kDip, 0.03f);
+                                    enterPart(plate, kDip, hopsOn(0.03f));
                                     JumpAllChildWithEffect(salsaDip, 0.02f, 0.11f, 25);
                                 }}));
     stations.add(toppingTapRow(this, olives, nachosPlates, kOlivesRule, "extra item add.mp3",
                                {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    hopOnPart(plate, kOlives, 0.02f);
+                                    enterPart(plate, kOlives, hopsOn(0.02f));
                                     JumpAllChildWithEffect(olives, 0.015f, 0.11f, 25);
                                 }}));
     Station pans = cookerRow(this, nachosPans, 0, nachosPlates, kChips, &fryPlating);
@@ -261,7 +259,7 @@ void QorT35_Nachos::startSauceMaker() {
     StockBuffer::Hooks look;
     look.show = [this, filled](MSSprite* portion) {
         if (!isUsable(sauceBowl)) return;
-        hopOn(portion, 0.03f * float((*filled)++), 1.2f);
+        enterPart(portion, hopsOn(0, 1.2f).after(0.03f * float((*filled)++)));
         portion->setActionStep(0);
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };

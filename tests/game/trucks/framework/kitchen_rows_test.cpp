@@ -6,8 +6,6 @@
 // storage whose batch fills a stock, several rows served directly, storages
 // drawn from their first picture, the kitchen's own dustbin point and the
 // lesson rows.
-#include "trucks/framework/kitchen_rows.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,6 +15,7 @@
 #include "engine/staged_build.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"

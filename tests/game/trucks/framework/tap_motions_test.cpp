@@ -234,6 +234,85 @@ INSTANTIATE_TEST_SUITE_P(
                               0.1f,
                               0}));
 
+// The named entries the kitchens lay their parts with.
+INSTANTIATE_TEST_SUITE_P(
+    Presets, PartEntryTest,
+    testing::Values(
+        EntryCase{
+            "popping in tall, hopping as it settles", popsIn(0.05f), {0, 0.05f, 0.1f}, 0.24f, 30},
+        EntryCase{"hopping on", hopsOn(0.03f), {0, 0.03f, 0.06f}, 0.1f, 30},
+        EntryCase{"rising while it grows, then dropping",
+                  risesIn(40, 0.1f, 0.06f, 0.06f, 0.01f).after(0.1f),
+                  {0.1f, 0.11f, 0.12f},
+                  0.06f,
+                  40},
+        EntryCase{
+            "springing on", springsOn(0.03f, 30, 0.1f, 0.08f, 0.05f), {0, 0.03f, 0.06f}, 0.08f, 30},
+        EntryCase{"arriving hidden after a wait",
+                  arrives(false).after(0.1f),
+                  {0.1f, 0.1f, 0.1f},
+                  0.08f,
+                  20}));
+
+// Where an entry puts its pieces, what it counts and which pieces it takes:
+// a piece put elsewhere comes in from its place and lands where it is told,
+// a part counted already keeps its step, present pieces stay with
+// `newOnly`, the growth keeps its own start and height, and the wait the
+// next part would take goes on from the last piece.
+TEST_F(TapMotionsTest, AnEntryPlacesCountsAndChoosesItsPieces) {
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    auto piece = [dish](int tag) {
+        MSSprite* p = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(40, 40), 1, tag, false);
+        p->setOpacity(100);
+        return p;
+    };
+    MSSprite* sprung = piece(1);
+    MSSprite* counted = piece(2);
+    counted->setActionStep(3);
+    MSSprite* present = piece(3);
+    present->setActionStep(1);
+    present->setVisible(true);
+    MSSprite* fresh = piece(3);
+    MSSprite* tall = piece(4);
+    MSSprite* half = piece(5);
+
+    enterPart(dish, 1, springsOn(0, 30, 0.05f, 0.02f, 0.05f, Vec2(0, -5)));
+    PartEntry stays = growsHopping(0.08f, 10);
+    stays.counts = false;
+    enterPart(counted, stays);
+    PartEntry once = hopsOn(0.02f);
+    once.newOnly = true;
+    EXPECT_FLOAT_EQ(enterPart(dish, 3, once), 0.02f) << "one piece came in";
+    EXPECT_FLOAT_EQ(enterPart(dish, 4, popsIn(0.05f).after(0.1f)), 0.15f);
+    enterPart(dish, 5, {.grow = 0.1f, .eased = false, .grownFrom = 0.5f});
+
+    EXPECT_EQ(sprung->getPosition(), Vec2(0, 0)) << "it starts at the dish's origin";
+    EXPECT_FLOAT_EQ(half->getScale(), 0.5f) << "it grows from half size";
+    EXPECT_EQ(present->getPosition(), Vec2(40, 40)) << "a present piece is left alone";
+    const std::vector<Sample> samples = record(dish, 0.5f);
+    float tallest = 0;
+    for (const Sample& s : samples) tallest = std::max(tallest, s.scales[4].y);
+    EXPECT_NEAR(tallest, 1.2f, 0.02f) << "popping in, it grows tall";
+    for (const Sample& s : samples) EXPECT_LE(s.scales[4].x, 1) << "no wider than its size";
+    EXPECT_NEAR(at(samples, 0.05f).scales[5].x, 0.75f, 0.02f);
+
+    EXPECT_EQ(sprung->getPosition(), Vec2(0, -5)) << "it lands where it was told";
+    EXPECT_EQ(sprung->getActionStep(), 1);
+    EXPECT_EQ(counted->getActionStep(), 3) << "a counted part keeps its step";
+    EXPECT_EQ(counted->getPosition(), Vec2(40, 40)) << "no place: where it stands";
+    EXPECT_EQ(present->getActionStep(), 1);
+    EXPECT_EQ(fresh->getActionStep(), 1);
+    EXPECT_EQ(fresh->getPosition(), Vec2(0, 0));
+    for (MSSprite* p : {sprung, counted, fresh, tall, half}) {
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->getOpacity(), 255) << "laid at full opacity";
+        EXPECT_FLOAT_EQ(p->getScaleX(), 1);
+        EXPECT_FLOAT_EQ(p->getScaleY(), 1);
+    }
+    EXPECT_EQ(present->getOpacity(), 100);
+}
+
 // A piece sliding onto its place from above: eased, it overshoots below its
 // place before it settles; plain, it never passes it. Both end on it.
 TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+// Hands the heap's free pages back to the system. The C library keeps freed
+// memory for reuse, so a screen left behind (a kitchen's nodes, pictures and
+// parses) would otherwise stay resident until something reuses it.
+void returnFreedMemory();
+
+}  // namespace engine
