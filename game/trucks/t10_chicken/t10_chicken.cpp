@@ -20,6 +20,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
+#include "trucks/t10_chicken/t10_station_ids.h"
 
 using namespace engine;
 using namespace t10parts;
@@ -73,9 +74,11 @@ std::vector<std::string> T10_Chicken::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> T10_Chicken::barPositions() const {
-    return {{5, {197, 273}},   {6, {144, 216}},  {7, {84, 160}},   {11, {347, 194}},
-            {12, {375, 281}},  {13, {401, 356}}, {20, {1070, 93}}, {21, {1070, 202}},
-            {22, {1070, 314}}, {26, {568, 128}}};
+    using namespace t10station;
+    return {{kGlass1, {197, 273}},     {kGlass2, {144, 216}}, {kGlass3, {84, 160}},
+            {kGrill1, {347, 194}},     {kGrill2, {375, 281}}, {kGrill3, {401, 356}},
+            {kOven1, {1070, 93}},      {kOven2, {1070, 202}}, {kOven3, {1070, 314}},
+            {kSausageOven, {568, 128}}};
 }
 
 void T10_Chicken::buildStations() {
@@ -93,7 +96,8 @@ std::vector<std::vector<MSSprite*>> T10_Chicken::tapOrder() const {
 
 void T10_Chicken::setupDrink() {
     if (!owned(501)) return;
-    mojitoMaker = stationSprite(playArea, "T10C_DrinkJug1.png", Vec2(167, 375), 6, 0, 4);
+    mojitoMaker = stationSprite(playArea, "T10C_DrinkJug1.png", Vec2(167, 375), 6, 0,
+                                t10station::kMojitoMaker);
     for (int n = 2; n <= 8; ++n) {
         MSSprite* part = layerOn(mojitoMaker, numbered("T10C_DrinkJug", n), 1, slot::kKeep);
         if (n == 3 || n == 4 || n == 6) {
@@ -114,7 +118,8 @@ void T10_Chicken::setupDrink() {
     }
     const Vec2 glassAt[3] = {Vec2(193, 227), Vec2(138, 172), Vec2(79, 121)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "T10C_DrinkGlass1.png", glassAt[i], 7, i, 5 + i);
+        MSSprite* glass = stationSprite(playArea, "T10C_DrinkGlass1.png", glassAt[i], 7, i,
+                                        t10station::kGlass1 + i);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 7; ++n)
             layerOn(glass, numbered("T10C_DrinkGlass", n), 1, n == 5 ? slot::kKeep : kMojito,
@@ -164,7 +169,7 @@ void T10_Chicken::setupBread() {
     const float plateScale[3] = {1.0f, 0.9f, 0.84f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png", grillAt[i], 12 - i, i,
-                                        11 + i, grillScale[i]);
+                                        t10station::kGrill1 + i, grillScale[i]);
         layerOn(grill, "T10C_Griller2.png", 1, slot::kKeep);
         MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, slot::kKeep);
         drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
@@ -181,7 +186,7 @@ void T10_Chicken::setupBread() {
         grillSlots[i] = grill;
 
         MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png", plateAt[i], 12 - i, i,
-                                        14 + i, plateScale[i]);
+                                        t10station::kToastPlate1 + i, plateScale[i]);
         layerOn(plate, "T10C_BreadPlate2.png", 1, slot::kKeep);
         layerOn(plate, "T10C_BreadPlate3.png", 1, kToast, false);
         layerOn(plate, "T10C_BreadPlate4.png", 1, kPumpkinSauce, false);
@@ -192,12 +197,15 @@ void T10_Chicken::setupBread() {
     lockSlotsAbove(grillSlots, cfg(), 1);
     lockSlotsAbove(toastPlates, cfg(), 4);
 
-    breadStorage = storageOf(cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, 8, -1, {}, 1);
+    breadStorage = storageOf(cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, t10station::kBreadStorage,
+                             -1, {}, 1);
     // The two sauce storages stand past the screen's bottom edge, their pieces on their upper
     // part, which shows and takes the taps.
-    pumpkinSauceStorage = storageOf(cfg(), "T10C_BreadEgg", 6, Vec2(274, 8), 15, 9, 10, {}, 1);
+    pumpkinSauceStorage = storageOf(cfg(), "T10C_BreadEgg", 6, Vec2(274, 8), 15,
+                                    t10station::kPumpkinSauceStorage, 10, {}, 1);
     piecesAt(pumpkinSauceStorage, Vec2(-12, 87));
-    tomatoStorage = storageOf(cfg(), "T10C_BreadTomato", 7, Vec2(130, 7), 14, 10, 12, {}, 1);
+    tomatoStorage = storageOf(cfg(), "T10C_BreadTomato", 7, Vec2(130, 7), 14,
+                              t10station::kTomatoStorage, 12, {}, 1);
     piecesAt(tomatoStorage, Vec2(3, 87));
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
@@ -234,7 +242,8 @@ void T10_Chicken::setupBread() {
 
 void T10_Chicken::setupOctopus() {
     if (!owned(510)) return;
-    sausageOven = stationSprite(playArea, "T10C_OctoOven1.png", Vec2(567, 84), 16, 0, 26);
+    sausageOven = stationSprite(playArea, "T10C_OctoOven1.png", Vec2(567, 84), 16, 0,
+                                t10station::kSausageOven);
     sausageOvenFront = createTPSprite(playArea, "T10C_OctoOven5.png", Vec2(567, 84), 16);
     for (int k = 0; k < 2; ++k) {
         MSSprite* eye = createTPSprite(sausageOvenFront, "T10RC_EyeFlame0.png",
@@ -271,7 +280,7 @@ void T10_Chicken::setupOctopus() {
     const float plateScale[3] = {1.0f, 0.96f, 0.93f};
     for (int i = 0; i < 3; ++i) {
         MSSprite* plate = stationSprite(playArea, "T10C_OctoPlate1.png", plateAt[i], 15 - i, i,
-                                        28 + i, plateScale[i]);
+                                        t10station::kSausagePlate1 + i, plateScale[i]);
         layerOn(plate, "T10C_OctoPlate2.png", 1, kSausage, false);
         layerOn(plate, "T10C_OctoPlate3.png", 1, kSauce, false);
         sausagePlates[i] = plate;
@@ -279,7 +288,8 @@ void T10_Chicken::setupOctopus() {
     lockSlotsAbove(sausagePlates, cfg(), 7);
     // The sauce's pieces are the storage's own size: centred, they lie by their corners at
     // its origin, where the design lays them.
-    sauceStorage = storageOf(cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14, 27, 14, {}, 1);
+    sauceStorage = storageOf(cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14,
+                             t10station::kSauceStorage, 14, {}, 1);
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};
 
@@ -380,8 +390,8 @@ void T10_Chicken::setupChicken() {
     const float plateScale[3] = {1.0f, 0.91f, 0.85f};
     const int ovenZ[3] = {1, 2, 6};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* oven =
-            stationSprite(playArea, "T10C_ChiOven1.png", ovenAt[i], ovenZ[i], i, 20 + i);
+        MSSprite* oven = stationSprite(playArea, "T10C_ChiOven1.png", ovenAt[i], ovenZ[i], i,
+                                       t10station::kOven1 + i);
         layerOn(oven, "T10C_ChiOven2.png", 1, slot::kKeep);
         // The design lays the chicken by its corner at (85, 21) and the flame at
         // (78, 7), which the placeholder oven is too narrow for: centred, they
@@ -395,8 +405,8 @@ void T10_Chicken::setupChicken() {
         layerOn(oven, "T10C_ChiOven8.png", 1, slot::kKeep);
         chickenOvens[i] = oven;
 
-        MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png", plateAt[i], 12 - i, i, 23 + i,
-                                        plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png", plateAt[i], 12 - i, i,
+                                        t10station::kChickenPlate1 + i, plateScale[i]);
         for (int n = 2; n <= 9; ++n)
             layerOn(plate, numbered("T10C_CPlate", n), 1,
                     n <= 5   ? kLemon
@@ -408,9 +418,12 @@ void T10_Chicken::setupChicken() {
     lockSlotsAbove(chickenOvens, cfg(), 0);
     lockSlotsAbove(chickenPlates, cfg(), 2);
     createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
-    rawChickenStorage = storageOf(cfg(), "T10C_CRaw", 5, Vec2(800, 60), 1, 17, -1, {}, 1);
-    lemonStorage = storageOf(cfg(), "T10C_CLemon", 9, Vec2(715, 258), 13, 18, 8, {}, 1);
-    cherryStorage = storageOf(cfg(), "T10C_CEye", 12, Vec2(701, 346), 12, 19, 11, {}, 1);
+    rawChickenStorage = storageOf(cfg(), "T10C_CRaw", 5, Vec2(800, 60), 1,
+                                  t10station::kRawChickenStorage, -1, {}, 1);
+    lemonStorage =
+        storageOf(cfg(), "T10C_CLemon", 9, Vec2(715, 258), 13, t10station::kLemonStorage, 8, {}, 1);
+    cherryStorage = storageOf(cfg(), "T10C_CEye", 12, Vec2(701, 346), 12,
+                              t10station::kCherryStorage, 11, {}, 1);
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};

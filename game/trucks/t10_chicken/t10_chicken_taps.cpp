@@ -10,6 +10,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_chicken.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
+#include "trucks/t10_chicken/t10_station_ids.h"
 
 using namespace engine;
 using namespace t10parts;
@@ -42,7 +43,7 @@ void T10_Chicken::registerDrinkStations() {
 }
 
 void T10_Chicken::registerBreadStations() {
-    stations.add(feedingStorage(this, breadStorage, 11, &grillLine, kStorageHop));
+    stations.add(feedingStorage(this, breadStorage, t10station::kGrill1, &grillLine, kStorageHop));
     // Its pieces take the plain hop, 0.01 s apart.
     stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
                                "cream add.mp3", ToppingMotion{}));
@@ -75,7 +76,8 @@ void T10_Chicken::registerSausageStations() {
 }
 
 void T10_Chicken::registerChickenStations() {
-    stations.add(feedingStorage(this, rawChickenStorage, 20, &ovenLine, kStorageHop));
+    stations.add(
+        feedingStorage(this, rawChickenStorage, t10station::kOven1, &ovenLine, kStorageHop));
     Station ovens =
         cookerRow(this, rowOf(chickenOvens), 0, rowOf(chickenPlates), kChicken, &ovenPlating);
     ovens.barScale = 1.0f;
@@ -109,17 +111,17 @@ void T10_Chicken::buildTutorials() {
     // clang-format off
     scripts = {
         {506, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 17, .target = at(&rawChickenStorage), .showMessage = true, .message = chicken, .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = t10station::kRawChickenStorage, .target = at(&rawChickenStorage), .showMessage = true, .message = chicken, .highlightSeat = 0},
             {.target = at(oven0), .scale = 1, .showHand = false, .showCircle = false},
-            {.hintIdentity = 20, .target = at(oven0), .scale = 1},
-            {.hintIdentity = 23, .target = at(chickenPlate0), .message = "", .title = "", .highlightSeat = 0},
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 5, .target = at(glass0), .offsetY = glassLift, .showMessage = true, .message = mojito, .highlightSeat = 1},
+            {.hintIdentity = t10station::kOven1, .target = at(oven0), .scale = 1},
+            {.hintIdentity = t10station::kChickenPlate1, .target = at(chickenPlate0), .message = "", .title = "", .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = t10station::kGlass1, .target = at(glass0), .offsetY = glassLift, .showMessage = true, .message = mojito, .highlightSeat = 1},
         }},
         {502, {
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&breadStorage), .showMessage = true, .message = toast, .highlightSeat = 1},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = t10station::kBreadStorage, .target = at(&breadStorage), .showMessage = true, .message = toast, .highlightSeat = 1},
             {.target = at(grill0), .scale = 1, .showHand = false, .showCircle = false},
-            {.hintIdentity = 11, .target = at(grill0), .scale = 1},
-            {.hintIdentity = 14, .target = at(toastPlate0), .message = "", .title = "", .highlightSeat = 1},
+            {.hintIdentity = t10station::kGrill1, .target = at(grill0), .scale = 1},
+            {.hintIdentity = t10station::kToastPlate1, .target = at(toastPlate0), .message = "", .title = "", .highlightSeat = 1},
         }},
     };
     // clang-format on

@@ -12,10 +12,12 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
+#include "trucks/t12_surfturf/t12_station_ids.h"
 #include "trucks/t12_surfturf/t12_surf_turf.h"
 
 using namespace engine;
 using namespace t12parts;
+using namespace t12station;
 
 namespace {
 
@@ -59,7 +61,7 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
     const float grillScale[4] = {1, 1, 0.87f, 0.87f};
     for (int i = 0; i < 4; ++i) {
         MSSprite* griller = stationSprite(playArea, "QorT12_Griller1.png", grillAt[i], 10 - i, i,
-                                          kFirstGriller + i, grillScale[i]);
+                                          kGriller1 + i, grillScale[i]);
         layerOn(griller, "QorT12_Griller2.png", 1, slot::kKeep);
         // Its glow: hidden with the food at a reset, pulsing while it grills.
         MSSprite* glow = createTPSprite(griller, "QorT12_Griller4.png", Vec2(100, 90), 1);
@@ -86,7 +88,7 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
                                kCabbage,  kTaco,      kOnion,  kOnion, kOnion, kOnion};
     for (int j = 0; j < 4; ++j) {
         MSSprite* plate = stationSprite(playArea, "QorT12_TacoSurfTurfPlate1.png", plateAt[j],
-                                        9 - j, j, kFirstFoodPlate + j, plateScale[j]);
+                                        9 - j, j, kFoodPlate1 + j, plateScale[j]);
         for (int n = 2; n <= 14; ++n)
             layerOn(plate, numbered("QorT12_TacoSurfTurfPlate", n), 1, layerTags[n - 2], false);
         foodPlates[j] = plate;

@@ -17,30 +17,32 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
+#include "trucks/t12_surfturf/t12_station_ids.h"
 
 using namespace engine;
 using namespace t12parts;
+using namespace t12station;
 
 namespace {
 
 const Vec2 kMixerHome(177, 304);
 // The smoothie glasses stand on their bottom edge; the ice-cream plates
 // follow the counter back. Both number their slots from 0.
-const SpriteRowSpec kGlasses{"QorT12_SmoothieGlass1.png",
-                             {Vec2(133, 230), Vec2(198, 230), Vec2(263, 230)},
-                             {1, 1, 1},
-                             kFirstGlass,
-                             {9, 8, 7},
-                             2,
-                             0,
-                             {0.5f, 0}};
-const SpriteRowSpec kIcePlates{"QorT12_IC_Plate1.png",
-                               {Vec2(309, 175), Vec2(341, 268), Vec2(364, 348)},
-                               {1.0f, 0.9f, 0.8f},
-                               kFirstIcePlate,
-                               {9, 8, 7},
-                               5,
-                               0};
+const SpriteRowSpec kGlasses{.picture = "QorT12_SmoothieGlass1.png",
+                             .at = {Vec2(133, 230), Vec2(198, 230), Vec2(263, 230)},
+                             .scale = {1, 1, 1},
+                             .firstIdentity = kGlass1,
+                             .z = {9, 8, 7},
+                             .item = 2,
+                             .firstSlot = 0,
+                             .anchor = {0.5f, 0}};
+const SpriteRowSpec kIcePlates{.picture = "QorT12_IC_Plate1.png",
+                               .at = {Vec2(309, 175), Vec2(341, 268), Vec2(364, 348)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kIcePlate1,
+                               .z = {9, 8, 7},
+                               .item = 5,
+                               .firstSlot = 0};
 
 // For ever: a move of at most a point either way from where it rests.
 void shake(Node* n) {
@@ -67,12 +69,8 @@ std::vector<std::string> QorT12_SurfTurf::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT12_SurfTurf::barPositions() const {
-    return {{kMixer, {143, 362}},
-            {kFridge, {219, 30}},
-            {kFirstGriller, {792, 147}},
-            {kFirstGriller + 1, {962, 153}},
-            {kFirstGriller + 2, {748, 277}},
-            {kFirstGriller + 3, {897, 283}}};
+    return {{kMixer, {143, 362}},    {kFridge, {219, 30}},    {kGriller1, {792, 147}},
+            {kGriller2, {962, 153}}, {kGriller3, {748, 277}}, {kGriller4, {897, 283}}};
 }
 
 // The smoothie and the ice cream with the bars; the grillers in a frame of

@@ -6,10 +6,12 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
+#include "trucks/t12_surfturf/t12_station_ids.h"
 #include "trucks/t12_surfturf/t12_surf_turf.h"
 
 using namespace engine;
 using namespace t12parts;
+using namespace t12station;
 
 namespace {
 
@@ -120,8 +122,8 @@ void QorT12_SurfTurf::buildTutorials() {
              .message = message,
              .highlightSeat = 0},
             {.target = at(&grillers[0]), .showHand = false, .showCircle = false},
-            {.hintIdentity = kFirstGriller, .target = at(&grillers[0])},
-            {.hintIdentity = kFirstFoodPlate, .target = at(&foodPlates[0])},
+            {.hintIdentity = kGriller1, .target = at(&grillers[0])},
+            {.hintIdentity = kFoodPlate1, .target = at(&foodPlates[0])},
         };
     };
     // clang-format off
@@ -131,7 +133,7 @@ void QorT12_SurfTurf::buildTutorials() {
         {511, {
             {.first = F::SeatCustomer, .seat = 0, .hintIdentity = kFridge, .target = at(&fridge), .showMessage = true, .message = "Customer wants IceCream. Let's get cooking!", .highlightSeat = 0},
             {.target = at(&fridge), .showHand = false, .showCircle = false},
-            {.hintIdentity = kFirstIcePlate, .target = at(&iceCreamPlates[0])},
+            {.hintIdentity = kIcePlate1, .target = at(&iceCreamPlates[0])},
         }},
     };
     // clang-format on

@@ -20,6 +20,7 @@
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
+#include "trucks/t13_meatroll/t13_station_ids.h"
 
 using namespace engine;
 using namespace t13parts;
@@ -38,25 +39,25 @@ constexpr std::array<float, 3> kDepthScale{1.0f, 0.91f, 0.81f};
 
 // The fish plates, front to back, numbered from slot 0: the cabbage, the
 // fish, the mayo and the eggplant.
-const SpriteRowSpec kFishPlates{"QorT13MR_FishPlate1.png",
-                                {Vec2(539, 170), Vec2(542, 255), Vec2(548, 330)},
-                                {1.0f, 0.9f, 0.8f},
-                                19,
-                                {12, 11, 10},
-                                5,
-                                0};
+const SpriteRowSpec kFishPlates{.picture = "QorT13MR_FishPlate1.png",
+                                .at = {Vec2(539, 170), Vec2(542, 255), Vec2(548, 330)},
+                                .scale = {1.0f, 0.9f, 0.8f},
+                                .firstIdentity = t13station::kFishPlate1,
+                                .z = {12, 11, 10},
+                                .item = 5,
+                                .firstSlot = 0};
 constexpr DishLayer kFishPlateLayers[] = {{2, kCabbage, 1, kCentrePivot},
                                           {3, kFish, 1, kCentrePivot},
                                           {4, kMayo, 1, kCentrePivot},
                                           {5, kEggplant, 1, kCentrePivot}};
 // The meat plates: the noodles, the sauce and the meat's three pieces.
-const SpriteRowSpec kMeatPlates{"QorT13MR_MeatPlate1.png",
-                                {Vec2(692, 169), Vec2(679, 257), Vec2(669, 334)},
-                                kDepthScale,
-                                31,
-                                {12, 11, 10},
-                                0,
-                                0};
+const SpriteRowSpec kMeatPlates{.picture = "QorT13MR_MeatPlate1.png",
+                                .at = {Vec2(692, 169), Vec2(679, 257), Vec2(669, 334)},
+                                .scale = kDepthScale,
+                                .firstIdentity = t13station::kMeatPlate1,
+                                .z = {12, 11, 10},
+                                .item = 0,
+                                .firstSlot = 0};
 constexpr DishLayer kMeatPlateLayers[] = {{2, kNoodle, 1, kCentrePivot},
                                           {3, kSauce, 1, kCentrePivot},
                                           {4, kMeat, 1, kCentrePivot},
@@ -123,16 +124,20 @@ void QorT13_MeatRoll::setupFish() {
     const Vec2 grillAt[3] = {Vec2(221, 183), Vec2(254, 261), Vec2(281, 325)};
     for (int i = 0; i < 3; ++i) {
         fishGrills[i] = stationSprite(playArea, numbered("QorT13MR_FishGrill_", i + 1), grillAt[i],
-                                      10 - i, i, 16 + i);
+                                      10 - i, i, t13station::kFishGrill1 + i);
         buildFishGrill(i);
     }
     fishPlates = spriteRow(kFishPlates, "QorT13MR_FishPlate", kFishPlateLayers);
     lockSlotsAbove(fishGrills, cfg(), 4);
     lockRow(kFishPlates, fishPlates, cfg());
-    rawFish = storageOf(cfg(), "QorT13MR_FishRaw", 4, Vec2(142, 75), 1, 12, -1, {}, 1);
-    cabbage = storageOf(cfg(), "QorT13MR_FishCabbage", 3, Vec2(375, 179), 13, 13, 10, {}, 1);
-    eggplant = storageOf(cfg(), "QorT13MR_FishEggPlant", 7, Vec2(387, 270), 12, 14, 11, {}, 1);
-    mayo = storageOf(cfg(), "QorT13MR_FishMayo", 3, Vec2(416, 343), 11, 15, 14, {}, 1);
+    rawFish = storageOf(cfg(), "QorT13MR_FishRaw", 4, Vec2(142, 75), 1, t13station::kRawFishStorage,
+                        -1, {}, 1);
+    cabbage = storageOf(cfg(), "QorT13MR_FishCabbage", 3, Vec2(375, 179), 13,
+                        t13station::kCabbageStorage, 10, {}, 1);
+    eggplant = storageOf(cfg(), "QorT13MR_FishEggPlant", 7, Vec2(387, 270), 12,
+                         t13station::kEggplantStorage, 11, {}, 1);
+    mayo = storageOf(cfg(), "QorT13MR_FishMayo", 3, Vec2(416, 343), 11, t13station::kMayoStorage,
+                     14, {}, 1);
     fishTapItems = {rawFish,       fishGrills[0], fishGrills[1], fishGrills[2], fishPlates[0],
                     fishPlates[1], fishPlates[2], cabbage,       eggplant,      mayo};
 
@@ -214,19 +219,22 @@ void QorT13_MeatRoll::setupMeat() {
     // pan at its z as before.
     for (int b = 0; b < 3; ++b) {
         meatGrills[b] = stationSprite(playArea, "QorT13MR_MeatGrill1.png", grillAt[b], 12 - b, b,
-                                      28 + b, kDepthScale[b]);
+                                      t13station::kMeatGrill1 + b, kDepthScale[b]);
         buildMeatGrill(b);
         deepPans[b] = stationSprite(playArea, "QorT13MR_NoodleMaker1.png", panAt[b], 12 - b, b,
-                                    25 + b, kDepthScale[b]);
+                                    t13station::kDeepPan1 + b, kDepthScale[b]);
         buildDeepPan(b);
     }
     meatPlates = spriteRow(kMeatPlates, "QorT13MR_MeatPlate", kMeatPlateLayers);
     lockSlotsAbove(meatGrills, cfg(), 1);
     lockSlotsAbove(deepPans, cfg(), 2);
     lockRow(kMeatPlates, meatPlates, cfg());
-    rawNoodle = storageOf(cfg(), "QorT13MR_NoodleRaw", 6, Vec2(999, 93), 1, 23, 9, {}, 1);
-    rawMeat = storageOf(cfg(), "QorT13MR_MeatRaw", 6, Vec2(872, 65), 1, 22, -1, {}, 1);
-    sauce = storageOf(cfg(), "QorT13MR_SchezwanSauce", 3, Vec2(746, 58), 1, 24, 15, {}, 1);
+    rawNoodle = storageOf(cfg(), "QorT13MR_NoodleRaw", 6, Vec2(999, 93), 1,
+                          t13station::kRawNoodleStorage, 9, {}, 1);
+    rawMeat = storageOf(cfg(), "QorT13MR_MeatRaw", 6, Vec2(872, 65), 1, t13station::kRawMeatStorage,
+                        -1, {}, 1);
+    sauce = storageOf(cfg(), "QorT13MR_SchezwanSauce", 3, Vec2(746, 58), 1,
+                      t13station::kSauceStorage, 15, {}, 1);
     meatTapItems = {sauce,         rawMeat,       rawNoodle,     meatPlates[0],
                     meatPlates[1], meatPlates[2], meatGrills[0], meatGrills[1],
                     meatGrills[2], deepPans[0],   deepPans[1],   deepPans[2]};

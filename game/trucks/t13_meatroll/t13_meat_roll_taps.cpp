@@ -11,6 +11,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
+#include "trucks/t13_meatroll/t13_station_ids.h"
 
 using namespace engine;
 using namespace t13parts;
@@ -97,7 +98,7 @@ void QorT13_MeatRoll::registerSoupStations() {
 }
 
 void QorT13_MeatRoll::registerFishStations() {
-    Station storage = feedingStorage(this, rawFish, 16, &fishLine);
+    Station storage = feedingStorage(this, rawFish, t13station::kFishGrill1, &fishLine);
     storage.startsOneSlot = true;
     // The raw fish squashes and its fish hop 0.05 s apart, whether or not a
     // grill is free.
@@ -156,10 +157,10 @@ void QorT13_MeatRoll::registerMeatStations() {
         toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3", kToppingMotion));
     // The raw meat and the raw noodles start their cookers; the storages
     // only take the tap's own squash.
-    Station meat = feedingStorage(this, rawMeat, 28, &meatLine, kNoHop);
+    Station meat = feedingStorage(this, rawMeat, t13station::kMeatGrill1, &meatLine, kNoHop);
     meat.startsOneSlot = true;
     stations.add(meat);
-    Station noodles = feedingStorage(this, rawNoodle, 25, &noodleLine, kNoHop);
+    Station noodles = feedingStorage(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
     noodles.startsOneSlot = true;
     stations.add(noodles);
     stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,
@@ -187,16 +188,16 @@ void QorT13_MeatRoll::buildTutorials() {
     // clang-format off
     scripts = {
         {501, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 22, .target = at(&rawMeat), .offsetY = 30, .showMessage = true, .message = meat, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t13station::kRawMeatStorage, .target = at(&rawMeat), .offsetY = 30, .showMessage = true, .message = meat, .highlightSeat = 3},
             {.target = at(&meatGrills[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 28, .target = at(&meatGrills[0]), .scale = 0.7f},
-            {.hintIdentity = 31, .target = at(&meatPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t13station::kMeatGrill1, .target = at(&meatGrills[0]), .scale = 0.7f},
+            {.hintIdentity = t13station::kMeatPlate1, .target = at(&meatPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {505, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 12, .target = at(&rawFish), .showMessage = true, .message = fish, .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = t13station::kRawFishStorage, .target = at(&rawFish), .showMessage = true, .message = fish, .highlightSeat = 0},
             {.target = at(&fishGrills[0]), .showHand = false, .showCircle = false},
-            {.hintIdentity = 16, .target = at(&fishGrills[0])},
-            {.hintIdentity = 19, .target = at(&fishPlates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.hintIdentity = t13station::kFishGrill1, .target = at(&fishGrills[0])},
+            {.hintIdentity = t13station::kFishPlate1, .target = at(&fishPlates[0]), .message = "", .title = "", .highlightSeat = 0},
         }},
     };
     // clang-format on

@@ -18,6 +18,7 @@
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
+#include "trucks/t14_salmonfish/t14_station_ids.h"
 
 using namespace engine;
 using namespace t14parts;
@@ -30,24 +31,24 @@ constexpr int kGlow = 1208;
 const float kFishScales[3] = {1.0f, 0.95f, 0.9f};
 
 // The rows, front to back.
-const SpriteRowSpec kPans{"QorT14_ChickenPan0.png",
-                          {Vec2(898, 162), Vec2(868, 244), Vec2(836, 324)},
-                          {1.0f, 0.95f, 0.95f},
-                          7,
-                          {7, 6, 5},
-                          1};
-const SpriteRowSpec kNasiKandarPlates{"QorT14_ChickenPlate0.png",
-                                      {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)},
-                                      {1.0f, 0.9f, 0.85f},
-                                      10,
-                                      {10, 9, 8},
-                                      5};
-const SpriteRowSpec kSalmonPlates{"QorT14_SFPlate0.png",
-                                  {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)},
-                                  {1.0f, 0.95f, 0.85f},
-                                  20,
-                                  {5, 4, 3},
-                                  4};
+const SpriteRowSpec kPans{.picture = "QorT14_ChickenPan0.png",
+                          .at = {Vec2(898, 162), Vec2(868, 244), Vec2(836, 324)},
+                          .scale = {1.0f, 0.95f, 0.95f},
+                          .firstIdentity = t14station::kPan1,
+                          .z = {7, 6, 5},
+                          .item = 1};
+const SpriteRowSpec kNasiKandarPlates{.picture = "QorT14_ChickenPlate0.png",
+                                      .at = {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)},
+                                      .scale = {1.0f, 0.9f, 0.85f},
+                                      .firstIdentity = t14station::kNasiKandarPlate1,
+                                      .z = {10, 9, 8},
+                                      .item = 5};
+const SpriteRowSpec kSalmonPlates{.picture = "QorT14_SFPlate0.png",
+                                  .at = {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)},
+                                  .scale = {1.0f, 0.95f, 0.85f},
+                                  .firstIdentity = t14station::kSalmonPlate1,
+                                  .z = {5, 4, 3},
+                                  .item = 4};
 
 // A storage picture with its parts laid over it; the named ones stay still
 // when the storage hops. Not storageOf: the parts keep the given z and tag
@@ -80,10 +81,13 @@ Plating::Params hopOnto(SpriteRow plates, int part) {
 
 void QorT14_SalmonFish::setUpNasiKandar() {
     if (!owned(505)) return;
-    rawChicken = storage(playArea, "QorT14_ChickenRaw", 3, Vec2(893, 67), 2, 4, {3});
-    chickenDip = storage(playArea, "QorT14_ChickenDip", 2, Vec2(767, 47), 3, 6, {}, -1, 1);
+    rawChicken = storage(playArea, "QorT14_ChickenRaw", 3, Vec2(893, 67), 2,
+                         t14station::kRawChickenStorage, {3});
+    chickenDip = storage(playArea, "QorT14_ChickenDip", 2, Vec2(767, 47), 3,
+                         t14station::kChickenDipStorage, {}, -1, 1);
     if (cfg()->getItemDetails(12).level < 1) lockStation(chickenDip);
-    chickenRice = storage(playArea, "QorT14_ChickenRice", 2, Vec2(637, 48), 3, 5, {});
+    chickenRice = storage(playArea, "QorT14_ChickenRice", 2, Vec2(637, 48), 3,
+                          t14station::kChickenRiceStorage, {});
     if (cfg()->getItemDetails(8).level < 1) lockStation(chickenRice);
     createTPSprite(playArea, "QorT14_ChickenStove.png", Vec2(869, 247), 4);
 
@@ -151,9 +155,10 @@ void QorT14_SalmonFish::setUpNasiKandar() {
 
 void QorT14_SalmonFish::setUpSalmonFish() {
     if (!owned(501)) return;
-    rawSalmon =
-        storage(playArea, "QorT14_SFRaw", 7, Vec2(288, 57), 2, 13, {1, 6, 7}, slot::kKeep, 1);
-    beans = storage(playArea, "QorT14_SFBeans", 3, Vec2(474, 315), 4, 14, {});
+    rawSalmon = storage(playArea, "QorT14_SFRaw", 7, Vec2(288, 57), 2,
+                        t14station::kRawSalmonStorage, {1, 6, 7}, slot::kKeep, 1);
+    beans =
+        storage(playArea, "QorT14_SFBeans", 3, Vec2(474, 315), 4, t14station::kBeansStorage, {});
     if (cfg()->getItemDetails(11).level < 1) lockStation(beans);
     setUpFryer();
     createTPSprite(playArea, "QorT14_GrillerBack.png", Vec2(290, 250), 5);
@@ -161,7 +166,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
     const Vec2 grillAt[3] = {Vec2(274, 178), Vec2(301, 256), Vec2(326, 327)};
     for (int s = 0; s < 3; ++s) {
         MSSprite* griller = stationSprite(playArea, numbered("QorT14_SFGriller", s + 1), grillAt[s],
-                                          7 - s, s + 1, 17 + s);
+                                          7 - s, s + 1, t14station::kGriller1 + s);
         layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1), 5, kGlow, false);
         layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), 5, slot::kKeep);
         for (auto [picture, tag] : {std::pair{"QorT14_Fish_Raw.png", slot::kRaw},
@@ -262,8 +267,8 @@ void QorT14_SalmonFish::setUpSalmonFish() {
 // --- French fries ----------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpFryer() {
-    friesStorage =
-        stationSprite(playArea, "QorT14_SFFrenchFrieStorageTap.png", Vec2(447, 188), 8, 0, 15);
+    friesStorage = stationSprite(playArea, "QorT14_SFFrenchFrieStorageTap.png", Vec2(447, 188), 8,
+                                 0, t14station::kFriesStorage);
     const Vec2 boxAt[3] = {Vec2(151, 79), Vec2(65, 79), Vec2(109, 32)};
     for (int k = 0; k < 3; ++k) {
         MSSprite* box =
@@ -278,7 +283,7 @@ void QorT14_SalmonFish::setUpFryer() {
     lockSlotsAbove(friesBoxes, cfg(), 3);
 
     // The fryer stands on the screen's bottom edge, its lower part below it.
-    fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, 16);
+    fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, t14station::kFryer);
     MSSprite* oil = createTPSprite(fryer, "QorT14_SFFryerOil.png", Vec2(73, 148), 0);
     oil->setTag(slot::kKeep);
     oil->runAction(frameLoop("QorT14_FFOilAnim", 0, 15, 0.05f));

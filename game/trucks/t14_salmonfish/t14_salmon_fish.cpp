@@ -18,6 +18,7 @@
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
+#include "trucks/t14_salmonfish/t14_station_ids.h"
 
 using namespace engine;
 using namespace t14parts;
@@ -47,20 +48,20 @@ void jitter(Node* part, int dx, int dy, int turn) {
 }
 
 // The glasses and the bowls, front to back.
-const SpriteRowSpec kGlasses{"QorT14_JuiceGlass0.png",
-                             {Vec2(137, 141), Vec2(173, 217), Vec2(213, 294)},
-                             {1.0f, 1.0f, 1.0f},
-                             31,
-                             {5, 4, 3},
-                             2,
-                             1,
-                             {0.5f, 0}};
-const SpriteRowSpec kBowls{"QorT14_CandolBowl0.png",
-                           {Vec2(1022, 194), Vec2(982, 259), Vec2(945, 325)},
-                           {1.0f, 1.0f, 1.0f},
-                           27,
-                           {5, 4, 3},
-                           9};
+const SpriteRowSpec kGlasses{.picture = "QorT14_JuiceGlass0.png",
+                             .at = {Vec2(137, 141), Vec2(173, 217), Vec2(213, 294)},
+                             .scale = {1.0f, 1.0f, 1.0f},
+                             .firstIdentity = t14station::kGlass1,
+                             .z = {5, 4, 3},
+                             .item = 2,
+                             .firstSlot = 1,
+                             .anchor = {0.5f, 0}};
+const SpriteRowSpec kBowls{.picture = "QorT14_CandolBowl0.png",
+                           .at = {Vec2(1022, 194), Vec2(982, 259), Vec2(945, 325)},
+                           .scale = {1.0f, 1.0f, 1.0f},
+                           .firstIdentity = t14station::kBowl1,
+                           .z = {5, 4, 3},
+                           .item = 9};
 
 }  // namespace
 
@@ -72,8 +73,10 @@ std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT14_SalmonFish::barPositions() const {
-    return {{7, {844, 168}},  {8, {814, 249}},  {9, {783, 327}},  {16, {526, 55}}, {17, {197, 162}},
-            {18, {231, 246}}, {19, {273, 326}}, {26, {1005, 48}}, {30, {150, 87}}};
+    using namespace t14station;
+    return {{kPan1, {844, 168}},     {kPan2, {814, 249}},        {kPan3, {783, 327}},
+            {kFryer, {526, 55}},     {kGriller1, {197, 162}},    {kGriller2, {231, 246}},
+            {kGriller3, {273, 326}}, {kCendolMaker, {1005, 48}}, {kJuiceMixer, {150, 87}}};
 }
 
 // The shakes and the nasi kandar in the bars' frame; the salmon and the
@@ -104,7 +107,8 @@ std::vector<std::vector<MSSprite*>> QorT14_SalmonFish::tapOrder() const {
 
 void QorT14_SalmonFish::setUpJuice() {
     if (!owned(504)) return;
-    juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png", Vec2(102, 62), 6, 0, 30);
+    juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png", Vec2(102, 62), 6, 0,
+                               t14station::kJuiceMixer);
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.3f));
     for (int k = 1; k <= 12; ++k) {
         MSSprite* part = MSSprite::create(numbered("QorT14_JuiceMixer", k));
@@ -205,7 +209,8 @@ void QorT14_SalmonFish::juiceMachineProcess() {
 
 void QorT14_SalmonFish::setUpCendol() {
     if (!owned(509)) return;
-    cendolMaker = stationSprite(playArea, "QorT14_CendolMaker0.png", Vec2(1031, 79), 2, 0, 26);
+    cendolMaker = stationSprite(playArea, "QorT14_CendolMaker0.png", Vec2(1031, 79), 2, 0,
+                                t14station::kCendolMaker);
     layerOn(cendolMaker, "QorT14_CendolMaker1.png", 0, slot::kKeep)->setName("Lid");
     MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", 0, slot::kKeep);
     cutter->setName("Cutter");

@@ -10,6 +10,7 @@
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
+#include "trucks/t14_salmonfish/t14_station_ids.h"
 
 using namespace engine;
 using namespace t14parts;
@@ -43,7 +44,8 @@ void QorT14_SalmonFish::registerJuiceStations() {
 }
 
 void QorT14_SalmonFish::registerNasiKandarStations() {
-    Station storage = feedingStorage(this, rawChicken, 7, &panLine, restartHop(0.1f, 0.11f, 25));
+    Station storage =
+        feedingStorage(this, rawChicken, t14station::kPan1, &panLine, restartHop(0.1f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     const ToppingMotion sides{.hop = restartHop(0.1f, 0.11f, 25), .entry = kHopsIn};
@@ -60,7 +62,8 @@ void QorT14_SalmonFish::registerNasiKandarStations() {
 }
 
 void QorT14_SalmonFish::registerSalmonStations() {
-    Station storage = feedingStorage(this, rawSalmon, 17, &grillLine, restartHop(0.02f, 0.11f, 25));
+    Station storage = feedingStorage(this, rawSalmon, t14station::kGriller1, &grillLine,
+                                     restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
 
@@ -165,29 +168,29 @@ void QorT14_SalmonFish::buildTutorials() {
     // clang-format off
     scripts = {
         {501, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&rawSalmon), .offsetY = 10, .showMessage = true, .message = salmon, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t14station::kRawSalmonStorage, .target = at(&rawSalmon), .offsetY = 10, .showMessage = true, .message = salmon, .highlightSeat = 3},
             {.target = at(&grillers[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 17, .target = at(&grillers[0]), .scale = 0.7f},
-            {.hintIdentity = 20, .target = at(&sfPlates[0]), .message = "", .title = "", .highlightSeat = 3},
-            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 4, .target = at(&rawChicken), .showMessage = true, .message = nasi, .highlightSeat = 2},
+            {.hintIdentity = t14station::kGriller1, .target = at(&grillers[0]), .scale = 0.7f},
+            {.hintIdentity = t14station::kSalmonPlate1, .target = at(&sfPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = t14station::kRawChickenStorage, .target = at(&rawChicken), .showMessage = true, .message = nasi, .highlightSeat = 2},
             {.target = at(&chickenPans[0]), .showHand = false, .showCircle = false},
-            {.hintIdentity = 7, .target = at(&chickenPans[0])},
-            {.hintIdentity = 10, .target = at(&nkPlates[0]), .message = "", .title = "", .highlightSeat = 2},
-            {.hintIdentity = 31, .target = at(&juiceGlasses[0]), .offsetY = glassLift, .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = t14station::kPan1, .target = at(&chickenPans[0])},
+            {.hintIdentity = t14station::kNasiKandarPlate1, .target = at(&nkPlates[0]), .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = t14station::kGlass1, .target = at(&juiceGlasses[0]), .offsetY = glassLift, .message = "", .title = "", .highlightSeat = 2},
         }},
         {502, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 13, .target = at(&rawSalmon), .offsetY = 10, .showMessage = true, .message = fries, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t14station::kRawSalmonStorage, .target = at(&rawSalmon), .offsetY = 10, .showMessage = true, .message = fries, .highlightSeat = 3},
             {.target = at(&grillers[0]), .scale = 0.7f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 17, .target = at(&grillers[0]), .scale = 0.7f},
-            {.hintIdentity = 16, .target = at(&fryer), .offsetX = -10, .offsetY = 10},
+            {.hintIdentity = t14station::kGriller1, .target = at(&grillers[0]), .scale = 0.7f},
+            {.hintIdentity = t14station::kFryer, .target = at(&fryer), .offsetX = -10, .offsetY = 10},
             {.target = at(&fryer), .offsetX = -10, .offsetY = 10, .showHand = false, .showCircle = false},
-            {.hintIdentity = 15, .target = at(&friesStorage), .offsetX = 40, .offsetY = 40, .scale = 0.7f},
-            {.hintIdentity = 20, .target = at(&sfPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t14station::kFriesStorage, .target = at(&friesStorage), .offsetX = 40, .offsetY = 40, .scale = 0.7f},
+            {.hintIdentity = t14station::kSalmonPlate1, .target = at(&sfPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {509, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 26, .target = at(&cendolMaker), .offsetY = 10, .showMessage = true, .message = cendol, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t14station::kCendolMaker, .target = at(&cendolMaker), .offsetY = 10, .showMessage = true, .message = cendol, .highlightSeat = 3},
             {.target = at(&cendolMaker), .offsetY = 10, .showHand = false, .showCircle = false},
-            {.hintIdentity = 27, .target = at(&cendolBowls[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t14station::kBowl1, .target = at(&cendolBowls[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
     };
     // clang-format on

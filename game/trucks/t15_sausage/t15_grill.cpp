@@ -15,6 +15,7 @@
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 using namespace engine;
 using namespace t15parts;
@@ -36,18 +37,22 @@ void sausageLands(MSSprite* plate) {
 // The rows, front to back.
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kGrills{"QorT15_SausageGrill0.png", {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)}, {1.0f, 0.9f, 0.8f}, 22, {4, 3, 2}, 2};
-const SpriteRowSpec kPlates{"QorT15_SausagePlate0.png", {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)}, {1.0f, 0.9f, 0.8f}, 28, {4, 3, 2}, 15};
+const SpriteRowSpec kGrills{.picture = "QorT15_SausageGrill0.png", .at = {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kGrill1, .z = {4, 3, 2}, .item = 2};
+const SpriteRowSpec kPlates{.picture = "QorT15_SausagePlate0.png", .at = {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kSausagePlate1, .z = {4, 3, 2}, .item = 15};
 // clang-format on
 
 }  // namespace
 
 void QorT15_Sausage::setupSG() {
     if (!owned(501)) return;
-    sausageRawStorage = storageOf(cfg(), "QorT15_SausageRaw", 8, Vec2(853, 57), 1, 21, -1);
-    chutneyStorage = storageOf(cfg(), "QorT15_SausageGChatani", 2, Vec2(731, 57), 1, 26, 13);
-    mayonnaiseStorage = storageOf(cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1, 25, 10);
-    cabbageStorage = storageOf(cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1, 27, 6);
+    sausageRawStorage = storageOf(cfg(), "QorT15_SausageRaw", 8, Vec2(853, 57), 1,
+                                  t15station::kSausageRawStorage, -1);
+    chutneyStorage = storageOf(cfg(), "QorT15_SausageGChatani", 2, Vec2(731, 57), 1,
+                               t15station::kChutneyStorage, 13);
+    mayonnaiseStorage = storageOf(cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1,
+                                  t15station::kMayonnaiseStorage, 10);
+    cabbageStorage = storageOf(cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1,
+                               t15station::kCabbageStorage, 6);
     // The raw sausages' first two pieces and the cabbage's first and last
     // draw over the rest.
     pieceOrder(sausageRawStorage, {1, 1, 0, 0, 0, 0, 0, 0});

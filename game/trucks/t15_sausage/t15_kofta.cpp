@@ -15,6 +15,7 @@
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 using namespace engine;
 using namespace t15parts;
@@ -51,8 +52,8 @@ void koftaLands(MSSprite* plate) {
 // The rows, front to back.
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kPans{"QorT15_KoftaPan0.png", {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)}, {1.0f, 0.9f, 0.8f}, 8, {4, 3, 2}, 1};
-const SpriteRowSpec kPlates{"QorT15_KoftaPlate0.png", {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)}, {1.0f, 0.9f, 0.8f}, 11, {4, 3, 2}, 14};
+const SpriteRowSpec kPans{.picture = "QorT15_KoftaPan0.png", .at = {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kKoftaPan1, .z = {4, 3, 2}, .item = 1};
+const SpriteRowSpec kPlates{.picture = "QorT15_KoftaPlate0.png", .at = {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kKoftaPlate1, .z = {4, 3, 2}, .item = 14};
 // The kofta plate's twelve parts and the points they grow and turn about:
 // five lemon slices, six kofta pieces, the red sauce.
 constexpr DishLayer kPlateLayers[] = {
@@ -75,11 +76,14 @@ constexpr DishLayer kPlateLayers[] = {
 
 void QorT15_Sausage::setUpKofta() {
     if (!owned(507)) return;
-    koftaRawStorage = storageOf(cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, 4, -1);
+    koftaRawStorage =
+        storageOf(cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, t15station::kKoftaRawStorage, -1);
     pieceOrder(koftaRawStorage, {1, 0, 0, 0, 0, 0, 0, 0});
-    lemonStorage = storageOf(cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, 5, 11);
+    lemonStorage =
+        storageOf(cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, t15station::kLemonStorage, 11);
     pieceOrder(lemonStorage, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
-    sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0, 6);
+    sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0,
+                              t15station::kSauceBowl);
     const Vec2 portionPivots[3] = {Vec2(0.52f, 0.78f), Vec2(0.73f, 0.48f), Vec2(0.3f, 0.43f)};
     for (int n = 1; n <= 3; ++n)
         sauceBowlPortions[n - 1] =
@@ -187,7 +191,8 @@ void QorT15_Sausage::setUpSaucePot() {
     // own placeholders are clear: one picture reads as the station tapped.
     MSSprite* table = createTPSprite(playArea, "QorT15_KoftaSaucePotTable.png", Vec2(386, 2), 3);
     MSSprite* stove = createTPSprite(playArea, "QorT15_KoftaSauceStove.png", Vec2(378, 77), 3);
-    saucePot = stationSprite(playArea, "QorT15_KoftaSaucePot0.png", Vec2(378, 77), 3, 0, 7);
+    saucePot = stationSprite(playArea, "QorT15_KoftaSaucePot0.png", Vec2(378, 77), 3, 0,
+                             t15station::kSaucePot);
     layerOn(saucePot, "QorT15_KoftaSaucePot1.png", 2, slot::kKeep);
     MSSprite* ladle = layerOn(saucePot, "QorT15_KoftaSaucePot2.png", 2, kLadle);
     ladle->setAnchorPoint(Vec2(0.44f, 0.45f));

@@ -17,6 +17,7 @@
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 using namespace engine;
 using namespace t15parts;
@@ -28,12 +29,12 @@ constexpr float kPourSoundEvery = 2.84f;
 
 // The glasses, front to back; their layers cover them from their corner, the
 // rising juice and the top popping about points of their own.
-const SpriteRowSpec kJuiceGlasses{"QorT15_JuiceGlass0.png",
-                                  {Vec2(86, 182), Vec2(131, 255), Vec2(168, 330)},
-                                  {1.0f, 0.95f, 0.9f},
-                                  32,
-                                  {4, 3, 2},
-                                  0};
+const SpriteRowSpec kJuiceGlasses{.picture = "QorT15_JuiceGlass0.png",
+                                  .at = {Vec2(86, 182), Vec2(131, 255), Vec2(168, 330)},
+                                  .scale = {1.0f, 0.95f, 0.9f},
+                                  .firstIdentity = t15station::kGlass1,
+                                  .z = {4, 3, 2},
+                                  .item = 0};
 constexpr DishLayer kJuiceGlassLayers[] = {{1, slot::kKeep, 0, kCentrePivot},
                                            {2, slot::kKeep, 1, kCentrePivot},
                                            {3, kJuice, 0, {0.59f, 0.4f}},
@@ -50,9 +51,11 @@ std::vector<std::string> QorT15_Sausage::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT15_Sausage::barPositions() const {
-    return {{7, {329, 86}},   {8, {180, 163}},  {9, {211, 261}},  {10, {251, 340}},
-            {22, {901, 170}}, {23, {868, 258}}, {24, {842, 337}}, {32, {61, 185}},
-            {33, {99, 276}},  {34, {136, 346}}};
+    using namespace t15station;
+    return {{kSaucePot, {329, 86}},   {kKoftaPan1, {180, 163}}, {kKoftaPan2, {211, 261}},
+            {kKoftaPan3, {251, 340}}, {kGrill1, {901, 170}},    {kGrill2, {868, 258}},
+            {kGrill3, {842, 337}},    {kGlass1, {61, 185}},     {kGlass2, {99, 276}},
+            {kGlass3, {136, 346}}};
 }
 
 // The juice and the kofta first; the starters and the sausages in a frame of
@@ -74,7 +77,8 @@ std::vector<std::vector<MSSprite*>> QorT15_Sausage::tapOrder() const {
 
 void QorT15_Sausage::setUpJuice() {
     if (!owned(506)) return;
-    juiceMachine = stationSprite(playArea, "QorT15_JCMachine0.png", Vec2(98, 67), 1, 0, 31);
+    juiceMachine = stationSprite(playArea, "QorT15_JCMachine0.png", Vec2(98, 67), 1, 0,
+                                 t15station::kJuiceMachine);
     layerOn(juiceMachine, "QorT15_JCMachine1.png", 2, kPulse);
     layerOn(juiceMachine, "QorT15_JCMachine2.png", 2, slot::kKeep);
     // The lever stands by its corner at the machine's origin and rests raised.

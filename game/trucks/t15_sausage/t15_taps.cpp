@@ -13,6 +13,7 @@
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 using namespace engine;
 using namespace t15parts;
@@ -77,8 +78,8 @@ void QorT15_Sausage::registerJuiceStations() {
 void QorT15_Sausage::registerKoftaStations() {
     // A kofta going into a pan: the storage's pieces 3 to 8 hop 30 high, 0.03 s
     // apart, the first at once.
-    Station storage =
-        feedingStorage(this, koftaRawStorage, 8, &panLine, piecesHop(3, 8, 30, 0.03f));
+    Station storage = feedingStorage(this, koftaRawStorage, t15station::kKoftaPan1, &panLine,
+                                     piecesHop(3, 8, 30, 0.03f));
     storage.startsOneSlot = true;
     stations.add(storage);
 
@@ -182,8 +183,8 @@ void QorT15_Sausage::registerStarterStations() {
 void QorT15_Sausage::registerSausageStations() {
     // A sausage going onto a grill: the storage's pieces 3 to 8 hop 20 high,
     // 0.05 s apart, the first at once.
-    Station storage =
-        feedingStorage(this, sausageRawStorage, 22, &grillLine, piecesHop(3, 8, 20, 0.05f));
+    Station storage = feedingStorage(this, sausageRawStorage, t15station::kGrill1, &grillLine,
+                                     piecesHop(3, 8, 20, 0.05f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The sauces land turning and their bottles only squash; the cabbage
@@ -232,27 +233,27 @@ void QorT15_Sausage::buildTutorials() {
     const char* kofta = "Customer wants a Kofta. Let's get cooking!";
     // clang-format off
     const std::vector<TutorialRow> koftaSteps = {
-        {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 4, .target = at(&koftaRawStorage), .scale = 0.7f, .showMessage = true, .message = kofta, .highlightSeat = 1},
+        {.first = F::SeatCustomer, .seat = 1, .hintIdentity = t15station::kKoftaRawStorage, .target = at(&koftaRawStorage), .scale = 0.7f, .showMessage = true, .message = kofta, .highlightSeat = 1},
         {.target = at(&koftaPans[0]), .offsetY = 40, .scale = 0.7f, .showHand = false, .showCircle = false},
-        {.hintIdentity = 8, .target = at(&koftaPans[0]), .offsetY = 40, .scale = 0.7f},
+        {.hintIdentity = t15station::kKoftaPan1, .target = at(&koftaPans[0]), .offsetY = 40, .scale = 0.7f},
     };
-    const TutorialRow koftaServe{.hintIdentity = 11, .target = at(&koftaPlates[0]), .message = "", .title = "", .highlightSeat = 1};
+    const TutorialRow koftaServe{.hintIdentity = t15station::kKoftaPlate1, .target = at(&koftaPlates[0]), .message = "", .title = "", .highlightSeat = 1};
     std::vector<TutorialRow> withSauce = koftaSteps;
-    withSauce.push_back({.hintIdentity = 7, .target = at(&saucePot), .offsetY = 30});
+    withSauce.push_back({.hintIdentity = t15station::kSaucePot, .target = at(&saucePot), .offsetY = 30});
     withSauce.push_back({.target = at(&saucePot), .offsetY = 30, .showHand = false, .showCircle = false});
-    withSauce.push_back({.hintIdentity = 6, .target = at(&sauceBowl), .scale = 0.7f});
+    withSauce.push_back({.hintIdentity = t15station::kSauceBowl, .target = at(&sauceBowl), .scale = 0.7f});
     withSauce.push_back(koftaServe);
     std::vector<TutorialRow> plain = koftaSteps;
     plain.push_back(koftaServe);
     scripts = {
         {501, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 21, .target = at(&sausageRawStorage), .showMessage = true, .message = sausage, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t15station::kSausageRawStorage, .target = at(&sausageRawStorage), .showMessage = true, .message = sausage, .highlightSeat = 3},
             {.target = at(&grills[0]), .showHand = false, .showCircle = false},
-            {.hintIdentity = 22, .target = at(&grills[0])},
-            {.hintIdentity = 28, .target = at(&sausagePlates[0]), .message = "", .title = "", .highlightSeat = 3},
-            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 18, .target = at(&waffleStorage), .scale = 0.6f, .showMessage = true, .message = "Customer wants a Waffle!", .highlightSeat = 2},
-            {.hintIdentity = 20, .target = at(&starterPlate), .scale = 0.6f, .message = "", .title = "", .highlightSeat = 2},
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 32, .target = at(&juiceGlasses[0]), .showMessage = true, .message = "Customer wants a Juice!", .highlightSeat = 1},
+            {.hintIdentity = t15station::kGrill1, .target = at(&grills[0])},
+            {.hintIdentity = t15station::kSausagePlate1, .target = at(&sausagePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = t15station::kWaffleStorage, .target = at(&waffleStorage), .scale = 0.6f, .showMessage = true, .message = "Customer wants a Waffle!", .highlightSeat = 2},
+            {.hintIdentity = t15station::kStarterPlate, .target = at(&starterPlate), .scale = 0.6f, .message = "", .title = "", .highlightSeat = 2},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = t15station::kGlass1, .target = at(&juiceGlasses[0]), .showMessage = true, .message = "Customer wants a Juice!", .highlightSeat = 1},
         }},
         {507, plain},
         {508, withSauce},

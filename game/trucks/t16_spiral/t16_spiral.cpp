@@ -15,6 +15,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t16_spiral/t16_cfg.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
 
 using namespace engine;
 using namespace t16parts;
@@ -22,12 +23,12 @@ using namespace t16parts;
 namespace {
 
 // The glasses, front to back.
-const SpriteRowSpec kJuiceGlasses{"QorT16_JuiceGlass0.png",
-                                  {Vec2(103, 240), Vec2(145, 299), Vec2(186, 352)},
-                                  {1.0f, 0.95f, 0.9f},
-                                  5,
-                                  {4, 3, 2},
-                                  13};
+const SpriteRowSpec kJuiceGlasses{.picture = "QorT16_JuiceGlass0.png",
+                                  .at = {Vec2(103, 240), Vec2(145, 299), Vec2(186, 352)},
+                                  .scale = {1.0f, 0.95f, 0.9f},
+                                  .firstIdentity = t16station::kGlass1,
+                                  .z = {4, 3, 2},
+                                  .item = 13};
 
 }  // namespace
 
@@ -39,9 +40,11 @@ std::vector<std::string> QorT16_Spiral::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT16_Spiral::barPositions() const {
-    return {{5, {72, 268}},    {6, {117, 336}},  {7, {153, 403}}, {11, {156, 155}},
-            {12, {195, 247}},  {13, {233, 326}}, {21, {931, 50}}, {22, {1094, 222}},
-            {23, {1043, 303}}, {24, {995, 386}}, {28, {746, 74}}};
+    using namespace t16station;
+    return {{kGlass1, {72, 268}},      {kGlass2, {117, 336}},      {kGlass3, {153, 403}},
+            {kStove1, {156, 155}},     {kStove2, {195, 247}},      {kStove3, {233, 326}},
+            {kRicePan, {931, 50}},     {kConfitPan1, {1094, 222}}, {kConfitPan2, {1043, 303}},
+            {kConfitPan3, {995, 386}}, {kSoupPot, {746, 74}}};
 }
 
 // The juice first, the spiral fries in a frame of their own, then the soup
@@ -64,7 +67,8 @@ std::vector<std::vector<MSSprite*>> QorT16_Spiral::tapOrder() const {
 
 void QorT16_Spiral::setUpJuice() {
     if (!owned(501)) return;
-    juiceMachine = stationSprite(playArea, "QorT16_JuiceMachinePart0.png", Vec2(108, 75), 1, 0, 4);
+    juiceMachine = stationSprite(playArea, "QorT16_JuiceMachinePart0.png", Vec2(108, 75), 1, 0,
+                                 t16station::kJuiceMachine);
     layerOn(juiceMachine, "QorT16_JuiceMachinePart1.png", 1, slot::kKeep);
     MSSprite* machineGlass =
         createTPSprite(juiceMachine, "QorT16_JuiceMachineGlass0.png", centreOf(juiceMachine), 0);

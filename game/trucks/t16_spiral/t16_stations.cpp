@@ -20,6 +20,7 @@
 #include "trucks/t16_spiral/t16_cfg.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
 
 using namespace engine;
 using namespace t16parts;
@@ -31,11 +32,11 @@ constexpr std::array<float, 3> kSlotScale{1.0f, 0.9f, 0.8f};
 constexpr std::array<int, 3> kSlotZ{4, 3, 2};
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kStoves{"QorT16_SpiralFriesStove0.png", {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)}, kSlotScale, 11, kSlotZ, 9};
-const SpriteRowSpec kFriesPlates{"QorT16_SpiralFriesPlate0.png", {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)}, kSlotScale, 14, kSlotZ, 14};
-const SpriteRowSpec kSoupPlates{"QorT16_SoupPlate0.png", {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)}, kSlotScale, 31, kSlotZ, 12};
-const SpriteRowSpec kConfitPans{"QorT16_ConfitPan0.png", {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)}, kSlotScale, 22, kSlotZ, 10};
-const SpriteRowSpec kConfitPlates{"QorT16_ConfitPlate0.png", {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)}, kSlotScale, 25, kSlotZ, 15};
+const SpriteRowSpec kStoves{.picture = "QorT16_SpiralFriesStove0.png", .at = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)}, .scale = kSlotScale, .firstIdentity = t16station::kStove1, .z = kSlotZ, .item = 9};
+const SpriteRowSpec kFriesPlates{.picture = "QorT16_SpiralFriesPlate0.png", .at = {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)}, .scale = kSlotScale, .firstIdentity = t16station::kFriesPlate1, .z = kSlotZ, .item = 14};
+const SpriteRowSpec kSoupPlates{.picture = "QorT16_SoupPlate0.png", .at = {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)}, .scale = kSlotScale, .firstIdentity = t16station::kSoupPlate1, .z = kSlotZ, .item = 12};
+const SpriteRowSpec kConfitPans{.picture = "QorT16_ConfitPan0.png", .at = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPan1, .z = kSlotZ, .item = 10};
+const SpriteRowSpec kConfitPlates{.picture = "QorT16_ConfitPlate0.png", .at = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPlate1, .z = kSlotZ, .item = 15};
 // clang-format on
 
 // Each slot of a row its food pictures (raw, cooked and burnt, under tags of
@@ -239,10 +240,12 @@ void QorT16_Spiral::emptyBasket(MSSprite* slot) {
 
 void QorT16_Spiral::setUpSpiralFries() {
     if (!owned(506)) return;
-    friesRawStorage = storageOf(cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 6, 8, -1);
-    greenSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 5, 9, 7);
-    tamarindSauceStorage =
-        storageOf(cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 5, 10, 2);
+    friesRawStorage = storageOf(cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 6,
+                                t16station::kFriesRawStorage, -1);
+    greenSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 5,
+                                  t16station::kGreenSauceStorage, 7);
+    tamarindSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 5,
+                                     t16station::kTamarindSauceStorage, 2);
     createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 2);
     stoves = spriteRow(kStoves);
     slotFood(stoves, Vec2(0, -10));
@@ -318,7 +321,8 @@ void QorT16_Spiral::setUpSoup() {
     layerOn(stove, "QorT16_SoupStove2.png", 1);
     emitter(stove, "QorT16_PrtclSoupStoveFire.plist", Vec2(87, 95), 0, 1, -1, true);
     // The pot stands on the screen's bottom edge, its lower part below it.
-    soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 20), 6, 0, 28);
+    soupPot =
+        stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 20), 6, 0, t16station::kSoupPot);
     // The front is one of the pot's own layers, so a reset shows it again.
     layerOn(soupPot, "QorT16_SoupPot1.png", 1, slot::kKeep);
     MSSprite* ladle = cornerLayer(soupPot, "QorT16_SoupPot2.png", Vec2(), 1, slot::kKeep, true,
@@ -330,8 +334,10 @@ void QorT16_Spiral::setUpSoup() {
         ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
     emitter(soupPot, SteamPlistData, surface - Vec2(0, 10), 0, 1, -1, true);
     sausageHintAnchor = createTPSprite(playArea, "", Vec2(5410, 8), 2);
-    sausageStorage = storageOf(cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185), 2, 29, 0);
-    spiderStorage = storageOf(cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, 30, 5);
+    sausageStorage = storageOf(cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185), 2,
+                               t16station::kSausageStorage, 0);
+    spiderStorage =
+        storageOf(cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, t16station::kSpiderStorage, 5);
     soupPlates = spriteRow(kSoupPlates);
     plateParts(soupPlates, "QorT16_SoupPlate",
                {kSoup, kSausage, kSausage, kSausage, kSausage, kSpider});
@@ -365,20 +371,25 @@ void QorT16_Spiral::setUpSoup() {
 
 void QorT16_Spiral::setUpConfit() {
     if (!owned(510)) return;
-    confitRawStorage = storageOf(cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 6, 17, -1);
-    beetStorage = storageOf(cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 6, 18, 1);
-    chipsStorage = storageOf(cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 6, 19, 6);
+    confitRawStorage = storageOf(cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 6,
+                                 t16station::kConfitRawStorage, -1);
+    beetStorage =
+        storageOf(cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 6, t16station::kBeetStorage, 1);
+    chipsStorage =
+        storageOf(cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 6, t16station::kChipsStorage, 6);
     MSSprite* riceStove =
         createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 10);
     for (int n = 1; n <= 2; ++n) layerOn(riceStove, numbered("QorT16_ConfitRicePanStove", n));
     // The cooker stands on the screen's bottom edge, its lower part below it.
-    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 9), 10, 0, 21);
+    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 9), 10, 0,
+                            t16station::kRicePan);
     layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
     layerOn(ricePan, "QorT16_ConfitRicePan2.png", 0, slot::kKeep);
     layerOn(ricePan, "QorT16_ConfitRicePan3.png", 5, -1, false)->setName("RiceDrop");
     emitter(ricePan, SteamPlistData, Vec2(73, 137), 2, 1, slot::kSteam, false);
     if (cfg()->getItemDetails(11).level < 1) lockStation(ricePan);
-    riceStorage = stationSprite(playArea, "QorT16_ConfitRice0.png", Vec2(907, 152), 7, 0, 20);
+    riceStorage = stationSprite(playArea, "QorT16_ConfitRice0.png", Vec2(907, 152), 7, 0,
+                                t16station::kRiceStorage);
     for (int n = 1; n <= 3; ++n)
         ricePortions[n - 1] = layerOn(riceStorage, numbered("QorT16_ConfitRice", n), 0, -1, false);
     if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);

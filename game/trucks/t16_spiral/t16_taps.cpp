@@ -7,6 +7,7 @@
 #include "trucks/t16_spiral/t16_cfg.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
 
 using namespace engine;
 using namespace t16parts;
@@ -64,7 +65,8 @@ void QorT16_Spiral::registerStations() {
     }
     if (friesRawStorage) {
         // The raw spirals and the raw confit only take the tap's own squash.
-        Station storage = feedingStorage(this, friesRawStorage, 11, &stoveLine, kNoHop);
+        Station storage =
+            feedingStorage(this, friesRawStorage, t16station::kStove1, &stoveLine, kNoHop);
         storage.startsOneSlot = true;
         stations.add(storage);
         const ToppingMotion sauce{
@@ -106,7 +108,8 @@ void QorT16_Spiral::registerStations() {
         lockSlotsAbove(soupPlates, cfg(), 12);
     }
     if (confitRawStorage) {
-        Station storage = feedingStorage(this, confitRawStorage, 22, &panLine, kNoHop);
+        Station storage =
+            feedingStorage(this, confitRawStorage, t16station::kConfitPan1, &panLine, kNoHop);
         storage.startsOneSlot = true;
         stations.add(storage);
         // Beet and chips: the storage swells, its pieces stay.
@@ -157,19 +160,19 @@ void QorT16_Spiral::buildTutorials() {
     scripts = {
         // Looked for in this order: the confit first.
         {510, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 17, .target = at(&confitRawStorage), .showMessage = true, .message = "Customer wants a Confit. Let's get cooking!", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t16station::kConfitRawStorage, .target = at(&confitRawStorage), .showMessage = true, .message = "Customer wants a Confit. Let's get cooking!", .highlightSeat = 3},
             {.target = at(&confitPans[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 22, .target = at(&confitPans[0]), .scale = 1.0f},
-            {.hintIdentity = 21, .target = at(&ricePan), .scale = 1.0f},
+            {.hintIdentity = t16station::kConfitPan1, .target = at(&confitPans[0]), .scale = 1.0f},
+            {.hintIdentity = t16station::kRicePan, .target = at(&ricePan), .scale = 1.0f},
             {.target = at(&ricePan), .scale = 1.0f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 20, .target = at(&riceStorage), .scale = 1.0f},
-            {.hintIdentity = 25, .target = at(&confitPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t16station::kRiceStorage, .target = at(&riceStorage), .scale = 1.0f},
+            {.hintIdentity = t16station::kConfitPlate1, .target = at(&confitPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {506, {
-            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = 8, .target = at(&friesRawStorage), .showMessage = true, .message = "Customer wants a Spiral Fries. Let's get cooking!", .highlightSeat = 1},
+            {.first = F::SeatCustomer, .seat = 1, .hintIdentity = t16station::kFriesRawStorage, .target = at(&friesRawStorage), .showMessage = true, .message = "Customer wants a Spiral Fries. Let's get cooking!", .highlightSeat = 1},
             {.target = at(&stoves[0]), .scale = 1.0f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 11, .target = at(&stoves[0]), .scale = 1.0f},
-            {.hintIdentity = 14, .target = at(&friesPlates[0]), .message = "", .title = "", .highlightSeat = 1},
+            {.hintIdentity = t16station::kStove1, .target = at(&stoves[0]), .scale = 1.0f},
+            {.hintIdentity = t16station::kFriesPlate1, .target = at(&friesPlates[0]), .message = "", .title = "", .highlightSeat = 1},
         }},
     };
     // clang-format on

@@ -16,6 +16,7 @@
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_ribs.h"
+#include "trucks/t17_ribs/t17_station_ids.h"
 
 using namespace engine;
 using namespace t17parts;
@@ -24,24 +25,24 @@ using namespace t17looks;
 namespace {
 
 // The pans and the plates of the ribs and of the corndogs, front to back.
-const SpriteRowSpec kPans{"QorT17_RibsPan0.png",
-                          {Vec2(864, 171), Vec2(832, 255), Vec2(806, 328)},
-                          {1.0f, 0.9f, 0.8f},
-                          9,
-                          {4, 3, 2},
-                          0};
-const SpriteRowSpec kRibsPlates{"QorT17_RibsPlate0.png",
-                                {Vec2(601, 158), Vec2(597, 242), Vec2(593, 318)},
-                                {1.0f, 0.9f, 0.8f},
-                                12,
-                                {4, 3, 2},
-                                2};
-const SpriteRowSpec kCorndogPlates{"QorT17_CorndogPlate0.png",
-                                   {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)},
-                                   {1.0f, 0.9f, 0.8f},
-                                   19,
-                                   {4, 3, 2},
-                                   5};
+const SpriteRowSpec kPans{.picture = "QorT17_RibsPan0.png",
+                          .at = {Vec2(864, 171), Vec2(832, 255), Vec2(806, 328)},
+                          .scale = {1.0f, 0.9f, 0.8f},
+                          .firstIdentity = t17station::kPan1,
+                          .z = {4, 3, 2},
+                          .item = 0};
+const SpriteRowSpec kRibsPlates{.picture = "QorT17_RibsPlate0.png",
+                                .at = {Vec2(601, 158), Vec2(597, 242), Vec2(593, 318)},
+                                .scale = {1.0f, 0.9f, 0.8f},
+                                .firstIdentity = t17station::kRibsPlate1,
+                                .z = {4, 3, 2},
+                                .item = 2};
+const SpriteRowSpec kCorndogPlates{.picture = "QorT17_CorndogPlate0.png",
+                                   .at = {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)},
+                                   .scale = {1.0f, 0.9f, 0.8f},
+                                   .firstIdentity = t17station::kCorndogPlate1,
+                                   .z = {4, 3, 2},
+                                   .item = 5};
 // The ribs and their four toppings, hidden until put on; the avocado turns
 // about its own point.
 constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
@@ -56,14 +57,16 @@ constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
 
 void QorT17_Ribs::setupRibs() {
     if (!owned(503)) return;
-    rawMeatStorage =
-        plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4, Vec2(850, 66), 1, 4, -1);
-    mintDipStorage = plainStorage(playArea, cfg(), "QorT17_RibsMint", 5, Vec2(718, 297), 2, 6, 12);
-    friesStorage = plainStorage(playArea, cfg(), "QorT17_RibsFries", 7, Vec2(728, 182), 2, 5, 14);
-    avocadoStorage =
-        plainStorage(playArea, cfg(), "QorT17_RibsAvacado", 5, Vec2(721, 56), 1, 7, 11);
-    potatoMeshStorage =
-        plainStorage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5, Vec2(594, 64), 1, 8, 15);
+    rawMeatStorage = plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4, Vec2(850, 66), 1,
+                                  t17station::kRawMeatStorage, -1);
+    mintDipStorage = plainStorage(playArea, cfg(), "QorT17_RibsMint", 5, Vec2(718, 297), 2,
+                                  t17station::kMintDipStorage, 12);
+    friesStorage = plainStorage(playArea, cfg(), "QorT17_RibsFries", 7, Vec2(728, 182), 2,
+                                t17station::kFriesStorage, 14);
+    avocadoStorage = plainStorage(playArea, cfg(), "QorT17_RibsAvacado", 5, Vec2(721, 56), 1,
+                                  t17station::kAvocadoStorage, 11);
+    potatoMeshStorage = plainStorage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5, Vec2(594, 64), 1,
+                                     t17station::kPotatoMeshStorage, 15);
 
     ribsPans = spriteRow(kPans);
     for (MSSprite* pan : ribsPans) {
@@ -152,7 +155,8 @@ void QorT17_Ribs::setupRibs() {
 
 void QorT17_Ribs::setupCorndog() {
     if (!owned(515)) return;
-    corndogFryer = stationSprite(playArea, "QorT17_CorndogFryer0.png", Vec2(287, 30), 6, 0, 18);
+    corndogFryer = stationSprite(playArea, "QorT17_CorndogFryer0.png", Vec2(287, 30), 6, 0,
+                                 t17station::kCorndogFryer);
     layerOn(corndogFryer, "QorT17_CorndogFryer1.png", 0, slot::kKeep);
     for (int n = 2; n <= 4; ++n)
         layerOn(corndogFryer, numbered("QorT17_CorndogFryer", n), 2, slot::kKeep);
@@ -180,8 +184,8 @@ void QorT17_Ribs::setupCorndog() {
     emitter(corndogFryer, SteamPlistData, Vec2(83, 158), 2, 1, slot::kSteam, false);
     emitter(corndogFryer, BurnPlistData, Vec2(83, 158), 2, 1, kBurnSmoke, false);
 
-    corndogStorage =
-        stationSprite(playArea, "QorT17_CorndogStorage0.png", Vec2(285, 179), 5, 0, 16);
+    corndogStorage = stationSprite(playArea, "QorT17_CorndogStorage0.png", Vec2(285, 179), 5, 0,
+                                   t17station::kCorndogStorage);
     for (int k = 0; k < 3; ++k) {
         MSSprite* place = cornerLayer(corndogStorage, numbered("QorT17_CorndogStorage", k + 1),
                                       Vec2(0, 0), 0, -1, false);
@@ -195,10 +199,12 @@ void QorT17_Ribs::setupCorndog() {
         for (MSSprite* place : storageCorndogs) lockStation(place);
     }
 
-    mustardSauce = stationSprite(playArea, "QorT17_CorndogMSauce0.png", Vec2(302, 284), 4, 0, 15);
+    mustardSauce = stationSprite(playArea, "QorT17_CorndogMSauce0.png", Vec2(302, 284), 4, 0,
+                                 t17station::kMustardSauce);
     cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
     if (cfg()->getItemDetails(13).level < 1) lockStation(mustardSauce);
-    redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png", Vec2(358, 332), 4, 0, 17);
+    redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png", Vec2(358, 332), 4, 0,
+                             t17station::kRedSauce);
     cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
     if (cfg()->getItemDetails(9).level < 1) lockStation(redSauce);
 

@@ -12,6 +12,7 @@
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_ribs.h"
+#include "trucks/t17_ribs/t17_station_ids.h"
 
 using namespace engine;
 using namespace t17parts;
@@ -109,7 +110,8 @@ void QorT17_Ribs::registerPCStations() {
 void QorT17_Ribs::registerRibsStations() {
     // Ribs going into a pan: the storage's pieces 3 and 4 hop 20 high, the
     // second 0.05 s after the first.
-    Station meat = feedingStorage(this, rawMeatStorage, 9, &panLine, piecesHop(3, 4, 20, 0.05f));
+    Station meat = feedingStorage(this, rawMeatStorage, t17station::kPan1, &panLine,
+                                  piecesHop(3, 4, 20, 0.05f));
     meat.startsOneSlot = true;
     stations.add(meat);
     stations.add(toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule,
@@ -215,21 +217,21 @@ void QorT17_Ribs::buildTutorials() {
     // clang-format off
     scripts = {
         {503, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 4, .target = at(&rawMeatStorage), .showMessage = true, .message = ribs, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t17station::kRawMeatStorage, .target = at(&rawMeatStorage), .showMessage = true, .message = ribs, .highlightSeat = 3},
             {.target = at(&ribsPans[0]), .offsetX = 10, .offsetY = 10, .showHand = false, .showCircle = false},
-            {.hintIdentity = 9, .target = at(&ribsPans[0]), .offsetX = 10, .offsetY = 10},
-            {.hintIdentity = 12, .target = at(&ribsPlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t17station::kPan1, .target = at(&ribsPans[0]), .offsetX = 10, .offsetY = 10},
+            {.hintIdentity = t17station::kRibsPlate1, .target = at(&ribsPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {515, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 18, .target = at(&corndogFryer), .offsetY = 20, .showMessage = true, .message = corndog, .highlightSeat = 0},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = t17station::kCorndogFryer, .target = at(&corndogFryer), .offsetY = 20, .showMessage = true, .message = corndog, .highlightSeat = 0},
             {.target = at(&corndogFryer), .offsetY = 20, .showHand = false, .showCircle = false},
-            {.hintIdentity = 16, .target = at(&corndogStorage), .offsetY = 10, .scale = 0.7f},
-            {.hintIdentity = 19, .target = at(&corndogPlates[0]), .message = "", .title = "", .highlightSeat = 0},
+            {.hintIdentity = t17station::kCorndogStorage, .target = at(&corndogStorage), .offsetY = 10, .scale = 0.7f},
+            {.hintIdentity = t17station::kCorndogPlate1, .target = at(&corndogPlates[0]), .message = "", .title = "", .highlightSeat = 0},
         }},
         {502, {
-            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 25, .target = at(&pcOven), .showMessage = true, .message = prosciutto, .highlightSeat = 2},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = t17station::kProsciuttoOven, .target = at(&pcOven), .showMessage = true, .message = prosciutto, .highlightSeat = 2},
             {.target = at(&pcOven), .showHand = false, .showCircle = false},
-            {.hintIdentity = 26, .target = at(&pcPlates[0]), .message = "", .title = "", .highlightSeat = 2, .seatShifted = false},
+            {.hintIdentity = t17station::kProsciuttoPlate1, .target = at(&pcPlates[0]), .message = "", .title = "", .highlightSeat = 2, .seatShifted = false},
         }},
     };
     // clang-format on

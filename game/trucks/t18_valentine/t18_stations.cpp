@@ -16,6 +16,7 @@
 #include "trucks/framework/stacked_layers.h"
 #include "trucks/t18_valentine/t18_cfg.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
+#include "trucks/t18_valentine/t18_station_ids.h"
 #include "trucks/t18_valentine/t18_valentine.h"
 
 using namespace engine;
@@ -125,20 +126,20 @@ void plateBase(MSSprite* plate, int baseTag, const Landing& how) {
 }
 
 // The pans and their plates, front to back, numbered from slot 0.
-const SpriteRowSpec kPans{"T18_PanCakePan1.png",
-                          {Vec2(874, 168), Vec2(842, 251), Vec2(812, 328)},
-                          {1.0f, 0.9f, 0.8f},
-                          8,
-                          {9, 8, 7},
-                          0,
-                          0};
-const SpriteRowSpec kPanCakePlates{"T18_PanCakePlate1.png",
-                                   {Vec2(730, 169), Vec2(715, 253), Vec2(700, 333)},
-                                   {1.0f, 0.9f, 0.8f},
-                                   11,
-                                   {9, 8, 7},
-                                   3,
-                                   0};
+const SpriteRowSpec kPans{.picture = "T18_PanCakePan1.png",
+                          .at = {Vec2(874, 168), Vec2(842, 251), Vec2(812, 328)},
+                          .scale = {1.0f, 0.9f, 0.8f},
+                          .firstIdentity = t18station::kPan1,
+                          .z = {9, 8, 7},
+                          .item = 0,
+                          .firstSlot = 0};
+const SpriteRowSpec kPanCakePlates{.picture = "T18_PanCakePlate1.png",
+                                   .at = {Vec2(730, 169), Vec2(715, 253), Vec2(700, 333)},
+                                   .scale = {1.0f, 0.9f, 0.8f},
+                                   .firstIdentity = t18station::kPanCakePlate1,
+                                   .z = {9, 8, 7},
+                                   .item = 3,
+                                   .firstSlot = 0};
 // The pancakes, which land about their own point, with their chocolate
 // syrup, kiwis and cherries.
 constexpr Vec2 kPancakePivot{0.4f, 0.4f};
@@ -204,7 +205,8 @@ void QorT18_Valentine::setupPanCake() {
     lockRow(kPans, pans, cfg());
     lockRow(kPanCakePlates, panCakePlates, cfg());
 
-    batterStorage = dressed(playArea, cfg(), "T18_PanCakeStorage", 5, Vec2(903, 69), 11, 4, -1);
+    batterStorage = dressed(playArea, cfg(), "T18_PanCakeStorage", 5, Vec2(903, 69), 11,
+                            t18station::kBatterStorage, -1);
     if (auto* stir = dynamic_cast<MSSprite*>(batterStorage->getChildren().back())) {
         const Vec2 p(3, -10);
         stir->setPosition(p);
@@ -224,11 +226,14 @@ void QorT18_Valentine::setupPanCake() {
     MSSprite* bubbles =
         cornerLayer(batter, "T18_PanCakeStorage3_1.png", Vec2(12, 26), 1, slot::kKeep, true);
     bubbles->runAction(frameLoop("T18_PanCakeStorage3_", 1, 16, 0.1f));
-    kiwiTopping = dressed(playArea, cfg(), "T18_PanCakeKivi", 8, Vec2(537, 56), 10, 5, 12);
-    cherryTopping = dressed(playArea, cfg(), "T18_PanCakeCherry", 8, Vec2(786, 59), 10, 6, 9);
+    kiwiTopping = dressed(playArea, cfg(), "T18_PanCakeKivi", 8, Vec2(537, 56), 10,
+                          t18station::kKiwiTopping, 12);
+    cherryTopping = dressed(playArea, cfg(), "T18_PanCakeCherry", 8, Vec2(786, 59), 10,
+                            t18station::kCherryTopping, 9);
     // The cherry box's front stays put while the cherries hop.
     stayStill(cherryTopping, {8});
-    chocolateSyrup = dressed(playArea, cfg(), "T18_PanCakeChocolate", 6, Vec2(661, 60), 10, 7, 11);
+    chocolateSyrup = dressed(playArea, cfg(), "T18_PanCakeChocolate", 6, Vec2(661, 60), 10,
+                             t18station::kChocolateSyrup, 11);
     panCakeSprites = {panCakePlates[0], panCakePlates[1], panCakePlates[2], batterStorage,
                       chocolateSyrup,   kiwiTopping,      cherryTopping,    pans[0],
                       pans[1],          pans[2]};
@@ -263,7 +268,7 @@ void QorT18_Valentine::setupRoseApple() {
     const int open = oven.count.empty() ? 3 : oven.count[std::max(oven.level, 1) - 1];
     for (int s = 0; s < 3; ++s) {
         MSSprite* slot = stationSprite(playArea, numbered("T18_RoseAppleOvenForTap", s + 1),
-                                       ovenAt[s], 9, s, 17 + s);
+                                       ovenAt[s], 9, s, t18station::kOven1 + s);
         const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
         for (int k = 5; k <= 7; ++k) {
             cornerLayer(slot, numbered("T18_RoseAppleOven", k), Vec2(27, -7), k - 2, tags[k - 5],
@@ -288,7 +293,7 @@ void QorT18_Valentine::setupRoseApple() {
         ovenRedImages[s] = red;
 
         MSSprite* plate = stationSprite(playArea, "T18_RoseApplePlate1.png", plateAt[s], 9 - s, s,
-                                        20 + s, plateScale[s]);
+                                        t18station::kRoseApplePlate1 + s, plateScale[s]);
         for (int n = 2; n <= 6; ++n)
             cornerLayer(plate, numbered("T18_RoseApplePlate", n), Vec2(0, 0), 1,
                         n == 2   ? kTart
@@ -300,14 +305,16 @@ void QorT18_Valentine::setupRoseApple() {
     lockSlotsAbove(ovens, cfg(), 1);
     lockSlotsAbove(roseApplePlates, cfg(), 4);
     createTPSprite(playArea, "T18_BGUpPart.png", Vec2(398, 161), 10);
-    appleTopping = dressed(playArea, cfg(), "T18_RoseAppleApple", 10, Vec2(455, 311), 10, 15, 13);
+    appleTopping = dressed(playArea, cfg(), "T18_RoseAppleApple", 10, Vec2(455, 311), 10,
+                           t18station::kAppleTopping, 13);
     // Apples 4 and 6 are the ones that hop when one is taken.
     hopping(appleTopping, {4, 6});
-    iceCreamBowl = dressed(playArea, cfg(), "T18_RoseAppleICBowl", 7, Vec2(446, 203), 10, 16, 10);
+    iceCreamBowl = dressed(playArea, cfg(), "T18_RoseAppleICBowl", 7, Vec2(446, 203), 10,
+                           t18station::kIceCreamBowl, 10);
     // The bowl's pictures 6 and 7 stay put while the scoops hop.
     stayStill(iceCreamBowl, {6, 7});
-    roseAppleStorage =
-        dressed(playArea, cfg(), "T18_RoseAppleStorage", 7, Vec2(326, 37), 10, 14, -1);
+    roseAppleStorage = dressed(playArea, cfg(), "T18_RoseAppleStorage", 7, Vec2(326, 37), 10,
+                               t18station::kRoseAppleStorage, -1);
     roseAppleSprites = {roseApplePlates[0], roseApplePlates[1], roseApplePlates[2],
                         roseAppleStorage,   appleTopping,       iceCreamBowl,
                         ovens[0],           ovens[1],           ovens[2]};
@@ -363,15 +370,18 @@ void QorT18_Valentine::setupRoseApple() {
 
 void QorT18_Valentine::setupSweet() {
     if (!owned(514)) return;
-    biscuitStorage = dressed(playArea, cfg(), "T18_SweetBiscuits", 6, Vec2(1026, 178), 9, 26, 14);
-    marshmallowStorage =
-        dressed(playArea, cfg(), "T18_SweetMarshmellow", 7, Vec2(1017, 93), 3, 27, 15);
-    sweetChocolate = dressed(playArea, cfg(), "T18_SweetChocolate", 6, Vec2(987, 250), 8, 28, 6);
+    biscuitStorage = dressed(playArea, cfg(), "T18_SweetBiscuits", 6, Vec2(1026, 178), 9,
+                             t18station::kBiscuitStorage, 14);
+    marshmallowStorage = dressed(playArea, cfg(), "T18_SweetMarshmellow", 7, Vec2(1017, 93), 3,
+                                 t18station::kMarshmallowStorage, 15);
+    sweetChocolate = dressed(playArea, cfg(), "T18_SweetChocolate", 6, Vec2(987, 250), 8,
+                             t18station::kSweetChocolate, 6);
     // Each box's front stays put while its sweets hop.
     stayStill(biscuitStorage, {6});
     stayStill(marshmallowStorage, {6, 7});
     stayStill(sweetChocolate, {6});
-    sweetPlate = stationSprite(playArea, "T18_SweetPlate1.png", Vec2(949, 330), 7, 0, 29);
+    sweetPlate = stationSprite(playArea, "T18_SweetPlate1.png", Vec2(949, 330), 7, 0,
+                               t18station::kSweetPlate);
     for (int n = 2; n <= 15; ++n) {
         const int tag = n <= 3               ? kChocolate
                         : n >= 5 && n <= 10  ? kBiscuit

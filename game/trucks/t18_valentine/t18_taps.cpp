@@ -9,6 +9,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
+#include "trucks/t18_valentine/t18_station_ids.h"
 #include "trucks/t18_valentine/t18_valentine.h"
 
 using namespace engine;
@@ -75,7 +76,8 @@ void QorT18_Valentine::registerJuiceStations() {
 
 void QorT18_Valentine::registerPanCakeStations() {
     // The batter storage makes no move of its own.
-    Station batter = feedingStorage(this, batterStorage, 8, &panLine, {.off = true});
+    Station batter =
+        feedingStorage(this, batterStorage, t18station::kPan1, &panLine, {.off = true});
     batter.startsOneSlot = true;
     stations.add(batter);
     const ToppingMotion fruit{.hop = kToppingHop, .entry = dropIn(40, 0.1f, 0.06f, 0.06f, 0.01f)};
@@ -100,7 +102,7 @@ void QorT18_Valentine::registerPanCakeStations() {
 void QorT18_Valentine::registerRoseAppleStations() {
     StorageHop tartHop = kToppingHop;
     tartHop.body = StorageHop::Body::Tapped;
-    Station tarts = feedingStorage(this, roseAppleStorage, 17, &ovenLine, tartHop);
+    Station tarts = feedingStorage(this, roseAppleStorage, t18station::kOven1, &ovenLine, tartHop);
     tarts.startsOneSlot = true;
     stations.add(tarts);
     stations.add(
@@ -176,18 +178,18 @@ void QorT18_Valentine::buildTutorials() {
     // clang-format off
     scripts = {
         {501, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 4, .target = at(&batterStorage), .showMessage = true, .message = pancake, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t18station::kBatterStorage, .target = at(&batterStorage), .showMessage = true, .message = pancake, .highlightSeat = 3},
             {.target = at(&pans[0]), .showHand = false, .showCircle = false},
-            {.hintIdentity = 8, .target = at(&pans[0])},
-            {.hintIdentity = 11, .target = at(&panCakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
-            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 28, .target = at(&sweetChocolate), .scale = 0.6f, .showMessage = true, .message = chocolate, .highlightSeat = 2},
-            {.hintIdentity = 29, .target = at(&sweetPlate), .scale = 0.6f, .message = "", .title = "", .highlightSeat = 2},
+            {.hintIdentity = t18station::kPan1, .target = at(&pans[0])},
+            {.hintIdentity = t18station::kPanCakePlate1, .target = at(&panCakePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = t18station::kSweetChocolate, .target = at(&sweetChocolate), .scale = 0.6f, .showMessage = true, .message = chocolate, .highlightSeat = 2},
+            {.hintIdentity = t18station::kSweetPlate, .target = at(&sweetPlate), .scale = 0.6f, .message = "", .title = "", .highlightSeat = 2},
         }},
         {509, {
-            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = 14, .target = at(&roseAppleStorage), .showMessage = true, .message = tart, .highlightSeat = 3},
+            {.first = F::SeatCustomer, .seat = 3, .hintIdentity = t18station::kRoseAppleStorage, .target = at(&roseAppleStorage), .showMessage = true, .message = tart, .highlightSeat = 3},
             {.target = at(&ovens[0]), .offsetX = -15, .scale = 0.9f, .showHand = false, .showCircle = false},
-            {.hintIdentity = 17, .target = at(&ovens[0]), .offsetX = -15, .scale = 0.9f},
-            {.hintIdentity = 20, .target = at(&roseApplePlates[0]), .message = "", .title = "", .highlightSeat = 3},
+            {.hintIdentity = t18station::kOven1, .target = at(&ovens[0]), .offsetX = -15, .scale = 0.9f},
+            {.hintIdentity = t18station::kRoseApplePlate1, .target = at(&roseApplePlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
     };
     // clang-format on

@@ -23,6 +23,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
+#include "trucks/t11_tartshop/t11_station_ids.h"
+#include "trucks/t13_meatroll/t13_station_ids.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
+#include "trucks/t18_valentine/t18_station_ids.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 
 namespace {
@@ -230,11 +235,12 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {8},
+     .taps = {t16station::kFriesRawStorage},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return runningChildren(named(motions(t).at(11), "ItemBack"), 1202) == 3;
+             return runningChildren(named(motions(t).at(t16station::kStove1), "ItemBack"), 1202) ==
+                    3;
          }},
     // The dustbin's lids swap from 0.1 s to 0.2 s after a throw starts.
     {.what = "the dustbin's lid stands open",
@@ -275,11 +281,11 @@ const Motion kMotions[] = {
     // longer than 1.8 s; each drop swells one pour of raw batter.
     {.what = "the batter bowl's second drop",
      .truck = 18,
-     .taps = {4},
+     .taps = {t18station::kBatterStorage},
      .after = 1.0f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(8);
+             MSSprite* pan = motions(t).at(t18station::kPan1);
              Node* bowl = named(pan, "PourBowl");
              return bowl && bowl->isVisible() && named(pan, "Raw1")->getScale() > 0.99f &&
                     between(named(pan, "Raw2")->getScale(), 0.1f, 0.9f) &&
@@ -287,12 +293,12 @@ const Motion kMotions[] = {
          }},
     {.what = "the raw batter fades from 1.8 s",
      .truck = 18,
-     .taps = {4},
+     .taps = {t18station::kBatterStorage},
      .after = 2.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* raw = named(motions(t).at(8), "Raw1");
-             return !named(motions(t).at(8), "PourBowl")->isVisible() &&
+             Node* raw = named(motions(t).at(t18station::kPan1), "Raw1");
+             return !named(motions(t).at(t18station::kPan1), "PourBowl")->isVisible() &&
                     between(raw->getOpacity(), 190, 250);
          }},
     // The batter's stirring part goes out on a curve, further than the
@@ -301,7 +307,7 @@ const Motion kMotions[] = {
      .truck = 18,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* stir = motions(t).at(4)->getChildren().back();
+             Node* stir = motions(t).at(t18station::kBatterStorage)->getChildren().back();
              for (int f = 0; f < 12 * 60; ++f, motions(t).frame())
                  if (stir->getPositionX() < 3 - 11) return true;
              return false;
@@ -350,11 +356,11 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {8},
+     .taps = {t16station::kFriesRawStorage},
      .after = 1.75f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* back = named(motions(t).at(11), "ItemBack");
+             Node* back = named(motions(t).at(t16station::kStove1), "ItemBack");
              return back->isVisible() && between(back->getScale(), 0.8f, 0.9f) &&
                     between(back->getOpacity(), 185, 220);
          }},
@@ -366,17 +372,17 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {8},
+     .taps = {t16station::kFriesRawStorage},
      .after = 1.75f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* back = named(motions(t).at(11), "ItemBack");
+             Node* back = named(motions(t).at(t16station::kStove1), "ItemBack");
              int growing = 0;
              for (Node* raw : back->getChildren())
                  growing += raw->getTag() == slot::kRaw && raw->isVisible() &&
                             between(raw->getOpacity(), 185, 220);
              return growing == 3 && between(back->getScale(), 0.8f, 0.9f) &&
-                    motions(t).at(11)->getChildByTag(slot::kRaw) == nullptr;
+                    motions(t).at(t16station::kStove1)->getChildByTag(slot::kRaw) == nullptr;
          }},
     // The ladle sways at rest and stirs out on its curve once the pot starts.
     {.what = "the ladle sways at rest",
@@ -387,7 +393,7 @@ const Motion kMotions[] = {
      .tier = 2,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")
+             return pictureOn(motions(t).at(t16station::kSoupPot), "QorT16_SoupPot2.png")
                         ->getNumberOfRunningActions() == 2;
          }},
     {.what = "the ladle stirs",
@@ -396,11 +402,12 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {28},
+     .taps = {t16station::kSoupPot},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getPositionX() > 10;
+             return pictureOn(motions(t).at(t16station::kSoupPot), "QorT16_SoupPot2.png")
+                        ->getPositionX() > 10;
          }},
     // The confit drops into its pan and sways there, 3 to the side.
     {.what = "the confit sways in its pan",
@@ -409,11 +416,11 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {17},
+     .taps = {t16station::kConfitRawStorage},
      .after = 0.3f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(22);
+             MSSprite* pan = motions(t).at(t16station::kConfitPan1);
              Node* confit = shownTagged(pan, slot::kRaw);
              if (!confit) return false;
              const engine::Vec2 off = confit->getPosition() - centreOf(pan);
@@ -428,13 +435,13 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {8},
+     .taps = {t16station::kFriesRawStorage},
      .after = 7.2f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             motions(t).tapOn(11);
+             motions(t).tapOn(t16station::kStove1);
              motions(t).wait(0.05f);
-             MSSprite* plate = motions(t).at(14);
+             MSSprite* plate = motions(t).at(t16station::kFriesPlate1);
              const std::vector<MSSprite*> spirals = childrenTagged(plate, 1011);
              return spirals.size() == 7 && !spirals[0]->isVisible() && spirals[1]->isVisible() &&
                     spirals[1]->getPositionY() > centreOf(plate).y && !spirals[6]->isVisible();
@@ -446,11 +453,11 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {28},
+     .taps = {t16station::kSoupPot},
      .after = 7.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* soup = shownTagged(motions(t).at(31), 1014);
+             Node* soup = shownTagged(motions(t).at(t16station::kSoupPlate1), 1014);
              const bool grows = soup && between(soup->getScale(), 0.05f, 0.95f);
              motions(t).wait(0.2f);
              return grows && soup->getScale() == 1;
@@ -461,13 +468,14 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {17},
+     .taps = {t16station::kConfitRawStorage},
      .after = 7.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             motions(t).tapOn(22);
+             motions(t).tapOn(t16station::kConfitPan1);
              motions(t).wait(0.1f);
-             const std::vector<MSSprite*> confit = childrenTagged(motions(t).at(25), 1017);
+             const std::vector<MSSprite*> confit =
+                 childrenTagged(motions(t).at(t16station::kConfitPlate1), 1017);
              if (confit.size() != 2) return false;
              const bool grows = confit[0]->isVisible() &&
                                 between(confit[0]->getScale(), 0.2f, 0.8f) &&
@@ -504,8 +512,8 @@ const Motion kMotions[] = {
      .truck = 11,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* mixture = motions(t).at(4)->getChildByTag(slot::kRaw);
-             Node* tart = motions(t).at(15)->getChildByTag(slot::kRaw);
+             Node* mixture = motions(t).at(t11station::kDrinkMachine)->getChildByTag(slot::kRaw);
+             Node* tart = motions(t).at(t11station::kOven1)->getChildByTag(slot::kRaw);
              return mixture && tart && mixture->isIgnoreAnchorPointForPosition() &&
                     mixture->getPosition() == engine::Vec2(39, 67) &&
                     tart->getPosition() == engine::Vec2(40, 0);
@@ -517,7 +525,7 @@ const Motion kMotions[] = {
      .truck = 11,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(9);
+             MSSprite* pan = motions(t).at(t11station::kConfitPan);
              Node* oil = pan->getChildByTag(slot::kKeepShown);
              Node* raw = pan->getChildByTag(slot::kRaw);
              Node* cooked = pan->getChildByTag(slot::kCooked);
@@ -531,11 +539,11 @@ const Motion kMotions[] = {
          }},
     {.what = "the confit shakes in its pan",
      .truck = 11,
-     .taps = {9},
+     .taps = {t11station::kConfitPan},
      .after = 0.9f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(9);
+             MSSprite* pan = motions(t).at(t11station::kConfitPan);
              Node* raw = pan->getChildByTag(slot::kRaw);
              Node* oil = pan->getChildByTag(slot::kKeepShown);
              const engine::Vec2 off = raw->getPosition() - engine::Vec2(0, 140);
@@ -551,11 +559,11 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {21},
+     .taps = {t16station::kRicePan},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(21);
+             MSSprite* pan = motions(t).at(t16station::kRicePan);
              Node* drop = named(pan, "RiceDrop");
              const engine::Vec2 centre = centreOf(pan);
              const bool waits = !drop->isVisible() &&
@@ -576,12 +584,12 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {21},
+     .taps = {t16station::kRicePan},
      .after = 6.05f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(21);
-             MSSprite* storage = motions(t).at(20);
+             MSSprite* pan = motions(t).at(t16station::kRicePan);
+             MSSprite* storage = motions(t).at(t16station::kRiceStorage);
              return !named(pan, "RiceDrop")->isVisible() && pan->getScale() == 1 &&
                     between(storage->getScaleY(), 1.0f, 1.15f) && storage->getScaleX() == 1;
          }},
@@ -705,11 +713,11 @@ const Motion kMotions[] = {
      .tier = 2,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* plate = motions(t).at(19);
+             MSSprite* plate = motions(t).at(t13station::kFishPlate1);
              addPart(plate, 1012);  // the fish and the cabbage
              addPart(plate, 1013);
              plate->setActionStep(2);
-             motions(t).tapOn(14);
+             motions(t).tapOn(t13station::kEggplantStorage);
              MSSprite* egg = childrenTagged(plate, 1014).front();
              const bool both = egg->isVisible() && egg->getNumberOfRunningActions() == 2;
              motions(t).wait(0.15f);
@@ -757,13 +765,13 @@ const Motion kMotions[] = {
     // 0.2 s.
     {.what = "the kofta lands on its plate",
      .truck = 15,
-     .taps = {4},
+     .taps = {t15station::kKoftaRawStorage},
      .after = 7.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             motions(t).tapOn(8);
+             motions(t).tapOn(t15station::kKoftaPan1);
              motions(t).wait(0.1f);
-             MSSprite* plate = motions(t).at(11);
+             MSSprite* plate = motions(t).at(t15station::kKoftaPlate1);
              const engine::Vec2 home(0, 0);  // the pieces cover the plate from its corner
              const std::vector<MSSprite*> pieces = childrenTagged(plate, 1014);
              if (pieces.size() != 6) return false;
@@ -780,13 +788,13 @@ const Motion kMotions[] = {
          }},
     {.what = "the sausage drops onto its plate",
      .truck = 15,
-     .taps = {21},
+     .taps = {t15station::kSausageRawStorage},
      .after = 7.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             motions(t).tapOn(22);
+             motions(t).tapOn(t15station::kGrill1);
              motions(t).wait(0.05f);
-             MSSprite* plate = motions(t).at(28);
+             MSSprite* plate = motions(t).at(t15station::kSausagePlate1);
              const engine::Vec2 home = centreOf(plate);
              MSSprite* sausage = childrenTagged(plate, 1017).front();
              const bool falls = sausage->isVisible() && sausage->getPositionX() == home.x &&
