@@ -50,6 +50,7 @@ private:
     void registerBreadStations();
     void registerSausageStations();
     void registerChickenStations();
+    void buildSausageOven();
     void sausageStart(float t);
 
     // Mojitos.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a chicken-truck plate or glass: the part tags of a dish's
@@ -44,5 +45,13 @@ inline const ToppingRule kTomatoRule{kTomato, {kToast}, {}, 1};
 inline const ToppingRule kLemonRule{kLemon, {kChicken}, {}, 1};
 inline const ToppingRule kCherryRule{kCherry, {kChicken}, {}, 1};
 inline const ToppingRule kSauceRule{kSauce, {kSausage}, {}, 1};
+
+// A topping's pieces sliding down from `above` onto their places over 0.2 s,
+// eased, `stagger` apart (the sauce and the lemon).
+inline PartEntry slidesDown(float above, float stagger) {
+    return {.from = engine::Vec2(0, above), .slide = 0.2f, .easeSlide = true, .stagger = stagger};
+}
+// The bread and raw chicken storages hop their pieces 0.015 s apart.
+constexpr StorageHop kStorageHop{.stagger = 0.015f};
 
 }  // namespace t10parts
