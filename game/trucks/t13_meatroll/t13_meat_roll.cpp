@@ -11,6 +11,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
@@ -160,6 +161,26 @@ void QorT13_MeatRoll::smoothieAction() {
     if (smoothieMaker) smoothieLine.start();
 }
 
+void QorT13_MeatRoll::registerSmoothieStations() {
+    Station maker{StationRole::Machine, {smoothieMaker}, 6};
+    maker.barScale = 1.0f;
+    // At rest the maker shows its drink being mixed, still.
+    maker.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        forChildren(m, 1022, [](Node* c) {
+            c->setVisible(true);
+            c->setOpacity(255);
+        });
+    };
+    stations.add(maker);
+    Station row = dishRow(this, rowOf(glasses), 6, false, "pick 4_common.mp3", kSmoothieRules,
+                          {{kSmoothie, 12}});
+    row.selfFilling = true;
+    // A served glass asks the maker for the next cycle.
+    row.afterReset = [this](MSSprite*) { smoothieLine.refill(); };
+    stations.add(row);
+}
+
 // --- Meat soup ---------------------------------------------------------------------
 
 void QorT13_MeatRoll::setupSoup() {
@@ -208,6 +229,20 @@ void QorT13_MeatRoll::fillBowl(MSSprite* bowl, int index) {
     bowl->runAction(Sequence::create(DelayTime::create(0.1f * float(index)), Show::create(),
                                      EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
     updateRecipe(bowl);
+}
+
+void QorT13_MeatRoll::registerSoupStations() {
+    Station maker{StationRole::Machine, {soupMaker}, 7};
+    maker.targets = rowOf(bowls);
+    maker.reset = SlotReset::StateOnly;
+    maker.barScale = 1.0f;
+    maker.tap = [this](MSSprite*) { soupLine.start(); };
+    stations.add(maker);
+    Station row =
+        dishRow(this, rowOf(bowls), 7, false, "pick 3_common.mp3", kSoupRules, {{kSoup, 13}});
+    // An empty bowl is not seen.
+    row.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
+    stations.add(row);
 }
 
 // --- Start of play -----------------------------------------------------------------
