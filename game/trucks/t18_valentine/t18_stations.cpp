@@ -1,5 +1,6 @@
-// The valentine kitchen's cooking lines: the pancake pans with their plates
-// and toppings, the rose-apple tart oven with its plates, and the sweets.
+// The valentine kitchen's cooking lines, each set up and registered: the
+// pancake pans with their plates and toppings, the rose-apple tart oven with
+// its plates, and the sweets.
 #include <string>
 
 #include "core/custom_actions.h"
@@ -7,6 +8,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -14,6 +16,9 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stacked_layers.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_cfg.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_station_ids.h"
@@ -105,8 +110,18 @@ struct Landing {
 };
 // A pancake hops 50 up and drops back; a tart drops from 30 above, growing
 // in at once.
-constexpr Landing kPancakeLanding{Vec2(0, 0), Vec2(0, 50), 0.12f, 0.12f, 0.08f, 0.015f};
-constexpr Landing kTartLanding{Vec2(0, 30), Vec2(0, 0), 0.07f, 0.03f, 0, 0.02f};
+constexpr Landing kPancakeLanding{.from = Vec2(0, 0),
+                                  .via = Vec2(0, 50),
+                                  .move = 0.12f,
+                                  .grow = 0.12f,
+                                  .settle = 0.08f,
+                                  .stagger = 0.015f};
+constexpr Landing kTartLanding{.from = Vec2(0, 30),
+                               .via = Vec2(0, 0),
+                               .move = 0.07f,
+                               .grow = 0.03f,
+                               .settle = 0,
+                               .stagger = 0.02f};
 
 void plateBase(MSSprite* plate, int baseTag, const Landing& how) {
     float d = 0;
@@ -123,6 +138,61 @@ void plateBase(MSSprite* plate, int baseTag, const Landing& how) {
         d += how.stagger;
     }
     TapEffect(plate);
+}
+
+// A pan's pictures: its raw, cooked and burnt batter, its steam and smoke,
+// and the pouring bowl.
+void dressPan(MSSprite* pan) {
+    // Pictures 2 to 4 are the three pours of raw batter, each swelling
+    // about its own point as it lands.
+    const char* pours[3] = {"Raw3", "Raw2", "Raw1"};
+    const Vec2 pourAnchors[3] = {Vec2(0.52f, 0.52f), Vec2(0.34f, 0.75f), Vec2(0.7f, 0.74f)};
+    for (int n = 2; n <= 10; ++n) {
+        const int tag = n <= 4 ? slot::kRaw : n <= 7 ? slot::kCooked : slot::kBurnt;
+        MSSprite* layer = cornerLayer(pan, numbered("T18_PanCakePan", n), Vec2(0, 0), n + 1, tag,
+                                      false, n <= 4 ? pourAnchors[n - 2] : Vec2(0.5f, 0.5f));
+        if (n <= 4) layer->setName(pours[n - 2]);
+    }
+    emitter(pan, SteamPlistData, Vec2(70, 85), 22, 0.85f, slot::kSteam, false);
+    emitter(pan, BurnPlistData, Vec2(70, 85), 22, 0.85f, slot::kSmoke, false);
+    // The bowl waits hidden; every pour moves it to its start (47, 100)
+    // before showing it.
+    MSSprite* bowl = createTPSprite(pan, "T18_PanCakeStorage6.png", Vec2(791, 365), 23);
+    bowl->setRotation(15);
+    bowl->setTag(slot::kKeepShown);
+    bowl->setVisible(false);
+    bowl->setName("PourBowl");
+    MSSprite* drop = createTPSprite(bowl, "T18_PanCakeStorage6_1.png", Vec2(84, 54), 23);
+    drop->setRotation(-12);
+    drop->setScale(0);
+    drop->setName("Drop");
+    MSSprite* stream = createTPSprite(bowl, "T18_PanCakeStorage6_2.png", Vec2(83, 38), 23);
+    stream->setRotation(-12);
+    stream->setVisible(false);
+    stream->setName("Stream");
+}
+
+// The batter storage's spoon stirring and the batter's bubbles.
+void stirBatter(MSSprite* batterStorage) {
+    if (auto* stir = dynamic_cast<MSSprite*>(batterStorage->getChildren().back())) {
+        const Vec2 p(3, -10);
+        stir->setPosition(p);
+        // Six strokes on curves, out and back, then a rest.
+        const BezierConfig out{p, p + Vec2(-40, 14), p + Vec2(-10, 28)};
+        const BezierConfig back{p + Vec2(10, 28), p + Vec2(20, 14), p};
+        stir->runAction(RepeatForever::create(Sequence::create(
+            Repeat::create(
+                Sequence::create(
+                    Spawn::create(BezierTo::create(0.5f, out), RotateTo::create(0.5f, -10)),
+                    Spawn::create(BezierTo::create(0.5f, back), RotateTo::create(0.5f, 10))),
+                6),
+            RotateTo::create(0.3f, 0), DelayTime::create(5))));
+    }
+    MSSprite* batter = static_cast<MSSprite*>(batterStorage->getChildren().at(1));
+    // The batter's bubbles lie by their corner at (12, 26) on it.
+    MSSprite* bubbles =
+        cornerLayer(batter, "T18_PanCakeStorage3_1.png", Vec2(12, 26), 1, slot::kKeep, true);
+    bubbles->runAction(frameLoop("T18_PanCakeStorage3_", 1, 16, 0.1f));
 }
 
 // The pans and their plates, front to back, numbered from slot 0.
@@ -163,6 +233,36 @@ constexpr DishLayer kPanCakePlateLayers[] = {
 };
 // clang-format on
 
+// The storage's pieces hop again from home, 0.019 s apart, 35 high over
+// 0.15 s, each with the tap effect.
+const StorageHop kToppingHop = restartHop(0.019f, 0.15f, 35);
+
+// A piece that rises `rise` while it grows in, then drops onto its place.
+PartEntry dropIn(float rise, float riseTime, float grow, float drop, float stagger,
+                 float delay = 0) {
+    return {.grow = grow,
+            .eased = false,
+            .rise = rise,
+            .riseTime = riseTime,
+            .dropTime = drop,
+            .delay = delay,
+            .stagger = stagger};
+}
+
+// The ice cream shows the apple that has just gone on, once it has landed
+// (0.13 s on); a plate served meanwhile keeps its plain ice cream.
+void appleOnIceCream(MSSprite* plate) {
+    for (MSSprite* apple : childrenTagged(plate, kApple)) {
+        if (!apple->isVisible() || apple->getNumberOfRunningActions() == 0) continue;
+        apple->runAction(Sequence::create(DelayTime::create(0.13f), CallFunc::create([plate] {
+                                              if (partCount(plate, kApple) == 0) return;
+                                              for (MSSprite* c : childrenTagged(plate, kIceCream))
+                                                  c->setTexture("T18_RoseApplePlate33.png");
+                                          })));
+        return;
+    }
+}
+
 }  // namespace
 
 // --- Pancakes ----------------------------------------------------------------------
@@ -172,60 +272,13 @@ void QorT18_Valentine::setupPanCake() {
     // Each pan comes before its plate at one z.
     pans = spriteRow(kPans);
     panCakePlates = spriteRow(kPanCakePlates, "T18_PanCakePlate", kPanCakePlateLayers);
-    for (MSSprite* pan : pans) {
-        // Pictures 2 to 4 are the three pours of raw batter, each swelling
-        // about its own point as it lands.
-        const char* pours[3] = {"Raw3", "Raw2", "Raw1"};
-        const Vec2 pourAnchors[3] = {Vec2(0.52f, 0.52f), Vec2(0.34f, 0.75f), Vec2(0.7f, 0.74f)};
-        for (int n = 2; n <= 10; ++n) {
-            const int tag = n <= 4 ? slot::kRaw : n <= 7 ? slot::kCooked : slot::kBurnt;
-            MSSprite* layer =
-                cornerLayer(pan, numbered("T18_PanCakePan", n), Vec2(0, 0), n + 1, tag, false,
-                            n <= 4 ? pourAnchors[n - 2] : Vec2(0.5f, 0.5f));
-            if (n <= 4) layer->setName(pours[n - 2]);
-        }
-        emitter(pan, SteamPlistData, Vec2(70, 85), 22, 0.85f, slot::kSteam, false);
-        emitter(pan, BurnPlistData, Vec2(70, 85), 22, 0.85f, slot::kSmoke, false);
-        // The bowl waits hidden; every pour moves it to its start (47, 100)
-        // before showing it.
-        MSSprite* bowl = createTPSprite(pan, "T18_PanCakeStorage6.png", Vec2(791, 365), 23);
-        bowl->setRotation(15);
-        bowl->setTag(slot::kKeepShown);
-        bowl->setVisible(false);
-        bowl->setName("PourBowl");
-        MSSprite* drop = createTPSprite(bowl, "T18_PanCakeStorage6_1.png", Vec2(84, 54), 23);
-        drop->setRotation(-12);
-        drop->setScale(0);
-        drop->setName("Drop");
-        MSSprite* stream = createTPSprite(bowl, "T18_PanCakeStorage6_2.png", Vec2(83, 38), 23);
-        stream->setRotation(-12);
-        stream->setVisible(false);
-        stream->setName("Stream");
-    }
+    for (MSSprite* pan : pans) dressPan(pan);
     lockRow(kPans, pans, cfg());
     lockRow(kPanCakePlates, panCakePlates, cfg());
 
     batterStorage = dressed(playArea, cfg(), "T18_PanCakeStorage", 5, Vec2(903, 69), 11,
                             t18station::kBatterStorage, -1);
-    if (auto* stir = dynamic_cast<MSSprite*>(batterStorage->getChildren().back())) {
-        const Vec2 p(3, -10);
-        stir->setPosition(p);
-        // Six strokes on curves, out and back, then a rest.
-        const BezierConfig out{p, p + Vec2(-40, 14), p + Vec2(-10, 28)};
-        const BezierConfig back{p + Vec2(10, 28), p + Vec2(20, 14), p};
-        stir->runAction(RepeatForever::create(Sequence::create(
-            Repeat::create(
-                Sequence::create(
-                    Spawn::create(BezierTo::create(0.5f, out), RotateTo::create(0.5f, -10)),
-                    Spawn::create(BezierTo::create(0.5f, back), RotateTo::create(0.5f, 10))),
-                6),
-            RotateTo::create(0.3f, 0), DelayTime::create(5))));
-    }
-    MSSprite* batter = static_cast<MSSprite*>(batterStorage->getChildren().at(1));
-    // The batter's bubbles lie by their corner at (12, 26) on it.
-    MSSprite* bubbles =
-        cornerLayer(batter, "T18_PanCakeStorage3_1.png", Vec2(12, 26), 1, slot::kKeep, true);
-    bubbles->runAction(frameLoop("T18_PanCakeStorage3_", 1, 16, 0.1f));
+    stirBatter(batterStorage);
     kiwiTopping = dressed(playArea, cfg(), "T18_PanCakeKivi", 8, Vec2(537, 56), 10,
                           t18station::kKiwiTopping, 12);
     cherryTopping = dressed(playArea, cfg(), "T18_PanCakeCherry", 8, Vec2(786, 59), 10,
@@ -254,6 +307,31 @@ void QorT18_Valentine::setupPanCake() {
     plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kPancake, kPancakeLanding); };
     panPlating = Plating(this, plating);
     registerPanCakeStations();
+}
+
+void QorT18_Valentine::registerPanCakeStations() {
+    // The batter storage makes no move of its own.
+    Station batter =
+        feedingStorage(this, batterStorage, t18station::kPan1, &panLine, {.off = true});
+    batter.startsOneSlot = true;
+    stations.add(batter);
+    const ToppingMotion fruit{.hop = kToppingHop, .entry = dropIn(40, 0.1f, 0.06f, 0.06f, 0.01f)};
+    stations.add(toppingTapRow(this, kiwiTopping, rowOf(panCakePlates), kKiwiRule,
+                               "extra item add.mp3", fruit));
+    stations.add(toppingTapRow(this, cherryTopping, rowOf(panCakePlates), kCherryRule,
+                               "extra item add.mp3", fruit));
+    // The syrup swells over its mark and settles; its bottle stays still.
+    stations.add(toppingTapRow(
+        this, chocolateSyrup, rowOf(panCakePlates), kChocolateSyrupRule, "cream add.mp3",
+        {.hop = {.off = true},
+         .entry = {.grow = 0.12f, .peak = 1.1f, .settle = 0.08f, .stagger = 0.005f}}));
+    Station row = cookerRow(this, rowOf(pans), 0, rowOf(panCakePlates), kPancake, &panPlating);
+    row.barScale = 1.0f;
+    // An empty slot shows nothing burnt.
+    row.afterReset = burntUnseen;
+    stations.add(row);
+    stations.add(dishRow(this, rowOf(panCakePlates), 3, true, "pick 2_common.mp3", kPancakeRules,
+                         {{kPancake, 5}, {kKiwi, 12}, {kCherry, 9}, {kChocolateSyrup, 11}}));
 }
 
 // --- Rose-apple tarts --------------------------------------------------------------
@@ -320,34 +398,7 @@ void QorT18_Valentine::setupRoseApple() {
                         ovens[0],           ovens[1],           ovens[2]};
 
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
-        playSound("oven door 2_truck 6.mp3", false);
-        runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
-        restartParticles(slot, slot::kSteam);
-        rawFadesToCooked(slot, t);
-        // The raw tarts pop in one after another as they go in.
-        float d = 0;
-        for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
-            raw->setScale(0);
-            raw->runAction(Sequence::create(DelayTime::create(d), ScaleTo::create(0.05f, 1.0f)));
-            d += 0.025f;
-        }
-        const int i = slot->getIndex();
-        MSSprite* front = ovenFronts[i];
-        front->stopAllActions();
-        front->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([front] {
-                                              front->setTexture("T18_RoseAppleOven8.png");
-                                          })));
-        MSSprite* red = ovenRedImages[i];
-        red->stopAllActions();
-        red->setOpacity(0);
-        red->runAction(Sequence::create(
-            DelayTime::create(0.1f), Show::create(), CallFunc::create([red] {
-                red->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.5f, 120),
-                                                                      FadeTo::create(0.5f, 255),
-                                                                      DelayTime::create(0.5f))));
-            })));
-    };
+    hooks.onStart = [this](MSSprite* slot, float t, float, bool) { tartOvenStart(slot, t); };
     hooks.onCooked = cookedFadesToBurnt;
     hooks.onBurnt = [this](MSSprite* slot) {
         const int i = slot->getIndex();
@@ -364,6 +415,86 @@ void QorT18_Valentine::setupRoseApple() {
     plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kTart, kTartLanding); };
     ovenPlating = Plating(this, plating);
     registerRoseAppleStations();
+}
+
+// A tart oven's start: its sounds and steam, the raw tarts popping in one
+// after another, the front turning to its lit picture and the red glow.
+void QorT18_Valentine::tartOvenStart(MSSprite* slot, float t) {
+    playSound("oven door 2_truck 6.mp3", false);
+    runAction(SoundAction::create("oven run 2_truck 6.mp3", t, 0));
+    restartParticles(slot, slot::kSteam);
+    rawFadesToCooked(slot, t);
+    // The raw tarts pop in one after another as they go in.
+    float d = 0;
+    for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) {
+        raw->setScale(0);
+        raw->runAction(Sequence::create(DelayTime::create(d), ScaleTo::create(0.05f, 1.0f)));
+        d += 0.025f;
+    }
+    const int i = slot->getIndex();
+    MSSprite* front = ovenFronts[i];
+    front->stopAllActions();
+    front->runAction(Sequence::create(DelayTime::create(0.1f), CallFunc::create([front] {
+                                          front->setTexture("T18_RoseAppleOven8.png");
+                                      })));
+    MSSprite* red = ovenRedImages[i];
+    red->stopAllActions();
+    red->setOpacity(0);
+    red->runAction(Sequence::create(
+        DelayTime::create(0.1f), Show::create(), CallFunc::create([red] {
+            red->runAction(RepeatForever::create(Sequence::create(
+                FadeTo::create(0.5f, 120), FadeTo::create(0.5f, 255), DelayTime::create(0.5f))));
+        })));
+}
+
+void QorT18_Valentine::registerRoseAppleStations() {
+    StorageHop tartHop = kToppingHop;
+    tartHop.body = StorageHop::Body::Tapped;
+    Station tarts = feedingStorage(this, roseAppleStorage, t18station::kOven1, &ovenLine, tartHop);
+    tarts.startsOneSlot = true;
+    stations.add(tarts);
+    stations.add(
+        toppingTapRow(this, iceCreamBowl, rowOf(roseApplePlates), kIceCreamRule, "cream add.mp3",
+                      {.hop = kToppingHop, .entry = dropIn(40, 0.1f, 0.06f, 0.06f, 0.01f)}));
+    // The apple goes on the ice cream, which shows it has one; of its
+    // storage only the apples named "Jump" hop, swelling as they go.
+    PartEntry appleIn = dropIn(20, 0.08f, 0.08f, 0.05f, 0.01f);
+    appleIn.peak = 1.1f;
+    const StorageHop appleHop{.stagger = 0.04f,
+                              .time = 0.11f,
+                              .firstAtOnce = true,
+                              .only = "Jump",
+                              .body = StorageHop::Body::Still,
+                              .pieceGrow = 1.1f,
+                              .pieceSettle = 0.05f};
+    Station apple = toppingTapRow(this, appleTopping, rowOf(roseApplePlates), kAppleRule,
+                                  "extra item add.mp3", {.hop = appleHop, .entry = appleIn});
+    apple.tap = [this, tap = apple.tap](MSSprite* item) {
+        tap(item);
+        for (MSSprite* plate : roseApplePlates)
+            if (plate) appleOnIceCream(plate);
+    };
+    stations.add(apple);
+    Station row = cookerRow(this, rowOf(ovens), 1, rowOf(roseApplePlates), kTart, &ovenPlating);
+    row.barScale = 1.0f;
+    // An empty slot: the idle front, no glow.
+    row.afterReset = [this](MSSprite* slot) {
+        burntUnseen(slot);
+        const int i = slot->getIndex();
+        ovenFronts[i]->stopAllActions();
+        ovenFronts[i]->setTexture(slot->getOpacity() == 255 ? "T18_RoseAppleOven9.png"
+                                                            : "T18_RoseAppleOven8.png");
+        ovenRedImages[i]->stopAllActions();
+        ovenRedImages[i]->setVisible(false);
+    };
+    stations.add(row);
+    Station plates = dishRow(this, rowOf(roseApplePlates), 4, true, "pick 1_common.mp3",
+                             kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
+    plates.afterReset = [](MSSprite* plate) {
+        for (MSSprite* c : childrenTagged(plate, kIceCream))
+            c->setTexture("T18_RoseApplePlate3.png");
+    };
+    stations.add(plates);
 }
 
 // --- Sweets ------------------------------------------------------------------------
@@ -392,4 +523,24 @@ void QorT18_Valentine::setupSweet() {
     }
     sweetSprites = {marshmallowStorage, biscuitStorage, sweetChocolate, sweetPlate};
     registerSweetStations();
+}
+
+void QorT18_Valentine::registerSweetStations() {
+    const std::pair<MSSprite*, const ToppingRule*> sweets[] = {
+        {marshmallowStorage, &kMarshmallowRule},
+        {biscuitStorage, &kBiscuitRule},
+        {sweetChocolate, &kChocolateRule}};
+    for (const auto& [storage, rule] : sweets) {
+        Station s = toppingTapRow(
+            this, storage, {sweetPlate}, *rule, "extra item add.mp3",
+            {.hop = kToppingHop, .entry = dropIn(40, 0.07f, 0.015f, 0.07f, 0.02f, 0.1f)});
+        // A sweet tap may move the lesson on.
+        s.tap = [this, tap = s.tap](MSSprite* item) {
+            tap(item);
+            nextHintStep(item);
+        };
+        stations.add(s);
+    }
+    stations.add(dishRow(this, {sweetPlate}, -1, true, "pick 2_common.mp3", kSweetRules,
+                         {{kBiscuit, 14}, {kMarshmallow, 15}, {kChocolate, 6}}));
 }

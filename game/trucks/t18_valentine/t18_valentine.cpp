@@ -14,6 +14,8 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_cfg.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_station_ids.h"
@@ -155,6 +157,31 @@ void QorT18_Valentine::fillGlass(MSSprite* glass) {
     }
     glass->setActionStep(1);
     updateRecipe(glass);
+}
+
+void QorT18_Valentine::registerJuiceStations() {
+    Station machine{StationRole::Machine, {milkshakeMachine}, 2};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    machine.afterReset = [](MSSprite* m) {
+        m->setPosition(Vec2(146, 65));
+        m->setScale(1);
+        m->setRotation(0);
+        if (Node* pour = m->getChildByName("Pour")) pour->setVisible(false);
+        for (Node* c : m->getChildren()) {
+            c->stopAllActions();
+            if (c->getTag() == slot::kKeep) c->setPosition(Vec2(0, 0));
+        }
+    };
+    stations.add(machine);
+    Station row =
+        dishRow(this, glassRow, 2, false, "pick 4_common.mp3", kMilkshakeRules, {{kMilkshake, 7}});
+    row.selfFilling = true;
+    // An empty glass stands hidden; emptied, it asks the machine for the
+    // next pour.
+    row.hiddenWhenEmpty = true;
+    row.afterReset = [this](MSSprite*) { juiceLine.refill(); };
+    stations.add(row);
 }
 
 // --- Start of play -----------------------------------------------------------------
