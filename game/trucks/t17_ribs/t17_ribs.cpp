@@ -7,6 +7,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -15,6 +16,8 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t17_ribs/t17_cfg.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
@@ -172,6 +175,34 @@ void QorT17_Ribs::fillCup(MSSprite* cup) {
     });
 }
 
+void QorT17_Ribs::registerCoffeeStations() {
+    Station machine{StationRole::Machine, {coffeeMachine}, 3};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    // At rest: no pulse, no pour, the jug empty.
+    machine.afterReset = [](MSSprite* m) {
+        m->setVisible(true);
+        m->setScale(1);
+        forChildren(m, kJug, [](Node* jug) {
+            for (int tag : {kJugCoffee, kStream})
+                forChildren(jug, tag, [](Node* c) {
+                    c->stopAllActions();
+                    c->setVisible(false);
+                });
+        });
+    };
+    stations.add(machine);
+    Station row =
+        dishRow(this, rowOf(cups), 3, false, "pick 6_common.mp3", kCoffeeRules, {{kCoffee, 6}});
+    row.selfFilling = true;
+    row.barScale = 1.0f;
+    // A served cup brews again at once, once the level runs.
+    row.afterReset = [this](MSSprite*) {
+        if (isLevelStarted()) brewCoffee();
+    };
+    stations.add(row);
+}
+
 // --- Prosciutto ------------------------------------------------------------------------
 
 void QorT17_Ribs::setupPC() {
@@ -242,6 +273,34 @@ void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
     TapEffect(plate);
     updateRecipe(plate);
     plateFilled = true;
+}
+
+void QorT17_Ribs::registerPCStations() {
+    Station oven{StationRole::Machine, {pcOven}, 4};
+    oven.targets = rowOf(pcPlates);
+    oven.reset = SlotReset::StateOnly;
+    oven.barScale = 1.0f;
+    oven.tap = [this](MSSprite* item) {
+        if (ovenLine.start()) nextHintStep(item);
+    };
+    // At rest: the door open, the light off, no tray, nothing baked.
+    oven.afterReset = [](MSSprite* o) {
+        o->setVisible(true);
+        o->setScale(1);
+        showOvenClosed(o, false);
+        forChildren(o, kOvenTray, [](Node* tray) {
+            tray->setVisible(false);
+            forChildren(tray, slot::kCooked, [](Node* ready) {
+                ready->stopAllActions();
+                ready->setOpacity(0);
+            });
+        });
+    };
+    stations.add(oven);
+    Station plates = dishRow(this, rowOf(pcPlates), 4, false, "pick 3_common.mp3", kProsciuttoRules,
+                             {{kProsciutto, 10}});
+    plates.selfFilling = true;
+    stations.add(plates);
 }
 
 // --- Start of play -----------------------------------------------------------------
