@@ -3,6 +3,7 @@
 // four toppings for them.
 #include "core/globals.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -10,6 +11,9 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
 #include "trucks/t12_surfturf/t12_station_ids.h"
@@ -38,6 +42,13 @@ void popThenTremble(Node* piece) {
                          CallFunc::create([piece] { wobble(piece, 1, kJitter, false); })));
 }
 
+// A grill topping grows in over 0.2 s while it hops once in place; its
+// storage's pieces hop one after another by the topping's own stagger.
+ToppingMotion grillTopping(float stagger) {
+    return {.hop = restartHop(stagger, 0.11f, 25),
+            .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20}};
+}
+
 }  // namespace
 
 void QorT12_SurfTurf::setupSurfTurfTacos() {
@@ -57,29 +68,7 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
     onionTopping =
         storageOf(cfg(), "QorT12_TC_Onion", 9, Vec2(325, 59), 10, kOnionTopping, 7, {}, 1);
 
-    const Vec2 grillAt[4] = {Vec2(850, 187), Vec2(1021, 195), Vec2(807, 309), Vec2(951, 316)};
-    const float grillScale[4] = {1, 1, 0.87f, 0.87f};
-    for (int i = 0; i < 4; ++i) {
-        MSSprite* griller = stationSprite(playArea, "QorT12_Griller1.png", grillAt[i], 10 - i, i,
-                                          kGriller1 + i, grillScale[i]);
-        layerOn(griller, "QorT12_Griller2.png", 1, slot::kKeep);
-        // Its glow: hidden with the food at a reset, pulsing while it grills.
-        MSSprite* glow = createTPSprite(griller, "QorT12_Griller4.png", Vec2(100, 90), 1);
-        glow->setTag(kGlow);
-        glow->setOpacity(0);
-        layerOn(griller, "QorT12_Griller3.png", 1, slot::kKeep);
-        emitter(griller, "T23_ParticleGrill2.plist", centreOf(griller) + Vec2(0, 10), 1, 0.9f,
-                kGrillFlames, true);
-        food(griller, "QorT12_TC_SausageRaw.png", kSausageRaw);
-        food(griller, "QorT12_TC_SausageReady.png", kSausageCooked);
-        food(griller, "QorT12_TC_SausageBurn.png", kSausageBurnt);
-        food(griller, "QorT12_ST_MeatRaw.png", kMeatRaw);
-        food(griller, "QorT12_ST_MeatReady.png", kMeatCooked);
-        food(griller, "QorT12_ST_MeatBurn.png", kMeatBurnt);
-        emitter(griller, SteamPlistData, centreOf(griller), 5, 1, slot::kSteam, false);
-        emitter(griller, BurnPlistData, centreOf(griller), 5, 1, slot::kSmoke, false);
-        grillers[i] = griller;
-    }
+    buildGrillers();
 
     const Vec2 plateAt[4] = {Vec2(483, 199), Vec2(659, 199), Vec2(496, 319), Vec2(646, 319)};
     const float plateScale[4] = {1, 1, 0.88f, 0.88f};
@@ -123,6 +112,34 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
     registerGrillerStations();
     lockSlotsAbove(grillers, cfg(), 1);
     lockSlotsAbove(foodPlates, cfg(), 1);
+}
+
+// The four grillers: their pictures, glow and flames, the sausage and meat
+// each can grill, raw, cooked and burnt, and their steam and smoke.
+void QorT12_SurfTurf::buildGrillers() {
+    const Vec2 grillAt[4] = {Vec2(850, 187), Vec2(1021, 195), Vec2(807, 309), Vec2(951, 316)};
+    const float grillScale[4] = {1, 1, 0.87f, 0.87f};
+    for (int i = 0; i < 4; ++i) {
+        MSSprite* griller = stationSprite(playArea, "QorT12_Griller1.png", grillAt[i], 10 - i, i,
+                                          kGriller1 + i, grillScale[i]);
+        layerOn(griller, "QorT12_Griller2.png", 1, slot::kKeep);
+        // Its glow: hidden with the food at a reset, pulsing while it grills.
+        MSSprite* glow = createTPSprite(griller, "QorT12_Griller4.png", Vec2(100, 90), 1);
+        glow->setTag(kGlow);
+        glow->setOpacity(0);
+        layerOn(griller, "QorT12_Griller3.png", 1, slot::kKeep);
+        emitter(griller, "T23_ParticleGrill2.plist", centreOf(griller) + Vec2(0, 10), 1, 0.9f,
+                kGrillFlames, true);
+        food(griller, "QorT12_TC_SausageRaw.png", kSausageRaw);
+        food(griller, "QorT12_TC_SausageReady.png", kSausageCooked);
+        food(griller, "QorT12_TC_SausageBurn.png", kSausageBurnt);
+        food(griller, "QorT12_ST_MeatRaw.png", kMeatRaw);
+        food(griller, "QorT12_ST_MeatReady.png", kMeatCooked);
+        food(griller, "QorT12_ST_MeatBurn.png", kMeatBurnt);
+        emitter(griller, SteamPlistData, centreOf(griller), 5, 1, slot::kSteam, false);
+        emitter(griller, BurnPlistData, centreOf(griller), 5, 1, slot::kSmoke, false);
+        grillers[i] = griller;
+    }
 }
 
 // The grill sizzles and glows; a sausage browns where it lies, a piece of
@@ -192,4 +209,26 @@ void QorT12_SurfTurf::grilled(MSSprite* griller, float b, bool burning) {
             c->setPosition(centreOf(c->getParent()));
         });
     fadeToBurnt(griller, cooked, burnt, b);
+}
+
+void QorT12_SurfTurf::registerGrillerStations() {
+    stations.add(inputStorage(this, &grillLine, sausageStorage, nullptr, restartHop(0, 0.11f, 25)));
+    stations.add(
+        inputStorage(this, &grillLine, meatStorage, nullptr, restartHop(0.04f, 0.11f, 25)));
+    stations.add(toppingTapRow(this, shrimpTopping, rowOf(foodPlates), kShrimpRule,
+                               "extra item add.mp3", grillTopping(0.06f)));
+    stations.add(toppingTapRow(this, asparagusTopping, rowOf(foodPlates), kAsparagusRule,
+                               "extra item add.mp3", grillTopping(0.05f)));
+    stations.add(toppingTapRow(this, cabbageTopping, rowOf(foodPlates), kCabbageRule,
+                               "extra item add.mp3", grillTopping(0.04f)));
+    stations.add(toppingTapRow(this, onionTopping, rowOf(foodPlates), kOnionRule,
+                               "extra item add.mp3", grillTopping(0.03f)));
+    Station grills = inputCookerRow(this, &grillLine, 1);
+    grills.barScale = 1.0f;
+    // The grill's flames burn on at rest.
+    grills.afterReset = [](MSSprite* griller) { restartParticles(griller, kGrillFlames); };
+    stations.add(grills);
+    stations.add(dishRow(
+        this, rowOf(foodPlates), 1, true, "pick 1_common.mp3", kGrillRules,
+        {{kTaco, 3}, {kCabbage, 6}, {kOnion, 7}, {kSurfTurf, 4}, {kShrimp, 11}, {kAsparagus, 9}}));
 }

@@ -15,6 +15,8 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
 #include "trucks/t12_surfturf/t12_station_ids.h"
@@ -195,6 +197,49 @@ void QorT12_SurfTurf::SmoothieAction() {
     if (mixer) smoothieLine.start();
 }
 
+void QorT12_SurfTurf::registerSmoothieStations() {
+    Station machine{StationRole::Machine, {mixer}, 2};
+    machine.reset = SlotReset::NoChildren;
+    machine.barScale = 1.0f;
+    // At rest every picture shows still, but the fill and the blade; the jar
+    // is clear again and its particles stop.
+    machine.afterReset = [](MSSprite* m) {
+        for (Node* c : m->getChildren()) {
+            auto* part = dynamic_cast<MSSprite*>(c);
+            if (!part) continue;
+            part->stopAllActions();
+            part->setVisible(true);
+            part->setOpacity(255);
+            part->setActionStep(0);
+            if (part->getTag() == kMixerFill || part->getTag() == kMixerSpin) {
+                part->setScale(0);
+                part->setPosition(Vec2(0, 0));
+                part->setVisible(false);
+            }
+            if (part->getTag() == kMixerJar) {
+                part->setTexture("QorT12_JuiceMachine7.png");
+                for (Node* p : part->getChildren())
+                    if (auto* ps = dynamic_cast<ParticleSystem*>(p)) ps->stopSystem();
+            }
+        }
+        m->setScale(1);
+        m->setPosition(kMixerHome);
+    };
+    stations.add(machine);
+    stations.add(toppingTapRow(this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule,
+                               "extra item add.mp3",
+                               {.hop = restartHop(0.03f, 0.11f, 25), .entry = {.grow = 0.1f}}));
+    Station glasses = dishRow(this, rowOf(smoothieGlasses), 2, true, "pick 4_common.mp3",
+                              kSmoothieRules, {{kSmoothie, 8}, {kStrawberry, 12}});
+    glasses.selfFilling = true;
+    // An emptied glass clinks and asks the mixer for the next blend.
+    glasses.afterReset = [this](MSSprite*) {
+        playSound("pick 4_common.mp3", false);
+        smoothieLine.refill();
+    };
+    stations.add(glasses);
+}
+
 // --- Ice cream ---------------------------------------------------------------------
 
 void QorT12_SurfTurf::setupIceCream() {
@@ -261,6 +306,24 @@ void QorT12_SurfTurf::stopFridge() {
     fridgePart->stopAllActions();
     fridgePart->setOpacity(0);
     resetItem(fridge);
+}
+
+void QorT12_SurfTurf::registerIceCreamStations() {
+    Station machine{StationRole::Machine, {fridge}, 5};
+    machine.targets = rowOf(iceCreamPlates);
+    machine.barScale = 1.0f;
+    machine.tap = [this](MSSprite* item) {
+        if (!fridgeLine.start()) {
+            showNoSpace(item, 2, Vec2(0, 0));
+            return;
+        }
+        nextHintStep(item);
+    };
+    // Closed: the door shows again (the inside light stays, unseen).
+    machine.afterReset = [](MSSprite* f) { f->getChildByTag(kFridgeDoor)->setVisible(true); };
+    stations.add(machine);
+    stations.add(dishRow(this, rowOf(iceCreamPlates), 5, false, "pick 2_common.mp3", kIceCreamRules,
+                         {{kIceCream, 10}}));
 }
 
 // --- Start of play -----------------------------------------------------------------
