@@ -15,6 +15,8 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
@@ -205,6 +207,25 @@ void QorT14_SalmonFish::juiceMachineProcess() {
     if (juiceMixer) juiceLine.start();
 }
 
+void QorT14_SalmonFish::registerJuiceStations() {
+    Station mixer{StationRole::Machine, {juiceMixer}, 2};
+    mixer.barScale = 1.0f;
+    // At rest the handle hangs still and shows.
+    mixer.afterReset = [](MSSprite* m) {
+        forChildren(m, kSwing, [](Node* handle) {
+            handle->setRotation(0);
+            handle->setVisible(true);
+        });
+    };
+    stations.add(mixer);
+    Station glasses = dishRow(this, rowOf(juiceGlasses), 2, false, "pick 4_common.mp3", kShakeRules,
+                              {{kShake, 10}});
+    glasses.selfFilling = true;
+    // A served glass asks the mixer for the next run.
+    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
+    stations.add(glasses);
+}
+
 // --- Cendol --------------------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpCendol() {
@@ -269,6 +290,39 @@ void QorT14_SalmonFish::setUpCendol() {
 void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
     bowl->setVisible(true);
     fillHolder(bowl, kCendol);
+}
+
+void QorT14_SalmonFish::registerCendolStations() {
+    Station maker{StationRole::Machine, {cendolMaker}, 9};
+    maker.targets = rowOf(cendolBowls);
+    maker.reset = SlotReset::StateOnly;
+    maker.barScale = 1.0f;
+    maker.tap = [this](MSSprite* item) {
+        cendolLine.start();
+        nextHintStep(item);
+    };
+    // At rest: the lid still, the cutter back up, no ice flying.
+    maker.afterReset = [](MSSprite* m) {
+        m->setVisible(true);
+        m->setScale(1);
+        if (Node* lid = m->getChildByName("Lid")) {
+            lid->stopAllActions();
+            lid->setScale(1);
+        }
+        if (Node* cutter = m->getChildByName("Cutter")) {
+            cutter->stopAllActions();
+            cutter->setPosition(Vec2(49, 98));
+            if (auto* ice = dynamic_cast<ParticleSystem*>(cutter->getChildByName("Ice"))) {
+                ice->stopAllActions();
+                ice->stopSystem();
+            }
+        }
+    };
+    stations.add(maker);
+    Station bowls = dishRow(this, rowOf(cendolBowls), 9, false, "pick 5_common.mp3", kCendolRules,
+                            {{kCendol, 13}});
+    bowls.hiddenWhenEmpty = true;  // an empty bowl is not shown
+    stations.add(bowls);
 }
 
 // --- Start of play -----------------------------------------------------------------
