@@ -6,6 +6,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
@@ -14,6 +15,8 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
@@ -156,6 +159,38 @@ void QorT15_Sausage::startPouring(float t) {
 
 void QorT15_Sausage::juiceMachineProcess() {
     if (juiceMachine) juiceLine.start();
+}
+
+void QorT15_Sausage::registerJuiceStations() {
+    Station machine{StationRole::Machine, {juiceMachine}, 0};
+    machine.reset = SlotReset::StateOnly;
+    // At rest: no pulse, no sound repeat, the lever up, the jug's juice and
+    // the stream hidden.
+    machine.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        for (MSSprite* part : childrenTagged(m, kPulse)) part->stopAllActions();
+        forChildren(m, kLever, [](Node* lever) {
+            lever->stopAllActions();
+            lever->setRotation(90);
+        });
+        for (MSSprite* jug : childrenTagged(m, slot::kKeep))
+            for (int tag : {kJugJuice, kStream})
+                forChildren(jug, tag, [](Node* n) {
+                    n->stopAllActions();
+                    n->setVisible(false);
+                    n->setScaleY(0);
+                });
+    };
+    stations.add(machine);
+    Station glasses =
+        dishRow(this, juiceGlasses, 0, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 16}});
+    glasses.selfFilling = true;
+    glasses.barScale = 1.0f;
+    // A served glass fills again at once, once the level's auto actions ran.
+    glasses.afterReset = [this](MSSprite*) {
+        if (autoActionsStarted) juiceMachineProcess();
+    };
+    stations.add(glasses);
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -1,8 +1,12 @@
 // The sausage kitchen's cold corner: waffle, ice cream and strawberry
 // storages and the one starter plate they go on, in any order.
+#include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
@@ -36,4 +40,27 @@ void QorT15_Sausage::setUpStarter() {
                     n == 4 || n == 5 ? 1 : 0, parts[n - 1], false);
     starterItems = {waffleStorage, iceCreamStorage, strawberryStorage, starterPlate};
     registerStarterStations();
+}
+
+void QorT15_Sausage::registerStarterStations() {
+    for (auto [storage, rule, sound, motion] :
+         {std::tuple{
+              waffleStorage, &kWaffleRule, "extra item add.mp3",
+              ToppingMotion{.hop = piecesHop(2, 4, 40, 0.1f), .entry = growingHop(40, 0.1f)}},
+          std::tuple{iceCreamStorage, &kIceCreamRule, "cream add.mp3",
+                     ToppingMotion{.hop = piecesHop(4, 5, 40, 0.1f), .entry = growingHop(40, 0)}},
+          std::tuple{
+              strawberryStorage, &kStrawberryRule, "extra item add.mp3",
+              ToppingMotion{.hop = piecesHop(2, 7, 20, 0.03f), .entry = growingHop(30, 0.1f)}}}) {
+        Station topping = toppingTapRow(this, storage, {starterPlate}, *rule, sound, motion);
+        // The waffle lesson moves on once the waffle is on the plate.
+        topping.tap = [this, tap = topping.tap](MSSprite* item) {
+            const int before = starterPlate->getActionStep();
+            tap(item);
+            if (starterPlate->getActionStep() != before) nextHintStep(item);
+        };
+        stations.add(topping);
+    }
+    stations.add(dishRow(this, {starterPlate}, -1, true, "pick 3_common.mp3", kStarterRules,
+                         {{kWaffle, 5}, {kIceCream, 8}, {kStrawberry, 4}}));
 }
