@@ -13,6 +13,8 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t16_spiral/t16_cfg.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_station_ids.h"
@@ -57,6 +59,14 @@ void QorT16_Spiral::buildStations() {
         setUpConfit();
         registerStations();
     });
+}
+
+// Every group's stations, once all of them stand.
+void QorT16_Spiral::registerStations() {
+    registerJuiceStations();
+    registerFriesStations();
+    registerSoupStations();
+    registerConfitStations();
 }
 
 std::vector<std::vector<MSSprite*>> QorT16_Spiral::tapOrder() const {
@@ -130,6 +140,32 @@ void QorT16_Spiral::setUpJuice() {
 
 void QorT16_Spiral::juiceMachineProcess() {
     if (juiceMachine) juiceLine.start();
+}
+
+void QorT16_Spiral::registerJuiceStations() {
+    if (!juiceMachine) return;
+    Station machine{StationRole::Machine, {juiceMachine}, 13};
+    machine.reset = SlotReset::StateOnly;
+    // At rest: the machine's glass empty, nothing pouring.
+    machine.afterReset = [this](MSSprite* m) {
+        m->setScale(1);
+        machineJuice->stopAllActions();
+        machineJuice->setScale(0.7f, 0);
+        if (pourParticle) pourParticle->stopSystem();
+    };
+    stations.add(machine);
+    // Every dish row sounds its pick-up as the dish is emptied: served or
+    // thrown away.
+    Station glasses = soundOnReset(
+        dishRow(this, juiceGlasses, 13, false, "pick 4_common.mp3", kPotionRules, {{kPotion, 17}}));
+    glasses.selfFilling = true;
+    glasses.barScale = 1.0f;
+    // An emptied glass fills again at once, once the level's auto actions ran.
+    glasses.afterReset = [this](MSSprite*) {
+        if (autoActionsStarted) juiceMachineProcess();
+    };
+    stations.add(glasses);
+    lockSlotsAbove(juiceGlasses, cfg(), 13);
 }
 
 // --- Start of play -----------------------------------------------------------------
