@@ -42,6 +42,7 @@ private:
     void registerBreadStations();
     void registerSausageStations();
     void registerChickenStations();
+    void buildSausageOven();
     void sausageStart(float t);
 
     // Mojitos.

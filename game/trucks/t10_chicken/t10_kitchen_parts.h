@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 
 // What lies on a chicken-truck plate or glass: the part tags of a dish's
@@ -44,5 +45,8 @@ inline const ToppingRule kTomatoRule{kTomato, {kToast}, {}, 1};
 inline const ToppingRule kLemonRule{kLemon, {kChicken}, {}, 1};
 inline const ToppingRule kCherryRule{kCherry, {kChicken}, {}, 1};
 inline const ToppingRule kSauceRule{kSauce, {kSausage}, {}, 1};
+
+// The bread and raw chicken storages hop their pieces 0.015 s apart.
+constexpr StorageHop kStorageHop{.stagger = 0.015f};
 
 }  // namespace t10parts

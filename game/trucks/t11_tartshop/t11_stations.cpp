@@ -21,6 +21,7 @@
 #include "trucks/t11_tartshop/t11_cfg.h"
 #include "trucks/t11_tartshop/t11_kitchen_parts.h"
 #include "trucks/t11_tartshop/t11_looks.h"
+#include "trucks/t11_tartshop/t11_station_ids.h"
 #include "trucks/t11_tartshop/t11_tart_shop.h"
 
 using namespace engine;
@@ -39,36 +40,36 @@ const Vec2 kPanOilAt(30, 135);
 const Vec2 kPanPieceAt(0, 140);
 
 // The rows, numbered from slot 0; the glasses stand on their bottom edges.
-const SpriteRowSpec kTangGlasses{"QorT11_DrinkGlass1.png",
-                                 {Vec2(95, 190), Vec2(162, 245), Vec2(224, 300)},
-                                 {1.0f, 0.94f, 0.9f},
-                                 6,
-                                 {9, 8, 7},
-                                 1,
-                                 0,
-                                 {0.5f, 0}};
-const SpriteRowSpec kConfitPlates{"QorT11_ConfitPlate1.png",
-                                  {Vec2(439, 177), Vec2(451, 263), Vec2(464, 338)},
-                                  {1.0f, 0.9f, 0.8f},
-                                  12,
-                                  {9, 8, 7},
-                                  4,
-                                  0};
+const SpriteRowSpec kTangGlasses{.picture = "QorT11_DrinkGlass1.png",
+                                 .at = {Vec2(95, 190), Vec2(162, 245), Vec2(224, 300)},
+                                 .scale = {1.0f, 0.94f, 0.9f},
+                                 .firstIdentity = t11station::kGlass1,
+                                 .z = {9, 8, 7},
+                                 .item = 1,
+                                 .firstSlot = 0,
+                                 .anchor = {0.5f, 0}};
+const SpriteRowSpec kConfitPlates{.picture = "QorT11_ConfitPlate1.png",
+                                  .at = {Vec2(439, 177), Vec2(451, 263), Vec2(464, 338)},
+                                  .scale = {1.0f, 0.9f, 0.8f},
+                                  .firstIdentity = t11station::kConfitPlate1,
+                                  .z = {9, 8, 7},
+                                  .item = 4,
+                                  .firstSlot = 0};
 // The ovens above the item's count stay in sight behind a lock (setupTart).
-const SpriteRowSpec kOvens{"QorT11_Oven1.png",
-                           {Vec2(989, 231), Vec2(965, 136), Vec2(944, 46)},
-                           {1.0f, 0.95f, 0.9f},
-                           15,
-                           {3, 2, 1},
-                           3,
-                           0};
-const SpriteRowSpec kTartPlates{"QorT11_TartPlate1.png",
-                                {Vec2(617, 170), Vec2(610, 262), Vec2(606, 343)},
-                                {1.0f, 0.9f, 0.8f},
-                                23,
-                                {9, 8, 7},
-                                2,
-                                0};
+const SpriteRowSpec kOvens{.picture = "QorT11_Oven1.png",
+                           .at = {Vec2(989, 231), Vec2(965, 136), Vec2(944, 46)},
+                           .scale = {1.0f, 0.95f, 0.9f},
+                           .firstIdentity = t11station::kOven1,
+                           .z = {3, 2, 1},
+                           .item = 3,
+                           .firstSlot = 0};
+const SpriteRowSpec kTartPlates{.picture = "QorT11_TartPlate1.png",
+                                .at = {Vec2(617, 170), Vec2(610, 262), Vec2(606, 343)},
+                                .scale = {1.0f, 0.9f, 0.8f},
+                                .firstIdentity = t11station::kTartPlate1,
+                                .z = {9, 8, 7},
+                                .item = 2,
+                                .firstSlot = 0};
 
 // The dishes' pictures, each turning and growing about its centre unless
 // it names its own point (paneer and marshmallow pieces).
@@ -176,7 +177,8 @@ std::vector<float> scalesOf(const std::array<MSSprite*, 3>& row) {
 
 void QorT11_TartShop::setupDrink() {
     if (!owned(510)) return;
-    drinkMachine = stationSprite(playArea, "QorT11TA_DrinkMachine1.png", Vec2(110, -17), 10, 0, 4);
+    drinkMachine = stationSprite(playArea, "QorT11TA_DrinkMachine1.png", Vec2(110, -17), 10, 0,
+                                 t11station::kDrinkMachine);
     drinkMachine->setAnchorPoint(Vec2(0.5f, 0));
     cornerLayer(drinkMachine, "QorT11TA_DrinkMachine2.png", Vec2(39, 67), 1, slot::kRaw, false);
     fillBar = barFill(drinkMachine, "QorT11TA_DrinkMachine4.png", Vec2(0.5f, 0), 1, 0);
@@ -184,7 +186,8 @@ void QorT11_TartShop::setupDrink() {
     fillBar->setTag(slot::kKeepShown);
     layerOn(drinkMachine, "QorT11TA_DrinkMachine3.png", 1, slot::kKeep);
 
-    lemon = storageOf(cfg(), "QorT11_Lemon", 9, Vec2(270, 54), 10, 5, 6, {}, 1);
+    lemon =
+        storageOf(cfg(), "QorT11_Lemon", 9, Vec2(270, 54), 10, t11station::kLemonStorage, 6, {}, 1);
     createTPSprite(playArea, "QorT11_DrinkGlassTray.png", Vec2(180, 267), 5);
     tangGlasses = spriteRow(kTangGlasses, "QorT11_DrinkGlass", kGlassLayers);
     glassScales = scalesOf(tangGlasses);
@@ -270,15 +273,18 @@ void QorT11_TartShop::setupConfit() {
     emitter(grill, "QorT11_GrillFire.plist",
             {.at = Vec2(80, 125), .z = 1, .tag = slot::kKeep, .running = true});
 
-    confitPan = stationSprite(playArea, "QorT11_Pan1.png", Vec2(435, 2), 10, 0, 9);
+    confitPan =
+        stationSprite(playArea, "QorT11_Pan1.png", Vec2(435, 2), 10, 0, t11station::kConfitPan);
     cornerLayer(confitPan, "QorT11_Pan2.png", kPanOilAt, 1, slot::kKeepShown, false);
     cornerLayer(confitPan, "QorT11_Pan3.png", kPanPieceAt, 1, slot::kRaw, false);
     cornerLayer(confitPan, "QorT11_Pan4.png", kPanPieceAt, 1, slot::kCooked, false);
     emitter(confitPan, SteamPlistData,
             {.at = Vec2(112, 36), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
 
-    spinach = storageOf(cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, 10, 9, {}, 1);
-    mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1, Vec2(326, 299), 6, 11, 10, {}, 1);
+    spinach = storageOf(cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, t11station::kSpinachStorage,
+                        9, {}, 1);
+    mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1, Vec2(326, 299), 6,
+                             t11station::kMustardSauceStorage, 10, {}, 1);
 
     confitPlates = spriteRow(kConfitPlates, "QorT11_ConfitPlate", kConfitPlateLayers);
     confitPlateScales = scalesOf(confitPlates);
@@ -405,11 +411,16 @@ void QorT11_TartShop::setupTart() {
         emitter(oven, SteamPlistData, {.at = smokeAt, .z = 5, .scale = 0.7f, .tag = slot::kSteam});
         emitter(oven, BurnPlistData, {.at = smokeAt, .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
     }
-    rawDough = storageOf(cfg(), "QorT11_TartRaw", 3, Vec2(607, 52), 3, 18, -1, {}, 1);
-    sweetSyrup = storageOf(cfg(), "QorT11_SweetSyrup", 2, Vec2(756, 169), 9, 19, 8, {}, 1);
-    paneer = storageOf(cfg(), "QorT11_Paneer", 8, Vec2(757, 55), 8, 20, 11, {}, 1);
-    mintSyrup = storageOf(cfg(), "QorT11_MintSyrup", 2, Vec2(739, 254), 8, 21, 7, {}, 1);
-    marshmallow = storageOf(cfg(), "QorT11_Marshmellow", 16, Vec2(721, 333), 7, 22, 5, {}, 1);
+    rawDough = storageOf(cfg(), "QorT11_TartRaw", 3, Vec2(607, 52), 3, t11station::kRawDoughStorage,
+                         -1, {}, 1);
+    sweetSyrup = storageOf(cfg(), "QorT11_SweetSyrup", 2, Vec2(756, 169), 9,
+                           t11station::kSweetSyrupStorage, 8, {}, 1);
+    paneer = storageOf(cfg(), "QorT11_Paneer", 8, Vec2(757, 55), 8, t11station::kPaneerStorage, 11,
+                       {}, 1);
+    mintSyrup = storageOf(cfg(), "QorT11_MintSyrup", 2, Vec2(739, 254), 8,
+                          t11station::kMintSyrupStorage, 7, {}, 1);
+    marshmallow = storageOf(cfg(), "QorT11_Marshmellow", 16, Vec2(721, 333), 7,
+                            t11station::kMarshmallowStorage, 5, {}, 1);
     int layer = 2;
     for (Node* c : marshmallow->getChildren()) {
         if (layer == 2 || layer == 14) c->setTag(kStill);

@@ -11,6 +11,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t11_tartshop/t11_cfg.h"
+#include "trucks/t11_tartshop/t11_station_ids.h"
 
 using namespace engine;
 
@@ -38,7 +39,12 @@ std::vector<std::string> QorT11_TartShop::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT11_TartShop::barPositions() const {
-    return {{4, {36, 137}}, {9, {486, 87}}, {15, {876, 237}}, {16, {866, 137}}, {17, {856, 47}}};
+    using namespace t11station;
+    return {{kDrinkMachine, {36, 137}},
+            {kConfitPan, {486, 87}},
+            {kOven1, {876, 237}},
+            {kOven2, {866, 137}},
+            {kOven3, {856, 47}}};
 }
 
 // The animations the pan's oil and the drink's mixture play by name, then
@@ -104,14 +110,14 @@ void QorT11_TartShop::buildTutorials() {
     // clang-format off
     scripts = {
         {501, {
-            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = 18, .target = at(&rawDough), .showMessage = true, .message = tart, .highlightSeat = 0},
-            {.hintIdentity = 23, .target = at(&tartPlates[0])},
+            {.first = F::SeatCustomer, .seat = 0, .hintIdentity = t11station::kRawDoughStorage, .target = at(&rawDough), .showMessage = true, .message = tart, .highlightSeat = 0},
+            {.hintIdentity = t11station::kTartPlate1, .target = at(&tartPlates[0])},
             {.target = at(&ovens[0]), .showHand = false, .showCircle = false},
-            {.hintIdentity = 15, .target = at(&ovens[0])},
-            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = 9, .target = at(&confitPan), .offsetY = 30, .showMessage = true, .message = confit, .highlightSeat = 2},
+            {.hintIdentity = t11station::kOven1, .target = at(&ovens[0])},
+            {.first = F::SeatCustomer, .seat = 2, .hintIdentity = t11station::kConfitPan, .target = at(&confitPan), .offsetY = 30, .showMessage = true, .message = confit, .highlightSeat = 2},
             {.target = at(&confitPan), .offsetY = 30, .showHand = false, .showCircle = false},
-            {.hintIdentity = 10, .target = at(&spinach)},
-            {.hintIdentity = 12, .target = at(&confitPlates[0])},
+            {.hintIdentity = t11station::kSpinachStorage, .target = at(&spinach)},
+            {.hintIdentity = t11station::kConfitPlate1, .target = at(&confitPlates[0])},
         }},
     };
     // clang-format on

@@ -3,6 +3,7 @@
 // four toppings for them.
 #include "core/globals.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -10,12 +11,17 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
+#include "trucks/t12_surfturf/t12_station_ids.h"
 #include "trucks/t12_surfturf/t12_surf_turf.h"
 
 using namespace engine;
 using namespace t12parts;
+using namespace t12station;
 
 namespace {
 
@@ -34,6 +40,13 @@ void popThenTremble(Node* piece) {
     piece->runAction(
         Sequence::create(EaseBackOut::create(ScaleTo::create(0.1f, 1)),
                          CallFunc::create([piece] { wobble(piece, 1, kJitter, false); })));
+}
+
+// A grill topping grows in over 0.2 s while it hops once in place; its
+// storage's pieces hop one after another by the topping's own stagger.
+ToppingMotion grillTopping(float stagger) {
+    return {.hop = restartHop(stagger, 0.11f, 25),
+            .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20}};
 }
 
 }  // namespace
@@ -55,33 +68,7 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
     onionTopping =
         storageOf(cfg(), "QorT12_TC_Onion", 9, Vec2(325, 59), 10, kOnionTopping, 7, {}, 1);
 
-    const Vec2 grillAt[4] = {Vec2(850, 187), Vec2(1021, 195), Vec2(807, 309), Vec2(951, 316)};
-    const float grillScale[4] = {1, 1, 0.87f, 0.87f};
-    for (int i = 0; i < 4; ++i) {
-        MSSprite* griller = stationSprite(playArea, "QorT12_Griller1.png", grillAt[i], 10 - i, i,
-                                          kFirstGriller + i, grillScale[i]);
-        layerOn(griller, "QorT12_Griller2.png", 1, slot::kKeep);
-        // Its glow: hidden with the food at a reset, pulsing while it grills.
-        MSSprite* glow = createTPSprite(griller, "QorT12_Griller4.png", Vec2(100, 90), 1);
-        glow->setTag(kGlow);
-        glow->setOpacity(0);
-        layerOn(griller, "QorT12_Griller3.png", 1, slot::kKeep);
-        emitter(griller, "T23_ParticleGrill2.plist",
-                {.at = centreOf(griller) + Vec2(0, 10),
-                 .z = 1,
-                 .scale = 0.9f,
-                 .tag = kGrillFlames,
-                 .running = true});
-        food(griller, "QorT12_TC_SausageRaw.png", kSausageRaw);
-        food(griller, "QorT12_TC_SausageReady.png", kSausageCooked);
-        food(griller, "QorT12_TC_SausageBurn.png", kSausageBurnt);
-        food(griller, "QorT12_ST_MeatRaw.png", kMeatRaw);
-        food(griller, "QorT12_ST_MeatReady.png", kMeatCooked);
-        food(griller, "QorT12_ST_MeatBurn.png", kMeatBurnt);
-        emitter(griller, SteamPlistData, {.at = centreOf(griller), .z = 5, .tag = slot::kSteam});
-        emitter(griller, BurnPlistData, {.at = centreOf(griller), .z = 5, .tag = slot::kSmoke});
-        grillers[i] = griller;
-    }
+    buildGrillers();
 
     const Vec2 plateAt[4] = {Vec2(483, 199), Vec2(659, 199), Vec2(496, 319), Vec2(646, 319)};
     const float plateScale[4] = {1, 1, 0.88f, 0.88f};
@@ -90,7 +77,7 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
                                kCabbage,  kTaco,      kOnion,  kOnion, kOnion, kOnion};
     for (int j = 0; j < 4; ++j) {
         MSSprite* plate = stationSprite(playArea, "QorT12_TacoSurfTurfPlate1.png", plateAt[j],
-                                        9 - j, j, kFirstFoodPlate + j, plateScale[j]);
+                                        9 - j, j, kFoodPlate1 + j, plateScale[j]);
         for (int n = 2; n <= 14; ++n)
             layerOn(plate, numbered("QorT12_TacoSurfTurfPlate", n), 1, layerTags[n - 2], false);
         foodPlates[j] = plate;
@@ -125,6 +112,38 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
     registerGrillerStations();
     lockSlotsAbove(grillers, cfg(), 1);
     lockSlotsAbove(foodPlates, cfg(), 1);
+}
+
+// The four grillers: their pictures, glow and flames, the sausage and meat
+// each can grill, raw, cooked and burnt, and their steam and smoke.
+void QorT12_SurfTurf::buildGrillers() {
+    const Vec2 grillAt[4] = {Vec2(850, 187), Vec2(1021, 195), Vec2(807, 309), Vec2(951, 316)};
+    const float grillScale[4] = {1, 1, 0.87f, 0.87f};
+    for (int i = 0; i < 4; ++i) {
+        MSSprite* griller = stationSprite(playArea, "QorT12_Griller1.png", grillAt[i], 10 - i, i,
+                                          kGriller1 + i, grillScale[i]);
+        layerOn(griller, "QorT12_Griller2.png", 1, slot::kKeep);
+        // Its glow: hidden with the food at a reset, pulsing while it grills.
+        MSSprite* glow = createTPSprite(griller, "QorT12_Griller4.png", Vec2(100, 90), 1);
+        glow->setTag(kGlow);
+        glow->setOpacity(0);
+        layerOn(griller, "QorT12_Griller3.png", 1, slot::kKeep);
+        emitter(griller, "T23_ParticleGrill2.plist",
+                {.at = centreOf(griller) + Vec2(0, 10),
+                 .z = 1,
+                 .scale = 0.9f,
+                 .tag = kGrillFlames,
+                 .running = true});
+        food(griller, "QorT12_TC_SausageRaw.png", kSausageRaw);
+        food(griller, "QorT12_TC_SausageReady.png", kSausageCooked);
+        food(griller, "QorT12_TC_SausageBurn.png", kSausageBurnt);
+        food(griller, "QorT12_ST_MeatRaw.png", kMeatRaw);
+        food(griller, "QorT12_ST_MeatReady.png", kMeatCooked);
+        food(griller, "QorT12_ST_MeatBurn.png", kMeatBurnt);
+        emitter(griller, SteamPlistData, {.at = centreOf(griller), .z = 5, .tag = slot::kSteam});
+        emitter(griller, BurnPlistData, {.at = centreOf(griller), .z = 5, .tag = slot::kSmoke});
+        grillers[i] = griller;
+    }
 }
 
 // The grill sizzles and glows; a sausage browns where it lies, a piece of
@@ -194,4 +213,26 @@ void QorT12_SurfTurf::grilled(MSSprite* griller, float b, bool burning) {
             c->setPosition(centreOf(c->getParent()));
         });
     fadeToBurnt(griller, cooked, burnt, b);
+}
+
+void QorT12_SurfTurf::registerGrillerStations() {
+    stations.add(inputStorage(this, &grillLine, sausageStorage, nullptr, restartHop(0, 0.11f, 25)));
+    stations.add(
+        inputStorage(this, &grillLine, meatStorage, nullptr, restartHop(0.04f, 0.11f, 25)));
+    stations.add(toppingTapRow(this, shrimpTopping, rowOf(foodPlates), kShrimpRule,
+                               "extra item add.mp3", grillTopping(0.06f)));
+    stations.add(toppingTapRow(this, asparagusTopping, rowOf(foodPlates), kAsparagusRule,
+                               "extra item add.mp3", grillTopping(0.05f)));
+    stations.add(toppingTapRow(this, cabbageTopping, rowOf(foodPlates), kCabbageRule,
+                               "extra item add.mp3", grillTopping(0.04f)));
+    stations.add(toppingTapRow(this, onionTopping, rowOf(foodPlates), kOnionRule,
+                               "extra item add.mp3", grillTopping(0.03f)));
+    Station grills = inputCookerRow(this, &grillLine, 1);
+    grills.barScale = 1.0f;
+    // The grill's flames burn on at rest.
+    grills.afterReset = [](MSSprite* griller) { restartParticles(griller, kGrillFlames); };
+    stations.add(grills);
+    stations.add(dishRow(
+        this, rowOf(foodPlates), 1, true, "pick 1_common.mp3", kGrillRules,
+        {{kTaco, 3}, {kCabbage, 6}, {kOnion, 7}, {kSurfTurf, 4}, {kShrimp, 11}, {kAsparagus, 9}}));
 }

@@ -11,13 +11,6 @@
 // two foods of the grillers.
 namespace t12parts {
 
-// Station identities the rows, the lessons and the tests name.
-constexpr int kMixer = 4, kStrawberryTopping = 5, kFirstGlass = 6;
-constexpr int kFridge = 9, kFirstIcePlate = 10;
-constexpr int kSausageStorage = 13, kMeatStorage = 14;
-constexpr int kShrimpTopping = 15, kAsparagusTopping = 16, kCabbageTopping = 17, kOnionTopping = 18;
-constexpr int kFirstGriller = 19, kFirstFoodPlate = 23;
-
 // Mixer pictures that move while it blends, and its jar's particles.
 constexpr int kMixerGlass = 1037, kMixerFill = 1038, kMixerSpin = 1039, kMixerJar = 1040;
 constexpr int kMixerDropA = 1045, kMixerDropB = 1046;

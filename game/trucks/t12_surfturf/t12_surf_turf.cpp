@@ -15,32 +15,36 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
+#include "trucks/t12_surfturf/t12_station_ids.h"
 
 using namespace engine;
 using namespace t12parts;
+using namespace t12station;
 
 namespace {
 
 const Vec2 kMixerHome(177, 304);
 // The smoothie glasses stand on their bottom edge; the ice-cream plates
 // follow the counter back. Both number their slots from 0.
-const SpriteRowSpec kGlasses{"QorT12_SmoothieGlass1.png",
-                             {Vec2(133, 230), Vec2(198, 230), Vec2(263, 230)},
-                             {1, 1, 1},
-                             kFirstGlass,
-                             {9, 8, 7},
-                             2,
-                             0,
-                             {0.5f, 0}};
-const SpriteRowSpec kIcePlates{"QorT12_IC_Plate1.png",
-                               {Vec2(309, 175), Vec2(341, 268), Vec2(364, 348)},
-                               {1.0f, 0.9f, 0.8f},
-                               kFirstIcePlate,
-                               {9, 8, 7},
-                               5,
-                               0};
+const SpriteRowSpec kGlasses{.picture = "QorT12_SmoothieGlass1.png",
+                             .at = {Vec2(133, 230), Vec2(198, 230), Vec2(263, 230)},
+                             .scale = {1, 1, 1},
+                             .firstIdentity = kGlass1,
+                             .z = {9, 8, 7},
+                             .item = 2,
+                             .firstSlot = 0,
+                             .anchor = {0.5f, 0}};
+const SpriteRowSpec kIcePlates{.picture = "QorT12_IC_Plate1.png",
+                               .at = {Vec2(309, 175), Vec2(341, 268), Vec2(364, 348)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kIcePlate1,
+                               .z = {9, 8, 7},
+                               .item = 5,
+                               .firstSlot = 0};
 
 // For ever: a move of at most a point either way from where it rests.
 void shake(Node* n) {
@@ -67,12 +71,8 @@ std::vector<std::string> QorT12_SurfTurf::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT12_SurfTurf::barPositions() const {
-    return {{kMixer, {143, 362}},
-            {kFridge, {219, 30}},
-            {kFirstGriller, {792, 147}},
-            {kFirstGriller + 1, {962, 153}},
-            {kFirstGriller + 2, {748, 277}},
-            {kFirstGriller + 3, {897, 283}}};
+    return {{kMixer, {143, 362}},    {kFridge, {219, 30}},    {kGriller1, {792, 147}},
+            {kGriller2, {962, 153}}, {kGriller3, {748, 277}}, {kGriller4, {897, 283}}};
 }
 
 // The smoothie and the ice cream with the bars; the grillers in a frame of
@@ -197,6 +197,49 @@ void QorT12_SurfTurf::SmoothieAction() {
     if (mixer) smoothieLine.start();
 }
 
+void QorT12_SurfTurf::registerSmoothieStations() {
+    Station machine{StationRole::Machine, {mixer}, 2};
+    machine.reset = SlotReset::NoChildren;
+    machine.barScale = 1.0f;
+    // At rest every picture shows still, but the fill and the blade; the jar
+    // is clear again and its particles stop.
+    machine.afterReset = [](MSSprite* m) {
+        for (Node* c : m->getChildren()) {
+            auto* part = dynamic_cast<MSSprite*>(c);
+            if (!part) continue;
+            part->stopAllActions();
+            part->setVisible(true);
+            part->setOpacity(255);
+            part->setActionStep(0);
+            if (part->getTag() == kMixerFill || part->getTag() == kMixerSpin) {
+                part->setScale(0);
+                part->setPosition(Vec2(0, 0));
+                part->setVisible(false);
+            }
+            if (part->getTag() == kMixerJar) {
+                part->setTexture("QorT12_JuiceMachine7.png");
+                for (Node* p : part->getChildren())
+                    if (auto* ps = dynamic_cast<ParticleSystem*>(p)) ps->stopSystem();
+            }
+        }
+        m->setScale(1);
+        m->setPosition(kMixerHome);
+    };
+    stations.add(machine);
+    stations.add(toppingTapRow(this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule,
+                               "extra item add.mp3",
+                               {.hop = restartHop(0.03f, 0.11f, 25), .entry = {.grow = 0.1f}}));
+    Station glasses = dishRow(this, rowOf(smoothieGlasses), 2, true, "pick 4_common.mp3",
+                              kSmoothieRules, {{kSmoothie, 8}, {kStrawberry, 12}});
+    glasses.selfFilling = true;
+    // An emptied glass clinks and asks the mixer for the next blend.
+    glasses.afterReset = [this](MSSprite*) {
+        playSound("pick 4_common.mp3", false);
+        smoothieLine.refill();
+    };
+    stations.add(glasses);
+}
+
 // --- Ice cream ---------------------------------------------------------------------
 
 void QorT12_SurfTurf::setupIceCream() {
@@ -263,6 +306,24 @@ void QorT12_SurfTurf::stopFridge() {
     fridgePart->stopAllActions();
     fridgePart->setOpacity(0);
     resetItem(fridge);
+}
+
+void QorT12_SurfTurf::registerIceCreamStations() {
+    Station machine{StationRole::Machine, {fridge}, 5};
+    machine.targets = rowOf(iceCreamPlates);
+    machine.barScale = 1.0f;
+    machine.tap = [this](MSSprite* item) {
+        if (!fridgeLine.start()) {
+            showNoSpace(item, 2, Vec2(0, 0));
+            return;
+        }
+        nextHintStep(item);
+    };
+    // Closed: the door shows again (the inside light stays, unseen).
+    machine.afterReset = [](MSSprite* f) { f->getChildByTag(kFridgeDoor)->setVisible(true); };
+    stations.add(machine);
+    stations.add(dishRow(this, rowOf(iceCreamPlates), 5, false, "pick 2_common.mp3", kIceCreamRules,
+                         {{kIceCream, 10}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

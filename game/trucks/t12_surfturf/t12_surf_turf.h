@@ -41,6 +41,7 @@ private:
     void startBlend(float t);
     void startFridge(float t);
     void stopFridge();
+    void buildGrillers();
     void startGrilling(MSSprite* griller, float t);
     void grilled(MSSprite* griller, float b, bool burning);
     // A holder filled by its machine: its pieces hop in, it works out its dish.

@@ -11,8 +11,10 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
+#include "trucks/t13_meatroll/t13_station_ids.h"
 
 using namespace engine;
 using namespace t13parts;
@@ -24,27 +26,27 @@ constexpr int kMixed = 1023;   // and the drink once ready
 
 // The glasses and the bowls, numbered from slot 0 and standing on their
 // bottom edge.
-const SpriteRowSpec kGlasses{"QorT13MR_SmoothieGlass1.png",
-                             {Vec2(154, 249), Vec2(117, 183), Vec2(82, 119)},
-                             {1.0f, 1.0f, 1.0f},
-                             5,
-                             {6, 7, 8},
-                             6,
-                             0,
-                             {0.5f, 0}};
+const SpriteRowSpec kGlasses{.picture = "QorT13MR_SmoothieGlass1.png",
+                             .at = {Vec2(154, 249), Vec2(117, 183), Vec2(82, 119)},
+                             .scale = {1.0f, 1.0f, 1.0f},
+                             .firstIdentity = t13station::kGlass1,
+                             .z = {6, 7, 8},
+                             .item = 6,
+                             .firstSlot = 0,
+                             .anchor = {0.5f, 0}};
 constexpr DishLayer kGlassLayers[] = {
     {2, kSmoothie, 1, kCentrePivot}, {3, kSmoothie, 1, kCentrePivot},
     {4, kSmoothie, 1, kCentrePivot}, {5, kSmoothie, 1, kCentrePivot},
     {6, kSmoothie, 1, kCentrePivot}, {7, kSmoothie, 1, kCentrePivot},
     {8, kSmoothie, 1, kCentrePivot}, {9, kSmoothie, 1, kCentrePivot}};
-const SpriteRowSpec kBowls{"QorT13MR_SoupBowl1.png",
-                           {Vec2(376, 22), Vec2(506, 22), Vec2(636, 22)},
-                           {1.0f, 1.0f, 1.0f},
-                           9,
-                           {10, 9, 8},
-                           7,
-                           0,
-                           {0.5f, 0}};
+const SpriteRowSpec kBowls{.picture = "QorT13MR_SoupBowl1.png",
+                           .at = {Vec2(376, 22), Vec2(506, 22), Vec2(636, 22)},
+                           .scale = {1.0f, 1.0f, 1.0f},
+                           .firstIdentity = t13station::kBowl1,
+                           .z = {10, 9, 8},
+                           .item = 7,
+                           .firstSlot = 0,
+                           .anchor = {0.5f, 0}};
 constexpr DishLayer kBowlLayers[] = {{2, kSoup, 1, kCentrePivot}, {3, kSoup, 1, kCentrePivot}};
 
 }  // namespace
@@ -64,9 +66,11 @@ std::vector<std::string> QorT13_MeatRoll::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT13_MeatRoll::barPositions() const {
-    return {{4, {138, 404}},  {8, {225, 50}},   {16, {270, 190}}, {17, {296, 269}},
-            {18, {320, 335}}, {25, {980, 200}}, {26, {946, 279}}, {27, {920, 345}},
-            {28, {800, 190}}, {29, {775, 269}}, {30, {750, 335}}};
+    using namespace t13station;
+    return {{kSmoothieMaker, {138, 404}}, {kSoupMaker, {225, 50}},   {kFishGrill1, {270, 190}},
+            {kFishGrill2, {296, 269}},    {kFishGrill3, {320, 335}}, {kDeepPan1, {980, 200}},
+            {kDeepPan2, {946, 279}},      {kDeepPan3, {920, 345}},   {kMeatGrill1, {800, 190}},
+            {kMeatGrill2, {775, 269}},    {kMeatGrill3, {750, 335}}};
 }
 
 // The smoothies, the soup and the fish in the bars' frame; the meat rolls
@@ -87,7 +91,8 @@ std::vector<std::vector<MSSprite*>> QorT13_MeatRoll::tapOrder() const {
 
 void QorT13_MeatRoll::setupSmoothie() {
     if (!owned(504)) return;
-    smoothieMaker = stationSprite(playArea, "QorT13MR_SmoothieMaker1.png", Vec2(186, 314), 5, 0, 4);
+    smoothieMaker = stationSprite(playArea, "QorT13MR_SmoothieMaker1.png", Vec2(186, 314), 5, 0,
+                                  t13station::kSmoothieMaker);
     smoothieMaker->setAnchorPoint(Vec2(0.5f, 0));
     for (int k : {2, 5, 6, 7, 8, 9})
         cornerLayer(smoothieMaker, numbered("QorT13MR_SmoothieMaker", k), Vec2(0, 0), 1,
@@ -156,12 +161,33 @@ void QorT13_MeatRoll::smoothieAction() {
     if (smoothieMaker) smoothieLine.start();
 }
 
+void QorT13_MeatRoll::registerSmoothieStations() {
+    Station maker{StationRole::Machine, {smoothieMaker}, 6};
+    maker.barScale = 1.0f;
+    // At rest the maker shows its drink being mixed, still.
+    maker.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        forChildren(m, 1022, [](Node* c) {
+            c->setVisible(true);
+            c->setOpacity(255);
+        });
+    };
+    stations.add(maker);
+    Station row = dishRow(this, rowOf(glasses), 6, false, "pick 4_common.mp3", kSmoothieRules,
+                          {{kSmoothie, 12}});
+    row.selfFilling = true;
+    // A served glass asks the maker for the next cycle.
+    row.afterReset = [this](MSSprite*) { smoothieLine.refill(); };
+    stations.add(row);
+}
+
 // --- Meat soup ---------------------------------------------------------------------
 
 void QorT13_MeatRoll::setupSoup() {
     if (!owned(510)) return;
     createTPSprite(playArea, "QorT13MR_BGTable.png", Vec2(250, 10), 10);
-    soupMaker = stationSprite(playArea, "QorT13MR_SoupMaker1.png", Vec2(245, 65), 10, 0, 8);
+    soupMaker = stationSprite(playArea, "QorT13MR_SoupMaker1.png", Vec2(245, 65), 10, 0,
+                              t13station::kSoupMaker);
     MSSprite* pot =
         cornerLayer(soupMaker, "QorT13MR_SoupMaker2.png", Vec2(10, 30), 1, slot::kKeepShown, true);
     pot->runAction(frameLoop("QorT13MR_TSoupFrm", 1, 16, 0.1f));
@@ -203,6 +229,20 @@ void QorT13_MeatRoll::fillBowl(MSSprite* bowl, int index) {
     bowl->runAction(Sequence::create(DelayTime::create(0.1f * float(index)), Show::create(),
                                      EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
     updateRecipe(bowl);
+}
+
+void QorT13_MeatRoll::registerSoupStations() {
+    Station maker{StationRole::Machine, {soupMaker}, 7};
+    maker.targets = rowOf(bowls);
+    maker.reset = SlotReset::StateOnly;
+    maker.barScale = 1.0f;
+    maker.tap = [this](MSSprite*) { soupLine.start(); };
+    stations.add(maker);
+    Station row =
+        dishRow(this, rowOf(bowls), 7, false, "pick 3_common.mp3", kSoupRules, {{kSoup, 13}});
+    // An empty bowl is not seen.
+    row.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
+    stations.add(row);
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -14,10 +15,14 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
+#include "trucks/t14_salmonfish/t14_station_ids.h"
 
 using namespace engine;
 using namespace t14parts;
@@ -30,24 +35,24 @@ constexpr int kGlow = 1208;
 const float kFishScales[3] = {1.0f, 0.95f, 0.9f};
 
 // The rows, front to back.
-const SpriteRowSpec kPans{"QorT14_ChickenPan0.png",
-                          {Vec2(898, 162), Vec2(868, 244), Vec2(836, 324)},
-                          {1.0f, 0.95f, 0.95f},
-                          7,
-                          {7, 6, 5},
-                          1};
-const SpriteRowSpec kNasiKandarPlates{"QorT14_ChickenPlate0.png",
-                                      {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)},
-                                      {1.0f, 0.9f, 0.85f},
-                                      10,
-                                      {10, 9, 8},
-                                      5};
-const SpriteRowSpec kSalmonPlates{"QorT14_SFPlate0.png",
-                                  {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)},
-                                  {1.0f, 0.95f, 0.85f},
-                                  20,
-                                  {5, 4, 3},
-                                  4};
+const SpriteRowSpec kPans{.picture = "QorT14_ChickenPan0.png",
+                          .at = {Vec2(898, 162), Vec2(868, 244), Vec2(836, 324)},
+                          .scale = {1.0f, 0.95f, 0.95f},
+                          .firstIdentity = t14station::kPan1,
+                          .z = {7, 6, 5},
+                          .item = 1};
+const SpriteRowSpec kNasiKandarPlates{.picture = "QorT14_ChickenPlate0.png",
+                                      .at = {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)},
+                                      .scale = {1.0f, 0.9f, 0.85f},
+                                      .firstIdentity = t14station::kNasiKandarPlate1,
+                                      .z = {10, 9, 8},
+                                      .item = 5};
+const SpriteRowSpec kSalmonPlates{.picture = "QorT14_SFPlate0.png",
+                                  .at = {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)},
+                                  .scale = {1.0f, 0.95f, 0.85f},
+                                  .firstIdentity = t14station::kSalmonPlate1,
+                                  .z = {5, 4, 3},
+                                  .item = 4};
 
 // A storage picture with its parts laid over it; the named ones stay still
 // when the storage hops. Not storageOf: the parts keep the given z and tag
@@ -74,16 +79,23 @@ Plating::Params hopOnto(SpriteRow plates, int part) {
     });
 }
 
+// A side hops onto the plate: it grows in over 0.1 s (eased) while it hops
+// once, 30 high over 0.2 s.
+const PartEntry kHopsIn{.grow = 0.1f, .eased = true, .jumpTime = 0.2f, .jumpHeight = 30};
+
 }  // namespace
 
 // --- Nasi kandar -----------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpNasiKandar() {
     if (!owned(505)) return;
-    rawChicken = storage(playArea, "QorT14_ChickenRaw", 3, Vec2(893, 67), 2, 4, {3});
-    chickenDip = storage(playArea, "QorT14_ChickenDip", 2, Vec2(767, 47), 3, 6, {}, -1, 1);
+    rawChicken = storage(playArea, "QorT14_ChickenRaw", 3, Vec2(893, 67), 2,
+                         t14station::kRawChickenStorage, {3});
+    chickenDip = storage(playArea, "QorT14_ChickenDip", 2, Vec2(767, 47), 3,
+                         t14station::kChickenDipStorage, {}, -1, 1);
     if (cfg()->getItemDetails(12).level < 1) lockStation(chickenDip);
-    chickenRice = storage(playArea, "QorT14_ChickenRice", 2, Vec2(637, 48), 3, 5, {});
+    chickenRice = storage(playArea, "QorT14_ChickenRice", 2, Vec2(637, 48), 3,
+                          t14station::kChickenRiceStorage, {});
     if (cfg()->getItemDetails(8).level < 1) lockStation(chickenRice);
     createTPSprite(playArea, "QorT14_ChickenStove.png", Vec2(869, 247), 4);
 
@@ -147,13 +159,32 @@ void QorT14_SalmonFish::setUpNasiKandar() {
     registerNasiKandarStations();
 }
 
+void QorT14_SalmonFish::registerNasiKandarStations() {
+    Station storage =
+        feedingStorage(this, rawChicken, t14station::kPan1, &panLine, restartHop(0.1f, 0.11f, 25));
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    const ToppingMotion sides{.hop = restartHop(0.1f, 0.11f, 25), .entry = kHopsIn};
+    stations.add(
+        toppingTapRow(this, chickenRice, rowOf(nkPlates), kRiceRule, "extra item add.mp3", sides));
+    stations.add(
+        toppingTapRow(this, chickenDip, rowOf(nkPlates), kDipRule, "cream add.mp3", sides));
+    Station pans = cookerRow(this, rowOf(chickenPans), 1, rowOf(nkPlates), kChicken, &panPlating);
+    pans.barScale = 1.0f;
+    pans.afterReset = burntUnseen;
+    stations.add(pans);
+    stations.add(dishRow(this, rowOf(nkPlates), 5, true, "pick 1_common.mp3", kNasiKandarRules,
+                         {{kChicken, 7}, {kRice, 8}, {kDip, 12}}));
+}
+
 // --- Salmon ----------------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpSalmonFish() {
     if (!owned(501)) return;
-    rawSalmon =
-        storage(playArea, "QorT14_SFRaw", 7, Vec2(288, 57), 2, 13, {1, 6, 7}, slot::kKeep, 1);
-    beans = storage(playArea, "QorT14_SFBeans", 3, Vec2(474, 315), 4, 14, {});
+    rawSalmon = storage(playArea, "QorT14_SFRaw", 7, Vec2(288, 57), 2,
+                        t14station::kRawSalmonStorage, {1, 6, 7}, slot::kKeep, 1);
+    beans =
+        storage(playArea, "QorT14_SFBeans", 3, Vec2(474, 315), 4, t14station::kBeansStorage, {});
     if (cfg()->getItemDetails(11).level < 1) lockStation(beans);
     setUpFryer();
     createTPSprite(playArea, "QorT14_GrillerBack.png", Vec2(290, 250), 5);
@@ -161,7 +192,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
     const Vec2 grillAt[3] = {Vec2(274, 178), Vec2(301, 256), Vec2(326, 327)};
     for (int s = 0; s < 3; ++s) {
         MSSprite* griller = stationSprite(playArea, numbered("QorT14_SFGriller", s + 1), grillAt[s],
-                                          7 - s, s + 1, 17 + s);
+                                          7 - s, s + 1, t14station::kGriller1 + s);
         layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1), 5, kGlow, false);
         layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), 5, slot::kKeep);
         for (auto [picture, tag] : {std::pair{"QorT14_Fish_Raw.png", slot::kRaw},
@@ -193,52 +224,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* griller, float t, float, bool) {
-        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
-        const float fishScale = kFishScales[griller->getIndex() - 1];
-        forChildren(griller, kGlow, [](Node* glow) {
-            Random& rnd = Random::get();
-            const int high = rnd.uniformInt(230, 255);
-            const float up = float(rnd.uniformReal(0.2, 0.3));
-            const int low = rnd.uniformInt(110, 130);
-            const float down = float(rnd.uniformReal(0.2, 0.3));
-            glow->stopAllActions();
-            glow->setVisible(true);
-            glow->runAction(RepeatForever::create(
-                Sequence::create(FadeTo::create(up, high), FadeTo::create(down, low))));
-        });
-        restartParticles(griller, slot::kSteam);
-        // The fish turns over halfway: the raw side rises and goes, the
-        // cooked side comes down in its place.
-        using K = TimelineStep::Kind;
-        const Vec2 home = centreOf(griller);
-        const Vec2 lifted = home + Vec2(0, 80);
-        forChildren(griller, slot::kRaw, [t, home, lifted, fishScale](Node* raw) {
-            raw->stopAllActions();
-            raw->setScale(0);
-            raw->setOpacity(255);
-            raw->setVisible(true);
-            raw->setRotation(0);
-            raw->setPosition(home);
-            raw->runAction(Sequence::create(
-                EaseBackOut::create(ScaleTo::create(0.1f, fishScale)),
-                CallFunc::create([raw, fishScale] { wobble(raw, fishScale, 0.04f, false); })));
-            raw->runAction(timelineAction({{K::Wait, 0.5f},
-                                           {K::MoveAndTurn, 0.05f, lifted, 90},
-                                           {K::Hide},
-                                           {K::MoveAndTurn, 0.05f, home, 360}},
-                                          t));
-        });
-        forChildren(griller, slot::kCooked, [t, home, lifted, fishScale](Node* cooked) {
-            cooked->stopAllActions();
-            cooked->setOpacity(255);
-            cooked->setVisible(false);
-            cooked->setRotation(90);
-            cooked->setPosition(lifted);
-            cooked->setScale(fishScale);
-            wobble(cooked, fishScale, 0.04f, false);
-            cooked->runAction(timelineAction(
-                {{K::Wait, 0.55f}, {K::Show}, {K::MoveAndTurn, 0.05f, home, 360}}, t));
-        });
+        salmonGrillStart(griller, t);
     };
     hooks.onCooked = [this](MSSprite* griller, float b, bool burning) {
         forChildren(griller, kGlow, [](Node* glow) {
@@ -261,11 +247,62 @@ void QorT14_SalmonFish::setUpSalmonFish() {
     registerSalmonStations();
 }
 
+// A griller's start: its sound, its flickering glow and steam, and the fish
+// that turns over halfway.
+void QorT14_SalmonFish::salmonGrillStart(MSSprite* griller, float t) {
+    runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+    const float fishScale = kFishScales[griller->getIndex() - 1];
+    forChildren(griller, kGlow, [](Node* glow) {
+        Random& rnd = Random::get();
+        const int high = rnd.uniformInt(230, 255);
+        const float up = float(rnd.uniformReal(0.2, 0.3));
+        const int low = rnd.uniformInt(110, 130);
+        const float down = float(rnd.uniformReal(0.2, 0.3));
+        glow->stopAllActions();
+        glow->setVisible(true);
+        glow->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(up, high), FadeTo::create(down, low))));
+    });
+    restartParticles(griller, slot::kSteam);
+    // The fish turns over halfway: the raw side rises and goes, the
+    // cooked side comes down in its place.
+    using K = TimelineStep::Kind;
+    const Vec2 home = centreOf(griller);
+    const Vec2 lifted = home + Vec2(0, 80);
+    forChildren(griller, slot::kRaw, [t, home, lifted, fishScale](Node* raw) {
+        raw->stopAllActions();
+        raw->setScale(0);
+        raw->setOpacity(255);
+        raw->setVisible(true);
+        raw->setRotation(0);
+        raw->setPosition(home);
+        raw->runAction(Sequence::create(
+            EaseBackOut::create(ScaleTo::create(0.1f, fishScale)),
+            CallFunc::create([raw, fishScale] { wobble(raw, fishScale, 0.04f, false); })));
+        raw->runAction(timelineAction({{K::Wait, 0.5f},
+                                       {K::MoveAndTurn, 0.05f, lifted, 90},
+                                       {K::Hide},
+                                       {K::MoveAndTurn, 0.05f, home, 360}},
+                                      t));
+    });
+    forChildren(griller, slot::kCooked, [t, home, lifted, fishScale](Node* cooked) {
+        cooked->stopAllActions();
+        cooked->setOpacity(255);
+        cooked->setVisible(false);
+        cooked->setRotation(90);
+        cooked->setPosition(lifted);
+        cooked->setScale(fishScale);
+        wobble(cooked, fishScale, 0.04f, false);
+        cooked->runAction(
+            timelineAction({{K::Wait, 0.55f}, {K::Show}, {K::MoveAndTurn, 0.05f, home, 360}}, t));
+    });
+}
+
 // --- French fries ----------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpFryer() {
-    friesStorage =
-        stationSprite(playArea, "QorT14_SFFrenchFrieStorageTap.png", Vec2(447, 188), 8, 0, 15);
+    friesStorage = stationSprite(playArea, "QorT14_SFFrenchFrieStorageTap.png", Vec2(447, 188), 8,
+                                 0, t14station::kFriesStorage);
     const Vec2 boxAt[3] = {Vec2(151, 79), Vec2(65, 79), Vec2(109, 32)};
     for (int k = 0; k < 3; ++k) {
         MSSprite* box =
@@ -280,7 +317,7 @@ void QorT14_SalmonFish::setUpFryer() {
     lockSlotsAbove(friesBoxes, cfg(), 3);
 
     // The fryer stands on the screen's bottom edge, its lower part below it.
-    fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, 16);
+    fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, t14station::kFryer);
     MSSprite* oil = createTPSprite(fryer, "QorT14_SFFryerOil.png", Vec2(73, 148), 0);
     oil->setTag(slot::kKeep);
     oil->runAction(frameLoop("QorT14_FFOilAnim", 0, 15, 0.05f));
@@ -308,36 +345,7 @@ void QorT14_SalmonFish::setUpFryer() {
     friesStock.takeFirst = true;
 
     BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float t) {
-        friesFilled = false;
-        restartParticles(fryer, slot::kSmoke);
-        restartParticles(fryer, slot::kSteam);
-        runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
-        const Vec2 centre = centreOf(fryer);
-        forChildren(fryer, slot::kRaw, [t, centre](Node* basket) {
-            basket->stopAllActions();
-            basket->setPosition(centre);
-            basket->setScale(0.7f);
-            basket->setRotation(0);
-            basket->setVisible(true);
-            basket->runAction(ScaleTo::create(0.85f * t, 1.0f));
-            Action* shake = RepeatForever::create(Sequence::create(
-                CallFunc::create([basket, centre] {
-                    Random& rnd = Random::get();
-                    const float x = float(int(centre.x + rnd.uniformInt(-2, 2)));
-                    const float y = float(int(centre.y + rnd.uniformInt(-2, 2)));
-                    basket->runAction(
-                        Spawn::create(MoveTo::create(0.2f, Vec2(x, y)), RotateTo::create(0.2f, 0)));
-                }),
-                DelayTime::create(0.5f)));
-            shake->setTag(kEndless);
-            basket->runAction(shake);
-            forChildren(basket, slot::kCooked, [t](Node* fried) {
-                fadeInOver(fried, t);
-                fried->setScale(1);
-            });
-        });
-    };
+    hooks.onStart = [this](float t) { fryerStart(t); };
     hooks.onDone = [this] {
         stopParticles(fryer, slot::kSmoke);
         if (friesFilled) playSound("extra item add.mp3", false);
@@ -349,6 +357,39 @@ void QorT14_SalmonFish::setUpFryer() {
     options.countByLevel = true;
     options.stock = &friesStock;
     fryerLine = BatchMachine(this, cfg(), 3, fryer, {}, hooks, options);
+}
+
+// A frying's start: its smoke, steam and sound, and the basket that grows in
+// as it shakes while the fries fade in.
+void QorT14_SalmonFish::fryerStart(float t) {
+    friesFilled = false;
+    restartParticles(fryer, slot::kSmoke);
+    restartParticles(fryer, slot::kSteam);
+    runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+    const Vec2 centre = centreOf(fryer);
+    forChildren(fryer, slot::kRaw, [t, centre](Node* basket) {
+        basket->stopAllActions();
+        basket->setPosition(centre);
+        basket->setScale(0.7f);
+        basket->setRotation(0);
+        basket->setVisible(true);
+        basket->runAction(ScaleTo::create(0.85f * t, 1.0f));
+        Action* shake = RepeatForever::create(
+            Sequence::create(CallFunc::create([basket, centre] {
+                                 Random& rnd = Random::get();
+                                 const float x = float(int(centre.x + rnd.uniformInt(-2, 2)));
+                                 const float y = float(int(centre.y + rnd.uniformInt(-2, 2)));
+                                 basket->runAction(Spawn::create(MoveTo::create(0.2f, Vec2(x, y)),
+                                                                 RotateTo::create(0.2f, 0)));
+                             }),
+                             DelayTime::create(0.5f)));
+        shake->setTag(kEndless);
+        basket->runAction(shake);
+        forChildren(basket, slot::kCooked, [t](Node* fried) {
+            fadeInOver(fried, t);
+            fried->setScale(1);
+        });
+    });
 }
 
 void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
@@ -368,4 +409,67 @@ void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
     }
     TapEffect(box);
     friesFilled = true;
+}
+
+void QorT14_SalmonFish::registerSalmonStations() {
+    Station storage = feedingStorage(this, rawSalmon, t14station::kGriller1, &grillLine,
+                                     restartHop(0.02f, 0.11f, 25));
+    storage.startsOneSlot = true;
+    stations.add(storage);
+
+    Station fryerStation{StationRole::Machine, {fryer}, 3};
+    fryerStation.stock = &friesStock;
+    fryerStation.reset = SlotReset::StateOnly;
+    fryerStation.barScale = 1.0f;
+    fryerStation.tap = [this](MSSprite* item) {
+        fryerLine.start();
+        nextHintStep(item);
+    };
+    // The baskets leave the oil; the oil bubbles on, its steam stops.
+    fryerStation.afterReset = [](MSSprite* f) {
+        f->setVisible(true);
+        f->setScale(1);
+        restartParticles(f, kFlames);
+        stopParticles(f, slot::kSteam);
+        const Vec2 centre = centreOf(f);
+        forChildren(f, slot::kRaw, [centre](Node* c) {
+            auto* basket = dynamic_cast<MSSprite*>(c);
+            basket->stopAllActions();
+            basket->setVisible(false);
+            basket->setOpacity(255);
+            basket->setPosition(centre);
+            resetNode(basket, false, true);
+            forChildren(basket, slot::kCooked,
+                        [basket](Node* fried) { fried->setPosition(centreOf(basket)); });
+        });
+    };
+    stations.add(fryerStation);
+
+    // Fries come from the boxes the fryer filled; none fried, none given.
+    Station fries = stockToppingRow(this, friesStorage, rowOf(sfPlates), kFriesRule, &friesStock,
+                                    "extra item add.mp3",
+                                    // The box empties; the storage itself stays.
+                                    {.hop = kNoHop, .look = [](MSSprite* d) {
+                                         float delay = 0;
+                                         forChildren(d, kFries, [&delay](Node* c) {
+                                             auto* layer = dynamic_cast<MSSprite*>(c);
+                                             hopIn(layer, delay);
+                                             layer->setActionStep(layer->getActionStep() + 1);
+                                             delay += 0.02f;
+                                         });
+                                     }});
+    stations.add(fries);
+    stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3",
+                               {.hop = restartHop(0.08f, 0.11f, 25), .entry = kHopsIn}));
+
+    Station grills = cookerRow(this, rowOf(grillers), 0, rowOf(sfPlates), kSalmon, &grillPlating);
+    grills.barScale = 1.0f;
+    grills.afterReset = [](MSSprite* griller) {
+        restartParticles(griller, kFlames);
+        stopParticles(griller, slot::kSteam);
+        stopParticles(griller, slot::kSmoke);
+    };
+    stations.add(grills);
+    stations.add(dishRow(this, rowOf(sfPlates), 4, true, "pick 2_common.mp3", kSalmonRules,
+                         {{kSalmon, 6}, {kFries, 14}, {kBeans, 11}}));
 }

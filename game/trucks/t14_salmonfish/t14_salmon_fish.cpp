@@ -15,9 +15,12 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
+#include "trucks/t14_salmonfish/t14_station_ids.h"
 
 using namespace engine;
 using namespace t14parts;
@@ -47,20 +50,20 @@ void jitter(Node* part, int dx, int dy, int turn) {
 }
 
 // The glasses and the bowls, front to back.
-const SpriteRowSpec kGlasses{"QorT14_JuiceGlass0.png",
-                             {Vec2(137, 141), Vec2(173, 217), Vec2(213, 294)},
-                             {1.0f, 1.0f, 1.0f},
-                             31,
-                             {5, 4, 3},
-                             2,
-                             1,
-                             {0.5f, 0}};
-const SpriteRowSpec kBowls{"QorT14_CandolBowl0.png",
-                           {Vec2(1022, 194), Vec2(982, 259), Vec2(945, 325)},
-                           {1.0f, 1.0f, 1.0f},
-                           27,
-                           {5, 4, 3},
-                           9};
+const SpriteRowSpec kGlasses{.picture = "QorT14_JuiceGlass0.png",
+                             .at = {Vec2(137, 141), Vec2(173, 217), Vec2(213, 294)},
+                             .scale = {1.0f, 1.0f, 1.0f},
+                             .firstIdentity = t14station::kGlass1,
+                             .z = {5, 4, 3},
+                             .item = 2,
+                             .firstSlot = 1,
+                             .anchor = {0.5f, 0}};
+const SpriteRowSpec kBowls{.picture = "QorT14_CandolBowl0.png",
+                           .at = {Vec2(1022, 194), Vec2(982, 259), Vec2(945, 325)},
+                           .scale = {1.0f, 1.0f, 1.0f},
+                           .firstIdentity = t14station::kBowl1,
+                           .z = {5, 4, 3},
+                           .item = 9};
 
 }  // namespace
 
@@ -72,8 +75,10 @@ std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT14_SalmonFish::barPositions() const {
-    return {{7, {844, 168}},  {8, {814, 249}},  {9, {783, 327}},  {16, {526, 55}}, {17, {197, 162}},
-            {18, {231, 246}}, {19, {273, 326}}, {26, {1005, 48}}, {30, {150, 87}}};
+    using namespace t14station;
+    return {{kPan1, {844, 168}},     {kPan2, {814, 249}},        {kPan3, {783, 327}},
+            {kFryer, {526, 55}},     {kGriller1, {197, 162}},    {kGriller2, {231, 246}},
+            {kGriller3, {273, 326}}, {kCendolMaker, {1005, 48}}, {kJuiceMixer, {150, 87}}};
 }
 
 // The shakes and the nasi kandar in the bars' frame; the salmon and the
@@ -104,7 +109,8 @@ std::vector<std::vector<MSSprite*>> QorT14_SalmonFish::tapOrder() const {
 
 void QorT14_SalmonFish::setUpJuice() {
     if (!owned(504)) return;
-    juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png", Vec2(102, 62), 6, 0, 30);
+    juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png", Vec2(102, 62), 6, 0,
+                               t14station::kJuiceMixer);
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.3f));
     for (int k = 1; k <= 12; ++k) {
         MSSprite* part = MSSprite::create(numbered("QorT14_JuiceMixer", k));
@@ -197,11 +203,31 @@ void QorT14_SalmonFish::fillHolder(MSSprite* holder, int fillTag) {
     updateRecipe(holder);
 }
 
+void QorT14_SalmonFish::registerJuiceStations() {
+    Station mixer{StationRole::Machine, {juiceMixer}, 2};
+    mixer.barScale = 1.0f;
+    // At rest the handle hangs still and shows.
+    mixer.afterReset = [](MSSprite* m) {
+        forChildren(m, kSwing, [](Node* handle) {
+            handle->setRotation(0);
+            handle->setVisible(true);
+        });
+    };
+    stations.add(mixer);
+    Station glasses = dishRow(this, rowOf(juiceGlasses), 2, false, "pick 4_common.mp3", kShakeRules,
+                              {{kShake, 10}});
+    glasses.selfFilling = true;
+    // A served glass asks the mixer for the next run.
+    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
+    stations.add(glasses);
+}
+
 // --- Cendol --------------------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpCendol() {
     if (!owned(509)) return;
-    cendolMaker = stationSprite(playArea, "QorT14_CendolMaker0.png", Vec2(1031, 79), 2, 0, 26);
+    cendolMaker = stationSprite(playArea, "QorT14_CendolMaker0.png", Vec2(1031, 79), 2, 0,
+                                t14station::kCendolMaker);
     layerOn(cendolMaker, "QorT14_CendolMaker1.png", 0, slot::kKeep)->setName("Lid");
     MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", 0, slot::kKeep);
     cutter->setName("Cutter");
@@ -260,6 +286,39 @@ void QorT14_SalmonFish::setUpCendol() {
 void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
     bowl->setVisible(true);
     fillHolder(bowl, kCendol);
+}
+
+void QorT14_SalmonFish::registerCendolStations() {
+    Station maker{StationRole::Machine, {cendolMaker}, 9};
+    maker.targets = rowOf(cendolBowls);
+    maker.reset = SlotReset::StateOnly;
+    maker.barScale = 1.0f;
+    maker.tap = [this](MSSprite* item) {
+        cendolLine.start();
+        nextHintStep(item);
+    };
+    // At rest: the lid still, the cutter back up, no ice flying.
+    maker.afterReset = [](MSSprite* m) {
+        m->setVisible(true);
+        m->setScale(1);
+        if (Node* lid = m->getChildByName("Lid")) {
+            lid->stopAllActions();
+            lid->setScale(1);
+        }
+        if (Node* cutter = m->getChildByName("Cutter")) {
+            cutter->stopAllActions();
+            cutter->setPosition(Vec2(49, 98));
+            if (auto* ice = dynamic_cast<ParticleSystem*>(cutter->getChildByName("Ice"))) {
+                ice->stopAllActions();
+                ice->stopSystem();
+            }
+        }
+    };
+    stations.add(maker);
+    Station bowls = dishRow(this, rowOf(cendolBowls), 9, false, "pick 5_common.mp3", kCendolRules,
+                            {{kCendol, 13}});
+    bowls.hiddenWhenEmpty = true;  // an empty bowl is not shown
+    stations.add(bowls);
 }
 
 // --- Start of play -----------------------------------------------------------------

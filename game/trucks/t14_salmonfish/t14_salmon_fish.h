@@ -55,6 +55,8 @@ private:
     void fillBowl(MSSprite* bowl);
     void fillHolder(MSSprite* holder, int fillTag);
     void fillFriesBox(MSSprite* box);
+    void salmonGrillStart(MSSprite* griller, float t);
+    void fryerStart(float t);
 
     // Strawberry shakes.
     MSSprite* juiceMixer = nullptr;

@@ -4,6 +4,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -11,10 +12,14 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 using namespace engine;
 using namespace t15parts;
@@ -36,18 +41,58 @@ void sausageLands(MSSprite* plate) {
 // The rows, front to back.
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kGrills{"QorT15_SausageGrill0.png", {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)}, {1.0f, 0.9f, 0.8f}, 22, {4, 3, 2}, 2};
-const SpriteRowSpec kPlates{"QorT15_SausagePlate0.png", {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)}, {1.0f, 0.9f, 0.8f}, 28, {4, 3, 2}, 15};
+const SpriteRowSpec kGrills{.picture = "QorT15_SausageGrill0.png", .at = {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kGrill1, .z = {4, 3, 2}, .item = 2};
+const SpriteRowSpec kPlates{.picture = "QorT15_SausagePlate0.png", .at = {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kSausagePlate1, .z = {4, 3, 2}, .item = 15};
 // clang-format on
+
+// A grill's start: its sausage on the fire.
+void grillStart(MSSprite* grill, float t) {
+    TapEffect(grill);
+    restartParticles(grill, slot::kSteam);
+    const Vec2 centre = centreOf(grill);
+    for (MSSprite* sausage : childrenTagged(grill, slot::kRaw)) {
+        sausage->stopAllActions();
+        sausage->setOpacity(255);
+        sausage->setPosition(centre + Vec2(0, 30));
+        sausage->setVisible(true);
+        sausage->setRotation(40);
+        sausage->runAction(RotateTo::create(0.05f * t, 0));
+        sausage->runAction(MoveTo::create(0.05f * t, centre));
+        sausage->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.15f, 1.05f, 1.03f), ScaleTo::create(0.15f, 1.0f))));
+        for (MSSprite* cooked : childrenTagged(sausage, slot::kCooked)) {
+            fadeInOver(cooked, t);
+            cooked->setScale(1);
+        }
+    }
+}
+
+const StorageHop kBottleSquash{.body = StorageHop::Body::Tapped, .pieces = false};
+
+// A sauce that lands turning: shown 30 above the plate's centre at 30
+// degrees, it turns upright while it moves onto the centre in 0.2 s.
+void sauceLands(MSSprite* plate, int tag) {
+    const Vec2 centre = centreOf(plate);
+    for (MSSprite* sauce : childrenTagged(plate, tag)) {
+        showPart(sauce);
+        sauce->setPosition(centre + Vec2(0, 30));
+        sauce->setRotation(30);
+        sauce->runAction(Spawn::create(RotateTo::create(0.2f, 0), MoveTo::create(0.2f, centre)));
+    }
+}
 
 }  // namespace
 
 void QorT15_Sausage::setupSG() {
     if (!owned(501)) return;
-    sausageRawStorage = storageOf(cfg(), "QorT15_SausageRaw", 8, Vec2(853, 57), 1, 21, -1);
-    chutneyStorage = storageOf(cfg(), "QorT15_SausageGChatani", 2, Vec2(731, 57), 1, 26, 13);
-    mayonnaiseStorage = storageOf(cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1, 25, 10);
-    cabbageStorage = storageOf(cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1, 27, 6);
+    sausageRawStorage = storageOf(cfg(), "QorT15_SausageRaw", 8, Vec2(853, 57), 1,
+                                  t15station::kSausageRawStorage, -1);
+    chutneyStorage = storageOf(cfg(), "QorT15_SausageGChatani", 2, Vec2(731, 57), 1,
+                               t15station::kChutneyStorage, 13);
+    mayonnaiseStorage = storageOf(cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1,
+                                  t15station::kMayonnaiseStorage, 10);
+    cabbageStorage = storageOf(cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1,
+                               t15station::kCabbageStorage, 6);
     // The raw sausages' first two pieces and the cabbage's first and last
     // draw over the rest.
     pieceOrder(sausageRawStorage, {1, 1, 0, 0, 0, 0, 0, 0});
@@ -81,26 +126,7 @@ void QorT15_Sausage::setupSG() {
 
     SlotCooker::Hooks hooks;
     hooks.cookSound = "bbq_truck 3.mp3";
-    hooks.onStart = [](MSSprite* grill, float t, float, bool) {
-        TapEffect(grill);
-        restartParticles(grill, slot::kSteam);
-        const Vec2 centre = centreOf(grill);
-        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw)) {
-            sausage->stopAllActions();
-            sausage->setOpacity(255);
-            sausage->setPosition(centre + Vec2(0, 30));
-            sausage->setVisible(true);
-            sausage->setRotation(40);
-            sausage->runAction(RotateTo::create(0.05f * t, 0));
-            sausage->runAction(MoveTo::create(0.05f * t, centre));
-            sausage->runAction(RepeatForever::create(Sequence::create(
-                ScaleTo::create(0.15f, 1.05f, 1.03f), ScaleTo::create(0.15f, 1.0f))));
-            for (MSSprite* cooked : childrenTagged(sausage, slot::kCooked)) {
-                fadeInOver(cooked, t);
-                cooked->setScale(1);
-            }
-        }
-    };
+    hooks.onStart = [](MSSprite* grill, float t, float, bool) { grillStart(grill, t); };
     hooks.onCooked = [](MSSprite* grill, float b, bool burning) {
         if (!burning) return;
         for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
@@ -123,4 +149,50 @@ void QorT15_Sausage::setupSG() {
     for (MSSprite* grill : grills) resetItem(grill);
     lockRow(kGrills, grills, cfg());
     lockRow(kPlates, sausagePlates, cfg());
+}
+
+void QorT15_Sausage::registerSausageStations() {
+    // A sausage going onto a grill: the storage's pieces 3 to 8 hop 20 high,
+    // 0.05 s apart, the first at once.
+    Station storage = feedingStorage(this, sausageRawStorage, t15station::kGrill1, &grillLine,
+                                     piecesHop(3, 8, 20, 0.05f));
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    // The sauces land turning and their bottles only squash; the cabbage
+    // grows in while two of its leaves hop. Each that goes on tells a
+    // running lesson so.
+    stations.add(toppingTapRow(
+        this, chutneyStorage, sausagePlates, kChutneyRule, "cream add.mp3",
+        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kChutney); }},
+        ToppingLesson::PartOn));
+    stations.add(toppingTapRow(
+        this, mayonnaiseStorage, sausagePlates, kMayonnaiseRule, "cream add.mp3",
+        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kMayonnaise); }},
+        ToppingLesson::PartOn));
+    stations.add(
+        toppingTapRow(this, cabbageStorage, sausagePlates, kCabbageRule, "extra item add.mp3",
+                      {.hop = piecesHop(3, 4, 20, 0.1f), .entry = {.grow = 0.3f, .eased = false}},
+                      ToppingLesson::PartOn));
+
+    Station grillRow = cookerRow(this, grills, 2, sausagePlates, kSausage, &grillPlating);
+    grillRow.barScale = 1.0f;
+    // Empty: the glow pulses, the fires burn, the burnt look is clear.
+    grillRow.afterReset = [](MSSprite* grill) {
+        forChildren(grill, kGlow, [](Node* glow) {
+            glow->setVisible(true);
+            glow->setOpacity(200);
+            fadeLoop(glow, 0.2f, 150, 0.2f, 200);
+        });
+        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
+            for (MSSprite* burnt : childrenTagged(sausage, slot::kBurnt)) {
+                burnt->stopAllActions();
+                burnt->setOpacity(0);
+            }
+        stopParticles(grill, slot::kSmoke);
+        restartParticles(grill, kFire);
+        restartParticles(grill, kFire2);
+    };
+    stations.add(grillRow);
+    stations.add(dishRow(this, sausagePlates, 15, true, "pick 2_common.mp3", kSausageRules,
+                         {{kSausage, 9}, {kMayonnaise, 10}, {kChutney, 13}, {kCabbage, 6}}));
 }

@@ -2,7 +2,9 @@
 // kofta plates, the red-sauce pot that cooks into the sauce bowl, and lemon.
 #include "core/globals.h"
 #include "core/item.h"
+#include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
@@ -11,10 +13,14 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 using namespace engine;
 using namespace t15parts;
@@ -51,8 +57,8 @@ void koftaLands(MSSprite* plate) {
 // The rows, front to back.
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kPans{"QorT15_KoftaPan0.png", {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)}, {1.0f, 0.9f, 0.8f}, 8, {4, 3, 2}, 1};
-const SpriteRowSpec kPlates{"QorT15_KoftaPlate0.png", {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)}, {1.0f, 0.9f, 0.8f}, 11, {4, 3, 2}, 14};
+const SpriteRowSpec kPans{.picture = "QorT15_KoftaPan0.png", .at = {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kKoftaPan1, .z = {4, 3, 2}, .item = 1};
+const SpriteRowSpec kPlates{.picture = "QorT15_KoftaPlate0.png", .at = {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kKoftaPlate1, .z = {4, 3, 2}, .item = 14};
 // The kofta plate's twelve parts and the points they grow and turn about:
 // five lemon slices, six kofta pieces, the red sauce.
 constexpr DishLayer kPlateLayers[] = {
@@ -71,15 +77,50 @@ constexpr DishLayer kPlateLayers[] = {
 };
 // clang-format on
 
+// A pan's start: the kofta's tray and pieces in the frying oil.
+void koftaFryStart(MSSprite* pan, float t) {
+    restartParticles(pan, slot::kSteam);
+    restartParticles(pan, kBubbles);
+    for (MSSprite* back : childrenTagged(pan, kItemBack)) {
+        back->stopAllActions();
+        back->setOpacity(255);
+        back->setVisible(true);
+        back->setScale(0.7f);
+        back->runAction(ScaleTo::create(0.5f * t, 1.0f));
+        float delay = 0;
+        // Each piece shakes about the tray's middle: put back there first,
+        // so a shake stopped half-way never shifts the next one.
+        const Vec2 middle = centreOf(back);
+        for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setOpacity(150);
+            raw->setScale(1);
+            raw->setPosition(middle);
+            raw->setVisible(false);
+            raw->runAction(FadeTo::create(0.4f * t, 255));
+            raw->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
+                                            CallFunc::create([raw] { wobble(raw); })));
+            delay += 0.01f * t;
+            for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) {
+                fadeInOver(cooked, t);
+                cooked->setScale(1);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void QorT15_Sausage::setUpKofta() {
     if (!owned(507)) return;
-    koftaRawStorage = storageOf(cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, 4, -1);
+    koftaRawStorage =
+        storageOf(cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, t15station::kKoftaRawStorage, -1);
     pieceOrder(koftaRawStorage, {1, 0, 0, 0, 0, 0, 0, 0});
-    lemonStorage = storageOf(cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, 5, 11);
+    lemonStorage =
+        storageOf(cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, t15station::kLemonStorage, 11);
     pieceOrder(lemonStorage, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
-    sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0, 6);
+    sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0,
+                              t15station::kSauceBowl);
     const Vec2 portionPivots[3] = {Vec2(0.52f, 0.78f), Vec2(0.73f, 0.48f), Vec2(0.3f, 0.43f)};
     for (int n = 1; n <= 3; ++n)
         sauceBowlPortions[n - 1] =
@@ -114,36 +155,7 @@ void QorT15_Sausage::setUpKofta() {
 
     SlotCooker::Hooks hooks;
     hooks.cookSound = "deep fry_truck 1.mp3";
-    hooks.onStart = [](MSSprite* pan, float t, float, bool) {
-        restartParticles(pan, slot::kSteam);
-        restartParticles(pan, kBubbles);
-        for (MSSprite* back : childrenTagged(pan, kItemBack)) {
-            back->stopAllActions();
-            back->setOpacity(255);
-            back->setVisible(true);
-            back->setScale(0.7f);
-            back->runAction(ScaleTo::create(0.5f * t, 1.0f));
-            float delay = 0;
-            // Each piece shakes about the tray's middle: put back there first,
-            // so a shake stopped half-way never shifts the next one.
-            const Vec2 middle = centreOf(back);
-            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
-                raw->stopAllActions();
-                raw->setOpacity(150);
-                raw->setScale(1);
-                raw->setPosition(middle);
-                raw->setVisible(false);
-                raw->runAction(FadeTo::create(0.4f * t, 255));
-                raw->runAction(Sequence::create(DelayTime::create(delay), Show::create(),
-                                                CallFunc::create([raw] { wobble(raw); })));
-                delay += 0.01f * t;
-                for (MSSprite* cooked : childrenTagged(raw, slot::kCooked)) {
-                    fadeInOver(cooked, t);
-                    cooked->setScale(1);
-                }
-            }
-        }
-    };
+    hooks.onStart = [](MSSprite* pan, float t, float, bool) { koftaFryStart(pan, t); };
     hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
         stopParticles(pan, kBubbles);
         if (!burning) {
@@ -182,12 +194,81 @@ void QorT15_Sausage::setUpKofta() {
     }
 }
 
+void QorT15_Sausage::registerKoftaStations() {
+    // A kofta going into a pan: the storage's pieces 3 to 8 hop 30 high, 0.03 s
+    // apart, the first at once.
+    Station storage = feedingStorage(this, koftaRawStorage, t15station::kKoftaPan1, &panLine,
+                                     piecesHop(3, 8, 30, 0.03f));
+    storage.startsOneSlot = true;
+    stations.add(storage);
+
+    Station pans = cookerRow(this, koftaPans, 1, koftaPlates, kKofta, &panPlating);
+    pans.barScale = 1.0f;
+    // Empty: the tray and its pieces hidden and still, the calm oil bubbling.
+    pans.afterReset = [](MSSprite* pan) {
+        for (MSSprite* back : childrenTagged(pan, kItemBack))
+            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
+                raw->stopAllActions();
+                raw->setVisible(false);
+                for (int tag : {slot::kCooked, slot::kBurnt})
+                    for (MSSprite* look : childrenTagged(raw, tag)) {
+                        look->stopAllActions();
+                        look->setVisible(false);
+                    }
+            }
+        restartParticles(pan, kCalmBubbles);
+        stopParticles(pan, slot::kSmoke);
+    };
+    stations.add(pans);
+    Station plates = dishRow(this, koftaPlates, 14, true, "pick 1_common.mp3", kKoftaRules,
+                             {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
+    plates.partsBackHome = true;
+    stations.add(plates);
+
+    registerSaucePotStations();
+    // The first slice takes its place at once after 0.2 s; the others grow
+    // in one after another.
+    PartEntry lemon = growingHop(30, 0.05f);
+    lemon.firstAfter = 0.2f;
+    stations.add(toppingTapRow(this, lemonStorage, koftaPlates, kLemonRule, "extra item add.mp3",
+                               {.hop = piecesHop(4, 10, 20, 0.03f), .entry = lemon}));
+}
+
+// A cooking's start in the red-sauce pot: the ladle stirs, the ingredients
+// fade into the sauce, the bubbles, steam and sound start.
+void QorT15_Sausage::saucePotStart(float t) {
+    const float x = kLadleAt.x, y = kLadleAt.y;
+    forChildren(saucePot, kLadle, [x, y](Node* l) {
+        l->stopAllActions();
+        l->runAction(RepeatForever::create(Sequence::create(
+            Spawn::create(
+                BezierTo::create(1, {Vec2(x, y), Vec2(x - 30, y - 20), Vec2(x - 60, y + 5)}),
+                RotateTo::create(1, -5)),
+            Spawn::create(
+                BezierTo::create(1, {Vec2(x - 60, y + 5), Vec2(x - 30, y + 25), Vec2(x, y)}),
+                RotateTo::create(1, 0)))));
+    });
+    forChildren(saucePot, kPotItem, [t](Node* item) {
+        item->stopAllActions();
+        item->setOpacity(255);
+        item->setVisible(true);
+        item->runAction(Sequence::create(DelayTime::create(0.3f * t), FadeTo::create(0.5f * t, 0)));
+    });
+    forChildren(saucePot, kPotBubble, [](Node* b) {
+        b->setOpacity(255);
+        b->setVisible(true);
+    });
+    restartParticles(saucePot, slot::kSteam);
+    sauceSoundId = playSound("noodles boil_truck 2.mp3", false);
+}
+
 void QorT15_Sausage::setUpSaucePot() {
     // The pot's placeholder box stands for its table, stove and front, whose
     // own placeholders are clear: one picture reads as the station tapped.
     MSSprite* table = createTPSprite(playArea, "QorT15_KoftaSaucePotTable.png", Vec2(386, 2), 3);
     MSSprite* stove = createTPSprite(playArea, "QorT15_KoftaSauceStove.png", Vec2(378, 77), 3);
-    saucePot = stationSprite(playArea, "QorT15_KoftaSaucePot0.png", Vec2(378, 77), 3, 0, 7);
+    saucePot = stationSprite(playArea, "QorT15_KoftaSaucePot0.png", Vec2(378, 77), 3, 0,
+                             t15station::kSaucePot);
     layerOn(saucePot, "QorT15_KoftaSaucePot1.png", 2, slot::kKeep);
     MSSprite* ladle = layerOn(saucePot, "QorT15_KoftaSaucePot2.png", 2, kLadle);
     ladle->setAnchorPoint(Vec2(0.44f, 0.45f));
@@ -229,32 +310,7 @@ void QorT15_Sausage::setUpSaucePot() {
     sauceStock.takeFirst = true;
 
     BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float t) {
-        const float x = kLadleAt.x, y = kLadleAt.y;
-        forChildren(saucePot, kLadle, [x, y](Node* l) {
-            l->stopAllActions();
-            l->runAction(RepeatForever::create(Sequence::create(
-                Spawn::create(
-                    BezierTo::create(1, {Vec2(x, y), Vec2(x - 30, y - 20), Vec2(x - 60, y + 5)}),
-                    RotateTo::create(1, -5)),
-                Spawn::create(
-                    BezierTo::create(1, {Vec2(x - 60, y + 5), Vec2(x - 30, y + 25), Vec2(x, y)}),
-                    RotateTo::create(1, 0)))));
-        });
-        forChildren(saucePot, kPotItem, [t](Node* item) {
-            item->stopAllActions();
-            item->setOpacity(255);
-            item->setVisible(true);
-            item->runAction(
-                Sequence::create(DelayTime::create(0.3f * t), FadeTo::create(0.5f * t, 0)));
-        });
-        forChildren(saucePot, kPotBubble, [](Node* b) {
-            b->setOpacity(255);
-            b->setVisible(true);
-        });
-        restartParticles(saucePot, slot::kSteam);
-        sauceSoundId = playSound("noodles boil_truck 2.mp3", false);
-    };
+    hooks.onStart = [this](float t) { saucePotStart(t); };
     hooks.onDone = [this] {
         stopEffect(sauceSoundId);
         // Only a cooking that put a portion in the bowl says so.
@@ -275,4 +331,51 @@ void QorT15_Sausage::setUpSaucePot() {
         lockStation(sauceBowl);
     }
     lockSlotsAbove(sauceBowlPortions, cfg(), 3);
+}
+
+// The red-sauce pot and the bowl it cooks its portions into.
+void QorT15_Sausage::registerSaucePotStations() {
+    Station pot{StationRole::Machine, {saucePot}, 3};
+    pot.stock = &sauceStock;
+    pot.reset = SlotReset::StateOnly;
+    pot.barScale = 1.0f;
+    pot.tap = [this](MSSprite* item) {
+        if (!sauceLine.start()) showNoSpace(item, 2, Vec2(0, 0));
+        nextHintStep(item);
+    };
+    // At rest: the ladle home, the ingredients back, no bubbles, no steam.
+    pot.afterReset = [](MSSprite* p) {
+        p->setVisible(true);
+        forChildren(p, kLadle, [](Node* l) {
+            l->stopAllActions();
+            l->setPosition(kLadleAt);
+            l->setRotation(0);
+        });
+        forChildren(p, kPotItem, [](Node* item) {
+            item->stopAllActions();
+            item->setOpacity(255);
+            item->setVisible(true);
+        });
+        forChildren(p, kPotBubble, [](Node* b) { b->setVisible(false); });
+        stopParticles(p, slot::kSteam);
+    };
+    stations.add(pot);
+
+    // Red sauce comes from the portions the pot cooked into the bowl: it
+    // swells and turns as it lands, hopping 50 high from 0.1 s on.
+    stations.add(stockToppingRow(
+        this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3",
+        {.hop = piecesHop(1, 3, 20, 0.1f), .look = [](MSSprite* d) {
+             for (MSSprite* s : childrenTagged(d, kRedSauce)) {
+                 showPart(s);
+                 s->setScale(0);
+                 s->setRotation(-20);
+                 s->runAction(
+                     Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+                 s->runAction(
+                     Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
+                 s->runAction(Sequence::create(DelayTime::create(0.1f),
+                                               JumpBy::create(0.2f, Vec2(0, 0), 50, 1)));
+             }
+         }}));
 }

@@ -50,4 +50,9 @@ void pieceOrder(MSSprite* storage, std::initializer_list<int> zs) {
         if (k < children.size()) storage->reorderChild(children[k++], z);
 }
 
+PartEntry growingHop(float height, float spacing) {
+    return {
+        .grow = 0.15f, .eased = false, .jumpTime = 0.3f, .jumpHeight = height, .stagger = spacing};
+}
+
 }  // namespace t15looks

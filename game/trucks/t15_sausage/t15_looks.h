@@ -6,6 +6,7 @@
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/tap_motions.h"
 
 // Child tags and looks the sausage kitchen's stations share.
 namespace t15looks {
@@ -44,6 +45,8 @@ MSSprite* showBurntLooks(engine::Node* piece);
 Plating::Params landsOnto(SpriteRow plates, std::function<void(MSSprite*)> lands,
                           std::function<MSSprite*(MSSprite*)> burntFood);
 
+// A piece that grows in 0.15 s while it hops once in place over 0.3 s.
+PartEntry growingHop(float height, float spacing);
 // Gives the storage's pieces, in child order, these local z-orders.
 void pieceOrder(MSSprite* storage, std::initializer_list<int> zs);
 

@@ -6,6 +6,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
@@ -14,9 +15,12 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 using namespace engine;
 using namespace t15parts;
@@ -28,12 +32,12 @@ constexpr float kPourSoundEvery = 2.84f;
 
 // The glasses, front to back; their layers cover them from their corner, the
 // rising juice and the top popping about points of their own.
-const SpriteRowSpec kJuiceGlasses{"QorT15_JuiceGlass0.png",
-                                  {Vec2(86, 182), Vec2(131, 255), Vec2(168, 330)},
-                                  {1.0f, 0.95f, 0.9f},
-                                  32,
-                                  {4, 3, 2},
-                                  0};
+const SpriteRowSpec kJuiceGlasses{.picture = "QorT15_JuiceGlass0.png",
+                                  .at = {Vec2(86, 182), Vec2(131, 255), Vec2(168, 330)},
+                                  .scale = {1.0f, 0.95f, 0.9f},
+                                  .firstIdentity = t15station::kGlass1,
+                                  .z = {4, 3, 2},
+                                  .item = 0};
 constexpr DishLayer kJuiceGlassLayers[] = {{1, slot::kKeep, 0, kCentrePivot},
                                            {2, slot::kKeep, 1, kCentrePivot},
                                            {3, kJuice, 0, {0.59f, 0.4f}},
@@ -50,9 +54,11 @@ std::vector<std::string> QorT15_Sausage::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT15_Sausage::barPositions() const {
-    return {{7, {329, 86}},   {8, {180, 163}},  {9, {211, 261}},  {10, {251, 340}},
-            {22, {901, 170}}, {23, {868, 258}}, {24, {842, 337}}, {32, {61, 185}},
-            {33, {99, 276}},  {34, {136, 346}}};
+    using namespace t15station;
+    return {{kSaucePot, {329, 86}},   {kKoftaPan1, {180, 163}}, {kKoftaPan2, {211, 261}},
+            {kKoftaPan3, {251, 340}}, {kGrill1, {901, 170}},    {kGrill2, {868, 258}},
+            {kGrill3, {842, 337}},    {kGlass1, {61, 185}},     {kGlass2, {99, 276}},
+            {kGlass3, {136, 346}}};
 }
 
 // The juice and the kofta first; the starters and the sausages in a frame of
@@ -74,7 +80,8 @@ std::vector<std::vector<MSSprite*>> QorT15_Sausage::tapOrder() const {
 
 void QorT15_Sausage::setUpJuice() {
     if (!owned(506)) return;
-    juiceMachine = stationSprite(playArea, "QorT15_JCMachine0.png", Vec2(98, 67), 1, 0, 31);
+    juiceMachine = stationSprite(playArea, "QorT15_JCMachine0.png", Vec2(98, 67), 1, 0,
+                                 t15station::kJuiceMachine);
     layerOn(juiceMachine, "QorT15_JCMachine1.png", 2, kPulse);
     layerOn(juiceMachine, "QorT15_JCMachine2.png", 2, slot::kKeep);
     // The lever stands by its corner at the machine's origin and rests raised.
@@ -148,6 +155,38 @@ void QorT15_Sausage::startPouring(float t) {
                                  juicePourSoundId = playSound("drink pour_truck 2.mp3", false);
                              }))));
     });
+}
+
+void QorT15_Sausage::registerJuiceStations() {
+    Station machine{StationRole::Machine, {juiceMachine}, 0};
+    machine.reset = SlotReset::StateOnly;
+    // At rest: no pulse, no sound repeat, the lever up, the jug's juice and
+    // the stream hidden.
+    machine.afterReset = [](MSSprite* m) {
+        m->setScale(1);
+        for (MSSprite* part : childrenTagged(m, kPulse)) part->stopAllActions();
+        forChildren(m, kLever, [](Node* lever) {
+            lever->stopAllActions();
+            lever->setRotation(90);
+        });
+        for (MSSprite* jug : childrenTagged(m, slot::kKeep))
+            for (int tag : {kJugJuice, kStream})
+                forChildren(jug, tag, [](Node* n) {
+                    n->stopAllActions();
+                    n->setVisible(false);
+                    n->setScaleY(0);
+                });
+    };
+    stations.add(machine);
+    Station glasses =
+        dishRow(this, juiceGlasses, 0, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 16}});
+    glasses.selfFilling = true;
+    glasses.barScale = 1.0f;
+    // A served glass fills again at once, once the level's auto actions ran.
+    glasses.afterReset = [this](MSSprite*) {
+        if (autoActionsStarted) juiceLine.start();
+    };
+    stations.add(glasses);
 }
 
 // --- Start of play -----------------------------------------------------------------

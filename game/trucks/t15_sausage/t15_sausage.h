@@ -48,10 +48,12 @@ private:
     void setupSG();
     void registerJuiceStations();
     void registerKoftaStations();
+    void registerSaucePotStations();
     void registerStarterStations();
     void registerSausageStations();
     void startPouring(float t);
     void setUpSaucePot();
+    void saucePotStart(float t);
 
     // Juice.
     MSSprite* juiceMachine = nullptr;

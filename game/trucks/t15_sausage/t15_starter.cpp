@@ -1,12 +1,17 @@
 // The sausage kitchen's cold corner: waffle, ice cream and strawberry
 // storages and the one starter plate they go on, in any order.
+#include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 using namespace engine;
 using namespace t15parts;
@@ -14,21 +19,48 @@ using namespace t15looks;
 
 void QorT15_Sausage::setUpStarter() {
     if (!owned(511)) return;
-    waffleStorage = storageOf(cfg(), "QorT15_StarterWaffle", 4, Vec2(1007, 64), 1, 18, 5);
+    waffleStorage = storageOf(cfg(), "QorT15_StarterWaffle", 4, Vec2(1007, 64), 1,
+                              t15station::kWaffleStorage, 5);
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(994, 144), 1);
-    iceCreamStorage = storageOf(cfg(), "QorT15_StarterIceCream", 5, Vec2(999, 163), 1, 19, 8);
+    iceCreamStorage = storageOf(cfg(), "QorT15_StarterIceCream", 5, Vec2(999, 163), 1,
+                                t15station::kIceCreamStorage, 8);
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(972, 233), 1);
-    strawberryStorage = storageOf(cfg(), "QorT15_StarterStrawberry", 8, Vec2(970, 246), 1, 17, 4);
+    strawberryStorage = storageOf(cfg(), "QorT15_StarterStrawberry", 8, Vec2(970, 246), 1,
+                                  t15station::kStrawberryStorage, 4);
     // The storages' pieces draw in their own order: the ice cream's first
     // piece over the next two, its second and last over all; the
     // strawberries' first two over the rest.
     pieceOrder(iceCreamStorage, {1, 2, 0, 0, 2});
     pieceOrder(strawberryStorage, {1, 2, 0, 0, 0, 0, 0, 0});
-    starterPlate = stationSprite(playArea, "QorT15_StarterPlate0.png", Vec2(952, 332), 3, 0, 20);
+    starterPlate = stationSprite(playArea, "QorT15_StarterPlate0.png", Vec2(952, 332), 3, 0,
+                                 t15station::kStarterPlate);
     const int parts[6] = {kWaffle, kWaffle, kStrawberry, kStrawberry, kStrawberry, kIceCream};
     for (int n = 1; n <= 6; ++n)
         cornerLayer(starterPlate, numbered("QorT15_StarterPlate", n), Vec2(0, 0),
                     n == 4 || n == 5 ? 1 : 0, parts[n - 1], false);
     starterItems = {waffleStorage, iceCreamStorage, strawberryStorage, starterPlate};
     registerStarterStations();
+}
+
+void QorT15_Sausage::registerStarterStations() {
+    for (auto [storage, rule, sound, motion] :
+         {std::tuple{
+              waffleStorage, &kWaffleRule, "extra item add.mp3",
+              ToppingMotion{.hop = piecesHop(2, 4, 40, 0.1f), .entry = growingHop(40, 0.1f)}},
+          std::tuple{iceCreamStorage, &kIceCreamRule, "cream add.mp3",
+                     ToppingMotion{.hop = piecesHop(4, 5, 40, 0.1f), .entry = growingHop(40, 0)}},
+          std::tuple{
+              strawberryStorage, &kStrawberryRule, "extra item add.mp3",
+              ToppingMotion{.hop = piecesHop(2, 7, 20, 0.03f), .entry = growingHop(30, 0.1f)}}}) {
+        Station topping = toppingTapRow(this, storage, {starterPlate}, *rule, sound, motion);
+        // The waffle lesson moves on once the waffle is on the plate.
+        topping.tap = [this, tap = topping.tap](MSSprite* item) {
+            const int before = starterPlate->getActionStep();
+            tap(item);
+            if (starterPlate->getActionStep() != before) nextHintStep(item);
+        };
+        stations.add(topping);
+    }
+    stations.add(dishRow(this, {starterPlate}, -1, true, "pick 3_common.mp3", kStarterRules,
+                         {{kWaffle, 5}, {kIceCream, 8}, {kStrawberry, 4}}));
 }

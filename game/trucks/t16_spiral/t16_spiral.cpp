@@ -13,8 +13,11 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t16_spiral/t16_cfg.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
 
 using namespace engine;
 using namespace t16parts;
@@ -22,12 +25,12 @@ using namespace t16parts;
 namespace {
 
 // The glasses, front to back.
-const SpriteRowSpec kJuiceGlasses{"QorT16_JuiceGlass0.png",
-                                  {Vec2(103, 240), Vec2(145, 299), Vec2(186, 352)},
-                                  {1.0f, 0.95f, 0.9f},
-                                  5,
-                                  {4, 3, 2},
-                                  13};
+const SpriteRowSpec kJuiceGlasses{.picture = "QorT16_JuiceGlass0.png",
+                                  .at = {Vec2(103, 240), Vec2(145, 299), Vec2(186, 352)},
+                                  .scale = {1.0f, 0.95f, 0.9f},
+                                  .firstIdentity = t16station::kGlass1,
+                                  .z = {4, 3, 2},
+                                  .item = 13};
 
 }  // namespace
 
@@ -39,9 +42,11 @@ std::vector<std::string> QorT16_Spiral::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT16_Spiral::barPositions() const {
-    return {{5, {72, 268}},    {6, {117, 336}},  {7, {153, 403}}, {11, {156, 155}},
-            {12, {195, 247}},  {13, {233, 326}}, {21, {931, 50}}, {22, {1094, 222}},
-            {23, {1043, 303}}, {24, {995, 386}}, {28, {746, 74}}};
+    using namespace t16station;
+    return {{kGlass1, {72, 268}},      {kGlass2, {117, 336}},      {kGlass3, {153, 403}},
+            {kStove1, {156, 155}},     {kStove2, {195, 247}},      {kStove3, {233, 326}},
+            {kRicePan, {931, 50}},     {kConfitPan1, {1094, 222}}, {kConfitPan2, {1043, 303}},
+            {kConfitPan3, {995, 386}}, {kSoupPot, {746, 74}}};
 }
 
 // The juice first, the spiral fries in a frame of their own, then the soup
@@ -56,6 +61,14 @@ void QorT16_Spiral::buildStations() {
     });
 }
 
+// Every group's stations, once all of them stand.
+void QorT16_Spiral::registerStations() {
+    registerJuiceStations();
+    registerFriesStations();
+    registerSoupStations();
+    registerConfitStations();
+}
+
 std::vector<std::vector<MSSprite*>> QorT16_Spiral::tapOrder() const {
     return {spiralItems, confitItems, soupItems};
 }
@@ -64,7 +77,8 @@ std::vector<std::vector<MSSprite*>> QorT16_Spiral::tapOrder() const {
 
 void QorT16_Spiral::setUpJuice() {
     if (!owned(501)) return;
-    juiceMachine = stationSprite(playArea, "QorT16_JuiceMachinePart0.png", Vec2(108, 75), 1, 0, 4);
+    juiceMachine = stationSprite(playArea, "QorT16_JuiceMachinePart0.png", Vec2(108, 75), 1, 0,
+                                 t16station::kJuiceMachine);
     layerOn(juiceMachine, "QorT16_JuiceMachinePart1.png", 1, slot::kKeep);
     MSSprite* machineGlass =
         createTPSprite(juiceMachine, "QorT16_JuiceMachineGlass0.png", centreOf(juiceMachine), 0);
@@ -123,6 +137,32 @@ void QorT16_Spiral::setUpJuice() {
         playSound("extra item add.mp3", false);
     };
     juiceLine = GlassLine(this, cfg(), 13, juiceMachine, juiceGlasses, hooks);
+}
+
+void QorT16_Spiral::registerJuiceStations() {
+    if (!juiceMachine) return;
+    Station machine{StationRole::Machine, {juiceMachine}, 13};
+    machine.reset = SlotReset::StateOnly;
+    // At rest: the machine's glass empty, nothing pouring.
+    machine.afterReset = [this](MSSprite* m) {
+        m->setScale(1);
+        machineJuice->stopAllActions();
+        machineJuice->setScale(0.7f, 0);
+        if (pourParticle) pourParticle->stopSystem();
+    };
+    stations.add(machine);
+    // Every dish row sounds its pick-up as the dish is emptied: served or
+    // thrown away.
+    Station glasses = soundOnReset(
+        dishRow(this, juiceGlasses, 13, false, "pick 4_common.mp3", kPotionRules, {{kPotion, 17}}));
+    glasses.selfFilling = true;
+    glasses.barScale = 1.0f;
+    // An emptied glass fills again at once, once the level's auto actions ran.
+    glasses.afterReset = [this](MSSprite*) {
+        if (autoActionsStarted) juiceLine.start();
+    };
+    stations.add(glasses);
+    lockSlotsAbove(juiceGlasses, cfg(), 13);
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -47,6 +47,12 @@ private:
     void setUpSoup();
     void setUpConfit();
     void registerStations();
+    void registerJuiceStations();
+    void registerFriesStations();
+    void registerSoupStations();
+    void registerConfitStations();
+    void buildRiceCooker();
+    void setUpRiceLine();
     // How the food comes into a fryer slot: the spirals fade in and shake in
     // the oil; the confit drops in and sways.
     enum class FryLook { Spirals, Confit };

@@ -1,6 +1,7 @@
 // The spiral kitchen's cooking stations: the spiral-fries stove and its
-// plates, the soup pot that fills every free soup plate, and the confit pans
-// with their plates and the rice cooker.
+// plates and the soup pot that fills every free soup plate, each set up and
+// registered; the fryer lines the confit pans share (t16_confit.cpp); and the
+// looks the groups share.
 #include <array>
 #include <initializer_list>
 
@@ -17,33 +18,26 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t16_spiral/t16_cfg.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
+#include "trucks/t16_spiral/t16_station_parts.h"
 
 using namespace engine;
 using namespace t16parts;
+using namespace t16looks;
 
-namespace {
-
-// The rows, front to back, each smaller than the one before it.
-constexpr std::array<float, 3> kSlotScale{1.0f, 0.9f, 0.8f};
-constexpr std::array<int, 3> kSlotZ{4, 3, 2};
-// clang-format off
-// picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kStoves{"QorT16_SpiralFriesStove0.png", {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)}, kSlotScale, 11, kSlotZ, 9};
-const SpriteRowSpec kFriesPlates{"QorT16_SpiralFriesPlate0.png", {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)}, kSlotScale, 14, kSlotZ, 14};
-const SpriteRowSpec kSoupPlates{"QorT16_SoupPlate0.png", {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)}, kSlotScale, 31, kSlotZ, 12};
-const SpriteRowSpec kConfitPans{"QorT16_ConfitPan0.png", {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)}, kSlotScale, 22, kSlotZ, 10};
-const SpriteRowSpec kConfitPlates{"QorT16_ConfitPlate0.png", {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)}, kSlotScale, 25, kSlotZ, 15};
-// clang-format on
+namespace t16looks {
 
 // Each slot of a row its food pictures (raw, cooked and burnt, under tags of
 // their own; none without a `raw` picture) and its steam and smoke,
 // `steamOffset` from the slot's centre.
-void slotFood(const std::array<MSSprite*, 3>& row, const Vec2& steamOffset,
-              const char* raw = nullptr, const char* cooked = nullptr,
-              const char* burnt = nullptr) {
+void slotFood(const std::array<MSSprite*, 3>& row, const Vec2& steamOffset, const char* raw,
+              const char* cooked, const char* burnt) {
     for (MSSprite* slot : row) {
         if (raw) {
             layerOn(slot, raw, 1, slot::kRaw, false);
@@ -68,6 +62,49 @@ void plateParts(const std::array<MSSprite*, 3>& row, const char* stem,
         }
     }
 }
+
+// The part grows onto its plate from scale 0 over 0.2 s, eased back in and
+// out, and counts as present.
+void growsOn(MSSprite* plate, int part) {
+    for (MSSprite* piece : childrenTagged(plate, part)) {
+        showPart(piece);
+        piece->setPosition(centreOf(plate));
+        piece->setScale(0);
+        piece->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
+    }
+}
+
+// A machine the player starts with its tap; the lesson moves on.
+Station startedMachine(TruckLayer* layer, MSSprite* machine, int item, BatchMachine* line) {
+    Station m{StationRole::Machine, {machine}, item};
+    m.reset = SlotReset::StateOnly;
+    m.barScale = 1.0f;
+    m.tap = [layer, line](MSSprite* sprite) {
+        layer->nextHintStep(sprite);
+        line->start();
+    };
+    return m;
+}
+
+// A fryer slot at rest: its food hidden, no steam, no smoke.
+void emptySlot(MSSprite* slot) {
+    stopParticles(slot, slot::kSteam);
+    stopParticles(slot, slot::kSmoke);
+}
+
+}  // namespace t16looks
+
+namespace {
+
+// The rows, front to back, each smaller than the one before it.
+constexpr std::array<float, 3> kSlotScale{1.0f, 0.9f, 0.8f};
+constexpr std::array<int, 3> kSlotZ{4, 3, 2};
+// clang-format off
+// picture, where, scale, first identity, z, upgrade item
+const SpriteRowSpec kStoves{.picture = "QorT16_SpiralFriesStove0.png", .at = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)}, .scale = kSlotScale, .firstIdentity = t16station::kStove1, .z = kSlotZ, .item = 9};
+const SpriteRowSpec kFriesPlates{.picture = "QorT16_SpiralFriesPlate0.png", .at = {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)}, .scale = kSlotScale, .firstIdentity = t16station::kFriesPlate1, .z = kSlotZ, .item = 14};
+const SpriteRowSpec kSoupPlates{.picture = "QorT16_SoupPlate0.png", .at = {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)}, .scale = kSlotScale, .firstIdentity = t16station::kSoupPlate1, .z = kSlotZ, .item = 12};
+// clang-format on
 
 // The ladle at rest sways in the soup for ever: small moves of 0.2 s each
 // while it tilts to -3 and 3 degrees over 1 s each way.
@@ -96,16 +133,9 @@ void ladleStirs(Node* ladle) {
         Sequence::create(pass(), pass(), CallFunc::create([ladle] { ladleIdles(ladle); })));
 }
 
-// The part grows onto its plate from scale 0 over 0.2 s, eased back in and
-// out, and counts as present.
-void growsOn(MSSprite* plate, int part) {
-    for (MSSprite* piece : childrenTagged(plate, part)) {
-        showPart(piece);
-        piece->setPosition(centreOf(plate));
-        piece->setScale(0);
-        piece->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
-    }
-}
+// A topping's storage swells while its pieces not moving hop one after
+// another, the first 0.1 s after the tap.
+const StorageHop kPiecesHop{.stagger = 0.1f};
 
 }  // namespace
 
@@ -239,10 +269,12 @@ void QorT16_Spiral::emptyBasket(MSSprite* slot) {
 
 void QorT16_Spiral::setUpSpiralFries() {
     if (!owned(506)) return;
-    friesRawStorage = storageOf(cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 6, 8, -1);
-    greenSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 5, 9, 7);
-    tamarindSauceStorage =
-        storageOf(cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 5, 10, 2);
+    friesRawStorage = storageOf(cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 6,
+                                t16station::kFriesRawStorage, -1);
+    greenSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 5,
+                                  t16station::kGreenSauceStorage, 7);
+    tamarindSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 5,
+                                     t16station::kTamarindSauceStorage, 2);
     createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 2);
     stoves = spriteRow(kStoves);
     slotFood(stoves, Vec2(0, -10));
@@ -311,6 +343,35 @@ void QorT16_Spiral::setUpSpiralFries() {
         }));
 }
 
+void QorT16_Spiral::registerFriesStations() {
+    if (!friesRawStorage) return;
+    // The raw spirals and the raw confit only take the tap's own squash.
+    Station storage =
+        feedingStorage(this, friesRawStorage, t16station::kStove1, &stoveLine, kNoHop);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    const ToppingMotion sauce{
+        .hop = kPiecesHop,
+        .entry = {.grow = 0.15f, .eased = false, .jumpTime = 0.3f, .jumpHeight = 40}};
+    stations.add(toppingTapRow(this, greenSauceStorage, friesPlates, kGreenSauceRule,
+                               "cream add.mp3", sauce));
+    stations.add(toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule,
+                               "cream add.mp3", sauce));
+    Station slots = cookerRow(this, stoves, 9, friesPlates, kFries, &stovePlating);
+    slots.barScale = 1.0f;
+    // A fryer slot's oil bubbles on while it stands empty.
+    slots.afterReset = [](MSSprite* slot) {
+        emptySlot(slot);
+        emptyBasket(slot);
+        restartParticles(slot, kOilBubbles);
+    };
+    stations.add(slots);
+    stations.add(soundOnReset(dishRow(this, friesPlates, 14, true, "pick 1_common.mp3", kFriesRules,
+                                      {{kFries, 3}, {kGreenSauce, 7}, {kTamarind, 2}})));
+    lockSlotsAbove(stoves, cfg(), 9);
+    lockSlotsAbove(friesPlates, cfg(), 14);
+}
+
 void QorT16_Spiral::setUpSoup() {
     if (!owned(502)) return;
     MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 6);
@@ -318,7 +379,8 @@ void QorT16_Spiral::setUpSoup() {
     layerOn(stove, "QorT16_SoupStove2.png", 1);
     emitter(stove, "QorT16_PrtclSoupStoveFire.plist", {.at = Vec2(87, 95), .running = true});
     // The pot stands on the screen's bottom edge, its lower part below it.
-    soupPot = stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 20), 6, 0, 28);
+    soupPot =
+        stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 20), 6, 0, t16station::kSoupPot);
     // The front is one of the pot's own layers, so a reset shows it again.
     layerOn(soupPot, "QorT16_SoupPot1.png", 1, slot::kKeep);
     MSSprite* ladle = cornerLayer(soupPot, "QorT16_SoupPot2.png", Vec2(), 1, slot::kKeep, true,
@@ -330,8 +392,10 @@ void QorT16_Spiral::setUpSoup() {
         ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
     emitter(soupPot, SteamPlistData, {.at = surface - Vec2(0, 10), .running = true});
     sausageHintAnchor = createTPSprite(playArea, "", Vec2(5410, 8), 2);
-    sausageStorage = storageOf(cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185), 2, 29, 0);
-    spiderStorage = storageOf(cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, 30, 5);
+    sausageStorage = storageOf(cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185), 2,
+                               t16station::kSausageStorage, 0);
+    spiderStorage =
+        storageOf(cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, t16station::kSpiderStorage, 5);
     soupPlates = spriteRow(kSoupPlates);
     plateParts(soupPlates, "QorT16_SoupPlate",
                {kSoup, kSausage, kSausage, kSausage, kSausage, kSpider});
@@ -363,100 +427,20 @@ void QorT16_Spiral::setUpSoup() {
     soupLine.hintCook = HintCook::HalfItemTime;
 }
 
-void QorT16_Spiral::setUpConfit() {
-    if (!owned(510)) return;
-    confitRawStorage = storageOf(cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 6, 17, -1);
-    beetStorage = storageOf(cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 6, 18, 1);
-    chipsStorage = storageOf(cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 6, 19, 6);
-    MSSprite* riceStove =
-        createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 10);
-    for (int n = 1; n <= 2; ++n) layerOn(riceStove, numbered("QorT16_ConfitRicePanStove", n));
-    // The cooker stands on the screen's bottom edge, its lower part below it.
-    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 9), 10, 0, 21);
-    layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
-    layerOn(ricePan, "QorT16_ConfitRicePan2.png", 0, slot::kKeep);
-    layerOn(ricePan, "QorT16_ConfitRicePan3.png", 5, -1, false)->setName("RiceDrop");
-    emitter(ricePan, SteamPlistData, {.at = Vec2(73, 137), .z = 2, .tag = slot::kSteam});
-    if (cfg()->getItemDetails(11).level < 1) lockStation(ricePan);
-    riceStorage = stationSprite(playArea, "QorT16_ConfitRice0.png", Vec2(907, 152), 7, 0, 20);
-    for (int n = 1; n <= 3; ++n)
-        ricePortions[n - 1] = layerOn(riceStorage, numbered("QorT16_ConfitRice", n), 0, -1, false);
-    if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
-    createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 2);
-    // Each pan's oil moves for ever. The raw confit carries its fried and
-    // burnt looks and the oil that rises over them, all moving with it; the
-    // oil bubbles while it fries.
-    confitPans = spriteRow(kConfitPans);
-    for (MSSprite* pan : confitPans) {
-        MSSprite* oil = layerOn(pan, "QorT16_ConfitPanOilAnim0.png", 0, slot::kKeepShown);
-        oil->setPosition(centreOf(pan) + Vec2(-5, 5));
-        oil->runAction(frameLoop("QorT16_ConfitPanOilAnim", 0, 15, 0.08f));
-        MSSprite* confit = layerOn(pan, "QorT16_ConfitInPan_Raw.png", 0, slot::kRaw, false);
-        layerOn(confit, "QorT16_ConfitInPan_Ready.png", 0, slot::kCooked, false);
-        layerOn(confit, "QorT16_ConfitInPan_Burn.png", 0, slot::kBurnt, false);
-        layerOn(confit, "QorT16_ConfitInPan_Oilup.png", 1, kOilUp, false);
-        emitter(pan, "QorT16_ConfitOilBubble.plist", {.at = centreOf(pan), .tag = kOilBubbles});
-    }
-    slotFood(confitPans, Vec2(10, -10));
-    confitPlates = spriteRow(kConfitPlates);
-    plateParts(confitPlates, "QorT16_ConfitPlate", {kConfit, kConfit, kRice, kChips, kBeet});
-    confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
-                   beetStorage,     chipsStorage,    riceStorage,     ricePan,
-                   confitPans[0],   confitPans[1],   confitPans[2]};
-    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
-    Plating::Params plating =
-        platingOnto(confitPlates, [](MSSprite* plate, MSSprite*) { growsOn(plate, kConfit); });
-    // Burnt, the confit's burnt look flies alone.
-    plating.burntFood = [](MSSprite* pan) -> ThrownFood {
-        for (MSSprite* confit : childrenTagged(pan, slot::kRaw))
-            return burntPiece(confit, slot::kBurnt);
-        return pan;
-    };
-    panPlating = Plating(this, plating);
-
-    // The rice's portions are the storage's count; a cooking fills it to the
-    // cooker's count.
-    CountedStock::Hooks look;
-    look.show = [](MSSprite* portion, int nth) {
-        portion->stopAllActions();
-        portion->setScale(0);
-        portion->setVisible(true);
-        portion->runAction(Sequence::create(DelayTime::create(0.1f * float(nth)),
-                                            EaseBackOut::create(ScaleTo::create(0.2f, 1.0f))));
-    };
-    look.clear = [](MSSprite* portion) {
-        portion->setVisible(false);
-        portion->setScale(0);
-    };
-    riceStock = CountedStock(cfg(), 11, riceStorage, ricePortions, look);
-    BatchMachine::Hooks hooks;
-    // The rice falls into the cooker from 20 up and 20 aside, a tenth of
-    // the cook time in, over a twentieth of it; then the cooker wobbles
-    // until the rice is done.
-    hooks.onStart = [this](float t) {
-        restartParticles(ricePan, slot::kSteam);
-        for (MSSprite* rice : childrenTagged(ricePan, slot::kRaw)) rice->setVisible(true);
-        Node* drop = ricePan->getChildByName("RiceDrop");
-        const Vec2 centre = centreOf(ricePan);
-        drop->stopAllActions();
-        drop->setPosition(centre + Vec2(20, 20));
-        drop->runAction(Sequence::create(
-            DelayTime::create(0.1f * t), Show::create(), MoveTo::create(0.05f * t, centre),
-            CallFunc::create([pan = ricePan] {
-                pan->runAction(RepeatForever::create(Sequence::create(
-                    ScaleTo::create(0.1f, 1.02f, 1.06f), ScaleTo::create(0.1f, 1.0f))));
-            })));
-    };
-    // The cooked rice fills the storage, which squashes as it takes it.
-    hooks.onDone = [this] {
-        riceStock.refill();
-        riceStorage->runAction(
-            Sequence::create(EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.15f)),
-                             EaseSineInOut::create(ScaleTo::create(0.1f, 1.1f, 1.0f)),
-                             EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.0f))));
-        resetItem(ricePan);
-    };
-    BatchOptions options;
-    options.runWhenFull = true;  // it cooks whatever the storage holds
-    riceLine = BatchMachine(this, cfg(), 11, ricePan, {}, hooks, options);
+void QorT16_Spiral::registerSoupStations() {
+    if (!soupPot) return;
+    Station pot = startedMachine(this, soupPot, 12, &soupLine);
+    pot.targets = rowOf(soupPlates);
+    stations.add(pot);
+    // The sausage's last piece comes in 0.1 s after the other three.
+    const PartEntry piece{.grow = 0.1f, .eased = false, .jumpTime = 0.3f, .jumpHeight = 20};
+    PartEntry sausage = piece;
+    sausage.delays = {0, 0, 0, 0.1f};
+    stations.add(toppingTapRow(this, sausageStorage, soupPlates, kSausageRule, "extra item add.mp3",
+                               {.hop = kPiecesHop, .entry = sausage}));
+    stations.add(toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule, "extra item add.mp3",
+                               {.hop = kPiecesHop, .entry = piece}));
+    stations.add(soundOnReset(dishRow(this, soupPlates, 12, true, "pick 3_common.mp3", kSoupRules,
+                                      {{kSoup, 16}, {kSausage, 0}, {kSpider, 5}})));
+    lockSlotsAbove(soupPlates, cfg(), 12);
 }

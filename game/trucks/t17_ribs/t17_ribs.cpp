@@ -7,6 +7,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -15,9 +16,12 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t17_ribs/t17_cfg.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
+#include "trucks/t17_ribs/t17_station_ids.h"
 
 using namespace engine;
 using namespace t17parts;
@@ -26,18 +30,18 @@ using namespace t17looks;
 namespace {
 
 // The cups and the prosciutto plates, front to back.
-const SpriteRowSpec kCups{"QorT17_CoffeeGlass0.png",
-                          {Vec2(109, 225), Vec2(152, 288), Vec2(187, 361)},
-                          {1.0f, 0.95f, 0.9f},
-                          30,
-                          {4, 3, 2},
-                          3};
-const SpriteRowSpec kPCPlates{"QorT17_PCPlate0.png",
-                              {Vec2(1011, 181), Vec2(970, 258), Vec2(932, 327)},
-                              {1.0f, 0.9f, 0.8f},
-                              26,
-                              {4, 3, 2},
-                              4};
+const SpriteRowSpec kCups{.picture = "QorT17_CoffeeGlass0.png",
+                          .at = {Vec2(109, 225), Vec2(152, 288), Vec2(187, 361)},
+                          .scale = {1.0f, 0.95f, 0.9f},
+                          .firstIdentity = t17station::kCup1,
+                          .z = {4, 3, 2},
+                          .item = 3};
+const SpriteRowSpec kPCPlates{.picture = "QorT17_PCPlate0.png",
+                              .at = {Vec2(1011, 181), Vec2(970, 258), Vec2(932, 327)},
+                              .scale = {1.0f, 0.9f, 0.8f},
+                              .firstIdentity = t17station::kProsciuttoPlate1,
+                              .z = {4, 3, 2},
+                              .item = 4};
 // The five slices, hidden until a batch bakes.
 constexpr DishLayer kPCPlateLayers[] = {{1, kProsciutto, 0, kCentrePivot},
                                         {2, kProsciutto, 0, kCentrePivot},
@@ -57,8 +61,10 @@ std::vector<std::string> QorT17_Ribs::truckSounds() const {
 
 // Each coffee cup brews under its own bar.
 std::vector<std::pair<int, Vec2>> QorT17_Ribs::barPositions() const {
-    return {{9, {930, 181}}, {10, {898, 265}}, {11, {866, 341}}, {18, {227, 64}},
-            {25, {964, 63}}, {30, {81, 208}},  {31, {125, 297}}, {32, {159, 367}}};
+    using namespace t17station;
+    return {{kPan1, {930, 181}},        {kPan2, {898, 265}},          {kPan3, {866, 341}},
+            {kCorndogFryer, {227, 64}}, {kProsciuttoOven, {964, 63}}, {kCup1, {81, 208}},
+            {kCup2, {125, 297}},        {kCup3, {159, 367}}};
 }
 
 void QorT17_Ribs::buildStations() {
@@ -92,7 +98,8 @@ std::vector<std::vector<MSSprite*>> QorT17_Ribs::tapOrder() const {
 
 void QorT17_Ribs::setupCoffee() {
     if (!owned(501)) return;
-    coffeeMachine = stationSprite(playArea, "QorT17_CoffeeMachine0.png", Vec2(127, 94), 1, 0, 29);
+    coffeeMachine = stationSprite(playArea, "QorT17_CoffeeMachine0.png", Vec2(127, 94), 1, 0,
+                                  t17station::kCoffeeMachine);
     layerOn(coffeeMachine, "QorT17_CoffeeMachine1.png", 2, slot::kKeep);
     cornerLayer(coffeeMachine, "QorT17_CoffeeMachine2.png", Vec2(0, 0), 2, slot::kKeep, true,
                 Vec2(0.64f, 0.45f));
@@ -171,11 +178,40 @@ void QorT17_Ribs::fillCup(MSSprite* cup) {
     });
 }
 
+void QorT17_Ribs::registerCoffeeStations() {
+    Station machine{StationRole::Machine, {coffeeMachine}, 3};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    // At rest: no pulse, no pour, the jug empty.
+    machine.afterReset = [](MSSprite* m) {
+        m->setVisible(true);
+        m->setScale(1);
+        forChildren(m, kJug, [](Node* jug) {
+            for (int tag : {kJugCoffee, kStream})
+                forChildren(jug, tag, [](Node* c) {
+                    c->stopAllActions();
+                    c->setVisible(false);
+                });
+        });
+    };
+    stations.add(machine);
+    Station row =
+        dishRow(this, rowOf(cups), 3, false, "pick 6_common.mp3", kCoffeeRules, {{kCoffee, 6}});
+    row.selfFilling = true;
+    row.barScale = 1.0f;
+    // A served cup brews again at once, once the level runs.
+    row.afterReset = [this](MSSprite*) {
+        if (isLevelStarted()) brewCoffee();
+    };
+    stations.add(row);
+}
+
 // --- Prosciutto ------------------------------------------------------------------------
 
 void QorT17_Ribs::setupPC() {
     if (!owned(502)) return;
-    pcOven = stationSprite(playArea, "QorT17_PCOven0.png", Vec2(1005, 57), 1, 0, 25);
+    pcOven = stationSprite(playArea, "QorT17_PCOven0.png", Vec2(1005, 57), 1, 0,
+                           t17station::kProsciuttoOven);
     layerOn(pcOven, "QorT17_PCOven1.png", 3, slot::kKeep);
     MSSprite* light = layerOn(pcOven, "QorT17_PCOvenLight.png", 1, kOvenLight, false);
     fadeLoop(light, 0.2f, 150, 0.2f, 255);
@@ -240,6 +276,34 @@ void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
     TapEffect(plate);
     updateRecipe(plate);
     plateFilled = true;
+}
+
+void QorT17_Ribs::registerPCStations() {
+    Station oven{StationRole::Machine, {pcOven}, 4};
+    oven.targets = rowOf(pcPlates);
+    oven.reset = SlotReset::StateOnly;
+    oven.barScale = 1.0f;
+    oven.tap = [this](MSSprite* item) {
+        if (ovenLine.start()) nextHintStep(item);
+    };
+    // At rest: the door open, the light off, no tray, nothing baked.
+    oven.afterReset = [](MSSprite* o) {
+        o->setVisible(true);
+        o->setScale(1);
+        showOvenClosed(o, false);
+        forChildren(o, kOvenTray, [](Node* tray) {
+            tray->setVisible(false);
+            forChildren(tray, slot::kCooked, [](Node* ready) {
+                ready->stopAllActions();
+                ready->setOpacity(0);
+            });
+        });
+    };
+    stations.add(oven);
+    Station plates = dishRow(this, rowOf(pcPlates), 4, false, "pick 3_common.mp3", kProsciuttoRules,
+                             {{kProsciutto, 10}});
+    plates.selfFilling = true;
+    stations.add(plates);
 }
 
 // --- Start of play -----------------------------------------------------------------

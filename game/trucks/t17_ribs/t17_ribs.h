@@ -50,6 +50,9 @@ private:
     void brewCoffee();
     void fillPCPlate(MSSprite* plate);
     void fillStoragePlace(MSSprite* place);
+    void ribsFryStart(MSSprite* pan, float t);
+    void buildCorndogFryer();
+    void corndogFryStart(float t);
 
     // Coffee.
     MSSprite* coffeeMachine = nullptr;

@@ -5,6 +5,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
@@ -12,10 +13,14 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t17_ribs/t17_cfg.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_ribs.h"
+#include "trucks/t17_ribs/t17_station_ids.h"
 
 using namespace engine;
 using namespace t17parts;
@@ -24,24 +29,24 @@ using namespace t17looks;
 namespace {
 
 // The pans and the plates of the ribs and of the corndogs, front to back.
-const SpriteRowSpec kPans{"QorT17_RibsPan0.png",
-                          {Vec2(864, 171), Vec2(832, 255), Vec2(806, 328)},
-                          {1.0f, 0.9f, 0.8f},
-                          9,
-                          {4, 3, 2},
-                          0};
-const SpriteRowSpec kRibsPlates{"QorT17_RibsPlate0.png",
-                                {Vec2(601, 158), Vec2(597, 242), Vec2(593, 318)},
-                                {1.0f, 0.9f, 0.8f},
-                                12,
-                                {4, 3, 2},
-                                2};
-const SpriteRowSpec kCorndogPlates{"QorT17_CorndogPlate0.png",
-                                   {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)},
-                                   {1.0f, 0.9f, 0.8f},
-                                   19,
-                                   {4, 3, 2},
-                                   5};
+const SpriteRowSpec kPans{.picture = "QorT17_RibsPan0.png",
+                          .at = {Vec2(864, 171), Vec2(832, 255), Vec2(806, 328)},
+                          .scale = {1.0f, 0.9f, 0.8f},
+                          .firstIdentity = t17station::kPan1,
+                          .z = {4, 3, 2},
+                          .item = 0};
+const SpriteRowSpec kRibsPlates{.picture = "QorT17_RibsPlate0.png",
+                                .at = {Vec2(601, 158), Vec2(597, 242), Vec2(593, 318)},
+                                .scale = {1.0f, 0.9f, 0.8f},
+                                .firstIdentity = t17station::kRibsPlate1,
+                                .z = {4, 3, 2},
+                                .item = 2};
+const SpriteRowSpec kCorndogPlates{.picture = "QorT17_CorndogPlate0.png",
+                                   .at = {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)},
+                                   .scale = {1.0f, 0.9f, 0.8f},
+                                   .firstIdentity = t17station::kCorndogPlate1,
+                                   .z = {4, 3, 2},
+                                   .item = 5};
 // The ribs and their four toppings, hidden until put on; the avocado turns
 // about its own point.
 constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
@@ -50,22 +55,67 @@ constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
                                           {4, kFries, 0, kCentrePivot},
                                           {5, kAvocado, 0, {0.67f, 0.31f}}};
 
+// The ribs land on their plate: they grow in, hop and swing upright.
+void ribsLand(MSSprite* plate) {
+    for (MSSprite* ribs : childrenTagged(plate, kRibs)) {
+        ribs->stopAllActions();
+        ribs->setPosition(Vec2(0, 0));
+        ribs->setScale(0);
+        ribs->setVisible(true);
+        ribs->setActionStep(ribs->getActionStep() + 1);
+        ribs->runAction(ScaleTo::create(0.15f, 1.0f));
+        ribs->runAction(
+            Sequence::create(DelayTime::create(0.09f), JumpTo::create(0.21f, Vec2(0, 0), 40, 1)));
+        ribs->runAction(Sequence::create(RotateTo::create(0.09f, -20), RotateTo::create(0.09f, 10),
+                                         RotateTo::create(0.09f, 0)));
+    }
+}
+// A dip that grows in over 0.15 s and hops 0.1 s later.
+const PartEntry kDipEntry = growsHopping(0.15f, 40, 0.2f, 0.1f);
+
+// The avocado grows in tilted back, hops, and swings over and upright.
+const PartEntry kAvocadoEntry{
+    .grow = 0.15f,
+    .eased = false,
+    .jumpTime = 0.21f,
+    .jumpHeight = 40,
+    .jumpDelay = 0.09f,
+    .turn = {.from = -20, .wait = 0.06f, .to = 60, .time = 0.12f, .end = 0, .endTime = 0.12f}};
+
+// A sauce squirts up from flat: to 1.3 tall in 0.15 s, back in 0.1 s,
+// hopping 0.1 s after it starts.
+void sauceOn(MSSprite* plate, int tag) {
+    for (MSSprite* sauce : childrenTagged(plate, tag)) {
+        showPart(sauce);
+        sauce->setScale(1, 0);
+        sauce->runAction(
+            Sequence::create(ScaleTo::create(0.15f, 1, 1.3f), ScaleTo::create(0.1f, 1)));
+        sauce->runAction(
+            Sequence::create(DelayTime::create(0.1f), JumpBy::create(0.2f, Vec2(0, 0), 40, 1)));
+    }
+}
+
 }  // namespace
 
 // --- Ribs --------------------------------------------------------------------------
 
 void QorT17_Ribs::setupRibs() {
     if (!owned(503)) return;
-    rawMeatStorage = plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4,
-                                  {.at = Vec2(850, 66), .z = 1, .identity = 4});
-    mintDipStorage = plainStorage(playArea, cfg(), "QorT17_RibsMint", 5,
-                                  {.at = Vec2(718, 297), .z = 2, .identity = 6, .lockItem = 12});
-    friesStorage = plainStorage(playArea, cfg(), "QorT17_RibsFries", 7,
-                                {.at = Vec2(728, 182), .z = 2, .identity = 5, .lockItem = 14});
-    avocadoStorage = plainStorage(playArea, cfg(), "QorT17_RibsAvacado", 5,
-                                  {.at = Vec2(721, 56), .z = 1, .identity = 7, .lockItem = 11});
-    potatoMeshStorage = plainStorage(playArea, cfg(), "QorT17_RibsPotatoMesh", 5,
-                                     {.at = Vec2(594, 64), .z = 1, .identity = 8, .lockItem = 15});
+    rawMeatStorage =
+        plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4,
+                     {.at = Vec2(850, 66), .z = 1, .identity = t17station::kRawMeatStorage});
+    mintDipStorage = plainStorage(
+        playArea, cfg(), "QorT17_RibsMint", 5,
+        {.at = Vec2(718, 297), .z = 2, .identity = t17station::kMintDipStorage, .lockItem = 12});
+    friesStorage = plainStorage(
+        playArea, cfg(), "QorT17_RibsFries", 7,
+        {.at = Vec2(728, 182), .z = 2, .identity = t17station::kFriesStorage, .lockItem = 14});
+    avocadoStorage = plainStorage(
+        playArea, cfg(), "QorT17_RibsAvacado", 5,
+        {.at = Vec2(721, 56), .z = 1, .identity = t17station::kAvocadoStorage, .lockItem = 11});
+    potatoMeshStorage = plainStorage(
+        playArea, cfg(), "QorT17_RibsPotatoMesh", 5,
+        {.at = Vec2(594, 64), .z = 1, .identity = t17station::kPotatoMeshStorage, .lockItem = 15});
 
     ribsPans = spriteRow(kPans);
     for (MSSprite* pan : ribsPans) {
@@ -88,29 +138,7 @@ void QorT17_Ribs::setupRibs() {
                  ribsPlates[0],     ribsPlates[1],  ribsPlates[2]};
 
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
-        TapEffect(pan);
-        restartParticles(pan, slot::kSteam);
-        pan->runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
-        const Vec2 c = centreOf(pan);
-        forChildren(pan, slot::kRaw, [c](Node* meat) {
-            meat->stopAllActions();
-            meat->setOpacity(255);
-            meat->setPosition(c);
-            meat->setVisible(true);
-            Action* a = RepeatForever::create(
-                Sequence::create(MoveTo::create(0.1f, c + Vec2(1, 1)),
-                                 MoveTo::create(0.15f, c - Vec2(1, 1)), MoveTo::create(0.1f, c)));
-            a->setTag(kJiggle);
-            meat->runAction(a);
-        });
-        forChildren(pan, kPanOil, [t](Node* oil) {
-            oil->setScale(1);
-            oil->setVisible(true);
-            oil->runAction(ScaleTo::create(t, 0.3f));
-        });
-        forChildren(pan, slot::kRaw, [t](Node* meat) { cookedFadesIn(meat, slot::kCooked, t); });
-    };
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) { ribsFryStart(pan, t); };
     hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
         for (MSSprite* meat : childrenTagged(pan, slot::kRaw)) cookedFadesToBurnt(meat, b, burning);
     };
@@ -124,21 +152,7 @@ void QorT17_Ribs::setupRibs() {
 
     Plating::Params plating;
     plating.targets = rowOf(ribsPlates);
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        for (MSSprite* ribs : childrenTagged(plate, kRibs)) {
-            ribs->stopAllActions();
-            ribs->setPosition(Vec2(0, 0));
-            ribs->setScale(0);
-            ribs->setVisible(true);
-            ribs->setActionStep(ribs->getActionStep() + 1);
-            ribs->runAction(ScaleTo::create(0.15f, 1.0f));
-            ribs->runAction(Sequence::create(DelayTime::create(0.09f),
-                                             JumpTo::create(0.21f, Vec2(0, 0), 40, 1)));
-            ribs->runAction(Sequence::create(RotateTo::create(0.09f, -20),
-                                             RotateTo::create(0.09f, 10),
-                                             RotateTo::create(0.09f, 0)));
-        }
-    };
+    plating.show = [](MSSprite* plate, MSSprite*) { ribsLand(plate); };
     // Burnt, the ribs' burnt look flies alone.
     plating.burntFood = [](MSSprite* pan) -> ThrownFood {
         for (MSSprite* meat : childrenTagged(pan, slot::kRaw))
@@ -150,11 +164,134 @@ void QorT17_Ribs::setupRibs() {
     lockRow(kRibsPlates, ribsPlates, cfg());
 }
 
+// A pan's start: the tap effect, steam and sound, the ribs jiggling as they
+// fry, the oil shrinking and the cooked look fading in.
+void QorT17_Ribs::ribsFryStart(MSSprite* pan, float t) {
+    restartParticles(pan, slot::kSteam);
+    pan->runAction(SoundAction::create("meat fry_truck 12.mp3", t, 0));
+    const Vec2 c = centreOf(pan);
+    forChildren(pan, slot::kRaw, [c](Node* meat) {
+        meat->stopAllActions();
+        meat->setOpacity(255);
+        meat->setPosition(c);
+        meat->setVisible(true);
+        Action* a = RepeatForever::create(Sequence::create(MoveTo::create(0.1f, c + Vec2(1, 1)),
+                                                           MoveTo::create(0.15f, c - Vec2(1, 1)),
+                                                           MoveTo::create(0.1f, c)));
+        a->setTag(kJiggle);
+        meat->runAction(a);
+    });
+    forChildren(pan, kPanOil, [t](Node* oil) {
+        oil->setScale(1);
+        oil->setVisible(true);
+        oil->runAction(ScaleTo::create(t, 0.3f));
+    });
+    forChildren(pan, slot::kRaw, [t](Node* meat) { cookedFadesIn(meat, slot::kCooked, t); });
+}
+
+void QorT17_Ribs::registerRibsStations() {
+    // Ribs going into a pan: the storage's pieces 3 and 4 hop 20 high, the
+    // second 0.05 s after the first.
+    Station meat = feedingStorage(this, rawMeatStorage, t17station::kPan1, &panLine,
+                                  piecesHop(3, 4, 20, 0.05f));
+    meat.startsOneSlot = true;
+    stations.add(meat);
+    stations.add(toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule,
+                               "cream add.mp3",
+                               {.hop = piecesHop(3, 5, 30, 0.1f, 0.1f), .entry = kDipEntry}));
+    stations.add(toppingTapRow(this, friesStorage, rowOf(ribsPlates), kFriesRule,
+                               "extra item add.mp3",
+                               {.hop = piecesHop(3, 7, 30, 0.04f, 0.1f), .entry = slidesDown(40)}));
+    stations.add(toppingTapRow(this, avocadoStorage, rowOf(ribsPlates), kAvocadoRule,
+                               "cream add.mp3",
+                               {.hop = piecesHop(3, 5, 30, 0.04f, 0.1f), .entry = kAvocadoEntry}));
+    stations.add(toppingTapRow(this, potatoMeshStorage, rowOf(ribsPlates), kPotatoMeshRule,
+                               "cream add.mp3",
+                               {.hop = piecesHop(3, 3, 30, 0, 0.2f), .entry = slidesDown(30)}));
+    Station pans = cookerRow(this, rowOf(ribsPans), 0, rowOf(ribsPlates), kRibs, &panPlating);
+    pans.barScale = 1.0f;
+    // An empty pan: no oil showing, nothing burnt to see.
+    pans.afterReset = [](MSSprite* pan) {
+        forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });
+        forChildren(pan, slot::kRaw, [](Node* meat) {
+            meat->setOpacity(255);
+            forChildren(meat, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+            burntUnseen(meat);
+        });
+    };
+    stations.add(pans);
+    stations.add(
+        dishRow(this, rowOf(ribsPlates), 2, true, "pick 2_common.mp3", kRibsRules,
+                {{kRibs, 7}, {kFries, 14}, {kMintDip, 12}, {kAvocado, 11}, {kPotatoMesh, 15}}));
+}
+
 // --- Corndogs ----------------------------------------------------------------------
 
 void QorT17_Ribs::setupCorndog() {
     if (!owned(515)) return;
-    corndogFryer = stationSprite(playArea, "QorT17_CorndogFryer0.png", Vec2(287, 30), 6, 0, 18);
+    buildCorndogFryer();
+
+    corndogStorage = stationSprite(playArea, "QorT17_CorndogStorage0.png", Vec2(285, 179), 5, 0,
+                                   t17station::kCorndogStorage);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* place = cornerLayer(corndogStorage, numbered("QorT17_CorndogStorage", k + 1),
+                                      Vec2(0, 0), 0, -1, false);
+        storageCorndogs[k] = place;
+    }
+    // Places past the fryer's level never fill: a batch fills only the first ones.
+    lockSlotsAbove(storageCorndogs, cfg(), 1);
+    // A storage not owned takes nothing: a batch fried into it is lost.
+    if (cfg()->getItemDetails(8).level < 1) {
+        lockStation(corndogStorage);
+        for (MSSprite* place : storageCorndogs) lockStation(place);
+    }
+
+    mustardSauce = stationSprite(playArea, "QorT17_CorndogMSauce0.png", Vec2(302, 284), 4, 0,
+                                 t17station::kMustardSauce);
+    cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
+    if (cfg()->getItemDetails(13).level < 1) lockStation(mustardSauce);
+    redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png", Vec2(358, 332), 4, 0,
+                             t17station::kRedSauce);
+    cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
+    if (cfg()->getItemDetails(9).level < 1) lockStation(redSauce);
+
+    corndogPlates = spriteRow(kCorndogPlates);
+    for (MSSprite* plate : corndogPlates) {
+        layerOn(plate, "QorT17_CorndogPlate1.png", 1, slot::kKeep);
+        cornerLayer(plate, "QorT17_CorndogPlate2.png", Vec2(0, 0), 0, kCorndog, false);
+        cornerLayer(plate, "QorT17_CorndogPlate3.png", Vec2(0, 0), 1, kMustard, false);
+        cornerLayer(plate, "QorT17_CorndogPlate4.png", Vec2(0, 0), 1, kRedSauce, false);
+    }
+    corndogItems = {corndogStorage,   corndogFryer,     mustardSauce,    redSauce,
+                    corndogPlates[0], corndogPlates[1], corndogPlates[2]};
+
+    StockBuffer::Hooks placeLook;
+    placeLook.show = [this](MSSprite* place) { fillStoragePlace(place); };
+    placeLook.clear = [](MSSprite* place) { place->setVisible(false); };
+    corndogStock = StockBuffer(cfg(), 1, storageCorndogs, placeLook);
+    corndogStock.takeFirst = true;
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float t) { corndogFryStart(t); };
+    hooks.onDone = [this] {
+        if (storageFilled > 0) playSound("extra item add.mp3", false);
+        nextHintStep(corndogFryer);
+        resetItem(corndogFryer);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // a batch with the storage full fries for nothing
+    options.countByLevel = true;
+    options.stock = &corndogStock;
+    fryerLine = BatchMachine(this, cfg(), 1, corndogFryer, {}, hooks, options);
+    registerCorndogStations();
+    lockRow(kCorndogPlates, corndogPlates, cfg());
+}
+
+// The fryer: its pictures, the oil, the three corndogs in their basket and
+// its bubbles, steam and smoke.
+void QorT17_Ribs::buildCorndogFryer() {
+    corndogFryer = stationSprite(playArea, "QorT17_CorndogFryer0.png", Vec2(287, 30), 6, 0,
+                                 t17station::kCorndogFryer);
     layerOn(corndogFryer, "QorT17_CorndogFryer1.png", 0, slot::kKeep);
     for (int n = 2; n <= 4; ++n)
         layerOn(corndogFryer, numbered("QorT17_CorndogFryer", n), 2, slot::kKeep);
@@ -181,87 +318,103 @@ void QorT17_Ribs::setupCorndog() {
             {.at = Vec2(83, 163), .z = 1, .tag = slot::kSmoke});
     emitter(corndogFryer, SteamPlistData, {.at = Vec2(83, 158), .z = 2, .tag = slot::kSteam});
     emitter(corndogFryer, BurnPlistData, {.at = Vec2(83, 158), .z = 2, .tag = kBurnSmoke});
+}
 
-    corndogStorage =
-        stationSprite(playArea, "QorT17_CorndogStorage0.png", Vec2(285, 179), 5, 0, 16);
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* place = cornerLayer(corndogStorage, numbered("QorT17_CorndogStorage", k + 1),
-                                      Vec2(0, 0), 0, -1, false);
-        storageCorndogs[k] = place;
-    }
-    // Places past the fryer's level never fill: a batch fills only the first ones.
-    lockSlotsAbove(storageCorndogs, cfg(), 1);
-    // A storage not owned takes nothing: a batch fried into it is lost.
-    if (cfg()->getItemDetails(8).level < 1) {
-        lockStation(corndogStorage);
-        for (MSSprite* place : storageCorndogs) lockStation(place);
-    }
+// A batch's start: the basket grows in with as many corndogs as the fryer's
+// level, each jiggling as it fries, with the steam, the bubbles and the sound.
+void QorT17_Ribs::corndogFryStart(float t) {
+    storageFilled = 0;
+    const int n = cfg()->getItemDetails(1).level;
+    forChildren(corndogFryer, kItemBack, [t, n](Node* back) {
+        back->stopAllActions();
+        back->setScale(0.6f);
+        back->setVisible(true);
+        back->runAction(ScaleTo::create(0.8f * t, 1.0f));
+        Random& rnd = Random::get();
+        const float d1 = float(rnd.uniformReal(0.1, 0.15));
+        const float d2 = float(rnd.uniformReal(0.1, 0.15));
+        int k = 0;
+        for (MSSprite* corndog : childrenTagged(back, slot::kRaw)) {
+            if (++k > n) break;
+            corndog->stopAllActions();
+            corndog->setOpacity(150);
+            corndog->setScale(1);
+            corndog->setVisible(true);
+            corndog->runAction(FadeTo::create(0.5f * t, 255));
+            const Vec2 home = corndog->getPosition();
+            jiggle(corndog, home, home - Vec2(2, 0), d1, d2);
+            cookedFadesIn(corndog, slot::kCooked, t);
+        }
+    });
+    restartParticles(corndogFryer, slot::kSteam);
+    restartParticles(corndogFryer, slot::kSmoke);
+    stopParticles(corndogFryer, kBubbles);
+    corndogFryer->runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
+}
 
-    mustardSauce = stationSprite(playArea, "QorT17_CorndogMSauce0.png", Vec2(302, 284), 4, 0, 15);
-    cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
-    if (cfg()->getItemDetails(13).level < 1) lockStation(mustardSauce);
-    redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png", Vec2(358, 332), 4, 0, 17);
-    cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
-    if (cfg()->getItemDetails(9).level < 1) lockStation(redSauce);
-
-    corndogPlates = spriteRow(kCorndogPlates);
-    for (MSSprite* plate : corndogPlates) {
-        layerOn(plate, "QorT17_CorndogPlate1.png", 1, slot::kKeep);
-        cornerLayer(plate, "QorT17_CorndogPlate2.png", Vec2(0, 0), 0, kCorndog, false);
-        cornerLayer(plate, "QorT17_CorndogPlate3.png", Vec2(0, 0), 1, kMustard, false);
-        cornerLayer(plate, "QorT17_CorndogPlate4.png", Vec2(0, 0), 1, kRedSauce, false);
-    }
-    corndogItems = {corndogStorage,   corndogFryer,     mustardSauce,    redSauce,
-                    corndogPlates[0], corndogPlates[1], corndogPlates[2]};
-
-    StockBuffer::Hooks placeLook;
-    placeLook.show = [this](MSSprite* place) { fillStoragePlace(place); };
-    placeLook.clear = [](MSSprite* place) { place->setVisible(false); };
-    corndogStock = StockBuffer(cfg(), 1, storageCorndogs, placeLook);
-    corndogStock.takeFirst = true;
-
-    BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float t) {
-        storageFilled = 0;
-        const int n = cfg()->getItemDetails(1).level;
-        forChildren(corndogFryer, kItemBack, [t, n](Node* back) {
-            back->stopAllActions();
-            back->setScale(0.6f);
-            back->setVisible(true);
-            back->runAction(ScaleTo::create(0.8f * t, 1.0f));
-            Random& rnd = Random::get();
-            const float d1 = float(rnd.uniformReal(0.1, 0.15));
-            const float d2 = float(rnd.uniformReal(0.1, 0.15));
-            int k = 0;
+void QorT17_Ribs::registerCorndogStations() {
+    Station fryer{StationRole::Machine, {corndogFryer}, 1};
+    fryer.stock = &corndogStock;
+    fryer.reset = SlotReset::StateOnly;
+    fryer.barScale = 1.0f;
+    fryer.tap = [this](MSSprite* item) {
+        if (fryerLine.start()) nextHintStep(item);
+    };
+    // At rest: the basket out of the oil, idle bubbles.
+    fryer.afterReset = [](MSSprite* f) {
+        f->setVisible(true);
+        f->setScale(1);
+        stopParticles(f, slot::kSteam);
+        stopParticles(f, slot::kSmoke);
+        stopParticles(f, kBurnSmoke);
+        restartParticles(f, kBubbles);
+        forChildren(f, kItemBack, [](Node* back) {
+            back->setVisible(false);
             for (MSSprite* corndog : childrenTagged(back, slot::kRaw)) {
-                if (++k > n) break;
                 corndog->stopAllActions();
-                corndog->setOpacity(150);
-                corndog->setScale(1);
-                corndog->setVisible(true);
-                corndog->runAction(FadeTo::create(0.5f * t, 255));
-                const Vec2 home = corndog->getPosition();
-                jiggle(corndog, home, home - Vec2(2, 0), d1, d2);
-                cookedFadesIn(corndog, slot::kCooked, t);
+                corndog->setVisible(false);
+                corndog->setOpacity(255);
+                for (int tag : {slot::kCooked, slot::kBurnt})
+                    forChildren(corndog, tag, [](Node* c) {
+                        c->stopAllActions();
+                        c->setVisible(false);
+                        c->setOpacity(0);
+                    });
             }
         });
-        restartParticles(corndogFryer, slot::kSteam);
-        restartParticles(corndogFryer, slot::kSmoke);
-        stopParticles(corndogFryer, kBubbles);
-        corndogFryer->runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     };
-    hooks.onDone = [this] {
-        if (storageFilled > 0) playSound("extra item add.mp3", false);
-        nextHintStep(corndogFryer);
-        resetItem(corndogFryer);
-    };
-    BatchOptions options;
-    options.runWhenFull = true;  // a batch with the storage full fries for nothing
-    options.countByLevel = true;
-    options.stock = &corndogStock;
-    fryerLine = BatchMachine(this, cfg(), 1, corndogFryer, {}, hooks, options);
-    registerCorndogStations();
-    lockRow(kCorndogPlates, corndogPlates, cfg());
+    stations.add(fryer);
+
+    // A corndog comes from the storage the fryer filled; none fried, none given.
+    Station corndog = stockToppingRow(
+        this, corndogStorage, rowOf(corndogPlates), kCorndogRule, &corndogStock, "cream add.mp3",
+        {.hop = piecesHop(0, 0, 20, 0.1f), .look = [](MSSprite* d) {
+             for (MSSprite* part : childrenTagged(d, kCorndog)) {
+                 part->stopAllActions();
+                 part->setPosition(Vec2(0, 0));
+                 part->setScale(0);
+                 part->setRotation(-20);
+                 part->setOpacity(255);
+                 part->setVisible(true);
+                 part->setActionStep(part->getActionStep() + 1);
+                 part->runAction(
+                     Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+                 part->runAction(
+                     Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
+                 part->runAction(Sequence::create(DelayTime::create(0.1f),
+                                                  JumpTo::create(0.2f, Vec2(0, 0), 50, 1)));
+             }
+         }});
+    stations.add(corndog);
+    // The bottle's top hops as the sauce squirts.
+    stations.add(toppingTapRow(
+        this, mustardSauce, rowOf(corndogPlates), kMustardRule, "cream add.mp3",
+        {.hop = piecesHop(1, 1, 30, 0, 0.1f), .look = [](MSSprite* d) { sauceOn(d, kMustard); }}));
+    stations.add(toppingTapRow(
+        this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3",
+        {.hop = piecesHop(1, 1, 30, 0, 0.1f), .look = [](MSSprite* d) { sauceOn(d, kRedSauce); }}));
+    stations.add(dishRow(this, rowOf(corndogPlates), 5, true, "pick 1_common.mp3", kCorndogRules,
+                         {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
 }
 
 // A fried corndog grows into its place and hops in, each 0.05 s after the

@@ -14,8 +14,11 @@
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_cfg.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
+#include "trucks/t18_valentine/t18_station_ids.h"
 
 using namespace engine;
 using namespace t18parts;
@@ -24,14 +27,14 @@ namespace {
 
 // The glasses, front to back, numbered from slot 0; they stand on the foot
 // of the glass.
-const SpriteRowSpec kGlasses{"T18_MilkShakeGlass1.png",
-                             {Vec2(84, 159), Vec2(163, 196), Vec2(157, 287)},
-                             {1.0f, 1.0f, 1.0f},
-                             31,
-                             {9, 8, 7},
-                             2,
-                             0,
-                             {0.56f, 0.28f}};
+const SpriteRowSpec kGlasses{.picture = "T18_MilkShakeGlass1.png",
+                             .at = {Vec2(84, 159), Vec2(163, 196), Vec2(157, 287)},
+                             .scale = {1.0f, 1.0f, 1.0f},
+                             .firstIdentity = t18station::kGlass1,
+                             .z = {9, 8, 7},
+                             .item = 2,
+                             .firstSlot = 0,
+                             .anchor = {0.56f, 0.28f}};
 
 }  // namespace
 
@@ -44,8 +47,10 @@ std::vector<std::string> QorT18_Valentine::truckSounds() const {
 }
 
 std::vector<std::pair<int, Vec2>> QorT18_Valentine::barPositions() const {
-    return {{8, {927, 169}},  {9, {893, 248}},  {10, {857, 325}}, {17, {342, 163}},
-            {18, {337, 232}}, {19, {331, 301}}, {30, {46, 90}}};
+    using namespace t18station;
+    return {{kPan1, {927, 169}},          {kPan2, {893, 248}},  {kPan3, {857, 325}},
+            {kOven1, {342, 163}},         {kOven2, {337, 232}}, {kOven3, {331, 301}},
+            {kMilkShakeMachine, {46, 90}}};
 }
 
 // The milkshake machine builds with the bars; the pancakes, the tarts and the
@@ -68,8 +73,8 @@ std::vector<std::vector<MSSprite*>> QorT18_Valentine::tapOrder() const {
 
 void QorT18_Valentine::setupJuice() {
     if (!owned(508)) return;
-    milkshakeMachine =
-        stationSprite(playArea, "T18_MilkShakeMachine1.png", Vec2(146, 65), 3, 0, 30);
+    milkshakeMachine = stationSprite(playArea, "T18_MilkShakeMachine1.png", Vec2(146, 65), 3, 0,
+                                     t18station::kMilkShakeMachine);
     // Parts 2, 3, 5 and 7 never move and the machine's placeholder stands for
     // them, so theirs stay 2 x 2; so does the pour, whose corner (65, 112) lies
     // near the machine's top: a stream reaching the glass would cross its name.
@@ -152,6 +157,31 @@ void QorT18_Valentine::fillGlass(MSSprite* glass) {
     }
     glass->setActionStep(1);
     updateRecipe(glass);
+}
+
+void QorT18_Valentine::registerJuiceStations() {
+    Station machine{StationRole::Machine, {milkshakeMachine}, 2};
+    machine.reset = SlotReset::StateOnly;
+    machine.barScale = 1.0f;
+    machine.afterReset = [](MSSprite* m) {
+        m->setPosition(Vec2(146, 65));
+        m->setScale(1);
+        m->setRotation(0);
+        if (Node* pour = m->getChildByName("Pour")) pour->setVisible(false);
+        for (Node* c : m->getChildren()) {
+            c->stopAllActions();
+            if (c->getTag() == slot::kKeep) c->setPosition(Vec2(0, 0));
+        }
+    };
+    stations.add(machine);
+    Station row =
+        dishRow(this, glassRow, 2, false, "pick 4_common.mp3", kMilkshakeRules, {{kMilkshake, 7}});
+    row.selfFilling = true;
+    // An empty glass stands hidden; emptied, it asks the machine for the
+    // next pour.
+    row.hiddenWhenEmpty = true;
+    row.afterReset = [this](MSSprite*) { juiceLine.refill(); };
+    stations.add(row);
 }
 
 // --- Start of play -----------------------------------------------------------------

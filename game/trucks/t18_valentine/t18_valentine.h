@@ -43,6 +43,7 @@ private:
     void registerRoseAppleStations();
     void registerSweetStations();
     void fillGlass(MSSprite* glass);
+    void tartOvenStart(MSSprite* slot, float t);
 
     // Milkshakes.
     MSSprite* milkshakeMachine = nullptr;

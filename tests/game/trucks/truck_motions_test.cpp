@@ -23,6 +23,11 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
+#include "trucks/t11_tartshop/t11_station_ids.h"
+#include "trucks/t13_meatroll/t13_station_ids.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
+#include "trucks/t18_valentine/t18_station_ids.h"
 #include "trucks/t19_dhuleti/t19_station_ids.h"
 #include "trucks/t20_creamroll/t20_station_ids.h"
 #include "trucks/t21_halffry/t21_station_ids.h"
@@ -32,6 +37,9 @@
 #include "trucks/t25_kabab/t25_station_ids.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 #include "trucks/t27_breakfastmeat/t27_station_ids.h"
+#include "trucks/t28_waffle/t28_station_ids.h"
+#include "trucks/t29_cheeseburger/t29_station_ids.h"
+#include "trucks/t34_burger/t34_station_ids.h"
 
 namespace {
 
@@ -187,9 +195,9 @@ const Motion kMotions[] = {
     {.what = "the patty pan's frying bubbles",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 1.2f,
-     .holds = fryBubbles(18)},
+     .holds = fryBubbles(t29station::kPan1)},
     // A baked waffle and a baked cupcake stay whole while they darken; fried
     // meat and a patty fade out into their burnt looks (7 s frying or baking,
     // 6 s for the cupcake, 20 s burning).
@@ -206,9 +214,9 @@ const Motion kMotions[] = {
     {.what = "the baked cupcake stays whole as it burns",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {24},
+     .taps = {t29station::kBatter},
      .after = 6 + 15,
-     .holds = burning(27, true)},
+     .holds = burning(t29station::kOven1, true)},
     {.what = "the fried meat fades out as it burns",
      .truck = 27,
      .seen = {501, 506, 510},
@@ -218,18 +226,19 @@ const Motion kMotions[] = {
     {.what = "the fried patty fades out as it burns",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 7 + 15,
-     .holds = burning(18, false)},
+     .holds = burning(t29station::kPan1, false)},
     {.what = "the tikki pan's three bubbles",
      .truck = 34,
      .seen = {505, 501, 509},
      .tier = 2,
-     .taps = {9},
+     .taps = {t34station::kRawTikki},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return runningChildren(static_cast<KitchenMotions&>(t).at(15), 1230) == 3;
+             return runningChildren(static_cast<KitchenMotions&>(t).at(t34station::kPan1), 1230) ==
+                    3;
          }},
     // The three spirals shake in the fryer's oil while they fry.
     {.what = "the spirals' jiggle",
@@ -238,11 +247,12 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {8},
+     .taps = {t16station::kFriesRawStorage},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return runningChildren(named(motions(t).at(11), "ItemBack"), 1202) == 3;
+             return runningChildren(named(motions(t).at(t16station::kStove1), "ItemBack"), 1202) ==
+                    3;
          }},
     // The dustbin's lids swap from 0.1 s to 0.2 s after a throw starts.
     {.what = "the dustbin's lid stands open",
@@ -283,11 +293,11 @@ const Motion kMotions[] = {
     // longer than 1.8 s; each drop swells one pour of raw batter.
     {.what = "the batter bowl's second drop",
      .truck = 18,
-     .taps = {4},
+     .taps = {t18station::kBatterStorage},
      .after = 1.0f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(8);
+             MSSprite* pan = motions(t).at(t18station::kPan1);
              Node* bowl = named(pan, "PourBowl");
              return bowl && bowl->isVisible() && named(pan, "Raw1")->getScale() > 0.99f &&
                     between(named(pan, "Raw2")->getScale(), 0.1f, 0.9f) &&
@@ -295,12 +305,12 @@ const Motion kMotions[] = {
          }},
     {.what = "the raw batter fades from 1.8 s",
      .truck = 18,
-     .taps = {4},
+     .taps = {t18station::kBatterStorage},
      .after = 2.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* raw = named(motions(t).at(8), "Raw1");
-             return !named(motions(t).at(8), "PourBowl")->isVisible() &&
+             Node* raw = named(motions(t).at(t18station::kPan1), "Raw1");
+             return !named(motions(t).at(t18station::kPan1), "PourBowl")->isVisible() &&
                     between(raw->getOpacity(), 190, 250);
          }},
     // The batter's stirring part goes out on a curve, further than the
@@ -309,7 +319,7 @@ const Motion kMotions[] = {
      .truck = 18,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* stir = motions(t).at(4)->getChildren().back();
+             Node* stir = motions(t).at(t18station::kBatterStorage)->getChildren().back();
              for (int f = 0; f < 12 * 60; ++f, motions(t).frame())
                  if (stir->getPositionX() < 3 - 11) return true;
              return false;
@@ -358,11 +368,11 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {8},
+     .taps = {t16station::kFriesRawStorage},
      .after = 1.75f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* back = named(motions(t).at(11), "ItemBack");
+             Node* back = named(motions(t).at(t16station::kStove1), "ItemBack");
              return back->isVisible() && between(back->getScale(), 0.8f, 0.9f) &&
                     between(back->getOpacity(), 185, 220);
          }},
@@ -374,17 +384,17 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {8},
+     .taps = {t16station::kFriesRawStorage},
      .after = 1.75f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* back = named(motions(t).at(11), "ItemBack");
+             Node* back = named(motions(t).at(t16station::kStove1), "ItemBack");
              int growing = 0;
              for (Node* raw : back->getChildren())
                  growing += raw->getTag() == slot::kRaw && raw->isVisible() &&
                             between(raw->getOpacity(), 185, 220);
              return growing == 3 && between(back->getScale(), 0.8f, 0.9f) &&
-                    motions(t).at(11)->getChildByTag(slot::kRaw) == nullptr;
+                    motions(t).at(t16station::kStove1)->getChildByTag(slot::kRaw) == nullptr;
          }},
     // The ladle sways at rest and stirs out on its curve once the pot starts.
     {.what = "the ladle sways at rest",
@@ -395,7 +405,7 @@ const Motion kMotions[] = {
      .tier = 2,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")
+             return pictureOn(motions(t).at(t16station::kSoupPot), "QorT16_SoupPot2.png")
                         ->getNumberOfRunningActions() == 2;
          }},
     {.what = "the ladle stirs",
@@ -404,11 +414,12 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {28},
+     .taps = {t16station::kSoupPot},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             return pictureOn(motions(t).at(28), "QorT16_SoupPot2.png")->getPositionX() > 10;
+             return pictureOn(motions(t).at(t16station::kSoupPot), "QorT16_SoupPot2.png")
+                        ->getPositionX() > 10;
          }},
     // The confit drops into its pan and sways there, 3 to the side.
     {.what = "the confit sways in its pan",
@@ -417,11 +428,11 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {17},
+     .taps = {t16station::kConfitRawStorage},
      .after = 0.3f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(22);
+             MSSprite* pan = motions(t).at(t16station::kConfitPan1);
              Node* confit = shownTagged(pan, slot::kRaw);
              if (!confit) return false;
              const engine::Vec2 off = confit->getPosition() - centreOf(pan);
@@ -436,13 +447,13 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {8},
+     .taps = {t16station::kFriesRawStorage},
      .after = 7.2f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             motions(t).tapOn(11);
+             motions(t).tapOn(t16station::kStove1);
              motions(t).wait(0.05f);
-             MSSprite* plate = motions(t).at(14);
+             MSSprite* plate = motions(t).at(t16station::kFriesPlate1);
              const std::vector<MSSprite*> spirals = childrenTagged(plate, 1011);
              return spirals.size() == 7 && !spirals[0]->isVisible() && spirals[1]->isVisible() &&
                     spirals[1]->getPositionY() > centreOf(plate).y && !spirals[6]->isVisible();
@@ -454,11 +465,11 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {28},
+     .taps = {t16station::kSoupPot},
      .after = 7.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* soup = shownTagged(motions(t).at(31), 1014);
+             Node* soup = shownTagged(motions(t).at(t16station::kSoupPlate1), 1014);
              const bool grows = soup && between(soup->getScale(), 0.05f, 0.95f);
              motions(t).wait(0.2f);
              return grows && soup->getScale() == 1;
@@ -469,13 +480,14 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {17},
+     .taps = {t16station::kConfitRawStorage},
      .after = 7.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             motions(t).tapOn(22);
+             motions(t).tapOn(t16station::kConfitPan1);
              motions(t).wait(0.1f);
-             const std::vector<MSSprite*> confit = childrenTagged(motions(t).at(25), 1017);
+             const std::vector<MSSprite*> confit =
+                 childrenTagged(motions(t).at(t16station::kConfitPlate1), 1017);
              if (confit.size() != 2) return false;
              const bool grows = confit[0]->isVisible() &&
                                 between(confit[0]->getScale(), 0.2f, 0.8f) &&
@@ -512,8 +524,8 @@ const Motion kMotions[] = {
      .truck = 11,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* mixture = motions(t).at(4)->getChildByTag(slot::kRaw);
-             Node* tart = motions(t).at(15)->getChildByTag(slot::kRaw);
+             Node* mixture = motions(t).at(t11station::kDrinkMachine)->getChildByTag(slot::kRaw);
+             Node* tart = motions(t).at(t11station::kOven1)->getChildByTag(slot::kRaw);
              return mixture && tart && mixture->isIgnoreAnchorPointForPosition() &&
                     mixture->getPosition() == engine::Vec2(39, 67) &&
                     tart->getPosition() == engine::Vec2(40, 0);
@@ -525,7 +537,7 @@ const Motion kMotions[] = {
      .truck = 11,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(9);
+             MSSprite* pan = motions(t).at(t11station::kConfitPan);
              Node* oil = pan->getChildByTag(slot::kKeepShown);
              Node* raw = pan->getChildByTag(slot::kRaw);
              Node* cooked = pan->getChildByTag(slot::kCooked);
@@ -539,11 +551,11 @@ const Motion kMotions[] = {
          }},
     {.what = "the confit shakes in its pan",
      .truck = 11,
-     .taps = {9},
+     .taps = {t11station::kConfitPan},
      .after = 0.9f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(9);
+             MSSprite* pan = motions(t).at(t11station::kConfitPan);
              Node* raw = pan->getChildByTag(slot::kRaw);
              Node* oil = pan->getChildByTag(slot::kKeepShown);
              const engine::Vec2 off = raw->getPosition() - engine::Vec2(0, 140);
@@ -559,11 +571,11 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {21},
+     .taps = {t16station::kRicePan},
      .after = 0.5f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(21);
+             MSSprite* pan = motions(t).at(t16station::kRicePan);
              Node* drop = named(pan, "RiceDrop");
              const engine::Vec2 centre = centreOf(pan);
              const bool waits = !drop->isVisible() &&
@@ -584,12 +596,12 @@ const Motion kMotions[] = {
      .seen = {506, 510},
      .level = 40,
      .tier = 2,
-     .taps = {21},
+     .taps = {t16station::kRicePan},
      .after = 6.05f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(21);
-             MSSprite* storage = motions(t).at(20);
+             MSSprite* pan = motions(t).at(t16station::kRicePan);
+             MSSprite* storage = motions(t).at(t16station::kRiceStorage);
              return !named(pan, "RiceDrop")->isVisible() && pan->getScale() == 1 &&
                     between(storage->getScaleY(), 1.0f, 1.15f) && storage->getScaleX() == 1;
          }},
@@ -612,11 +624,11 @@ const Motion kMotions[] = {
     // The bread going in splashes; the oil and the egg tremble in the pan.
     {.what = "the bread pan's splashes and trembling",
      .truck = 28,
-     .taps = {6},
+     .taps = {t28station::kBreadPan},
      .after = 0.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(6);
+             MSSprite* pan = motions(t).at(t28station::kBreadPan);
              const std::vector<MSSprite*> splashes = childrenTagged(pan, 1024);
              Node* oil = named(pan, "Oil");
              Node* egg = named(pan, "RawEgg");
@@ -627,11 +639,11 @@ const Motion kMotions[] = {
          }},
     {.what = "the bread pan's oil shrinks and its raw egg fades",
      .truck = 28,
-     .taps = {6},
+     .taps = {t28station::kBreadPan},
      .after = 5.0f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* pan = motions(t).at(6);
+             MSSprite* pan = motions(t).at(t28station::kBreadPan);
              Node* egg = named(pan, "RawEgg");
              return between(named(pan, "Oil")->getScale(), 0.65f, 0.95f) && egg->isVisible() &&
                     egg->getScale() == 1 && between(egg->getOpacity(), 40, 150);
@@ -640,28 +652,30 @@ const Motion kMotions[] = {
      .truck = 28,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             const std::vector<MSSprite*> splashes = childrenTagged(motions(t).at(6), 1024);
+             const std::vector<MSSprite*> splashes =
+                 childrenTagged(motions(t).at(t28station::kBreadPan), 1024);
              return splashes.size() == 3 && splashes[0]->getPosition() == engine::Vec2(-1, 59) &&
                     splashes[1]->getScale() == 0 && !splashes[0]->isVisible();
          }},
     // The chocolate splashes again every half second while it melts.
     {.what = "the chocolate's splash restarts",
      .truck = 28,
-     .taps = {14},
+     .taps = {t28station::kChocolatePan},
      .after = 0.3f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
              auto* splash = dynamic_cast<engine::ParticleSystem*>(
-                 named(motions(t).at(14), "Pan")->getChildByTag(slot::kSteam));
+                 named(motions(t).at(t28station::kChocolatePan), "Pan")
+                     ->getChildByTag(slot::kSteam));
              return splash && splash->isActive() && splash->getNumberOfRunningActions() == 1;
          }},
     {.what = "the raw rolls settle from their base",
      .truck = 28,
-     .taps = {24},
+     .taps = {t28station::kRollOven},
      .after = 0.05f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* rolls = motions(t).at(24)->getChildByTag(slot::kRaw);
+             Node* rolls = motions(t).at(t28station::kRollOven)->getChildByTag(slot::kRaw);
              return rolls && rolls->getAnchorPoint() == engine::Vec2(0.5f, 0.25f) &&
                     between(rolls->getScale(), 1, 1.3f);
          }},
@@ -669,21 +683,22 @@ const Motion kMotions[] = {
     // mirrored, and lands low in the pan.
     {.what = "the cooked patty waits turned above the pan",
      .truck = 29,
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 0.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             auto* cooked = static_cast<MSSprite*>(motions(t).at(18)->getChildByTag(slot::kCooked));
+             auto* cooked = static_cast<MSSprite*>(
+                 motions(t).at(t29station::kPan1)->getChildByTag(slot::kCooked));
              return cooked->getPosition() == engine::Vec2(51, 88) && cooked->getRotation() == 80 &&
                     cooked->isFlippedX() && cooked->isFlippedY() && cooked->getOpacity() == 0;
          }},
     {.what = "the cooked patty lands flipped",
      .truck = 29,
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 3.95f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             Node* cooked = motions(t).at(18)->getChildByTag(slot::kCooked);
+             Node* cooked = motions(t).at(t29station::kPan1)->getChildByTag(slot::kCooked);
              const engine::Vec2 off = cooked->getPosition() - engine::Vec2(-15, -43);
              return std::abs(off.x) <= 0.5f && std::abs(off.y) <= 0.5f &&
                     cooked->getRotation() == 180 && cooked->getOpacity() == 255;
@@ -692,7 +707,8 @@ const Motion kMotions[] = {
      .truck = 29,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             const std::vector<MSSprite*> slices = childrenTagged(motions(t).at(8), slot::kRaw);
+             const std::vector<MSSprite*> slices =
+                 childrenTagged(motions(t).at(t29station::kGriller), slot::kRaw);
              return slices.size() == 3 &&
                     slices[0]->getAnchorPoint() == engine::Vec2(0.5f, 0.45f) &&
                     slices[1]->getAnchorPoint() == engine::Vec2(0.2f, 0.4f) &&
@@ -721,11 +737,11 @@ const Motion kMotions[] = {
      .tier = 2,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             MSSprite* plate = motions(t).at(19);
+             MSSprite* plate = motions(t).at(t13station::kFishPlate1);
              addPart(plate, 1012);  // the fish and the cabbage
              addPart(plate, 1013);
              plate->setActionStep(2);
-             motions(t).tapOn(14);
+             motions(t).tapOn(t13station::kEggplantStorage);
              MSSprite* egg = childrenTagged(plate, 1014).front();
              const bool both = egg->isVisible() && egg->getNumberOfRunningActions() == 2;
              motions(t).wait(0.15f);
@@ -761,27 +777,27 @@ const Motion kMotions[] = {
     {.what = "the patty storage squashes and hops its pieces",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {14},
+     .taps = {t29station::kRawPatty},
      .after = 0.1f,
-     .holds = squashedAndHopping(18, 14, "Jump", {"Jump"})},
+     .holds = squashedAndHopping(t29station::kPan1, t29station::kRawPatty, "Jump", {"Jump"})},
     {.what = "the cupcake batter squashes and hops its pieces",
      .truck = 29,
      .seen = {501, 508, 511},
-     .taps = {24},
+     .taps = {t29station::kBatter},
      .after = 0.1f,
-     .holds = squashedAndHopping(27, 24, "Jump", {"Jump"})},
+     .holds = squashedAndHopping(t29station::kOven1, t29station::kBatter, "Jump", {"Jump"})},
     // Fried kofta lands: pieces 2 to 5 hop down from 50 above, 0.05 s apart,
     // as they grow; pieces 1 and 6 stand on their place and take full size at
     // 0.2 s.
     {.what = "the kofta lands on its plate",
      .truck = 15,
-     .taps = {4},
+     .taps = {t15station::kKoftaRawStorage},
      .after = 7.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             motions(t).tapOn(8);
+             motions(t).tapOn(t15station::kKoftaPan1);
              motions(t).wait(0.1f);
-             MSSprite* plate = motions(t).at(11);
+             MSSprite* plate = motions(t).at(t15station::kKoftaPlate1);
              const engine::Vec2 home(0, 0);  // the pieces cover the plate from its corner
              const std::vector<MSSprite*> pieces = childrenTagged(plate, 1014);
              if (pieces.size() != 6) return false;
@@ -798,13 +814,13 @@ const Motion kMotions[] = {
          }},
     {.what = "the sausage drops onto its plate",
      .truck = 15,
-     .taps = {21},
+     .taps = {t15station::kSausageRawStorage},
      .after = 7.1f,
      .holds =
          [](TruckLayer*, trucktest::KitchenTest& t) {
-             motions(t).tapOn(22);
+             motions(t).tapOn(t15station::kGrill1);
              motions(t).wait(0.05f);
-             MSSprite* plate = motions(t).at(28);
+             MSSprite* plate = motions(t).at(t15station::kSausagePlate1);
              const engine::Vec2 home = centreOf(plate);
              MSSprite* sausage = childrenTagged(plate, 1017).front();
              const bool falls = sausage->isVisible() && sausage->getPositionX() == home.x &&

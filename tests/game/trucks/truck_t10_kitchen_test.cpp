@@ -22,6 +22,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_chicken.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
+#include "trucks/t10_chicken/t10_station_ids.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ protected:
     MSSprite* toastPlated() {
         setItemLevel(10, 1, 2);  // 5 s on the grill
         build();
-        tap(station(8));
+        tap(station(t10station::kBreadStorage));
         runFor(5.1f);
-        tap(station(11));
+        tap(station(t10station::kGrill1));
         runFor(0.3f);
-        return station(14);
+        return station(t10station::kToastPlate1);
     }
 
     T10_Chicken* kitchen = nullptr;
@@ -59,21 +60,22 @@ TEST_F(ChickenKitchenTest, TheMojitoMakerPoursIntoEveryEmptyOpenGlassAtOnce) {
     build();
     runFor(6);
     for (int i : {0, 1}) {
-        EXPECT_EQ(station(5 + i)->getReceipe(), 501) << i;
-        EXPECT_FLOAT_EQ(station(5 + i)->getScaleX(), 1.0f) << i;
+        EXPECT_EQ(station(t10station::kGlass1 + i)->getReceipe(), 501) << i;
+        EXPECT_FLOAT_EQ(station(t10station::kGlass1 + i)->getScaleX(), 1.0f) << i;
     }
-    MSSprite* locked = station(7);
+    MSSprite* locked = station(t10station::kGlass3);
     EXPECT_EQ(locked->getOpacity(), 254);
     EXPECT_FALSE(locked->isVisible());
     EXPECT_FALSE(locked->getIsBusy());
 
     // Both glasses empty: the next poll starts both, and they pop in together.
-    for (int i : {0, 1}) kitchen->resetItem(station(5 + i));
-    EXPECT_FLOAT_EQ(station(5)->getScaleX(), 0.0f) << "an empty glass is not seen";
+    for (int i : {0, 1}) kitchen->resetItem(station(t10station::kGlass1 + i));
+    EXPECT_FLOAT_EQ(station(t10station::kGlass1)->getScaleX(), 0.0f)
+        << "an empty glass is not seen";
     runFor(1.05f);
-    for (int i : {0, 1}) EXPECT_TRUE(station(5 + i)->getIsBusy()) << i;
+    for (int i : {0, 1}) EXPECT_TRUE(station(t10station::kGlass1 + i)->getIsBusy()) << i;
     runFor(5.1f);
-    for (int i : {0, 1}) EXPECT_EQ(station(5 + i)->getReceipe(), 501) << i;
+    for (int i : {0, 1}) EXPECT_EQ(station(t10station::kGlass1 + i)->getReceipe(), 501) << i;
     EXPECT_FALSE(locked->getIsBusy());
 }
 
@@ -83,21 +85,22 @@ TEST_F(ChickenKitchenTest, ToastToppingsInEitherOrder) {
     setItemLevel(10, 1, 2);  // two grill slots, 5 s
     setItemLevel(10, 4, 2);  // two toast plates
     build();
-    tap(station(8));
-    tap(station(8));
+    tap(station(t10station::kBreadStorage));
+    tap(station(t10station::kBreadStorage));
     runFor(5.1f);
-    tap(station(11));
-    tap(station(12));
-    MSSprite* first = station(14);
-    MSSprite* second = station(15);
+    tap(station(t10station::kGrill1));
+    tap(station(t10station::kGrill2));
+    MSSprite* first = station(t10station::kToastPlate1);
+    MSSprite* second = station(t10station::kToastPlate2);
     ASSERT_EQ(first->getReceipe(), 502);
     ASSERT_EQ(second->getReceipe(), 502);
     struct Step {
         int storage;
         int firstWants, secondWants;
     };
-    for (const Step& s :
-         {Step{10, 504, 502}, Step{9, 505, 502}, Step{9, 505, 503}, Step{10, 505, 505}}) {
+    using namespace t10station;
+    for (const Step& s : {Step{kTomatoStorage, 504, 502}, Step{kPumpkinSauceStorage, 505, 502},
+                          Step{kPumpkinSauceStorage, 505, 503}, Step{kTomatoStorage, 505, 505}}) {
         tap(station(s.storage));
         runFor(0.3f);
         EXPECT_EQ(first->getReceipe(), s.firstWants) << s.storage;
@@ -114,7 +117,7 @@ TEST_F(ChickenKitchenTest, TheTomatoDropsOntoTheToastAsItGrows) {
     const std::vector<MSSprite*> pieces = childrenTagged(plate, t10parts::kTomato);
     ASSERT_EQ(pieces.size(), 2u);
     const engine::Vec2 home = pieces[0]->getPosition();
-    tap(station(10));
+    tap(station(t10station::kTomatoStorage));
     EXPECT_FALSE(pieces[1]->isVisible()) << "the second waits unseen";
     runFor(0.05f);
     const float drop = pieces[0]->getPositionY() - home.y;
@@ -144,7 +147,8 @@ TEST_F(ChickenKitchenTest, TheSauceStoragesOnTheBottomEdgeTakeTapsOnWhatShows) {
         engine::Vec2 at, piecesAt;
         int recipe;  // the toast's, once the topping is on
     };
-    for (const Case& c : {Case{9, {274, 8}, {-12, 87}, 503}, Case{10, {130, 7}, {3, 87}, 505}}) {
+    for (const Case& c : {Case{t10station::kPumpkinSauceStorage, {274, 8}, {-12, 87}, 503},
+                          Case{t10station::kTomatoStorage, {130, 7}, {3, 87}, 505}}) {
         SCOPED_TRACE(c.storage);
         MSSprite* storage = station(c.storage);
         EXPECT_EQ(storage->getPosition(), c.at);
@@ -166,25 +170,25 @@ TEST_F(ChickenKitchenTest, TheSauceStoragesOnTheBottomEdgeTakeTapsOnWhatShows) {
 TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
     setItemLevel(10, 7, 2);  // two plates, 5 s a bake
     build();
-    MSSprite* oven = station(26);
-    EXPECT_EQ(station(30)->getOpacity(), 254);
+    MSSprite* oven = station(t10station::kSausageOven);
+    EXPECT_EQ(station(t10station::kSausagePlate3)->getOpacity(), 254);
     tap(oven);
     EXPECT_TRUE(oven->getIsBusy());
     runFor(5.1f);
     EXPECT_FALSE(oven->getIsBusy());
     EXPECT_EQ(oven->getPosition(), engine::Vec2(567, 84));
-    for (int i : {0, 1}) EXPECT_EQ(station(28 + i)->getReceipe(), 510) << i;
-    EXPECT_EQ(station(30)->getActionStep(), 0);
-    tap(station(27));  // sauce
+    for (int i : {0, 1}) EXPECT_EQ(station(t10station::kSausagePlate1 + i)->getReceipe(), 510) << i;
+    EXPECT_EQ(station(t10station::kSausagePlate3)->getActionStep(), 0);
+    tap(station(t10station::kSauceStorage));  // sauce
     runFor(0.3f);
-    EXPECT_EQ(station(28)->getReceipe(), 511);
+    EXPECT_EQ(station(t10station::kSausagePlate1)->getReceipe(), 511);
     // Every plate full: the oven still bakes, and changes nothing.
     tap(oven);
     EXPECT_TRUE(oven->getIsBusy());
     runFor(5.1f);
     EXPECT_FALSE(oven->getIsBusy());
-    EXPECT_EQ(station(28)->getReceipe(), 511);
-    EXPECT_EQ(station(29)->getActionStep(), 1);
+    EXPECT_EQ(station(t10station::kSausagePlate1)->getReceipe(), 511);
+    EXPECT_EQ(station(t10station::kSausagePlate2)->getActionStep(), 1);
 }
 
 // A bake shorter than a tap's squash ends with the oven at its own size,
@@ -193,7 +197,7 @@ TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
 TEST_F(ChickenKitchenTest, AnInstantBakeLeavesTheOvenAtItsOwnSize) {
     GLV::getInstance()->enableBooster(kBoosterInstantCooking);
     build();
-    MSSprite* oven = station(26);
+    MSSprite* oven = station(t10station::kSausageOven);
     for (int round = 0; round < 4; ++round) {
         tap(oven);
         runFor(0.5f);
@@ -206,11 +210,12 @@ TEST_F(ChickenKitchenTest, AnInstantBakeLeavesTheOvenAtItsOwnSize) {
 TEST_F(ChickenKitchenTest, GrillBarsPopToTheDepthOfTheirSlot) {
     setItemLevel(10, 1, 3);
     build();
-    for (int i = 0; i < 3; ++i) tap(station(8));
+    for (int i = 0; i < 3; ++i) tap(station(t10station::kBreadStorage));
     runFor(0.4f);
     const float want[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(kitchen->getProgressBar(11 + i)->getScale(), want[i], 1e-3) << i;
+        EXPECT_NEAR(kitchen->getProgressBar(t10station::kGrill1 + i)->getScale(), want[i], 1e-3)
+            << i;
 }
 
 // The chicken lesson of the first level, played by taps: raw chicken, the
@@ -220,25 +225,25 @@ TEST_F(ChickenKitchenTest, TheChickenLessonEndsWithAMojito) {
     ASSERT_TRUE(isHintAvailable);
     EXPECT_EQ(SelectedHintActivity, 506);
     EXPECT_EQ(store::getInt("Level10Hint506"), 1);
-    EXPECT_EQ(HintIdentity, 17);
-    tap(station(5));  // not the hinted station: nothing happens
-    tap(station(17));
-    EXPECT_TRUE(station(20)->getIsBusy());
+    EXPECT_EQ(HintIdentity, t10station::kRawChickenStorage);
+    tap(station(t10station::kGlass1));  // not the hinted station: nothing happens
+    tap(station(t10station::kRawChickenStorage));
+    EXPECT_TRUE(station(t10station::kOven1)->getIsBusy());
     EXPECT_EQ(HintIdentity, -1) << "the lesson waits for the oven";
     runFor(1.1f);
-    EXPECT_EQ(HintIdentity, 20);
-    EXPECT_FALSE(station(20)->getIsBurned());
-    tap(station(20));
-    EXPECT_EQ(station(23)->getReceipe(), 506);
-    EXPECT_EQ(HintIdentity, 23);
-    tap(station(23));
-    EXPECT_EQ(HintIdentity, 5);
+    EXPECT_EQ(HintIdentity, t10station::kOven1);
+    EXPECT_FALSE(station(t10station::kOven1)->getIsBurned());
+    tap(station(t10station::kOven1));
+    EXPECT_EQ(station(t10station::kChickenPlate1)->getReceipe(), 506);
+    EXPECT_EQ(HintIdentity, t10station::kChickenPlate1);
+    tap(station(t10station::kChickenPlate1));
+    EXPECT_EQ(HintIdentity, t10station::kGlass1);
     CustPopup* second = kitchen->getTopPanel()->getCustPopup(1);
     ASSERT_NE(second, nullptr);
     EXPECT_TRUE(second->isOccupied);
     runFor(1.5f);  // the glass fills in a second while the lesson shows
-    ASSERT_EQ(station(5)->getReceipe(), 501);
-    tap(station(5));
+    ASSERT_EQ(station(t10station::kGlass1)->getReceipe(), 501);
+    tap(station(t10station::kGlass1));
     runFor(0.5f);
     EXPECT_FALSE(isHintAvailable);
     EXPECT_EQ(kitchen->getChildByTag(kTagWalkthrough), nullptr);
@@ -255,7 +260,8 @@ TEST_F(ChickenKitchenTest, EachLessonOnTheFirstTierOfItsLevel) {
         build(c.level, c.tier, false);
         EXPECT_EQ(SelectedHintActivity, c.lesson);
         if (c.lesson > 0) {
-            EXPECT_EQ(HintIdentity, c.lesson == 506 ? 17 : 8);
+            EXPECT_EQ(HintIdentity,
+                      c.lesson == 506 ? t10station::kRawChickenStorage : t10station::kBreadStorage);
         }
     }
 }
@@ -272,8 +278,10 @@ TEST_F(ChickenKitchenTest, LemonAndSauceSlideDownOntoTheirPlates) {
         float above;
     };
     const Case cases[] = {
-        {18, station(23), t10parts::kChicken, t10parts::kLemon, 30},
-        {27, station(28), t10parts::kSausage, t10parts::kSauce, 20},
+        {t10station::kLemonStorage, station(t10station::kChickenPlate1), t10parts::kChicken,
+         t10parts::kLemon, 30},
+        {t10station::kSauceStorage, station(t10station::kSausagePlate1), t10parts::kSausage,
+         t10parts::kSauce, 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storage);
@@ -296,10 +304,10 @@ TEST_F(ChickenKitchenTest, LemonAndSauceSlideDownOntoTheirPlates) {
 TEST_F(ChickenKitchenTest, StoragePiecesHopCloseBehindOneAnother) {
     build();
     runFor(2.5f);  // the storages' unlock highlights are over
-    MSSprite* plate = station(14);
+    MSSprite* plate = station(t10station::kToastPlate1);
     addPart(plate, t10parts::kToast);
     plate->setActionStep(1);
-    for (int identity : {8, 9}) {
+    for (int identity : {t10station::kBreadStorage, t10station::kPumpkinSauceStorage}) {
         SCOPED_TRACE(identity);
         runFor(0.5f);
         MSSprite* storage = station(identity);
@@ -316,14 +324,14 @@ TEST_F(ChickenKitchenTest, StoragePiecesHopCloseBehindOneAnother) {
 TEST_F(ChickenKitchenTest, AGrillsFireBurnsOnOnceItsToastIsPlated) {
     setItemLevel(10, 1, 2);  // 5 s a toast
     build();
-    MSSprite* grill = station(11);
+    MSSprite* grill = station(t10station::kGrill1);
     auto* fire = dynamic_cast<engine::ParticleSystem*>(grill->getChildByTag(t10parts::kGrillFire));
     ASSERT_NE(fire, nullptr);
     EXPECT_TRUE(fire->isActive());
-    tap(station(8));
+    tap(station(t10station::kBreadStorage));
     runFor(5.1f);
     tap(grill);
-    ASSERT_EQ(station(14)->getReceipe(), 502);
+    ASSERT_EQ(station(t10station::kToastPlate1)->getReceipe(), 502);
     EXPECT_FALSE(grill->getIsItemReady()) << "the grill is empty again";
     EXPECT_TRUE(fire->isActive());
 }

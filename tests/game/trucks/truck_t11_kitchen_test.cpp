@@ -18,21 +18,12 @@
 #include "level/pa_top_panel.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t11_tartshop/t11_kitchen_parts.h"
+#include "trucks/t11_tartshop/t11_station_ids.h"
 #include "trucks/t11_tartshop/t11_tart_shop.h"
 
 namespace {
 
 using namespace t11parts;
-
-// Station identities; a row's slots follow its first one.
-namespace id {
-constexpr int kDrinkMachine = 4;
-constexpr int kTangGlass = 6;
-constexpr int kConfitPan = 9;
-constexpr int kConfitPlate = 12;
-constexpr int kOven = 15;
-constexpr int kTartPlate = 23;
-}  // namespace id
 
 class TartShopKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -63,33 +54,33 @@ protected:
 
 TEST_F(TartShopKitchenTest, ATartTakesToppingsOfOneFamilyOnly) {
     buildLastLevel();
-    MSSprite* plate = station(id::kTartPlate);
-    tap(station(19));  // no syrup before the base
+    MSSprite* plate = station(t11station::kTartPlate1);
+    tap(station(t11station::kSweetSyrupStorage));  // no syrup before the base
     EXPECT_EQ(plate->getActionStep(), 0);
-    tap(station(18));
+    tap(station(t11station::kRawDoughStorage));
     EXPECT_EQ(plate->getReceipe(), 501);
-    tap(station(19));
+    tap(station(t11station::kSweetSyrupStorage));
     EXPECT_EQ(plate->getReceipe(), 502);
-    tap(station(21));  // mint syrup is of the other family
-    tap(station(22));
+    tap(station(t11station::kMintSyrupStorage));  // mint syrup is of the other family
+    tap(station(t11station::kMarshmallowStorage));
     EXPECT_EQ(plate->getReceipe(), 502);
-    tap(station(20));
+    tap(station(t11station::kPaneerStorage));
     EXPECT_EQ(plate->getReceipe(), 504);
     EXPECT_EQ(plate->getActionStep(), 3);
-    tap(station(18));  // the only open plate is taken
+    tap(station(t11station::kRawDoughStorage));  // the only open plate is taken
     EXPECT_EQ(plate->getReceipe(), 504);
 }
 
 TEST_F(TartShopKitchenTest, ATartIsBakedInTheFirstFreeOvenAndServedFromIt) {
     buildFirstLevel();
     ASSERT_NE(kitchen, nullptr);
-    MSSprite* plate = station(id::kTartPlate);
-    MSSprite* oven = station(id::kOven);
+    MSSprite* plate = station(t11station::kTartPlate1);
+    MSSprite* oven = station(t11station::kOven1);
     for (int j : {1, 2}) {
-        EXPECT_EQ(station(id::kOven + j)->getOpacity(), 254);
-        EXPECT_TRUE(station(id::kOven + j)->isVisible()) << "a locked oven stays in sight";
+        EXPECT_EQ(station(t11station::kOven1 + j)->getOpacity(), 254);
+        EXPECT_TRUE(station(t11station::kOven1 + j)->isVisible()) << "a locked oven stays in sight";
     }
-    tap(station(18));
+    tap(station(t11station::kRawDoughStorage));
     tap(plate);
     EXPECT_EQ(plate->getActionStep(), 0) << "the tart went into the oven";
     EXPECT_TRUE(oven->getIsBusy());
@@ -112,9 +103,9 @@ TEST_F(TartShopKitchenTest, ATartIsBakedInTheFirstFreeOvenAndServedFromIt) {
 // pair's first tap has already put it into the free oven.
 TEST_F(TartShopKitchenTest, ADoubleTapThrowsABaseEvenWithAnOvenFree) {
     buildFirstLevel();
-    MSSprite* plate = station(id::kTartPlate);
-    MSSprite* oven = station(id::kOven);
-    tap(station(18));
+    MSSprite* plate = station(t11station::kTartPlate1);
+    MSSprite* oven = station(t11station::kOven1);
+    tap(station(t11station::kRawDoughStorage));
     ASSERT_EQ(plate->getReceipe(), 501);
     const int before = dustbinSounds();
     doubleTap(plate);
@@ -135,9 +126,9 @@ TEST_F(TartShopKitchenTest, ADoubleTapThrowsABaseEvenWithAnOvenFree) {
 // a single tap keeps it, a double tap empties the oven.
 TEST_F(TartShopKitchenTest, ABurntOvenIsEmptiedOnlyByADoubleTap) {
     buildFirstLevel();
-    MSSprite* oven = station(id::kOven);
-    tap(station(18));
-    tap(station(id::kTartPlate));
+    MSSprite* oven = station(t11station::kOven1);
+    tap(station(t11station::kRawDoughStorage));
+    tap(station(t11station::kTartPlate1));
     runFor(6.1f + 20.3f);
     ASSERT_TRUE(oven->getIsBurned());
     EXPECT_EQ(oven->getReceipe(), 501);
@@ -153,18 +144,18 @@ TEST_F(TartShopKitchenTest, ABurntOvenIsEmptiedOnlyByADoubleTap) {
 
 TEST_F(TartShopKitchenTest, AConfitBatchWithNoFreePlateIsLost) {
     buildFirstLevel();
-    MSSprite* pan = station(id::kConfitPan);
-    MSSprite* plate = station(id::kConfitPlate);
-    EXPECT_EQ(station(id::kConfitPlate + 1)->getOpacity(), 254);
+    MSSprite* pan = station(t11station::kConfitPan);
+    MSSprite* plate = station(t11station::kConfitPlate1);
+    EXPECT_EQ(station(t11station::kConfitPlate2)->getOpacity(), 254);
     tap(pan);
     EXPECT_TRUE(pan->getIsBusy());
     tap(pan);  // cooking: one batch at a time
     runFor(6.1f);
     EXPECT_EQ(plate->getActionStep(), 1);
     EXPECT_EQ(plate->getReceipe(), -1) << "confit alone is no dish";
-    tap(station(10));
+    tap(station(t11station::kSpinachStorage));
     EXPECT_EQ(plate->getReceipe(), 508);
-    tap(station(11));  // the plate has its topping
+    tap(station(t11station::kMustardSauceStorage));  // the plate has its topping
     EXPECT_EQ(plate->getReceipe(), 508);
     tap(pan);
     runFor(6.1f);
@@ -177,7 +168,7 @@ TEST_F(TartShopKitchenTest, AConfitBatchWithNoFreePlateIsLost) {
 // move starts, so half a second and 0.9 s in one is under way.
 TEST_F(TartShopKitchenTest, TheConfitShakesWithoutAPause) {
     buildLastLevel();
-    MSSprite* pan = station(id::kConfitPan);
+    MSSprite* pan = station(t11station::kConfitPan);
     tap(pan);
     ASSERT_TRUE(pan->getIsBusy());
     engine::Node* confit = pan->getChildByTag(slot::kRaw);
@@ -192,15 +183,15 @@ TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThe
     setItemLevel(11, 1, 2);  // two glasses, 4 s a run
     buildLastLevel();
     runFor(1.5f);  // the run that started with the level is over
-    MSSprite* first = station(id::kTangGlass);
+    MSSprite* first = station(t11station::kGlass1);
     EXPECT_EQ(first->getReceipe(), 510);
-    EXPECT_EQ(station(id::kTangGlass + 1)->getReceipe(), 510);
-    EXPECT_EQ(station(id::kTangGlass + 2)->getOpacity(), 254);
+    EXPECT_EQ(station(t11station::kGlass2)->getReceipe(), 510);
+    EXPECT_EQ(station(t11station::kGlass3)->getOpacity(), 254);
     EXPECT_FLOAT_EQ(first->getScaleX(), 1.0f);
-    tap(station(5));
+    tap(station(t11station::kLemonStorage));
     EXPECT_EQ(first->getReceipe(), 511);
-    tap(station(5));
-    EXPECT_EQ(station(id::kTangGlass + 1)->getReceipe(), 511);
+    tap(station(t11station::kLemonStorage));
+    EXPECT_EQ(station(t11station::kGlass2)->getReceipe(), 511);
     // The first customer wants a tang with lemon: a double tap serves the
     // glass, it is never thrown.
     const int before = dustbinSounds();
@@ -211,7 +202,7 @@ TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThe
     EXPECT_EQ(first->getReceipe(), -1);
 
     EXPECT_EQ(first->getScaleX(), 0) << "an empty glass waits unseen";
-    EXPECT_TRUE(station(id::kDrinkMachine)->getIsBusy()) << "and asks for the next run";
+    EXPECT_TRUE(station(t11station::kDrinkMachine)->getIsBusy()) << "and asks for the next run";
     runFor(4.5f);
     EXPECT_EQ(first->getReceipe(), 510);
 }
@@ -223,7 +214,7 @@ TEST_F(TartShopKitchenTest, AnOvensSteamAndSmokeRiseWhereTheTartBakes) {
     for (int j = 0; j < 3; ++j)
         for (int tag : {slot::kSteam, slot::kSmoke}) {
             SCOPED_TRACE(testing::Message() << "oven " << j << " tag " << tag);
-            engine::Node* puff = station(id::kOven + j)->getChildByTag(tag);
+            engine::Node* puff = station(t11station::kOven1 + j)->getChildByTag(tag);
             ASSERT_NE(puff, nullptr);
             EXPECT_EQ(puff->getPosition(), engine::Vec2(107, 39));
             EXPECT_FLOAT_EQ(puff->getScale(), 0.7f);
@@ -241,9 +232,9 @@ TEST_F(TartShopKitchenTest, ADishsPiecesLieOnItsCornerAndPivotAboutTheirPoints) 
         std::vector<engine::Vec2> pivots;  // in child order; none: the centre
     };
     const Case cases[] = {
-        {station(id::kTangGlass), 2, 5, {}},
-        {station(id::kConfitPlate), 2, 10, {}},
-        {station(id::kTartPlate),
+        {station(t11station::kGlass1), 2, 5, {}},
+        {station(t11station::kConfitPlate1), 2, 10, {}},
+        {station(t11station::kTartPlate1),
          2,
          15,
          {{0.5f, 0.5f},

@@ -10,11 +10,13 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
+#include "trucks/t12_surfturf/t12_station_ids.h"
 #include "trucks/t12_surfturf/t12_surf_turf.h"
 
 namespace {
 
 using namespace t12parts;
+using namespace t12station;
 
 class SurfTurfKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -30,7 +32,7 @@ protected:
     void grillOntoPlate(int storage, int griller = 0) {
         tap(station(storage));
         runFor(7.1f);
-        tap(station(kFirstGriller + griller));
+        tap(station(kGriller1 + griller));
         runFor(0.5f);
     }
 
@@ -41,17 +43,17 @@ TEST_F(SurfTurfKitchenTest, EachStoragesFoodKeepsToItsOwnToppings) {
     build();
     tap(station(kSausageStorage));
     tap(station(kMeatStorage));
-    EXPECT_EQ(station(kFirstGriller)->getReceipe(), kTacoFood);
-    EXPECT_EQ(station(kFirstGriller + 1)->getReceipe(), kSurfTurfFood);
-    EXPECT_EQ(station(kFirstGriller + 2)->getOpacity(), 254) << "two grillers at level 1";
+    EXPECT_EQ(station(kGriller1)->getReceipe(), kTacoFood);
+    EXPECT_EQ(station(kGriller2)->getReceipe(), kSurfTurfFood);
+    EXPECT_EQ(station(kGriller3)->getOpacity(), 254) << "two grillers at level 1";
     tap(station(kMeatStorage));  // both grillers busy: nothing starts
-    EXPECT_FALSE(station(kFirstGriller + 2)->getIsBusy());
+    EXPECT_FALSE(station(kGriller3)->getIsBusy());
     runFor(7.1f);
-    tap(station(kFirstGriller + 1));  // the surf and turf goes on plate 1
-    tap(station(kFirstGriller));      // the taco on plate 2
+    tap(station(kGriller2));  // the surf and turf goes on plate 1
+    tap(station(kGriller1));  // the taco on plate 2
     runFor(0.5f);
-    MSSprite* surf = station(kFirstFoodPlate);
-    MSSprite* taco = station(kFirstFoodPlate + 1);
+    MSSprite* surf = station(kFoodPlate1);
+    MSSprite* taco = station(kFoodPlate2);
     EXPECT_EQ(surf->getReceipe(), 507);
     EXPECT_EQ(taco->getReceipe(), 501);
 
@@ -74,7 +76,7 @@ TEST_F(SurfTurfKitchenTest, BurntFoodFliesAsItsOwnBurntPiece) {
     build();
     tap(station(kMeatStorage));
     runFor(7.1f + 20.2f);
-    MSSprite* griller = station(kFirstGriller);
+    MSSprite* griller = station(kGriller1);
     ASSERT_TRUE(griller->getIsBurned());
     tap(griller);
     EXPECT_TRUE(griller->getIsBurned()) << "a single tap keeps it";
@@ -94,11 +96,11 @@ TEST_F(SurfTurfKitchenTest, OneBlendFillsEveryFreeGlassAndTheStrawberryTopsOne) 
     setItemLevel(12, 2, 2);  // two glasses, 5 s a blend
     build();
     runFor(2.5f);  // the blend that started with the level is over
-    MSSprite* g0 = station(kFirstGlass);
-    MSSprite* g1 = station(kFirstGlass + 1);
+    MSSprite* g0 = station(kGlass1);
+    MSSprite* g1 = station(kGlass2);
     EXPECT_EQ(g0->getReceipe(), 505);
     EXPECT_EQ(g1->getReceipe(), 505);
-    EXPECT_EQ(station(kFirstGlass + 2)->getOpacity(), 254);
+    EXPECT_EQ(station(kGlass3)->getOpacity(), 254);
     EXPECT_FALSE(station(kMixer)->getIsBusy());
     tap(station(kStrawberryTopping));
     EXPECT_EQ(g0->getReceipe(), 506) << "glasses are topped from the first";
@@ -121,7 +123,7 @@ TEST_F(SurfTurfKitchenTest, ADoubleTapThrowsAGlasssSmoothie) {
     kitchen = dynamic_cast<QorT12_SurfTurf*>(startKitchen(3));
     ASSERT_NE(kitchen, nullptr);
     runFor(2.5f);
-    MSSprite* glass = station(kFirstGlass);
+    MSSprite* glass = station(kGlass1);
     ASSERT_EQ(glass->getReceipe(), 505);
     tap(station(kStrawberryTopping));
     ASSERT_EQ(glass->getReceipe(), 506);
@@ -140,15 +142,15 @@ TEST_F(SurfTurfKitchenTest, AFridgeBatchWithEveryPlateFullIsLost) {
     tap(station(kFridge));
     EXPECT_TRUE(station(kFridge)->getIsBusy());
     runFor(7.2f);
-    MSSprite* plate = station(kFirstIcePlate);
+    MSSprite* plate = station(kIcePlate1);
     EXPECT_EQ(plate->getReceipe(), 511);
-    EXPECT_EQ(station(kFirstIcePlate + 1)->getOpacity(), 254);
+    EXPECT_EQ(station(kIcePlate2)->getOpacity(), 254);
     tap(station(kFridge));
     EXPECT_TRUE(station(kFridge)->getIsBusy()) << "it runs with no plate free";
     runFor(7.2f);
     EXPECT_FALSE(station(kFridge)->getIsBusy());
     EXPECT_EQ(plate->getActionStep(), 1) << "the full plate took nothing more";
-    EXPECT_EQ(station(kFirstIcePlate + 1)->getActionStep(), 0);
+    EXPECT_EQ(station(kIcePlate2)->getActionStep(), 0);
 }
 
 // The fridge's inner light first comes up bright (to 230..255 over

@@ -9,21 +9,9 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
+#include "trucks/t13_meatroll/t13_station_ids.h"
 
 namespace {
-
-// Station identities; a row's slots follow its first one.
-namespace id {
-constexpr int kCabbage = 13;
-constexpr int kEggplant = 14;
-constexpr int kMayo = 15;
-constexpr int kFishGrill = 16;
-constexpr int kFishPlate = 19;
-constexpr int kSauce = 24;
-constexpr int kDeepPan = 25;
-constexpr int kMeatGrill = 28;
-constexpr int kMeatPlate = 31;
-}  // namespace id
 
 class MeatRollKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -49,27 +37,28 @@ protected:
 TEST_F(MeatRollKitchenTest, MeatAndNoodlesShareAPlateInEitherOrder) {
     setItemLevel(13, 0, 2);  // two meat plates
     build();
-    MSSprite* plate = station(id::kMeatPlate);
-    cookOnto(22, station(id::kMeatGrill));
+    MSSprite* plate = station(t13station::kMeatPlate1);
+    cookOnto(t13station::kRawMeatStorage, station(t13station::kMeatGrill1));
     EXPECT_EQ(plate->getReceipe(), 501);
     // The sauce needs the noodles too.
-    tap(station(id::kSauce));
+    tap(station(t13station::kSauceStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 501);
-    cookOnto(23, station(id::kDeepPan));
+    cookOnto(t13station::kRawNoodleStorage, station(t13station::kDeepPan1));
     EXPECT_EQ(plate->getReceipe(), 502);
-    EXPECT_FALSE(station(id::kDeepPan)->getIsItemReady()) << "the pan emptied onto the plate";
-    tap(station(id::kSauce));
+    EXPECT_FALSE(station(t13station::kDeepPan1)->getIsItemReady())
+        << "the pan emptied onto the plate";
+    tap(station(t13station::kSauceStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 503);
 
     // Noodles first: they wait on the plate, no dish yet, until the meat comes.
-    MSSprite* second = station(id::kMeatPlate + 1);
+    MSSprite* second = station(t13station::kMeatPlate2);
     ASSERT_EQ(second->getOpacity(), 255);
-    cookOnto(23, station(id::kDeepPan));
+    cookOnto(t13station::kRawNoodleStorage, station(t13station::kDeepPan1));
     EXPECT_EQ(second->getReceipe(), -1);
     EXPECT_FALSE(second->getIsItemReady());
-    cookOnto(22, station(id::kMeatGrill));
+    cookOnto(t13station::kRawMeatStorage, station(t13station::kMeatGrill1));
     EXPECT_EQ(second->getReceipe(), 502);
 }
 
@@ -83,7 +72,8 @@ TEST_F(MeatRollKitchenTest, AGrillsGlowStopsFlickeringAtItsFirstReset) {
         MSSprite* slot;
     };
     for (const Case& c :
-         {Case{"fish", 12, station(id::kFishGrill)}, Case{"meat", 22, station(id::kMeatGrill)}}) {
+         {Case{"fish", t13station::kRawFishStorage, station(t13station::kFishGrill1)},
+          Case{"meat", t13station::kRawMeatStorage, station(t13station::kMeatGrill1)}}) {
         SCOPED_TRACE(c.grill);
         engine::Node* glow = c.slot->getChildByTag(slot::kKeepShown);
         ASSERT_NE(glow, nullptr);
@@ -99,19 +89,19 @@ TEST_F(MeatRollKitchenTest, AGrillsGlowStopsFlickeringAtItsFirstReset) {
 
 TEST_F(MeatRollKitchenTest, FishToppingsGoOnInTheirOrder) {
     build();
-    MSSprite* plate = station(id::kFishPlate);
-    cookOnto(12, station(id::kFishGrill));
+    MSSprite* plate = station(t13station::kFishPlate1);
+    cookOnto(t13station::kRawFishStorage, station(t13station::kFishGrill1));
     EXPECT_EQ(plate->getReceipe(), 505);
-    tap(station(id::kEggplant));  // needs the cabbage first
+    tap(station(t13station::kEggplantStorage));  // needs the cabbage first
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 505);
-    tap(station(id::kCabbage));
+    tap(station(t13station::kCabbageStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 506);
-    tap(station(id::kEggplant));
+    tap(station(t13station::kEggplantStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 508);
-    tap(station(id::kMayo));
+    tap(station(t13station::kMayoStorage));
     runFor(0.5f);
     EXPECT_EQ(plate->getReceipe(), 509);
 }
@@ -119,8 +109,8 @@ TEST_F(MeatRollKitchenTest, FishToppingsGoOnInTheirOrder) {
 // Cooked noodles leave their boiling frames for their own picture.
 TEST_F(MeatRollKitchenTest, CookedNoodlesShowTheirOwnPicture) {
     build();
-    MSSprite* pan = station(id::kDeepPan);
-    tap(station(23));
+    MSSprite* pan = station(t13station::kDeepPan1);
+    tap(station(t13station::kRawNoodleStorage));
     runFor(7.1f);  // level 1: 7 s
     ASSERT_TRUE(pan->getIsItemReady());
     for (engine::Node* c : pan->getChildren())

@@ -17,21 +17,9 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
+#include "trucks/t14_salmonfish/t14_station_ids.h"
 
 namespace {
-
-// Station identities; a row's slots follow its first one.
-namespace id {
-constexpr int kPan = 7;
-constexpr int kNKPlate = 10;
-constexpr int kFryer = 16;
-constexpr int kGriller = 17;
-constexpr int kSFPlate = 20;
-constexpr int kCendolMaker = 26;
-constexpr int kCendolBowl = 27;
-constexpr int kJuiceMixer = 30;
-constexpr int kJuiceGlass = 31;
-}  // namespace id
 
 class SalmonFishKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -46,9 +34,9 @@ protected:
     }
     // Grills a salmon (level 1: 7 s) and moves it to the first free plate.
     void grillOntoPlate() {
-        tap(station(13));
+        tap(station(t14station::kRawSalmonStorage));
         runFor(7.1f);
-        tap(station(id::kGriller));
+        tap(station(t14station::kGriller1));
         runFor(0.5f);
     }
     int boxesShown() {
@@ -65,33 +53,33 @@ TEST_F(SalmonFishKitchenTest, AFryingFillsOnlyTheEmptyBoxesOfItsLevel) {
     setItemLevel(14, 4, 2);
     build();
     EXPECT_EQ(kitchen->getFriesBox(2)->getOpacity(), 254);
-    tap(station(16));
-    EXPECT_TRUE(station(id::kFryer)->getIsBusy());
-    tap(station(16));  // one frying at a time
+    tap(station(t14station::kFryer));
+    EXPECT_TRUE(station(t14station::kFryer)->getIsBusy());
+    tap(station(t14station::kFryer));  // one frying at a time
     runFor(4.1f);
-    EXPECT_FALSE(station(id::kFryer)->getIsBusy());
+    EXPECT_FALSE(station(t14station::kFryer)->getIsBusy());
     EXPECT_EQ(kitchen->getFriesStock().stocked(), 2);
     EXPECT_EQ(boxesShown(), 2);
 
-    MSSprite* plate = station(id::kSFPlate);
-    tap(station(15));  // fries need a salmon first
+    MSSprite* plate = station(t14station::kSalmonPlate1);
+    tap(station(t14station::kFriesStorage));  // fries need a salmon first
     EXPECT_EQ(kitchen->getFriesStock().stocked(), 2);
-    tap(station(14));  // beans need salmon and fries
+    tap(station(t14station::kBeansStorage));  // beans need salmon and fries
     EXPECT_EQ(plate->getActionStep(), 0);
     grillOntoPlate();
     EXPECT_EQ(plate->getReceipe(), 501);
-    tap(station(14));
+    tap(station(t14station::kBeansStorage));
     EXPECT_EQ(plate->getReceipe(), 501) << "no beans before the fries";
-    tap(station(15));
+    tap(station(t14station::kFriesStorage));
     EXPECT_EQ(plate->getReceipe(), 502);
     EXPECT_EQ(kitchen->getFriesStock().stocked(), 1);
     EXPECT_FALSE(kitchen->getFriesBox(0)->isVisible()) << "the first full box is taken";
-    tap(station(14));
+    tap(station(t14station::kBeansStorage));
     EXPECT_EQ(plate->getReceipe(), 503);
     EXPECT_EQ(plate->getActionStep(), 3);
 
     // A frying while box 2 is still full fills box 1 only.
-    tap(station(16));
+    tap(station(t14station::kFryer));
     runFor(4.1f);
     EXPECT_EQ(kitchen->getFriesStock().stocked(), 2);
     EXPECT_TRUE(kitchen->getFriesBox(0)->isVisible());
@@ -107,15 +95,15 @@ TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFre
     EXPECT_EQ(bar->getMidpoint(), engine::Vec2(0.7f, 0));
     EXPECT_EQ(bar->getBarChangeRate(), engine::Vec2(0, 1));
     runFor(2.5f);  // the run that started with the level is over
-    MSSprite* g0 = station(id::kJuiceGlass);
-    MSSprite* g1 = station(id::kJuiceGlass + 1);
+    MSSprite* g0 = station(t14station::kGlass1);
+    MSSprite* g1 = station(t14station::kGlass2);
     EXPECT_EQ(g0->getReceipe(), 504);
     EXPECT_EQ(g1->getReceipe(), 504);
-    EXPECT_EQ(station(id::kJuiceGlass + 2)->getOpacity(), 254);
+    EXPECT_EQ(station(t14station::kGlass3)->getOpacity(), 254);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
 
     kitchen->resetItem(g1);
-    EXPECT_TRUE(station(id::kJuiceMixer)->getIsBusy()) << "an emptied glass starts a run";
+    EXPECT_TRUE(station(t14station::kJuiceMixer)->getIsBusy()) << "an emptied glass starts a run";
     runFor(2.5f);
     EXPECT_GT(bar->getPercentage(), 30);
     EXPECT_LT(bar->getPercentage(), 70);
@@ -124,7 +112,7 @@ TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFre
     EXPECT_EQ(g0->getReceipe(), 504);
     EXPECT_EQ(g1->getReceipe(), 504);
     EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
-    EXPECT_FALSE(station(id::kJuiceMixer)->getIsBusy());
+    EXPECT_FALSE(station(t14station::kJuiceMixer)->getIsBusy());
 }
 
 // The reset of the first glass as the kitchen is built starts the mixer's
@@ -136,9 +124,9 @@ TEST_F(SalmonFishKitchenTest, TheMixersFirstRunStartsWhileTheKitchenIsBuilt) {
     runScene(createTruckScene(truck));
     layer = dynamic_cast<TruckLayer*>(scene()->getChildren().at(0));
     ASSERT_NE(layer, nullptr);
-    for (int i = 0; i < 600 && !station(id::kJuiceMixer); ++i) step();  // built in parts
-    ASSERT_NE(station(id::kJuiceMixer), nullptr);
-    EXPECT_TRUE(station(id::kJuiceMixer)->getIsBusy());
+    for (int i = 0; i < 600 && !station(t14station::kJuiceMixer); ++i) step();  // built in parts
+    ASSERT_NE(station(t14station::kJuiceMixer), nullptr);
+    EXPECT_TRUE(station(t14station::kJuiceMixer)->getIsBusy());
     runFor(0.5f);
     ASSERT_FALSE(layer->isLevelStarted());
     EXPECT_GT(static_cast<QorT14_SalmonFish*>(layer)->getJuiceProgress()->getPercentage(), 5);
@@ -154,7 +142,7 @@ TEST_F(SalmonFishKitchenTest, TheMixersFirstRunStartsWhileTheKitchenIsBuilt) {
 TEST_F(SalmonFishKitchenTest, TheFryerOnTheBottomEdgePassesTheScreenCheck) {
     setItemLevel(14, 3, 1);
     build();
-    MSSprite* fryer = station(id::kFryer);
+    MSSprite* fryer = station(t14station::kFryer);
     EXPECT_EQ(fryer->getPosition(), engine::Vec2(461, 14));
     EXPECT_LT(fryer->getBoundingBox().getMinY(), 0) << "partly below the screen";
     engine::PictureTable pictures;
@@ -169,52 +157,53 @@ TEST_F(SalmonFishKitchenTest, TheFryerOnTheBottomEdgePassesTheScreenCheck) {
 TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
     setItemLevel(14, 9, 2);  // two bowls, 5 s a run; the third is locked
     build();
-    MSSprite* locked = station(id::kCendolBowl + 2);
+    MSSprite* locked = station(t14station::kBowl3);
     EXPECT_EQ(locked->getOpacity(), 254);
     for (int k : {0, 1}) {
-        MSSprite* bowl = station(id::kCendolBowl + k);
+        MSSprite* bowl = station(t14station::kBowl1 + k);
         EXPECT_FALSE(bowl->isVisible()) << k;
         EXPECT_EQ(bowl->getOpacity(), 255) << k;
         EXPECT_EQ(bowl->getScaleX(), 1) << "hidden at its own scale " << k;
     }
-    tap(station(id::kCendolMaker));
+    tap(station(t14station::kCendolMaker));
     runFor(5.2f);
     for (int k : {0, 1}) {
-        MSSprite* bowl = station(id::kCendolBowl + k);
+        MSSprite* bowl = station(t14station::kBowl1 + k);
         EXPECT_EQ(bowl->getReceipe(), 509) << k;
         EXPECT_TRUE(bowl->isVisible()) << k;
     }
     runFor(0.5f);  // the filled bowls' tap effect is over
-    for (int k : {0, 1}) EXPECT_FLOAT_EQ(station(id::kCendolBowl + k)->getScaleX(), 1) << k;
+    for (int k : {0, 1}) EXPECT_FLOAT_EQ(station(t14station::kBowl1 + k)->getScaleX(), 1) << k;
     EXPECT_EQ(locked->getActionStep(), 0);
     EXPECT_FALSE(locked->isVisible());
-    kitchen->resetItem(station(id::kCendolBowl));
-    EXPECT_FALSE(station(id::kCendolBowl)->isVisible()) << "a served bowl is hidden again";
-    EXPECT_EQ(station(id::kCendolBowl)->getScaleX(), 1);
+    kitchen->resetItem(station(t14station::kBowl1));
+    EXPECT_FALSE(station(t14station::kBowl1)->isVisible()) << "a served bowl is hidden again";
+    EXPECT_EQ(station(t14station::kBowl1)->getScaleX(), 1);
 }
 
 TEST_F(SalmonFishKitchenTest, RiceAndDipGoOnTheChickenInEitherOrder) {
     setItemLevel(14, 5, 2);
     build();
-    tap(station(5));  // rice needs the chicken first
-    EXPECT_EQ(station(id::kNKPlate)->getActionStep(), 0);
+    tap(station(t14station::kChickenRiceStorage));  // rice needs the chicken first
+    EXPECT_EQ(station(t14station::kNasiKandarPlate1)->getActionStep(), 0);
     for (int chicken = 0; chicken < 2; ++chicken) {
-        tap(station(4));
+        tap(station(t14station::kRawChickenStorage));
         runFor(7.1f);
-        tap(station(id::kPan));
+        tap(station(t14station::kPan1));
         runFor(0.5f);
     }
-    MSSprite* first = station(id::kNKPlate);
-    MSSprite* second = station(id::kNKPlate + 1);
+    MSSprite* first = station(t14station::kNasiKandarPlate1);
+    MSSprite* second = station(t14station::kNasiKandarPlate2);
     ASSERT_EQ(first->getReceipe(), 505);
     ASSERT_EQ(second->getReceipe(), 505);
-    tap(station(5));
+    tap(station(t14station::kChickenRiceStorage));
     EXPECT_EQ(first->getReceipe(), 508);
-    tap(station(6));
+    tap(station(t14station::kChickenDipStorage));
     EXPECT_EQ(first->getReceipe(), 507);
-    tap(station(6));  // the first plate has its dip: the second gets it
+    tap(station(
+        t14station::kChickenDipStorage));  // the first plate has its dip: the second gets it
     EXPECT_EQ(second->getReceipe(), 506);
-    tap(station(5));
+    tap(station(t14station::kChickenRiceStorage));
     EXPECT_EQ(second->getReceipe(), 507);
 }
 
@@ -225,14 +214,14 @@ TEST_F(SalmonFishKitchenTest, StoragesHopAtTheirOwnSteps) {
     const struct {
         int storage;
         float stagger;
-    } direct[] = {{4, 0.1f}, {13, 0.02f}};
+    } direct[] = {{t14station::kRawChickenStorage, 0.1f}, {t14station::kRawSalmonStorage, 0.02f}};
     for (const auto& c : direct) expectRestartHop(station(c.storage), c.stagger);
-    runFor(7.1f);     // the chicken and the salmon cook
-    tap(station(7));  // the first pan
+    runFor(7.1f);                     // the chicken and the salmon cook
+    tap(station(t14station::kPan1));  // the first pan
     runFor(0.5f);
-    expectRestartHop(station(5), 0.1f);  // rice
+    expectRestartHop(station(t14station::kChickenRiceStorage), 0.1f);  // rice
     runFor(0.5f);
-    expectRestartHop(station(6), 0.1f);  // dip
+    expectRestartHop(station(t14station::kChickenDipStorage), 0.1f);  // dip
 }
 
 }  // namespace

@@ -14,21 +14,9 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t15_sausage/t15_sausage.h"
+#include "trucks/t15_sausage/t15_station_ids.h"
 
 namespace {
-
-// Station identities; a row's slots follow its first one.
-namespace id {
-constexpr int kSauceBowl = 6;
-constexpr int kSaucePot = 7;
-constexpr int kKoftaPan = 8;
-constexpr int kKoftaPlate = 11;
-constexpr int kStarterPlate = 20;
-constexpr int kGrill = 22;
-constexpr int kSausagePlate = 28;
-constexpr int kJuiceMachine = 31;
-constexpr int kJuiceGlass = 32;
-}  // namespace id
 
 // The child of `parent` (or of one of its children) drawn from `picture`.
 engine::Node* pictureIn(engine::Node* parent, const std::string& picture) {
@@ -52,15 +40,15 @@ protected:
     }
     // Grills a sausage (level 1: 7 s) and moves it to the first free plate.
     void grillOntoPlate() {
-        tap(station(21));
+        tap(station(t15station::kSausageRawStorage));
         runFor(7.1f);
-        tap(station(id::kGrill));
+        tap(station(t15station::kGrill1));
         runFor(0.5f);
     }
     void fryOntoPlate() {
-        tap(station(4));
+        tap(station(t15station::kKoftaRawStorage));
         runFor(7.1f);
-        tap(station(id::kKoftaPan));
+        tap(station(t15station::kKoftaPan1));
         runFor(0.5f);
     }
 
@@ -70,27 +58,28 @@ protected:
 TEST_F(SausageKitchenTest, GlassesFillOneByOneAndTheMachinePoursUntilTheLastIsFull) {
     setItemLevel(15, 0, 2);  // two glasses, 5 s a fill; the third is locked
     build();
-    MSSprite* g0 = station(id::kJuiceGlass);
-    MSSprite* g1 = station(id::kJuiceGlass + 1);
-    EXPECT_EQ(station(id::kJuiceGlass + 2)->getOpacity(), 254);
+    MSSprite* g0 = station(t15station::kGlass1);
+    MSSprite* g1 = station(t15station::kGlass2);
+    EXPECT_EQ(station(t15station::kGlass3)->getOpacity(), 254);
     runFor(2.5f);  // the fills that started with the level are over
     EXPECT_EQ(g0->getReceipe(), 506);
     EXPECT_EQ(g1->getReceipe(), 506);
-    EXPECT_FALSE(station(id::kJuiceMachine)->getIsBusy());
-    EXPECT_EQ(station(id::kJuiceGlass + 2)->getActionStep(), 0) << "a locked glass never fills";
+    EXPECT_FALSE(station(t15station::kJuiceMachine)->getIsBusy());
+    EXPECT_EQ(station(t15station::kGlass3)->getActionStep(), 0) << "a locked glass never fills";
 
     kitchen->resetItem(g1);
     EXPECT_TRUE(g1->getIsBusy()) << "an emptied glass fills again at once";
-    EXPECT_TRUE(station(id::kJuiceMachine)->getIsBusy());
+    EXPECT_TRUE(station(t15station::kJuiceMachine)->getIsBusy());
     runFor(2.5f);
     kitchen->resetItem(g0);  // fills on its own timer, 2.5 s behind
     runFor(2.6f);
     EXPECT_EQ(g1->getReceipe(), 506);
     EXPECT_EQ(g0->getReceipe(), -1);
-    EXPECT_TRUE(station(id::kJuiceMachine)->getIsBusy()) << "still pouring into the first glass";
+    EXPECT_TRUE(station(t15station::kJuiceMachine)->getIsBusy())
+        << "still pouring into the first glass";
     runFor(2.5f);
     EXPECT_EQ(g0->getReceipe(), 506);
-    EXPECT_FALSE(station(id::kJuiceMachine)->getIsBusy());
+    EXPECT_FALSE(station(t15station::kJuiceMachine)->getIsBusy());
 }
 
 // The raw kofta's piece 1 and the lemon's piece 2 lie over the others; the
@@ -104,8 +93,8 @@ TEST_F(SausageKitchenTest, RaisedStoragePiecesDrawOverTheOthersAndHopByNumber) {
         const char* stem;
         int raised, firstHop, pieces;
     };
-    for (const Case& c :
-         {Case{4, "QorT15_KoftaRaw", 1, 3, 8}, Case{5, "QorT15_KoftaLemon", 2, 4, 10}}) {
+    for (const Case& c : {Case{t15station::kKoftaRawStorage, "QorT15_KoftaRaw", 1, 3, 8},
+                          Case{t15station::kLemonStorage, "QorT15_KoftaLemon", 2, 4, 10}}) {
         SCOPED_TRACE(c.stem);
         MSSprite* storage = station(c.storage);
         storage->sortAllChildren();        // as a frame's drawing does
@@ -122,15 +111,15 @@ TEST_F(SausageKitchenTest, RaisedStoragePiecesDrawOverTheOthersAndHopByNumber) {
             << "drawn over the others";
     }
     fryOntoPlate();
-    tap(station(id::kSaucePot));
+    tap(station(t15station::kSaucePot));
     runFor(7.1f);
-    tap(station(6));  // the red sauce on: the plate takes lemon
-    ASSERT_EQ(station(id::kKoftaPlate)->getReceipe(), 508);
-    tap(station(4));
-    tap(station(5));
+    tap(station(t15station::kSauceBowl));  // the red sauce on: the plate takes lemon
+    ASSERT_EQ(station(t15station::kKoftaPlate1)->getReceipe(), 508);
+    tap(station(t15station::kKoftaRawStorage));
+    tap(station(t15station::kLemonStorage));
     runFor(0.02f);
-    for (const Case& c :
-         {Case{4, "QorT15_KoftaRaw", 1, 3, 8}, Case{5, "QorT15_KoftaLemon", 2, 4, 10}}) {
+    for (const Case& c : {Case{t15station::kKoftaRawStorage, "QorT15_KoftaRaw", 1, 3, 8},
+                          Case{t15station::kLemonStorage, "QorT15_KoftaLemon", 2, 4, 10}}) {
         SCOPED_TRACE(c.stem);
         for (int n = 1; n <= c.pieces; ++n) {
             engine::Node* piece =
@@ -146,27 +135,27 @@ TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
     build();
     fryOntoPlate();
     fryOntoPlate();
-    MSSprite* first = station(id::kKoftaPlate);
-    MSSprite* second = station(id::kKoftaPlate + 1);
+    MSSprite* first = station(t15station::kKoftaPlate1);
+    MSSprite* second = station(t15station::kKoftaPlate2);
     ASSERT_EQ(first->getReceipe(), 507);
     ASSERT_EQ(second->getReceipe(), 507);
-    tap(station(5));
+    tap(station(t15station::kLemonStorage));
     EXPECT_EQ(first->getReceipe(), 507) << "no lemon before the sauce";
-    tap(station(6));
+    tap(station(t15station::kSauceBowl));
     EXPECT_EQ(first->getReceipe(), 507) << "an empty bowl gives nothing";
 
-    tap(station(id::kSaucePot));
+    tap(station(t15station::kSaucePot));
     runFor(7.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 1);
-    tap(station(id::kSaucePot));
+    tap(station(t15station::kSaucePot));
     runFor(7.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 1) << "level 1 fills its one portion only";
-    tap(station(6));
+    tap(station(t15station::kSauceBowl));
     EXPECT_EQ(first->getReceipe(), 508);
     EXPECT_TRUE(kitchen->getSauceStock().isEmpty());
-    tap(station(6));
+    tap(station(t15station::kSauceBowl));
     EXPECT_EQ(second->getReceipe(), 507);
-    tap(station(5));
+    tap(station(t15station::kLemonStorage));
     EXPECT_EQ(first->getReceipe(), 509);
     EXPECT_EQ(first->getActionStep(), 3);
 }
@@ -183,7 +172,7 @@ TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
         return n;
     };
     sound().clearRequests();
-    tap(station(id::kSaucePot));
+    tap(station(t15station::kSaucePot));
     runFor(2.9f);
     while (kitchen->getSauceStock().stocked() < 3) step(1);
     // The portions grow in 0.05 s apart.
@@ -195,7 +184,7 @@ TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
     runFor(0.4f);
     for (MSSprite* portion : portions) EXPECT_FLOAT_EQ(portion->getScale(), 1.0f);
     EXPECT_EQ(addSounds(), 1);
-    tap(station(id::kSaucePot));
+    tap(station(t15station::kSaucePot));
     runFor(3.1f);
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 3);
     EXPECT_EQ(addSounds(), 1) << "nothing went into the full bowl";
@@ -207,38 +196,41 @@ TEST_F(SausageKitchenTest, TheSaucesExcludeEachOtherAndCabbageNeedsOne) {
     grillOntoPlate();
     grillOntoPlate();
     grillOntoPlate();
-    MSSprite* p[3] = {station(id::kSausagePlate), station(id::kSausagePlate + 1),
-                      station(id::kSausagePlate + 2)};
+    MSSprite* p[3] = {station(t15station::kSausagePlate1), station(t15station::kSausagePlate2),
+                      station(t15station::kSausagePlate3)};
     for (MSSprite* plate : p) ASSERT_EQ(plate->getReceipe(), 501);
-    tap(station(27));
+    tap(station(t15station::kCabbageStorage));
     for (MSSprite* plate : p) EXPECT_EQ(plate->getReceipe(), 501) << "no cabbage on a bare sausage";
-    tap(station(25));
+    tap(station(t15station::kMayonnaiseStorage));
     EXPECT_EQ(p[0]->getReceipe(), 502);
-    tap(station(26));  // the first plate has mayonnaise: the chutney goes on the second
+    tap(station(t15station::kChutneyStorage));  // the first plate has mayonnaise: the chutney goes
+                                                // on the second
     EXPECT_EQ(p[0]->getReceipe(), 502);
     EXPECT_EQ(p[1]->getReceipe(), 503);
-    tap(station(27));
+    tap(station(t15station::kCabbageStorage));
     EXPECT_EQ(p[0]->getReceipe(), 504);
-    tap(station(27));
+    tap(station(t15station::kCabbageStorage));
     EXPECT_EQ(p[1]->getReceipe(), 505);
-    tap(station(27));
+    tap(station(t15station::kCabbageStorage));
     EXPECT_EQ(p[2]->getReceipe(), 501) << "the third still has no sauce";
 }
 
 TEST_F(SausageKitchenTest, TheStarterPlateTakesItsPartsInAnyOrder) {
     build();
-    MSSprite* plate = station(id::kStarterPlate);
+    MSSprite* plate = station(t15station::kStarterPlate);
     struct Step {
         int storage, recipe;
     };
-    for (const Step& s : {Step{17, 510}, Step{18, 513}, Step{17, 513}, Step{19, 516}}) {
+    for (const Step& s :
+         {Step{t15station::kStrawberryStorage, 510}, Step{t15station::kWaffleStorage, 513},
+          Step{t15station::kStrawberryStorage, 513}, Step{t15station::kIceCreamStorage, 516}}) {
         tap(station(s.storage));
         EXPECT_EQ(plate->getReceipe(), s.recipe) << s.storage;
     }
     kitchen->resetItem(plate);
-    tap(station(19));
+    tap(station(t15station::kIceCreamStorage));
     EXPECT_EQ(plate->getReceipe(), 512);
-    tap(station(18));
+    tap(station(t15station::kWaffleStorage));
     EXPECT_EQ(plate->getReceipe(), 515);
 }
 
@@ -247,9 +239,9 @@ TEST_F(SausageKitchenTest, TheStarterPlateTakesItsPartsInAnyOrder) {
 // a point of its own; their pictures are the dish's size, so the motion shows.
 TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
     build();
-    MSSprite* glass = station(id::kJuiceGlass);
-    MSSprite* bowl = station(id::kSauceBowl);
-    MSSprite* plate = station(id::kKoftaPlate);
+    MSSprite* glass = station(t15station::kGlass1);
+    MSSprite* bowl = station(t15station::kSauceBowl);
+    MSSprite* plate = station(t15station::kKoftaPlate1);
     struct Case {
         engine::Node* dish;
         const char* picture;
@@ -257,7 +249,7 @@ TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
     };
     const engine::Vec2 centre(0.5f, 0.5f);
     const Case cases[] = {
-        {station(id::kJuiceMachine), "QorT15_JCMachineGlass2.png", {0.54f, 0.22f}},
+        {station(t15station::kJuiceMachine), "QorT15_JCMachineGlass2.png", {0.54f, 0.22f}},
         {glass, "QorT15_JuiceGlass3.png", {0.59f, 0.4f}},
         {glass, "QorT15_JuiceGlass4.png", centre},
         {glass, "QorT15_JuiceGlass5.png", {0.46f, 0.72f}},
@@ -288,7 +280,7 @@ TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
         EXPECT_EQ(part->getContentSize(), part->getParent()->getContentSize());
     }
     // The pan's oil, and its bubbles over it, lie where the design puts them.
-    MSSprite* pan = station(id::kKoftaPan);
+    MSSprite* pan = station(t15station::kKoftaPan1);
     engine::Node* oil = pan->getChildByTag(slot::kKeepShown);
     ASSERT_NE(oil, nullptr);
     EXPECT_EQ(oil->getPosition(), engine::Vec2(64, 86));
@@ -300,7 +292,7 @@ TEST_F(SausageKitchenTest, LayeredPartsGrowAboutTheirOwnPoints) {
 TEST_F(SausageKitchenTest, KoftaLandsOnItsPlaceAndItsPiecesEndThere) {
     build();
     fryOntoPlate();
-    MSSprite* plate = station(id::kKoftaPlate);
+    MSSprite* plate = station(t15station::kKoftaPlate1);
     ASSERT_EQ(plate->getReceipe(), 507);
     for (int n = 6; n <= 11; ++n) {
         engine::Node* piece = pictureIn(plate, "QorT15_KoftaPlate" + std::to_string(n) + ".png");
@@ -316,10 +308,10 @@ TEST_F(SausageKitchenTest, KoftaLandsOnItsPlaceAndItsPiecesEndThere) {
 // kofta was plated does not move the next one.
 TEST_F(SausageKitchenTest, FryingKoftaShakesAboutTheTrayMiddleEveryTime) {
     build();
-    MSSprite* pan = station(id::kKoftaPan);
+    MSSprite* pan = station(t15station::kKoftaPan1);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        tap(station(4));
+        tap(station(t15station::kKoftaRawStorage));
         for (int sample = 0; sample < 6; ++sample) {
             runFor(1.03f);
             for (int m = 0; m < 6; ++m) {
@@ -338,15 +330,15 @@ TEST_F(SausageKitchenTest, FryingKoftaShakesAboutTheTrayMiddleEveryTime) {
         runFor(1.0f);
         tap(pan);  // plated mid-shake
         runFor(0.5f);
-        kitchen->resetItem(station(id::kKoftaPlate));
+        kitchen->resetItem(station(t15station::kKoftaPlate1));
     }
 }
 
 TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {
     build();
-    tap(station(4));
+    tap(station(t15station::kKoftaRawStorage));
     runFor(7.1f + 20.5f);
-    MSSprite* pan = station(id::kKoftaPan);
+    MSSprite* pan = station(t15station::kKoftaPan1);
     ASSERT_TRUE(pan->getIsBurned());
     // Burnt, each piece shows its burnt look alone.
     for (int m = 0; m < 6; ++m) {
@@ -375,12 +367,12 @@ TEST_F(SausageKitchenTest, AKoftaPlateEmptiedMidHopPutsItsPartsBack) {
     setItemLevel(15, 3, 1);  // one portion a cooking
     build();
     fryOntoPlate();
-    tap(station(id::kSaucePot));
+    tap(station(t15station::kSaucePot));
     runFor(7.1f);
-    MSSprite* plate = station(id::kKoftaPlate);
-    tap(station(id::kSauceBowl));
+    MSSprite* plate = station(t15station::kKoftaPlate1);
+    tap(station(t15station::kSauceBowl));
     runFor(0.05f);
-    tap(station(5));
+    tap(station(t15station::kLemonStorage));
     runFor(0.15f);  // the sauce and the slices in the air
     ASSERT_EQ(plate->getReceipe(), 509);
     kitchen->resetItem(plate);

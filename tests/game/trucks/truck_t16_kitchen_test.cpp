@@ -24,21 +24,9 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
 
 namespace {
-
-// Station identities; a row's slots follow its first one.
-namespace id {
-constexpr int kJuiceGlass = 5;
-constexpr int kStove = 11;
-constexpr int kFriesPlate = 14;
-constexpr int kRiceStorage = 20;
-constexpr int kRicePan = 21;
-constexpr int kConfitPan = 22;
-constexpr int kConfitPlate = 25;
-constexpr int kSoupPot = 28;
-constexpr int kSoupPlate = 31;
-}  // namespace id
 
 class SpiralKitchenTest : public trucktest::KitchenTest {
 protected:
@@ -53,9 +41,9 @@ protected:
     }
     // Fries a confit (level 1: 7 s) and moves it to the first free plate.
     void fryOntoPlate() {
-        tap(station(17));
+        tap(station(t16station::kConfitRawStorage));
         runFor(7.1f);
-        tap(station(id::kConfitPan));
+        tap(station(t16station::kConfitPan1));
         runFor(0.5f);
     }
 
@@ -80,8 +68,8 @@ protected:
 // of them; burnt, the burnt look alone flies to the dustbin.
 TEST_F(SpiralKitchenTest, TheConfitCarriesItsLooksAndTheOilOverThem) {
     build();
-    MSSprite* pan = station(id::kConfitPan);
-    tap(station(17));
+    MSSprite* pan = station(t16station::kConfitPan1);
+    tap(station(t16station::kConfitRawStorage));
     runFor(3);
     auto* raw = dynamic_cast<MSSprite*>(pan->getChildByTag(slot::kRaw));
     ASSERT_NE(raw, nullptr);
@@ -101,7 +89,7 @@ TEST_F(SpiralKitchenTest, TheConfitCarriesItsLooksAndTheOilOverThem) {
     runFor(0.5f);
     EXPECT_FALSE(raw->isVisible()) << "an emptied pan shows no confit and no oil";
 
-    tap(station(17));
+    tap(station(t16station::kConfitRawStorage));
     runFor(7.1f + 20.5f);  // fried, then burnt over the burn time
     expectBurntLookThrownAlone(pan, raw, static_cast<MSSprite*>(burnt));
 }
@@ -110,10 +98,10 @@ TEST_F(SpiralKitchenTest, TheConfitCarriesItsLooksAndTheOilOverThem) {
 // heap under them shows 0.25 s in; the spirals count, the heap only shows.
 TEST_F(SpiralKitchenTest, SpiralsDropOntoThePlateOneAfterAnotherOverTheirHeap) {
     build();
-    tap(station(8));
+    tap(station(t16station::kFriesRawStorage));
     runFor(7.1f);
-    tap(station(id::kStove));
-    MSSprite* plate = station(id::kFriesPlate);
+    tap(station(t16station::kStove1));
+    MSSprite* plate = station(t16station::kFriesPlate1);
     std::vector<MSSprite*> fries;
     for (engine::Node* c : plate->getChildren())
         if (c->getTag() == t16parts::kFries) fries.push_back(static_cast<MSSprite*>(c));
@@ -138,44 +126,46 @@ TEST_F(SpiralKitchenTest, ConfitIsADishOnceItsRiceFromTheCookersCountIsOn) {
     build();
     fryOntoPlate();
     fryOntoPlate();
-    MSSprite* first = station(id::kConfitPlate);
-    MSSprite* second = station(id::kConfitPlate + 1);
+    MSSprite* first = station(t16station::kConfitPlate1);
+    MSSprite* second = station(t16station::kConfitPlate2);
     EXPECT_EQ(first->getReceipe(), -1) << "confit without rice is no dish";
-    tap(station(18));
+    tap(station(t16station::kBeetStorage));
     EXPECT_EQ(first->getReceipe(), -1) << "beet alone does not make it one";
-    tap(station(20));
+    tap(station(t16station::kRiceStorage));
     EXPECT_EQ(first->getReceipe(), -1) << "no rice cooked yet";
 
-    tap(station(id::kRicePan));
+    tap(station(t16station::kRicePan));
     runFor(4.1f);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2);
-    EXPECT_EQ(station(id::kRiceStorage)->getActionStep(), 2) << "the count is the storage's";
-    tap(station(20));
+    EXPECT_EQ(station(t16station::kRiceStorage)->getActionStep(), 2)
+        << "the count is the storage's";
+    tap(station(t16station::kRiceStorage));
     EXPECT_EQ(first->getReceipe(), 511);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 1);
-    tap(station(id::kRicePan));
+    tap(station(t16station::kRicePan));
     runFor(4.1f);
     EXPECT_EQ(kitchen->getRiceStock().stocked(), 2) << "a cooking fills up to the count, no more";
-    tap(station(20));
+    tap(station(t16station::kRiceStorage));
     EXPECT_EQ(second->getReceipe(), 510);
-    tap(station(19));
+    tap(station(t16station::kChipsStorage));
     EXPECT_EQ(first->getReceipe(), 513);
 }
 
 TEST_F(SpiralKitchenTest, OnePotOfSoupFillsEveryFreePlate) {
     setItemLevel(16, 12, 3);  // 3 s a pot, three plates
     build();
-    MSSprite* p0 = station(id::kSoupPlate);
-    tap(station(29));
+    MSSprite* p0 = station(t16station::kSoupPlate1);
+    tap(station(t16station::kSausageStorage));
     EXPECT_EQ(p0->getActionStep(), 0) << "no sausage before the soup";
-    tap(station(id::kSoupPot));
+    tap(station(t16station::kSoupPot));
     runFor(3.1f);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(id::kSoupPlate + k)->getReceipe(), 502) << k;
-    tap(station(30));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(station(t16station::kSoupPlate1 + k)->getReceipe(), 502) << k;
+    tap(station(t16station::kSpiderStorage));
     EXPECT_EQ(p0->getReceipe(), 504);
-    tap(station(29));
+    tap(station(t16station::kSausageStorage));
     EXPECT_EQ(p0->getReceipe(), 505);
-    tap(station(id::kSoupPot));
+    tap(station(t16station::kSoupPot));
     runFor(3.1f);
     EXPECT_EQ(p0->getReceipe(), 505) << "a plate with soup is not filled again";
 }
@@ -185,7 +175,7 @@ TEST_F(SpiralKitchenTest, OnePotOfSoupFillsEveryFreePlate) {
 // with the glass's tap effect and the add sound.
 TEST_F(SpiralKitchenTest, AFullGlassGrowsItsPotionFromItsFoot) {
     build();
-    MSSprite* glass = station(id::kJuiceGlass);
+    MSSprite* glass = station(t16station::kGlass1);
     MSSprite* back = nullptr;
     MSSprite* potion = nullptr;
     for (engine::Node* c : glass->getChildren()) {
@@ -229,8 +219,8 @@ TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
         const char* sound;
         float cook;
     };
-    for (const Case& c :
-         {Case{8, "deep fry_truck 1.mp3", 7}, Case{17, "crab fry_truck 3.mp3", 7}}) {
+    for (const Case& c : {Case{t16station::kFriesRawStorage, "deep fry_truck 1.mp3", 7},
+                          Case{t16station::kConfitRawStorage, "crab fry_truck 3.mp3", 7}}) {
         SCOPED_TRACE(c.sound);
         tap(station(c.storage));
         runFor(0.1f);
@@ -238,7 +228,7 @@ TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
         runFor(c.cook);
         EXPECT_FALSE(playing(c.sound));
     }
-    MSSprite* pan = station(id::kConfitPan);
+    MSSprite* pan = station(t16station::kConfitPan1);
     ASSERT_TRUE(pan->getIsItemReady());
     auto* bubbles =
         dynamic_cast<engine::ParticleSystem*>(pan->getChildByTag(t16parts::kOilBubbles));
@@ -250,13 +240,13 @@ TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
     ASSERT_NE(steam, nullptr);
     EXPECT_TRUE(steam->isActive()) << "food that may burn steams on";
 
-    tap(station(id::kSoupPot));
+    tap(station(t16station::kSoupPot));
     runFor(0.1f);
     EXPECT_TRUE(playing("drink boil_truck 11.mp3"));
     sound().clearRequests();
     runFor(3.1f);
     EXPECT_FALSE(playing("drink boil_truck 11.mp3"));
-    EXPECT_EQ(station(id::kSoupPlate)->getReceipe(), 502);
+    EXPECT_EQ(station(t16station::kSoupPlate1)->getReceipe(), 502);
     EXPECT_EQ(played("extra item add.mp3"), 1) << "once for the three plates";
 }
 
@@ -264,8 +254,10 @@ TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
 // its storage is never highlighted; the others play on their storages.
 TEST_F(SpiralKitchenTest, TheSausageHighlightPlaysOffTheScreen) {
     build();
-    EXPECT_FALSE(store::getBool(keys::hintForItems(16, 29))) << "the sausage storage";
-    for (int identity : {9, 10, 18, 20})
+    EXPECT_FALSE(store::getBool(keys::hintForItems(16, t16station::kSausageStorage)))
+        << "the sausage storage";
+    for (int identity : {t16station::kGreenSauceStorage, t16station::kTamarindSauceStorage,
+                         t16station::kBeetStorage, t16station::kRiceStorage})
         EXPECT_TRUE(store::getBool(keys::hintForItems(16, identity))) << identity;
 }
 
@@ -274,7 +266,9 @@ TEST_F(SpiralKitchenTest, TheSausageHighlightPlaysOffTheScreen) {
 TEST_F(SpiralKitchenTest, FoodThatCannotBurnStopsSteamingWhenDone) {
     GLV::getInstance()->enableBooster(kBoosterNoBurning);
     build();
-    for (auto [storage, slotId] : {std::pair{8, id::kStove}, std::pair{17, id::kConfitPan}}) {
+    for (auto [storage, slotId] :
+         {std::pair{t16station::kFriesRawStorage, t16station::kStove1},
+          std::pair{t16station::kConfitRawStorage, t16station::kConfitPan1}}) {
         SCOPED_TRACE(storage);
         MSSprite* slot = station(slotId);
         tap(station(storage));
@@ -296,8 +290,8 @@ TEST_F(SpiralKitchenTest, SteamRisesWhereTheFoodFriesAndStoragesStandInFront) {
         MSSprite* slot;
         engine::Vec2 offset;
     };
-    for (const Case& c :
-         {Case{station(id::kStove), {0, -10}}, Case{station(id::kConfitPan + 1), {10, -10}}}) {
+    for (const Case& c : {Case{station(t16station::kStove1), {0, -10}},
+                          Case{station(t16station::kConfitPan2), {10, -10}}}) {
         const engine::Size size = c.slot->getContentSize();
         const engine::Vec2 at = engine::Vec2(size.width / 2, size.height / 2) + c.offset;
         for (int tag : {slot::kSteam, slot::kSmoke})
@@ -306,8 +300,11 @@ TEST_F(SpiralKitchenTest, SteamRisesWhereTheFoodFriesAndStoragesStandInFront) {
     struct Storage {
         int identity, z;
     };
-    for (Storage s : {Storage{8, 6}, Storage{9, 5}, Storage{10, 5}, Storage{17, 6}, Storage{18, 6},
-                      Storage{19, 6}, Storage{21, 10}})
+    for (Storage s :
+         {Storage{t16station::kFriesRawStorage, 6}, Storage{t16station::kGreenSauceStorage, 5},
+          Storage{t16station::kTamarindSauceStorage, 5}, Storage{t16station::kConfitRawStorage, 6},
+          Storage{t16station::kBeetStorage, 6}, Storage{t16station::kChipsStorage, 6},
+          Storage{t16station::kRicePan, 10}})
         EXPECT_EQ(station(s.identity)->getLocalZOrder(), s.z) << s.identity;
 }
 
@@ -321,15 +318,15 @@ TEST_F(SpiralKitchenTest, ThePotAndTheRiceCookerOnTheBottomEdgePassTheScreenChec
         engine::Vec2 at;
         const char* picture;
     };
-    for (const Case& c : {Case{id::kSoupPot, {690, 20}, "QorT16_SoupPot0"},
-                          Case{id::kRicePan, {859, 9}, "QorT16_ConfitRicePan0"}}) {
+    for (const Case& c : {Case{t16station::kSoupPot, {690, 20}, "QorT16_SoupPot0"},
+                          Case{t16station::kRicePan, {859, 9}, "QorT16_ConfitRicePan0"}}) {
         SCOPED_TRACE(c.picture);
         MSSprite* s = station(c.identity);
         EXPECT_EQ(s->getPosition(), c.at);
         EXPECT_LT(s->getBoundingBox().getMinY(), 0) << "partly below the screen";
     }
     engine::Node* surface = nullptr;
-    for (engine::Node* c : station(id::kSoupPot)->getChildren())
+    for (engine::Node* c : station(t16station::kSoupPot)->getChildren())
         if (c->getDisplayFrameName().rfind("QorT16_SoupLiquidAnim", 0) == 0) surface = c;
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->getPosition(), engine::Vec2(93, 175));
@@ -356,11 +353,12 @@ TEST_F(SpiralKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
     const struct {
         int plate;
         const char* pickUp;
-    } thrown[] = {{id::kSoupPlate, "pick 3_common.mp3"}, {id::kConfitPlate, "pick 2_common.mp3"}};
+    } thrown[] = {{t16station::kSoupPlate1, "pick 3_common.mp3"},
+                  {t16station::kConfitPlate1, "pick 2_common.mp3"}};
     for (const auto& c : thrown) {
         build();
         fryOntoPlate();
-        tap(station(id::kSoupPot));
+        tap(station(t16station::kSoupPot));
         runFor(3.1f);
         MSSprite* plate = station(c.plate);
         ASSERT_GE(plate->getActionStep(), 1) << c.pickUp;
@@ -376,15 +374,15 @@ TEST_F(SpiralKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
     store::setInt("Level16Hint506", 0);  // the spirals' lesson still to come
     kitchen = KitchenTest::build<QorT16_Spiral>(getLevelNumPref(16) + 1, 1, 0.5f);
     ASSERT_TRUE(isHintAvailable);
-    tap(station(8));
+    tap(station(t16station::kFriesRawStorage));
     runFor(10);
-    tap(station(id::kStove));
+    tap(station(t16station::kStove1));
     runFor(0.5f);
-    ASSERT_TRUE(station(id::kFriesPlate)->getIsItemReady());
+    ASSERT_TRUE(station(t16station::kFriesPlate1)->getIsItemReady());
     const int beforeServe = played("pick 1_common.mp3");
-    tap(station(id::kFriesPlate));
+    tap(station(t16station::kFriesPlate1));
     runFor(0.5f);
-    EXPECT_EQ(station(id::kFriesPlate)->getActionStep(), 0) << "served";
+    EXPECT_EQ(station(t16station::kFriesPlate1)->getActionStep(), 0) << "served";
     EXPECT_EQ(played("pick 1_common.mp3") - beforeServe, 1);
 }
 
@@ -393,7 +391,7 @@ TEST_F(SpiralKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
 TEST_F(SpiralKitchenTest, AThrownPlateFliesAboveTheKitchenWithItsFood) {
     build();
     fryOntoPlate();
-    MSSprite* plate = station(id::kConfitPlate);
+    MSSprite* plate = station(t16station::kConfitPlate1);
     ASSERT_GE(plate->getActionStep(), 1);
     ASSERT_FALSE(plate->getChildren().empty());
     doubleTap(plate);
@@ -412,7 +410,7 @@ TEST_F(SpiralKitchenTest, AThrownPlateFliesAboveTheKitchenWithItsFood) {
 // glass's juice back to empty, the pour stopped.
 TEST_F(SpiralKitchenTest, TheJuiceMachineResetWhilePouringStandsEmpty) {
     kitchen = KitchenTest::build<QorT16_Spiral>(getLevelNumPref(16) + 40, 2, 0.5f);
-    MSSprite* machine = station(4);
+    MSSprite* machine = station(t16station::kJuiceMachine);
     engine::Node* juice = nullptr;
     engine::ParticleSystem* pour = nullptr;
     for (engine::Node* glass : machine->getChildren())

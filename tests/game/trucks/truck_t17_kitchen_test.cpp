@@ -18,6 +18,7 @@
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_ribs.h"
+#include "trucks/t17_ribs/t17_station_ids.h"
 
 namespace {
 
@@ -35,14 +36,14 @@ protected:
     }
     // Fries ribs (level 1: 7 s) and moves them to the first free plate.
     void ribsOntoPlate() {
-        tap(station(4));
+        tap(station(t17station::kRawMeatStorage));
         runFor(7.1f);
-        tap(station(9));
+        tap(station(t17station::kPan1));
         runFor(0.5f);
     }
     // One batch of the fryer at level 1: 6 s.
     void fry(float seconds = 6.1f) {
-        tap(station(18));
+        tap(station(t17station::kCorndogFryer));
         runFor(seconds);
     }
     bool placeFull(int k) { return kitchen->getStorageCorndog(k)->getIsItemReady(); }
@@ -62,18 +63,19 @@ TEST_F(RibsKitchenTest, AFryerBatchFillsOnlyTheStoragePlacesOfItsLevel) {
     EXPECT_FALSE(placeFull(1));
     EXPECT_FALSE(placeFull(2));
 
-    tap(station(16));
-    MSSprite* plate = station(19);
+    tap(station(t17station::kCorndogStorage));
+    MSSprite* plate = station(t17station::kCorndogPlate1);
     EXPECT_EQ(plate->getReceipe(), 515);
     EXPECT_TRUE(kitchen->getCorndogStock().isEmpty());
-    tap(station(16));  // nothing left in it
-    EXPECT_EQ(station(20)->getActionStep(), 0);
-    tap(station(17));
+    tap(station(t17station::kCorndogStorage));  // nothing left in it
+    EXPECT_EQ(station(t17station::kCorndogPlate2)->getActionStep(), 0);
+    tap(station(t17station::kRedSauce));
     EXPECT_EQ(plate->getReceipe(), 516);
-    tap(station(15));
+    tap(station(t17station::kMustardSauce));
     EXPECT_EQ(plate->getReceipe(), 518);
-    tap(station(15));  // the plate has its mustard; the empty ones take no sauce
-    EXPECT_EQ(station(20)->getActionStep(), 0);
+    tap(station(
+        t17station::kMustardSauce));  // the plate has its mustard; the empty ones take no sauce
+    EXPECT_EQ(station(t17station::kCorndogPlate2)->getActionStep(), 0);
 }
 
 TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
@@ -83,13 +85,13 @@ TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
     fry(3.1f);
     EXPECT_EQ(kitchen->getCorndogStock().stocked(), 3);
     // Two plates take the corndogs of places 1 and 2; place 3 stays full.
-    tap(station(16));
-    tap(station(16));
+    tap(station(t17station::kCorndogStorage));
+    tap(station(t17station::kCorndogStorage));
     EXPECT_FALSE(placeFull(0));
     EXPECT_FALSE(placeFull(1));
     EXPECT_TRUE(placeFull(2));
-    kitchen->resetItem(station(19));
-    tap(station(16));  // takes place 3's
+    kitchen->resetItem(station(t17station::kCorndogPlate1));
+    tap(station(t17station::kCorndogStorage));  // takes place 3's
     EXPECT_TRUE(placeFull(1) == false && placeFull(2) == false);
     fry(3.1f);
     EXPECT_EQ(kitchen->getCorndogStock().stocked(), 3);
@@ -98,39 +100,42 @@ TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
 TEST_F(RibsKitchenTest, FriesAndPotatoMeshNeverGoOnOnePlate) {
     setItemLevel(17, 2, 2);  // two plates
     build();
-    tap(station(5));  // no topping before the ribs
-    EXPECT_EQ(station(12)->getActionStep(), 0);
+    tap(station(t17station::kFriesStorage));  // no topping before the ribs
+    EXPECT_EQ(station(t17station::kRibsPlate1)->getActionStep(), 0);
     ribsOntoPlate();
     ribsOntoPlate();
-    MSSprite* first = station(12);
-    MSSprite* second = station(13);
+    MSSprite* first = station(t17station::kRibsPlate1);
+    MSSprite* second = station(t17station::kRibsPlate2);
     ASSERT_EQ(first->getReceipe(), 503);
     ASSERT_EQ(second->getReceipe(), 503);
-    tap(station(5));
+    tap(station(t17station::kFriesStorage));
     EXPECT_EQ(first->getReceipe(), 513);
-    tap(station(8));  // the first plate has fries: the potato mesh goes on the second
-    EXPECT_EQ(first->getReceipe(), 513);
-    EXPECT_EQ(second->getReceipe(), 514);
-    tap(station(5));  // neither plate takes fries now
+    tap(station(t17station::kPotatoMeshStorage));  // the first plate has fries: the potato mesh
+                                                   // goes on the second
     EXPECT_EQ(first->getReceipe(), 513);
     EXPECT_EQ(second->getReceipe(), 514);
-    for (int storage : {6, 7}) tap(station(storage));
+    tap(station(t17station::kFriesStorage));  // neither plate takes fries now
+    EXPECT_EQ(first->getReceipe(), 513);
+    EXPECT_EQ(second->getReceipe(), 514);
+    for (int storage : {t17station::kMintDipStorage, t17station::kAvocadoStorage})
+        tap(station(storage));
     EXPECT_EQ(first->getReceipe(), 509);
-    for (int storage : {7, 6}) tap(station(storage));
+    for (int storage : {t17station::kAvocadoStorage, t17station::kMintDipStorage})
+        tap(station(storage));
     EXPECT_EQ(second->getReceipe(), 510);
     EXPECT_EQ(second->getActionStep(), 4);
 }
 
 TEST_F(RibsKitchenTest, BurntRibsGoOnlyOnADoubleTap) {
     build();
-    tap(station(4));
+    tap(station(t17station::kRawMeatStorage));
     runFor(7.1f + 20.5f);  // cooked, then burnt over the burn time
-    MSSprite* pan = station(9);
+    MSSprite* pan = station(t17station::kPan1);
     ASSERT_TRUE(pan->getIsBurned());
     tap(pan);
     runFor(0.5f);
     EXPECT_TRUE(pan->getIsBurned()) << "a single tap keeps the burnt ribs";
-    EXPECT_EQ(station(12)->getActionStep(), 0);
+    EXPECT_EQ(station(t17station::kRibsPlate1)->getActionStep(), 0);
     doubleTap(pan);
     runFor(0.6f);
     EXPECT_FALSE(pan->getIsBurned());
@@ -142,8 +147,8 @@ TEST_F(RibsKitchenTest, BurntRibsGoOnlyOnADoubleTap) {
 // unseen with the emptied pan.
 TEST_F(RibsKitchenTest, TheRibsLooksShakeWithTheRawRibsAndTheBurntOneIsThrown) {
     build();
-    MSSprite* pan = station(9);
-    tap(station(4));
+    MSSprite* pan = station(t17station::kPan1);
+    tap(station(t17station::kRawMeatStorage));
     auto* raw = dynamic_cast<MSSprite*>(pan->getChildByTag(slot::kRaw));
     ASSERT_NE(raw, nullptr);
     auto* ready = dynamic_cast<MSSprite*>(raw->getChildByTag(slot::kCooked));
@@ -168,34 +173,36 @@ TEST_F(RibsKitchenTest, TheRibsLooksShakeWithTheRawRibsAndTheBurntOneIsThrown) {
 TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAreFull) {
     setItemLevel(17, 4, 2);  // two plates, 4 s a batch
     build();
-    EXPECT_EQ(station(28)->getOpacity(), 254);
-    tap(station(25));
-    EXPECT_TRUE(station(25)->getIsBusy());
+    EXPECT_EQ(station(t17station::kProsciuttoPlate3)->getOpacity(), 254);
+    tap(station(t17station::kProsciuttoOven));
+    EXPECT_TRUE(station(t17station::kProsciuttoOven)->getIsBusy());
     runFor(4.1f);
-    for (int k : {0, 1}) EXPECT_EQ(station(26 + k)->getReceipe(), 502) << k;
-    EXPECT_EQ(station(28)->getActionStep(), 0);
+    for (int k : {0, 1})
+        EXPECT_EQ(station(t17station::kProsciuttoPlate1 + k)->getReceipe(), 502) << k;
+    EXPECT_EQ(station(t17station::kProsciuttoPlate3)->getActionStep(), 0);
     // A batch with every plate full bakes for nothing.
-    tap(station(25));
-    EXPECT_TRUE(station(25)->getIsBusy());
+    tap(station(t17station::kProsciuttoOven));
+    EXPECT_TRUE(station(t17station::kProsciuttoOven)->getIsBusy());
     runFor(4.1f);
-    EXPECT_FALSE(station(25)->getIsBusy());
+    EXPECT_FALSE(station(t17station::kProsciuttoOven)->getIsBusy());
 }
 
 TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
     setItemLevel(17, 3, 2);  // two cups, 5 s a cup
     build();
     runFor(2.5f);  // the cups that started with the level are full
-    MSSprite* c0 = station(30);
-    MSSprite* c1 = station(31);
+    MSSprite* c0 = station(t17station::kCup1);
+    MSSprite* c1 = station(t17station::kCup2);
     EXPECT_EQ(c0->getReceipe(), 501);
     EXPECT_EQ(c1->getReceipe(), 501);
-    EXPECT_EQ(station(32)->getOpacity(), 254);
-    EXPECT_FALSE(station(29)->getIsBusy());
+    EXPECT_EQ(station(t17station::kCup3)->getOpacity(), 254);
+    EXPECT_FALSE(station(t17station::kCoffeeMachine)->getIsBusy());
     kitchen->resetItem(c1);
-    EXPECT_TRUE(station(29)->getIsBusy()) << "an emptied cup starts brewing";
+    EXPECT_TRUE(station(t17station::kCoffeeMachine)->getIsBusy())
+        << "an emptied cup starts brewing";
     runFor(5.1f);
     EXPECT_EQ(c1->getReceipe(), 501);
-    EXPECT_FALSE(station(29)->getIsBusy());
+    EXPECT_FALSE(station(t17station::kCoffeeMachine)->getIsBusy());
 }
 
 // A full cup shows its lid down on the cup and its foam popped in to full
@@ -204,7 +211,7 @@ TEST_F(RibsKitchenTest, AFullCupShowsItsLidAndFoam) {
     setItemLevel(17, 3, 1);
     build();
     runFor(5.0f);  // brewed (7 s from the start) and the pops are over
-    MSSprite* cup = station(30);
+    MSSprite* cup = station(t17station::kCup1);
     ASSERT_EQ(cup->getReceipe(), 501);
     int shown = 0;
     for (engine::Node* c : cup->getChildren()) {
@@ -224,34 +231,36 @@ TEST_F(RibsKitchenTest, EachCupBrewsOnItsOwnTimerUnderItsOwnBar) {
     setItemLevel(17, 3, 3);  // three cups, 3 s a cup
     build();
     runFor(0.5f);
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(station(30 + i)->getReceipe(), 501) << i;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(station(t17station::kCup1 + i)->getReceipe(), 501) << i;
     struct Bar {
         int identity;
         engine::Vec2 at;
     };
-    for (Bar b : {Bar{30, {81, 208}}, Bar{31, {125, 297}}, Bar{32, {159, 367}}}) {
+    for (Bar b : {Bar{t17station::kCup1, {81, 208}}, Bar{t17station::kCup2, {125, 297}},
+                  Bar{t17station::kCup3, {159, 367}}}) {
         MSSprite* bar = kitchen->getProgressBar(b.identity);
         ASSERT_NE(bar, nullptr) << b.identity;
         EXPECT_FLOAT_EQ(bar->getPosition().x, b.at.x) << b.identity;
         EXPECT_FLOAT_EQ(bar->getPosition().y, b.at.y) << b.identity;
     }
-    MSSprite* first = station(30);
-    MSSprite* third = station(32);
+    MSSprite* first = station(t17station::kCup1);
+    MSSprite* third = station(t17station::kCup3);
     kitchen->resetItem(third);
     runFor(1.5f);
     kitchen->resetItem(first);
     EXPECT_TRUE(first->getIsBusy()) << "it starts while the third cup brews";
     runFor(0.5f);
-    EXPECT_GT(kitchen->getProgressBar(30)->getScale(), 0.5f);
-    EXPECT_GT(kitchen->getProgressBar(32)->getScale(), 0.5f);
-    EXPECT_EQ(kitchen->getProgressBar(31)->getScale(), 0.0f) << "the full cup's bar is idle";
+    EXPECT_GT(kitchen->getProgressBar(t17station::kCup1)->getScale(), 0.5f);
+    EXPECT_GT(kitchen->getProgressBar(t17station::kCup3)->getScale(), 0.5f);
+    EXPECT_EQ(kitchen->getProgressBar(t17station::kCup2)->getScale(), 0.0f)
+        << "the full cup's bar is idle";
     runFor(1.1f);  // the third cup is full, the first still brews
     EXPECT_EQ(third->getReceipe(), 501);
     EXPECT_EQ(first->getReceipe(), -1);
-    EXPECT_TRUE(station(29)->getIsBusy());
+    EXPECT_TRUE(station(t17station::kCoffeeMachine)->getIsBusy());
     runFor(1.5f);
     EXPECT_EQ(first->getReceipe(), 501);
-    EXPECT_FALSE(station(29)->getIsBusy());
+    EXPECT_FALSE(station(t17station::kCoffeeMachine)->getIsBusy());
 }
 
 // The prosciutto lesson rings its customer's bubble beside it while it asks
@@ -268,9 +277,9 @@ TEST_F(RibsKitchenTest, TheProsciuttoLessonRingsItsCustomerWhereItsStepsSay) {
     };
     const engine::Vec2 bubble = kitchen->getTopPanel()->getPopupPOS(2);
     EXPECT_FLOAT_EQ(ringAt().x, bubble.x + WidthAdjust - 30);
-    tap(station(25));
+    tap(station(t17station::kProsciuttoOven));
     runFor(1.1f);  // a bake lasts a second while the lesson shows
-    ASSERT_EQ(HintIdentity, 26);
+    ASSERT_EQ(HintIdentity, t17station::kProsciuttoPlate1);
     EXPECT_FLOAT_EQ(ringAt().x, bubble.x);
     EXPECT_FLOAT_EQ(ringAt().y, bubble.y);
 }
@@ -279,11 +288,11 @@ TEST_F(RibsKitchenTest, TheProsciuttoLessonRingsItsCustomerWhereItsStepsSay) {
 TEST_F(RibsKitchenTest, EveryPansBarPopsUpAtFullSize) {
     setItemLevel(17, 0, 3);  // three pans
     build();
-    for (int k = 0; k < 3; ++k) tap(station(4));
+    for (int k = 0; k < 3; ++k) tap(station(t17station::kRawMeatStorage));
     runFor(0.3f);
     for (int k = 0; k < 3; ++k) {
-        ASSERT_TRUE(station(9 + k)->getIsBusy()) << k;
-        EXPECT_FLOAT_EQ(kitchen->barOf(station(9 + k))->getScale(), 1.0f) << k;
+        ASSERT_TRUE(station(t17station::kPan1 + k)->getIsBusy()) << k;
+        EXPECT_FLOAT_EQ(kitchen->barOf(station(t17station::kPan1 + k))->getScale(), 1.0f) << k;
     }
 }
 
@@ -295,12 +304,13 @@ TEST_F(RibsKitchenTest, EveryPansBarPopsUpAtFullSize) {
 TEST_F(RibsKitchenTest, ATapOnAnyProsciuttoPlateTakesTheFirstReadyOne) {
     setItemLevel(17, 4, 2);  // two plates, 4 s a batch
     build();
-    MSSprite* plates[] = {station(26), station(27)};
+    MSSprite* plates[] = {station(t17station::kProsciuttoPlate1),
+                          station(t17station::kProsciuttoPlate2)};
     auto squashing = [&](int k) { return plates[k]->getNumberOfRunningActions() > 0; };
     tap(plates[0]);
     runFor(0.05f);
     EXPECT_FALSE(squashing(0)) << "no plate ready: the tap finds nothing";
-    tap(station(25));
+    tap(station(t17station::kProsciuttoOven));
     runFor(4.1f);
     ASSERT_TRUE(plates[0]->getIsItemReady());
     ASSERT_TRUE(plates[1]->getIsItemReady());

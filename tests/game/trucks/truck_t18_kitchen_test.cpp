@@ -14,6 +14,7 @@
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
+#include "trucks/t18_valentine/t18_station_ids.h"
 #include "trucks/t18_valentine/t18_valentine.h"
 
 namespace {
@@ -41,46 +42,46 @@ protected:
 
 TEST_F(ValentineKitchenTest, SweetsGoOnTheEmptyPlateInAnyOrderOneOfEach) {
     build();
-    MSSprite* plate = station(29);
+    MSSprite* plate = station(t18station::kSweetPlate);
     ASSERT_EQ(plate->getActionStep(), 0);
-    tap(station(27));  // marshmallow on the bare plate
+    tap(station(t18station::kMarshmallowStorage));  // marshmallow on the bare plate
     EXPECT_EQ(plate->getReceipe(), 513);
-    tap(station(27));  // one marshmallow only
+    tap(station(t18station::kMarshmallowStorage));  // one marshmallow only
     EXPECT_EQ(plate->getActionStep(), 1);
-    tap(station(28));
+    tap(station(t18station::kSweetChocolate));
     EXPECT_EQ(plate->getReceipe(), 515);
-    tap(station(26));
+    tap(station(t18station::kBiscuitStorage));
     EXPECT_EQ(plate->getReceipe(), 518);
     EXPECT_EQ(plate->getActionStep(), 3);
     kitchen->resetItem(plate);
-    tap(station(26));
-    tap(station(28));
+    tap(station(t18station::kBiscuitStorage));
+    tap(station(t18station::kSweetChocolate));
     EXPECT_EQ(plate->getReceipe(), 516) << "chocolate after the biscuit makes the same dish";
 }
 
 TEST_F(ValentineKitchenTest, ToppingsMakeADishOnlyInTheirCombinations) {
     build();
-    MSSprite* pancake = station(11);
-    tap(station(5));  // no kiwi before the pancake
+    MSSprite* pancake = station(t18station::kPanCakePlate1);
+    tap(station(t18station::kKiwiTopping));  // no kiwi before the pancake
     EXPECT_EQ(pancake->getActionStep(), 0);
-    cookOntoPlate(4, station(8));
+    cookOntoPlate(t18station::kBatterStorage, station(t18station::kPan1));
     ASSERT_EQ(pancake->getReceipe(), 501);
-    tap(station(5));
+    tap(station(t18station::kKiwiTopping));
     EXPECT_EQ(pancake->getReceipe(), -1) << "a pancake with kiwi alone is no dish";
     EXPECT_FALSE(pancake->getIsItemReady());
-    tap(station(7));
+    tap(station(t18station::kChocolateSyrup));
     EXPECT_EQ(pancake->getReceipe(), 504);
-    tap(station(6));
+    tap(station(t18station::kCherryTopping));
     EXPECT_EQ(pancake->getReceipe(), 507);
 
-    MSSprite* tart = station(20);
-    cookOntoPlate(14, station(17));
+    MSSprite* tart = station(t18station::kRoseApplePlate1);
+    cookOntoPlate(t18station::kRoseAppleStorage, station(t18station::kOven1));
     ASSERT_EQ(tart->getReceipe(), 509);
-    tap(station(15));  // the apple goes on the ice cream only
+    tap(station(t18station::kAppleTopping));  // the apple goes on the ice cream only
     EXPECT_EQ(tart->getReceipe(), 509);
-    tap(station(16));
+    tap(station(t18station::kIceCreamBowl));
     EXPECT_EQ(tart->getReceipe(), 510);
-    tap(station(15));
+    tap(station(t18station::kAppleTopping));
     EXPECT_EQ(tart->getReceipe(), 511);
 }
 
@@ -88,10 +89,10 @@ TEST_F(ValentineKitchenTest, ToppingsMakeADishOnlyInTheirCombinations) {
 // ice cream shows the apple only once the apple has landed on it.
 TEST_F(ValentineKitchenTest, ATartDropsOntoItsPlateAndTheIceCreamTakesTheAppleAsItLands) {
     build();
-    MSSprite* plate = station(20);
-    tap(station(14));
+    MSSprite* plate = station(t18station::kRoseApplePlate1);
+    tap(station(t18station::kRoseAppleStorage));
     runFor(7.1f);
-    tap(station(17));
+    tap(station(t18station::kOven1));
     auto first = [plate](int tag) {
         for (engine::Node* c : plate->getChildren())
             if (c->getTag() == tag) return static_cast<MSSprite*>(c);
@@ -106,12 +107,12 @@ TEST_F(ValentineKitchenTest, ATartDropsOntoItsPlateAndTheIceCreamTakesTheAppleAs
     runFor(0.1f);
     EXPECT_FLOAT_EQ(tart->getPosition().y, 0.0f);
 
-    tap(station(16));
+    tap(station(t18station::kIceCreamBowl));
     runFor(0.5f);
     MSSprite* iceCream = first(t18parts::kIceCream);
     ASSERT_NE(iceCream, nullptr);
     const std::string plain = iceCream->getDisplayFrameName();
-    tap(station(15));
+    tap(station(t18station::kAppleTopping));
     runFor(0.1f);
     EXPECT_EQ(iceCream->getDisplayFrameName(), plain) << "the apple is still in the air";
     runFor(0.1f);
@@ -122,9 +123,9 @@ TEST_F(ValentineKitchenTest, ATartDropsOntoItsPlateAndTheIceCreamTakesTheAppleAs
 // A raw tart pops into its oven slot in 0.05 s as it goes in.
 TEST_F(ValentineKitchenTest, ARawTartPopsIntoItsOvenSlot) {
     build();
-    tap(station(14));
+    tap(station(t18station::kRoseAppleStorage));
     MSSprite* raw = nullptr;
-    for (engine::Node* c : station(17)->getChildren())
+    for (engine::Node* c : station(t18station::kOven1)->getChildren())
         if (c->getTag() == 1202) raw = static_cast<MSSprite*>(c);
     ASSERT_NE(raw, nullptr);
     EXPECT_LT(raw->getScale(), 0.5f);
@@ -136,7 +137,7 @@ TEST_F(ValentineKitchenTest, ARawTartPopsIntoItsOvenSlot) {
 // Once a pour is over, the machine's shaking part rests at home.
 TEST_F(ValentineKitchenTest, TheShakerRestsAtHomeAfterAPour) {
     build();
-    MSSprite* machine = station(30);
+    MSSprite* machine = station(t18station::kMilkShakeMachine);
     engine::Node* shaker = machine->getChildByTag(t18parts::kShaker);
     ASSERT_NE(shaker, nullptr);
     kitchen->resetItem(kitchen->getGlass(0));
@@ -155,14 +156,16 @@ TEST_F(ValentineKitchenTest, TheShakerRestsAtHomeAfterAPour) {
 // marshmallows' 6 and 7).
 TEST_F(ValentineKitchenTest, AToppingsStillPicturesStayPutWhileTheRestHop) {
     build();
-    cookOntoPlate(4, station(8));
-    cookOntoPlate(14, station(17));
+    cookOntoPlate(t18station::kBatterStorage, station(t18station::kPan1));
+    cookOntoPlate(t18station::kRoseAppleStorage, station(t18station::kOven1));
     struct Case {
         int storage;
         std::vector<int> still;  // picture numbers; the children are pictures 2, 3, ...
     };
     for (const Case& c :
-         {Case{6, {8}}, Case{16, {6, 7}}, Case{26, {6}}, Case{27, {6, 7}}, Case{28, {6}}}) {
+         {Case{t18station::kCherryTopping, {8}}, Case{t18station::kIceCreamBowl, {6, 7}},
+          Case{t18station::kBiscuitStorage, {6}}, Case{t18station::kMarshmallowStorage, {6, 7}},
+          Case{t18station::kSweetChocolate, {6}}}) {
         SCOPED_TRACE(c.storage);
         MSSprite* storage = station(c.storage);
         tap(storage);
@@ -180,14 +183,14 @@ TEST_F(ValentineKitchenTest, TheOvenFrontShutsWhileATartBakesAndOpensWhenItIsTak
     build();
     MSSprite* front = kitchen->getOvenFront(0);
     const std::string open = front->getDisplayFrameName();
-    tap(station(14));
+    tap(station(t18station::kRoseAppleStorage));
     runFor(0.2f);
     EXPECT_NE(front->getDisplayFrameName(), open) << "the door shuts after 0.1 s";
     runFor(7.0f);
-    tap(station(17));
+    tap(station(t18station::kOven1));
     runFor(0.3f);
     EXPECT_EQ(front->getDisplayFrameName(), open);
-    EXPECT_EQ(station(20)->getReceipe(), 509);
+    EXPECT_EQ(station(t18station::kRoseApplePlate1)->getReceipe(), 509);
 }
 
 TEST_F(ValentineKitchenTest, AnEmptyGlassStandsHiddenUntilAPourFillsIt) {
@@ -206,7 +209,8 @@ TEST_F(ValentineKitchenTest, AnEmptyGlassStandsHiddenUntilAPourFillsIt) {
     kitchen->resetItem(g1);
     EXPECT_FALSE(g1->isVisible()) << "a served glass is hidden again";
     EXPECT_FLOAT_EQ(g1->getScaleX(), 1) << "at its home scale";
-    EXPECT_TRUE(station(30)->getIsBusy()) << "and asks for the next pour";
+    EXPECT_TRUE(station(t18station::kMilkShakeMachine)->getIsBusy())
+        << "and asks for the next pour";
     runFor(2.0f);
     EXPECT_FALSE(g1->isVisible()) << "hidden while the pour runs";
     runFor(2.1f);
@@ -219,12 +223,12 @@ TEST_F(ValentineKitchenTest, AnEmptyGlassStandsHiddenUntilAPourFillsIt) {
 // start over the pan before a pour shows it.
 TEST_F(ValentineKitchenTest, TheBatterBowlPoursFromItsStartOverThePan) {
     build();
-    engine::Node* bowl = station(8)->getChildByName("PourBowl");
+    engine::Node* bowl = station(t18station::kPan1)->getChildByName("PourBowl");
     ASSERT_NE(bowl, nullptr);
     EXPECT_FALSE(bowl->isVisible());
     EXPECT_FLOAT_EQ(bowl->getPosition().x, 791);
     EXPECT_FLOAT_EQ(bowl->getPosition().y, 365);
-    tap(station(4));
+    tap(station(t18station::kBatterStorage));
     runFor(0.05f);
     EXPECT_TRUE(bowl->isVisible());
     EXPECT_LT(bowl->getPosition().x, 80) << "it pours from (47, 100) towards (75, 131)";

@@ -12,6 +12,9 @@
 #include "core/globals.h"
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/t03_sushi/t3_station_ids.h"
+#include "trucks/t06_fishshop/t6_station_ids.h"
+#include "trucks/t07_burger/t7_station_ids.h"
 #include "trucks/t20_creamroll/t20_station_ids.h"
 
 namespace {
@@ -63,15 +66,50 @@ INSTANTIATE_TEST_SUITE_P(
     Kitchens, TapOrderTest,
     ::testing::Values(
         // sushi: the grill line, the soup row, the sushi row, the crab line
-        TapCase{3, 14, 4, {7, 8, 9}, true, "SushiGrillBeforeSoup"},
-        TapCase{3, 18, 4, {7, 8, 9}, true, "SushiGrillBeforeSushiPlates"},
-        TapCase{3, 14, 21, {24, 25, 26}, false, "SushiSoupBeforeCrab"},
+        TapCase{3,
+                t3station::kSoupPlate1,
+                t3station::kSausageStorage,
+                {t3station::kGrill1, t3station::kGrill2, t3station::kGrill3},
+                true,
+                "SushiGrillBeforeSoup"},
+        TapCase{3,
+                t3station::kSushiPlate1,
+                t3station::kSausageStorage,
+                {t3station::kGrill1, t3station::kGrill2, t3station::kGrill3},
+                true,
+                "SushiGrillBeforeSushiPlates"},
+        TapCase{3,
+                t3station::kSoupPlate1,
+                t3station::kCrabStorage,
+                {t3station::kCrabPan1, t3station::kCrabPan2, t3station::kCrabPan3},
+                false,
+                "SushiSoupBeforeCrab"},
         // fish shop: the glasses, sizzlers, sandwiches, the oven and its plates
-        TapCase{6, 31, 13, {17, 18, 19}, false, "FishGlassesBeforeSizzlers"},
-        TapCase{6, 27, 13, {17, 18, 19}, true, "FishCookiePlatesLast"},
+        TapCase{6,
+                t6station::kJuiceGlass1,
+                t6station::kFishStorage,
+                {t6station::kGriller1, t6station::kGriller2, t6station::kGriller3},
+                false,
+                "FishGlassesBeforeSizzlers"},
+        TapCase{6,
+                t6station::kCookiePlate1,
+                t6station::kFishStorage,
+                {t6station::kGriller1, t6station::kGriller2, t6station::kGriller3},
+                true,
+                "FishCookiePlatesLast"},
         // burger: the glasses, tacos, burgers, the pot and its bowls
-        TapCase{7, 5, 27, {21, 22, 23}, false, "BurgerGlassesBeforeBurgers"},
-        TapCase{7, 9, 27, {21, 22, 23}, true, "BurgerBowlsLast"},
+        TapCase{7,
+                t7station::kJuiceGlass1,
+                t7station::kBurgerStorage,
+                {t7station::kGrill1, t7station::kGrill2, t7station::kGrill3},
+                false,
+                "BurgerGlassesBeforeBurgers"},
+        TapCase{7,
+                t7station::kSoupBowl1,
+                t7station::kBurgerStorage,
+                {t7station::kGrill1, t7station::kGrill2, t7station::kGrill3},
+                true,
+                "BurgerBowlsLast"},
         // cream roll: the glasses, the oven, its plates, the roll and kebab lists
         TapCase{20,
                 t20station::kPastryPlate1,

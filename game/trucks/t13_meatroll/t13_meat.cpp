@@ -1,12 +1,12 @@
-// The meat roll kitchen's grills: fish grills over a fire with their plates
-// and toppings, and the meat station, whose meat grills and noodle pans both
-// put their food onto the meat plates.
+// The meat roll kitchen's meat station: meat grills and noodle pans that
+// both put their food onto the meat plates, and the schezwan sauce.
 #include <array>
 
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/sound.h"
 #include "core/store_keys.h"
+#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -16,14 +16,17 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
-#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
+#include "trucks/t13_meatroll/t13_grill_parts.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
+#include "trucks/t13_meatroll/t13_station_ids.h"
 
 using namespace engine;
 using namespace t13parts;
+using namespace t13grills;
 
 namespace {
 
@@ -33,46 +36,22 @@ constexpr int kPanLid = 1021;    // the lid that swings off while it boils
 constexpr int kFlame = 1212;     // a meat grill's flame
 constexpr int kPulse = 77;       // the action tag of a pan's boiling pulse
 
-const Vec2 kFishOnGrill[3] = {Vec2(20, 2), Vec2(16, 1), Vec2(18, 0)};
-const float kFishOnGrillScale[3] = {1.0f, 0.91f, 0.81f};
 constexpr std::array<float, 3> kDepthScale{1.0f, 0.91f, 0.81f};
 
-// The fish plates, front to back, numbered from slot 0: the cabbage, the
-// fish, the mayo and the eggplant.
-const SpriteRowSpec kFishPlates{"QorT13MR_FishPlate1.png",
-                                {Vec2(539, 170), Vec2(542, 255), Vec2(548, 330)},
-                                {1.0f, 0.9f, 0.8f},
-                                19,
-                                {12, 11, 10},
-                                5,
-                                0};
-constexpr DishLayer kFishPlateLayers[] = {{2, kCabbage, 1, kCentrePivot},
-                                          {3, kFish, 1, kCentrePivot},
-                                          {4, kMayo, 1, kCentrePivot},
-                                          {5, kEggplant, 1, kCentrePivot}};
 // The meat plates: the noodles, the sauce and the meat's three pieces.
-const SpriteRowSpec kMeatPlates{"QorT13MR_MeatPlate1.png",
-                                {Vec2(692, 169), Vec2(679, 257), Vec2(669, 334)},
-                                kDepthScale,
-                                31,
-                                {12, 11, 10},
-                                0,
-                                0};
+const SpriteRowSpec kMeatPlates{.picture = "QorT13MR_MeatPlate1.png",
+                                .at = {Vec2(692, 169), Vec2(679, 257), Vec2(669, 334)},
+                                .scale = kDepthScale,
+                                .firstIdentity = t13station::kMeatPlate1,
+                                .z = {12, 11, 10},
+                                .item = 0,
+                                .firstSlot = 0};
 constexpr DishLayer kMeatPlateLayers[] = {{2, kNoodle, 1, kCentrePivot},
                                           {3, kSauce, 1, kCentrePivot},
                                           {4, kMeat, 1, kCentrePivot},
                                           {5, kMeat, 1, kCentrePivot},
                                           {6, kMeat, 1, kCentrePivot}};
 
-// For ever: a scale to `rest` plus a small random offset, every 0.2 s.
-void fishJiggle(Node* n, float rest) {
-    n->runAction(RepeatForever::create(
-        Sequence::create(CallFunc::create([n, rest] {
-                             const float r = float(Random::get().uniformReal(-0.02, 0.02));
-                             n->runAction(ScaleTo::create(0.2f, rest + r));
-                         }),
-                         DelayTime::create(0.2f))));
-}
 void meatJiggle(Node* n) {
     n->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(0.2f), CallFunc::create([n] {
@@ -80,123 +59,11 @@ void meatJiggle(Node* n) {
         }))));
 }
 
-// Cooked food drops onto the first plate that has none of it yet (meat and
-// noodles share the meat plates, so each asks only for its own part to be
-// missing), the meat's pieces one after another, the fish turning as it
-// lands; burnt food flies to the dustbin as its first burnt picture.
-Plating::Params dropOnto(SpriteRow plates, int part, const char* sound) {
-    const float step = part == kMeat ? 0.08f : 0;
-    Plating::Params p = platingOnto(plates, part, step, [part](MSSprite* piece, float delay) {
-        // It shows from its start scale after its wait and hops in place.
-        PartEntry drops = growsHopping(0.1f, 20).after(delay);
-        drops.grownFrom = part == kFish ? 0.4f : 0;
-        drops.waitsHidden = true;
-        enterPart(piece, drops);
-        if (part == kFish)
-            piece->runAction(Sequence::create(RotateTo::create(0.05f, 30), DelayTime::create(0.1f),
-                                              RotateTo::create(0.01f, 10), DelayTime::create(0.02f),
-                                              RotateTo::create(0.01f, 0)));
-    });
-    p.accepts = [part](MSSprite* plate) {
-        return !plate->getIsBusy() && partCount(plate, part) == 0;
-    };
-    p.sound = sound;
-    return p;
-}
+// Meat and noodles each go onto a meat plate that has none of theirs yet.
+const ToppingRule kMeatTakes{kMeat, {}, {}, 1};
+const ToppingRule kNoodleTakes{kNoodle, {}, {}, 1};
 
 }  // namespace
-
-// --- Grilled fish ----------------------------------------------------------------
-
-void QorT13_MeatRoll::setupFish() {
-    if (!owned(505)) return;
-    createTPSprite(playArea, "QorT13MR_FishGrillBase.png", Vec2(239, 248), 6);
-    // Each grill has a picture of its own. The plates' row follows the
-    // grills: the one plate at a grill's z (the last, with the first grill)
-    // still draws over it.
-    const Vec2 grillAt[3] = {Vec2(221, 183), Vec2(254, 261), Vec2(281, 325)};
-    for (int i = 0; i < 3; ++i) {
-        fishGrills[i] = stationSprite(playArea, numbered("QorT13MR_FishGrill_", i + 1), grillAt[i],
-                                      10 - i, i, 16 + i);
-        buildFishGrill(i);
-    }
-    fishPlates = spriteRow(kFishPlates, "QorT13MR_FishPlate", kFishPlateLayers);
-    lockSlotsAbove(fishGrills, cfg(), 4);
-    lockRow(kFishPlates, fishPlates, cfg());
-    rawFish = storageOf(cfg(), "QorT13MR_FishRaw", 4, Vec2(142, 75), 1, 12, -1, {}, 1);
-    cabbage = storageOf(cfg(), "QorT13MR_FishCabbage", 3, Vec2(375, 179), 13, 13, 10, {}, 1);
-    eggplant = storageOf(cfg(), "QorT13MR_FishEggPlant", 7, Vec2(387, 270), 12, 14, 11, {}, 1);
-    mayo = storageOf(cfg(), "QorT13MR_FishMayo", 3, Vec2(416, 343), 11, 15, 14, {}, 1);
-    fishTapItems = {rawFish,       fishGrills[0], fishGrills[1], fishGrills[2], fishPlates[0],
-                    fishPlates[1], fishPlates[2], cabbage,       eggplant,      mayo};
-
-    SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* grill, float t, float b, bool burning) {
-        startFish(grill, t, b, burning);
-    };
-    hooks.onCooked = cookedFadesToBurnt;
-    fishLine = SlotCooker(this, cfg(), 4, fishGrills, false, hooks);
-    fishPlating = Plating(this, dropOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3"));
-    registerFishStations();
-}
-
-// The grill's bed and glow lie under it, the fire flickers inside the bed's
-// shape, and the fish pieces wait unseen on top.
-void QorT13_MeatRoll::buildFishGrill(int i) {
-    MSSprite* grill = fishGrills[i];
-    const Vec2 centre = centreOf(grill);
-    const std::string bed = keys::format("QorT13MR_FishGrillDown%d_0.png", i);
-    MSSprite* under = MSSprite::create(bed);
-    under->setPosition(centre);
-    grill->addChild(under, -3, slot::kKeep);
-    MSSprite* glow = MSSprite::create(keys::format("QorT13MR_FishGrillDown%d_1.png", i));
-    glow->setPosition(centre);
-    grill->addChild(glow, -2, slot::kKeepShown);
-    randomFadeLoop(glow, 30, 240, 0.25f, true);
-    ClippingNode* fire = pictureClip(grill, bed, centre, -1);
-    emitter(fire, "QorT13_FishGrillFireRED.plist", {.running = true});
-    emitter(fire, "QorT13_FishGrillFireYELLOW.plist", {.running = true});
-    const Vec2 steamAt = centre + Vec2(0, -10);
-    emitter(grill, SteamPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSteam});
-    emitter(grill, BurnPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
-    const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
-    for (int n = 1; n <= 3; ++n)
-        cornerLayer(grill, numbered("QorT13MR_FishOnGrill", n), kFishOnGrill[i], 1, tags[n - 1],
-                    false)
-            ->setScale(kFishOnGrillScale[i]);
-}
-
-void QorT13_MeatRoll::startFish(MSSprite* grill, float t, float, bool) {
-    const int i = grill->getIndex();
-    const float s = kFishOnGrillScale[i];
-    runAction(
-        Sequence::create(DelayTime::create(0.2f), SoundAction::create("bbq_truck 3.mp3", t, 0)));
-    forChildren(grill, slot::kSteam, [t](Node* steam) {
-        auto* p = static_cast<ParticleSystem*>(steam);
-        p->runAction(Sequence::create(
-            DelayTime::create(0.1f * t), CallFunc::create([p] { p->resetSystem(); }),
-            DelayTime::create(0.55f * t), CallFunc::create([p] { p->stopSystem(); })));
-    });
-    forChildren(grill, slot::kRaw, [i, s](Node* raw) {
-        raw->stopAllActions();
-        raw->setOpacity(255);
-        raw->setScale(0);
-        raw->setPosition(kFishOnGrill[i]);
-        raw->setVisible(true);
-        raw->runAction(
-            Sequence::create(Spawn::create(EaseBackOut::create(ScaleTo::create(0.06f, s)),
-                                           JumpBy::create(0.1f, Vec2(0, 0), 20, 1)),
-                             CallFunc::create([raw, s] { fishJiggle(raw, s); })));
-    });
-    forChildren(grill, slot::kCooked, [i, s, t](Node* cooked) {
-        fadeInOver(cooked, t);
-        cooked->setPosition(kFishOnGrill[i]);
-        cooked->setScale(s);
-        fishJiggle(cooked, s);
-    });
-}
-
-// --- Meat rolls --------------------------------------------------------------------
 
 void QorT13_MeatRoll::setupMeat() {
     if (!owned(501)) return;
@@ -208,19 +75,22 @@ void QorT13_MeatRoll::setupMeat() {
     // pan at its z as before.
     for (int b = 0; b < 3; ++b) {
         meatGrills[b] = stationSprite(playArea, "QorT13MR_MeatGrill1.png", grillAt[b], 12 - b, b,
-                                      28 + b, kDepthScale[b]);
+                                      t13station::kMeatGrill1 + b, kDepthScale[b]);
         buildMeatGrill(b);
         deepPans[b] = stationSprite(playArea, "QorT13MR_NoodleMaker1.png", panAt[b], 12 - b, b,
-                                    25 + b, kDepthScale[b]);
+                                    t13station::kDeepPan1 + b, kDepthScale[b]);
         buildDeepPan(b);
     }
     meatPlates = spriteRow(kMeatPlates, "QorT13MR_MeatPlate", kMeatPlateLayers);
     lockSlotsAbove(meatGrills, cfg(), 1);
     lockSlotsAbove(deepPans, cfg(), 2);
     lockRow(kMeatPlates, meatPlates, cfg());
-    rawNoodle = storageOf(cfg(), "QorT13MR_NoodleRaw", 6, Vec2(999, 93), 1, 23, 9, {}, 1);
-    rawMeat = storageOf(cfg(), "QorT13MR_MeatRaw", 6, Vec2(872, 65), 1, 22, -1, {}, 1);
-    sauce = storageOf(cfg(), "QorT13MR_SchezwanSauce", 3, Vec2(746, 58), 1, 24, 15, {}, 1);
+    rawNoodle = storageOf(cfg(), "QorT13MR_NoodleRaw", 6, Vec2(999, 93), 1,
+                          t13station::kRawNoodleStorage, 9, {}, 1);
+    rawMeat = storageOf(cfg(), "QorT13MR_MeatRaw", 6, Vec2(872, 65), 1, t13station::kRawMeatStorage,
+                        -1, {}, 1);
+    sauce = storageOf(cfg(), "QorT13MR_SchezwanSauce", 3, Vec2(746, 58), 1,
+                      t13station::kSauceStorage, 15, {}, 1);
     meatTapItems = {sauce,         rawMeat,       rawNoodle,     meatPlates[0],
                     meatPlates[1], meatPlates[2], meatGrills[0], meatGrills[1],
                     meatGrills[2], deepPans[0],   deepPans[1],   deepPans[2]};
@@ -398,4 +268,32 @@ void QorT13_MeatRoll::noodlesDone(MSSprite* pan, float b, bool burning) {
         }
     }
     if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
+}
+
+void QorT13_MeatRoll::registerMeatStations() {
+    stations.add(
+        toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3", kToppingMotion));
+    // The raw meat and the raw noodles start their cookers; the storages
+    // only take the tap's own squash.
+    Station meat = feedingStorage(this, rawMeat, t13station::kMeatGrill1, &meatLine, kNoHop);
+    meat.startsOneSlot = true;
+    stations.add(meat);
+    Station noodles = feedingStorage(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
+    noodles.startsOneSlot = true;
+    stations.add(noodles);
+    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,
+                         {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
+    Station grills = cookers(this, meatGrills, 1, meatPlates, kMeat, &meatPlating);
+    grills.topping = &kMeatTakes;
+    // The grill's flame burns on once its food has left.
+    grills.afterReset = [](MSSprite* grill) {
+        stopGlow(grill);
+        restartParticles(grill, 1212);
+        burntUnseen(grill);
+    };
+    stations.add(grills);
+    Station pans = cookers(this, deepPans, 2, meatPlates, kNoodle, &noodlePlating);
+    pans.topping = &kNoodleTakes;
+    pans.afterReset = burntUnseen;
+    stations.add(pans);
 }

@@ -1,0 +1,147 @@
+// The roasted chicken: the ovens, the raw chicken storage that feeds them,
+// the plates and the lemon and cherry toppings.
+#include "core/custom_actions.h"
+#include "core/sound.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t10_chicken/t10_cfg.h"
+#include "trucks/t10_chicken/t10_chicken.h"
+#include "trucks/t10_chicken/t10_kitchen_parts.h"
+#include "trucks/t10_chicken/t10_station_ids.h"
+
+using namespace engine;
+using namespace t10parts;
+
+namespace {
+
+// Chicken oven parts.
+constexpr int kOvenLight = 1017;
+constexpr int kOvenFlame = 1018;
+
+MSSprite* childPart(MSSprite* parent, int tag) { return parent->getChildByTag<MSSprite*>(tag); }
+
+// A chicken oven at rest: its door closed, its light and flame off.
+void ovenAtRest(MSSprite* oven) {
+    oven->setScale(1.0f);
+    if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
+        door->setTexture("T10C_ChiOven6.png");
+    for (int tag : {kOvenFlame, kOvenLight})
+        if (MSSprite* part = childPart(oven, tag)) {
+            part->stopAllActions();
+            part->setVisible(false);
+        }
+    if (MSSprite* light = childPart(oven, kOvenLight)) light->setTexture("T10C_ChiOven7.png");
+}
+
+// The cherry's pieces grow in, eased, 0.02 s apart.
+const ToppingMotion kGrowsInTurn{.entry = {.grow = 0.1f, .stagger = 0.02f}};
+
+}  // namespace
+
+void T10_Chicken::setupChicken() {
+    if (!owned(506)) return;
+    const Vec2 ovenAt[3] = {Vec2(996, 78), Vec2(992, 197), Vec2(988, 316)};
+    const Vec2 plateAt[3] = {Vec2(865, 164), Vec2(842, 255), Vec2(818, 335)};
+    const float plateScale[3] = {1.0f, 0.91f, 0.85f};
+    const int ovenZ[3] = {1, 2, 6};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* oven = stationSprite(playArea, "T10C_ChiOven1.png", ovenAt[i], ovenZ[i], i,
+                                       t10station::kOven1 + i);
+        layerOn(oven, "T10C_ChiOven2.png", 1, slot::kKeep);
+        // The design lays the chicken by its corner at (85, 21) and the flame at
+        // (78, 7), which the placeholder oven is too narrow for: centred, they
+        // stay inside it.
+        layerOn(oven, "T10C_ChiOven3.png", 1, slot::kRaw, false);
+        layerOn(oven, "T10C_ChiOven4.png", 1, slot::kCooked, false);
+        layerOn(oven, "T10C_ChiOven5.png", 1, slot::kBurnt, false);
+        layerOn(oven, "T10C_ChiOvenEffect.png", 2, kOvenFlame, false);
+        layerOn(oven, "T10C_ChiOven6.png", 2, slot::kKeep)->setName("Door");
+        layerOn(oven, "T10C_ChiOven7.png", 2, kOvenLight, false);
+        layerOn(oven, "T10C_ChiOven8.png", 1, slot::kKeep);
+        chickenOvens[i] = oven;
+
+        MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png", plateAt[i], 12 - i, i,
+                                        t10station::kChickenPlate1 + i, plateScale[i]);
+        for (int n = 2; n <= 9; ++n)
+            layerOn(plate, numbered("T10C_CPlate", n), 1,
+                    n <= 5   ? kLemon
+                    : n == 6 ? kChicken
+                             : kCherry,
+                    false);
+        chickenPlates[i] = plate;
+    }
+    lockSlotsAbove(chickenOvens, cfg(), 0);
+    lockSlotsAbove(chickenPlates, cfg(), 2);
+    createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
+    rawChickenStorage = storageOf(cfg(), "T10C_CRaw", 5, Vec2(800, 60), 1,
+                                  t10station::kRawChickenStorage, -1, {}, 1);
+    lemonStorage =
+        storageOf(cfg(), "T10C_CLemon", 9, Vec2(715, 258), 13, t10station::kLemonStorage, 8, {}, 1);
+    cherryStorage = storageOf(cfg(), "T10C_CEye", 12, Vec2(701, 346), 12,
+                              t10station::kCherryStorage, 11, {}, 1);
+    chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
+                      chickenOvens[1],   chickenPlates[1], lemonStorage,
+                      cherryStorage,     chickenOvens[2],  chickenPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* oven, float t, float, bool) {
+        playSound("oven door_truck 2.mp3", false);
+        runAction(SoundAction::create("oven run_truck 2.mp3", t, 0));
+        if (MSSprite* flame = childPart(oven, kOvenFlame)) {
+            flame->stopAllActions();
+            flame->setVisible(true);
+            Random& rnd = Random::get();
+            const int a = rnd.uniformInt(100, 120), b = rnd.uniformInt(230, 240);
+            flame->runAction(RepeatForever::create(
+                Sequence::create(FadeTo::create(0.1f, a), FadeTo::create(0.1f, b))));
+        }
+        if (MSSprite* light = childPart(oven, kOvenLight)) {
+            light->stopAllActions();
+            light->setTexture("T10C_ChiOven7.png");
+            light->setVisible(true);
+        }
+        if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
+            door->setTexture("T10C_ChiOven6_1.png");
+        rawFadesToCooked(oven, t);
+    };
+    hooks.onCooked = [this](MSSprite* oven, float b, bool burning) {
+        if (!burning) return ovenAtRest(oven);
+        if (MSSprite* light = childPart(oven, kOvenLight)) {
+            light->stopAllActions();
+            light->setTexture("T10C_ChiOven7_1.png");
+            light->setVisible(true);
+        }
+        fadeToBurnt(oven, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* oven) { ovenAtRest(oven); };
+    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, hooks);
+    ovenPlating = Plating(this, snapOnto(chickenPlates, kChicken));
+    registerChickenStations();
+}
+
+void T10_Chicken::registerChickenStations() {
+    stations.add(
+        feedingStorage(this, rawChickenStorage, t10station::kOven1, &ovenLine, kStorageHop));
+    Station ovens =
+        cookerRow(this, rowOf(chickenOvens), 0, rowOf(chickenPlates), kChicken, &ovenPlating);
+    ovens.barScale = 1.0f;
+    ovens.afterReset = [](MSSprite* oven) {
+        oven->setScale(1.0f);
+        if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
+            door->setTexture("T10C_ChiOven6.png");
+        if (auto* light = oven->getChildByTag<MSSprite*>(kOvenLight))
+            light->setTexture("T10C_ChiOven7.png");
+    };
+    stations.add(ovens);
+    stations.add(dishRow(this, rowOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
+    stations.add(toppingTapRow(this, lemonStorage, rowOf(chickenPlates), kLemonRule,
+                               "extra item add.mp3", {.entry = slidesDown(30, 0.02f, true)}));
+    stations.add(toppingTapRow(this, cherryStorage, rowOf(chickenPlates), kCherryRule,
+                               "extra item add.mp3", kGrowsInTurn));
+}

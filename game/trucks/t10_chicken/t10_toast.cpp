@@ -1,0 +1,142 @@
+// The toast: the grills with their own fires, the bread storage that feeds
+// them, the plates and the pumpkin sauce and tomato toppings.
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/sound.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t10_chicken/t10_cfg.h"
+#include "trucks/t10_chicken/t10_chicken.h"
+#include "trucks/t10_chicken/t10_kitchen_parts.h"
+#include "trucks/t10_chicken/t10_station_ids.h"
+
+using namespace engine;
+using namespace t10parts;
+
+namespace {
+
+constexpr int kPulse = 7;  // the action tag of a cooking pulse
+
+// The cooking pulse of a piece: 0.99 and 1.01 for ever.
+void pulse(Node* n) {
+    Action* a = RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.1f, 0.99f), ScaleTo::create(0.1f, 1.01f)));
+    a->setTag(kPulse);
+    n->runAction(a);
+}
+
+// A storage's pieces laid by their corners at `at` in the storage's space.
+void piecesAt(MSSprite* storage, const Vec2& at) {
+    for (Node* piece : storage->getChildren()) {
+        piece->setIgnoreAnchorPointForPosition(true);
+        piece->setPosition(at);
+    }
+}
+
+// The tomato's pieces, 0.02 s apart, each grow in (eased) over 0.1 s as they
+// drop from 20 above onto their places.
+const ToppingMotion kTomatoDrops{
+    .entry = {.grow = 0.1f, .from = Vec2(0, 20), .slide = 0.1f, .stagger = 0.02f}};
+
+}  // namespace
+
+void T10_Chicken::setupBread() {
+    if (!owned(502)) return;
+    const Vec2 grillAt[3] = {Vec2(406, 159), Vec2(425, 245), Vec2(440, 320)};
+    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
+    const Vec2 plateAt[3] = {Vec2(269, 167), Vec2(303, 254), Vec2(333, 336)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.84f};
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png", grillAt[i], 12 - i, i,
+                                        t10station::kGrill1 + i, grillScale[i]);
+        layerOn(grill, "T10C_Griller2.png", 1, slot::kKeep);
+        MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, slot::kKeep);
+        drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
+        // The grill's own fire burns all level long (a reset lights it again).
+        emitter(grill, "T10BreadGrillFire.plist",
+                {.at = Vec2(75, 30), .z = 1, .tag = kGrillFire, .running = true});
+        emitter(grill, SteamPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSteam});
+        emitter(grill, BurnPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSmoke});
+        layerOn(grill, "T10C_Griller3.png", 4, slot::kKeep);
+        // The design lays the bread by its corner at (28, 7); centred, it stays
+        // clear of the placeholder grill's name along its foot.
+        layerOn(grill, "T10C_Griller4.png", 5, slot::kRaw, false);
+        layerOn(grill, "T10C_Griller5.png", 6, slot::kCooked, false);
+        layerOn(grill, "T10C_Griller6.png", 7, slot::kBurnt, false);
+        grillSlots[i] = grill;
+
+        MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png", plateAt[i], 12 - i, i,
+                                        t10station::kToastPlate1 + i, plateScale[i]);
+        layerOn(plate, "T10C_BreadPlate2.png", 1, slot::kKeep);
+        layerOn(plate, "T10C_BreadPlate3.png", 1, kToast, false);
+        layerOn(plate, "T10C_BreadPlate4.png", 1, kPumpkinSauce, false);
+        layerOn(plate, "T10C_BreadPlate5.png", 1, kTomato, false);
+        layerOn(plate, "T10C_BreadPlate6.png", 1, kTomato, false);
+        toastPlates[i] = plate;
+    }
+    lockSlotsAbove(grillSlots, cfg(), 1);
+    lockSlotsAbove(toastPlates, cfg(), 4);
+
+    breadStorage = storageOf(cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, t10station::kBreadStorage,
+                             -1, {}, 1);
+    // The two sauce storages stand past the screen's bottom edge, their pieces on their upper
+    // part, which shows and takes the taps.
+    pumpkinSauceStorage = storageOf(cfg(), "T10C_BreadEgg", 6, Vec2(274, 8), 15,
+                                    t10station::kPumpkinSauceStorage, 10, {}, 1);
+    piecesAt(pumpkinSauceStorage, Vec2(-12, 87));
+    tomatoStorage = storageOf(cfg(), "T10C_BreadTomato", 7, Vec2(130, 7), 14,
+                              t10station::kTomatoStorage, 12, {}, 1);
+    piecesAt(tomatoStorage, Vec2(3, 87));
+    toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
+                    grillSlots[0],  toastPlates[0],      grillSlots[1],
+                    toastPlates[1], grillSlots[2],       toastPlates[2]};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
+        runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
+        restartParticles(grill, slot::kSteam);
+        const Vec2 home = centreOf(grill);
+        forChildren(grill, slot::kRaw, [t, home](Node* c) {
+            c->stopAllActions();
+            c->setOpacity(255);
+            c->setVisible(true);
+            c->setScale(1);
+            c->setPosition(home + Vec2(0, 13));
+            c->runAction(FadeOut::create(t));
+            c->runAction(MoveTo::create(0.002f, home));
+            pulse(c);
+        });
+        forChildren(grill, slot::kCooked, [t, home](Node* c) {
+            fadeInOver(c, t);
+            c->setPosition(home);
+            pulse(c);
+        });
+    };
+    hooks.onCooked = cookedFadesToBurnt;
+    grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, hooks);
+    grillPlating = Plating(this, snapOnto(toastPlates, kToast));
+    registerBreadStations();
+}
+
+void T10_Chicken::registerBreadStations() {
+    stations.add(feedingStorage(this, breadStorage, t10station::kGrill1, &grillLine, kStorageHop));
+    // Its pieces take the plain hop, 0.01 s apart.
+    stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
+                               "cream add.mp3", ToppingMotion{}));
+    stations.add(toppingTapRow(this, tomatoStorage, rowOf(toastPlates), kTomatoRule,
+                               "extra item add.mp3", kTomatoDrops));
+    Station grills =
+        cookerRow(this, rowOf(grillSlots), 1, rowOf(toastPlates), kToast, &grillPlating);
+    grills.barScales = {1.0f, 0.9f, 0.8f};
+    // A reset stops every particle of the slot; the grill's own fire, which
+    // burns all level long, is lit again.
+    grills.afterReset = [](MSSprite* grill) { restartParticles(grill, kGrillFire); };
+    stations.add(grills);
+    stations.add(dishRow(this, rowOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
+}

@@ -1,0 +1,225 @@
+// The meat roll kitchen's fish grills over a fire, fed from the raw fish,
+// with their plates and the cabbage, eggplant and mayo toppings.
+#include <array>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/sound.h"
+#include "core/store_keys.h"
+#include "core/tap_test.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/clip.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t13_meatroll/t13_cfg.h"
+#include "trucks/t13_meatroll/t13_grill_parts.h"
+#include "trucks/t13_meatroll/t13_kitchen_parts.h"
+#include "trucks/t13_meatroll/t13_meat_roll.h"
+#include "trucks/t13_meatroll/t13_station_ids.h"
+
+using namespace engine;
+using namespace t13parts;
+using namespace t13grills;
+
+namespace {
+
+const Vec2 kFishOnGrill[3] = {Vec2(20, 2), Vec2(16, 1), Vec2(18, 0)};
+const float kFishOnGrillScale[3] = {1.0f, 0.91f, 0.81f};
+
+// The fish plates, front to back, numbered from slot 0: the cabbage, the
+// fish, the mayo and the eggplant.
+const SpriteRowSpec kFishPlates{.picture = "QorT13MR_FishPlate1.png",
+                                .at = {Vec2(539, 170), Vec2(542, 255), Vec2(548, 330)},
+                                .scale = {1.0f, 0.9f, 0.8f},
+                                .firstIdentity = t13station::kFishPlate1,
+                                .z = {12, 11, 10},
+                                .item = 5,
+                                .firstSlot = 0};
+constexpr DishLayer kFishPlateLayers[] = {{2, kCabbage, 1, kCentrePivot},
+                                          {3, kFish, 1, kCentrePivot},
+                                          {4, kMayo, 1, kCentrePivot},
+                                          {5, kEggplant, 1, kCentrePivot}};
+
+// For ever: a scale to `rest` plus a small random offset, every 0.2 s.
+void fishJiggle(Node* n, float rest) {
+    n->runAction(RepeatForever::create(
+        Sequence::create(CallFunc::create([n, rest] {
+                             const float r = float(Random::get().uniformReal(-0.02, 0.02));
+                             n->runAction(ScaleTo::create(0.2f, rest + r));
+                         }),
+                         DelayTime::create(0.2f))));
+}
+
+// A growth from scale 0 while the piece hops once in place, shown first.
+FiniteTimeAction* growAndHop(float grow, float hop) {
+    return Sequence::create(Show::create(), Spawn::create(ScaleTo::create(grow, 1.0f),
+                                                          JumpBy::create(hop, Vec2(0, 0), 20, 1)));
+}
+
+// The eggplant comes in with two motions at once: a quicker growth and hop
+// (0.06 s and 0.1 s), started first, beside the toppings' own (0.1 s and
+// 0.2 s).
+void eggplantLands(MSSprite* plate) {
+    for (MSSprite* piece : childrenTagged(plate, kEggplant)) {
+        showPart(piece);
+        piece->setScale(0);
+        piece->runAction(growAndHop(0.06f, 0.1f));
+        piece->runAction(growAndHop(0.1f, 0.2f));
+    }
+}
+
+}  // namespace
+
+void QorT13_MeatRoll::setupFish() {
+    if (!owned(505)) return;
+    createTPSprite(playArea, "QorT13MR_FishGrillBase.png", Vec2(239, 248), 6);
+    // Each grill has a picture of its own. The plates' row follows the
+    // grills: the one plate at a grill's z (the last, with the first grill)
+    // still draws over it.
+    const Vec2 grillAt[3] = {Vec2(221, 183), Vec2(254, 261), Vec2(281, 325)};
+    for (int i = 0; i < 3; ++i) {
+        fishGrills[i] = stationSprite(playArea, numbered("QorT13MR_FishGrill_", i + 1), grillAt[i],
+                                      10 - i, i, t13station::kFishGrill1 + i);
+        buildFishGrill(i);
+    }
+    fishPlates = spriteRow(kFishPlates, "QorT13MR_FishPlate", kFishPlateLayers);
+    lockSlotsAbove(fishGrills, cfg(), 4);
+    lockRow(kFishPlates, fishPlates, cfg());
+    rawFish = storageOf(cfg(), "QorT13MR_FishRaw", 4, Vec2(142, 75), 1, t13station::kRawFishStorage,
+                        -1, {}, 1);
+    cabbage = storageOf(cfg(), "QorT13MR_FishCabbage", 3, Vec2(375, 179), 13,
+                        t13station::kCabbageStorage, 10, {}, 1);
+    eggplant = storageOf(cfg(), "QorT13MR_FishEggPlant", 7, Vec2(387, 270), 12,
+                         t13station::kEggplantStorage, 11, {}, 1);
+    mayo = storageOf(cfg(), "QorT13MR_FishMayo", 3, Vec2(416, 343), 11, t13station::kMayoStorage,
+                     14, {}, 1);
+    fishTapItems = {rawFish,       fishGrills[0], fishGrills[1], fishGrills[2], fishPlates[0],
+                    fishPlates[1], fishPlates[2], cabbage,       eggplant,      mayo};
+
+    SlotCooker::Hooks hooks;
+    hooks.onStart = [this](MSSprite* grill, float t, float b, bool burning) {
+        startFish(grill, t, b, burning);
+    };
+    hooks.onCooked = cookedFadesToBurnt;
+    fishLine = SlotCooker(this, cfg(), 4, fishGrills, false, hooks);
+    fishPlating = Plating(this, dropOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3"));
+    registerFishStations();
+}
+
+// The grill's bed and glow lie under it, the fire flickers inside the bed's
+// shape, and the fish pieces wait unseen on top.
+void QorT13_MeatRoll::buildFishGrill(int i) {
+    MSSprite* grill = fishGrills[i];
+    const Vec2 centre = centreOf(grill);
+    const std::string bed = keys::format("QorT13MR_FishGrillDown%d_0.png", i);
+    MSSprite* under = MSSprite::create(bed);
+    under->setPosition(centre);
+    grill->addChild(under, -3, slot::kKeep);
+    MSSprite* glow = MSSprite::create(keys::format("QorT13MR_FishGrillDown%d_1.png", i));
+    glow->setPosition(centre);
+    grill->addChild(glow, -2, slot::kKeepShown);
+    randomFadeLoop(glow, 30, 240, 0.25f, true);
+    ClippingNode* fire = pictureClip(grill, bed, centre, -1);
+    emitter(fire, "QorT13_FishGrillFireRED.plist", {.running = true});
+    emitter(fire, "QorT13_FishGrillFireYELLOW.plist", {.running = true});
+    const Vec2 steamAt = centre + Vec2(0, -10);
+    emitter(grill, SteamPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSteam});
+    emitter(grill, BurnPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
+    const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
+    for (int n = 1; n <= 3; ++n)
+        cornerLayer(grill, numbered("QorT13MR_FishOnGrill", n), kFishOnGrill[i], 1, tags[n - 1],
+                    false)
+            ->setScale(kFishOnGrillScale[i]);
+}
+
+void QorT13_MeatRoll::startFish(MSSprite* grill, float t, float, bool) {
+    const int i = grill->getIndex();
+    const float s = kFishOnGrillScale[i];
+    runAction(
+        Sequence::create(DelayTime::create(0.2f), SoundAction::create("bbq_truck 3.mp3", t, 0)));
+    forChildren(grill, slot::kSteam, [t](Node* steam) {
+        auto* p = static_cast<ParticleSystem*>(steam);
+        p->runAction(Sequence::create(
+            DelayTime::create(0.1f * t), CallFunc::create([p] { p->resetSystem(); }),
+            DelayTime::create(0.55f * t), CallFunc::create([p] { p->stopSystem(); })));
+    });
+    forChildren(grill, slot::kRaw, [i, s](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(255);
+        raw->setScale(0);
+        raw->setPosition(kFishOnGrill[i]);
+        raw->setVisible(true);
+        raw->runAction(
+            Sequence::create(Spawn::create(EaseBackOut::create(ScaleTo::create(0.06f, s)),
+                                           JumpBy::create(0.1f, Vec2(0, 0), 20, 1)),
+                             CallFunc::create([raw, s] { fishJiggle(raw, s); })));
+    });
+    forChildren(grill, slot::kCooked, [i, s, t](Node* cooked) {
+        fadeInOver(cooked, t);
+        cooked->setPosition(kFishOnGrill[i]);
+        cooked->setScale(s);
+        fishJiggle(cooked, s);
+    });
+}
+
+void QorT13_MeatRoll::registerFishStations() {
+    Station storage = feedingStorage(this, rawFish, t13station::kFishGrill1, &fishLine);
+    storage.startsOneSlot = true;
+    // The raw fish squashes and its fish hop 0.05 s apart, whether or not a
+    // grill is free.
+    storage.tap = [this](MSSprite* item) {
+        squash(item);
+        // Only its two fish pictures hop, from home; the last picture stays.
+        float delay = 0;
+        int piece = 0;
+        for (Node* c : item->getChildren()) {
+            if (++piece > 2) break;
+            restartLayer(c, centreOf(item), 255);
+            c->runAction(Sequence::create(DelayTime::create(delay),
+                                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1)));
+            delay += 0.05f;
+        }
+        if (fishLine.start() > 0)
+            nextHintStep(item);
+        else
+            showNoSpace(item, 2, Vec2(0, 0));
+    };
+    stations.add(storage);
+    stations.add(toppingTapRow(this, cabbage, rowOf(fishPlates), kCabbageRule, "extra item add.mp3",
+                               kToppingMotion));
+    Station egg = toppingTapRow(this, eggplant, rowOf(fishPlates), kEggplantRule, "cream add.mp3",
+                                {.hop = kToppingMotion.hop, .look = eggplantLands});
+    // The eggplant goes on with two sounds.
+    egg.tap = [this, put = egg.tap](MSSprite* item) {
+        const bool takes = !item->getIsBusy() && firstDish(rowOf(fishPlates), [](MSSprite* d) {
+            return !d->getIsBusy() && kEggplantRule.accepts(d);
+        });
+        put(item);
+        if (takes) playSound("extra item add.mp3", false);
+    };
+    stations.add(egg);
+    // The mayo bottle pulses while its cap hops.
+    stations.add(toppingTapRow(this, mayo, rowOf(fishPlates), kMayoRule, "topping add.mp3",
+                               {.hop = {.time = 0.2f,
+                                        .height = 30,
+                                        .firstAtOnce = true,
+                                        .from = 1,
+                                        .to = 1,
+                                        .body = StorageHop::Body::Pulse},
+                                .entry = kToppingMotion.entry}));
+    Station grills = cookers(this, fishGrills, 4, fishPlates, kFish, &fishPlating);
+    grills.afterReset = [](MSSprite* grill) {
+        stopGlow(grill);
+        burntUnseen(grill);
+    };
+    stations.add(grills);
+    stations.add(dishRow(this, rowOf(fishPlates), 5, true, "pick 2_common.mp3", kFishRules,
+                         {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
+}

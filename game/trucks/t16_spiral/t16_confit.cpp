@@ -1,0 +1,201 @@
+// The spiral kitchen's confit: the raw confit storage that feeds the pans,
+// the plates with their beet, chips and rice, and the rice cooker that cooks
+// the rice storage's portions.
+#include <array>
+#include <initializer_list>
+
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
+#include "trucks/framework/row_specs.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t16_spiral/t16_cfg.h"
+#include "trucks/t16_spiral/t16_kitchen_parts.h"
+#include "trucks/t16_spiral/t16_spiral.h"
+#include "trucks/t16_spiral/t16_station_ids.h"
+#include "trucks/t16_spiral/t16_station_parts.h"
+
+using namespace engine;
+using namespace t16parts;
+using namespace t16looks;
+
+namespace {
+
+// clang-format off
+// picture, where, scale, first identity, z, upgrade item
+const SpriteRowSpec kConfitPans{.picture = "QorT16_ConfitPan0.png", .at = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPan1, .z = kSlotZ, .item = 10};
+const SpriteRowSpec kConfitPlates{.picture = "QorT16_ConfitPlate0.png", .at = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPlate1, .z = kSlotZ, .item = 15};
+// clang-format on
+
+}  // namespace
+
+void QorT16_Spiral::setUpConfit() {
+    if (!owned(510)) return;
+    confitRawStorage = storageOf(cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 6,
+                                 t16station::kConfitRawStorage, -1);
+    beetStorage =
+        storageOf(cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 6, t16station::kBeetStorage, 1);
+    chipsStorage =
+        storageOf(cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 6, t16station::kChipsStorage, 6);
+    buildRiceCooker();
+    createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 2);
+    // Each pan's oil moves for ever. The raw confit carries its fried and
+    // burnt looks and the oil that rises over them, all moving with it; the
+    // oil bubbles while it fries.
+    confitPans = spriteRow(kConfitPans);
+    for (MSSprite* pan : confitPans) {
+        MSSprite* oil = layerOn(pan, "QorT16_ConfitPanOilAnim0.png", 0, slot::kKeepShown);
+        oil->setPosition(centreOf(pan) + Vec2(-5, 5));
+        oil->runAction(frameLoop("QorT16_ConfitPanOilAnim", 0, 15, 0.08f));
+        MSSprite* confit = layerOn(pan, "QorT16_ConfitInPan_Raw.png", 0, slot::kRaw, false);
+        layerOn(confit, "QorT16_ConfitInPan_Ready.png", 0, slot::kCooked, false);
+        layerOn(confit, "QorT16_ConfitInPan_Burn.png", 0, slot::kBurnt, false);
+        layerOn(confit, "QorT16_ConfitInPan_Oilup.png", 1, kOilUp, false);
+        emitter(pan, "QorT16_ConfitOilBubble.plist", {.at = centreOf(pan), .tag = kOilBubbles});
+    }
+    slotFood(confitPans, Vec2(10, -10));
+    confitPlates = spriteRow(kConfitPlates);
+    plateParts(confitPlates, "QorT16_ConfitPlate", {kConfit, kConfit, kRice, kChips, kBeet});
+    confitItems = {confitPlates[0], confitPlates[1], confitPlates[2], confitRawStorage,
+                   beetStorage,     chipsStorage,    riceStorage,     ricePan,
+                   confitPans[0],   confitPans[1],   confitPans[2]};
+    panLine = fryLine(10, confitPans, "crab fry_truck 3.mp3", FryLook::Confit);
+    Plating::Params plating =
+        platingOnto(confitPlates, [](MSSprite* plate, MSSprite*) { growsOn(plate, kConfit); });
+    // Burnt, the confit's burnt look flies alone.
+    plating.burntFood = [](MSSprite* pan) -> ThrownFood {
+        for (MSSprite* confit : childrenTagged(pan, slot::kRaw))
+            return burntPiece(confit, slot::kBurnt);
+        return pan;
+    };
+    panPlating = Plating(this, plating);
+
+    setUpRiceLine();
+}
+
+// The rice cooker on its stove and the rice storage it cooks into.
+void QorT16_Spiral::buildRiceCooker() {
+    MSSprite* riceStove =
+        createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 10);
+    for (int n = 1; n <= 2; ++n) layerOn(riceStove, numbered("QorT16_ConfitRicePanStove", n));
+    // The cooker stands on the screen's bottom edge, its lower part below it.
+    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 9), 10, 0,
+                            t16station::kRicePan);
+    layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
+    layerOn(ricePan, "QorT16_ConfitRicePan2.png", 0, slot::kKeep);
+    layerOn(ricePan, "QorT16_ConfitRicePan3.png", 5, -1, false)->setName("RiceDrop");
+    emitter(ricePan, SteamPlistData, {.at = Vec2(73, 137), .z = 2, .tag = slot::kSteam});
+    if (cfg()->getItemDetails(11).level < 1) lockStation(ricePan);
+    riceStorage = stationSprite(playArea, "QorT16_ConfitRice0.png", Vec2(907, 152), 7, 0,
+                                t16station::kRiceStorage);
+    for (int n = 1; n <= 3; ++n)
+        ricePortions[n - 1] = layerOn(riceStorage, numbered("QorT16_ConfitRice", n), 0, -1, false);
+    if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
+}
+
+// The rice cooker's line: a cooking drops the rice in and fills the
+// storage's portions.
+void QorT16_Spiral::setUpRiceLine() {
+    // The rice's portions are the storage's count; a cooking fills it to the
+    // cooker's count.
+    CountedStock::Hooks look;
+    look.show = [](MSSprite* portion, int nth) {
+        portion->stopAllActions();
+        portion->setScale(0);
+        portion->setVisible(true);
+        portion->runAction(Sequence::create(DelayTime::create(0.1f * float(nth)),
+                                            EaseBackOut::create(ScaleTo::create(0.2f, 1.0f))));
+    };
+    look.clear = [](MSSprite* portion) {
+        portion->setVisible(false);
+        portion->setScale(0);
+    };
+    riceStock = CountedStock(cfg(), 11, riceStorage, ricePortions, look);
+    BatchMachine::Hooks hooks;
+    // The rice falls into the cooker from 20 up and 20 aside, a tenth of
+    // the cook time in, over a twentieth of it; then the cooker wobbles
+    // until the rice is done.
+    hooks.onStart = [this](float t) {
+        restartParticles(ricePan, slot::kSteam);
+        for (MSSprite* rice : childrenTagged(ricePan, slot::kRaw)) rice->setVisible(true);
+        Node* drop = ricePan->getChildByName("RiceDrop");
+        const Vec2 centre = centreOf(ricePan);
+        drop->stopAllActions();
+        drop->setPosition(centre + Vec2(20, 20));
+        drop->runAction(Sequence::create(
+            DelayTime::create(0.1f * t), Show::create(), MoveTo::create(0.05f * t, centre),
+            CallFunc::create([pan = ricePan] {
+                pan->runAction(RepeatForever::create(Sequence::create(
+                    ScaleTo::create(0.1f, 1.02f, 1.06f), ScaleTo::create(0.1f, 1.0f))));
+            })));
+    };
+    // The cooked rice fills the storage, which squashes as it takes it.
+    hooks.onDone = [this] {
+        riceStock.refill();
+        riceStorage->runAction(
+            Sequence::create(EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.15f)),
+                             EaseSineInOut::create(ScaleTo::create(0.1f, 1.1f, 1.0f)),
+                             EaseSineInOut::create(ScaleTo::create(0.1f, 1.0f, 1.0f))));
+        resetItem(ricePan);
+    };
+    BatchOptions options;
+    options.runWhenFull = true;  // it cooks whatever the storage holds
+    riceLine = BatchMachine(this, cfg(), 11, ricePan, {}, hooks, options);
+}
+
+void QorT16_Spiral::registerConfitStations() {
+    if (!confitRawStorage) return;
+    Station storage =
+        feedingStorage(this, confitRawStorage, t16station::kConfitPan1, &panLine, kNoHop);
+    storage.startsOneSlot = true;
+    stations.add(storage);
+    // Beet and chips: the storage swells, its pieces stay.
+    const ToppingMotion side{
+        .hop = {.pieces = false},
+        .entry = {.grow = 0.2f, .eased = false, .jumpTime = 0.4f, .jumpHeight = 40}};
+    stations.add(
+        toppingTapRow(this, beetStorage, confitPlates, kBeetRule, "extra item add.mp3", side));
+    stations.add(
+        toppingTapRow(this, chipsStorage, confitPlates, kChipsRule, "extra item add.mp3", side));
+    // Rice comes from the portions the rice cooker made.
+    stations.add(stockToppingRow(this, riceStorage, confitPlates, kRiceRule, &riceStock,
+                                 "cream add.mp3", side));
+    Station rice = startedMachine(this, ricePan, 11, &riceLine);
+    rice.stock = &riceStock;
+    rice.afterReset = [](MSSprite* pan) {
+        pan->setScale(1);
+        stopParticles(pan, slot::kSteam);
+        for (MSSprite* r : childrenTagged(pan, slot::kRaw)) r->setVisible(false);
+        Node* drop = pan->getChildByName("RiceDrop");
+        drop->stopAllActions();
+        drop->setVisible(false);
+    };
+    stations.add(rice);
+    Station pans = cookerRow(this, confitPans, 10, confitPlates, kConfit, &panPlating);
+    pans.barScale = 1.0f;
+    // Empty: the confit's burnt look unseen and still for the next one.
+    pans.afterReset = [](MSSprite* pan) {
+        emptySlot(pan);
+        for (MSSprite* confit : childrenTagged(pan, slot::kRaw)) {
+            forChildren(confit, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+            burntUnseen(confit);
+        }
+    };
+    stations.add(pans);
+    stations.add(
+        soundOnReset(dishRow(this, confitPlates, 15, true, "pick 2_common.mp3", kConfitRules,
+                             {{kConfit, 4}, {kRice, 8}, {kBeet, 1}, {kChips, 6}})));
+    lockSlotsAbove(confitPans, cfg(), 10);
+    lockSlotsAbove(confitPlates, cfg(), 15);
+}

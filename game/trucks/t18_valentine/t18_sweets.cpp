@@ -1,0 +1,75 @@
+// The valentine kitchen's sweets: biscuits, marshmallows and chocolate onto
+// the sweet plate, set up and registered.
+#include <string>
+
+#include "core/custom_actions.h"
+#include "core/globals.h"
+#include "core/item.h"
+#include "core/popup_effects.h"
+#include "core/sound.h"
+#include "core/tap_test.h"
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/row_specs.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
+#include "trucks/framework/stacked_layers.h"
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
+#include "trucks/framework/topping_rules.h"
+#include "trucks/t18_valentine/t18_cfg.h"
+#include "trucks/t18_valentine/t18_kitchen_parts.h"
+#include "trucks/t18_valentine/t18_looks.h"
+#include "trucks/t18_valentine/t18_station_ids.h"
+#include "trucks/t18_valentine/t18_valentine.h"
+
+using namespace engine;
+using namespace t18parts;
+using namespace t18looks;
+
+void QorT18_Valentine::setupSweet() {
+    if (!owned(514)) return;
+    biscuitStorage = dressed(playArea, cfg(), "T18_SweetBiscuits", 6, Vec2(1026, 178), 9,
+                             t18station::kBiscuitStorage, 14);
+    marshmallowStorage = dressed(playArea, cfg(), "T18_SweetMarshmellow", 7, Vec2(1017, 93), 3,
+                                 t18station::kMarshmallowStorage, 15);
+    sweetChocolate = dressed(playArea, cfg(), "T18_SweetChocolate", 6, Vec2(987, 250), 8,
+                             t18station::kSweetChocolate, 6);
+    // Each box's front stays put while its sweets hop.
+    stayStill(biscuitStorage, {6});
+    stayStill(marshmallowStorage, {6, 7});
+    stayStill(sweetChocolate, {6});
+    sweetPlate = stationSprite(playArea, "T18_SweetPlate1.png", Vec2(949, 330), 7, 0,
+                               t18station::kSweetPlate);
+    for (int n = 2; n <= 15; ++n) {
+        const int tag = n <= 3               ? kChocolate
+                        : n >= 5 && n <= 10  ? kBiscuit
+                        : n >= 12 && n <= 14 ? kMarshmallow
+                                             : slot::kKeep;
+        cornerLayer(sweetPlate, numbered("T18_SweetPlate", n), Vec2(0, 0), 1, tag,
+                    tag == slot::kKeep);
+    }
+    sweetSprites = {marshmallowStorage, biscuitStorage, sweetChocolate, sweetPlate};
+    registerSweetStations();
+}
+
+void QorT18_Valentine::registerSweetStations() {
+    const std::pair<MSSprite*, const ToppingRule*> sweets[] = {
+        {marshmallowStorage, &kMarshmallowRule},
+        {biscuitStorage, &kBiscuitRule},
+        {sweetChocolate, &kChocolateRule}};
+    for (const auto& [storage, rule] : sweets) {
+        Station s = toppingTapRow(
+            this, storage, {sweetPlate}, *rule, "extra item add.mp3",
+            {.hop = kToppingHop, .entry = risesIn(40, 0.07f, 0.015f, 0.07f, 0.02f).after(0.1f)});
+        // A sweet tap may move the lesson on.
+        s.tap = [this, tap = s.tap](MSSprite* item) {
+            tap(item);
+            nextHintStep(item);
+        };
+        stations.add(s);
+    }
+    stations.add(dishRow(this, {sweetPlate}, -1, true, "pick 2_common.mp3", kSweetRules,
+                         {{kBiscuit, 14}, {kMarshmallow, 15}, {kChocolate, 6}}));
+}
