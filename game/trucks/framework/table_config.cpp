@@ -12,6 +12,9 @@
 
 TableTruckConfig::TableTruckConfig(const TruckTables& t) : tables(t), truckNo(t.truck) {}
 
+// Read at each use, not kept from construction: the earlier trucks' level
+// counts are saved at their own first run, which may come after this
+// configuration was made, and a kept base would stay wrong for the process.
 int TableTruckConfig::getLevelBase() const { return getLevelNumPref(truckNo); }
 
 int TableTruckConfig::globalOf(int written, LevelKey key) const {
@@ -35,6 +38,10 @@ int TableTruckConfig::kitchenEnd() const {
     return tables.switches.lastKitchenItem >= 0 ? tables.switches.lastKitchenItem : lastItemId();
 }
 
+bool TableTruckConfig::hasRecord(const ItemRow& row) const {
+    return row.id <= kitchenEnd() || tables.switches.recordsPastKitchen;
+}
+
 int TableTruckConfig::lastRecipeId() const {
     return tables.recipes.empty() ? kFirstRecipeId - 1 : tables.recipes.back().id;
 }
@@ -54,7 +61,8 @@ void TableTruckConfig::setCommonConfig() {
     for (const RecipeRow& row : tables.recipes) setItemLevel(truckNo, row.id, -1);
     const LevelKey unlock = tables.switches.unlockLevels;
     for (const ItemRow& row : tables.items)
-        setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock, base));
+        if (hasRecord(row))
+            setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock, base));
     for (const RecipeRow& row : tables.recipes)
         setItemUnlockLevel(truckNo, row.id, globalOf(row.unlockLevel, unlock, base));
     for (int i = 1; i <= getTruckLevels(truckNo); ++i) {
@@ -81,7 +89,7 @@ void TableTruckConfig::setItemConfig() {
         cfgDone = true;
         const int base = getLevelBase();
         for (const ItemRow& row : tables.items) {
-            if (row.id < 0 || row.id >= kItemSlots) continue;
+            if (row.id < 0 || row.id >= kItemSlots || !hasRecord(row)) continue;
             Item& item = items[row.id];
             item.id = row.id;
             item.name = row.internalName;
@@ -99,7 +107,8 @@ void TableTruckConfig::setItemConfig() {
 
 void TableTruckConfig::updateItemLevel() {
     for (const ItemRow& row : tables.items)
-        if (row.id >= 0 && row.id < kItemSlots) items[row.id].level = getItemLevel(truckNo, row.id);
+        if (row.id >= 0 && row.id < kItemSlots && hasRecord(row))
+            items[row.id].level = getItemLevel(truckNo, row.id);
 }
 
 Item TableTruckConfig::getItemDetails(int id) {
@@ -145,13 +154,12 @@ void TableTruckConfig::setLevelTarget(int globalLevel, int tier) {
         NextCustTime = row->nextCustTime;
         FCustSpawn = row->fCustSpawn;
         TimeVariation = row->timeVariation;
-        // A dish or like goal pays ten per serving even where its row carries none.
-        const int main = LevelGoalType.empty() ? -1 : LevelGoalType[0];
-        if ((main == 5 || main == 6) && Multiplier <= 0) Multiplier = 10;
-        return;
     }
-    // No row: keep what the last level set, unless it could stall the level
-    // (not above 0, or not a number).
+    // A dish or like goal pays ten per serving even where its row carries none.
+    const int main = LevelGoalType.empty() ? -1 : LevelGoalType[0];
+    if ((main == 5 || main == 6) && Multiplier <= 0) Multiplier = 10;
+    // A pacing value not above 0 (or not a number) would stall the level. No
+    // row holds one, but without a row the last level's values stand.
     if (!(CustWaitTime > 0)) CustWaitTime = 20;
     if (!(NextCustTime > 0)) NextCustTime = 3;
     if (!(FCustSpawn > 0)) FCustSpawn = 2;

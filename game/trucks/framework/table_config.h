@@ -60,6 +60,8 @@ private:
     int perLevel(std::span<const int> table, int localLevel) const;
     int lastItemId() const;
     int kitchenEnd() const;
+    // Whether the row fills an item slot and saves an unlock level.
+    bool hasRecord(const ItemRow& row) const;
     int lastRecipeId() const;
 };
 

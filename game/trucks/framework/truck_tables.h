@@ -73,6 +73,10 @@ struct TruckSwitches {
     // are plate items a dish is served in: their records are read, but they
     // are not seeded, not unlocked by reach and not listed for upgrades.
     int lastKitchenItem = -1;
+    // Whether those rows past the kitchen range hold a record and a saved
+    // unlock level (a plate item); where false they give a name and an icon
+    // only, and their item slots stay empty.
+    bool recordsPastKitchen = true;
     // Whether a level row writes ICustSpawn; where false it keeps what it held.
     bool writesICustSpawn = true;
 };

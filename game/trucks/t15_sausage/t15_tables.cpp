@@ -188,8 +188,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{15,    40,           kItems,  kRecipes, kKeys,          kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
+const TruckTables kTables{15,    40,           kItems,  kRecipes, kKeys,         kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedNoSpawn};
 
 }  // namespace
 

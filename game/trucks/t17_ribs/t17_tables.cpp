@@ -159,8 +159,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{17,    30,           kItems,  kRecipes, kKeys,          kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
+const TruckTables kTables{17,    30,           kItems,  kRecipes, kKeys,         kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedNoSpawn};
 
 }  // namespace
 

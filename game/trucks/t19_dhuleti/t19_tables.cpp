@@ -164,7 +164,8 @@ const OrderRow kOrders[] = {
 // Unlock levels, key stations and level rows are written with the truck's own
 // level numbers 1..30; the level base is added when a number is read. The
 // samosa plate (15) is a name and an icon only.
-constexpr TruckSwitches kSwitches{.unknownName = "", .lastKitchenItem = 14};
+constexpr TruckSwitches kSwitches{
+    .unknownName = "", .lastKitchenItem = 14, .recordsPastKitchen = false};
 
 const TruckTables kTables{19,    30,           kItems,  kRecipes, kKeys,    kExtra,
                           kHard, kKeyStations, kLevels, kOrders,  kSwitches};

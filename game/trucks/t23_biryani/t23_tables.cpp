@@ -195,8 +195,8 @@ const OrderRow kOrders[] = {
 };
 // clang-format on
 
-const TruckTables kTables{23,    40,           kItems,  kRecipes, kKeys,          kExtra,
-                          kHard, kKeyStations, kLevels, kOrders,  kFramedSwitches};
+const TruckTables kTables{23,    40,           kItems,  kRecipes, kKeys,         kExtra,
+                          kHard, kKeyStations, kLevels, kOrders,  kFramedNoSpawn};
 
 }  // namespace
 

@@ -187,6 +187,39 @@ TEST_F(TruckFrameworkTest, SwitchesForIdsNoRowHolds) {
     EXPECT_EQ(own.getItemName(501), "Dish");
 }
 
+// A row's values pass the same closing guards as a call without a row: a
+// dish goal pays ten, a pacing value not above 0 takes its default; and
+// ICustSpawn is written only where the truck's rows set it.
+const LevelRow kGuardedLevels[] = {{1, 1, {6, 0}, {8, 8}, 0, 2, 0, -1, 0, 0},
+                                   {1, 2, {1, 0}, {90, 8}, 0, 1, 21, 4.5f, 3, 0.2f}};
+TEST_F(TruckFrameworkTest, LevelRowsPassTheClosingGuards) {
+    for (bool writes : {true, false}) {
+        SCOPED_TRACE(writes ? "rows write ICustSpawn" : "rows keep ICustSpawn");
+        TruckSwitches switches{.unknownName = ""};
+        switches.writesICustSpawn = writes;
+        const TruckTables tables{kTruck, 1,  kItems,         {}, {},      {},
+                                 {},     {}, kGuardedLevels, {}, switches};
+        FixtureConfig guarded(tables);
+        const int base = getLevelNumPref(kTruck);
+        ICustSpawn = -7;
+        guarded.setLevelTarget(base + 1, 1);
+        EXPECT_EQ(Multiplier, 10);
+        EXPECT_FLOAT_EQ(CustWaitTime, 20);
+        EXPECT_FLOAT_EQ(NextCustTime, 3);
+        EXPECT_FLOAT_EQ(FCustSpawn, 2);
+        EXPECT_FLOAT_EQ(TimeVariation, 0.1f);
+        EXPECT_EQ(ICustSpawn, writes ? 2 : -7);
+        guarded.setLevelTarget(base + 1, 2);
+        EXPECT_EQ(Multiplier, 0) << "a coin goal pays each dish its own coins";
+        EXPECT_FLOAT_EQ(CustWaitTime, 21);
+        EXPECT_EQ(ICustSpawn, writes ? 1 : -7);
+        guarded.setLevelTarget(base + 2, 1);
+        EXPECT_TRUE(LevelGoalType.empty());
+        EXPECT_FLOAT_EQ(NextCustTime, 4.5f) << "without a row the last level's pacing stands";
+        EXPECT_EQ(ICustSpawn, writes ? 1 : -7);
+    }
+}
+
 // Slots drawn at different depths pop their bars to their own scale; a
 // slot the list does not reach, or a station without one, uses barScale.
 TEST_F(TruckFrameworkTest, BarScalesByTheSlotsDepth) {

@@ -9,6 +9,8 @@
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "core/store.h"
+#include "core/store_keys.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
@@ -53,8 +55,19 @@ TEST_F(DhuletiConfigTest, TheThandaiChholeAndMalpuaMachinesNeverBurn) {
         EXPECT_EQ(cfg->getItemDetails(id).burnTime, (std::vector<int>{0, 0, 0})) << id;
     EXPECT_EQ(cfg->getItemDetails(1).burnTime, (std::vector<int>{20, 19, 18}));
     EXPECT_EQ(cfg->getItemName(15), "Samosa Plate");
+    EXPECT_EQ(cfg->getImageNameT(15, 0), "QorT19D_M_SamosaPlate.png");
     EXPECT_EQ(cfg->getItemName(999), "");
     EXPECT_TRUE(cfg->getIngredients(999, false).empty());
+}
+
+TEST_F(DhuletiConfigTest, TheSamosaPlateHasNoItemSlotAndNoSavedUnlock) {
+    EXPECT_FALSE(store::hasKey(keys::itemUnlockAt(19, 15)));
+    EXPECT_TRUE(store::hasKey(keys::itemUnlockAt(19, 14)));
+    const Item plate = cfg->getItemDetails(15);
+    EXPECT_EQ(plate.id, 0);
+    EXPECT_EQ(plate.unlockLevel, 0);
+    EXPECT_EQ(plate.level, 0);
+    EXPECT_EQ(cfg->getItemDetails(14).id, 14);
 }
 
 }  // namespace

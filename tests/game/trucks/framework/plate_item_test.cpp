@@ -7,6 +7,8 @@
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/progress.h"
+#include "core/store.h"
+#include "core/store_keys.h"
 #include "game/core/core_fixture.h"
 #include "trucks/framework/table_config.h"
 
@@ -43,6 +45,27 @@ TEST_F(PlateItemTest, APlateItemIsReadButNeverSeededOrUnlocked) {
     EXPECT_EQ(cfg.getLastItemId(), 0);
     EXPECT_EQ(cfg.getItemDetails(1).name, "Bucket");
     EXPECT_EQ(cfg.getIngredients(501, true), (std::vector<int>{0, 1}));
+}
+
+// A row past the kitchen range that only names a picture (a plate no dish
+// lists): no slot is filled and nothing of it is saved.
+TEST_F(PlateItemTest, ANameOnlyRowFillsNoSlotAndSavesNothing) {
+    TruckSwitches s = plateSwitches();
+    s.recordsPastKitchen = false;
+    const TruckTables tables{kTruck, 1, kItems, kRecipes, {}, {}, {}, {}, {}, {}, s};
+    TableTruckConfig cfg(tables);
+    cfg.setCommonConfig();
+    setItemLevel(kTruck, 1, 2);
+    setReachLevel(kTruck, 1);
+    cfg.CMNCfgOnLevelScreenT();
+    EXPECT_EQ(getItemUnlockLevel(kTruck, 0, 1), 1);
+    EXPECT_FALSE(store::hasKey(keys::itemUnlockAt(kTruck, 1))) << "no unlock level saved";
+    const Item plate = cfg.getItemDetails(1);
+    EXPECT_EQ(plate.id, 0);
+    EXPECT_EQ(plate.unlockLevel, 0);
+    EXPECT_EQ(plate.level, 0) << "its saved level is not read into a slot";
+    EXPECT_EQ(cfg.getItemName(1), "Bucket");
+    EXPECT_EQ(cfg.getItemDetails(0).level, 1) << "the kitchen's own rows are filled";
 }
 
 }  // namespace
