@@ -181,7 +181,7 @@ void QorT14_SalmonFish::buildTutorials() {
             {.hintIdentity = 17, .target = at(&grillers[0]), .scale = 0.7f},
             {.hintIdentity = 16, .target = at(&fryer), .offsetX = -10, .offsetY = 10},
             {.target = at(&fryer), .offsetX = -10, .offsetY = 10, .showHand = false, .showCircle = false},
-            {.hintIdentity = 15, .target = at(&friesStorage), .offsetX = 40, .offsetY = 40, .scale = 0.7f},
+            {.hintIdentity = 15, .target = at(&friesStorage), .offsetX = 40, .offsetY = 40, .offsetInParent = true, .scale = 0.7f},
             {.hintIdentity = 20, .target = at(&sfPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {509, {

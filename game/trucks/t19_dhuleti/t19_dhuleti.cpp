@@ -80,9 +80,8 @@ void QorT19_Dhuleti::buildStations() {
 }
 
 // Glasses and malpua plates serve their first ready one, whichever is
-// tapped; the malpua pan is tapped to fry. The plates are asked before the
-// kachori and samosa lists, not after them: no sprite of those lists reaches
-// a malpua plate, so every tap finds the same sprite.
+// tapped; the malpua pan is tapped to fry. The glasses are asked first, the
+// plates last, after the kachori and samosa lists and the pan.
 std::vector<std::vector<MSSprite*>> QorT19_Dhuleti::serveRows() const {
     return {thandaiBowl ? rowOf(thandaiGlasses) : std::vector<MSSprite*>{},
             malpuaPan ? rowOf(malpuaPlates) : std::vector<MSSprite*>{}};

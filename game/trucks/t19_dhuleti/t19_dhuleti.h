@@ -49,6 +49,7 @@ private:
     void buildStations() override;
     std::vector<std::vector<MSSprite*>> serveRows() const override;
     std::vector<std::vector<MSSprite*>> tapOrder() const override;
+    std::vector<std::size_t> serveRowPlaces() const override { return {0, 3}; }
     void buildTutorials() override;
 
     void setupThandai();

@@ -109,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {t7station::kGrill1, t7station::kGrill2, t7station::kGrill3},
                 true,
                 "BurgerBowlsLast"},
+        // dhuleti: the glasses, kachori, samosa, the malpua pan and its plates
+        TapCase{19, 5, 19, {22, 23, 24}, false, "DhuletiGlassesBeforeKachori"},
+        TapCase{19, 29, 19, {22, 23, 24}, true, "DhuletiMalpuaPlatesLast"},
         // cream roll: the glasses, the oven, its plates, the roll and kebab lists
         TapCase{20, 9, 8, {8}, true, "CreamRollOvenBeforePastryPlates"}),
     [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
