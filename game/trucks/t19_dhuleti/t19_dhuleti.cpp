@@ -50,15 +50,13 @@ constexpr DishLayer kMalpuaLayers[] = {
 
 }  // namespace
 
-// The truck's eleven sounds, and the dustbin's throw, loaded with them so
-// that the first throw does not wait for its sound.
 std::vector<std::string> QorT19_Dhuleti::truckSounds() const {
     return {"drink pour_truck 2.mp3",   "extra item add.mp3",
             "crab fry_truck 3.mp3",     "cream add.mp3",
             "halva boil_truck 25.mp3",  "deep fry_truck 1.mp3",
             "noodles boil_truck 2.mp3", "pick 5_common.mp3",
             "pick 1_common.mp3",        "pick 3_common.mp3",
-            "pick 4_common.mp3",        "DUSTBIN THROW_COMMON.mp3"};
+            "pick 4_common.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT19_Dhuleti::barPositions() const {
