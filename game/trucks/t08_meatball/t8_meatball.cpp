@@ -80,8 +80,9 @@ void T8_Meatball::setupJuice() {
     juicer->setIgnoreAnchorPointForPosition(true);
     // The juice that rises in the machine and the stream poured into it (both
     // flat until a pour), its body, its idle and pouring parts. The machine's
-    // own empty glass picture is left out: it is the served glass's picture,
-    // and drawn on the machine it reads as one more glass to tap.
+    // own empty glass picture is left out, a placeholder that cannot fit
+    // both uses: the one picture is also the served glass, a box named
+    // "Glass", and drawn on the machine it reads as one more glass to tap.
     MSSprite* fill = cornerLayer(juicer, "T8MBJuiceGlass2.png", Vec2(28, 30), 1, kJuice, true,
                                  Vec2(0.35f, 0.3f));
     fill->setScale(1, 0);
