@@ -179,6 +179,23 @@ class Generate(unittest.TestCase):
                 for x, y, rw, rh in cv.opaque:
                     self.assertTrue(0 <= x and 0 <= y and x + rw <= w and y + rh <= h, (look, w, h))
 
+    def test_a_kitchen_well_is_see_through_and_takes_no_cover(self):
+        # The counter covers the kitchen's lower part save the well, where a
+        # station behind the counter shows.
+        table = looks.parse("K.png\tkitchenwell\t200,250,60,40\t#5a3a5a\n")
+        cv = looks.draw(table, "K.png", 400, 300)
+        cv.surface.flush()
+        data, stride = cv.surface.get_data(), cv.surface.get_stride()
+        alpha = lambda x, y: data[y * stride + x * 4 + 3]
+        self.assertEqual(alpha(230, 270), 0)
+        self.assertEqual(alpha(150, 270), 255)
+        covers = lambda x, y: any(rx <= x < rx + rw and ry <= y < ry + rh
+                                  for rx, ry, rw, rh in cv.opaque)
+        self.assertFalse(covers(230, 270))
+        self.assertTrue(covers(150, 270))
+        self.assertTrue(covers(230, 240))  # the counter above the well
+        self.assertTrue(covers(280, 295))  # and beside it
+
     def test_a_foot_button_writes_its_name_below_the_picture_laid_on_it(self):
         # The hub's team button carries the team's badge on its upper part.
         table = looks.parse("Foot.png\tfootbutton\tTeam\nMid.png\tbutton\tTeam\n")

@@ -373,6 +373,35 @@ def draw_kitchen(cv, name, label, colour):
     cv.solid(0, h - counter, w, counter)
 
 
+def draw_kitchenwell(cv, name, label, colour):
+    """A kitchen whose counter has a see-through well, "x,y,w,h" in pixels
+    from the picture's top left, where a station the counter stands in front
+    of shows through, sunk into it; a label that is not four numbers draws
+    the kitchen whole."""
+    draw_kitchen(cv, name, "", colour)
+    values = label.split(",")
+    if len(values) != 4 or not all(v.strip().isdigit() for v in values):
+        return
+    x, y, w, h = (int(v) for v in values)
+    ctx = cv.ctx
+    ctx.save()
+    ctx.set_operator(cairo.OPERATOR_CLEAR)
+    ctx.rectangle(x, y, w, h)
+    ctx.fill()
+    ctx.restore()
+    # What stays opaque: each solid part of the kitchen less the well.
+    parts, cv.opaque = cv.opaque, []
+    for px, py, pw, ph in parts:
+        if px >= x + w or px + pw <= x or py >= y + h or py + ph <= y:
+            cv.solid(px, py, pw, ph)
+            continue
+        cv.solid(px, py, pw, y - py)                        # above the well
+        cv.solid(px, y + h, pw, py + ph - y - h)            # below it
+        top, bottom = max(py, y), min(py + ph, y + h)
+        cv.solid(px, top, x - px, bottom - top)             # left of it
+        cv.solid(x + w, top, px + pw - x - w, bottom - top)  # right of it
+
+
 def draw_counter(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     wood = colour or (0.6, 0.4, 0.24)
@@ -2154,12 +2183,12 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "kitchenwell")
 
 
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
-    "kitchen": draw_kitchen, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
+    "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,

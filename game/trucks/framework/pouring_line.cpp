@@ -23,7 +23,8 @@ BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& s
     };
     hooks.onDone = row.machineDone;
     BatchOptions options;
-    options.openHoldersOnly = true;
+    options.openHoldersOnly = !row.hiddenWhenEmpty;
+    options.unlockedHoldersOnly = row.hiddenWhenEmpty;
     BatchMachine machine(layer, cfg, row.item, row.machine, row.glasses, hooks, options);
 
     Station juicer{StationRole::Machine, {row.machine}, row.item};
@@ -35,6 +36,7 @@ BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& s
     glasses.partItems = row.partItems;
     glasses.throwable = false;
     glasses.selfFilling = true;
+    glasses.hiddenWhenEmpty = row.hiddenWhenEmpty;
     glasses.tap = [layer](MSSprite* d) { layer->serveOrThrow(d, false); };
     glasses.afterReset = [sound = row.emptiedSound, refill = row.refill](MSSprite*) {
         playSound(sound, false);
@@ -42,5 +44,7 @@ BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& s
     };
     stations.add(glasses);
     lockSlotsAbove(row.glasses, cfg, row.item);
+    if (row.hiddenWhenEmpty)
+        for (MSSprite* glass : row.glasses) glass->setVisible(false);
     return machine;
 }

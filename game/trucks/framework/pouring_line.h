@@ -27,6 +27,9 @@ struct PouringRow {
     std::function<void()> machineDone{};               // its look once the pour has ended
     std::function<void()> refill{};                    // after a glass was emptied
     const char* emptiedSound = "pick 4_common.mp3";
+    // An empty glass stands hidden at its home scale until a pour fills it
+    // (every unlocked glass fills, shown or not); a reset hides it again.
+    bool hiddenWhenEmpty = false;
 };
 
 // The juicer's machine: registers the machine and its glasses in `stations`

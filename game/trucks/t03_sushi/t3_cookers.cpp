@@ -250,9 +250,8 @@ void T3_Sushi::setUpCrab() {
     crabStorageSpoon =
         createTPSprite(playArea, "T3_CrabRawStorageSpoon1.png", Vec2(1144, 181), kBaseZ);
     layerOn(crabStorageSpoon, "T3_CrabRawStorageSpoon2.png");
-    // The crab storage stands in front of the counter: the counter picture
-    // covers the whole kitchen, and behind it the storage would not show.
-    crabStorage = stationSprite(playArea, "T3_CrabRawStorage0.png", Vec2(1053, 24), kBaseZ + 3, 0,
+    // Behind the counter, which shows it through a well.
+    crabStorage = stationSprite(playArea, "T3_CrabRawStorage0.png", Vec2(1053, 24), kBaseZ - 1, 0,
                                 kCrabStorage);
     for (int i = 1; i <= 4; ++i)
         layerOn(crabStorage, numbered("T3_CrabRawStorage", i), i == 1 ? 1 : 0);

@@ -44,9 +44,10 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
     spoon->stopAllActions();
     spoon->setVisible(false);
     spoon->setRotation(0);
-    // The design sets the spoon by its corner at (-87, 74), left of the glass
-    // picture drawn here; it keeps the design's moves (20 right and 20 down,
-    // then back 10 and 10) from a place over this glass.
+    // A placeholder that cannot take the design's place: set by its corner
+    // at (-87, 74), the 12 x 50 placeholder spoon would stand 75 px left of
+    // the 54 x 100 placeholder glass. It starts over the glass and keeps the
+    // design's moves (20 right and 20 down, then back 10 and 10).
     spoon->setPosition(centreOf(spoon->getParent()) + Vec2(-40, 20));
     spoon->runAction(
         timelineAction({{K::Show},

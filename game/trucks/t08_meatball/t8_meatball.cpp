@@ -80,8 +80,9 @@ void T8_Meatball::setupJuice() {
     juicer->setIgnoreAnchorPointForPosition(true);
     // The juice that rises in the machine and the stream poured into it (both
     // flat until a pour), its body, its idle and pouring parts. The machine's
-    // own empty glass picture is left out: it is the served glass's picture,
-    // and drawn on the machine it reads as one more glass to tap.
+    // own empty glass picture is left out, a placeholder that cannot fit
+    // both uses: the one picture is also the served glass, a box named
+    // "Glass", and drawn on the machine it reads as one more glass to tap.
     MSSprite* fill = cornerLayer(juicer, "T8MBJuiceGlass2.png", Vec2(28, 30), 1, kJuice, true,
                                  Vec2(0.35f, 0.3f));
     fill->setScale(1, 0);
@@ -98,9 +99,8 @@ void T8_Meatball::setupJuice() {
     pouring->setFlippedX(true);
     const Vec2 homes[3] = {Vec2(1030, 256), Vec2(988, 291), Vec2(948, 329)};
     for (int i = 0; i < 3; ++i) {
-        // An empty glass stands at scale 0: out of sight, yet open to a pour.
         MSSprite* glass =
-            stationSprite(playArea, "T8MBJuiceGlass1.png", homes[i], 9 - i, i, kJuiceGlass1 + i, 0);
+            stationSprite(playArea, "T8MBJuiceGlass1.png", homes[i], 9 - i, i, kJuiceGlass1 + i);
         // The design lays the glass's pictures by their corner, each the
         // glass's size; the smaller placeholder drink stands centred in it.
         layerOn(glass, "T8MBJuiceGlass2.png", 1, kJuice, false);
@@ -116,6 +116,7 @@ void T8_Meatball::setupJuice() {
                    .part = kJuice};
     row.rules = &kJuiceRules;
     row.partItems = {{kJuice, 14}};
+    row.hiddenWhenEmpty = true;
     // A filled glass squashes to (1.1, 0.95) and springs back; its drink
     // springs up from (0.9, 0.3) once the line has shown it.
     row.pour = [](MSSprite* glass) {

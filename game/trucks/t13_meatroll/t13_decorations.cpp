@@ -29,8 +29,9 @@ void sway(Node* n) {
 }
 
 // For ever: dim (70 to 80) for a second, bright (240 to 255) for a second.
-// The opacities come from the kitchen's injectable generator rather than the
-// C library's, so a seeded run draws the same glows.
+// The opacities come from the kitchen's injectable generator, not the C
+// library's rand(): game randomness must be injectable (a test or a seeded
+// run sets it), which rand() is not.
 void glowBlink(Node* n) {
     n->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(0.1f),

@@ -57,11 +57,10 @@ QorT13_MeatRoll::QorT13_MeatRoll()
                                    .barsWithStations = true}) {}
 
 std::vector<std::string> QorT13_MeatRoll::truckSounds() const {
-    // The glass pick-up sound is preloaded under the name it is played by.
     return {"mixer run_truck 1.mp3",   "drink pour_truck 2.mp3",   "extra item add.mp3",
             "drink boil_truck 11.mp3", "bbq_truck 3.mp3",          "cream add.mp3",
             "topping add.mp3",         "noodles boil_truck 2.mp3", "boil release_truck 25.mp3",
-            "bbq fire_truck 13.mp3",   "pick 4_common.mp3",        "pick 3_common.mp3",
+            "bbq fire_truck 13.mp3",   "PICK 4_COMMON.mp3",        "pick 3_common.mp3",
             "pick 2_common.mp3",       "pick 1_common.mp3"};
 }
 

@@ -29,7 +29,7 @@ void QorT14_SalmonFish::buildTutorials() {
             {.hintIdentity = t14station::kGriller1, .target = at(&grillers[0]), .scale = 0.7f},
             {.hintIdentity = t14station::kFryer, .target = at(&fryer), .offsetX = -10, .offsetY = 10},
             {.target = at(&fryer), .offsetX = -10, .offsetY = 10, .showHand = false, .showCircle = false},
-            {.hintIdentity = t14station::kFriesStorage, .target = at(&friesStorage), .offsetX = 40, .offsetY = 40, .scale = 0.7f},
+            {.hintIdentity = t14station::kFriesStorage, .target = at(&friesStorage), .offsetX = 40, .offsetY = 40, .offsetInParent = true, .scale = 0.7f},
             {.hintIdentity = t14station::kSalmonPlate1, .target = at(&sfPlates[0]), .message = "", .title = "", .highlightSeat = 3},
         }},
         {509, {

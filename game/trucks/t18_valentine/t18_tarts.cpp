@@ -84,8 +84,7 @@ void QorT18_Valentine::setupRoseApple() {
         red->setVisible(false);
         if (s >= open) {
             front->setTexture("T18_RoseAppleOven8.png");
-            // Over the front (its red image lies under, at -1): z 1 draws as 0 would.
-            createTPSprite(front, "T18_RoseAppleOvenLock.png", Vec2(93, 29), 1);
+            createTPSprite(front, "T18_RoseAppleOvenLock.png", Vec2(93, 29), 0);
         }
         ovens[s] = slot;
         ovenFronts[s] = front;

@@ -51,15 +51,13 @@ constexpr DishLayer kMalpuaLayers[] = {
 
 }  // namespace
 
-// The truck's eleven sounds, and the dustbin's throw, loaded with them so
-// that the first throw does not wait for its sound.
 std::vector<std::string> QorT19_Dhuleti::truckSounds() const {
     return {"drink pour_truck 2.mp3",   "extra item add.mp3",
             "crab fry_truck 3.mp3",     "cream add.mp3",
             "halva boil_truck 25.mp3",  "deep fry_truck 1.mp3",
             "noodles boil_truck 2.mp3", "pick 5_common.mp3",
             "pick 1_common.mp3",        "pick 3_common.mp3",
-            "pick 4_common.mp3",        "DUSTBIN THROW_COMMON.mp3"};
+            "pick 4_common.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT19_Dhuleti::barPositions() const {
@@ -83,9 +81,8 @@ void QorT19_Dhuleti::buildStations() {
 }
 
 // Glasses and malpua plates serve their first ready one, whichever is
-// tapped; the malpua pan is tapped to fry. The plates are asked before the
-// kachori and samosa lists, not after them: no sprite of those lists reaches
-// a malpua plate, so every tap finds the same sprite.
+// tapped; the malpua pan is tapped to fry. The glasses are asked first, the
+// plates last, after the kachori and samosa lists and the pan.
 std::vector<std::vector<MSSprite*>> QorT19_Dhuleti::serveRows() const {
     return {thandaiBowl ? rowOf(thandaiGlasses) : std::vector<MSSprite*>{},
             malpuaPan ? rowOf(malpuaPlates) : std::vector<MSSprite*>{}};

@@ -44,6 +44,7 @@ private:
 
     // The framed set-up
     std::vector<std::vector<MSSprite*>> serveRows() const override;
+    std::vector<std::size_t> serveRowPlaces() const override { return {0, 3}; }
 
     void setupThandai();
     void setupKachori();

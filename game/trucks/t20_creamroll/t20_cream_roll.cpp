@@ -48,13 +48,11 @@ const DishLayer kPastryLayers[] = {{2, kPastry, 1, kCentrePivot}, {3, kPastry, 1
 
 }  // namespace
 
-// The truck's ten sounds, and the kebab plates' pick sound, which their
-// serve plays, loaded with them.
 std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
     return {"dustbin throw.mp3",     "extra item add.mp3",    "pick 3_common.mp3",
             "pick 4_common.mp3",     "pick 5_common.mp3",     "oven run_truck 2.mp3",
             "oven door_truck 2.mp3", "bbq fire_truck 13.mp3", "meat fry_truck 12.mp3",
-            "mixer run_truck 1.mp3", "pick 2_common.mp3"};
+            "mixer run_truck 1.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT20_CreamRoll::barPositions() const {

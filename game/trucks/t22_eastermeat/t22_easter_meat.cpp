@@ -62,15 +62,13 @@ Action* twoFrames(const std::string& picture, const std::string& second) {
 
 }  // namespace
 
-// The truck's sixteen sounds, and the dustbin's throw, loaded with them so
-// that the first throw does not wait for its sound.
 std::vector<std::string> QorT22_EasterMeat::truckSounds() const {
-    return {"CAKE CUT_W6_T22.mp3",   "mixer run_truck 1.mp3",   "extra item add.mp3",
-            "meat fry_truck 12.mp3", "impact fry_truck 7.mp3",  "deep fry_truck 1.mp3",
-            "oven door_truck 2.mp3", "oven run_truck 2.mp3",    "liquid boil_truck 3.mp3",
-            "cream add.mp3",         "pick 7_common.mp3",       "pick 6_common.mp3",
-            "pick 1_common.mp3",     "pick 2_common.mp3",       "pick 3_common.mp3",
-            "pick 5_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
+    return {"CAKE CUT_W6_T22.mp3",   "mixer run_truck 1.mp3",  "extra item add.mp3",
+            "meat fry_truck 12.mp3", "impact fry_truck 7.mp3", "deep fry_truck 1.mp3",
+            "oven door_truck 2.mp3", "oven run_truck 2.mp3",   "liquid boil_truck 3.mp3",
+            "cream add.mp3",         "pick 7_common.mp3",      "pick 6_common.mp3",
+            "pick 1_common.mp3",     "pick 2_common.mp3",      "pick 3_common.mp3",
+            "pick 5_common.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT22_EasterMeat::barPositions() const {

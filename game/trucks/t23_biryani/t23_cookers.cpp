@@ -138,8 +138,9 @@ void QorT23_Biryani::setUpBiryani() {
         MSSprite* pan = stationSprite(playArea, "QorT23_BiryaniPan0.png", panAt[i], 4 - i, i + 1,
                                       kBiryaniPan1 + i, rowScale[i]);
         layerOn(pan, "QorT23_BiryaniPan1.png", 2, slot::kKeep);
-        // The water keeps moving through every reset (kept shown, not shown
-        // again), as it moves for the whole level.
+        // Kept shown, not shown again (101), a fault's mend: a reset stops
+        // a shown-again child's actions, so the water would stand frozen
+        // from the pan's first dish on, not move for the whole level.
         MSSprite* water = layerOn(pan, "QorT23_BiryaniPanWaterAnim0.png", 0, slot::kKeepShown);
         water->setPosition(kPanContent);
         panFood(pan, "QorT23_BiryaniRiceRawAnim0.png", "QorT23_BiryaniRiceReadyAnim0.png",

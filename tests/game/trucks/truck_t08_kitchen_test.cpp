@@ -135,6 +135,36 @@ TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
     EXPECT_EQ(pourParts, 2);
 }
 
+// An empty glass stands hidden at its home scale: the pour shows it, and a
+// served glass is hidden again and asks for the next pour.
+TEST_F(MeatballKitchenTest, AnEmptyGlassStandsHiddenAtItsHomeScaleUntilAPourFillsIt) {
+    upgrades = {{3, 2}};
+    build(30, 3);
+    MSSprite* g0 = station(t8station::kJuiceGlass1);
+    MSSprite* g1 = station(t8station::kJuiceGlass2);
+    for (MSSprite* g : {g0, g1}) {
+        EXPECT_FALSE(g->isVisible()) << g->getIdentity();
+        EXPECT_FLOAT_EQ(g->getScaleX(), 1) << g->getIdentity();
+        EXPECT_FLOAT_EQ(g->getScaleY(), 1) << g->getIdentity();
+    }
+    runFor(5.3f);  // the level's first pour, 5 s at upgrade level 2
+    for (MSSprite* g : {g0, g1}) {
+        EXPECT_EQ(g->getReceipe(), 509);
+        EXPECT_TRUE(g->isVisible()) << g->getIdentity();
+    }
+    EXPECT_FALSE(station(t8station::kJuiceGlass3)->isVisible()) << "a locked glass stays hidden";
+    kitchen->resetItem(g1);
+    EXPECT_FALSE(g1->isVisible()) << "a served glass is hidden again";
+    EXPECT_FLOAT_EQ(g1->getScaleX(), 1) << "at its home scale";
+    EXPECT_TRUE(station(t8station::kJuicer)->getIsBusy()) << "and asks for the next pour";
+    runFor(1.0f);
+    EXPECT_FALSE(g1->isVisible()) << "hidden while the pour runs";
+    runFor(4.3f);
+    EXPECT_EQ(g1->getReceipe(), 509);
+    EXPECT_TRUE(g1->isVisible());
+    EXPECT_FLOAT_EQ(g1->getScaleX(), 1);
+}
+
 // A pumpkin pan's gravy simmers in its own frames as it cooks, and the cooked
 // gravy keeps simmering while it turns burnt.
 TEST_F(MeatballKitchenTest, GravySimmersInItsFramesUntilItBurns) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/globals.h"
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
@@ -15,6 +16,8 @@
 #include "engine/director.h"
 #include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "level/pa_top_panel.h"
+#include "level/walkthrough.h"
 #include "levelselect/truck_scene_registry.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 #include "trucks/t14_salmonfish/t14_station_ids.h"
@@ -222,6 +225,32 @@ TEST_F(SalmonFishKitchenTest, StoragesHopAtTheirOwnSteps) {
     expectRestartHop(station(t14station::kChickenRiceStorage), 0.1f);  // rice
     runFor(0.5f);
     expectRestartHop(station(t14station::kChickenDipStorage), 0.1f);  // dip
+}
+
+// The fries lesson's circle on the fries storage stands (40, 40) from it in
+// the storage's own parent, so a squeezed kitchen squeezes the offset too.
+TEST_F(SalmonFishKitchenTest, TheFriesLessonRingsTheStorageByAnOffsetInItsParent) {
+    store::setInt("Level14Hint502", 0);
+    kitchen = KitchenTest::build<QorT14_SalmonFish>(getLevelNumPref(14) + 3, 1);
+    auto* overlay = dynamic_cast<Walkthrough*>(kitchen->getChildByTag(kTagWalkthrough));
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_EQ(SelectedHintActivity, 502);
+    MSSprite* fries = station(t14station::kFriesStorage);
+    fries->getParent()->setScaleY(0.75f);  // a tablet's kitchen height
+    // Plays the lesson's taps until it asks for the fries storage.
+    const int taps[] = {t14station::kRawSalmonStorage, t14station::kGriller1, t14station::kFryer};
+    for (int identity : taps) {
+        for (int k = 0; k < 60 && HintIdentity != identity; ++k) runFor(0.1f);
+        ASSERT_EQ(HintIdentity, identity);
+        tap(station(identity));
+    }
+    for (int k = 0; k < 60 && HintIdentity != t14station::kFriesStorage; ++k) runFor(0.1f);
+    ASSERT_EQ(HintIdentity, t14station::kFriesStorage);
+    const engine::Vec2 want =
+        fries->getParent()->convertToWorldSpace(fries->getPosition() + engine::Vec2(40, 40));
+    const engine::Vec2 at = overlay->convertToWorldSpace(overlay->getStencil(0)->getPosition());
+    EXPECT_NEAR(at.x, want.x, 0.01f);
+    EXPECT_NEAR(at.y, want.y, 0.01f);
 }
 
 }  // namespace

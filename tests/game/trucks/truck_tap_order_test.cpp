@@ -110,6 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {t7station::kGrill1, t7station::kGrill2, t7station::kGrill3},
                 true,
                 "BurgerBowlsLast"},
+        // dhuleti: the glasses, kachori, samosa, the malpua pan and its plates
+        TapCase{19, 5, 19, {22, 23, 24}, false, "DhuletiGlassesBeforeKachori"},
+        TapCase{19, 29, 19, {22, 23, 24}, true, "DhuletiMalpuaPlatesLast"},
         // cream roll: the glasses, the oven, its plates, the roll and kebab lists
         TapCase{20,
                 t20station::kPastryPlate1,
