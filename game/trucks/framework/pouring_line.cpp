@@ -2,12 +2,13 @@
 
 #include "core/custom_actions.h"
 #include "core/sound.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
-BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& stations,
-                         const PouringRow& row) {
+void pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& stations,
+                 const PouringRow& row, BatchMachine& line) {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;  // a pour moves no lesson on
     hooks.onStart = [layer, look = row.machineLook](float t) {
@@ -25,26 +26,21 @@ BatchMachine pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& s
     BatchOptions options;
     options.openHoldersOnly = !row.hiddenWhenEmpty;
     options.unlockedHoldersOnly = row.hiddenWhenEmpty;
-    BatchMachine machine(layer, cfg, row.item, row.machine, row.glasses, hooks, options);
+    line = BatchMachine(layer, cfg, row.item, row.machine, row.glasses, hooks, options);
 
-    Station juicer{StationRole::Machine, {row.machine}, row.item};
-    juicer.reset = SlotReset::StateOnly;
-    juicer.barScale = 1.0f;
-    stations.add(juicer);
-    Station glasses{StationRole::Dish, row.glasses, row.item};
-    glasses.rules = row.rules;
-    glasses.partItems = row.partItems;
-    glasses.throwable = false;
-    glasses.selfFilling = true;
-    glasses.hiddenWhenEmpty = row.hiddenWhenEmpty;
-    glasses.tap = [layer](MSSprite* d) { layer->serveOrThrow(d, false); };
-    glasses.afterReset = [sound = row.emptiedSound, refill = row.refill](MSSprite*) {
-        playSound(sound, false);
-        if (refill) refill();
-    };
-    stations.add(glasses);
+    addGlassMachine(layer, stations,
+                    {.machines = {row.machine},
+                     .glasses = row.glasses,
+                     .item = row.item,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .rules = row.rules,
+                     .partItems = row.partItems,
+                     .hiddenWhenEmpty = row.hiddenWhenEmpty,
+                     .emptied = [sound = row.emptiedSound](MSSprite*) { playSound(sound, false); },
+                     .fill = [&line] { return line.start(); },
+                     .refills = row.refills});
     lockSlotsAbove(row.glasses, cfg, row.item);
     if (row.hiddenWhenEmpty)
         for (MSSprite* glass : row.glasses) glass->setVisible(false);
-    return machine;
 }

@@ -25,6 +25,8 @@ void StationRegistry::add(Station station) {
         homes[s] = {s->getPosition(), s->getScaleX()};
     }
     stations.push_back(std::move(station));
+    const Station& added = stations.back();
+    if (added.fill && added.fillsAtSetUp) added.fill();
 }
 
 void StationRegistry::clear() {
@@ -65,7 +67,7 @@ bool inPlay(const Station& station, const MSSprite* slot) {
     return isUsable(slot) || (station.hiddenWhenEmpty && slot && slot->getOpacity() == 255);
 }
 
-void StationRegistry::reset(MSSprite* slot) const {
+void StationRegistry::reset(MSSprite* slot, bool playing) const {
     const Station* station = stationOf(slot);
     if (!station) return;
     slot->stopAllActions();
@@ -83,6 +85,15 @@ void StationRegistry::reset(MSSprite* slot) const {
     }
     if (station->pickUpOnReset && *station->pickUpSound) playSound(station->pickUpSound, false);
     if (station->afterReset) station->afterReset(slot);
+    const bool refills =
+        station->refills == Refill::Always || (station->refills == Refill::OncePlaying && playing);
+    if (station->fill && refills) station->fill();
+}
+
+void StationRegistry::startFilling() const {
+    for (const Station& station : stations)
+        if (station.fill)
+            for (int k = 0; k < station.fillsAtPlay; ++k) station.fill();
 }
 
 float StationRegistry::homeScale(const MSSprite* slot) const {

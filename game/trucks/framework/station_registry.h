@@ -19,6 +19,13 @@
 // level bot read it instead of identity ranges.
 enum class StationRole { Storage, Cooker, Machine, Dish, Topping };
 
+// When a self-filling line starts again after a reset of one of its dishes.
+enum class Refill {
+    OncePlaying,  // once play has started
+    Always,       // before play too
+    Never,        // the kitchen starts it on a clock of its own
+};
+
 // How much a reset puts back, beyond the hook.
 enum class SlotReset {
     Full,        // stop, show, clear the state and the children, back to its home
@@ -48,6 +55,15 @@ struct Station {
     std::vector<std::pair<int, int>> partItems{};
     // A machine fills these dishes by itself (no taps make them).
     bool selfFilling = false;
+    // Self-filling dishes: one start of the line that fills them (false when
+    // nothing started). The kitchen runs it: `fillsAtPlay` starts as play
+    // starts (TruckLayer::startAutoActions) and one after each reset of one of
+    // these dishes as `refills` says; once more as it is added where
+    // `fillsAtSetUp` (a jug that pours while the level's goals show).
+    std::function<bool()> fill{};
+    int fillsAtPlay = 1;
+    bool fillsAtSetUp = false;
+    Refill refills = Refill::OncePlaying;
     // A machine in no tap list whose opacity 254 marks it working, not
     // locked (the juice mixer that rests at 255).
     bool opacityMarksWork = false;
@@ -114,7 +130,8 @@ bool inPlay(const Station& station, const MSSprite* slot);
 class StationRegistry {
 public:
     // Adds a station and records each slot's home (position and scale) as it
-    // stands now, so resets bring it back.
+    // stands now, so resets bring it back; starts its line where it fills at
+    // set-up.
     void add(Station station);
     void clear();
     // The station holding this sprite, or null.
@@ -129,8 +146,12 @@ public:
     // gives to another sprite.
     bool sharesIdentity(const MSSprite* sprite) const;
     const std::vector<Station>& all() const { return stations; }
-    // The slot back to its recorded home, as the station's reset says.
-    void reset(MSSprite* slot) const;
+    // The slot back to its recorded home, as the station's reset says, then
+    // its self-filling line's refill (`playing`: play has started).
+    void reset(MSSprite* slot, bool playing) const;
+    // Every self-filling line's starts as play starts, in the order the
+    // stations were added.
+    void startFilling() const;
     // The scale recorded as the slot's home (its own scale where none is).
     float homeScale(const MSSprite* slot) const;
 

@@ -261,10 +261,6 @@ bool BatchMachine::start() {
     return true;
 }
 
-bool BatchMachine::refill() {
-    return layer && (options.refillsAtSetUp || layer->isLevelStarted()) && start();
-}
-
 // --- ToppingSource -----------------------------------------------------------
 
 MSSprite* ToppingSource::add() const {

@@ -143,6 +143,15 @@ private:
     Hooks hooks;
 };
 
+// Starts the line until it starts no more (every idle machine of a filler
+// whose dish is empty); true when any started.
+template <class Line>
+bool fillEvery(Line& line) {
+    bool started = false;
+    while (line.start()) started = true;
+    return started;
+}
+
 // What a batch machine does beyond filling every empty dish of its row.
 struct BatchOptions {
     // Fill only usable holders; by default hidden ones fill too and wait unseen.
@@ -160,10 +169,6 @@ struct BatchOptions {
     bool countByLevel = false;
     // The batch goes into this stock instead of the holders.
     StockBuffer* stock = nullptr;
-    // An emptied holder starts the next batch even before the level starts:
-    // the reset of the first holder while the kitchen is built starts the
-    // first batch (by default the start of play does).
-    bool refillsAtSetUp = false;
 };
 
 // One machine whose batch fills every empty dish of its row at once.
@@ -182,11 +187,6 @@ public:
     BatchMachine(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* machine, SpriteRow dishes,
                  Hooks hooks, BatchOptions options = {});
     bool start();
-    // A holder of an automatic line was emptied: the next batch, but only
-    // once the kitchen's auto actions have started (an empty holder before
-    // the level starts, or during a reset at set-up, starts nothing), unless
-    // the line refills at set-up.
-    bool refill();
     HintCook hintCook = HintCook::OneSecond;
     // Portions of the last batch that found no holder (a machine that runs
     // when full makes a whole row, or its count).

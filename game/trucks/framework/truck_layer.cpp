@@ -135,7 +135,7 @@ void TruckLayer::runConfigSetUps() {
 void TruckLayer::startAutoActions() {
     if (autoActionsStarted) return;
     autoActionsStarted = true;
-    autoActions();
+    stations.startFilling();
     TruckConfig* cfg = findTruckConfig(truckNumber);
     for (const UnlockHint& hint : unlockHints())
         if (hint.storage && cfg && cfg->getItemDetails(hint.item).level > 0)
@@ -154,8 +154,8 @@ void TruckLayer::startAction(MSSprite* item, bool) {
 
 void TruckLayer::resetItem(MSSprite* item) {
     // The item's own station where it has one: a sprite may share its identity.
-    if (stations.stationOf(item)) return stations.reset(item);
-    stations.reset(stations.sprite(item->getIdentity()));
+    if (stations.stationOf(item)) return stations.reset(item, autoActionsStarted);
+    stations.reset(stations.sprite(item->getIdentity()), autoActionsStarted);
 }
 
 std::string TruckLayer::pickUpSound(MSSprite* dish) const {

@@ -128,9 +128,6 @@ public:
     // Clears the item's slot after its food left: by default its registered
     // station's reset.
     virtual void resetItem(MSSprite* item);
-    // What the kitchen starts by itself when the level starts (a drink
-    // mixer that fills its glasses): run once, after the tutorial check.
-    virtual void autoActions() {}
     // A storage that gets the one-time unlock highlight when the level
     // starts, once the player owns its item.
     struct UnlockHint {
@@ -156,7 +153,9 @@ public:
     void checkForHint() override;
     // Advances a lesson that waits for a station (a hide-only step).
     void stationDone();
-    // Once per level: the kitchen's autoActions, then its unlock highlights.
+    // Once per level, after the tutorial check: what the kitchen starts by
+    // itself (its self-filling lines, Station::fill), then its unlock
+    // highlights.
     void startAutoActions();
     int getTruckNumber() const override { return truckNumber; }
     void keepFlightsUnderPopups(bool under) override;

@@ -8,6 +8,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -239,32 +240,23 @@ void T1_Donut::setUpJuice() {
                               {glasses[1].glass, glasses[2].glass, glasses[3].glass}, hooks);
 }
 
-void T1_Donut::juiceMixerProcess() {
-    if (!glassRow.empty())
-        while (juiceLine.start()) {
-        }
-}
-
 void T1_Donut::registerJuiceStations() {
     if (glassRow.empty()) return;
-    using R = StationRole;
     const std::vector<MSSprite*> glassDishes = {glasses[1].glass, glasses[2].glass,
                                                 glasses[3].glass};
-    Station mixerRow{R::Machine, {mixers[1], mixers[2], mixers[3]}, 2};
-    mixerRow.reset = SlotReset::StateOnly;
-    stations.add(mixerRow);
-    Station glassLine{R::Dish, glassDishes, 2};
-    glassLine.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
-    glassLine.pickUpSound = "juice glass pick_truck 1.mp3";
-    glassLine.rules = &kJuiceRules;
-    glassLine.selfFilling = true;
-    // An emptied glass is filled again at once.
-    glassLine.afterReset = [this](MSSprite*) { juiceMixerProcess(); };
-    stations.add(glassLine);
+    // Every empty glass fills as play starts; an emptied one again at once.
+    addGlassMachine(this, stations,
+                    {.machines = {mixers[1], mixers[2], mixers[3]},
+                     .glasses = glassDishes,
+                     .item = 2,
+                     .machineReset = SlotReset::StateOnly,
+                     .pickUpSound = "juice glass pick_truck 1.mp3",
+                     .throwable = true,
+                     .rules = &kJuiceRules,
+                     .fill = [this] { return fillEvery(juiceLine); },
+                     .refills = Refill::Always});
     addToppingStation(iceStorage, glassDishes, kIceTopping, "topping add.mp3");
 }
-
-void T1_Donut::autoActions() { juiceMixerProcess(); }
 
 // --- Toppings (donut plates and juice glasses) ----------------------------------
 

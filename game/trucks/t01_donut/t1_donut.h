@@ -28,7 +28,6 @@ public:
     static constexpr int kComboLesson = 1011;
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
@@ -41,7 +40,6 @@ private:
     void registerDonutStations();
     void setUpJuice();
     void registerJuiceStations();
-    void juiceMixerProcess();
     void addToppingStation(MSSprite* storage, const std::vector<MSSprite*>& dishes,
                            const ToppingRule& rule, const char* sound);
     void addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishes,

@@ -13,6 +13,7 @@
 #include "engine/actions_interval.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -146,23 +147,28 @@ void T2_Noodles::setUpDrinkLine() {
 }
 
 void T2_Noodles::registerDrinkStations() {
-    Station machines{StationRole::Machine, rowOf(mixers), 2};
-    machines.reset = SlotReset::NoChildren;
-    machines.afterReset = [](MSSprite* m) {
-        MSSprite* liquid = pieceOf(m, kMixerLiquid);
-        liquid->stopAllActions();
-        liquid->setVisible(false);
-        pieceOf(m, kMixerStream)->setVisible(false);
-    };
-    stations.add(machines);
-    Station glassRow =
-        dishRow(this, drinkList, 2, false, "juice glass pick_truck 1.mp3", kDrinkRules);
-    glassRow.selfFilling = true;
-    glassRow.afterReset = [this](MSSprite* glass) {
-        pourCopies[std::size_t(glass->getIndex() - 1)]->setVisible(false);
-        drinkLine.start();
-    };
-    stations.add(glassRow);
+    // Each of the three glasses starts as play starts; an emptied one refills.
+    addGlassMachine(this, stations,
+                    {.machines = rowOf(mixers),
+                     .glasses = drinkList,
+                     .item = 2,
+                     .machineReset = SlotReset::NoChildren,
+                     .machineAtRest =
+                         [](MSSprite* m) {
+                             MSSprite* liquid = pieceOf(m, kMixerLiquid);
+                             liquid->stopAllActions();
+                             liquid->setVisible(false);
+                             pieceOf(m, kMixerStream)->setVisible(false);
+                         },
+                     .pickUpSound = "juice glass pick_truck 1.mp3",
+                     .rules = &kDrinkRules,
+                     .emptied =
+                         [this](MSSprite* glass) {
+                             pourCopies[std::size_t(glass->getIndex() - 1)]->setVisible(false);
+                         },
+                     .fill = [this] { return drinkLine.start(); },
+                     .fillsAtPlay = 3,
+                     .refills = Refill::Always});
 }
 
 // --- Caramel apples ------------------------------------------------------------
@@ -252,17 +258,12 @@ void T2_Noodles::registerAppleStations() {
     Station plateRow =
         dishRow(this, appleList, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
     plateRow.selfFilling = true;
-    plateRow.afterReset = [this](MSSprite*) { appleLine.start(); };
+    plateRow.fill = [this] { return appleLine.start(); };
+    plateRow.refills = Refill::Always;
     stations.add(plateRow);
 }
 
 // --- Shared item operations ---------------------------------------------------------
-
-void T2_Noodles::autoActions() {
-    if (owned(507)) appleLine.start();
-    if (owned(501))
-        for (int i = 0; i < 3; ++i) drinkLine.start();
-}
 
 // The fryer's highlight goes with its caramel apple; item 7, the apple
 // plates, is owned from the same level (and the fryer exists only then).

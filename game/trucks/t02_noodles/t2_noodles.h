@@ -30,7 +30,6 @@ public:
     void showBreadInUsePlate(MSSprite* door);
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
     std::vector<std::string> truckSounds() const override;

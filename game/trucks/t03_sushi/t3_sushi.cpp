@@ -143,8 +143,8 @@ void T3_Sushi::registerSoupStations() {
     plates.selfFilling = true;
     plates.afterReset = [this](MSSprite* plate) {
         childrenTagged(plate, kSoup).front()->setTexture("T3_SoupPlatePourAnim1.png");
-        soupLine.refill();
     };
+    plates.fill = [this] { return soupLine.start(); };
     stations.add(plates);
 }
 
@@ -219,17 +219,12 @@ void T3_Sushi::registerSushiStations() {
     plates.selfFilling = true;
     plates.afterReset = [this](MSSprite* plate) {
         childrenTagged(plate, kSushi).back()->setTexture("T3_SushiPlate_MeatAnim1.png");
-        sushiLine.refill();
     };
+    plates.fill = [this] { return sushiLine.start(); };
     stations.add(plates);
 }
 
 // --- Shared item operations -------------------------------------------------------
-
-void T3_Sushi::autoActions() {
-    if (owned(505)) soupLine.start();
-    if (owned(506)) sushiLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> T3_Sushi::unlockHints() const {
     return {{7, crabPestoStorage}, {10, lettuceStorage}, {8, bunStorage}, {11, pestoStorage}};

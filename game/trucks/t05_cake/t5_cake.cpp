@@ -55,10 +55,6 @@ std::vector<std::vector<MSSprite*>> T5_Cake::tapOrder() const {
     return {{rawPopcorn}, cakeTapSprites};
 }
 
-void T5_Cake::autoActions() {
-    if (owned(501)) DrinkAction();
-}
-
 std::vector<TruckLayer::UnlockHint> T5_Cake::unlockHints() const {
     return {{4, creamBowl}, {5, candyBowl}, {7, whipBowl}};
 }

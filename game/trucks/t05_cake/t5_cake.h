@@ -24,11 +24,10 @@ public:
     void setupMonsterDrink();
     void setupPopCorn();
     void setupCake();
-    // Pours into every glass that can take a drink.
-    void DrinkAction();
+    // Pours into every glass that can take a drink; true when any started.
+    bool DrinkAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -15,6 +15,7 @@
 #include "trucks/framework/clip.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/cook_timeline.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -171,29 +172,33 @@ void T5_Cake::setUpDrinkLine() {
     drinkLine = SlotCooker(this, cfg(), 1, drinkTapSprites, true, hooks);
 }
 
-void T5_Cake::DrinkAction() {
-    if (!drinkPot) return;
+bool T5_Cake::DrinkAction() {
+    if (!drinkPot) return false;
     const Item pot = cfg()->getItemDetails(1);
     const float t = cookDuration(float(listAt(pot.time, pot.level, 7)));
-    if (drinkLine.start() == 0) return;
+    if (drinkLine.start() == 0) return false;
     // One pour sound however many glasses started.
     runAction(Sequence::create(DelayTime::create(0.07f * t),
                                SoundAction::create("drink pour_truck 2.mp3", 0.93f * t, 1)));
+    return true;
 }
 
 void T5_Cake::registerDrinkStations() {
-    Station pot{StationRole::Machine, {drinkPot}, 1};
-    pot.reset = SlotReset::StateOnly;
-    stations.add(pot);
-    Station glasses = dishRow(this, drinkTapSprites, 1, false, "", kDrinkRules, kDrinkItems);
-    glasses.selfFilling = true;
-    glasses.barScale = 1.0f;  // the pour's bar
-    glasses.afterReset = [this](MSSprite* glass) {
-        MSSprite* liquid = glassLiquids[glass->getIndex()];
-        liquid->stopAllActions();
-        liquid->setVisible(false);
-        playSound("juice glass pick_truck 1.mp3", false);
-        DrinkAction();
-    };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {drinkPot},
+                     .glasses = drinkTapSprites,
+                     .item = 1,
+                     .machineReset = SlotReset::StateOnly,
+                     .rules = &kDrinkRules,
+                     .partItems = kDrinkItems,
+                     .glassBarScale = 1.0f,  // the pour's bar
+                     .emptied =
+                         [this](MSSprite* glass) {
+                             MSSprite* liquid = glassLiquids[glass->getIndex()];
+                             liquid->stopAllActions();
+                             liquid->setVisible(false);
+                             playSound("juice glass pick_truck 1.mp3", false);
+                         },
+                     .fill = [this] { return DrinkAction(); },
+                     .refills = Refill::Always});
 }

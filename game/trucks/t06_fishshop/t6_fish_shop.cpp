@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -281,32 +282,28 @@ void T6_FishShop::fillGlass(MSSprite* glass) {
     updateRecipe(glass);
 }
 
-void T6_FishShop::JuiceAction() {
-    if (juiceMachine) juiceLine.start();
-}
-
 void T6_FishShop::registerJuiceStations() {
-    Station machine{StationRole::Machine, {juiceMachine}, 2};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
-    stations.add(machine);
-    Station glasses = dishRow(this, rowOf(juiceGlasses), 2, false, "pick 4_common.mp3", kJuiceRules,
-                              {{kJuice, 9}});
-    glasses.selfFilling = true;
-    glasses.hiddenWhenEmpty = true;
-    glasses.reset = SlotReset::NoChildren;
-    glasses.afterReset = [this](MSSprite* glass) {
-        forChildren(glass, kJuice, [](Node* c) { dynamic_cast<MSSprite*>(c)->setActionStep(0); });
-        juiceLine.refill();
-    };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMachine},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 2,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kJuiceRules,
+                     .partItems = {{kJuice, 9}},
+                     .glassReset = SlotReset::NoChildren,
+                     .hiddenWhenEmpty = true,
+                     .emptied =
+                         [](MSSprite* glass) {
+                             forChildren(glass, kJuice, [](Node* c) {
+                                 dynamic_cast<MSSprite*>(c)->setActionStep(0);
+                             });
+                         },
+                     .fill = [this] { return juiceLine.start(); }});
 }
 
 // --- Shared ------------------------------------------------------------------------
-
-void T6_FishShop::autoActions() {
-    if (owned(505)) JuiceAction();
-}
 
 std::vector<TruckLayer::UnlockHint> T6_FishShop::unlockHints() const {
     return {{7, salmonStorage}, {12, cheeseStorage}, {10, vegetableStorage}};

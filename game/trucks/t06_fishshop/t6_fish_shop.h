@@ -24,13 +24,10 @@ class T6_FishShop : public KitchenScene<T6_FishShop, T6_Cfg> {
 public:
     // One batch of rice into the empty portions; nothing while it cooks.
     void RiceMachineAction();
-    // One run of the juice machine while a glass is free.
-    void JuiceAction();
     // One batch of cookies for the free cookie plates; nothing while it bakes.
     void CookieAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -131,13 +131,9 @@ void T7_Burger::setupJuice() {
         glass->runAction(Sequence::create(DelayTime::create(0.03f * float((*filled)++)),
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
     };
-    row.refill = [this] { JuiceAction(); };
-    juicer = pouringLine(this, cfg(), stations, row);
-    scheduleOnce([this](float) { JuiceAction(); }, 1.0f, "JuiceAction");
-}
-
-void T7_Burger::JuiceAction() {
-    if (juicePot) juicer.start();
+    row.refills = Refill::Always;
+    pouringLine(this, cfg(), stations, row, juicer);
+    scheduleOnce([this](float) { juicer.start(); }, 1.0f, "JuiceAction");
 }
 
 // --- Soup ------------------------------------------------------------------------
@@ -202,10 +198,6 @@ void T7_Burger::registerSoup() {
 }
 
 // --- Level start -------------------------------------------------------------------
-
-void T7_Burger::autoActions() {
-    if (owned(510)) JuiceAction();
-}
 
 std::vector<TruckLayer::UnlockHint> T7_Burger::unlockHints() const {
     return {{8, burger.toppings[0]},

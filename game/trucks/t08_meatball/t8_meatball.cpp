@@ -130,7 +130,6 @@ void T8_Meatball::setupJuice() {
                     c->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
         }));
     };
-    row.refill = [this] { JuiceAction(); };
     row.machineLook = [fill, stream, pouring](float d) {
         // The stream grows down from its top edge, then shrinks down into the glass.
         stream->stopAllActions();
@@ -154,18 +153,10 @@ void T8_Meatball::setupJuice() {
         pouring->stopAllActions();
         stream->stopAllActions();
     };
-    juiceMaker = pouringLine(this, cfg(), stations, row);
-}
-
-void T8_Meatball::JuiceAction() {
-    if (juicer) juiceMaker.refill();
+    pouringLine(this, cfg(), stations, row, juiceMaker);
 }
 
 // --- Level start -------------------------------------------------------------------
-
-void T8_Meatball::autoActions() {
-    if (owned(509)) JuiceAction();
-}
 
 std::vector<TruckLayer::UnlockHint> T8_Meatball::unlockHints() const {
     MSSprite* beans = pumpkin.toppings.size() > 2 ? pumpkin.toppings[1].storage : nullptr;

@@ -26,10 +26,8 @@ public:
     void setupMeatball();
     void setupPastry();
     void setupPumpkin();
-    void JuiceAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

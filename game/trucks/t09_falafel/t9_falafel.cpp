@@ -18,6 +18,7 @@
 #include "engine/skeleton.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/clip.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -165,19 +166,8 @@ void T9_Falafel::setupDrink() {
     drinkLine = PerSlotFiller(this, cfg(), 2, drinkMachines, drinkGlassList, hooks);
 }
 
-void T9_Falafel::DrinkAction() {
-    if (!drinkGlassList.empty()) drinkLine.start();
-}
-
 void T9_Falafel::registerDrinkStations() {
-    Station machines{StationRole::Machine, rowOf(drinkMachines), 2};
-    machines.barScale = 1.0f;
-    machines.reset = SlotReset::NoChildren;
-    stations.add(machines);
-    Station glasses =
-        dishRow(this, rowOf(drinkGlasses), 2, false, "pick 4_common.mp3", kPotionRules);
-    glasses.selfFilling = true;
-    glasses.afterReset = [this](MSSprite* glass) {
+    auto emptied = [this](MSSprite* glass) {
         MSSprite* fill = drinkFills[glass->getIndex()];
         fill->stopAllActions();
         fill->setVisible(false);
@@ -189,9 +179,20 @@ void T9_Falafel::registerDrinkStations() {
             c->setVisible(true);
             lookAround(c, (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f, 0);  // a pause drawn anew
         }
-        DrinkAction();
     };
-    stations.add(glasses);
+    // Each of the three glasses starts as play starts; an emptied one refills.
+    addGlassMachine(this, stations,
+                    {.machines = rowOf(drinkMachines),
+                     .glasses = rowOf(drinkGlasses),
+                     .item = 2,
+                     .machineReset = SlotReset::NoChildren,
+                     .machineBarScale = 1.0f,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kPotionRules,
+                     .emptied = emptied,
+                     .fill = [this] { return drinkLine.start(); },
+                     .fillsAtPlay = 3,
+                     .refills = Refill::Always});
 }
 
 // --- Mummy rolls -------------------------------------------------------------
@@ -302,11 +303,6 @@ void T9_Falafel::registerRollStations() {
 }
 
 // --- Shared ------------------------------------------------------------------------
-
-void T9_Falafel::autoActions() {
-    if (owned(507))
-        for (int j = 0; j < 3; ++j) DrinkAction();
-}
 
 std::vector<TruckLayer::UnlockHint> T9_Falafel::unlockHints() const {
     return {{7, redSauceStorage},

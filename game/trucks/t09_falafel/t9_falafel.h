@@ -25,11 +25,8 @@ public:
     void setupRollcream();
     void setupFalafel();
     void setupBread();
-    // Fills the first empty glass whose machine is idle.
-    void DrinkAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

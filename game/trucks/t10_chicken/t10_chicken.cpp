@@ -111,12 +111,7 @@ void T10_Chicken::setupDrink() {
     };
     // Each glass is its own machine: the maker pours into every empty one.
     drinkLine = PerSlotFiller(this, cfg(), 3, drinkTapList, drinkTapList, hooks);
-    schedule([this](float) { DrinkAction(); }, 1.0f, "DrinkAction");
-}
-
-void T10_Chicken::DrinkAction() {
-    while (!drinkTapList.empty() && drinkLine.start()) {
-    }
+    schedule([this](float) { fillEvery(drinkLine); }, 1.0f, "DrinkAction");
 }
 
 void T10_Chicken::registerDrinkStations() {
@@ -125,15 +120,14 @@ void T10_Chicken::registerDrinkStations() {
     stations.add(maker);
     Station glasses = dishRow(this, drinkTapList, 3, false, "pick 4_common.mp3", kMojitoRules);
     glasses.selfFilling = true;
+    // Every empty glass pours as play starts; the maker's clock pours again.
+    glasses.fill = [this] { return fillEvery(drinkLine); };
+    glasses.refills = Refill::Never;
     glasses.barScale = 1.0f;
     stations.add(glasses);
 }
 
 // --- Shared --------------------------------------------------------------------
-
-void T10_Chicken::autoActions() {
-    if (owned(501)) DrinkAction();
-}
 
 std::vector<TruckLayer::UnlockHint> T10_Chicken::unlockHints() const {
     return {{10, pumpkinSauceStorage},

@@ -24,11 +24,8 @@ public:
     void setupBread();
     void setupOctopus();
     void setupChicken();
-    // One step of the mojito maker: every empty open glass starts to fill.
-    void DrinkAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "engine/random.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/served_cooker.h"
@@ -239,24 +240,26 @@ void QorT11_TartShop::fillGlass(MSSprite* glass) {
 }
 
 void QorT11_TartShop::registerDrinkStations() {
-    Station machine{StationRole::Machine, {drinkMachine}, 1};
-    machine.barScale = 1.0f;
-    machine.afterReset = [this](MSSprite* m) {
-        m->setScale(1);
-        fillBar->setVisible(false);
-        fillBar->setPercentage(0);
-    };
-    stations.add(machine);
-    Station glasses =
-        dishRow(this, tangGlasses, 1, false, "", kTangRules, {{kTang, 0}, {kLemon, 6}});
-    glasses.selfFilling = true;
     // An emptied glass waits unseen and asks the machine for the next run.
-    glasses.afterReset = [this](MSSprite* glass) {
-        glass->setScale(0);
-        playSound("pick 6_common.mp3", false);
-        drinkLine.refill();
-    };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {drinkMachine},
+                     .glasses = rowOf(tangGlasses),
+                     .item = 1,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest =
+                         [this](MSSprite* m) {
+                             m->setScale(1);
+                             fillBar->setVisible(false);
+                             fillBar->setPercentage(0);
+                         },
+                     .rules = &kTangRules,
+                     .partItems = {{kTang, 0}, {kLemon, 6}},
+                     .emptied =
+                         [](MSSprite* glass) {
+                             glass->setScale(0);
+                             playSound("pick 6_common.mp3", false);
+                         },
+                     .fill = [this] { return drinkLine.start(); }});
     stations.add(toppingStation({lemon, rowOf(tangGlasses), &glassScales, &kLemonRule,
                                  "extra item add.mp3", lemonSlice, jumpSlow}));
 }

@@ -61,14 +61,6 @@ std::vector<std::vector<MSSprite*>> QorT11_TartShop::tapOrder() const {
     return {drinkTapList, tartTapList, confitTapList};
 }
 
-void QorT11_TartShop::autoActions() {
-    if (owned(510)) DrinkAction();
-}
-
-void QorT11_TartShop::DrinkAction() {
-    if (drinkMachine) drinkLine.start();
-}
-
 std::vector<TruckLayer::UnlockHint> QorT11_TartShop::unlockHints() const {
     return {{7, mintSyrup}, {11, paneer}, {5, marshmallow}, {10, mustardSauce}, {6, lemon}};
 }

@@ -27,11 +27,8 @@ public:
     void setupDrink();
     void setupConfit();
     void setupTart();
-    // One drink machine run while a glass is free and the machine idle.
-    void DrinkAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

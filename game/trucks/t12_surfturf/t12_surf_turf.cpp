@@ -193,10 +193,6 @@ void QorT12_SurfTurf::startBlend(float t) {
     mixerSoundId = playSound("mixer run_truck 1.mp3", true);
 }
 
-void QorT12_SurfTurf::SmoothieAction() {
-    if (mixer) smoothieLine.start();
-}
-
 void QorT12_SurfTurf::registerSmoothieStations() {
     Station machine{StationRole::Machine, {mixer}, 2};
     machine.reset = SlotReset::NoChildren;
@@ -233,10 +229,8 @@ void QorT12_SurfTurf::registerSmoothieStations() {
                               kSmoothieRules, {{kSmoothie, 8}, {kStrawberry, 12}});
     glasses.selfFilling = true;
     // An emptied glass clinks and asks the mixer for the next blend.
-    glasses.afterReset = [this](MSSprite*) {
-        playSound("pick 4_common.mp3", false);
-        smoothieLine.refill();
-    };
+    glasses.afterReset = [](MSSprite*) { playSound("pick 4_common.mp3", false); };
+    glasses.fill = [this] { return smoothieLine.start(); };
     stations.add(glasses);
 }
 
@@ -327,10 +321,6 @@ void QorT12_SurfTurf::registerIceCreamStations() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT12_SurfTurf::autoActions() {
-    if (owned(505)) SmoothieAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT12_SurfTurf::unlockHints() const {
     return {{11, shrimpTopping},

@@ -21,11 +21,7 @@ class QorT12_Cfg;
 // toppings. Slots are indexed 0..n-1, as the sprites carry them.
 class QorT12_SurfTurf : public KitchenScene<QorT12_SurfTurf, QorT12_Cfg> {
 public:
-    // One blend while a glass is free and the mixer idle.
-    void SmoothieAction();
-
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

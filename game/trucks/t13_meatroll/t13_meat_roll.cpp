@@ -8,6 +8,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -156,28 +157,26 @@ void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
     updateRecipe(glass);
 }
 
-void QorT13_MeatRoll::smoothieAction() {
-    if (smoothieMaker) smoothieLine.start();
-}
-
 void QorT13_MeatRoll::registerSmoothieStations() {
-    Station maker{StationRole::Machine, {smoothieMaker}, 6};
-    maker.barScale = 1.0f;
-    // At rest the maker shows its drink being mixed, still.
-    maker.afterReset = [](MSSprite* m) {
-        m->setScale(1);
-        forChildren(m, 1022, [](Node* c) {
-            c->setVisible(true);
-            c->setOpacity(255);
-        });
-    };
-    stations.add(maker);
-    Station row = dishRow(this, rowOf(glasses), 6, false, "pick 4_common.mp3", kSmoothieRules,
-                          {{kSmoothie, 12}});
-    row.selfFilling = true;
-    // A served glass asks the maker for the next cycle.
-    row.afterReset = [this](MSSprite*) { smoothieLine.refill(); };
-    stations.add(row);
+    // At rest the maker shows its drink being mixed, still; a served glass
+    // asks it for the next cycle.
+    addGlassMachine(this, stations,
+                    {.machines = {smoothieMaker},
+                     .glasses = rowOf(glasses),
+                     .item = 6,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest =
+                         [](MSSprite* m) {
+                             m->setScale(1);
+                             forChildren(m, 1022, [](Node* c) {
+                                 c->setVisible(true);
+                                 c->setOpacity(255);
+                             });
+                         },
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kSmoothieRules,
+                     .partItems = {{kSmoothie, 12}},
+                     .fill = [this] { return smoothieLine.start(); }});
 }
 
 // --- Meat soup ---------------------------------------------------------------------
@@ -245,10 +244,6 @@ void QorT13_MeatRoll::registerSoupStations() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT13_MeatRoll::autoActions() {
-    if (owned(504)) smoothieAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT13_MeatRoll::unlockHints() const {
     return {{10, cabbage}, {11, eggplant}, {14, mayo}, {15, sauce}, {7, soupMaker}};

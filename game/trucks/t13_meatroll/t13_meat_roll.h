@@ -26,11 +26,8 @@ public:
     void setupSoup();
     void setupFish();
     void setupMeat();
-    // One mixing cycle while the maker is idle and a glass can take a drink.
-    void smoothieAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
     std::vector<std::string> truckSounds() const override;

@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -169,7 +170,6 @@ void QorT14_SalmonFish::setUpJuice() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    options.refillsAtSetUp = true;
     juiceLine = BatchMachine(this, cfg(), 2, juiceMixer, juiceTapItems, hooks, options);
     registerJuiceStations();
     // Each glass is reset as it is built, then those above the level's count
@@ -204,22 +204,25 @@ void QorT14_SalmonFish::fillHolder(MSSprite* holder, int fillTag) {
 }
 
 void QorT14_SalmonFish::registerJuiceStations() {
-    Station mixer{StationRole::Machine, {juiceMixer}, 2};
-    mixer.barScale = 1.0f;
-    // At rest the handle hangs still and shows.
-    mixer.afterReset = [](MSSprite* m) {
-        forChildren(m, kSwing, [](Node* handle) {
-            handle->setRotation(0);
-            handle->setVisible(true);
-        });
-    };
-    stations.add(mixer);
-    Station glasses = dishRow(this, rowOf(juiceGlasses), 2, false, "pick 4_common.mp3", kShakeRules,
-                              {{kShake, 10}});
-    glasses.selfFilling = true;
-    // A served glass asks the mixer for the next run.
-    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
-    stations.add(glasses);
+    // At rest the handle hangs still and shows. A served glass asks the mixer
+    // for the next run, and so does each reset as the kitchen is built.
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMixer},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 2,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest =
+                         [](MSSprite* m) {
+                             forChildren(m, kSwing, [](Node* handle) {
+                                 handle->setRotation(0);
+                                 handle->setVisible(true);
+                             });
+                         },
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kShakeRules,
+                     .partItems = {{kShake, 10}},
+                     .fill = [this] { return juiceLine.start(); },
+                     .refills = Refill::Always});
 }
 
 // --- Cendol --------------------------------------------------------------------------
@@ -322,10 +325,6 @@ void QorT14_SalmonFish::registerCendolStations() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT14_SalmonFish::autoActions() {
-    if (owned(504)) juiceLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT14_SalmonFish::unlockHints() const {
     return {{8, chickenRice}, {12, chickenDip}, {11, beans}, {3, fryer}};

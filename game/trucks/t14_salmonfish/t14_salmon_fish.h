@@ -32,7 +32,6 @@ public:
     // One mixer run while a glass is free and the mixer idle.
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

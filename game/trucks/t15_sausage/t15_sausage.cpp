@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
@@ -158,11 +159,9 @@ void QorT15_Sausage::startPouring(float t) {
 }
 
 void QorT15_Sausage::registerJuiceStations() {
-    Station machine{StationRole::Machine, {juiceMachine}, 0};
-    machine.reset = SlotReset::StateOnly;
     // At rest: no pulse, no sound repeat, the lever up, the jug's juice and
     // the stream hidden.
-    machine.afterReset = [](MSSprite* m) {
+    auto atRest = [](MSSprite* m) {
         m->setScale(1);
         for (MSSprite* part : childrenTagged(m, kPulse)) part->stopAllActions();
         forChildren(m, kLever, [](Node* lever) {
@@ -177,23 +176,23 @@ void QorT15_Sausage::registerJuiceStations() {
                     n->setScaleY(0);
                 });
     };
-    stations.add(machine);
-    Station glasses =
-        dishRow(this, juiceGlasses, 0, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 16}});
-    glasses.selfFilling = true;
-    glasses.barScale = 1.0f;
-    // A served glass fills again at once, once the level's auto actions ran.
-    glasses.afterReset = [this](MSSprite*) {
-        if (autoActionsStarted) juiceLine.start();
-    };
-    stations.add(glasses);
+    // Each of the three glasses starts as play starts; a served one fills
+    // again at once.
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMachine},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 0,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineAtRest = atRest,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kJuiceRules,
+                     .partItems = {{kJuice, 16}},
+                     .glassBarScale = 1.0f,
+                     .fill = [this] { return juiceLine.start(); },
+                     .fillsAtPlay = 3});
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT15_Sausage::autoActions() {
-    for (int k = 0; k < 3; ++k) juiceLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT15_Sausage::unlockHints() const {
     return {{8, iceCreamStorage},

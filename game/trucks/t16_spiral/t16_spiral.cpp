@@ -9,6 +9,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
@@ -141,35 +142,33 @@ void QorT16_Spiral::setUpJuice() {
 
 void QorT16_Spiral::registerJuiceStations() {
     if (!juiceMachine) return;
-    Station machine{StationRole::Machine, {juiceMachine}, 13};
-    machine.reset = SlotReset::StateOnly;
-    // At rest: the machine's glass empty, nothing pouring.
-    machine.afterReset = [this](MSSprite* m) {
-        m->setScale(1);
-        machineJuice->stopAllActions();
-        machineJuice->setScale(0.7f, 0);
-        if (pourParticle) pourParticle->stopSystem();
-    };
-    stations.add(machine);
-    // Every dish row sounds its pick-up as the dish is emptied: served or
-    // thrown away.
-    Station glasses = soundOnReset(
-        dishRow(this, juiceGlasses, 13, false, "pick 4_common.mp3", kPotionRules, {{kPotion, 17}}));
-    glasses.selfFilling = true;
-    glasses.barScale = 1.0f;
-    // An emptied glass fills again at once, once the level's auto actions ran.
-    glasses.afterReset = [this](MSSprite*) {
-        if (autoActionsStarted) juiceLine.start();
-    };
-    stations.add(glasses);
+    // At rest: the machine's glass empty, nothing pouring. Every dish row
+    // sounds its pick-up as the dish is emptied: served or thrown away. Each
+    // of the three glasses starts as play starts; an emptied one fills again
+    // at once.
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMachine},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 13,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineAtRest =
+                         [this](MSSprite* m) {
+                             m->setScale(1);
+                             machineJuice->stopAllActions();
+                             machineJuice->setScale(0.7f, 0);
+                             if (pourParticle) pourParticle->stopSystem();
+                         },
+                     .pickUpSound = "pick 4_common.mp3",
+                     .pickUpOnReset = true,
+                     .rules = &kPotionRules,
+                     .partItems = {{kPotion, 17}},
+                     .glassBarScale = 1.0f,
+                     .fill = [this] { return juiceLine.start(); },
+                     .fillsAtPlay = 3});
     lockSlotsAbove(juiceGlasses, cfg(), 13);
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT16_Spiral::autoActions() {
-    for (int k = 0; k < 3; ++k) juiceLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT16_Spiral::unlockHints() const {
     return {{7, greenSauceStorage},

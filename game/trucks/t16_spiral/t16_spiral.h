@@ -29,7 +29,6 @@ public:
     // Starts filling the first free glass, if any.
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -11,6 +11,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
@@ -179,11 +180,8 @@ void QorT17_Ribs::fillCup(MSSprite* cup) {
 }
 
 void QorT17_Ribs::registerCoffeeStations() {
-    Station machine{StationRole::Machine, {coffeeMachine}, 3};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
     // At rest: no pulse, no pour, the jug empty.
-    machine.afterReset = [](MSSprite* m) {
+    auto atRest = [](MSSprite* m) {
         m->setVisible(true);
         m->setScale(1);
         forChildren(m, kJug, [](Node* jug) {
@@ -194,16 +192,19 @@ void QorT17_Ribs::registerCoffeeStations() {
                 });
         });
     };
-    stations.add(machine);
-    Station row =
-        dishRow(this, rowOf(cups), 3, false, "pick 6_common.mp3", kCoffeeRules, {{kCoffee, 6}});
-    row.selfFilling = true;
-    row.barScale = 1.0f;
-    // A served cup brews again at once, once the level runs.
-    row.afterReset = [this](MSSprite*) {
-        if (isLevelStarted()) brewCoffee();
-    };
-    stations.add(row);
+    // Every free cup brews as play starts; a served one again at once.
+    addGlassMachine(this, stations,
+                    {.machines = {coffeeMachine},
+                     .glasses = rowOf(cups),
+                     .item = 3,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest = atRest,
+                     .pickUpSound = "pick 6_common.mp3",
+                     .rules = &kCoffeeRules,
+                     .partItems = {{kCoffee, 6}},
+                     .glassBarScale = 1.0f,
+                     .fill = [this] { return fillEvery(coffeeLine); }});
 }
 
 // --- Prosciutto ------------------------------------------------------------------------
@@ -307,16 +308,6 @@ void QorT17_Ribs::registerPCStations() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT17_Ribs::autoActions() {
-    if (coffeeMachine) brewCoffee();
-}
-
-// Every free cup starts brewing.
-void QorT17_Ribs::brewCoffee() {
-    while (coffeeLine.start()) {
-    }
-}
 
 std::vector<TruckLayer::UnlockHint> QorT17_Ribs::unlockHints() const {
     return {{12, mintDipStorage},

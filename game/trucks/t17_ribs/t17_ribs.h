@@ -24,7 +24,6 @@ class QorT17_Cfg;
 class QorT17_Ribs : public KitchenScene<QorT17_Ribs, QorT17_Cfg> {
 public:
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
@@ -47,7 +46,6 @@ private:
     void registerRibsStations();
     void registerCorndogStations();
     void fillCup(MSSprite* cup);
-    void brewCoffee();
     void fillPCPlate(MSSprite* plate);
     void fillStoragePlace(MSSprite* place);
     void ribsFryStart(MSSprite* pan, float t);

@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
@@ -160,10 +161,7 @@ void QorT18_Valentine::fillGlass(MSSprite* glass) {
 }
 
 void QorT18_Valentine::registerJuiceStations() {
-    Station machine{StationRole::Machine, {milkshakeMachine}, 2};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
-    machine.afterReset = [](MSSprite* m) {
+    auto atRest = [](MSSprite* m) {
         m->setPosition(Vec2(146, 65));
         m->setScale(1);
         m->setRotation(0);
@@ -173,22 +171,23 @@ void QorT18_Valentine::registerJuiceStations() {
             if (c->getTag() == slot::kKeep) c->setPosition(Vec2(0, 0));
         }
     };
-    stations.add(machine);
-    Station row =
-        dishRow(this, glassRow, 2, false, "pick 4_common.mp3", kMilkshakeRules, {{kMilkshake, 7}});
-    row.selfFilling = true;
     // An empty glass stands hidden; emptied, it asks the machine for the
     // next pour.
-    row.hiddenWhenEmpty = true;
-    row.afterReset = [this](MSSprite*) { juiceLine.refill(); };
-    stations.add(row);
+    addGlassMachine(this, stations,
+                    {.machines = {milkshakeMachine},
+                     .glasses = glassRow,
+                     .item = 2,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest = atRest,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kMilkshakeRules,
+                     .partItems = {{kMilkshake, 7}},
+                     .hiddenWhenEmpty = true,
+                     .fill = [this] { return juiceLine.start(); }});
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT18_Valentine::autoActions() {
-    if (milkshakeMachine) juiceLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT18_Valentine::unlockHints() const {
     return {{11, chocolateSyrup}, {12, kiwiTopping},    {13, appleTopping},

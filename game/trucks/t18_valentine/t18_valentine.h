@@ -22,7 +22,6 @@ class QorT18_Cfg;
 class QorT18_Valentine : public KitchenScene<QorT18_Valentine, QorT18_Cfg> {
 public:
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/clip.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
@@ -129,16 +130,17 @@ void QorT19_Dhuleti::setupThandai() {
     options.runWhenFull = true;  // with every glass full the run's thandai is lost
     thandaiLine = BatchMachine(this, cfg(), 3, thandaiBowl, thandaiGlasses, hooks, options);
 
-    Station bowl{.role = StationRole::Machine, .slots = {thandaiBowl}, .item = 3};
-    bowl.reset = SlotReset::StateOnly;
-    bowl.barScale = 1.0f;
-    stations.add(bowl);
-    Station glasses = dishRow(this, thandaiGlasses, 3, false, "pick 5_common.mp3", kThandaiRules,
-                              {{kThandai, 7}});
-    glasses.selfFilling = true;
     // A served glass asks the bowl for the next run.
-    glasses.afterReset = [this](MSSprite*) { thandaiLine.refill(); };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {thandaiBowl},
+                     .glasses = rowOf(thandaiGlasses),
+                     .item = 3,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .pickUpSound = "pick 5_common.mp3",
+                     .rules = &kThandaiRules,
+                     .partItems = {{kThandai, 7}},
+                     .fill = [this] { return thandaiLine.start(); }});
     lockRow(kGlassRow, thandaiGlasses, cfg());
 }
 
@@ -159,10 +161,6 @@ void QorT19_Dhuleti::fillGlass(MSSprite* glass) {
         top->runAction(EaseBackOut::create(MoveTo::create(0.1f, Vec2(0, 0))));
     });
     updateRecipe(glass);
-}
-
-void QorT19_Dhuleti::ThandaiAction() {
-    if (thandaiBowl) thandaiLine.start();
 }
 
 // --- Malpua ------------------------------------------------------------------------
@@ -250,10 +248,6 @@ void QorT19_Dhuleti::fillMalpuaPlate(MSSprite* plate) {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT19_Dhuleti::autoActions() {
-    if (owned(513)) ThandaiAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT19_Dhuleti::unlockHints() const {
     return {{12, onionPlate}, {10, tomatoSauce}, {9, greenChutney}, {11, chilly}};

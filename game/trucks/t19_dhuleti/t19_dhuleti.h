@@ -22,11 +22,7 @@ class QorT19_Cfg;
 // plate. Slots are indexed 0..2 here and on the sprites.
 class QorT19_Dhuleti : public KitchenScene<QorT19_Dhuleti, QorT19_Cfg> {
 public:
-    // One thandai run while the bowl is idle.
-    void ThandaiAction();
-
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;
     std::vector<std::string> truckSounds() const override;

@@ -8,6 +8,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -149,22 +150,26 @@ void QorT20_CreamRoll::setupJuice() {
 }
 
 void QorT20_CreamRoll::registerJuiceStations() {
-    Station machine{.role = StationRole::Machine, .slots = {juiceMachine}, .item = 4};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
-    machine.afterReset = [](MSSprite* m) {
-        m->setScale(1);
-        m->setRotation(0);
-        m->setPosition(kMachineHome);
-        if (Node* idle = m->getChildByTag(kMachineIdle)) idle->setVisible(true);
-    };
-    stations.add(machine);
-    Station glasses = soundOnReset(dishRow(this, juiceGlasses, 4, false, "pick 5_common.mp3",
-                                           kSmoothieRules, {{kSmoothie, 13}}));
-    glasses.selfFilling = true;
-    // An emptied glass asks the machine for the next run.
-    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
-    stations.add(glasses);
+    // An emptied glass clinks and asks the machine for the next run.
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMachine},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 4,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest =
+                         [](MSSprite* m) {
+                             m->setScale(1);
+                             m->setRotation(0);
+                             m->setPosition(kMachineHome);
+                             if (Node* idle = m->getChildByTag(kMachineIdle))
+                                 idle->setVisible(true);
+                         },
+                     .pickUpSound = "pick 5_common.mp3",
+                     .pickUpOnReset = true,
+                     .rules = &kSmoothieRules,
+                     .partItems = {{kSmoothie, 13}},
+                     .fill = [this] { return juiceLine.start(); }});
 }
 
 // The machine hums and rocks from side to side while it blends.
@@ -181,10 +186,6 @@ void QorT20_CreamRoll::startJuice(float t) {
             steps.push_back(Spawn::create(RotateTo::create(g, turn), MoveTo::create(g, p + to)));
     steps.push_back(MoveTo::create(g, p));
     juiceMachine->runAction(Sequence::create(steps));
-}
-
-void QorT20_CreamRoll::JuiceAction() {
-    if (juiceMachine) juiceLine.start();
 }
 
 // --- Pastry ------------------------------------------------------------------------
@@ -280,10 +281,6 @@ void QorT20_CreamRoll::startBake(float t) {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT20_CreamRoll::autoActions() {
-    if (owned(505)) JuiceAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT20_CreamRoll::unlockHints() const {
     return {{12, eggStorage}, {10, spinachStorage}};

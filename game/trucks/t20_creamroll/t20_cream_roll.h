@@ -27,11 +27,8 @@ public:
     void setupPastry();
     void setupRoll();
     void setupKebab();
-    // One run of the smoothie machine while a glass is free and it is idle.
-    void JuiceAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -8,6 +8,7 @@
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -111,21 +112,23 @@ void QorT21_HalfFry::setupJuice() {
 }
 
 void QorT21_HalfFry::registerJuiceStations() {
-    Station machine{.role = StationRole::Machine, .slots = {juicer}, .item = 7};
-    machine.barScale = 1.0f;
-    // At rest: no stream, no splash.
-    machine.afterReset = [](MSSprite* j) {
-        j->setScale(1);
-        forChildren(j, 1010, [](Node* stream) { stream->setVisible(false); });
-        stopParticles(j, 1011);
-    };
-    stations.add(machine);
-    Station row =
-        dishRow(this, rowOf(glasses), 7, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 12}});
-    row.selfFilling = true;
-    // A served glass asks the juicer for the next pouring.
-    row.afterReset = [this](MSSprite*) { juiceLine.refill(); };
-    stations.add(row);
+    // At rest: no stream, no splash. A served glass asks the juicer for the
+    // next pouring.
+    addGlassMachine(this, stations,
+                    {.machines = {juicer},
+                     .glasses = rowOf(glasses),
+                     .item = 7,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest =
+                         [](MSSprite* j) {
+                             j->setScale(1);
+                             forChildren(j, 1010, [](Node* stream) { stream->setVisible(false); });
+                             stopParticles(j, 1011);
+                         },
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kJuiceRules,
+                     .partItems = {{kJuice, 12}},
+                     .fill = [this] { return juiceLine.start(); }});
 }
 
 // The juice squashes into the glass, a glass later than the one before.
@@ -148,15 +151,7 @@ void QorT21_HalfFry::fillGlass(MSSprite* glass, float delay) {
     updateRecipe(glass);
 }
 
-void QorT21_HalfFry::juiceAction() {
-    if (juicer) juiceLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
-
-void QorT21_HalfFry::autoActions() {
-    if (owned(517)) juiceAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT21_HalfFry::unlockHints() const {
     return {{5, tomato}, {3, spinach}, {4, mint}, {0, tamarind}, {6, egg}};

@@ -24,11 +24,8 @@ public:
     void setupJuice();
     void setupSausage();
     void setupEggBread();
-    // One pouring while the juicer is idle and a glass can take juice.
-    void juiceAction();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

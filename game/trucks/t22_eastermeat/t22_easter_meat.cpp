@@ -11,6 +11,7 @@
 #include "engine/sprite_frame.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/cook_timeline.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
@@ -260,23 +261,25 @@ void QorT22_EasterMeat::setupJuice() {
 }
 
 void QorT22_EasterMeat::registerJuiceStations() {
-    Station mixer{.role = StationRole::Machine, .slots = {milkshakeMixer}, .item = 3};
-    mixer.reset = SlotReset::StateOnly;
-    mixer.barScale = 1.0f;
-    // At rest the mixer stands still, its running parts idle.
-    mixer.afterReset = [this](MSSprite* m) {
-        m->setScale(1);
-        for (MSSprite* part : {mixerPartMake4, mixerPartMake5, mixerPartAni})
-            part->stopAllActions();
-        mixerPartAni->setVisible(false);
-    };
-    stations.add(mixer);
-    Station glasses = dishRow(this, rowOf(milkshakeGlasses), 3, false, "pick 6_common.mp3",
-                              kShakeRules, {{kShake, 8}});
-    glasses.selfFilling = true;
-    // A served glass asks the mixer for the next run.
-    glasses.afterReset = [this](MSSprite*) { mixerLine.refill(); };
-    stations.add(glasses);
+    // At rest the mixer stands still, its running parts idle. A served glass
+    // asks it for the next run.
+    addGlassMachine(this, stations,
+                    {.machines = {milkshakeMixer},
+                     .glasses = rowOf(milkshakeGlasses),
+                     .item = 3,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest =
+                         [this](MSSprite* m) {
+                             m->setScale(1);
+                             for (MSSprite* part : {mixerPartMake4, mixerPartMake5, mixerPartAni})
+                                 part->stopAllActions();
+                             mixerPartAni->setVisible(false);
+                         },
+                     .pickUpSound = "pick 6_common.mp3",
+                     .rules = &kShakeRules,
+                     .partItems = {{kShake, 8}},
+                     .fill = [this] { return mixerLine.start(); }});
 }
 
 void QorT22_EasterMeat::fillGlass(MSSprite* glass) {
@@ -293,10 +296,6 @@ void QorT22_EasterMeat::fillGlass(MSSprite* glass) {
 }
 
 // --- Start of play -------------------------------------------------------------------
-
-void QorT22_EasterMeat::autoActions() {
-    if (milkshakeMixer) mixerLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT22_EasterMeat::unlockHints() const {
     return {{12, nestStorage},

@@ -34,7 +34,6 @@ public:
     void setupOvenLine();
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
     // The raw ham storage gives its own squash and hop where it stands still.

@@ -10,6 +10,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -85,19 +86,20 @@ void QorT23_Biryani::setUpFaluda() {
     // One pass of the jug fills every empty glass, the locked ones unseen.
     jugLine = BatchMachine(this, cfg(), 2, faludaJug, glasses, hooks);
 
-    Station jug{.role = StationRole::Machine, .slots = {faludaJug}, .item = 2};
-    jug.reset = SlotReset::NoChildren;
-    jug.barScale = 1.0f;
-    stations.add(jug);
-    Station row =
-        dishRow(this, rowOf(glasses), 2, false, "pick 4_common.mp3", kFaludaRules, {{kFaluda, 15}});
-    row.selfFilling = true;
-    // An emptied glass sends the jug round again.
-    row.afterReset = [this](MSSprite*) { jugLine.refill(); };
-    stations.add(row);
-    // The empty glasses send the jug round as the kitchen is built: it may
-    // pour while the level's goals show (the level's start finds it busy).
-    jugLine.start();
+    // An emptied glass sends the jug round again. The empty glasses send it
+    // round as the kitchen is built: it may pour while the level's goals
+    // show (the level's start finds it busy).
+    addGlassMachine(this, stations,
+                    {.machines = {faludaJug},
+                     .glasses = rowOf(glasses),
+                     .item = 2,
+                     .machineReset = SlotReset::NoChildren,
+                     .machineBarScale = 1.0f,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kFaludaRules,
+                     .partItems = {{kFaluda, 15}},
+                     .fill = [this] { return jugLine.start(); },
+                     .fillsAtSetUp = true});
 }
 
 // The faluda rises in the glass from its foot.
@@ -337,10 +339,6 @@ void QorT23_Biryani::cakePartAdded() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT23_Biryani::autoActions() {
-    if (faludaJug) jugLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT23_Biryani::unlockHints() const {
     return {{7, beansStorage}, {9, chickenStorage},     {14, eggStorage}, {10, chocoStorage},

@@ -24,7 +24,6 @@ class QorT23_Cfg;
 class QorT23_Biryani : public KitchenScene<QorT23_Biryani, QorT23_Cfg> {
 public:
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -40,12 +41,6 @@ constexpr int kPour = 1212;
 const Vec2 kOvenAt[3] = {Vec2(572, 65), Vec2(573, 166), Vec2(572, 264)};
 const float kOvenScale[3] = {1.0f, 0.95f, 0.9f};
 const Vec2 kLiquidLow(0, -40);
-
-// Starts every machine of the line that is idle and whose dish is empty.
-void fillEvery(PerSlotFiller& line) {
-    while (line.start()) {
-    }
-}
 
 }  // namespace
 
@@ -116,22 +111,37 @@ void QorT24_ChickenKebab::setupCupCake() {
     cupcakeItems = rowOf(cupcakePlates);
 
     // A served plate starts the ovens again.
-    addFilledRow(ovens, cupcakePlates, 8, "pick 3_common.mp3", kCupcakeRules, {kCupcake, 9},
-                 SlotReset::Full, [this] { CupCakeAction(); }, {});
+    addGlassMachine(this, stations,
+                    {.machines = rowOf(ovens),
+                     .glasses = rowOf(cupcakePlates),
+                     .item = 8,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .pickUpSound = "pick 3_common.mp3",
+                     .rules = &kCupcakeRules,
+                     .partItems = {{kCupcake, 9}},
+                     .fill = [this] { return CupCakeAction(); }});
+    lockSlotsAbove(cupcakePlates, cfg(), 8);
+    lockSlotsAbove(ovens, cfg(), 8);
 }
 
 // Of the ovens in use, as many as their plates hold no cupcake bake, from the
-// first: each that is idle and open bakes.
-void QorT24_ChickenKebab::CupCakeAction() {
+// first: each that is idle and open bakes. True when any started.
+bool QorT24_ChickenKebab::CupCakeAction() {
     const Item it = cfg()->getItemDetails(8);
     const int n = std::min(listAt(it.count, it.level, 0), int(ovens.size()));
     int empty = 0;
     for (int k = 0; k < n; ++k)
         if (cupcakePlates[k] && !cupcakePlates[k]->getIsItemReady()) ++empty;
+    bool started = false;
     for (int j = 0; j < empty; ++j) {
         MSSprite* oven = ovens[j];
-        if (oven && oven->getOpacity() == 255 && !oven->getIsBusy()) bake(j);
+        if (oven && oven->getOpacity() == 255 && !oven->getIsBusy()) {
+            bake(j);
+            started = true;
+        }
     }
+    return started;
 }
 
 void QorT24_ChickenKebab::bake(int j) {
@@ -290,50 +300,33 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
     kiwiLine.hintCook = HintCook::HalfItemTime;
 
     // An emptied glass shows no potion and asks its machine for the next.
-    addFilledRow(
-        kiwiMachines, kiwiGlasses, 3, "pick 4_common.mp3", kPotionRules, {kPoured, 10},
-        SlotReset::NoChildren, [this] { KiwiPotionAction(); },
-        [this](MSSprite* glass) {
-            MSSprite* liquid = glassLiquids[glass->getIndex()];
-            liquid->stopAllActions();
-            liquid->setVisible(false);
-            liquid->setPosition(kLiquidLow);
-            liquid->setActionStep(0);
-            // The pour's mark keeps its step: the glass's own step, cleared
-            // with it, is what lets its machine pour again.
-        });
-}
-
-void QorT24_ChickenKebab::KiwiPotionAction() { fillEvery(kiwiLine); }
-
-void QorT24_ChickenKebab::addFilledRow(SpriteRow machines, SpriteRow dishes, int item,
-                                       const char* pickUpSound,
-                                       const std::vector<RecipeRule>& rules,
-                                       std::pair<int, int> partItem, SlotReset reset,
-                                       std::function<void()> refill,
-                                       std::function<void(MSSprite*)> emptied) {
-    Station workers{.role = StationRole::Machine, .slots = rowOf(machines), .item = item};
-    workers.reset = SlotReset::StateOnly;
-    workers.barScale = 1.0f;
-    stations.add(workers);
-    Station row = dishRow(this, dishes, item, false, pickUpSound, rules, {partItem});
-    row.selfFilling = true;
-    row.reset = reset;
-    row.afterReset = [this, refill, emptied](MSSprite* dish) {
-        if (emptied) emptied(dish);
-        if (isLevelStarted()) refill();
-    };
-    stations.add(row);
-    lockSlotsAbove(dishes, cfg(), item);
-    lockSlotsAbove(machines, cfg(), item);
+    addGlassMachine(this, stations,
+                    {.machines = rowOf(kiwiMachines),
+                     .glasses = rowOf(kiwiGlasses),
+                     .item = 3,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kPotionRules,
+                     .partItems = {{kPoured, 10}},
+                     .glassReset = SlotReset::NoChildren,
+                     .emptied =
+                         [this](MSSprite* glass) {
+                             MSSprite* liquid = glassLiquids[glass->getIndex()];
+                             liquid->stopAllActions();
+                             liquid->setVisible(false);
+                             liquid->setPosition(kLiquidLow);
+                             liquid->setActionStep(0);
+                             // The pour's mark keeps its step: the glass's own
+                             // step, cleared with it, is what lets its machine
+                             // pour again.
+                         },
+                     .fill = [this] { return fillEvery(kiwiLine); }});
+    lockSlotsAbove(kiwiGlasses, cfg(), 3);
+    lockSlotsAbove(kiwiMachines, cfg(), 3);
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT24_ChickenKebab::autoActions() {
-    KiwiPotionAction();
-    CupCakeAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT24_ChickenKebab::unlockHints() const {
     return {{11, cabbageStorage}, {13, pineappleStorage}, {5, dipStorage}, {12, cheeseStorage}};

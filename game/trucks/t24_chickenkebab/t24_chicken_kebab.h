@@ -24,14 +24,11 @@ class QorT24_Cfg;
 class QorT24_ChickenKebab : public KitchenScene<QorT24_ChickenKebab, QorT24_Cfg> {
 public:
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // Every idle oven with an empty plate to bake for starts; every idle
-    // machine with an empty glass starts pouring.
-    void CupCakeAction();
-    void KiwiPotionAction();
+    // Every idle oven with an empty plate to bake for starts; true when any did.
+    bool CupCakeAction();
     // The cutter's stroke over the cheese storage, which lays out new slices
     // (nothing while a stroke runs).
     void CheeseCutAction();
@@ -58,13 +55,6 @@ private:
     void setupCupCake();
     void setupKiwiPotion();
     void cheeseCut();
-    // Machines that fill the dishes of the row by themselves: the machines'
-    // station and the dishes' (served, never thrown); a dish emptied once the
-    // level runs gets `emptied`, then `refill` starts the free machines.
-    void addFilledRow(SpriteRow machines, SpriteRow dishes, int item, const char* pickUpSound,
-                      const std::vector<RecipeRule>& rules, std::pair<int, int> partItem,
-                      SlotReset reset, std::function<void()> refill,
-                      std::function<void(MSSprite*)> emptied);
     void bake(int oven);
     void baked(int oven);
 

@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/screen_check.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -154,36 +155,38 @@ void QorT26_Steak::setupRedTea() {
     hooks.machineStop = [this] { stopEffect(pourSoundId); };
     teaLine = GlassLine(this, cfg(), 3, redTeaJug, redTeaGlasses, hooks);
 
-    Station jug{.role = StationRole::Machine, .slots = {redTeaJug}, .item = 3};
-    jug.reset = SlotReset::StateOnly;
-    jug.barScale = 1.0f;
-    // At rest the jug stands upright at its home.
-    jug.afterReset = [](MSSprite* j) {
-        j->setScale(1);
-        j->setRotation(0);
-        j->setPosition(kJugHome);
-    };
-    stations.add(jug);
-    Station glasses = soundOnReset(
-        dishRow(this, rowOf(redTeaGlasses), 3, false, "pick 4_common.mp3", kTeaRules, {{kTea, 4}}));
-    glasses.selfFilling = true;
-    glasses.barScale = 1.0f;
-    // A served glass is poured again at once, once the level runs.
-    glasses.afterReset = [this](MSSprite*) {
-        if (isLevelStarted()) RedTeaAction();
-    };
-    stations.add(glasses);
+    // At rest the jug stands upright at its home. Every glass pours as play
+    // starts; a served one again at once.
+    addGlassMachine(this, stations,
+                    {.machines = {redTeaJug},
+                     .glasses = rowOf(redTeaGlasses),
+                     .item = 3,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest =
+                         [](MSSprite* j) {
+                             j->setScale(1);
+                             j->setRotation(0);
+                             j->setPosition(kJugHome);
+                         },
+                     .pickUpSound = "pick 4_common.mp3",
+                     .pickUpOnReset = true,
+                     .rules = &kTeaRules,
+                     .partItems = {{kTea, 4}},
+                     .glassBarScale = 1.0f,
+                     .fill = [this] { return RedTeaAction(); }});
     lockRow(kGlasses, redTeaGlasses, cfg());
 }
 
-void QorT26_Steak::RedTeaAction() {
-    if (!redTeaJug) return;
+bool QorT26_Steak::RedTeaAction() {
+    if (!redTeaJug) return false;
     const bool pouring = redTeaJug->getIsBusy();
     bool started = false;
     while (teaLine.start()) started = true;
     // A glass put back while the jug still pours for the others starts the
     // jug's pour over, so it pours until that glass is full too.
     if (started && pouring) startPouring(pourTime);
+    return started;
 }
 
 // The jug tilts over the pour glass for the pour's time, its stream running
@@ -338,8 +341,6 @@ void QorT26_Steak::registerCakeStations() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT26_Steak::autoActions() { RedTeaAction(); }
 
 std::vector<TruckLayer::UnlockHint> QorT26_Steak::unlockHints() const {
     return {{12, mintDipStorage}, {10, pineappleStorage}, {13, wontonSauce}, {11, hamStorage}};

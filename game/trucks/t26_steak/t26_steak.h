@@ -24,12 +24,11 @@ class QorT26_Cfg;
 class QorT26_Steak : public KitchenScene<QorT26_Steak, QorT26_Cfg> {
 public:
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
-    // The jug pours into every empty glass in use.
-    void RedTeaAction();
+    // The jug pours into every empty glass in use; true when any started.
+    bool RedTeaAction();
 
 private:
     FRAMED_KITCHEN(QorT26_Steak, QorT26_Cfg);

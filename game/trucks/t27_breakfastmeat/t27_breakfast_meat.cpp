@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -112,10 +113,9 @@ void QorT27_BreakfastMeat::setupSmoothie() {
     mixerLine = GlassLine(this, cfg(), 1, smoothieMixer, smoothieGlasses, hooks,
                           GlassLine::MachineRun::RestartsEachRun);
 
-    Station mixer{.role = StationRole::Machine, .slots = {smoothieMixer}, .item = 1};
     // At rest the jug is empty, the stream stands full at its place and the
     // lid is still.
-    mixer.afterReset = [](MSSprite* m) {
+    auto atRest = [](MSSprite* m) {
         m->setScale(1);
         forChildren(m, slot::kRaw, [](Node* c) {
             restartLayer(c, Vec2(58, 209), 255);
@@ -126,16 +126,17 @@ void QorT27_BreakfastMeat::setupSmoothie() {
             c->setRotation(0);
         });
     };
-    stations.add(mixer);
-    Station row = dishRow(this, rowOf(smoothieGlasses), 1, false, "pick 4_common.mp3",
-                          kSmoothieRules, {{kSmoothie, 7}});
-    row.selfFilling = true;
-    row.barScales = {1.0f, 0.9f, 0.8f};
-    // An emptied glass sends the mixer round again.
-    row.afterReset = [this](MSSprite*) {
-        if (isLevelStarted()) mixerLine.start();
-    };
-    stations.add(row);
+    // Play's start and an emptied glass send the mixer round again.
+    addGlassMachine(this, stations,
+                    {.machines = {smoothieMixer},
+                     .glasses = rowOf(smoothieGlasses),
+                     .item = 1,
+                     .machineAtRest = atRest,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kSmoothieRules,
+                     .partItems = {{kSmoothie, 7}},
+                     .glassBarScales = {1.0f, 0.9f, 0.8f},
+                     .fill = [this] { return mixerLine.start(); }});
     // The first run comes 2 s after the kitchen is built, before the level starts.
     runAction(
         Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { mixerLine.start(); })));
@@ -239,10 +240,6 @@ void QorT27_BreakfastMeat::setupCupCake() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT27_BreakfastMeat::autoActions() {
-    if (smoothieMixer) mixerLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT27_BreakfastMeat::unlockHints() const {
     return {{16, mustardDip},      {9, frenchFriesStorage}, {14, cheeseStorage},

@@ -23,7 +23,6 @@ class QorT27_Cfg;
 class QorT27_BreakfastMeat : public KitchenScene<QorT27_BreakfastMeat, QorT27_Cfg> {
 public:
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;

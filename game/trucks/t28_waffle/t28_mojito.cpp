@@ -7,6 +7,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -151,17 +152,20 @@ void QorT28_Waffle::startMojitoMachine() {
 
 void QorT28_Waffle::registerMojito() {
     if (!juiceMachine) return;
-    Station machine{StationRole::Machine, {juiceMachine}, 3};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
-    machine.afterReset = [](MSSprite* m) { m->setScale(1); };
-    stations.add(machine);
-    Station glasses = soundOnReset(dishRow(this, rowOf(juiceGlass), 3, true, "pick 4_common.mp3",
-                                           kJuiceRules, {{kJuice, 6}, {kStraw, 12}}));
-    glasses.selfFilling = true;
     // An emptied glass asks the machine for the next run.
-    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMachine},
+                     .glasses = rowOf(juiceGlass),
+                     .item = 3,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest = [](MSSprite* m) { m->setScale(1); },
+                     .pickUpSound = "pick 4_common.mp3",
+                     .pickUpOnReset = true,
+                     .throwable = true,
+                     .rules = &kJuiceRules,
+                     .partItems = {{kJuice, 6}, {kStraw, 12}},
+                     .fill = [this] { return juiceLine.start(); }});
     stations.add(toppingTapRow(
         this, strawStorage, rowOf(juiceGlass), kStrawRule, "extra item add.mp3",
         {.hop = restartHop(0, 0.175f, 20), .entry = risesIn(20, 0.15f, 0.06f, 0.12f)}));

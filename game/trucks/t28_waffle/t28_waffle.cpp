@@ -40,10 +40,6 @@ std::vector<std::vector<MSSprite*>> QorT28_Waffle::tapOrder() const {
 
 // --- Start of play -------------------------------------------------------------------
 
-void QorT28_Waffle::autoActions() {
-    if (juiceMachine) juiceLine.start();
-}
-
 std::vector<TruckLayer::UnlockHint> QorT28_Waffle::unlockHints() const {
     return {{12, strawStorage},      {11, breadAvocadoStorage},  {14, breadChocolateStorage},
             {4, breadPan},           {15, rollChocolateStorage}, {7, rollOven},

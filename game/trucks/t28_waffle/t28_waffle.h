@@ -22,7 +22,6 @@ class QorT28_Cfg;
 class QorT28_Waffle : public KitchenScene<QorT28_Waffle, QorT28_Cfg> {
 public:
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

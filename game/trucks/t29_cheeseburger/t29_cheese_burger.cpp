@@ -13,6 +13,7 @@
 #include "engine/animation.h"
 #include "engine/random.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -136,11 +137,8 @@ void QorT29_CheeseBurger::setupJuice() {
     hooks.full = [this](MSSprite* glass) { juiceFull(glass); };
     juiceLine = GlassLine(this, cfg(), 3, juiceMixer, juiceGlasses, hooks);
 
-    Station mixer{StationRole::Machine, {juiceMixer}, 3};
-    mixer.reset = SlotReset::StateOnly;
-    mixer.opacityMarksWork = true;
     // At rest the blade shows its first frame and the top stands still.
-    mixer.afterReset = [](MSSprite* m) {
+    auto atRest = [](MSSprite* m) {
         m->setOpacity(kMixerIdle);
         m->setScale(1);
         forChildren(m, slot::kRaw, [](Node* blade) {
@@ -152,16 +150,22 @@ void QorT29_CheeseBurger::setupJuice() {
             lid->setRotation(0);
         });
     };
-    stations.add(mixer);
-    Station glasses = soundOnReset(dishRow(this, rowOf(juiceGlasses), 3, false, "pick 4_common.mp3",
-                                           kJuiceRules, {{kJuice, 4}}));
-    glasses.selfFilling = true;
-    glasses.barScale = 1.0f;
-    // An emptied glass fills again at once, once the level's auto actions ran.
-    glasses.afterReset = [this](MSSprite*) {
-        if (autoActionsStarted) juiceLine.start();
-    };
-    stations.add(glasses);
+    // Each of the three glasses starts as play starts; an emptied one fills
+    // again at once.
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMixer},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 3,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineAtRest = atRest,
+                     .opacityMarksWork = true,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .pickUpOnReset = true,
+                     .rules = &kJuiceRules,
+                     .partItems = {{kJuice, 4}},
+                     .glassBarScale = 1.0f,
+                     .fill = [this] { return juiceLine.start(); },
+                     .fillsAtPlay = 3});
 }
 
 void QorT29_CheeseBurger::mixerLook(float t) {
@@ -381,11 +385,6 @@ void QorT29_CheeseBurger::grillerDone() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT29_CheeseBurger::autoActions() {
-    if (!juiceMixer) return;
-    for (int k = 0; k < 3; ++k) juiceLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT29_CheeseBurger::unlockHints() const {
     return {{9, cabbageStorage},     {12, cheeseStorage},        {15, tomatoStorage},

@@ -22,7 +22,6 @@ class QorT29_Cfg;
 class QorT29_CheeseBurger : public KitchenScene<QorT29_CheeseBurger, QorT29_Cfg> {
 public:
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
     MSSprite* tapEffectTarget(MSSprite* tapped) override;

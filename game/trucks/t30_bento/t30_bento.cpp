@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/decorations.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -129,16 +130,17 @@ void QorT30_Bento::setupMocktail() {
     options.openHoldersOnly = true;
     mocktailLine = BatchMachine(this, cfg(), 3, mocktailJug, glasses, hooks, options);
 
-    Station jug{StationRole::Machine, {mocktailJug}, 3};
-    jug.reset = SlotReset::NoChildren;
-    jug.barScale = 1.0f;
-    stations.add(jug);
-    Station row =
-        dishRow(this, glasses, 3, false, "pick 4_common.mp3", kMocktailRules, {{kMocktail, 1}});
-    row.selfFilling = true;
     // An emptied glass asks the jug for the next pour.
-    row.afterReset = [this](MSSprite*) { mocktailLine.refill(); };
-    stations.add(row);
+    addGlassMachine(this, stations,
+                    {.machines = {mocktailJug},
+                     .glasses = rowOf(glasses),
+                     .item = 3,
+                     .machineReset = SlotReset::NoChildren,
+                     .machineBarScale = 1.0f,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kMocktailRules,
+                     .partItems = {{kMocktail, 1}},
+                     .fill = [this] { return mocktailLine.start(); }});
 }
 
 // The jug swings twice along its path while it tips, then comes home.
@@ -167,10 +169,6 @@ void QorT30_Bento::fillGlass(MSSprite* glass) {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT30_Bento::autoActions() {
-    if (owned(508)) mocktailLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT30_Bento::unlockHints() const {
     return {{11, creamStorage},    {15, toppingStorage},   {12, riceStorage},

@@ -27,10 +27,7 @@ class ParticleSystem;
 // sprites carry the slot numbers 1..3.
 class QorT30_Bento : public KitchenScene<QorT30_Bento, QorT30_Cfg> {
 public:
-    // One pour while a glass is empty and the jug idle.
-
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

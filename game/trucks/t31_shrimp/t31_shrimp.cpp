@@ -14,6 +14,7 @@
 #include "engine/particle_system.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/decorations.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -139,16 +140,18 @@ void QorT31_Shrimp::setupJuice() {
     options.openHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 11, juiceMixer, juiceGlasses, hooks, options);
 
-    Station mixerStation{StationRole::Machine, {juiceMixer}, 11};
-    mixerStation.barScale = 1.0f;
-    stations.add(mixerStation);
-    Station glasses =
-        soundOnReset(dishRow(this, juiceGlasses, 11, true, "pick 4_common.mp3", kJuiceRules,
-                             {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}}));
-    glasses.selfFilling = true;
     // An emptied glass asks the mixer for the next run.
-    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMixer},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 11,
+                     .machineBarScale = 1.0f,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .pickUpOnReset = true,
+                     .throwable = true,
+                     .rules = &kJuiceRules,
+                     .partItems = {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}},
+                     .fill = [this] { return juiceLine.start(); }});
     stations.add(toppingTapRow(this, berryStorage, juiceGlasses, kBlueberryRule,
                                "extra item add.mp3", kToppingIn, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, lemonStorage, juiceGlasses, kLemonRule, "extra item add.mp3",
@@ -201,15 +204,7 @@ void QorT31_Shrimp::fillGlass(MSSprite* glass) {
     updateRecipe(glass);
 }
 
-void QorT31_Shrimp::JuiceAction() {
-    if (juiceMixer) juiceLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
-
-void QorT31_Shrimp::autoActions() {
-    if (owned(516)) JuiceAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT31_Shrimp::unlockHints() const {
     return {{8, meatStorage},    {1, friesStorage},   {0, spinachStorage}, {5, rawStorages[0]},

@@ -22,11 +22,7 @@ class QorT31_Cfg;
 // Slots are indexed 0..2 here and on the sprites.
 class QorT31_Shrimp : public KitchenScene<QorT31_Shrimp, QorT31_Cfg> {
 public:
-    // One mixer run while the mixer is idle and a glass is free.
-    void JuiceAction();
-
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

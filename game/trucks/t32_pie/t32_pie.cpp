@@ -8,6 +8,7 @@
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "engine/random.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -119,17 +120,18 @@ void QorT32_Pie::setupJuice() {
     options.runsUnlessAllHeld = true;  // a locked glass keeps the pot running
     juiceLine = BatchMachine(this, cfg(), 6, juicePot, juiceGlasses, hooks, options);
 
-    Station potStation{StationRole::Machine, {juicePot}, 6};
-    potStation.reset = SlotReset::StateOnly;
-    stations.add(potStation);
-    Station glasses =
-        dishRow(this, juiceGlasses, 6, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 8}});
-    glasses.selfFilling = true;
     // An empty glass stands hidden until a run fills it; emptied, it asks
     // the pot for the next run.
-    glasses.hiddenWhenEmpty = true;
-    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {juicePot},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 6,
+                     .machineReset = SlotReset::StateOnly,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kJuiceRules,
+                     .partItems = {{kJuice, 8}},
+                     .hiddenWhenEmpty = true,
+                     .fill = [this] { return JuiceAction(); }});
     for (MSSprite* glass : juiceGlasses) glass->setVisible(false);
 }
 
@@ -187,9 +189,7 @@ void QorT32_Pie::fillGlass(MSSprite* glass) {
     updateRecipe(glass);
 }
 
-void QorT32_Pie::JuiceAction() {
-    if (juicePot) juiceLine.start();
-}
+bool QorT32_Pie::JuiceAction() { return juicePot && juiceLine.start(); }
 
 // --- Misal bubbles -------------------------------------------------------------------
 
@@ -198,10 +198,6 @@ void QorT32_Pie::BubbleSplash(Node* parent, const Vec2& point, const Color3B& co
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT32_Pie::autoActions() {
-    if (owned(505)) JuiceAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT32_Pie::unlockHints() const {
     return {{13, pavStorage}, {15, cupcakeTopping}, {12, pieCream}, {14, pieJam}};

@@ -30,14 +30,13 @@ public:
     void registerPancake();
     void setupPie();
     void startPieOven();
-    // One pot run while a glass is empty and the pot idle.
-    void JuiceAction();
+    // One pot run while a glass is empty and the pot idle; false when none.
+    bool JuiceAction();
     // One bubble that bursts on a misal stove.
     static void BubbleSplash(engine::Node* parent, const engine::Vec2& point,
                              const engine::Color3B& color);
 
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -150,10 +151,8 @@ void QorT33_Lamb::setUpJuice() {
     options.openHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 4, juiceMixer, juiceGlasses, hooks, options);
 
-    Station mixer{StationRole::Machine, {juiceMixer}, 4};
-    mixer.barScale = 1.0f;
     // At rest the juice is down and the liquid back on its first frame, unseen.
-    mixer.afterReset = [](MSSprite* m) {
+    auto atRest = [](MSSprite* m) {
         if (Node* rise = m->getChildByName("Rise")) {
             rise->setVisible(false);
             rise->setScale(1.0f, 0);
@@ -164,13 +163,17 @@ void QorT33_Lamb::setUpJuice() {
             liquid->setVisible(false);
         }
     };
-    stations.add(mixer);
-    Station glasses =
-        dishRow(this, juiceGlasses, 4, false, "pick 4_common.mp3", kJuiceRules, {{kJuice, 7}});
-    glasses.selfFilling = true;
     // A served glass asks the mixer for the next run.
-    glasses.afterReset = [this](MSSprite*) { juiceLine.refill(); };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMixer},
+                     .glasses = rowOf(juiceGlasses),
+                     .item = 4,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest = atRest,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kJuiceRules,
+                     .partItems = {{kJuice, 7}},
+                     .fill = [this] { return juiceLine.start(); }});
     resetItem(juiceMixer);
     lockRow(kGlasses, juiceGlasses, cfg());
 }
@@ -202,10 +205,6 @@ void QorT33_Lamb::fillGlass(MSSprite* glass) {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT33_Lamb::autoActions() {
-    if (owned(505)) juiceLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT33_Lamb::unlockHints() const {
     return {{10, cpSauce}, {14, cpCabbage}, {13, lambVegStorage}};

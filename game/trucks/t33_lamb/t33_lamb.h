@@ -23,10 +23,7 @@ class QorT33_Cfg;
 // sprites carry the slot numbers 1..3.
 class QorT33_Lamb : public KitchenScene<QorT33_Lamb, QorT33_Cfg> {
 public:
-    // One mixer run while the mixer is idle and a glass is free.
-
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

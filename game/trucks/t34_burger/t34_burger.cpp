@@ -354,7 +354,7 @@ void QorT34_Burger::registerChurros() {
                              {{kChurros, 15}, {kChatni, 16}, {kCream, 18}});
     plates.selfFilling = true;
     // An emptied plate asks the fryer for the next batch.
-    plates.afterReset = [this](MSSprite*) { churrosLine.refill(); };
+    plates.fill = [this] { return churrosLine.start(); };
     stations.add(plates);
     Station chatni = toppingTapRow(this, chatniStorage, churrosPlates, kChatniRule, "cream add.mp3",
                                    {.hop = piecesJump(0.1f), .look = [this](MSSprite* plate) {
@@ -378,10 +378,6 @@ void QorT34_Burger::registerChurros() {
 }
 
 // --- Start of play -----------------------------------------------------------------
-
-void QorT34_Burger::autoActions() {
-    if (owned(511)) churrosLine.start();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT34_Burger::unlockHints() const {
     return {{17, lemonStorage}, {4, tomatoStorage}, {3, cucumberStorage}, {16, chatniStorage},

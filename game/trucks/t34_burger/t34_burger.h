@@ -25,10 +25,7 @@ class QorT34_Cfg;
 // slot numbers 1..3.
 class QorT34_Burger : public KitchenScene<QorT34_Burger, QorT34_Cfg> {
 public:
-    // A churros batch while the fryer is idle (and a plate is empty).
-
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -10,6 +10,7 @@
 #include "engine/actions_interval.h"
 #include "engine/random.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -277,10 +278,7 @@ void QorT35_Nachos::setUpKiwiPunch() {
     options.openHoldersOnly = true;
     kiwiLine = BatchMachine(this, cfg(), 1, kiwiMachine, kiwiGlasses, hooks, options);
 
-    Station machine{StationRole::Machine, {kiwiMachine}, 1};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
-    machine.afterReset = [](MSSprite* m) {
+    auto atRest = [](MSSprite* m) {
         m->setVisible(true);
         m->setScale(1);
         if (Node* liquid = m->getChildByName("Liquid")) {
@@ -290,27 +288,24 @@ void QorT35_Nachos::setUpKiwiPunch() {
         if (Node* handle = m->getChildByName("Handle")) handle->stopAllActions();
         stopParticles(m, slot::kSteam);
     };
-    stations.add(machine);
-    Station glasses =
-        dishRow(this, kiwiGlasses, 1, false, "pick 4_common.mp3", kPunchRules, {{kPunch, 4}});
-    glasses.selfFilling = true;
     // A served glass asks the machine for the next batch.
-    glasses.afterReset = [this](MSSprite*) { kiwiLine.refill(); };
-    stations.add(glasses);
+    addGlassMachine(this, stations,
+                    {.machines = {kiwiMachine},
+                     .glasses = rowOf(kiwiGlasses),
+                     .item = 1,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest = atRest,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kPunchRules,
+                     .partItems = {{kPunch, 4}},
+                     .fill = [this] { return kiwiLine.start(); }});
     resetItem(kiwiMachine);
     for (MSSprite* glass : kiwiGlasses) resetItem(glass);
     lockRow(kGlasses, kiwiGlasses, cfg());
 }
 
-void QorT35_Nachos::KiwiPunchAction() {
-    if (kiwiMachine) kiwiLine.start();
-}
-
 // --- Start of play -----------------------------------------------------------------
-
-void QorT35_Nachos::autoActions() {
-    if (owned(512)) KiwiPunchAction();
-}
 
 std::vector<TruckLayer::UnlockHint> QorT35_Nachos::unlockHints() const {
     return {{8, sauceBowl}, {10, salsaDip}, {11, olives}, {13, syrupBowl}, {12, booBowl}};

@@ -25,11 +25,7 @@ class QorT35_Cfg;
 // here; the sprites carry the slot numbers 1..3.
 class QorT35_Nachos : public KitchenScene<QorT35_Nachos, QorT35_Cfg> {
 public:
-    // One kiwi punch batch while the machine is idle and a glass is free.
-    void KiwiPunchAction();
-
     // TruckLayer
-    void autoActions() override;
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/item.h"
@@ -22,6 +24,7 @@
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/counted_stock.h"
 #include "trucks/framework/glass_line.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/inner_slots.h"
@@ -120,6 +123,8 @@ public:
     const std::vector<TutorialScript>& tutorials() const override { return scripts; }
     // The kitchen's registry and bars, for the tests that register stations.
     StationRegistry& registry() { return stations; }
+    // The level back to before its start, for a test that plays it again.
+    void unstart() { autoActionsStarted = false; }
     void withBars(int count) {
         playArea = this;
         createProgressBars(count, {{7, engine::Vec2(300, 300)}});
@@ -1266,8 +1271,9 @@ TEST_F(TruckFrameworkTest, APartItemMapNamesTheItemsOfEachRule) {
     EXPECT_TRUE(row.throwable);
 }
 
-// An automatic line fills hidden holders too (they wait unseen) and is asked
-// again when a holder empties, but only once the level's auto actions ran.
+// An automatic line fills hidden holders too (they wait unseen). The kitchen
+// starts it as play starts and again when a holder empties, but only once
+// play has started.
 TEST_F(TruckFrameworkTest, AutoBatchFillsHiddenHoldersAndRefillsOnlyOnceAutoActionsStarted) {
     MSSprite* hidden = kitchen->dishes[1];
     hidden->setOpacity(254);
@@ -1280,21 +1286,126 @@ TEST_F(TruckFrameworkTest, AutoBatchFillsHiddenHoldersAndRefillsOnlyOnceAutoActi
         d->setIsItemReady(true);
     };
     BatchMachine line(kitchen, &cfg, 0, kitchen->slot, kitchen->dishes, hooks);
+    Station row{StationRole::Dish, kitchen->dishes, 0};
+    row.selfFilling = true;
+    int starts = 0;
+    row.fill = [&] {
+        ++starts;
+        return line.start();
+    };
+    kitchen->registry().add(row);
 
-    EXPECT_FALSE(line.refill());  // the level has not started
+    kitchen->TruckLayer::resetItem(kitchen->dishes[0]);
+    EXPECT_EQ(starts, 0);  // the level has not started
     EXPECT_FALSE(kitchen->slot->getIsBusy());
     kitchen->startAutoActions();
-    ASSERT_TRUE(line.refill());
+    EXPECT_EQ(starts, 1);
+    ASSERT_TRUE(kitchen->slot->getIsBusy());
     runFor(2.5f);
     EXPECT_EQ(filled, kitchen->dishes);  // the hidden holder filled as well
 
-    EXPECT_FALSE(line.refill());  // every holder full: nothing to make
-    kitchen->dishes[0]->resetAll(false, false, false, 0, -1);
-    ASSERT_TRUE(line.refill());
-    EXPECT_FALSE(line.refill());  // busy with that batch
+    EXPECT_FALSE(line.start());  // every holder full: nothing to make
+    kitchen->TruckLayer::resetItem(kitchen->dishes[0]);
+    EXPECT_EQ(starts, 2);
+    ASSERT_TRUE(kitchen->slot->getIsBusy());
+    EXPECT_FALSE(line.start());  // busy with that batch
     runFor(2.5f);
     EXPECT_EQ(filled.size(), 3u);
     EXPECT_EQ(filled.back(), kitchen->dishes[0]);
+}
+
+// A glass machine as data: the machine's station, then the glasses', served
+// with their sound and rules, their line run by the kitchen and what an
+// emptied glass adds done before its refill.
+TEST_F(TruckFrameworkTest, AGlassMachineRegistersItsMachineThenItsSelfFillingGlasses) {
+    kitchen->registry().clear();
+    const std::vector<RecipeRule> rules = {{502, {kPartA}, {}}};
+    std::vector<std::string> calls;
+    MSSprite* machine = kitchen->station;
+    addGlassMachine(kitchen, kitchen->registry(),
+                    {.machines = {machine},
+                     .glasses = kitchen->dishes,
+                     .item = 0,
+                     .machineReset = SlotReset::StateOnly,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest = [&](MSSprite*) { calls.push_back("rest"); },
+                     .pickUpSound = "pick 4_common.mp3",
+                     .pickUpOnReset = true,
+                     .rules = &rules,
+                     .partItems = {{kPartA, 0}},
+                     .hiddenWhenEmpty = true,
+                     .emptied = [&](MSSprite*) { calls.push_back("emptied"); },
+                     .fill =
+                         [&] {
+                             calls.push_back("fill");
+                             return true;
+                         },
+                     .fillsAtPlay = 2});
+    const auto& all = kitchen->registry().all();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].role, StationRole::Machine);
+    EXPECT_EQ(all[0].slots, std::vector<MSSprite*>{machine});
+    EXPECT_EQ(all[0].reset, SlotReset::StateOnly);
+    EXPECT_FLOAT_EQ(all[0].barScale, 1.0f);
+    const Station& glasses = all[1];
+    EXPECT_EQ(glasses.role, StationRole::Dish);
+    EXPECT_EQ(glasses.slots, kitchen->dishes);
+    EXPECT_TRUE(glasses.selfFilling);
+    EXPECT_FALSE(glasses.throwable);
+    EXPECT_TRUE(glasses.pickUpOnReset);
+    EXPECT_TRUE(glasses.hiddenWhenEmpty);
+    EXPECT_STREQ(glasses.pickUpSound, "pick 4_common.mp3");
+    EXPECT_EQ(glasses.rules, &rules);
+    EXPECT_EQ(glasses.partItems, (std::vector<std::pair<int, int>>{{kPartA, 0}}));
+
+    kitchen->startAutoActions();
+    EXPECT_EQ(calls, (std::vector<std::string>{"fill", "fill"}));
+    calls.clear();
+    kitchen->TruckLayer::resetItem(kitchen->dishes[0]);
+    EXPECT_FALSE(kitchen->dishes[0]->isVisible());  // hidden until its machine fills it
+    EXPECT_EQ(calls, (std::vector<std::string>{"emptied", "fill"}));
+    calls.clear();
+    kitchen->TruckLayer::resetItem(machine);
+    EXPECT_EQ(calls, std::vector<std::string>{"rest"});
+}
+
+// A self-filling row's line starts as the row is added where it fills at
+// set-up, `fillsAtPlay` times as play starts, and after each reset of one of
+// its dishes as its refill rule says; a row without a line starts nothing.
+TEST_F(TruckFrameworkTest, TheKitchenStartsASelfFillingRowsLine) {
+    struct Case {
+        int atPlay;
+        bool atSetUp;
+        Refill refills;
+        int added, resetEarly, played, resetLate;  // starts counted after each
+    };
+    for (const Case& c :
+         {Case{1, false, Refill::OncePlaying, 0, 0, 1, 2},
+          Case{3, false, Refill::Always, 0, 1, 4, 5}, Case{2, true, Refill::Never, 1, 1, 3, 3}}) {
+        SCOPED_TRACE(c.atPlay);
+        kitchen->unstart();
+        kitchen->registry().clear();
+        int starts = 0;
+        Station row{StationRole::Dish, kitchen->dishes, 0};
+        row.selfFilling = true;
+        row.fill = [&starts] { return ++starts < 100; };
+        row.fillsAtPlay = c.atPlay;
+        row.fillsAtSetUp = c.atSetUp;
+        row.refills = c.refills;
+        kitchen->registry().add(row);
+        EXPECT_EQ(starts, c.added);
+        kitchen->TruckLayer::resetItem(kitchen->dishes[1]);
+        EXPECT_EQ(starts, c.resetEarly);
+        kitchen->startAutoActions();
+        EXPECT_EQ(starts, c.played);
+        kitchen->TruckLayer::resetItem(kitchen->dishes[0]);
+        EXPECT_EQ(starts, c.resetLate);
+    }
+    kitchen->unstart();
+    kitchen->registry().clear();
+    kitchen->registry().add(Station{StationRole::Dish, kitchen->dishes, 0});
+    kitchen->startAutoActions();
+    kitchen->TruckLayer::resetItem(kitchen->dishes[0]);  // no line: nothing to start
 }
 
 TEST_F(TruckFrameworkTest, EachDirectServeRowServesItsOwnFirstReadyDish) {

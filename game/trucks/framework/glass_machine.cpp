@@ -1,0 +1,32 @@
+#include "trucks/framework/glass_machine.h"
+
+#include <utility>
+
+#include "trucks/framework/station_parts.h"
+#include "trucks/framework/truck_layer.h"
+
+void addGlassMachine(TruckLayer* layer, StationRegistry& stations, const GlassMachine& m) {
+    Station machines{StationRole::Machine, m.machines, m.item};
+    machines.reset = m.machineReset;
+    machines.barScale = m.machineBarScale;
+    machines.afterReset = m.machineAtRest;
+    machines.opacityMarksWork = m.opacityMarksWork;
+    stations.add(std::move(machines));
+
+    static const std::vector<RecipeRule> kNoRules;
+    Station glasses =
+        dishRow(layer, m.glasses, m.item, m.throwable, m.pickUpSound, kNoRules, m.partItems);
+    glasses.rules = m.rules;
+    glasses.pickUpOnReset = m.pickUpOnReset;
+    glasses.selfFilling = true;
+    glasses.reset = m.glassReset;
+    glasses.hiddenWhenEmpty = m.hiddenWhenEmpty;
+    glasses.barScale = m.glassBarScale;
+    glasses.barScales = m.glassBarScales;
+    glasses.afterReset = m.emptied;
+    glasses.fill = m.fill;
+    glasses.fillsAtPlay = m.fillsAtPlay;
+    glasses.refills = m.refills;
+    glasses.fillsAtSetUp = m.fillsAtSetUp;
+    stations.add(std::move(glasses));
+}
