@@ -45,19 +45,18 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
     spoon->stopAllActions();
     spoon->setVisible(false);
     spoon->setRotation(0);
-    // A placeholder that cannot take the design's place: set by its corner
-    // at (-87, 74), the 12 x 50 placeholder spoon would stand 75 px left of
-    // the 54 x 100 placeholder glass. It starts over the glass and keeps the
-    // design's moves (20 right and 20 down, then back 10 and 10).
-    spoon->setPosition(centreOf(spoon->getParent()) + Vec2(-40, 20));
-    spoon->runAction(
-        timelineAction({{K::Show},
-                        {K::MoveTo, 0.07f, centreOf(spoon->getParent()) + Vec2(-20, 0)},
-                        {K::Wait, 0.2f},
-                        {K::RotateTo, 0.7f, {}, 20},
-                        {K::MoveAndTurn, 0.02f, centreOf(spoon->getParent()) + Vec2(-30, 10), -10},
-                        {K::Hide}},
-                       t));
+    // The spoon is set by its corner at (-87, 74) of the glass, then moves
+    // by its corner to (-67, 54) and (-77, 64); its picture is wide, the
+    // spoon itself drawn at its right end, over the glass.
+    const Vec2 half = centreOf(spoon);
+    spoon->setPosition(Vec2(-87, 74) + half);
+    spoon->runAction(timelineAction({{K::Show},
+                                     {K::MoveTo, 0.07f, Vec2(-67, 54) + half},
+                                     {K::Wait, 0.2f},
+                                     {K::RotateTo, 0.7f, {}, 20},
+                                     {K::MoveAndTurn, 0.02f, Vec2(-77, 64) + half, -10},
+                                     {K::Hide}},
+                                    t));
     for (Node* c : spoon->getChildren()) {
         c->stopAllActions();
         c->setRotation(0);
