@@ -1,7 +1,10 @@
 #include "trucks/framework/glass_machine.h"
 
+#include <string>
 #include <utility>
 
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -11,6 +14,7 @@ void addGlassMachine(TruckLayer* layer, StationRegistry& stations, const GlassMa
     machines.barScale = m.machineBarScale;
     machines.afterReset = m.machineAtRest;
     machines.opacityMarksWork = m.opacityMarksWork;
+    machines.targets = m.glasses;
     stations.add(std::move(machines));
 
     static const std::vector<RecipeRule> kNoRules;
@@ -27,6 +31,14 @@ void addGlassMachine(TruckLayer* layer, StationRegistry& stations, const GlassMa
     glasses.fill = m.fill;
     glasses.fillsAtPlay = m.fillsAtPlay;
     glasses.refills = m.refills;
-    glasses.fillsAtSetUp = m.fillsAtSetUp;
+    glasses.fillsAtSetUp = m.fillsAtSetUp && m.setUpDelay <= 0;
     stations.add(std::move(glasses));
+
+    if (!m.fill) return;
+    if (m.fillsAtSetUp && m.setUpDelay > 0)
+        layer->runAction(engine::Sequence::create(engine::DelayTime::create(m.setUpDelay),
+                                                  engine::CallFunc::create([f = m.fill] { f(); })));
+    if (m.fillPeriod > 0 && !m.glasses.empty() && m.glasses.front())
+        layer->schedule([f = m.fill](float) { f(); }, m.fillPeriod,
+                        "fill " + std::to_string(m.glasses.front()->getIdentity()));
 }

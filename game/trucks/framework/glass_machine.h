@@ -38,12 +38,19 @@ struct GlassMachine {
     float glassBarScale = 0.9f;
     std::vector<float> glassBarScales{};
     std::function<void(MSSprite* glass)> emptied{};
-    // The line's start and when the kitchen runs it (Station::fill).
+    // The line's start and when the kitchen runs it (Station::fill): as play
+    // starts, after an emptied glass, once at set-up where `fillsAtSetUp`
+    // (`setUpDelay` seconds later: a mixer that starts while the goals
+    // show), and every `fillPeriod` seconds where that is set (a maker that
+    // pours on its own clock).
     std::function<bool()> fill{};
     int fillsAtPlay = 1;
     Refill refills = Refill::OncePlaying;
     bool fillsAtSetUp = false;
+    float setUpDelay = 0;
+    float fillPeriod = 0;
 };
 
-// Registers the machines' station, then the glasses'.
+// Registers the machines' station (the glasses as its targets), then the
+// glasses', and starts the set-up's delayed start and the clock.
 void addGlassMachine(TruckLayer* layer, StationRegistry& stations, const GlassMachine& machine);

@@ -39,7 +39,9 @@ void pouringLine(TruckLayer* layer, TruckConfig* cfg, StationRegistry& stations,
                      .hiddenWhenEmpty = row.hiddenWhenEmpty,
                      .emptied = [sound = row.emptiedSound](MSSprite*) { playSound(sound, false); },
                      .fill = [&line] { return line.start(); },
-                     .refills = row.refills});
+                     .refills = row.refills,
+                     .fillsAtSetUp = row.setUpDelay > 0,
+                     .setUpDelay = row.setUpDelay});
     lockSlotsAbove(row.glasses, cfg, row.item);
     if (row.hiddenWhenEmpty)
         for (MSSprite* glass : row.glasses) glass->setVisible(false);

@@ -27,6 +27,8 @@ struct PouringRow {
     std::function<void(float seconds)> machineLook{};  // the machine's look through a pour
     std::function<void()> machineDone{};               // its look once the pour has ended
     Refill refills = Refill::OncePlaying;
+    // > 0: one pour more this many seconds after set-up (GlassMachine).
+    float setUpDelay = 0;
     const char* emptiedSound = "pick 4_common.mp3";
     // An empty glass stands hidden at its home scale until a pour fills it
     // (every unlocked glass fills, shown or not); a reset hides it again.

@@ -23,7 +23,7 @@ enum class StationRole { Storage, Cooker, Machine, Dish, Topping };
 enum class Refill {
     OncePlaying,  // once play has started
     Always,       // before play too
-    Never,        // the kitchen starts it on a clock of its own
+    Never,        // only at play and on a clock (GlassMachine::fillPeriod)
 };
 
 // How much a reset puts back, beyond the hook.

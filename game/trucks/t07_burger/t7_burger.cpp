@@ -132,8 +132,8 @@ void T7_Burger::setupJuice() {
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
     };
     row.refills = Refill::Always;
+    row.setUpDelay = 1.0f;  // the first pour comes 1 s after the kitchen is built
     pouringLine(this, cfg(), stations, row, juicer);
-    scheduleOnce([this](float) { juicer.start(); }, 1.0f, "JuiceAction");
 }
 
 // --- Soup ------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "engine/animation.h"
 #include "engine/random.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -111,20 +112,21 @@ void T10_Chicken::setupDrink() {
     };
     // Each glass is its own machine: the maker pours into every empty one.
     drinkLine = PerSlotFiller(this, cfg(), 3, drinkTapList, drinkTapList, hooks);
-    schedule([this](float) { fillEvery(drinkLine); }, 1.0f, "DrinkAction");
 }
 
 void T10_Chicken::registerDrinkStations() {
-    Station maker{StationRole::Machine, {mojitoMaker}, 3};
-    maker.targets = rowOf(mojitoGlasses);
-    stations.add(maker);
-    Station glasses = dishRow(this, drinkTapList, 3, false, "pick 4_common.mp3", kMojitoRules);
-    glasses.selfFilling = true;
-    // Every empty glass pours as play starts; the maker's clock pours again.
-    glasses.fill = [this] { return fillEvery(drinkLine); };
-    glasses.refills = Refill::Never;
-    glasses.barScale = 1.0f;
-    stations.add(glasses);
+    // Every empty glass pours as play starts and on the maker's own clock,
+    // once a second; an emptied glass waits for that clock.
+    addGlassMachine(this, stations,
+                    {.machines = {mojitoMaker},
+                     .glasses = drinkTapList,
+                     .item = 3,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .rules = &kMojitoRules,
+                     .glassBarScale = 1.0f,
+                     .fill = [this] { return fillEvery(drinkLine); },
+                     .refills = Refill::Never,
+                     .fillPeriod = 1.0f});
 }
 
 // --- Shared --------------------------------------------------------------------

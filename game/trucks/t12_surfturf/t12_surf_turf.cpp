@@ -12,6 +12,7 @@
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/staged_build.h"
+#include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -194,12 +195,9 @@ void QorT12_SurfTurf::startBlend(float t) {
 }
 
 void QorT12_SurfTurf::registerSmoothieStations() {
-    Station machine{StationRole::Machine, {mixer}, 2};
-    machine.reset = SlotReset::NoChildren;
-    machine.barScale = 1.0f;
     // At rest every picture shows still, but the fill and the blade; the jar
     // is clear again and its particles stop.
-    machine.afterReset = [](MSSprite* m) {
+    auto atRest = [](MSSprite* m) {
         for (Node* c : m->getChildren()) {
             auto* part = dynamic_cast<MSSprite*>(c);
             if (!part) continue;
@@ -221,17 +219,23 @@ void QorT12_SurfTurf::registerSmoothieStations() {
         m->setScale(1);
         m->setPosition(kMixerHome);
     };
-    stations.add(machine);
+    // An emptied glass clinks and asks the mixer for the next blend.
+    addGlassMachine(this, stations,
+                    {.machines = {mixer},
+                     .glasses = rowOf(smoothieGlasses),
+                     .item = 2,
+                     .machineReset = SlotReset::NoChildren,
+                     .machineBarScale = 1.0f,
+                     .machineAtRest = atRest,
+                     .pickUpSound = "pick 4_common.mp3",
+                     .throwable = true,
+                     .rules = &kSmoothieRules,
+                     .partItems = {{kSmoothie, 8}, {kStrawberry, 12}},
+                     .emptied = [](MSSprite*) { playSound("pick 4_common.mp3", false); },
+                     .fill = [this] { return smoothieLine.start(); }});
     stations.add(toppingTapRow(this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule,
                                "extra item add.mp3",
                                {.hop = restartHop(0.03f, 0.11f, 25), .entry = {.grow = 0.1f}}));
-    Station glasses = dishRow(this, rowOf(smoothieGlasses), 2, true, "pick 4_common.mp3",
-                              kSmoothieRules, {{kSmoothie, 8}, {kStrawberry, 12}});
-    glasses.selfFilling = true;
-    // An emptied glass clinks and asks the mixer for the next blend.
-    glasses.afterReset = [](MSSprite*) { playSound("pick 4_common.mp3", false); };
-    glasses.fill = [this] { return smoothieLine.start(); };
-    stations.add(glasses);
 }
 
 // --- Ice cream ---------------------------------------------------------------------

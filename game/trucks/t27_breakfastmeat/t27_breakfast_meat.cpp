@@ -136,10 +136,11 @@ void QorT27_BreakfastMeat::setupSmoothie() {
                      .rules = &kSmoothieRules,
                      .partItems = {{kSmoothie, 7}},
                      .glassBarScales = {1.0f, 0.9f, 0.8f},
-                     .fill = [this] { return mixerLine.start(); }});
-    // The first run comes 2 s after the kitchen is built, before the level starts.
-    runAction(
-        Sequence::create(DelayTime::create(2.0f), CallFunc::create([this] { mixerLine.start(); })));
+                     .fill = [this] { return mixerLine.start(); },
+                     // The first run comes 2 s after the kitchen is built,
+                     // before the level starts.
+                     .fillsAtSetUp = true,
+                     .setUpDelay = 2.0f});
 }
 
 void QorT27_BreakfastMeat::mixerLook(float t) {

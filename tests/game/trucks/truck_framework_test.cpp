@@ -1347,6 +1347,7 @@ TEST_F(TruckFrameworkTest, AGlassMachineRegistersItsMachineThenItsSelfFillingGla
     EXPECT_EQ(all[0].slots, std::vector<MSSprite*>{machine});
     EXPECT_EQ(all[0].reset, SlotReset::StateOnly);
     EXPECT_FLOAT_EQ(all[0].barScale, 1.0f);
+    EXPECT_EQ(all[0].targets, kitchen->dishes);  // the bot reads whom the machine fills
     const Station& glasses = all[1];
     EXPECT_EQ(glasses.role, StationRole::Dish);
     EXPECT_EQ(glasses.slots, kitchen->dishes);
@@ -1367,6 +1368,57 @@ TEST_F(TruckFrameworkTest, AGlassMachineRegistersItsMachineThenItsSelfFillingGla
     calls.clear();
     kitchen->TruckLayer::resetItem(machine);
     EXPECT_EQ(calls, std::vector<std::string>{"rest"});
+}
+
+// A glass machine's line starts at set-up at once or `setUpDelay` later,
+// and on its own clock every `fillPeriod`; two machines keep two clocks.
+TEST_F(TruckFrameworkTest, AGlassMachineStartsItsLineAfterItsSetUpDelayAndOnItsClock) {
+    struct Case {
+        bool atSetUp;
+        float delay, period;
+        int added, early, late, after3s;  // starts counted at 0, 0.9 s, 1.1 s and 3.1 s
+    };
+    const std::vector<Case> cases = {{true, 0, 0, 1, 1, 1, 1},
+                                     {true, 1.0f, 0, 0, 0, 1, 1},
+                                     {false, 1.0f, 0, 0, 0, 0, 0},
+                                     {false, 0, 1.0f, 0, 0, 1, 3},
+                                     {true, 2.0f, 1.0f, 0, 0, 1, 4}};
+    // Each case counts into its own place: an earlier case's pending start
+    // lands in its own count.
+    std::vector<int> starts(cases.size() + 1, 0);
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(k);
+        kitchen->registry().clear();
+        addGlassMachine(kitchen, kitchen->registry(),
+                        {.machines = {kitchen->station},
+                         .glasses = kitchen->dishes,
+                         .item = 0,
+                         .fill = [&starts, k] { return ++starts[k] > 0; },
+                         .fillsAtSetUp = c.atSetUp,
+                         .setUpDelay = c.delay,
+                         .fillPeriod = c.period});
+        EXPECT_EQ(starts[k], c.added);
+        runFor(0.9f);
+        EXPECT_EQ(starts[k], c.early);
+        runFor(0.2f);
+        EXPECT_EQ(starts[k], c.late);
+        runFor(2.0f);
+        EXPECT_EQ(starts[k], c.after3s);
+    }
+    kitchen->registry().clear();
+    int other = 0;
+    const std::size_t last = cases.size();
+    for (std::size_t k = 0; k < 2; ++k)
+        addGlassMachine(kitchen, kitchen->registry(),
+                        {.machines = {k ? kitchen->slot : kitchen->station},
+                         .glasses = {kitchen->dishes[k]},
+                         .item = 0,
+                         .fill = [&, k] { return ++(k ? other : starts[last]) > 0; },
+                         .fillPeriod = 1.0f});
+    runFor(2.1f);
+    EXPECT_EQ(starts[last], 2);
+    EXPECT_EQ(other, 2);
 }
 
 // A self-filling row's line starts as the row is added where it fills at
