@@ -139,6 +139,13 @@ void swingBoth(Node* n, float time, float degrees) {
                          RotateTo::create(time, degrees), RotateTo::create(time, 0))));
 }
 
+Action* throb(Node* n, float time, Vec2 to) {
+    Action* a = RepeatForever::create(
+        Sequence::create(ScaleTo::create(time, to.x, to.y), ScaleTo::create(time, 1.0f)));
+    n->runAction(a);
+    return a;
+}
+
 void lookAround(Node* eye, float wait, float first) { lookAround(eye, {wait, wait, wait}, first); }
 
 void lookAround(Node* eye, const std::array<float, 3>& waits, float first) {

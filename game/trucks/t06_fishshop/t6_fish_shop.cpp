@@ -252,10 +252,7 @@ void T6_FishShop::setupJuice() {
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float) {
         TapEffect(juiceMachine);
-        Action* pulse = RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.1f, 0.99f), ScaleTo::create(0.1f, 1.0f)));
-        pulse->setTag(kPulse);
-        juiceMachine->runAction(pulse);
+        throb(juiceMachine, 0.1f, Vec2(0.99f, 0.99f))->setTag(kPulse);
     };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
     hooks.onDone = [this] {

@@ -155,8 +155,7 @@ void QorT12_SurfTurf::setupSmoothie() {
 // blade spins, the drops shake and fade, the fill rises, the motor hums.
 void QorT12_SurfTurf::startBlend(float t) {
     mixer->stopAllActions();
-    mixer->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.1f, 1.03f, 1.0f), ScaleTo::create(0.1f, 1.0f, 1.0f))));
+    throb(mixer, 0.1f, Vec2(1.03f, 1.0f));
     if (auto* jar = mixer->getChildByTag<MSSprite*>(kMixerJar)) {
         jar->stopAllActions();
         jar->setTexture("QorT12_JuiceMachine7_2.png");

@@ -10,6 +10,7 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -109,8 +110,7 @@ void QorT13_MeatRoll::setupSmoothie() {
         runAction(SoundAction::create("mixer run_truck 1.mp3", t, 0));
         runAction(SoundAction::create("drink pour_truck 2.mp3", t, 0));
         smoothieMaker->stopAllActions();
-        smoothieMaker->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.1f, 1.01f), ScaleTo::create(0.1f, 1.0f))));
+        throb(smoothieMaker, 0.1f, Vec2(1.01f, 1.01f));
         forChildren(smoothieMaker, kMixing, [](Node* c) {
             auto* drink = static_cast<MSSprite*>(c);
             drink->stopAllActions();

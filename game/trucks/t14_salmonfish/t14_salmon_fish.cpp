@@ -142,8 +142,7 @@ void QorT14_SalmonFish::setUpJuice() {
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         juiceMixer->stopAllActions();
-        juiceMixer->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.07f, 1.04f), ScaleTo::create(0.07f, 1.0f))));
+        throb(juiceMixer, 0.07f, Vec2(1.04f, 1.04f));
         for (Node* c : juiceMixer->getChildren()) {
             if (c->getTag() != kJitter && c->getTag() != kSwing) continue;
             c->stopAllActions();

@@ -133,8 +133,7 @@ void QorT15_Sausage::setUpJuice() {
 }
 
 void QorT15_Sausage::startPouring(float t) {
-    juiceMachine->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.07f, 1.01f), ScaleTo::create(0.07f, 1.0f))));
+    throb(juiceMachine, 0.07f, Vec2(1.01f, 1.01f));
     forChildren(juiceMachine, kLever, [t](Node* lever) {
         lever->stopAllActions();
         lever->runAction(RotateTo::create(0.05f * t, 0));

@@ -11,6 +11,7 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -105,8 +106,7 @@ void QorT16_Spiral::setUpJuice() {
     // Each glass fills on its own timer; the machine shakes while any fills.
     GlassLine::Hooks hooks;
     hooks.machineStart = [this](float t) {
-        juiceMachine->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.07f, 1.02f), ScaleTo::create(0.07f, 1.0f))));
+        throb(juiceMachine, 0.07f, Vec2(1.02f, 1.02f));
         if (pourParticle) pourParticle->resetSystem();
         machineJuice->stopAllActions();
         machineJuice->setScale(0.8f, 0);

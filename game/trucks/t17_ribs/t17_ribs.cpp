@@ -133,8 +133,7 @@ void QorT17_Ribs::setupCoffee() {
     hooks.machineStart = [this](float t) {
         MSSprite* m = coffeeMachine;
         m->stopAllActions();
-        m->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.07f, 1.01f), ScaleTo::create(0.07f, 1.0f))));
+        throb(m, 0.07f, Vec2(1.01f, 1.01f));
         forChildren(m, kJug, [t](Node* jug) {
             pourStream(jug, kStream, t);
             forChildren(jug, kJugCoffee, [t](Node* coffee) { growFrom(coffee, 0.7f, 0, t); });

@@ -9,6 +9,7 @@
 #include "engine/particle_system.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/glass_machine.h"
+#include "trucks/framework/glass_pours.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -101,7 +102,8 @@ void QorT21_HalfFry::setupJuice() {
             ScaleTo::create(0.05f, 1.01f, 1.03f), ScaleTo::create(0.05f, 1.0f, 1.0f))));
     };
     hooks.fillDish = [this](MSSprite* glass) {
-        fillGlass(glass, nextGlassDelay);
+        // The juice squashes into the glass, a glass later than the one before.
+        squashIntoGlass(this, glass, {kJuice, kJuiceLook}, nextGlassDelay);
         nextGlassDelay += 0.1f;
     };
     hooks.onDone = [this] { resetItem(juicer); };
@@ -129,26 +131,6 @@ void QorT21_HalfFry::registerJuiceStations() {
                      .rules = &kJuiceRules,
                      .partItems = {{kJuice, 12}},
                      .fill = [this] { return juiceLine.start(); }});
-}
-
-// The juice squashes into the glass, a glass later than the one before.
-void QorT21_HalfFry::fillGlass(MSSprite* glass, float delay) {
-    glass->setActionStep(1);
-    for (Node* c : glass->getChildren()) {
-        if (c->getTag() != kJuice && c->getTag() != kJuiceLook) continue;
-        auto* layer = static_cast<MSSprite*>(c);
-        layer->stopAllActions();
-        layer->setScale(0.9f, 0.3f);
-        layer->setVisible(false);
-        layer->setActionStep(1);
-        layer->runAction(Sequence::create(
-            DelayTime::create(delay), Show::create(),
-            Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
-                                           ScaleTo::create(0.1f, 1.1f, 0.9f),
-                                           EaseSineOut::create(ScaleTo::create(0.1f, 1.0f))),
-                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-    }
-    updateRecipe(glass);
 }
 
 // --- Start of play -----------------------------------------------------------------

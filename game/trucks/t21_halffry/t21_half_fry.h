@@ -42,7 +42,6 @@ private:
     void registerJuiceStations();
     void registerSausageStations();
     void registerEggBreadStations();
-    void fillGlass(MSSprite* glass, float delay);
     void buildSausagePan(int j);
     void buildPan(int k);
     InputCooker::Input panInput(MSSprite* storage, int marker, int part, int cookedTag,

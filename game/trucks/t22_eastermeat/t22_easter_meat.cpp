@@ -249,8 +249,7 @@ void QorT22_EasterMeat::setupJuice() {
             twoFrames("QorT22_MilkshakeMake5.png", "QorT22_MilkshakeMake5_2.png"));
         mixerPartAni->runAction(frameLoop("QorT22_MilkshakeAni", 1, 7, 0.08f));
         mixerPartAni->setVisible(true);
-        milkshakeMixer->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.04f, 1.01f, 0.97f), ScaleTo::create(0.04f, 1.0f))));
+        throb(milkshakeMixer, 0.04f, Vec2(1.01f, 0.97f));
     };
     hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
     hooks.onDone = [this] { resetItem(milkshakeMixer); };

@@ -11,6 +11,7 @@
 #include "engine/actions_interval.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/glass_machine.h"
+#include "trucks/framework/glass_pours.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -81,7 +82,10 @@ void QorT23_Biryani::setUpFaluda() {
 
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
-    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    // The faluda rises in the glass from its foot.
+    hooks.fillDish = [this](MSSprite* glass) {
+        riseIntoGlass(this, glass, {.tag = kFaluda, .from = Vec2(1, 0)});
+    };
     hooks.onDone = [this] { resetItem(faludaJug); };
     // One pass of the jug fills every empty glass, the locked ones unseen.
     jugLine = BatchMachine(this, cfg(), 2, faludaJug, glasses, hooks);
@@ -100,21 +104,6 @@ void QorT23_Biryani::setUpFaluda() {
                      .partItems = {{kFaluda, 15}},
                      .fill = [this] { return jugLine.start(); },
                      .fillsAtSetUp = true});
-}
-
-// The faluda rises in the glass from its foot.
-void QorT23_Biryani::fillGlass(MSSprite* glass) {
-    TapEffect(glass);
-    for (MSSprite* fill : childrenTagged(glass, kFaluda)) {
-        fill->stopAllActions();
-        fill->setScale(1, 0);
-        fill->setVisible(true);
-        fill->runAction(
-            Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
-        fill->setActionStep(fill->getActionStep() + 1);
-    }
-    glass->setActionStep(glass->getActionStep() + 1);
-    updateRecipe(glass);
 }
 
 // --- Layer cakes ---------------------------------------------------------------------

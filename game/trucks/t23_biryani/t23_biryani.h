@@ -49,7 +49,6 @@ private:
     void burnLooks(SlotCooker::Hooks& hooks);
     // The dough on the maamoul storage kneads for 3 s (not again while it runs).
     void maamoulRawEffect();
-    void fillGlass(MSSprite* glass);
     void addCakeLayer(MSSprite* storage);
     void creamOrMix(MSSprite* mixer);
     void mixCream();

@@ -10,6 +10,7 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/decorations.h"
 #include "trucks/framework/glass_machine.h"
+#include "trucks/framework/glass_pours.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -118,7 +119,7 @@ void QorT30_Bento::setupMocktail() {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { pour(t); };
-    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.fillDish = [this](MSSprite* glass) { riseIntoGlass(this, glass, {.tag = kMocktail}); };
     hooks.onDone = [this] {
         mocktailJug->stopAllActions();
         mocktailJug->setRotation(0);
@@ -151,21 +152,6 @@ void QorT30_Bento::pour(float t) {
     mocktailJug->runAction(
         Sequence::create(RotateTo::create(0.2f * t, 10), RotateTo::create(0.2f * t, 0),
                          RotateTo::create(0.2f * t, 10), RotateTo::create(0.2f * t, 0)));
-}
-
-void QorT30_Bento::fillGlass(MSSprite* glass) {
-    TapEffect(glass);
-    forChildren(glass, kMocktail, [](Node* c) {
-        auto* liquid = dynamic_cast<MSSprite*>(c);
-        liquid->stopAllActions();
-        liquid->setScale(0);
-        liquid->setVisible(true);
-        liquid->runAction(
-            Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
-        liquid->setActionStep(liquid->getActionStep() + 1);
-    });
-    glass->setActionStep(glass->getActionStep() + 1);
-    updateRecipe(glass);
 }
 
 // --- Start of play -----------------------------------------------------------------

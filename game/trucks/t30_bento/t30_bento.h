@@ -57,7 +57,6 @@ private:
     void startSalmonGrill();
     void registerSalmon();
     void pour(float t);
-    void fillGlass(MSSprite* glass);
     void bake(float t);
     void fillCupcakePlate(MSSprite* plate);
     void setupFryer();

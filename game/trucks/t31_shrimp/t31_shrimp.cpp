@@ -15,7 +15,9 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/decorations.h"
 #include "trucks/framework/glass_machine.h"
+#include "trucks/framework/glass_pours.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -134,7 +136,11 @@ void QorT31_Shrimp::setupJuice() {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { mixerRun(t); };
-    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    // The glasses a run fills pop in 0.1 s apart; a full one adds no wait.
+    hooks.fillDish = [this](MSSprite* glass) {
+        squashIntoGlass(this, glass, {kJuice}, glassPopDelay);
+        glassPopDelay += 0.1f;
+    };
     hooks.onDone = [this] { resetItem(juiceMixer); };
     BatchOptions options;
     options.openHoldersOnly = true;
@@ -179,29 +185,7 @@ void QorT31_Shrimp::mixerRun(float t) {
         pour->runAction(Sequence::create(DelayTime::create(t - pourDelay),
                                          CallFunc::create([pour] { pour->stopSystem(); })));
     });
-    juiceMixer->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.05f, 1.01f, 1.03f), ScaleTo::create(0.05f, 1, 1))));
-}
-
-void QorT31_Shrimp::fillGlass(MSSprite* glass) {
-    glass->setActionStep(1);
-    // The glasses a run fills pop in 0.1 s apart; a full one adds no wait.
-    const float delay = glassPopDelay;
-    glassPopDelay += 0.1f;
-    forChildren(glass, kJuice, [delay](Node* c) {
-        auto* juice = dynamic_cast<MSSprite*>(c);
-        juice->stopAllActions();
-        juice->setScale(0.9f, 0.3f);
-        juice->setVisible(false);
-        juice->setActionStep(1);
-        juice->runAction(Sequence::create(
-            DelayTime::create(delay), Show::create(),
-            Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
-                                           ScaleTo::create(0.1f, 1.1f, 0.9f),
-                                           EaseSineOut::create(ScaleTo::create(0.1f, 1))),
-                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-    });
-    updateRecipe(glass);
+    throb(juiceMixer, 0.05f, Vec2(1.01f, 1.03f));
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -43,7 +43,6 @@ private:
     void placeMixCookers();
     void startMixLines();
     void mixerRun(float t);
-    void fillGlass(MSSprite* glass);
     void meatOnGrill(MSSprite* slot, float t);
     void mixCooking(int i, MSSprite* station, float t);
 

@@ -124,8 +124,7 @@ void QorT33_Lamb::setUpJuice() {
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) {
         juiceMixer->stopAllActions();
-        juiceMixer->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.07f, 1.0f, 1.03f), ScaleTo::create(0.07f, 1.0f))));
+        throb(juiceMixer, 0.07f, Vec2(1.0f, 1.03f));
         if (auto* liquid = dynamic_cast<MSSprite*>(juiceMixer->getChildByName("Liquid"))) {
             liquid->stopAllActions();
             liquid->setVisible(true);

@@ -247,13 +247,11 @@ void QorT35_Nachos::setUpKiwiPunch() {
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float) {
         kiwiMachine->stopAllActions();
-        kiwiMachine->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.07f, 1.02f), ScaleTo::create(0.07f, 1.0f))));
+        throb(kiwiMachine, 0.07f, Vec2(1.02f, 1.02f));
         if (Node* liquid = kiwiMachine->getChildByName("Liquid")) {
             liquid->stopAllActions();
             liquid->runAction(frameLoop("QorT35_KP_LiquidAnim", 0, 1, 0.1f));
-            liquid->runAction(RepeatForever::create(
-                Sequence::create(ScaleTo::create(0.1f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f))));
+            throb(liquid, 0.1f, Vec2(1.0f, 1.2f));
         }
         if (Node* handle = kiwiMachine->getChildByName("Handle")) {
             handle->stopAllActions();

@@ -25,6 +25,7 @@
 #include "trucks/framework/counted_stock.h"
 #include "trucks/framework/glass_line.h"
 #include "trucks/framework/glass_machine.h"
+#include "trucks/framework/glass_pours.h"
 #include "trucks/framework/hit_rects.h"
 #include "trucks/framework/holding_storage.h"
 #include "trucks/framework/inner_slots.h"
@@ -1419,6 +1420,53 @@ TEST_F(TruckFrameworkTest, AGlassMachineStartsItsLineAfterItsSetUpDelayAndOnItsC
     runFor(2.1f);
     EXPECT_EQ(starts[last], 2);
     EXPECT_EQ(other, 2);
+}
+
+// The shared pours: a rising drink grows from its start past its overshoot
+// to full size; a squashing one waits hidden for its delay, then lands
+// whole where it stood. Only the drink's tags move; the glass steps on.
+TEST_F(TruckFrameworkTest, APouredDrinkRisesOrSquashesIntoItsGlass) {
+    MSSprite* rising = kitchen->dishes[0];
+    MSSprite* drink = rising->getChildByTag<MSSprite*>(kPartA);
+    riseIntoGlass(kitchen, rising,
+                  {.tag = kPartA, .from = engine::Vec2(1, 0), .over = engine::Vec2(1, 1.3f)});
+    EXPECT_TRUE(drink->isVisible());
+    EXPECT_FLOAT_EQ(drink->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(drink->getScaleY(), 0);
+    EXPECT_EQ(drink->getActionStep(), 1);
+    EXPECT_EQ(rising->getActionStep(), 1);
+    EXPECT_FALSE(rising->getChildByTag<MSSprite*>(kPartB)->isVisible());
+    float peak = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        runFor(1.0f / 60);
+        peak = std::max(peak, drink->getScaleY());
+        EXPECT_FLOAT_EQ(drink->getScaleX(), 1);
+    }
+    EXPECT_NEAR(peak, 1.3f, 0.02f);
+    EXPECT_FLOAT_EQ(drink->getScaleY(), 1);
+
+    MSSprite* squashing = kitchen->dishes[1];
+    const std::vector<MSSprite*> drinks = {squashing->getChildByTag<MSSprite*>(kPartA),
+                                           squashing->getChildByTag<MSSprite*>(kPartB)};
+    const engine::Vec2 at = drinks[0]->getPosition();
+    squashIntoGlass(kitchen, squashing, {kPartA, kPartB}, 0.4f);
+    EXPECT_EQ(squashing->getActionStep(), 1);
+    runFor(0.25f);
+    for (MSSprite* d : drinks) {
+        EXPECT_FALSE(d->isVisible()) << "waits for its delay";
+        EXPECT_FLOAT_EQ(d->getScaleY(), 0.3f);
+        EXPECT_EQ(d->getActionStep(), 1);
+    }
+    runFor(0.25f);
+    EXPECT_TRUE(drinks[1]->isVisible());
+    EXPECT_GT(drinks[1]->getPositionY(), at.y) << "it hops in";
+    runFor(0.4f);
+    for (MSSprite* d : drinks) {
+        EXPECT_FLOAT_EQ(d->getScaleX(), 1);
+        EXPECT_FLOAT_EQ(d->getScaleY(), 1);
+        EXPECT_EQ(d->getPosition(), at);
+    }
+    EXPECT_FALSE(squashing->getChildByTag<MSSprite*>(kBase)->isVisible());
 }
 
 // A self-filling row's line starts as the row is added where it fills at

@@ -164,6 +164,26 @@ TEST_F(LooksTest, AFlameBreathesAndTiltsOnAllThreeAxes) {
     EXPECT_LT(later->getScale(), 1.0f) << "breathing once its wait is over";
 }
 
+// A machine at work throbs to its size and back for ever; a kitchen stops
+// it by the tag it gave the action.
+TEST_F(LooksTest, AThrobScalesToItsSizeAndBackUntilStopped) {
+    Node* n = node();
+    throb(n, 0.1f, Vec2(1.03f, 0.97f))->setTag(77);
+    runFor(0.01f);
+    for (int round = 0; round < 2; ++round) {
+        runFor(0.1f);
+        EXPECT_NEAR(n->getScaleX(), 1.03f, 0.006f) << round;
+        EXPECT_NEAR(n->getScaleY(), 0.97f, 0.006f) << round;
+        runFor(0.1f);
+        EXPECT_NEAR(n->getScaleX(), 1, 0.006f) << round;
+    }
+    n->stopActionByTag(77);
+    runFor(0.05f);
+    const float stopped = n->getScaleX();
+    runFor(0.2f);
+    EXPECT_FLOAT_EQ(n->getScaleX(), stopped);
+}
+
 TEST_F(LooksTest, SwingsAndEyesMoveAndComeBack) {
     Node* one = node();
     Node* both = node();
