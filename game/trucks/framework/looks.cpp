@@ -204,23 +204,6 @@ void foodFlip(Node* food, float t, const Vec2& rest, const Vec2& high,
         CallFunc::create(std::move(again))));
 }
 
-void hopIn(Node* part, float delay) {
-    const Vec2 home = centreOf(part->getParent());
-    part->stopAllActions();
-    part->setScale(0);
-    part->setVisible(true);
-    part->runAction(Sequence::create(DelayTime::create(delay), JumpTo::create(0.2f, home, 30, 1)));
-    part->runAction(
-        Sequence::create(DelayTime::create(delay), EaseBackOut::create(ScaleTo::create(0.1f, 1))));
-}
-
-void snapIn(MSSprite* part, float delay) {
-    showPart(part);
-    part->setScale(0);
-    part->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0, 1.2f),
-                                     ScaleTo::create(0.1f, 1)));
-}
-
 void cacheBubbleSplash(TruckLayer* kitchen, float delay) {
     kitchen->addNamedAnimation(kBubbleSplash, numberedNames("CmnFryBubble", 1, 15), delay);
 }

@@ -101,12 +101,6 @@ void panToss(engine::Node* pan, float t);
 // look anew.
 void foodFlip(engine::Node* food, float t, const engine::Vec2& rest, const engine::Vec2& high,
               std::function<void()> again);
-// A part that hops onto the centre of its dish after `delay` while it grows in.
-void hopIn(engine::Node* part, float delay);
-// A part that snaps onto its dish: shown (counted present) at scale 0, it
-// springs to 1.2 after `delay` and settles back in 0.1 s.
-class MSSprite;
-void snapIn(MSSprite* part, float delay);
 
 // The frying bubble's frames as kitchens cache them under kBubbleSplash.
 inline constexpr const char* kBubbleSplash = "BubbleSplashFrame";

@@ -3,9 +3,9 @@
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
-#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -87,7 +87,8 @@ Plating::Params platingOnto(SpriteRow plates, int part, float step,
 }
 
 Plating::Params snapOnto(SpriteRow plates, int part) {
-    Plating::Params p = platingOnto(plates, part, 0.015f, snapIn);
+    Plating::Params p = platingOnto(
+        plates, [part](MSSprite* plate, MSSprite*) { enterPart(plate, part, snapsIn(0.015f)); });
     p.sound = "";
     return p;
 }

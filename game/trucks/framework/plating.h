@@ -85,6 +85,6 @@ Plating::Params platingOnto(SpriteRow plates, int part);
 // after the one before (the first at once).
 Plating::Params platingOnto(SpriteRow plates, int part, float step,
                             std::function<void(MSSprite* piece, float delay)> look);
-// Cooked food snapping onto the plate piece by piece (snapIn), 0.015 s
+// Cooked food snapping onto the plate piece by piece (`snapsIn`), 0.015 s
 // apart, without a sound.
 Plating::Params snapOnto(SpriteRow plates, int part);

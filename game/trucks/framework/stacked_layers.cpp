@@ -1,6 +1,5 @@
 #include "trucks/framework/stacked_layers.h"
 
-#include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
@@ -70,13 +69,4 @@ void jitter(Node* n, float range, float every) {
                              n->runAction(MoveTo::create(every, Vec2(x, y)));
                          }),
                          DelayTime::create(every))));
-}
-
-void popPortion(Node* n, float delay) {
-    n->stopAllActions();
-    n->setScale(0);
-    n->setVisible(true);
-    n->runAction(Sequence::create(DelayTime::create(delay),
-                                  Spawn::create(EaseBackOut::create(ScaleTo::create(0.2f, 1)),
-                                                JumpBy::create(0.3f, Vec2(0, 0), 20, 1))));
 }

@@ -33,5 +33,3 @@ void nudge(engine::Node* n, int range, float every);
 // For ever: a wait of `every` s, then a glide over `every` s to an offset
 // drawn afresh in [-range, range) on each axis (a cooking piece's jitter).
 void jitter(engine::Node* n, float range, float every);
-// A portion popping in after `delay`: up to scale 1 while it jumps once.
-void popPortion(engine::Node* n, float delay);

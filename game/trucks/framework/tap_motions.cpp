@@ -36,9 +36,11 @@ void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
     node->runAction(Sequence::create(steps));
 }
 
-void landingSwing(Node* part, float a, float delay) {
-    swingThrough(part, {{-a, 0.07f}, {0, 0.03f}, {a, 0.02f}, {0, 0.02f, 0.06f}}, delay);
+std::vector<TurnTo> landingTurns(float a) {
+    return {{-a, 0.07f}, {0, 0.03f}, {a, 0.02f}, {0, 0.02f, 0.06f}};
 }
+
+void landingSwing(Node* part, float a, float delay) { swingThrough(part, landingTurns(a), delay); }
 
 StorageHop restartHop(float stagger, float time, float height) {
     return {.stagger = stagger,
@@ -158,6 +160,10 @@ int piecesShown(const MSSprite* dish) {
 
 namespace {
 
+bool entersMoving(const PartEntry& entry) {
+    return entry.grow > 0 || entry.snaps || entry.slide > 0;
+}
+
 // Lays one piece: shown and counted, put in its place, then its motion after
 // `delay`. A slide waits hidden where the piece has a wait of its own.
 void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait) {
@@ -168,20 +174,24 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         piece->setPosition(centredCorner(piece));
     else if (entry.at)
         piece->setPosition(*entry.at);
-    if (entry.grow <= 0 && entry.slide <= 0) return;
+    if (!entersMoving(entry)) return;
     FiniteTimeAction* motion = nullptr;
-    if (entry.grow > 0) {
-        piece->setScale(entry.grownFrom);
-        ActionInterval* grow =
-            ScaleTo::create(entry.grow, entry.peak, entry.tall > 0 ? entry.tall : entry.peak);
+    if (entry.grow > 0 || entry.snaps) {
+        piece->setScale(entry.wideFrom.value_or(entry.grownFrom), entry.grownFrom);
+        ActionInterval* grow = ScaleTo::create(entry.snaps ? 0 : entry.grow, entry.peak,
+                                               entry.tall > 0 ? entry.tall : entry.peak);
         if (entry.eased) grow = EaseBackOut::create(grow);
         motion = grow;
         if (entry.riseTime > 0 && entry.slide <= 0) {
             const Vec2 home = piece->getPosition();
             motion = Sequence::create(
                 Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
-                Spawn::create(MoveTo::create(entry.dropTime, entry.lands.value_or(home)),
-                              ScaleTo::create(entry.dropTime, 1)));
+                Spawn::create(
+                    MoveTo::create(entry.dropTime, entry.lands.value_or(home)),
+                    ScaleTo::create(entry.settle > 0 ? entry.settle : entry.dropTime, 1)));
+        } else if (entry.hold > 0) {
+            motion = Sequence::create(grow, DelayTime::create(entry.hold),
+                                      ScaleTo::create(entry.settle, 1));
         } else if (entry.settle > 0) {
             motion = Sequence::create(grow, ScaleTo::create(entry.settle, 1));
         }
@@ -200,7 +210,11 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         }
     }
     if (entry.jumpTime > 0) {
-        FiniteTimeAction* jump = JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
+        FiniteTimeAction* jump =
+            entry.jumpsToCentre
+                ? static_cast<FiniteTimeAction*>(JumpTo::create(
+                      entry.jumpTime, centreOf(piece->getParent()), entry.jumpHeight, 1))
+                : JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
         if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
         motion = Spawn::create(motion, jump);
     }
@@ -215,12 +229,13 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
                                           RotateTo::create(turn.time, turn.to),
                                           RotateTo::create(turn.endTime, turn.end)));
     }
+    swingThrough(piece, entry.swing, delay);
 }
 
 }  // namespace
 
 float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
-    const bool moves = entry.grow > 0 || entry.slide > 0;
+    const bool moves = entersMoving(entry);
     float delay = entry.delay;
     std::size_t order = 0;
     bool first = true;
@@ -232,6 +247,7 @@ float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
         if (std::exchange(first, false) && entry.firstAfter >= 0) {
             PartEntry still = entry;
             still.grow = still.slide = 0;
+            still.snaps = false;
             layPiece(piece, still, 0, false);
             piece->setScale(0);
             piece->runAction(
@@ -307,4 +323,20 @@ PartEntry arrives(bool eased) {
     e.at = Vec2(0, 0);
     e.waitsHidden = true;
     return e;
+}
+
+PartEntry hopsToCentre(float stagger) {
+    return {.grow = 0.1f,
+            .jumpTime = 0.2f,
+            .jumpHeight = 30,
+            .jumpsToCentre = true,
+            .stagger = stagger};
+}
+
+PartEntry portionPops(float stagger) {
+    return {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20, .stagger = stagger};
+}
+
+PartEntry snapsIn(float stagger) {
+    return {.eased = false, .peak = 1.2f, .settle = 0.1f, .snaps = true, .stagger = stagger};
 }

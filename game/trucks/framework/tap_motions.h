@@ -16,8 +16,10 @@ struct TurnTo {
 };
 // Swings the node through the turns, one after another, `delay` from now.
 void swingThrough(engine::Node* node, const std::vector<TurnTo>& turns, float delay = 0);
-// A part that lands swinging, `delay` from now: to -a in 0.07 s, back in
-// 0.03 s, to a in 0.02 s, a pause of 0.06 s, upright in 0.02 s.
+// The turns of a part that lands swinging: to -a in 0.07 s, back in 0.03 s,
+// to a in 0.02 s, a pause of 0.06 s, upright in 0.02 s.
+std::vector<TurnTo> landingTurns(float a);
+// Those turns, `delay` from now.
 void landingSwing(engine::Node* part, float a, float delay = 0);
 
 // How a storage's pieces hop when a tap takes from it. The default is the
@@ -98,15 +100,26 @@ struct PartEntry {
     float grow = 0;     // seconds from `grownFrom` to `peak` (0: at full size at once)
     bool eased = true;  // the growth eased back-out
     float peak = 1;     // the scale it grows to, then back to 1 over `settle`
+    float hold = 0;     // at its peak this long before it settles
     float settle = 0;
     float tall = 0;       // where set, the height's peak (the width's is `peak`)
     float grownFrom = 0;  // the scale the growth starts from
+    // Where set, the width's start (the height's is `grownFrom`): a sauce
+    // squirting up from flat starts at (1, 0).
+    std::optional<float> wideFrom{};
+    // The growth takes no time: the piece waits at `grownFrom`, then stands
+    // at `peak` at once when its wait is over (and settles over `settle`).
+    bool snaps = false;
     // Where set, the piece also rises `rise` over `riseTime` while it grows,
-    // then drops back onto its place (and to scale 1) over `dropTime`.
+    // then drops back onto its place over `dropTime`, back to scale 1 over
+    // the same time (or over `settle` where set).
     float rise = 0, riseTime = 0, dropTime = 0;
     float jumpTime = 0;  // one hop in place alongside the growth (0: none)
     float jumpHeight = 0;
     float jumpDelay = 0;  // from the piece's start to its hop
+    // The hop goes from where the piece stands to its dish's centre (else it
+    // hops in place).
+    bool jumpsToCentre = false;
     // Where set, the piece starts `from` its place and moves onto it over
     // `slide` seconds, hidden while it waits: at full size, or, with a
     // `grow` time too, growing as it moves (no rise then).
@@ -131,6 +144,9 @@ struct PartEntry {
     struct Turn {
         float from = 0, wait = 0, to = 0, time = 0, end = 0, endTime = 0;
     } turn{};
+    // A piece that swings through these turns from its start (none: it keeps
+    // its angle).
+    std::vector<TurnTo> swing{};
     // Where set, each piece is put here before it comes in (else it comes in
     // where it stands); `centred` puts a corner-anchored layer in the middle
     // of its dish instead.
@@ -177,6 +193,18 @@ PartEntry growsHopping(float grow, float height, float jumpTime = 0.2f, float ju
 // A part sliding down from `above` onto its place over 0.2 s (eased or
 // plain), each piece `stagger` after the one before.
 PartEntry slidesDown(float above, float stagger = 0, bool eased = false);
+// A part hopping from where it stands onto its dish's centre: from scale 0
+// it grows (eased) to full size over 0.1 s while it jumps there, 30 high
+// over 0.2 s; each piece `stagger` after the one before.
+PartEntry hopsToCentre(float stagger = 0);
+// A portion popping onto its dish: from scale 0 it grows (eased) to full
+// size over 0.2 s while it hops 20 high in place over 0.3 s; each piece
+// `stagger` after the one before.
+PartEntry portionPops(float stagger = 0);
+// A part snapping onto its dish: at scale 0 until its wait is over, then at
+// 1.2 at once, settling back in 0.1 s; each piece `stagger` after the one
+// before.
+PartEntry snapsIn(float stagger = 0);
 // A part arriving at its dish's origin: hidden at scale 0 until its wait is
 // over, then up to scale 1 in 0.08 s (eased or plain) with one hop of 20.
 PartEntry arrives(bool eased = true);
@@ -211,6 +239,5 @@ struct ToppingMotion {
 // 0.2 s while it hops 20 high in place over 0.3 s, 0.05 s after the one
 // before; the storage's pieces not named "NoJump" bounce 0.03 s apart with
 // their own squash.
-inline const ToppingMotion kHoppingLayerMotion{
-    .hop = squashingHop(0.03f, "NoJump"),
-    .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20, .stagger = 0.05f}};
+inline const ToppingMotion kHoppingLayerMotion{.hop = squashingHop(0.03f, "NoJump"),
+                                               .entry = portionPops(0.05f)};

@@ -98,11 +98,7 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
         InputCooker::Input in{storage, marker, part, hooks, {}};
         in.plating.burntTag = burnt;
         in.plating.show = [part](MSSprite* plate, MSSprite*) {
-            forChildren(plate, part, [](Node* c) {
-                auto* piece = dynamic_cast<MSSprite*>(c);
-                hopIn(piece, 0);
-                piece->setActionStep(1);
-            });
+            enterPart(plate, part, hopsToCentre());
         };
         return in;
     };

@@ -17,6 +17,7 @@
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
@@ -91,11 +92,7 @@ std::vector<std::vector<MSSprite*>> QorT12_SurfTurf::tapOrder() const {
 // A holder its machine fills: the pieces of the part hop in one after the
 // other's start, the holder squashes and works out its dish.
 void QorT12_SurfTurf::fillHolder(MSSprite* holder, int part) {
-    forChildren(holder, part, [](Node* c) {
-        auto* piece = dynamic_cast<MSSprite*>(c);
-        hopIn(piece, 0);
-        piece->setActionStep(1);
-    });
+    enterPart(holder, part, hopsToCentre());
     playSound("extra item add.mp3", false);
     TapEffect(holder);
     holder->setActionStep(holder->getActionStep() + 1);

@@ -73,10 +73,8 @@ MSSprite* storage(Node* parent, const char* stem, int parts, const Vec2& at, int
 
 // Cooked food hops onto its plate and counts up there.
 Plating::Params hopOnto(SpriteRow plates, int part) {
-    return platingOnto(plates, part, 0, [](MSSprite* piece, float) {
-        hopIn(piece, 0);
-        piece->setActionStep(piece->getActionStep() + 1);
-    });
+    return platingOnto(
+        plates, [part](MSSprite* plate, MSSprite*) { enterPart(plate, part, hopsToCentre()); });
 }
 
 // A side hops onto the plate: it grows in over 0.1 s (eased) while it hops
@@ -394,18 +392,11 @@ void QorT14_SalmonFish::fryerStart(float t) {
 
 void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
     box->setVisible(true);
-    float d = 0;
-    for (Node* c : box->getChildren()) {
-        auto* piece = dynamic_cast<MSSprite*>(c);
-        if (!piece) continue;
-        if (piece->getTag() == kFriesPiece) {
-            piece->setActionStep(1);
-            hopIn(piece, d);
-            d += 0.02f;
-        } else {
-            piece->setScale(1);
-            piece->setVisible(true);
-        }
+    enterPart(box, kFriesPiece, hopsToCentre(0.02f));
+    for (Node* piece : box->getChildren()) {
+        if (piece->getTag() == kFriesPiece || !dynamic_cast<MSSprite*>(piece)) continue;
+        piece->setScale(1);
+        piece->setVisible(true);
     }
     TapEffect(box);
     friesFilled = true;
@@ -446,18 +437,10 @@ void QorT14_SalmonFish::registerSalmonStations() {
     stations.add(fryerStation);
 
     // Fries come from the boxes the fryer filled; none fried, none given.
-    Station fries = stockToppingRow(this, friesStorage, rowOf(sfPlates), kFriesRule, &friesStock,
-                                    "extra item add.mp3",
-                                    // The box empties; the storage itself stays.
-                                    {.hop = kNoHop, .look = [](MSSprite* d) {
-                                         float delay = 0;
-                                         forChildren(d, kFries, [&delay](Node* c) {
-                                             auto* layer = dynamic_cast<MSSprite*>(c);
-                                             hopIn(layer, delay);
-                                             layer->setActionStep(layer->getActionStep() + 1);
-                                             delay += 0.02f;
-                                         });
-                                     }});
+    Station fries = stockToppingRow(
+        this, friesStorage, rowOf(sfPlates), kFriesRule, &friesStock, "extra item add.mp3",
+        // The box empties; the storage itself stays.
+        {.hop = kNoHop, .look = [](MSSprite* d) { enterPart(d, kFries, hopsToCentre(0.02f)); }});
     stations.add(fries);
     stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3",
                                {.hop = restartHop(0.08f, 0.11f, 25), .entry = kHopsIn}));

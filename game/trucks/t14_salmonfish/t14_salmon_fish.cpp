@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
@@ -183,18 +184,11 @@ void QorT14_SalmonFish::fillGlass(MSSprite* glass) { fillHolder(glass, kShake); 
 // The filling layers hop in one after another, the others show at once; the
 // holder squashes and works out its dish.
 void QorT14_SalmonFish::fillHolder(MSSprite* holder, int fillTag) {
-    float d = 0;
-    for (Node* c : holder->getChildren()) {
-        auto* layer = dynamic_cast<MSSprite*>(c);
-        if (!layer) continue;
-        if (layer->getTag() == fillTag) {
-            hopIn(layer, d);
-            layer->setActionStep(layer->getActionStep() + 1);
-            d += 0.02f;
-        } else {
-            layer->setScale(1);
-            layer->setVisible(true);
-        }
+    enterPart(holder, fillTag, hopsToCentre(0.02f));
+    for (Node* layer : holder->getChildren()) {
+        if (layer->getTag() == fillTag || !dynamic_cast<MSSprite*>(layer)) continue;
+        layer->setScale(1);
+        layer->setVisible(true);
     }
     playSound("extra item add.mp3", false);
     TapEffect(holder);

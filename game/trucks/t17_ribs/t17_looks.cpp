@@ -16,17 +16,6 @@ void growFrom(Node* n, float sx, float sy, float t) {
     n->runAction(ScaleTo::create(t, 1.0f));
 }
 
-void popOnto(Node* part, float delay, float peak, float height) {
-    part->stopAllActions();
-    part->setPosition(Vec2(0, 0));
-    part->setScale(0);
-    part->setVisible(true);
-    part->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.2f, peak),
-                                     ScaleTo::create(0.1f, 1.0f)));
-    part->runAction(Sequence::create(DelayTime::create(delay + 0.1f),
-                                     JumpTo::create(0.2f, Vec2(0, 0), height, 1)));
-}
-
 void showOvenClosed(MSSprite* oven, bool closed) {
     forChildren(oven, kOvenLight, [closed](Node* light) { light->setVisible(closed); });
     forChildren(oven, kOvenDoor, [closed](Node* door) {

@@ -24,9 +24,6 @@ constexpr int kJiggle = 113;      // the action tag of endless jiggles
 
 // Shown at scale (sx, sy), growing to 1 over t.
 void growFrom(engine::Node* n, float sx, float sy, float t);
-// A part that pops onto its dish's origin after `delay`: it grows over 0.2 s
-// to `peak` and settles over 0.1 s while it hops `height` in 0.2 s.
-void popOnto(engine::Node* part, float delay, float peak, float height);
 // The oven's door shut with its light on while it bakes, else open and dark.
 void showOvenClosed(MSSprite* oven, bool closed);
 // For ever between `home` and `away`: there over d1, back over d2.

@@ -18,6 +18,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t17_ribs/t17_cfg.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
@@ -155,27 +156,25 @@ void QorT17_Ribs::setupCoffee() {
     lockRow(kCups, cups, cfg());
 }
 
-// The lid drops onto the cup and the foam pops in over the coffee. Every part
-// is marked shown first: marking stops a part's actions, so the looks follow.
+// The lid drops 40 onto the cup over 0.1 s and the foam pops in over the
+// coffee, to 1.2 tall over 0.2 s, 0.1 s in, and back over 0.1 s.
 void QorT17_Ribs::fillCup(MSSprite* cup) {
-    for (int tag : {kCupLid, kCoffee})
-        for (MSSprite* part : childrenTagged(cup, tag)) {
-            showPart(part);
-            part->setPosition(Vec2(0, 0));
+    enterPart(cup, kCupLid, {.from = Vec2(0, 40), .slide = 0.1f, .at = Vec2(0, 0)});
+    // The coffee under the foam stands at full size.
+    const PartEntry foam{.grow = 0.2f,
+                         .eased = false,
+                         .settle = 0.1f,
+                         .tall = 1.2f,
+                         .delay = 0.1f,
+                         .at = Vec2(0, 0)};
+    for (MSSprite* coffee : childrenTagged(cup, kCoffee)) {
+        if (coffee->getLocalZOrder() != 0) {
+            enterPart(coffee, foam);
+            continue;
         }
-    forChildren(cup, kCupLid, [](Node* lid) {
-        lid->setPosition(Vec2(0, 40));
-        lid->runAction(MoveTo::create(0.1f, Vec2(0, 0)));
-    });
-    forChildren(cup, kCoffee, [](Node* c) {
-        if (c->getLocalZOrder() == 0) {
-            c->setScale(1);
-            return;
-        }
-        c->setScale(0);
-        c->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.2f, 1.0f, 1.2f),
-                                      ScaleTo::create(0.1f, 1.0f)));
-    });
+        enterPart(coffee, {.at = Vec2(0, 0)});
+        coffee->setScale(1);
+    }
 }
 
 void QorT17_Ribs::registerCoffeeStations() {
@@ -266,12 +265,18 @@ void QorT17_Ribs::setupPC() {
 // The five slices pop onto the plate one after another.
 void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
     plate->setVisible(true);
-    float d = 0;
-    for (MSSprite* slice : childrenTagged(plate, kProsciutto)) {
-        t17looks::popOnto(slice, d, 1.3f, 40);
-        slice->setActionStep(slice->getActionStep() + 1);
-        d += 0.05f;
-    }
+    // Each grows to 1.3 over 0.2 s and settles over 0.1 s on the plate's
+    // origin while it hops 40 high over 0.2 s, 0.1 s in.
+    enterPart(plate, kProsciutto,
+              {.grow = 0.2f,
+               .eased = false,
+               .peak = 1.3f,
+               .settle = 0.1f,
+               .jumpTime = 0.2f,
+               .jumpHeight = 40,
+               .jumpDelay = 0.1f,
+               .stagger = 0.05f,
+               .at = Vec2(0, 0)});
     plate->setActionStep(plate->getActionStep() + 1);
     TapEffect(plate);
     updateRecipe(plate);

@@ -55,21 +55,15 @@ constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
                                           {4, kFries, 0, kCentrePivot},
                                           {5, kAvocado, 0, {0.67f, 0.31f}}};
 
-// The ribs land on their plate: they grow in, hop and swing upright.
-void ribsLand(MSSprite* plate) {
-    for (MSSprite* ribs : childrenTagged(plate, kRibs)) {
-        ribs->stopAllActions();
-        ribs->setPosition(Vec2(0, 0));
-        ribs->setScale(0);
-        ribs->setVisible(true);
-        ribs->setActionStep(ribs->getActionStep() + 1);
-        ribs->runAction(ScaleTo::create(0.15f, 1.0f));
-        ribs->runAction(
-            Sequence::create(DelayTime::create(0.09f), JumpTo::create(0.21f, Vec2(0, 0), 40, 1)));
-        ribs->runAction(Sequence::create(RotateTo::create(0.09f, -20), RotateTo::create(0.09f, 10),
-                                         RotateTo::create(0.09f, 0)));
-    }
-}
+// The ribs land on their plate's origin: they grow in over 0.15 s, hop 40
+// high over 0.21 s, 0.09 s in, and swing to -20, 10 and upright, 0.09 s each.
+const PartEntry kRibsEntry{.grow = 0.15f,
+                           .eased = false,
+                           .jumpTime = 0.21f,
+                           .jumpHeight = 40,
+                           .jumpDelay = 0.09f,
+                           .swing = {{-20, 0.09f}, {10, 0.09f}, {0, 0.09f}},
+                           .at = Vec2(0, 0)};
 // A dip that grows in over 0.15 s and hops 0.1 s later.
 const PartEntry kDipEntry = growsHopping(0.15f, 40, 0.2f, 0.1f);
 
@@ -82,18 +76,30 @@ const PartEntry kAvocadoEntry{
     .jumpDelay = 0.09f,
     .turn = {.from = -20, .wait = 0.06f, .to = 60, .time = 0.12f, .end = 0, .endTime = 0.12f}};
 
+// A corndog lands on the plate's origin: it grows to 1.2 in 0.2 s and back
+// in 0.1 s while it turns from -20 to 20 and upright, hopping 50 high over
+// 0.2 s, 0.1 s in.
+const PartEntry kCorndogEntry{
+    .grow = 0.2f,
+    .eased = false,
+    .peak = 1.2f,
+    .settle = 0.1f,
+    .jumpTime = 0.2f,
+    .jumpHeight = 50,
+    .jumpDelay = 0.1f,
+    .turn = {.from = -20, .wait = 0, .to = 20, .time = 0.2f, .end = 0, .endTime = 0.1f},
+    .at = Vec2(0, 0)};
+
 // A sauce squirts up from flat: to 1.3 tall in 0.15 s, back in 0.1 s,
-// hopping 0.1 s after it starts.
-void sauceOn(MSSprite* plate, int tag) {
-    for (MSSprite* sauce : childrenTagged(plate, tag)) {
-        showPart(sauce);
-        sauce->setScale(1, 0);
-        sauce->runAction(
-            Sequence::create(ScaleTo::create(0.15f, 1, 1.3f), ScaleTo::create(0.1f, 1)));
-        sauce->runAction(
-            Sequence::create(DelayTime::create(0.1f), JumpBy::create(0.2f, Vec2(0, 0), 40, 1)));
-    }
-}
+// hopping 40 high over 0.2 s, 0.1 s after it starts.
+const PartEntry kSauceEntry{.grow = 0.15f,
+                            .eased = false,
+                            .settle = 0.1f,
+                            .tall = 1.3f,
+                            .wideFrom = 1,
+                            .jumpTime = 0.2f,
+                            .jumpHeight = 40,
+                            .jumpDelay = 0.1f};
 
 }  // namespace
 
@@ -152,7 +158,7 @@ void QorT17_Ribs::setupRibs() {
 
     Plating::Params plating;
     plating.targets = rowOf(ribsPlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { ribsLand(plate); };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kRibs, kRibsEntry); };
     // Burnt, the ribs' burnt look flies alone.
     plating.burntFood = [](MSSprite* pan) -> ThrownFood {
         for (MSSprite* meat : childrenTagged(pan, slot::kRaw))
@@ -386,33 +392,16 @@ void QorT17_Ribs::registerCorndogStations() {
     stations.add(fryer);
 
     // A corndog comes from the storage the fryer filled; none fried, none given.
-    Station corndog = stockToppingRow(
-        this, corndogStorage, rowOf(corndogPlates), kCorndogRule, &corndogStock, "cream add.mp3",
-        {.hop = piecesHop(0, 0, 20, 0.1f), .look = [](MSSprite* d) {
-             for (MSSprite* part : childrenTagged(d, kCorndog)) {
-                 part->stopAllActions();
-                 part->setPosition(Vec2(0, 0));
-                 part->setScale(0);
-                 part->setRotation(-20);
-                 part->setOpacity(255);
-                 part->setVisible(true);
-                 part->setActionStep(part->getActionStep() + 1);
-                 part->runAction(
-                     Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
-                 part->runAction(
-                     Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
-                 part->runAction(Sequence::create(DelayTime::create(0.1f),
-                                                  JumpTo::create(0.2f, Vec2(0, 0), 50, 1)));
-             }
-         }});
+    Station corndog = stockToppingRow(this, corndogStorage, rowOf(corndogPlates), kCorndogRule,
+                                      &corndogStock, "cream add.mp3",
+                                      {.hop = piecesHop(0, 0, 20, 0.1f), .entry = kCorndogEntry});
     stations.add(corndog);
     // The bottle's top hops as the sauce squirts.
-    stations.add(toppingTapRow(
-        this, mustardSauce, rowOf(corndogPlates), kMustardRule, "cream add.mp3",
-        {.hop = piecesHop(1, 1, 30, 0, 0.1f), .look = [](MSSprite* d) { sauceOn(d, kMustard); }}));
-    stations.add(toppingTapRow(
-        this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3",
-        {.hop = piecesHop(1, 1, 30, 0, 0.1f), .look = [](MSSprite* d) { sauceOn(d, kRedSauce); }}));
+    stations.add(toppingTapRow(this, mustardSauce, rowOf(corndogPlates), kMustardRule,
+                               "cream add.mp3",
+                               {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
+    stations.add(toppingTapRow(this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3",
+                               {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
     stations.add(dishRow(this, rowOf(corndogPlates), 5, true, "pick 1_common.mp3", kCorndogRules,
                          {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
 }

@@ -138,14 +138,7 @@ void QorT22_EasterMeat::setupOvenLine() {
     Plating::Params loaves;
     loaves.show = [](MSSprite* plate, MSSprite*) {
         const int l = plate->getIndex();
-        const float d = 0.1f * float(l);
-        plate->runAction(Sequence::create(DelayTime::create(d), CallFunc::create([plate, l] {
-                                              squash(plate, kBreadPlateScales[l]);
-                                          })));
-        for (MSSprite* bread : childrenTagged(plate, kBread)) {
-            enterPart(bread, arrives(false).after(d));
-            landingSwing(bread, 20, d);
-        }
+        landOn(plate, kBread, kBreadPlateScales[l], 0.1f * float(l));
     };
     loaves.soundEach = true;
     ovenLine = SpreadingPan(this, cfg(), 17, breadOven, breadPlates, kBreadRule, bake, loaves);
@@ -272,14 +265,7 @@ void QorT22_EasterMeat::setupCreamLine() {
         holdingPlating(breadPlates, &kCreamRule, [this](MSSprite* plate, MSSprite*) {
             squash(plate, kBreadPlateScales[plate->getIndex()]);
             // The cream grows onto the bread in 0.1 s.
-            for (MSSprite* part : childrenTagged(plate, kCream)) {
-                part->stopAllActions();
-                part->setPosition(Vec2(0, 0));
-                part->setScale(0);
-                part->setVisible(true);
-                part->setActionStep(part->getActionStep() + 1);
-                part->runAction(ScaleTo::create(0.1f, 1.0f));
-            }
+            enterPart(plate, kCream, {.grow = 0.1f, .eased = false, .at = Vec2(0, 0)});
             // The storages still standing on the tray hop 30 high, 0.1 s apart.
             hopStorage(creamStoragePlate, {.stagger = 0.1f,
                                            .time = 0.2f,

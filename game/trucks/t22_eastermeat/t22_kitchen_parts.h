@@ -64,6 +64,10 @@ inline StorageHop squashHop(float stagger) {
             .body = StorageHop::Body::Squash};
 }
 
+// Food lands on a plate after `delay`: the plate squashes at its home
+// scale and the part arrives with a little rocking turn (landingTurns, 20).
+void landOn(MSSprite* plate, int tag, float scale, float delay);
+
 // The home scales of the pastry plates and the bread plates, front to back.
 inline constexpr float kPastryScales[3] = {1.0f, 0.92f, 0.85f};
 inline constexpr float kBreadPlateScales[3] = {1.0f, 0.92f, 0.85f};

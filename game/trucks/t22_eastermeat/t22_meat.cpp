@@ -25,6 +25,14 @@ using namespace engine;
 using namespace t22parts;
 using namespace t22station;
 
+void t22parts::landOn(MSSprite* plate, int tag, float scale, float delay) {
+    plate->runAction(Sequence::create(DelayTime::create(delay),
+                                      CallFunc::create([plate, scale] { squash(plate, scale); })));
+    PartEntry lands = arrives(false).after(delay);
+    lands.swing = landingTurns(20);
+    enterPart(plate, tag, lands);
+}
+
 namespace {
 
 constexpr int kOil = slot::kKeepShown;  // the oil in a ham pan or the fryer
@@ -110,17 +118,6 @@ void tossLook(MSSprite* pan, float t, float lift, const Vec2& cookedFrom, const 
             DelayTime::create(0.5f * t + 0.2f),
             CallFunc::create([cooked] { cooked->setOpacity(255); }),
             Spawn::create(MoveTo::create(0.2f, cookedAt), RotateTo::create(0.2f, 180))));
-    }
-}
-
-// Food lands on a plate: the plate squashes and the part pops in with a
-// little rocking turn, after `delay`.
-void landOn(MSSprite* plate, int tag, float scale, float delay) {
-    plate->runAction(Sequence::create(DelayTime::create(delay),
-                                      CallFunc::create([plate, scale] { squash(plate, scale); })));
-    for (MSSprite* part : childrenTagged(plate, tag)) {
-        enterPart(part, arrives(false).after(delay));
-        landingSwing(part, 20, delay);
     }
 }
 

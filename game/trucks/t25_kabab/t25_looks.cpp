@@ -7,6 +7,7 @@
 #include "engine/actions_interval.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
 
 using namespace engine;
@@ -30,14 +31,14 @@ void popParts(MSSprite* plate, int tag) {
     float delay = 0;
     for (MSSprite* part : childrenTagged(plate, tag)) {
         if (part->getActionStep() != 0) continue;
-        part->stopAllActions();
-        part->setActionStep(1);
-        part->setScale(1);
-        part->setVisible(true);
         // Every part placed counts in the wait, the still ones too.
-        const float wait = delay;
+        if (part->getName() != "NoJump") {
+            enterPart(part, portionPops().after(delay));
+        } else {
+            enterPart(part, {});
+            part->setScale(1);
+        }
         delay += 0.05f;
-        if (part->getName() != "NoJump") popPortion(part, wait);
     }
 }
 

@@ -204,15 +204,12 @@ void QorT29_CheeseBurger::juiceFull(MSSprite* glass) {
         juice->setScale(1);
         juice->setPosition(Vec2(0, 0));
     }
-    float g = 0;
-    for (MSSprite* garnish : childrenTagged(glass, kGarnish)) {
-        showPart(garnish);
-        garnish->setVisible(false);
-        garnish->setPosition(Vec2(0, 30));
-        garnish->runAction(Sequence::create(DelayTime::create(0.1f * i + 0.1f + g), Show::create(),
-                                            MoveTo::create(0.1f, Vec2(0, 0))));
-        g += 0.05f;
-    }
+    enterPart(glass, kGarnish,
+              {.from = Vec2(0, 30),
+               .slide = 0.1f,
+               .delay = 0.1f * float(i) + 0.1f,
+               .stagger = 0.05f,
+               .at = Vec2(0, 0)});
     glass->setScale(0);
     glass->runAction(Sequence::create(
         DelayTime::create(0.1f * i), EaseBackOut::create(ScaleTo::create(0.1f, 0.8f, 1.2f)),
@@ -344,17 +341,11 @@ void QorT29_CheeseBurger::breadOnPlate(MSSprite* plate) {
     const int i = plate->getIndex();
     plate->setActionStep(1);
     squash(plate, kSandwichPlates.scale[i]);
-    float e = 0;
-    for (MSSprite* bread : childrenTagged(plate, kBread)) {
-        restartLayer(bread, Vec2(0, 0), 255);
-        bread->setScale(0);
-        bread->setRotation(0);
-        bread->setActionStep(1);
-        bread->runAction(Sequence::create(
-            DelayTime::create(0.1f * i + e),
-            Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-        e += 0.08f;
-    }
+    for (MSSprite* bread : childrenTagged(plate, kBread)) bread->setRotation(0);
+    PartEntry drops = growsHopping(0.08f, 20).after(0.1f * float(i));
+    drops.stagger = 0.08f;
+    drops.at = Vec2(0, 0);
+    enterPart(plate, kBread, drops);
     forChildren(plate, kCrumbs, [](Node* crumbs) {
         crumbs->stopAllActions();
         crumbs->setVisible(false);

@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t29_cheeseburger/t29_cfg.h"
 #include "trucks/t29_cheeseburger/t29_cheese_burger.h"
 #include "trucks/t29_cheeseburger/t29_kitchen_parts.h"
@@ -65,23 +66,16 @@ void cabbageOn(MSSprite* plate) {
             hopInPlace(cheese);
         }
     for (MSSprite* patty : childrenTagged(plate, kPatty)) hopInPlace(patty);
-    for (MSSprite* cabbage : childrenTagged(plate, kCabbage)) {
-        showPart(cabbage);
-        cabbage->setPosition(Vec2(0, -15));
-        cabbage->setScale(0);
-        cabbage->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
-    }
+    enterPart(plate, kCabbage, {.grow = 0.1f, .at = Vec2(0, -15)});
 }
 
 // The cheese lands swinging, low while no tomato is on.
 void cheeseOn(MSSprite* plate) {
     const Vec2 at = partCount(plate, kTomato) > 0 ? Vec2(0, 0) : Vec2(0, -15);
-    for (MSSprite* cheese : childrenTagged(plate, kCheese)) {
-        PartEntry lands = growsHopping(0.08f, 35);
-        lands.at = at;
-        enterPart(cheese, lands);
-        landingSwing(cheese, 30);
-    }
+    PartEntry lands = growsHopping(0.08f, 35);
+    lands.at = at;
+    lands.swing = landingTurns(30);
+    enterPart(plate, kCheese, lands);
 }
 
 // Each tomato grows in, 0.08 s after the one before, while the burger under
@@ -108,32 +102,31 @@ void tomatoOn(MSSprite* plate) {
                 hopInPlace(cheese);
             }
         for (MSSprite* patty : childrenTagged(plate, kPatty)) hopInPlace(patty);
-        showPart(tomato);
-        tomato->setPosition(Vec2(0, 0));
-        tomato->setScale(0);
-        tomato->runAction(Sequence::create(DelayTime::create(wait),
-                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+        enterPart(tomato, {.grow = 0.1f, .delay = wait, .at = Vec2(0, 0)});
         wait += 0.08f;
     }
 }
 
 // The cream's top lands swinging on its pivot; its body swells and settles.
 void creamOn(MSSprite* plate) {
-    for (MSSprite* cream : childrenTagged(plate, kCream)) {
-        showPart(cream);
-        cream->setPosition(Vec2(0, 0));
-        cream->setScale(0);
-        if (cream->getName() == "Top") {
-            cream->setAnchorPoint(Vec2(0.55f, 0.7f));
-            cream->runAction(Spawn::create(ScaleTo::create(0.08f, 1.0f),
-                                           JumpBy::create(0.2f, Vec2(0, 0), 30, 1)));
-            swingThrough(cream, kTopSwing);
-        } else {
-            cream->runAction(Sequence::create(ScaleTo::create(0.08f, 1.05f),
-                                              DelayTime::create(0.02f),
-                                              ScaleTo::create(0.08f, 1.0f)));
-        }
-    }
+    for (MSSprite* top : childrenTagged(plate, kCream))
+        if (top->getName() == "Top") top->setAnchorPoint(Vec2(0.55f, 0.7f));
+    enterPart(plate, kCream,
+              {.grow = 0.08f,
+               .eased = false,
+               .jumpTime = 0.2f,
+               .jumpHeight = 30,
+               .only = "Top",
+               .swing = kTopSwing,
+               .at = Vec2(0, 0)});
+    enterPart(plate, kCream,
+              {.grow = 0.08f,
+               .eased = false,
+               .peak = 1.05f,
+               .hold = 0.02f,
+               .settle = 0.08f,
+               .skip = "Top",
+               .at = Vec2(0, 0)});
 }
 
 }  // namespace
@@ -256,12 +249,10 @@ void QorT29_CheeseBurger::startPanLine() {
     plating.targets = rowOf(burgerPlates);
     plating.dishAnswer = kPulse;
     plating.show = [](MSSprite* plate, MSSprite*) {
-        for (MSSprite* patty : childrenTagged(plate, kPatty)) {
-            PartEntry lands = growsHopping(0.08f, 30);
-            lands.at = Vec2(0, -15);
-            enterPart(patty, lands);
-            landingSwing(patty, 30);
-        }
+        PartEntry lands = growsHopping(0.08f, 30);
+        lands.at = Vec2(0, -15);
+        lands.swing = landingTurns(30);
+        enterPart(plate, kPatty, lands);
     };
     pattyPlating = Plating(this, plating);
 }

@@ -13,6 +13,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
@@ -113,14 +114,7 @@ void QorT31_Shrimp::startMeatGrill() {
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        float delay = 0;
-        forChildren(plate, kMeat, [&delay](Node* c) {
-            popPortion(c, delay);
-            dynamic_cast<MSSprite*>(c)->setActionStep(1);
-            delay += 0.05f;
-        });
-    };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kMeat, portionPops(0.05f)); };
     grillPlating = Plating(this, plating);
 }
 

@@ -18,6 +18,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
@@ -244,7 +245,9 @@ void QorT31_Shrimp::startMixLines() {
         auto popDelay = std::make_shared<float>(0.0f);
         StockBuffer::Hooks look;
         look.show = [popDelay](MSSprite* place) {
-            popPortion(place, *popDelay);
+            PartEntry pops = portionPops().after(*popDelay);
+            pops.counts = false;  // a storage's place, not a dish's part
+            enterPart(place, pops);
             *popDelay += 0.05f;
         };
         look.clear = [](MSSprite* place) {

@@ -33,19 +33,36 @@ constexpr int kTilt = 1024;  // the stove's piece that leans over while it cooks
 const Vec2 kMisalAt(15, 29);
 const float kStoveScale[3] = {1.0f, 0.9f, 0.8f};
 
-// Food put on a plate: each child of its tag shows from scale 0 and counts.
-void showOnPlate(MSSprite* plate, int tag, const std::function<void(MSSprite*)>& look) {
-    forChildren(plate, tag, [plate, &look](Node* c) {
-        auto* part = dynamic_cast<MSSprite*>(c);
-        if (!part || part->getActionStep() != 0) return;
-        TapEffect(plate);
-        part->stopAllActions();
-        part->setScale(0);
-        part->setVisible(true);
-        part->setPosition(Vec2(0, 0));
-        part->setActionStep(part->getActionStep() + 1);
-        look(part);
-    });
+// The pieces of the part not on the plate yet.
+std::vector<MSSprite*> newPieces(MSSprite* plate, int tag) {
+    std::vector<MSSprite*> pieces;
+    for (MSSprite* piece : childrenTagged(plate, tag))
+        if (piece->getActionStep() == 0) pieces.push_back(piece);
+    return pieces;
+}
+
+// Food put on a plate's origin: each piece of its tag not there yet comes in
+// as `entry` says; the plate squashes.
+void showOnPlate(MSSprite* plate, int tag, PartEntry entry) {
+    if (newPieces(plate, tag).empty()) return;
+    TapEffect(plate);
+    entry.newOnly = true;
+    entry.at = Vec2(0, 0);
+    enterPart(plate, tag, entry);
+}
+
+// The jam's pieces named "Jam" grow in place over 0.14 s; the others rise
+// 40 over 0.12 s while they grow in over 0.05 s and drop back over 0.1 s.
+// Each starts 0.007 s after the one before, counting the ones named "Jam".
+void jamOn(MSSprite* plate) {
+    const PartEntry grows{.grow = 0.14f, .eased = false, .at = Vec2(0, 0)};
+    PartEntry drops = risesIn(40, 0.12f, 0.05f, 0.1f);
+    drops.at = Vec2(0, 0);
+    float d = 0;
+    for (MSSprite* piece : childrenTagged(plate, kJam)) {
+        enterPart(piece, piece->getName() == "Jam" ? grows : drops.after(d));
+        d += 0.007f;
+    }
 }
 
 }  // namespace
@@ -145,15 +162,16 @@ void QorT32_Pie::startPieOven() {
     Plating::Params plating;
     plating.targets = rowOf(piePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
-        showOnPlate(plate, kPie, [](MSSprite* pie) {
-            pie->setRotation(0);
-            pie->runAction(Sequence::create(
-                Spawn::create(MoveTo::create(0.12f, Vec2(0, 60)), RotateTo::create(0.08f, -20),
-                              ScaleTo::create(0.06f, 1.05f)),
-                Spawn::create(MoveTo::create(0.12f, Vec2(0, 0)), RotateTo::create(0.08f, 10),
-                              ScaleTo::create(0.1f, 1)),
-                RotateTo::create(0.07f, 0)));
-        });
+        // The pie rises 60 over 0.12 s while it grows to 1.05 in 0.06 s and
+        // tips to -20, then drops back over 0.12 s (settling in 0.1 s),
+        // tipping to 10 and upright (0.08 s, 0.08 s, 0.07 s, the second and
+        // third at the rise's and the drop's end).
+        PartEntry pie = risesIn(60, 0.12f, 0.06f, 0.12f);
+        pie.peak = 1.05f;
+        pie.settle = 0.1f;
+        pie.swing = {{-20, 0.08f}, {10, 0.08f, 0.04f}, {0, 0.07f, 0.04f}};
+        for (MSSprite* piece : newPieces(plate, kPie)) piece->setRotation(0);
+        showOnPlate(plate, kPie, pie);
     };
     piePlating = Plating(this, plating);
     registerPieStations();
@@ -214,21 +232,7 @@ void QorT32_Pie::registerPieStations() {
         toppingTapRow(this, pieJam, piePlates, kJamRule, "cream add.mp3",
                       {.hop = restartHop(0.014f, 0.18f, 40), .look = [jamGiven](MSSprite* plate) {
                            *jamGiven = true;
-                           float d = 0;
-                           for (MSSprite* piece : childrenTagged(plate, kJam)) {
-                               showPart(piece);
-                               piece->setPosition(Vec2(0, 0));
-                               piece->setScale(0);
-                               if (piece->getName() == "Jam")
-                                   piece->runAction(ScaleTo::create(0.14f, 1));
-                               else
-                                   piece->runAction(Sequence::create(
-                                       DelayTime::create(d),
-                                       Spawn::create(MoveTo::create(0.12f, Vec2(0, 40)),
-                                                     ScaleTo::create(0.05f, 1)),
-                                       MoveTo::create(0.1f, Vec2(0, 0))));
-                               d += 0.007f;
-                           }
+                           jamOn(plate);
                        }});
     // The bounce stopped the stirring layers: once the jar has given its
     // jam they simmer again.
@@ -302,6 +306,13 @@ void QorT32_Pie::setupMisalPav() {
     misalSprites = {misalStoves[0],  misalStoves[1], misalStoves[2], pavStorage,
                     misalRawStorage, misalPlates[0], misalPlates[1], misalPlates[2]};
 
+    startMisalLine();
+    registerMisalStations();
+}
+
+// What the stoves do: their cooking, the burning misal's bubbles and the
+// cooked misal's move onto a plate.
+void QorT32_Pie::startMisalLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* stove, float t, float b, bool burning) {
         misalCooks(stove, t, b, burning);
@@ -334,15 +345,12 @@ void QorT32_Pie::setupMisalPav() {
     Plating::Params plating;
     plating.targets = rowOf(misalPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
-        showOnPlate(plate, kMisal, [](MSSprite* misal) {
-            misal->setAnchorPoint(Vec2(0.3f, 0.25f));
-            misal->runAction(Sequence::create(
-                Spawn::create(MoveTo::create(0.12f, Vec2(0, 40)), ScaleTo::create(0.06f, 1)),
-                MoveTo::create(0.1f, Vec2(0, 0))));
-        });
+        // The misal rises 40 over 0.12 s while it grows in over 0.06 s, then
+        // drops back over 0.1 s, about its own point.
+        for (MSSprite* piece : newPieces(plate, kMisal)) piece->setAnchorPoint(Vec2(0.3f, 0.25f));
+        showOnPlate(plate, kMisal, risesIn(40, 0.12f, 0.06f, 0.1f));
     };
     misalPlating = Plating(this, plating);
-    registerMisalStations();
 }
 
 // The raw misal bubbles and fades into the cooked one, the stove wobbles and

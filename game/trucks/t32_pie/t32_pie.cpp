@@ -1,5 +1,7 @@
 #include "trucks/t32_pie/t32_pie.h"
 
+#include <vector>
+
 #include "core/custom_actions.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -15,6 +17,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t32_pie/t32_cfg.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_looks.h"
@@ -173,19 +176,16 @@ void QorT32_Pie::fillGlass(MSSprite* glass) {
     glass->setScale(1);
     glass->setVisible(true);
     glass->setActionStep(1);
-    forChildren(glass, kJuice, [glass](Node* c) {
-        auto* juice = dynamic_cast<MSSprite*>(c);
-        TapEffect(glass);
-        juice->stopAllActions();
-        juice->setScale(0);
-        juice->setVisible(true);
-        juice->setActionStep(1);
-        juice->setPosition(Vec2(0, 0));
-        juice->setAnchorPoint(Vec2(0.5f, 0));
-        juice->runAction(Sequence::create(
-            Spawn::create(MoveTo::create(0.12f, Vec2(0, 10)), ScaleTo::create(0.12f, 1.1f, 1.4f)),
-            Spawn::create(MoveTo::create(0.09f, Vec2(0, 0)), ScaleTo::create(0.09f, 1))));
-    });
+    // It rises 10 over 0.12 s while it grows to (1.1, 1.4), then drops back
+    // over 0.09 s.
+    const std::vector<MSSprite*> juices = childrenTagged(glass, kJuice);
+    if (!juices.empty()) TapEffect(glass);
+    for (MSSprite* juice : juices) juice->setAnchorPoint(Vec2(0.5f, 0));
+    PartEntry pops = risesIn(10, 0.12f, 0.12f, 0.09f);
+    pops.peak = 1.1f;
+    pops.tall = 1.4f;
+    pops.at = Vec2(0, 0);
+    enterPart(glass, kJuice, pops);
     updateRecipe(glass);
 }
 

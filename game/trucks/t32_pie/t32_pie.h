@@ -58,6 +58,7 @@ private:
     void pancakeRun(float t);
     void cupcakeRun(float t);
     void pieBakes(MSSprite* shelf, float t);
+    void startMisalLine();
     void misalCooks(MSSprite* stove, float t, float b, bool burning);
     void registerPieStations();
     void registerMisalStations();

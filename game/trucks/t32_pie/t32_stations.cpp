@@ -1,7 +1,5 @@
 // The pie kitchen's two batch stations: the pancake pan and the cupcake
 // oven, whose run puts its food on every free plate of its row.
-#include <functional>
-
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/popup_effects.h"
@@ -15,6 +13,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t32_pie/t32_cfg.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_pie.h"
@@ -30,31 +29,26 @@ constexpr int kIdleLook = 1016;
 constexpr int kOvenGlow = 1017;
 const Vec2 kPanAt(1047, 63);
 
-// The food pops onto a plate: its layers come in one after another (`layerIn`
-// starts one after the delay so far and gives the delay it adds), those
-// named "Effect" falling from `drop` last. The plate counts one step.
-void servePlate(MSSprite* plate, int tag, float drop, float effectWait, float effectStep,
-                const std::function<float(MSSprite*, float)>& layerIn) {
+// The food pops onto a plate's origin: its layers come in as `layers` says,
+// then those named "Effect" (the last ones) `effectWait` after the layers'
+// waits, each at full size at once as it falls from `drop` over 0.12 s,
+// `effectStep` after the one before. The plate squashes and counts one step.
+void servePlate(MSSprite* plate, int tag, PartEntry layers, float drop, float effectWait,
+                float effectStep) {
     plate->setActionStep(1);
-    float d = 0;
-    forChildren(plate, tag, [&](Node* c) {
-        auto* layer = dynamic_cast<MSSprite*>(c);
-        if (!layer) return;
-        TapEffect(plate);
-        layer->stopAllActions();
-        layer->setScale(0);
-        layer->setActionStep(1);
-        layer->setVisible(true);
-        layer->setPosition(Vec2(0, 0));
-        if (layer->getName() != "Effect") {
-            d += layerIn(layer, d);
-            return;
-        }
-        layer->setPosition(Vec2(0, drop));
-        layer->runAction(Sequence::create(DelayTime::create(d + effectWait), ScaleTo::create(0, 1),
-                                          MoveTo::create(0.12f, Vec2(0, 0))));
-        d += effectStep;
-    });
+    if (!childrenTagged(plate, tag).empty()) TapEffect(plate);
+    layers.skip = "Effect";
+    layers.at = Vec2(0, 0);
+    const float waited = enterPart(plate, tag, layers);
+    const PartEntry falls{.eased = false,
+                          .snaps = true,
+                          .from = Vec2(0, drop),
+                          .slide = 0.12f,
+                          .delay = waited + effectWait,
+                          .stagger = effectStep,
+                          .only = "Effect",
+                          .at = Vec2(0, 0)};
+    enterPart(plate, tag, falls);
 }
 
 }  // namespace
@@ -121,15 +115,14 @@ void QorT32_Pie::startPancakePan() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { pancakeRun(t); };
     hooks.fillDish = [this](MSSprite* plate) {
-        servePlate(plate, kPancake, 50, 0.16f, 0.03f, [](MSSprite* layer, float) {
-            layer->runAction(Sequence::create(
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 50)), RotateTo::create(0.06f, -20),
-                              ScaleTo::create(0.04f, 1.05f)),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), RotateTo::create(0.06f, 10),
-                              ScaleTo::create(0.1f, 1)),
-                RotateTo::create(0.06f, 0)));
-            return 0.0f;
-        });
+        // Each pancake rises 50 over 0.1 s while it grows to 1.05 in 0.04 s
+        // and tips to -20, then drops back over 0.1 s, tipping to 10 and
+        // upright (each turn 0.06 s, the second and third at the rise's and
+        // the drop's end).
+        PartEntry pancakes = risesIn(50, 0.1f, 0.04f, 0.1f);
+        pancakes.peak = 1.05f;
+        pancakes.swing = {{-20, 0.06f}, {10, 0.06f, 0.04f}, {0, 0.06f, 0.04f}};
+        servePlate(plate, kPancake, pancakes, 50, 0.16f, 0.03f);
         updateRecipe(plate);
     };
     hooks.onDone = [this] {
@@ -257,13 +250,9 @@ void QorT32_Pie::startCupcakeOven() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { cupcakeRun(t); };
     hooks.fillDish = [this](MSSprite* plate) {
-        servePlate(plate, kCupcake, 40, 0.11f, 0.06f, [](MSSprite* layer, float d) {
-            layer->runAction(Sequence::create(
-                DelayTime::create(d),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 35)), ScaleTo::create(0.04f, 1)),
-                MoveTo::create(0.06f, Vec2(0, 0))));
-            return 0.02f;
-        });
+        // Each cupcake rises 35 over 0.1 s while it grows in over 0.04 s,
+        // then drops back over 0.06 s, 0.02 s after the one before.
+        servePlate(plate, kCupcake, risesIn(35, 0.1f, 0.04f, 0.06f, 0.02f), 40, 0.11f, 0.06f);
         updateRecipe(plate);
     };
     hooks.onDone = [this] {

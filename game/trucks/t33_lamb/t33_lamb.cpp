@@ -12,6 +12,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t33_lamb/t33_cfg.h"
 #include "trucks/t33_lamb/t33_kitchen_parts.h"
 #include "trucks/t33_lamb/t33_station_ids.h"
@@ -181,24 +182,15 @@ void QorT33_Lamb::setUpJuice() {
 // shows, the fourth drops in from above.
 void QorT33_Lamb::fillGlass(MSSprite* glass) {
     TapEffect(glass);
+    // To 1.3 tall in 0.21 s and back in 0.09 s; shown whole after 0.21 s;
+    // 0.225 s in, down 30 onto the glass's origin over 0.06 s.
+    const PartEntry grows{.grow = 0.21f, .eased = false, .settle = 0.09f, .tall = 1.3f};
+    const PartEntry shows{
+        .eased = false, .grownFrom = 1, .snaps = true, .delay = 0.21f, .waitsHidden = true};
+    const PartEntry drops{.from = Vec2(0, 30), .slide = 0.06f, .delay = 0.225f, .at = Vec2(0, 0)};
     const std::vector<MSSprite*> layers = childrenTagged(glass, kJuice);
-    for (std::size_t n = 0; n < layers.size(); ++n) {
-        MSSprite* l = layers[n];
-        l->stopAllActions();
-        l->setActionStep(l->getActionStep() + 1);
-        if (n < 2) {
-            l->setScale(0);
-            l->setVisible(true);
-            l->runAction(
-                Sequence::create(ScaleTo::create(0.21f, 1.0f, 1.3f), ScaleTo::create(0.09f, 1)));
-        } else if (n == 2) {
-            l->runAction(Sequence::create(DelayTime::create(0.21f), Show::create()));
-        } else {
-            l->setPosition(Vec2(0, 30));
-            l->runAction(Sequence::create(DelayTime::create(0.225f), Show::create(),
-                                          MoveTo::create(0.06f, Vec2(0, 0))));
-        }
-    }
+    for (std::size_t n = 0; n < layers.size(); ++n)
+        enterPart(layers[n], n < 2 ? grows : n == 2 ? shows : drops);
     glass->setActionStep(glass->getActionStep() + 1);
     updateRecipe(glass);
 }

@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t33_lamb/t33_cfg.h"
 #include "trucks/t33_lamb/t33_kitchen_parts.h"
 #include "trucks/t33_lamb/t33_lamb.h"
@@ -137,15 +138,8 @@ void QorT33_Lamb::startLambGrill() {
     Plating::Params plating;
     plating.targets = rowOf(lambPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
-        for (MSSprite* lamb : childrenTagged(plate, kLamb)) {
-            lamb->stopAllActions();
-            lamb->setPosition(Vec2(0, 0));
-            lamb->setVisible(true);
-            lamb->setActionStep(lamb->getActionStep() + 1);
-            lamb->setScale(0);
-            lamb->runAction(
-                Sequence::create(ScaleTo::create(0.24f, 1.4f), ScaleTo::create(0.06f, 1.0f)));
-        }
+        enterPart(plate, kLamb,
+                  {.grow = 0.24f, .eased = false, .peak = 1.4f, .settle = 0.06f, .at = Vec2(0, 0)});
         TapEffect(plate);
     };
     // Burnt lamb flies away as its burnt look alone.

@@ -74,22 +74,18 @@ ActionInterval* jiggle(const Vec2& at) {
     return Repeat::create(Sequence::create(a, b, c, d), 0xFFFFFFFFu);
 }
 
-// A bottle's sauce: it swells tall, hops and twists on the plate.
-void sauceOn(MSSprite* plate) {
-    for (MSSprite* sauce : childrenTagged(plate, kSauce)) {
-        sauce->stopAllActions();
-        sauce->setPosition(Vec2(0, 0));
-        sauce->setVisible(true);
-        sauce->setScale(0);
-        sauce->setActionStep(sauce->getActionStep() + 1);
-        sauce->runAction(
-            Sequence::create(ScaleTo::create(0.24f, 1.0f, 1.3f), ScaleTo::create(0.06f, 1.0f)));
-        sauce->runAction(
-            Sequence::create(DelayTime::create(0.15f), JumpBy::create(0.15f, Vec2(0, 0), 40, 1)));
-        sauce->runAction(Sequence::create(RotateTo::create(0.09f, -45), RotateTo::create(0.12f, 45),
-                                          RotateTo::create(0.06f, 0)));
-    }
-}
+// A bottle's sauce on the plate's origin: it swells to 1.3 tall in 0.24 s
+// and back in 0.06 s, hops 40 high over 0.15 s, 0.15 s in, and twists to
+// -45, 45 and upright (0.09 s, 0.12 s, 0.06 s).
+const PartEntry kSauceEntry{.grow = 0.24f,
+                            .eased = false,
+                            .settle = 0.06f,
+                            .tall = 1.3f,
+                            .jumpTime = 0.15f,
+                            .jumpHeight = 40,
+                            .jumpDelay = 0.15f,
+                            .swing = {{-45, 0.09f}, {45, 0.12f}, {0, 0.06f}},
+                            .at = Vec2(0, 0)};
 
 }  // namespace
 
@@ -212,7 +208,7 @@ void QorT33_Lamb::registerPakora() {
     // The bottle itself would jump only while it runs no action, and the
     // tap's squash is running on it by then: it makes no move of its own.
     stations.add(toppingTapRow(this, cpSauce, cpPlates, kSauceRule, "extra item add.mp3",
-                               {.hop = kNoHop, .look = sauceOn}));
+                               {.hop = kNoHop, .entry = kSauceEntry}));
     stations.add(toppingTapRow(this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3",
                                {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
                                     enterPart(plate, kCabbage, popsIn(0.07f));
@@ -324,18 +320,18 @@ void QorT33_Lamb::startWaffleOven() {
     // and the plate squashes by its own scale.
     ovenPlating =
         Plating(this, platingOnto(wafflePlates, [](MSSprite* plate, MSSprite*) {
-                    float d = 0;
-                    for (MSSprite* piece : childrenTagged(plate, kWaffle)) {
-                        showPart(piece);
-                        piece->setPosition(Vec2(0, 0));
-                        piece->setScale(0);
-                        piece->runAction(Sequence::create(DelayTime::create(d),
-                                                          ScaleTo::create(0.16f, 1.0f, 1.2f),
-                                                          ScaleTo::create(0.04f, 1.0f)));
-                        piece->runAction(Sequence::create(DelayTime::create(d + 0.1f),
-                                                          JumpBy::create(0.1f, Vec2(0, 0), 30, 1)));
-                        d += 0.05f;
-                    }
+                    // Each to 1.2 tall in 0.16 s and back in 0.04 s on
+                    // the plate's origin, hopping 30 high over 0.1 s, 0.1 s in.
+                    enterPart(plate, kWaffle,
+                              {.grow = 0.16f,
+                               .eased = false,
+                               .settle = 0.04f,
+                               .tall = 1.2f,
+                               .jumpTime = 0.1f,
+                               .jumpHeight = 30,
+                               .jumpDelay = 0.1f,
+                               .stagger = 0.05f,
+                               .at = Vec2(0, 0)});
                     const float s = plate->getScale();
                     plate->runAction(Sequence::create(ScaleTo::create(0.1f, 0.85f * s, 1.3f * s),
                                                       ScaleTo::create(0.1f, 1.15f * s, 0.85f * s),

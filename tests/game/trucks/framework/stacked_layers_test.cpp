@@ -14,6 +14,7 @@
 #include "core/truck_resources.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(StackedLayersTest, LayersLieOnTheStationAndTaggedOnesWaitHidden) {
 TEST_F(StackedLayersTest, APortionPopsInToItsSizeAfterItsDelay) {
     MSSprite* cooker = station();
     MSSprite* portion = tagged(stackLayers(cooker, "QorT25KBCooker", 6, 6).front(), slot::kCooked);
-    popPortion(portion, 0.2f);
+    enterPart(portion, portionPops().after(0.2f));
     EXPECT_TRUE(portion->isVisible());
     EXPECT_FLOAT_EQ(portion->getScaleX(), 0);
     runFor(0.15f);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -312,6 +313,87 @@ TEST_F(TapMotionsTest, AnEntryPlacesCountsAndChoosesItsPieces) {
     }
     EXPECT_EQ(present->getOpacity(), 100);
 }
+
+// What one piece shows at a moment of its entry (where `to` is set, its
+// place too, counted from its dish's centre).
+struct Moment {
+    float t;
+    Vec2 scale;
+    float rotation = 0;
+    std::optional<Vec2> to{};
+};
+
+struct ShapeCase {
+    const char* what;
+    PartEntry entry;
+    std::vector<Moment> moments;
+};
+
+std::ostream& operator<<(std::ostream& os, const ShapeCase& c) { return os << c.what; }
+
+class PartEntryShapeTest : public TapMotionsTest, public testing::WithParamInterface<ShapeCase> {};
+
+// A piece laid 10 right of and 10 above its dish's centre shows the scale,
+// the angle and the place the entry gives it at each moment.
+TEST_P(PartEntryShapeTest, GivesThePieceItsScaleTurnAndPlace) {
+    const ShapeCase& c = GetParam();
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    MSSprite* piece = MSSprite::create("QorT19_SamosaPlate3.png");
+    piece->setPosition(centreOf(dish) + Vec2(10, 10));
+    dish->addChild(piece, 1, 7);
+    enterPart(dish, 7, c.entry);
+    struct Frame {
+        float t;
+        Vec2 place, scale;
+        float rotation;
+    };
+    std::vector<Frame> frames;
+    for (float t = 0; t <= 0.6f; t += kTick) {
+        frames.push_back({t, piece->getPosition(), Vec2(piece->getScaleX(), piece->getScaleY()),
+                          piece->getRotation()});
+        engine::Director::getInstance()->tick(kTick);
+    }
+    for (const Moment& m : c.moments) {
+        SCOPED_TRACE(testing::Message() << "at " << m.t);
+        const Frame& f = *std::min_element(frames.begin(), frames.end(), [&m](auto& a, auto& b) {
+            return std::fabs(a.t - m.t) < std::fabs(b.t - m.t);
+        });
+        // Within what a motion covers in one or two ticks.
+        EXPECT_NEAR(f.scale.x, m.scale.x, 0.05f);
+        EXPECT_NEAR(f.scale.y, m.scale.y, 0.05f);
+        EXPECT_NEAR(f.rotation, m.rotation, 1);
+        if (m.to) {
+            EXPECT_NEAR(f.place.x, centreOf(dish).x + m.to->x, 0.5f);
+            EXPECT_NEAR(f.place.y, centreOf(dish).y + m.to->y, 0.5f);
+        }
+    }
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_EQ(piece->getActionStep(), 1);
+    EXPECT_EQ(piece->getNumberOfRunningActions(), 0u) << "its motion is over";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, PartEntryShapeTest,
+    testing::Values(
+        ShapeCase{"snapping in after its wait, then settling",
+                  snapsIn().after(0.1f),
+                  {{0.09f, {0, 0}}, {0.105f, {1.2f, 1.2f}}, {0.15f, {1.1f, 1.1f}}, {0.3f, {1, 1}}}},
+        ShapeCase{"squirting up from flat",
+                  {.grow = 0.1f, .eased = false, .settle = 0.1f, .tall = 1.3f, .wideFrom = 1},
+                  {{0, {1, 0}}, {0.05f, {1, 0.65f}}, {0.1f, {1, 1.3f}}, {0.3f, {1, 1}}}},
+        ShapeCase{"holding its peak before it settles",
+                  {.grow = 0.1f, .eased = false, .peak = 1.2f, .hold = 0.1f, .settle = 0.1f},
+                  {{0.15f, {1.2f, 1.2f}}, {0.25f, {1.1f, 1.1f}}, {0.35f, {1, 1}}}},
+        ShapeCase{"hopping from where it stands onto the dish's centre",
+                  hopsToCentre(),
+                  {{0, {0, 0}, 0, Vec2(10, 10)},
+                   {0.1f, {1, 1}, 0, Vec2(5, 35)},
+                   {0.3f, {1, 1}, 0, Vec2(0, 0)}}},
+        ShapeCase{
+            "swinging through its turns",
+            {.grow = 0.1f, .eased = false, .swing = {{-20, 0.1f}, {10, 0.1f, 0.1f}}},
+            {{0.1f, {1, 1}, -20}, {0.15f, {1, 1}, -20}, {0.25f, {1, 1}, -5}, {0.5f, {1, 1}, 10}}}));
 
 // A piece sliding onto its place from above: eased, it overshoots below its
 // place before it settles; plain, it never passes it. Both end on it.
