@@ -36,9 +36,11 @@ void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
     node->runAction(Sequence::create(steps));
 }
 
-void landingSwing(Node* part, float a, float delay) {
-    swingThrough(part, {{-a, 0.07f}, {0, 0.03f}, {a, 0.02f}, {0, 0.02f, 0.06f}}, delay);
+std::vector<TurnTo> landingTurns(float a) {
+    return {{-a, 0.07f}, {0, 0.03f}, {a, 0.02f}, {0, 0.02f, 0.06f}};
 }
+
+void landingSwing(Node* part, float a, float delay) { swingThrough(part, landingTurns(a), delay); }
 
 StorageHop restartHop(float stagger, float time, float height) {
     return {.stagger = stagger,
@@ -164,6 +166,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
     const int step = piece->getActionStep();
     showPart(piece);  // stops what it ran
     if (!entry.counts) piece->setActionStep(step);
+    if (entry.pivot) piece->setAnchorPoint(*entry.pivot);
     if (entry.centred)
         piece->setPosition(centredCorner(piece));
     else if (entry.at)
@@ -171,19 +174,32 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
     if (entry.grow <= 0 && entry.slide <= 0) return;
     FiniteTimeAction* motion = nullptr;
     if (entry.grow > 0) {
-        piece->setScale(entry.grownFrom);
+        piece->setScale(entry.wideFrom >= 0 ? entry.wideFrom : entry.grownFrom, entry.grownFrom);
         ActionInterval* grow =
             ScaleTo::create(entry.grow, entry.peak, entry.tall > 0 ? entry.tall : entry.peak);
-        if (entry.eased) grow = EaseBackOut::create(grow);
+        if (entry.sineEased)
+            grow = EaseSineOut::create(grow);
+        else if (entry.eased)
+            grow = EaseBackOut::create(grow);
         motion = grow;
         if (entry.riseTime > 0 && entry.slide <= 0) {
             const Vec2 home = piece->getPosition();
+            const float back = entry.dropSettle > 0 ? entry.dropSettle : entry.dropTime;
             motion = Sequence::create(
                 Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
                 Spawn::create(MoveTo::create(entry.dropTime, entry.lands.value_or(home)),
-                              ScaleTo::create(entry.dropTime, 1)));
-        } else if (entry.settle > 0) {
-            motion = Sequence::create(grow, ScaleTo::create(entry.settle, 1));
+                              ScaleTo::create(back, 1)));
+        } else if (entry.squash || entry.settle > 0) {
+            std::vector<FiniteTimeAction*> steps{grow};
+            if (entry.squash)
+                steps.push_back(
+                    ScaleTo::create(entry.squashTime, entry.squash->x, entry.squash->y));
+            if (entry.settle > 0) {
+                ActionInterval* settle = ScaleTo::create(entry.settle, 1);
+                if (entry.sineEased) settle = EaseSineOut::create(settle);
+                steps.push_back(settle);
+            }
+            motion = Sequence::create(steps);
         }
     }
     if (entry.slide > 0) {
@@ -194,7 +210,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         if (entry.easeSlide) slide = EaseBackOut::create(slide);
         motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, slide)) : slide;
         // Shown where it starts, not where it waits.
-        if (ownWait) {
+        if (ownWait && !entry.waitsAtZero) {
             piece->setVisible(false);
             motion = Sequence::create(Show::create(), motion);
         }
@@ -204,11 +220,17 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
         motion = Spawn::create(motion, jump);
     }
+    if (entry.waitsAtZero && delay > 0 && (piece->getScaleX() != 0 || piece->getScaleY() != 0)) {
+        motion =
+            Sequence::create(ScaleTo::create(0, piece->getScaleX(), piece->getScaleY()), motion);
+        piece->setScale(0);
+    }
     if (entry.waitsHidden) {
         piece->setVisible(false);
         motion = Sequence::create(Show::create(), motion);
     }
     piece->runAction(Sequence::create(DelayTime::create(delay), motion));
+    swingThrough(piece, entry.swing, delay);
     if (const PartEntry::Turn& turn = entry.turn; turn.time > 0) {
         piece->setRotation(turn.from);
         piece->runAction(Sequence::create(DelayTime::create(delay + turn.wait),

@@ -16,8 +16,10 @@ struct TurnTo {
 };
 // Swings the node through the turns, one after another, `delay` from now.
 void swingThrough(engine::Node* node, const std::vector<TurnTo>& turns, float delay = 0);
-// A part that lands swinging, `delay` from now: to -a in 0.07 s, back in
+// The turns of a part that lands swinging: to -a in 0.07 s, back in
 // 0.03 s, to a in 0.02 s, a pause of 0.06 s, upright in 0.02 s.
+std::vector<TurnTo> landingTurns(float a);
+// A part that lands swinging through those turns, `delay` from now.
 void landingSwing(engine::Node* part, float a, float delay = 0);
 
 // How a storage's pieces hop when a tap takes from it. The default is the
@@ -141,6 +143,21 @@ struct PartEntry {
     bool waitsHidden = false;  // hidden until its motion starts
     bool counts = true;        // off: its action step stays (it was counted already)
     bool newOnly = false;      // only the pieces not present yet (action step 0)
+    // Where set, each piece pivots here (its anchor) as it is laid.
+    std::optional<engine::Vec2> pivot{};
+    float wideFrom = -1;  // where 0 or more, the growth's starting width (`grownFrom` its height)
+    // Where set, after its growth the piece squashes to this scale over
+    // `squashTime` before it settles back to 1 over `settle`.
+    std::optional<engine::Vec2> squash{};
+    float squashTime = 0;
+    bool sineEased = false;  // the growth and the settle eased sine-out (`eased` off)
+    float dropSettle = 0;    // where set, a dropping piece's way back to scale 1 (else `dropTime`)
+    // The turns each piece swings through from its start (a turn of time 0
+    // stands it at that angle at once), alongside its motion.
+    std::vector<TurnTo> swing{};
+    // A piece with a wait waits shown at scale 0, then takes its starting
+    // scale at once (else a sliding piece waits hidden).
+    bool waitsAtZero = false;
 
     // The same entry, its first piece starting `wait` from now.
     PartEntry after(float wait) const {
