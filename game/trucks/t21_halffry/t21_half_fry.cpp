@@ -134,20 +134,22 @@ void QorT21_HalfFry::registerJuiceStations() {
 // The juice squashes into the glass, a glass later than the one before.
 void QorT21_HalfFry::fillGlass(MSSprite* glass, float delay) {
     glass->setActionStep(1);
-    for (Node* c : glass->getChildren()) {
-        if (c->getTag() != kJuice && c->getTag() != kJuiceLook) continue;
-        auto* layer = static_cast<MSSprite*>(c);
-        layer->stopAllActions();
-        layer->setScale(0.9f, 0.3f);
-        layer->setVisible(false);
-        layer->setActionStep(1);
-        layer->runAction(Sequence::create(
-            DelayTime::create(delay), Show::create(),
-            Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
-                                           ScaleTo::create(0.1f, 1.1f, 0.9f),
-                                           EaseSineOut::create(ScaleTo::create(0.1f, 1.0f))),
-                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-    }
+    // From (0.9, 0.3) it swells to (0.9, 1.1), squashes to (1.1, 0.9) and
+    // settles, 0.1 s each, while it hops 20 high.
+    const PartEntry juice{.grow = 0.1f,
+                          .peak = 0.9f,
+                          .settle = 0.1f,
+                          .tall = 1.1f,
+                          .grownFrom = 0.3f,
+                          .jumpTime = 0.2f,
+                          .jumpHeight = 20,
+                          .delay = delay,
+                          .waitsHidden = true,
+                          .wideFrom = 0.9f,
+                          .squash = Vec2(1.1f, 0.9f),
+                          .squashTime = 0.1f,
+                          .sineEased = true};
+    for (int tag : {kJuice, kJuiceLook}) enterPart(glass, tag, juice);
     updateRecipe(glass);
 }
 

@@ -155,15 +155,7 @@ void QorT30_Bento::pour(float t) {
 
 void QorT30_Bento::fillGlass(MSSprite* glass) {
     TapEffect(glass);
-    forChildren(glass, kMocktail, [](Node* c) {
-        auto* liquid = dynamic_cast<MSSprite*>(c);
-        liquid->stopAllActions();
-        liquid->setScale(0);
-        liquid->setVisible(true);
-        liquid->runAction(
-            Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
-        liquid->setActionStep(liquid->getActionStep() + 1);
-    });
+    enterPart(glass, kMocktail, {.grow = 0.2f, .eased = false, .settle = 0.1f, .tall = 1.2f});
     glass->setActionStep(glass->getActionStep() + 1);
     updateRecipe(glass);
 }
