@@ -1,26 +1,21 @@
 #include "trucks/framework/glass_pours.h"
 
-#include <algorithm>
-
 #include "core/popup_effects.h"
-#include "engine/actions_ease.h"
-#include "engine/actions_instant.h"
-#include "engine/actions_interval.h"
-#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/truck_layer.h"
 
 using namespace engine;
 
 void riseIntoGlass(TruckLayer* layer, MSSprite* glass, const RisingDrink& drink) {
     TapEffect(glass);
-    for (MSSprite* d : childrenTagged(glass, drink.tag)) {
-        d->stopAllActions();
-        d->setScale(drink.from.x, drink.from.y);
-        d->setVisible(true);
-        d->runAction(Sequence::create(ScaleTo::create(drink.rise, drink.over.x, drink.over.y),
-                                      ScaleTo::create(drink.settle, 1.0f)));
-        d->setActionStep(d->getActionStep() + 1);
-    }
+    enterPart(glass, drink.tag,
+              {.grow = drink.rise,
+               .eased = false,
+               .peak = drink.over.x,
+               .settle = drink.settle,
+               .tall = drink.over.y,
+               .grownFrom = drink.from.y,
+               .wideFrom = drink.from.x});
     glass->setActionStep(glass->getActionStep() + 1);
     layer->updateRecipe(glass);
 }
@@ -28,19 +23,21 @@ void riseIntoGlass(TruckLayer* layer, MSSprite* glass, const RisingDrink& drink)
 void squashIntoGlass(TruckLayer* layer, MSSprite* glass, std::initializer_list<int> tags,
                      float delay) {
     glass->setActionStep(1);
-    for (Node* c : glass->getChildren()) {
-        if (std::find(tags.begin(), tags.end(), c->getTag()) == tags.end()) continue;
-        auto* d = static_cast<MSSprite*>(c);
-        d->stopAllActions();
-        d->setScale(0.9f, 0.3f);
-        d->setVisible(false);
-        d->setActionStep(1);
-        d->runAction(Sequence::create(
-            DelayTime::create(delay), Show::create(),
-            Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
-                                           ScaleTo::create(0.1f, 1.1f, 0.9f),
-                                           EaseSineOut::create(ScaleTo::create(0.1f, 1.0f))),
-                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-    }
+    // From (0.9, 0.3) it swells to (0.9, 1.1), squashes to (1.1, 0.9) and
+    // settles, 0.1 s each, while it hops 20 high.
+    const PartEntry juice{.grow = 0.1f,
+                          .peak = 0.9f,
+                          .settle = 0.1f,
+                          .tall = 1.1f,
+                          .grownFrom = 0.3f,
+                          .wideFrom = 0.9f,
+                          .jumpTime = 0.2f,
+                          .jumpHeight = 20,
+                          .delay = delay,
+                          .waitsHidden = true,
+                          .squash = Vec2(1.1f, 0.9f),
+                          .squashTime = 0.1f,
+                          .sineEased = true};
+    for (int tag : tags) enterPart(glass, tag, juice);
     layer->updateRecipe(glass);
 }

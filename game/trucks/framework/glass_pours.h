@@ -8,8 +8,9 @@
 class TruckLayer;
 
 // How a drink comes into the glass its machine has just filled, as data;
-// a truck's fill hook calls one with its own tags and numbers. A pour ends
-// with the glass's step on and its recipe worked out.
+// a truck's fill hook calls one with its own tags and numbers. Both lay the
+// drink with enterPart; a pour ends with the glass's step on and its recipe
+// worked out.
 
 // The glass answers with the tap effect; each drink picture grows from
 // `from` past `over` in `rise` seconds and settles at full size in `settle`

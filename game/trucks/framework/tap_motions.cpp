@@ -170,6 +170,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
     const int step = piece->getActionStep();
     showPart(piece);  // stops what it ran
     if (!entry.counts) piece->setActionStep(step);
+    if (entry.pivot) piece->setAnchorPoint(*entry.pivot);
     if (entry.centred)
         piece->setPosition(centredCorner(piece));
     else if (entry.at)
@@ -180,7 +181,10 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         piece->setScale(entry.wideFrom.value_or(entry.grownFrom), entry.grownFrom);
         ActionInterval* grow = ScaleTo::create(entry.snaps ? 0 : entry.grow, entry.peak,
                                                entry.tall > 0 ? entry.tall : entry.peak);
-        if (entry.eased) grow = EaseBackOut::create(grow);
+        if (entry.sineEased)
+            grow = EaseSineOut::create(grow);
+        else if (entry.eased)
+            grow = EaseBackOut::create(grow);
         motion = grow;
         if (entry.riseTime > 0 && entry.slide <= 0) {
             const Vec2 home = piece->getPosition();
@@ -189,11 +193,19 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
                 Spawn::create(
                     MoveTo::create(entry.dropTime, entry.lands.value_or(home)),
                     ScaleTo::create(entry.settle > 0 ? entry.settle : entry.dropTime, 1)));
-        } else if (entry.hold > 0) {
-            motion = Sequence::create(grow, DelayTime::create(entry.hold),
-                                      ScaleTo::create(entry.settle, 1));
-        } else if (entry.settle > 0) {
-            motion = Sequence::create(grow, ScaleTo::create(entry.settle, 1));
+        } else if (entry.hold > 0 || entry.squash || entry.settle > 0) {
+            std::vector<FiniteTimeAction*> steps{grow};
+            if (entry.hold > 0) steps.push_back(DelayTime::create(entry.hold));
+            if (entry.squash)
+                steps.push_back(
+                    ScaleTo::create(entry.squashTime, entry.squash->x, entry.squash->y));
+            // A held peak always settles (over no time where none is given).
+            if (entry.settle > 0 || entry.hold > 0) {
+                ActionInterval* settle = ScaleTo::create(entry.settle, 1);
+                if (entry.sineEased) settle = EaseSineOut::create(settle);
+                steps.push_back(settle);
+            }
+            motion = Sequence::create(steps);
         }
     }
     if (entry.slide > 0) {
@@ -204,7 +216,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         if (entry.easeSlide) slide = EaseBackOut::create(slide);
         motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, slide)) : slide;
         // Shown where it starts, not where it waits.
-        if (ownWait) {
+        if (ownWait && !entry.waitsAtZero) {
             piece->setVisible(false);
             motion = Sequence::create(Show::create(), motion);
         }
@@ -218,18 +230,23 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
         motion = Spawn::create(motion, jump);
     }
+    if (entry.waitsAtZero && delay > 0 && (piece->getScaleX() != 0 || piece->getScaleY() != 0)) {
+        motion =
+            Sequence::create(ScaleTo::create(0, piece->getScaleX(), piece->getScaleY()), motion);
+        piece->setScale(0);
+    }
     if (entry.waitsHidden) {
         piece->setVisible(false);
         motion = Sequence::create(Show::create(), motion);
     }
     piece->runAction(Sequence::create(DelayTime::create(delay), motion));
+    swingThrough(piece, entry.swing, delay);
     if (const PartEntry::Turn& turn = entry.turn; turn.time > 0) {
         piece->setRotation(turn.from);
         piece->runAction(Sequence::create(DelayTime::create(delay + turn.wait),
                                           RotateTo::create(turn.time, turn.to),
                                           RotateTo::create(turn.endTime, turn.end)));
     }
-    swingThrough(piece, entry.swing, delay);
 }
 
 }  // namespace

@@ -144,8 +144,9 @@ struct PartEntry {
     struct Turn {
         float from = 0, wait = 0, to = 0, time = 0, end = 0, endTime = 0;
     } turn{};
-    // A piece that swings through these turns from its start (none: it keeps
-    // its angle).
+    // A piece that swings through these turns from its start, alongside its
+    // motion (none: it keeps its angle; a turn of time 0 stands it at that
+    // angle at once).
     std::vector<TurnTo> swing{};
     // Where set, each piece is put here before it comes in (else it comes in
     // where it stands); `centred` puts a corner-anchored layer in the middle
@@ -157,6 +158,16 @@ struct PartEntry {
     bool waitsHidden = false;  // hidden until its motion starts
     bool counts = true;        // off: its action step stays (it was counted already)
     bool newOnly = false;      // only the pieces not present yet (action step 0)
+    // Where set, each piece pivots here (its anchor) as it is laid.
+    std::optional<engine::Vec2> pivot{};
+    // Where set, after its growth (and `hold`) the piece squashes to this
+    // scale over `squashTime` before it settles back to 1 over `settle`.
+    std::optional<engine::Vec2> squash{};
+    float squashTime = 0;
+    bool sineEased = false;  // the growth and the settle eased sine-out (`eased` off)
+    // A piece with a wait waits shown at scale 0, then takes its starting
+    // scale at once (else a sliding piece waits hidden).
+    bool waitsAtZero = false;
 
     // The same entry, its first piece starting `wait` from now.
     PartEntry after(float wait) const {

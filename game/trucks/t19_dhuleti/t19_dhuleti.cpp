@@ -148,18 +148,9 @@ void QorT19_Dhuleti::fillGlass(MSSprite* glass) {
     glass->setActionStep(1);
     glass->setVisible(true);
     TapEffect(glass);
-    forChildren(glass, kThandai, [](Node* c) {
-        auto* drink = dynamic_cast<MSSprite*>(c);
-        placePiece(drink, Vec2(0, 0), 0, 255);
-        drink->setActionStep(1);
-        drink->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1)));
-    });
-    forChildren(glass, kThandaiTop, [](Node* c) {
-        auto* top = dynamic_cast<MSSprite*>(c);
-        placePiece(top, Vec2(0, 20), 1, 255);
-        top->setActionStep(1);
-        top->runAction(EaseBackOut::create(MoveTo::create(0.1f, Vec2(0, 0))));
-    });
+    enterPart(glass, kThandai, {.grow = 0.1f, .at = Vec2(0, 0)});
+    enterPart(glass, kThandaiTop,
+              {.from = Vec2(0, 20), .slide = 0.1f, .easeSlide = true, .at = Vec2(0, 0)});
     updateRecipe(glass);
 }
 
@@ -235,15 +226,7 @@ void QorT19_Dhuleti::malpuaRun(float t) {
 
 void QorT19_Dhuleti::fillMalpuaPlate(MSSprite* plate) {
     plate->setActionStep(1);
-    float delay = 0;
-    forChildren(plate, kMalpua, [&delay](Node* c) {
-        auto* malpua = dynamic_cast<MSSprite*>(c);
-        placePiece(malpua, malpua->getPosition(), 0, 255);
-        malpua->setActionStep(1);
-        malpua->runAction(Sequence::create(DelayTime::create(delay),
-                                           EaseBackOut::create(ScaleTo::create(0.1f, 1))));
-        delay += 0.02f;
-    });
+    enterPart(plate, kMalpua, {.grow = 0.1f, .stagger = 0.02f});
     updateRecipe(plate);
 }
 

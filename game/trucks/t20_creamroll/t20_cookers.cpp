@@ -131,17 +131,7 @@ void QorT20_CreamRoll::setupRoll() {
         return !plate->getIsBusy() && kMeatRule.accepts(plate);
     };
     plating.show = [](MSSprite* plate, MSSprite*) {
-        forChildren(plate, kMeatRoll, [](Node* c) {
-            auto* piece = dynamic_cast<MSSprite*>(c);
-            piece->stopAllActions();
-            piece->setScale(0);
-            piece->setPosition(Vec2(0, 0));
-            piece->setVisible(true);
-            piece->setActionStep(1);
-            piece->runAction(Sequence::create(
-                Spawn::create(MoveTo::create(0.05f, Vec2(0, 30)), ScaleTo::create(0.02f, 1)),
-                MoveTo::create(0.05f, Vec2(0, 0))));
-        });
+        enterPart(plate, kMeatRoll, springsOn(0, 30, 0.05f, 0.02f, 0.05f));
     };
     // What flies is the burnt meat of the first piece in the pan.
     plating.burntFood = [](MSSprite* pan) -> ThrownFood {
@@ -296,23 +286,13 @@ void QorT20_CreamRoll::setupKebab() {
         InputCooker::Input in{storage, marker, part, hooks, {}};
         in.plating.burntTag = burnt;
         in.plating.show = [part](MSSprite* plate, MSSprite*) {
-            float wait = 0;
-            forChildren(plate, part, [&wait](Node* c) {
-                auto* piece = dynamic_cast<MSSprite*>(c);
-                piece->stopAllActions();
-                piece->setActionStep(1);
-                piece->setScale(0);
-                piece->setVisible(true);
-                const float third = 0.4f / 3;
-                piece->runAction(
-                    Sequence::create(DelayTime::create(wait), RotateTo::create(third, -10),
-                                     RotateTo::create(third, 10), RotateTo::create(third, 0)));
-                piece->runAction(Sequence::create(DelayTime::create(wait),
-                                                  JumpBy::create(0.4f, Vec2(0, 0), 30, 1)));
-                piece->runAction(Sequence::create(DelayTime::create(wait),
-                                                  EaseBackOut::create(ScaleTo::create(0.4f, 1))));
-                wait += 0.01f;
-            });
+            const float third = 0.4f / 3;
+            enterPart(plate, part,
+                      {.grow = 0.4f,
+                       .jumpTime = 0.4f,
+                       .jumpHeight = 30,
+                       .stagger = 0.01f,
+                       .swing = {{-10, third}, {10, third}, {0, third}}});
         };
         return in;
     };

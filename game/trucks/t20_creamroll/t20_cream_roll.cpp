@@ -89,30 +89,14 @@ std::vector<std::vector<MSSprite*>> QorT20_CreamRoll::tapOrder() const {
 // drops onto them from 20 above 0.04 s after the last; the holder squashes
 // and works out its dish.
 void QorT20_CreamRoll::fillHolder(MSSprite* holder, int part) {
-    float wait = 0;
-    auto laid = [](Node* c, const Vec2& at) {
-        auto* piece = dynamic_cast<MSSprite*>(c);
-        piece->stopAllActions();
-        piece->setScale(0);
-        piece->setPosition(at);
-        piece->setVisible(true);
-        piece->setActionStep(piece->getActionStep() + 1);
-        return piece;
-    };
-    forChildren(holder, part, [&wait, &laid](Node* c) {
-        laid(c, Vec2(0, 0))
-            ->runAction(Sequence::create(
-                DelayTime::create(wait),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
-        wait += 0.01f;
-    });
-    forChildren(holder, kSmoothieTop, [wait, &laid](Node* c) {
-        laid(c, Vec2(0, 20))
-            ->runAction(Sequence::create(
-                DelayTime::create(wait + 0.04f),
-                Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
-    });
+    const float next = enterPart(holder, part, hopsOn(0.01f, 1.2f));
+    const PartEntry top{.grow = 0.1f,
+                        .eased = false,
+                        .from = Vec2(0, 20),
+                        .slide = 0.1f,
+                        .at = Vec2(0, 0),
+                        .waitsAtZero = true};
+    enterPart(holder, kSmoothieTop, top.after(next + 0.04f));
     TapEffect(holder);
     playSound("extra item add.mp3", false);
     holder->setActionStep(1);

@@ -184,13 +184,8 @@ void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
     }
     for (MSSprite* layer : childrenTagged(cakePlate, kLayer)) {
         if (layer->getActionStep() > 0) continue;
-        layer->stopAllActions();
-        layer->setPosition(Vec2(0, 0));
-        layer->setScale(0);
-        layer->setVisible(true);
-        layer->setActionStep(1);
-        layer->runAction(
-            Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f), ScaleTo::create(0.2f, 1.0f)));
+        enterPart(layer,
+                  {.grow = 0.2f, .eased = false, .settle = 0.2f, .tall = 1.2f, .at = Vec2(0, 0)});
         break;
     }
     // The storage's layers 2 to 4 hop, 0.1 s apart.
@@ -213,13 +208,9 @@ void QorT23_Biryani::creamOrMix(MSSprite* mixer) {
         int k = 0;
         for (MSSprite* top : childrenTagged(cakePlate, kCream)) {
             if (k++ >= layers || top->getActionStep() > 0) continue;
-            top->stopAllActions();
-            top->setPosition(Vec2(0, 0));
-            top->setScale(0);
-            top->setVisible(true);
-            top->setActionStep(1);
-            top->runAction(
-                Sequence::create(ScaleTo::create(0.3f, 1.0f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
+            enterPart(
+                top,
+                {.grow = 0.3f, .eased = false, .settle = 0.1f, .tall = 1.2f, .at = Vec2(0, 0)});
             placed = true;
         }
     }
@@ -293,28 +284,12 @@ void QorT23_Biryani::addBerries(MSSprite* storage) {
     // onto its top.
     const int layers = piecesPlaced(cakePlate, kLayer);
     const float drop = layers == 1 ? -50.0f : layers == 2 ? -25.0f : 0.0f;
-    float wait = 0;
-    bool first = true;
-    for (MSSprite* berry : childrenTagged(cakePlate, kBerries)) {
-        if (berry->getActionStep() > 0) continue;
-        berry->stopAllActions();
-        berry->setPosition(Vec2(0, drop));
-        berry->setScale(0);
-        berry->setVisible(true);
-        berry->setActionStep(1);
-        if (first) {
-            berry->runAction(
-                Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0, 1.0f), nullptr));
-            first = false;
-            continue;
-        }
-        berry->runAction(Sequence::create(DelayTime::create(wait),
-                                          ScaleTo::create(0.24f, 1.0f, 1.2f),
-                                          ScaleTo::create(0.06f, 1.0f)));
-        berry->runAction(Sequence::create(DelayTime::create(wait + 0.15f),
-                                          JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
-        wait += 0.02f;
-    }
+    // The first berry shows whole after 0.1 s; the others pop in 0.02 s apart.
+    PartEntry berries = popsIn(0.02f);
+    berries.at = Vec2(0, drop);
+    berries.firstAfter = 0.1f;
+    berries.newOnly = true;
+    enterPart(cakePlate, kBerries, berries);
     // The storage's berries 2 to 6 hop, 0.03 s apart.
     hopStorage(storage, piecesHop(2, 6, 30, 0.03f));
     cakePartAdded();

@@ -47,12 +47,7 @@ MSSprite* pivotedLayer(MSSprite* parent, const std::string& picture, int z, int 
 // its raw food carries.
 Plating::Params growOnto(SpriteRow plates, int part) {
     Plating::Params p = platingOnto(plates, part, 0, [](MSSprite* food, float) {
-        food->stopAllActions();
-        food->setScale(0);
-        food->setVisible(true);
-        food->setActionStep(1);
-        food->runAction(
-            Sequence::create(ScaleTo::create(0.24f, 1.2f), ScaleTo::create(0.06f, 1.0f)));
+        enterPart(food, {.grow = 0.24f, .eased = false, .peak = 1.2f, .settle = 0.06f});
     });
     p.burntFood = [](MSSprite* pan) -> ThrownFood {
         return burntPieceIn(pan, slot::kRaw, slot::kBurnt);
@@ -333,19 +328,9 @@ void QorT23_Biryani::setUpMaamoulLine() {
     Plating::Params plating = growOnto(maamoulPlates, kMaamoul);
     // The maamoul stretches as it lands; the plate's crumbs show after it.
     plating.show = [](MSSprite* plate, MSSprite*) {
-        for (Node* c : plate->getChildren()) {
-            auto* layer = dynamic_cast<MSSprite*>(c);
-            if (!layer) continue;
-            if (layer->getTag() == -1)
-                layer->runAction(Sequence::create(DelayTime::create(0.15f), Show::create()));
-            if (layer->getTag() != kMaamoul) continue;
-            layer->stopAllActions();
-            layer->setScale(0);
-            layer->setVisible(true);
-            layer->setActionStep(1);
-            layer->runAction(
-                Sequence::create(ScaleTo::create(0.15f, 1.0f, 1.4f), ScaleTo::create(0.15f, 1.0f)));
-        }
+        for (MSSprite* crumbs : childrenTagged(plate, -1))
+            crumbs->runAction(Sequence::create(DelayTime::create(0.15f), Show::create()));
+        enterPart(plate, kMaamoul, {.grow = 0.15f, .eased = false, .settle = 0.15f, .tall = 1.4f});
     };
     maamoulPlating = Plating(this, plating);
 }

@@ -156,17 +156,17 @@ void QorT26_Steak::registerMeatStations() {
         feedingStorage(this, steakStorage, kGriller1, &grillLine, restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(
-        toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule, "extra item add.mp3",
-                      {.hop = restartHop(0.015f, 0.11f, 25),
-                       .look =
-                           [](MSSprite* plate) {
-                               for (MSSprite* p : childrenTagged(plate, kPineapple))
-                                   p->setAnchorPoint(Vec2(0.22f, 0.28f));
-                               enterPart(plate, kPineapple, landsOnce(0, 0.08f, 0.03f, 0.06f));
-                           }},
-                      // A lesson waiting for the pineapple hears of it.
-                      ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
+                               "extra item add.mp3",
+                               {.hop = restartHop(0.015f, 0.11f, 25),
+                                .look =
+                                    [](MSSprite* plate) {
+                                        PartEntry lands = landsOnce(0, 0.08f, 0.03f, 0.06f);
+                                        lands.pivot = Vec2(0.22f, 0.28f);
+                                        enterPart(plate, kPineapple, lands);
+                                    }},
+                               // A lesson waiting for the pineapple hears of it.
+                               ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3",
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
                                     enterPart(plate, kMintDip, landsOnce(0, 0.08f, 0.03f, 0.06f));
@@ -243,14 +243,8 @@ void QorT26_Steak::setupSandwitch() {
                                {.hop = restartHop(0.01f, 0.11f, 25), .look = [](MSSprite* plate) {
                                     for (MSSprite* bread : childrenTagged(plate, kBread))
                                         bread->setPosition(Vec2(0, 0));
-                                    for (MSSprite* ham : childrenTagged(plate, kHam)) {
-                                        ham->stopAllActions();
-                                        ham->setScale(0);
-                                        ham->setVisible(true);
-                                        ham->setPosition(Vec2(0, 0));
-                                        ham->setActionStep(ham->getActionStep() + 1);
-                                        ham->runAction(ScaleTo::create(0.1f, 1.0f));
-                                    }
+                                    enterPart(plate, kHam,
+                                              {.grow = 0.1f, .eased = false, .at = Vec2(0, 0)});
                                 }}));
     Station pans =
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);

@@ -53,29 +53,26 @@ void jitter(Node* food, const Vec2& at) {
         DelayTime::create(0.08f))));
 }
 
-// A part drops onto its dish: it grows in while it makes one hop.
-void dropIn(Node* part, float height, float wait = 0) {
-    part->setScale(0);
-    part->runAction(Sequence::create(
-        DelayTime::create(wait),
-        Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1))));
+// A part dropping onto its dish's origin: it grows in over 0.08 s while it
+// makes one hop `height` high over 0.2 s, each piece `stagger` after the one
+// before.
+PartEntry dropsIn(float height, float stagger = 0) {
+    PartEntry e = growsHopping(0.08f, height);
+    e.stagger = stagger;
+    e.at = Vec2(0, 0);
+    return e;
 }
 
-// Each piece of the tag drops in `height` high after its wait (the first at
-// `first`, each next `step` later), pivoting on `anchor` and swinging by
-// `angle` as it starts (0: no swing).
-void dropInAll(MSSprite* plate, int tag, float height, float step, Vec2 anchor = {0.5f, 0.5f},
-               float angle = 0, float first = 0) {
-    float wait = first;
-    for (MSSprite* piece : childrenTagged(plate, tag)) {
-        showPart(piece);
-        piece->setAnchorPoint(anchor);
-        piece->setPosition(Vec2(0, 0));
-        dropIn(piece, height, wait);
-        if (angle != 0) landingSwing(piece, angle);
-        wait += step;
-    }
+// The same, pivoting on `pivot` and swinging by `angle` as it lands (0: no
+// swing).
+PartEntry dropsIn(float height, float stagger, Vec2 pivot, float angle = 0) {
+    PartEntry e = dropsIn(height, stagger);
+    e.pivot = pivot;
+    if (angle != 0) e.swing = landingTurns(angle);
+    return e;
 }
+
+const Vec2 kMiddle(0.5f, 0.5f);  // the pivot of the parts that drop in without a swing
 
 }  // namespace
 
@@ -184,7 +181,7 @@ void QorT27_BreakfastMeat::setupMeatLine() {
     plating.rule = &kMeatRule;  // the meat goes onto a plate that holds its cabbage
     plating.dishAnswer = kPulse;
     plating.show = [](MSSprite* plate, MSSprite*) {
-        dropInAll(plate, kMeat, 30, 0, Vec2(0.65f, 0.65f), 35);
+        enterPart(plate, kMeat, dropsIn(30, 0, Vec2(0.65f, 0.65f), 35));
     };
     meatPlating = Plating(this, plating);
 }
@@ -198,26 +195,26 @@ void QorT27_BreakfastMeat::registerMeatStations() {
     pans.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
     stations.add(pans);
     // The cabbage starts a plate; a lesson waiting for it moves on either way.
-    stations.add(
-        toppingTapRow(this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3",
-                      {.hop = storageFeedback(20, 0.005f, 2, 3),
-                       .dish = kPulse,
-                       .look = [](MSSprite* plate) { dropInAll(plate, kCabbage, 20, 0.1f); }},
-                      ToppingLesson::Always));
+    stations.add(toppingTapRow(
+        this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3",
+        {.hop = storageFeedback(20, 0.005f, 2, 3),
+         .dish = kPulse,
+         .look = [](MSSprite* plate) { enterPart(plate, kCabbage, dropsIn(20, 0.1f, kMiddle)); }},
+        ToppingLesson::Always));
     stations.add(toppingTapRow(
         this, frenchFriesStorage, rowOf(meatPlates), kFriesRule, "extra item add.mp3",
         {.hop = storageFeedback(20, 0.05f, 3, 7), .dish = kPulse, .look = [](MSSprite* plate) {
-             dropInAll(plate, kFries, 20, 0.1f);
+             enterPart(plate, kFries, dropsIn(20, 0.1f, kMiddle));
          }}));
     stations.add(toppingTapRow(
         this, cheeseStorage, rowOf(meatPlates), kCheeseRule, "extra item add.mp3",
         {.hop = storageFeedback(20, 0.005f, 0, 0), .dish = kPulse, .look = [](MSSprite* plate) {
-             dropInAll(plate, kCheese, 40, 0, Vec2(0.25f, 0.4f), 35);
+             enterPart(plate, kCheese, dropsIn(40, 0, Vec2(0.25f, 0.4f), 35));
          }}));
     stations.add(toppingTapRow(
         this, mustardDip, rowOf(meatPlates), kMustardRule, "cream add.mp3",
         {.hop = storageFeedback(20, 0.005f, 1, 2), .dish = kPulse, .look = [](MSSprite* plate) {
-             dropInAll(plate, kMustard, 35, 0.03f, Vec2(0.5f, 0.35f), 30);
+             enterPart(plate, kMustard, dropsIn(35, 0.03f, Vec2(0.5f, 0.35f), 30));
          }}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
@@ -373,13 +370,7 @@ void QorT27_BreakfastMeat::setupWaffleLine() {
     Plating::Params plating;
     plating.targets = rowOf(wafflePlates);
     plating.dishAnswer = kPulse;
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        for (MSSprite* waffle : childrenTagged(plate, kWaffle)) {
-            showPart(waffle);
-            waffle->setPosition(Vec2(0, 0));
-            dropIn(waffle, 20);
-        }
-    };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kWaffle, dropsIn(20)); };
     // The burnt waffle flies out of the machine picture.
     plating.burntFood = [this](MSSprite* slot) {
         return burntPiece(waffleMachines[slot->getIndex()], slot::kBurnt);
@@ -427,7 +418,7 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
     Station ice =
         toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
                       {.hop = kNoHop, .dish = kPulse, .look = [](MSSprite* plate) {
-                           dropInAll(plate, kIceCream, 20, 0.1f);
+                           enterPart(plate, kIceCream, dropsIn(20, 0.1f, kMiddle));
                        }});
     ice.tap = [this, add = ice.tap](MSSprite* item) {
         const bool takes = !item->getIsBusy() && firstDish(rowOf(wafflePlates), [](MSSprite* d) {
@@ -448,19 +439,14 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
                  .body = StorageHop::Body::Squash},
          .dish = kPulse,
          .look = [](MSSprite* plate) {
-             const bool iced = partCount(plate, kIceCream) > 0;
-             float wait = 0;
-             for (MSSprite* berry : childrenTagged(plate, kStrawberry)) {
-                 showPart(berry);
-                 berry->setPosition(Vec2(0, 0));
-                 if (iced && berry->getName() != "Upper") continue;
-                 berry->setScale(0);
-                 berry->runAction(
-                     Sequence::create(DelayTime::create(wait),
-                                      Spawn::create(ScaleTo::create(0.1f, 1.0f),
-                                                    JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-                 wait += 0.03f;
+             PartEntry drops = growsHopping(0.1f, 20);
+             drops.stagger = 0.03f;
+             drops.at = Vec2(0, 0);
+             if (partCount(plate, kIceCream) > 0) {
+                 enterPart(plate, kStrawberry, {.skip = "Upper", .at = Vec2(0, 0)});
+                 drops.only = "Upper";
              }
+             enterPart(plate, kStrawberry, drops);
          }}));
     stations.add(dishRow(this, rowOf(wafflePlates), 4, true, "pick 6_common.mp3", kWaffleRules,
                          {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));

@@ -115,24 +115,21 @@ void QorT28_Waffle::startMojitoMachine() {
     };
     hooks.fillDish = [this](MSSprite* glass) {
         glass->setActionStep(1);
-        float w = 0;
-        for (MSSprite* juice : childrenTagged(glass, kJuice)) {
-            juice->stopAllActions();
-            juice->setScale(0);
-            juice->setVisible(true);
-            juice->setActionStep(1);
-            juice->setPosition(Vec2(0, 0));
-            juice->setAnchorPoint(Vec2(0.7f, 0.22f));  // it grows from the glass's foot
-            if (juice->getName() == "Effect") {
-                juice->setPosition(Vec2(0, 40));
-                juice->runAction(Sequence::create(DelayTime::create(w + 0.13f),
-                                                  ScaleTo::create(0, 1),
-                                                  MoveTo::create(0.12f, Vec2(0, 0))));
-                w += 0.04f;
-            } else {
-                juice->runAction(ScaleTo::create(0.13f, 1));
-            }
-        }
+        // The juice grows from the glass's foot; its effect drops in from 40
+        // above once it is full.
+        const Vec2 foot(0.7f, 0.22f);
+        enterPart(
+            glass, kJuice,
+            {.grow = 0.13f, .eased = false, .skip = "Effect", .at = Vec2(0, 0), .pivot = foot});
+        enterPart(glass, kJuice,
+                  {.from = Vec2(0, 40),
+                   .slide = 0.12f,
+                   .delay = 0.13f,
+                   .stagger = 0.04f,
+                   .only = "Effect",
+                   .at = Vec2(0, 0),
+                   .pivot = foot,
+                   .waitsAtZero = true});
         TapEffect(glass);
         updateRecipe(glass);
     };

@@ -75,24 +75,16 @@ std::vector<MSSprite*> layers(MSSprite* s, const char* stem, int first, int last
     return out;
 }
 
-// A bread or roll tossed onto its plate: up by `lift` over 0.12 s while it
-// tips back and swells to 1.05 over `grow`, down over 0.12 s while it tips
-// forward and settles, then upright.
-void tossOn(MSSprite* plate, int tag, float lift, float grow) {
-    for (MSSprite* part : childrenTagged(plate, tag)) {
-        part->stopAllActions();
-        part->setScale(0);
-        part->setRotation(0);
-        part->setPosition(Vec2(0, 0));
-        part->setVisible(true);
-        part->setActionStep(1);
-        part->runAction(Sequence::create(
-            Spawn::create(MoveTo::create(0.12f, Vec2(0, lift)), RotateTo::create(0.08f, -20),
-                          ScaleTo::create(grow, 1.05f)),
-            Spawn::create(MoveTo::create(0.12f, Vec2(0, 0)), RotateTo::create(0.08f, 10),
-                          ScaleTo::create(0.1f, 1)),
-            RotateTo::create(0.07f, 0)));
-    }
+// A bread or roll tossed onto its plate's origin: up by `lift` over 0.12 s
+// while it tips back and swells to 1.05 over `grow`, down over 0.12 s while
+// it tips forward and settles over 0.1 s, then upright.
+PartEntry tossedOn(float lift, float grow) {
+    PartEntry e = risesIn(lift, 0.12f, grow, 0.12f);
+    e.peak = 1.05f;
+    e.settle = 0.1f;
+    e.at = Vec2(0, 0);
+    e.swing = {{0, 0}, {-20, 0.08f}, {10, 0.08f, 0.04f}, {0, 0.07f, 0.04f}};
+    return e;
 }
 
 }  // namespace
@@ -151,7 +143,7 @@ void QorT28_Waffle::setupRoll() {
     hooks.fillDish = [this](MSSprite* plate) {
         plate->setActionStep(1);
         TapEffect(plate);
-        tossOn(plate, kRoll, 45, 0.03f);
+        enterPart(plate, kRoll, tossedOn(45, 0.03f));
         plate->setActionStep(2);
         updateRecipe(plate);
     };
@@ -311,7 +303,7 @@ void QorT28_Waffle::startBreadPan() {
     };
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);
-        tossOn(plate, kBread, 60, 0.06f);
+        enterPart(plate, kBread, tossedOn(60, 0.06f));
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
     };
@@ -335,11 +327,9 @@ void QorT28_Waffle::registerEggBread() {
     stations.add(toppingTapRow(this, breadAvocadoStorage, rowOf(breadPlate), kAvocadoRule,
                                "cream add.mp3",
                                {.hop = restartHop(0.018f, 0.18f, 30), .look = [](MSSprite* plate) {
-                                    for (MSSprite* slice : childrenTagged(plate, kAvocado))
-                                        if (slice->getName() == "Jump")
-                                            slice->setAnchorPoint(Vec2(0.5f, 0.28f));
                                     PartEntry slices = risesIn(40, 0.12f, 0.05f, 0.1f);
                                     slices.only = "Jump";
+                                    slices.pivot = Vec2(0.5f, 0.28f);
                                     enterPart(plate, kAvocado, slices);
                                     PartEntry rest = kGrowIn;
                                     rest.skip = "Jump";

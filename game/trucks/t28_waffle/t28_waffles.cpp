@@ -235,14 +235,11 @@ void QorT28_Waffle::stopMelting() {
 
 void QorT28_Waffle::fillBowl(MSSprite* bowl) {
     TapEffect(waffleChocolateStorage);
-    bowl->stopAllActions();
-    bowl->setScale(0);
-    bowl->setPosition(Vec2(0, 0));
-    bowl->setVisible(true);
-    bowl->runAction(Sequence::create(
-        DelayTime::create(0.03f * float(bowl->getIndex())),
-        Spawn::create(MoveTo::create(0.12f, Vec2(0, 45)), ScaleTo::create(0.03f, 1)),
-        MoveTo::create(0.12f, Vec2(0, 0))));
+    // A bowl springs into its place, each 0.03 s after the one before; the
+    // stock counts it, not its action step.
+    PartEntry springs = springsOn(0, 45, 0.12f, 0.03f, 0.12f);
+    springs.counts = false;
+    enterPart(bowl, springs.after(0.03f * float(bowl->getIndex())));
 }
 
 void QorT28_Waffle::registerWaffles() {
@@ -279,17 +276,14 @@ void QorT28_Waffle::registerChocolate() {
     // The chocolate swells in about its lower corner after a moment.
     stations.add(stockToppingRow(this, waffleChocolateStorage, rowOf(wafflePlate), kChocolateRule,
                                  &chocolateStock, "cream add.mp3",
-                                 {.hop = restartHop(0.01f, 0.16f, 35), .look = [](MSSprite* plate) {
-                                      for (MSSprite* choc : childrenTagged(plate, kChocolate)) {
-                                          showPart(choc);
-                                          choc->setPosition(Vec2(0, 0));
-                                          choc->setAnchorPoint(Vec2(0.75f, 0.82f));
-                                          choc->setScale(0);
-                                          choc->runAction(Sequence::create(
-                                              DelayTime::create(0.08f), ScaleTo::create(0, 0.7f),
-                                              ScaleTo::create(0.08f, 1.0f)));
-                                      }
-                                  }}));
+                                 {.hop = restartHop(0.01f, 0.16f, 35),
+                                  .entry = {.grow = 0.08f,
+                                            .eased = false,
+                                            .grownFrom = 0.7f,
+                                            .delay = 0.08f,
+                                            .at = Vec2(0, 0),
+                                            .pivot = Vec2(0.75f, 0.82f),
+                                            .waitsAtZero = true}}));
     Station pan{.role = StationRole::Machine, .slots = {chocolatePan}, .item = 5};
     pan.stock = &chocolateStock;
     pan.reset = SlotReset::StateOnly;

@@ -21,7 +21,7 @@
 #include "trucks/t30_bento/t30_station_ids.h"
 #include "trucks/t30_bento/t30_toppings.h"
 
-using t30looks::popOn;
+using t30looks::popsStretching;
 
 using namespace engine;
 using namespace t30parts;
@@ -79,9 +79,7 @@ void QorT30_Bento::setupBento() {
     Plating::Params tiki;
     tiki.targets = rowOf(bentoPlates);
     tiki.show = [](MSSprite* plate, MSSprite*) {
-        const std::vector<MSSprite*> pieces = childrenTagged(plate, kTiki);
-        for (std::size_t k = 0; k < pieces.size(); ++k)
-            popOn(pieces[k], 0.1f * float(k), 0.15f + 0.1f * float(k), 1.3f, 20);
+        enterPart(plate, kTiki, popsStretching(1.3f, 0.1f, 20));
     };
     tiki.burntFood = [this](MSSprite* basket) {
         MSSprite* back = fryerItemBacks[basket->getIndex() - 1];
@@ -94,9 +92,7 @@ void QorT30_Bento::setupBento() {
     Plating::Params rice;
     rice.targets = rowOf(bentoPlates);
     rice.accepts = [](MSSprite* plate) { return !plate->getIsBusy() && kRiceRule.accepts(plate); };
-    rice.show = [](MSSprite* plate, MSSprite*) {
-        for (MSSprite* layer : childrenTagged(plate, kRice)) popOn(layer, 0, 0.15f, 1.3f, 30);
-    };
+    rice.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kRice, popsStretching(1.3f)); };
     ricePlating = Plating(this, rice);
     registerBentoStations();
 }

@@ -286,16 +286,13 @@ void QorT30_Bento::bake(float t) {
 
 void QorT30_Bento::fillCupcakePlate(MSSprite* plate) {
     TapEffect(plate);
-    forChildren(plate, kCupcake, [](Node* c) {
-        auto* cake = dynamic_cast<MSSprite*>(c);
-        cake->stopAllActions();
-        cake->setScale(0);
-        cake->setVisible(true);
-        cake->runAction(Sequence::create(ScaleTo::create(0.2f, 1.0f, 1.2f),
-                                         ScaleTo::create(0.1f, 1.0f, 0.9f),
-                                         ScaleTo::create(0.1f, 1.0f)));
-        cake->setActionStep(cake->getActionStep() + 1);
-    });
+    enterPart(plate, kCupcake,
+              {.grow = 0.2f,
+               .eased = false,
+               .settle = 0.1f,
+               .tall = 1.2f,
+               .squash = Vec2(1.0f, 0.9f),
+               .squashTime = 0.1f});
     plate->setActionStep(plate->getActionStep() + 1);
     updateRecipe(plate);
 }

@@ -7,10 +7,10 @@
 // pieces hop when one is taken.
 namespace t30looks {
 
-// A layer popped onto a plate after `wait`: it stretches up to (1, `stretch`)
-// over 0.24 s and settles over 0.06 s while, `hopWait` after the tap, it
-// hops `hop` high over 0.15 s; it counts present at once.
-void popOn(MSSprite* layer, float wait, float hopWait, float stretch, float hop);
+// A layer popping onto its plate's origin as `popsIn` has it, stretching up
+// to (1, `stretch`): each piece `stagger` after the one before, hopping
+// `height` high.
+PartEntry popsStretching(float stretch, float stagger = 0, float height = 30);
 
 // The storage's pieces from..to (child order from 1) that are not moving
 // hop 30 high over 0.1 s, the first at once and each next 0.05 s later.

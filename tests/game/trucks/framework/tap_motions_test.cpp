@@ -415,6 +415,88 @@ TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
     }
 }
 
+// An entry's shape: a piece laid on its pivot grows from its own width and
+// height, eased sine-out, then squashes before it settles; a rising piece
+// whose way back from its peak is shorter than its drop stands at full
+// size while it still drops; a swinging piece keeps its angle while it waits,
+// then stands upright at once and turns through its turns, each wait held;
+// a piece told to wait at scale 0 waits shown where it starts, then slides
+// in at full size.
+TEST_F(TapMotionsTest, AnEntryGrowsSquashesAndSwingsAsItsFieldsSay) {
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    MSSprite* squashed = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 1, false);
+    cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 2, false);  // the rising piece
+    MSSprite* swung = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 3, false);
+    swung->setRotation(25);
+    MSSprite* waiting = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 4, false);
+
+    enterPart(dish, 1,
+              {.grow = 0.1f,
+               .peak = 0.9f,
+               .settle = 0.1f,
+               .tall = 1.1f,
+               .grownFrom = 0.3f,
+               .wideFrom = 0.9f,
+               .pivot = Vec2(0.7f, 0.2f),
+               .squash = Vec2(1.1f, 0.9f),
+               .squashTime = 0.1f,
+               .sineEased = true});
+    EXPECT_EQ(squashed->getAnchorPoint(), Vec2(0.7f, 0.2f));
+    EXPECT_FLOAT_EQ(squashed->getScaleX(), 0.9f) << "its own starting width";
+    EXPECT_FLOAT_EQ(squashed->getScaleY(), 0.3f);
+    PartEntry drops = risesIn(40, 0.1f, 0.05f, 0.2f);
+    drops.peak = 1.2f;
+    drops.settle = 0.05f;
+    enterPart(dish, 2, drops);
+    PartEntry swings = growsHopping(0.1f, 0);
+    swings.delay = 0.05f;
+    swings.swing = {{0, 0}, {-20, 0.1f}, {10, 0.1f, 0.05f}};
+    enterPart(dish, 3, swings);
+    enterPart(dish, 4, {.from = Vec2(0, 40), .slide = 0.1f, .delay = 0.1f, .waitsAtZero = true});
+    EXPECT_TRUE(waiting->isVisible()) << "it waits shown";
+    EXPECT_EQ(waiting->getPosition(), Vec2(0, 40)) << "where it starts";
+
+    std::vector<std::pair<float, float>> turns;  // time, the swinging piece's rotation
+    std::vector<Sample> samples;
+    for (float t = 0; t <= 0.5f; t += kTick) {
+        turns.emplace_back(t, swung->getRotation());
+        samples.push_back(record(dish, 0).front());
+        samples.back().at = t;
+    }
+    auto rotationAt = [&turns](float t) {
+        return std::min_element(turns.begin(), turns.end(),
+                                [t](const auto& a, const auto& b) {
+                                    return std::fabs(a.first - t) < std::fabs(b.first - t);
+                                })
+            ->second;
+    };
+    // Sine-out is 0.707 of the way at half its time (plain 0.5, back-out past 0.9).
+    EXPECT_NEAR(at(samples, 0.05f + kTick).scales[0].y, 0.3f + 0.8f * 0.7071f, 0.02f);
+    EXPECT_NEAR(at(samples, 0.05f + kTick).scales[0].x, 0.9f, 0.001f);
+    const Sample& squashedAt = at(samples, 0.2f + kTick);
+    EXPECT_NEAR(squashedAt.scales[0].x, 1.1f, 0.01f) << "squashed after its growth";
+    EXPECT_NEAR(squashedAt.scales[0].y, 0.9f, 0.01f);
+    const Sample& dropping = at(samples, 0.17f + kTick);
+    EXPECT_FLOAT_EQ(dropping.scales[1].x, 1) << "back at full size";
+    EXPECT_GT(dropping.positions[1].y, 10) << "while it still drops";
+    EXPECT_FLOAT_EQ(rotationAt(0.04f), 25) << "it keeps its angle while it waits";
+    EXPECT_NEAR(rotationAt(0.05f + 2 * kTick), 0, 4) << "upright at its start";
+    EXPECT_NEAR(rotationAt(0.15f + kTick), -20, 0.5f);
+    EXPECT_NEAR(rotationAt(0.18f), -20, 0.01f) << "the wait before the next turn is held";
+    EXPECT_NEAR(rotationAt(0.3f + kTick), 10, 0.5f);
+    EXPECT_EQ(at(samples, 0.09f).scales[3], Vec2(0, 0)) << "at scale 0 while it waits";
+    EXPECT_TRUE(at(samples, 0.09f).shown[3]);
+    EXPECT_EQ(at(samples, 0.1f + 2 * kTick).scales[3], Vec2(1, 1)) << "then at full size";
+    EXPECT_GT(at(samples, 0.1f + 2 * kTick).positions[3].y, 30) << "from where it starts";
+    EXPECT_EQ(samples.back().positions[3], Vec2(0, 0));
+    const Sample& end = samples.back();
+    EXPECT_EQ(end.scales[0], Vec2(1, 1));
+    EXPECT_EQ(end.positions[1], Vec2(0, 0));
+    EXPECT_EQ(end.scales[2], Vec2(1, 1));
+    EXPECT_FLOAT_EQ(turns.back().second, 10);
+}
+
 // The squash of a dish at its home scale s: (0.8 s, 1.2 s), (1.2 s, 0.8 s)
 // and back to s, 0.1 s each, after its wait (the glasses further back of a
 // row squash a little later).
