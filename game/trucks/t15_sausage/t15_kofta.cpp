@@ -109,6 +109,28 @@ void koftaFryStart(MSSprite* pan, float t) {
     }
 }
 
+// A kofta pan's pictures: its rim, its oil, the tray of six pieces with
+// their cooked and burnt looks, and the bubbles, steam and smoke over the oil.
+void dressKoftaPan(MSSprite* pan) {
+    layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
+    // The oil's frames and the pieces' back are clear placeholders: the oil's
+    // place (64, 86) is the top edge of the 116 x 84 pan, and a pan picture
+    // tall enough to show it would cover the next pan, 85 above.
+    MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", 0, slot::kKeepShown);
+    oil->setPosition(Vec2(64, 86));
+    MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png", 1, kItemBack, false);
+    for (int m = 0; m < 6; ++m) {
+        MSSprite* raw = layerOn(back, numbered("QorT15_KoftaInPan_Raw", m), 0, slot::kRaw, false);
+        layerOn(raw, numbered("QorT15_KoftaInPan_Ready", m), 0, slot::kCooked, false);
+        layerOn(raw, numbered("QorT15_KoftaInPan_Burn", m), 0, slot::kBurnt, false);
+    }
+    const Vec2 oilAt = oil->getPosition();
+    emitter(pan, "QorT15_KoftaPanOilBubbleLess.plist", {.at = oilAt, .tag = kCalmBubbles});
+    emitter(pan, "QorT15_KoftaPanOilBubble.plist", {.at = oilAt, .z = 2, .tag = kBubbles});
+    emitter(pan, SteamPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSteam});
+    emitter(pan, BurnPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSmoke});
+}
+
 }  // namespace
 
 void QorT15_Sausage::setUpKofta() {
@@ -129,30 +151,26 @@ void QorT15_Sausage::setUpKofta() {
     setUpSaucePot();
 
     koftaPans = spriteRow(kPans);
-    for (MSSprite* pan : koftaPans) {
-        layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
-        // The oil's frames and the pieces' back are clear placeholders: the oil's
-        // place (64, 86) is the top edge of the 116 x 84 pan, and a pan picture
-        // tall enough to show it would cover the next pan, 85 above.
-        MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", 0, slot::kKeepShown);
-        oil->setPosition(Vec2(64, 86));
-        MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png", 1, kItemBack, false);
-        for (int m = 0; m < 6; ++m) {
-            MSSprite* raw =
-                layerOn(back, numbered("QorT15_KoftaInPan_Raw", m), 0, slot::kRaw, false);
-            layerOn(raw, numbered("QorT15_KoftaInPan_Ready", m), 0, slot::kCooked, false);
-            layerOn(raw, numbered("QorT15_KoftaInPan_Burn", m), 0, slot::kBurnt, false);
-        }
-        const Vec2 oilAt = oil->getPosition();
-        emitter(pan, "QorT15_KoftaPanOilBubbleLess.plist", {.at = oilAt, .tag = kCalmBubbles});
-        emitter(pan, "QorT15_KoftaPanOilBubble.plist", {.at = oilAt, .z = 2, .tag = kBubbles});
-        emitter(pan, SteamPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSteam});
-        emitter(pan, BurnPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSmoke});
-    }
+    for (MSSprite* pan : koftaPans) dressKoftaPan(pan);
     koftaPlates = spriteRow(kPlates, "QorT15_KoftaPlate", kPlateLayers);
     koftaItems = {koftaRawStorage, koftaPans[0],   koftaPans[1], koftaPans[2], koftaPlates[0],
                   koftaPlates[1],  koftaPlates[2], sauceBowl,    saucePot,     lemonStorage};
 
+    startKoftaPans();
+    registerKoftaStations();
+    for (MSSprite* pan : koftaPans) resetItem(pan);
+    lockRow(kPans, koftaPans, cfg());
+    lockRow(kPlates, koftaPlates, cfg());
+    for (MSSprite* pan : koftaPans) {
+        if (pan->getOpacity() == 255)
+            forChildren(pan, slot::kKeepShown, [](Node* oil) {
+                oil->runAction(frameLoop("QorT15_KoftaPanOilAnim", 0, 10, 0.08f));
+            });
+    }
+}
+
+// What a pan does as its kofta fries, burns and flies to a plate.
+void QorT15_Sausage::startKoftaPans() {
     SlotCooker::Hooks hooks;
     hooks.cookSound = "deep fry_truck 1.mp3";
     hooks.onStart = [](MSSprite* pan, float t, float, bool) { koftaFryStart(pan, t); };
@@ -182,16 +200,6 @@ void QorT15_Sausage::setUpKofta() {
                              }
                              return pan;
                          }));
-    registerKoftaStations();
-    for (MSSprite* pan : koftaPans) resetItem(pan);
-    lockRow(kPans, koftaPans, cfg());
-    lockRow(kPlates, koftaPlates, cfg());
-    for (MSSprite* pan : koftaPans) {
-        if (pan->getOpacity() == 255)
-            forChildren(pan, slot::kKeepShown, [](Node* oil) {
-                oil->runAction(frameLoop("QorT15_KoftaPanOilAnim", 0, 10, 0.08f));
-            });
-    }
 }
 
 void QorT15_Sausage::registerKoftaStations() {
