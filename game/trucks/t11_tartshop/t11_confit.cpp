@@ -66,8 +66,7 @@ void shake(Node* part, const Vec2& home, float wait) {
 // The parts' looks as a topping puts them on.
 void popAndHop(MSSprite* piece, int) {
     atRest(piece);
-    piece->setScale(0);
-    piece->runAction(Spawn::create(ScaleTo::create(0.08f, 1), hop()));
+    enterPart(piece, growsHopping(0.08f, 20));
 }
 
 // The storages' own feedback.
@@ -157,18 +156,11 @@ void QorT11_TartShop::confitStart(float t) {
 // Every empty plate takes confit from the batch: its pieces hop on one
 // after the other.
 void QorT11_TartShop::fillConfitPlate(MSSprite* plate) {
-    float d = 0;
-    for (MSSprite* piece : childrenTagged(plate, kConfit)) {
-        piece->stopAllActions();
-        atRest(piece);
-        piece->setActionStep(1);
-        piece->setScale(0);
-        piece->setOpacity(255);
-        piece->setVisible(false);
-        piece->runAction(Sequence::create(DelayTime::create(d), Show::create(),
-                                          Spawn::create(ScaleTo::create(0.05f, 1), hop())));
-        d += 0.05f;
-    }
+    for (MSSprite* piece : childrenTagged(plate, kConfit)) atRest(piece);
+    PartEntry hops = growsHopping(0.05f, 20);
+    hops.stagger = 0.05f;
+    hops.waitsHidden = true;
+    enterPart(plate, kConfit, hops);
     playSound("extra item add.mp3", false);
     plate->setActionStep(plate->getActionStep() + 1);
     squash(plate, confitPlateScales[plate->getIndex()]);

@@ -41,15 +41,11 @@ constexpr Vec2 kMid = kCentrePivot;
 constexpr DishLayer kGlassLayers[] = {
     {2, kTang, 1, kMid}, {3, kLemon, 1, kMid}, {4, kLemon, 1, kMid}, {5, kTang, 1, kMid}};
 
-// The parts' looks as a topping puts them on.
+// A lemon slice drops 30 onto its place over 0.1 s, unseen for 0.1 s first.
+const PartEntry kSliceDrops{.from = Vec2(0, 30), .slide = 0.1f, .delay = 0.1f};
 void lemonSlice(MSSprite* piece, int) {
     atRest(piece);
-    const Vec2 home = piece->getPosition();
-    piece->setScale(1);
-    piece->setPosition(home + Vec2(0, 30));
-    piece->setVisible(false);
-    piece->runAction(
-        Sequence::create(DelayTime::create(0.1f), Show::create(), MoveTo::create(0.1f, home)));
+    enterPart(piece, kSliceDrops);
 }
 
 }  // namespace

@@ -69,16 +69,14 @@ constexpr DishLayer kTartPlateLayers[] = {
 // clang-format on
 
 // The parts' looks as a topping puts them on.
-void laidFlat(MSSprite* piece, int) { piece->setScale(1); }
-void pouredIn(MSSprite* piece, int) {
-    piece->setScale(0);
-    piece->runAction(ScaleTo::create(0.1f, 1));
+void laidFlat(MSSprite* piece, int) {
+    showPart(piece);
+    piece->setScale(1);
 }
+void pouredIn(MSSprite* piece, int) { enterPart(piece, {.grow = 0.1f, .eased = false}); }
 void oneByOne(MSSprite* piece, int n) {
     atRest(piece);
-    piece->setScale(0);
-    piece->runAction(Sequence::create(DelayTime::create(0.08f * float(n)),
-                                      Spawn::create(ScaleTo::create(0.08f, 1), hop())));
+    enterPart(piece, growsHopping(0.08f, 20).after(0.08f * float(n)));
 }
 
 // The storages' own feedback.

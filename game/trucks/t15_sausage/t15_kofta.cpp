@@ -28,6 +28,18 @@ using namespace t15looks;
 
 namespace {
 
+// Red sauce swells to 1.2 in 0.2 s and settles in 0.1 s while it turns from
+// -20 to 20 and back upright, hopping 50 high from 0.1 s on.
+const PartEntry kSauceLands{
+    .grow = 0.2f,
+    .eased = false,
+    .peak = 1.2f,
+    .settle = 0.1f,
+    .jumpTime = 0.2f,
+    .jumpHeight = 50,
+    .jumpDelay = 0.1f,
+    .turn = {.from = -20, .to = 20, .time = 0.2f, .end = 0, .endTime = 0.1f}};
+
 // Kofta lands on a plate: its six pieces wait 50 above their place at scale
 // 0; pieces 2 to 5 hop down onto it, 40 high in 0.3 s, as they grow in 0.15
 // s, 0.05 s apart; pieces 1 and 6 stand on their place and take full size
@@ -303,15 +315,16 @@ void QorT15_Sausage::setUpSaucePot() {
     StockBuffer::Hooks look;
     // Each portion a cooking brings grows in over 0.3 s and hops 30 high
     // halfway, 0.05 s after the one before.
+    // A portion in the bowl is stock, not a dish's part: it counts no step.
     look.show = [this](MSSprite* portion) {
-        const float x = 0.05f * float(saucePortionsShown++);
-        portion->stopAllActions();
-        portion->setPosition(Vec2(0, 0));
-        portion->setVisible(true);
-        portion->setScale(0);
-        portion->runAction(Sequence::create(DelayTime::create(x), ScaleTo::create(0.3f, 1.0f)));
-        portion->runAction(Sequence::create(DelayTime::create(x + 0.15f),
-                                            JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
+        const PartEntry grows{.grow = 0.3f,
+                              .eased = false,
+                              .jumpTime = 0.15f,
+                              .jumpHeight = 30,
+                              .jumpDelay = 0.15f,
+                              .at = Vec2(0, 0),
+                              .counts = false};
+        enterPart(portion, grows.after(0.05f * float(saucePortionsShown++)));
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };
     sauceStock = StockBuffer(cfg(), 3, sauceBowlPortions, look);
@@ -371,19 +384,8 @@ void QorT15_Sausage::registerSaucePotStations() {
 
     // Red sauce comes from the portions the pot cooked into the bowl: it
     // swells and turns as it lands, hopping 50 high from 0.1 s on.
-    stations.add(stockToppingRow(
-        this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3",
-        {.hop = piecesHop(1, 3, 20, 0.1f), .look = [](MSSprite* d) {
-             for (MSSprite* s : childrenTagged(d, kRedSauce)) {
-                 showPart(s);
-                 s->setScale(0);
-                 s->setRotation(-20);
-                 s->runAction(
-                     Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
-                 s->runAction(
-                     Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
-                 s->runAction(Sequence::create(DelayTime::create(0.1f),
-                                               JumpBy::create(0.2f, Vec2(0, 0), 50, 1)));
-             }
-         }}));
+    stations.add(
+        stockToppingRow(this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3",
+                        {.hop = piecesHop(1, 3, 20, 0.1f),
+                         .look = [](MSSprite* d) { enterPart(d, kRedSauce, kSauceLands); }}));
 }

@@ -34,13 +34,14 @@ namespace {
 const Vec2 kTartOvenAt[3] = {Vec2(308, 151), Vec2(297, 218), Vec2(285, 286)};
 const Vec2 kRoseApplePlateAt[3] = {Vec2(573, 170), Vec2(572, 259), Vec2(572, 340)};
 
-// A tart drops from 30 above, growing in at once.
-constexpr Landing kTartLanding{.from = Vec2(0, 30),
-                               .via = Vec2(0, 0),
-                               .move = 0.07f,
-                               .grow = 0.03f,
-                               .settle = 0,
-                               .stagger = 0.02f};
+// A tart drops from 30 above the plate's origin over 0.07 s, growing in
+// over 0.03 s, each picture 0.02 s after the one before.
+const PartEntry kTartLanding{.grow = 0.03f,
+                             .eased = false,
+                             .from = Vec2(0, 30),
+                             .slide = 0.07f,
+                             .stagger = 0.02f,
+                             .at = Vec2(0, 0)};
 
 // The ice cream shows the apple that has just gone on, once it has landed
 // (0.13 s on); a plate served meanwhile keeps its plain ice cream.
@@ -149,7 +150,10 @@ void QorT18_Valentine::startTartOvens() {
     ovenLine = SlotCooker(this, cfg(), 1, ovens, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(roseApplePlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kTart, kTartLanding); };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        enterPart(plate, kTart, kTartLanding);
+        TapEffect(plate);
+    };
     ovenPlating = Plating(this, plating);
 }
 

@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t24_chickenkebab/t24_cfg.h"
 #include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
 #include "trucks/t24_chickenkebab/t24_station_ids.h"
@@ -211,19 +212,7 @@ void QorT24_ChickenKebab::baked(int j) {
     for (MSSprite* p : cupcakePlates)
         if (!plate && p && !p->getIsItemReady() && p->getOpacity() == 255) plate = p;
     if (!plate) return;
-    float wait = 0;
-    for (MSSprite* cake : childrenTagged(plate, kCupcake)) {
-        cake->stopAllActions();
-        cake->setScale(0);
-        cake->setVisible(true);
-        cake->setPosition(Vec2(0, 0));
-        cake->setActionStep(1);
-        cake->runAction(Sequence::create(
-            DelayTime::create(wait),
-            Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
-            Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
-        wait += 0.01f;
-    }
+    enterPart(plate, kCupcake, hopsOn(0.01f, 1.2f, 30, Vec2(0, 0)));
     TapEffect(plate);
     plate->setActionStep(1);
     playSound("extra item add.mp3", false);
