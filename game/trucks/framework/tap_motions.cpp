@@ -1,12 +1,12 @@
 #include "trucks/framework/tap_motions.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/popup_effects.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/log.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 
@@ -168,10 +168,20 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         piece->setPosition(centredCorner(piece));
     else if (entry.at)
         piece->setPosition(*entry.at);
-    if (entry.grow <= 0 && entry.slide <= 0) return;
+    if (entry.grow <= 0 && entry.slide <= 0 && !entry.motion) return;
     FiniteTimeAction* motion = nullptr;
-    if (entry.grow > 0) {
-        piece->setScale(entry.grownFrom);
+    if (entry.motion) {
+        piece->setScale(entry.grownFrom,
+                        entry.grownFromTall > 0 ? entry.grownFromTall : entry.grownFrom);
+        motion = entry.motion(piece);
+        if (!motion) {
+            log("enterPart: the part's own motion made no action; it stands at full size");
+            piece->setScale(1);
+            return;
+        }
+    } else if (entry.grow > 0) {
+        piece->setScale(entry.grownFrom,
+                        entry.grownFromTall > 0 ? entry.grownFromTall : entry.grownFrom);
         ActionInterval* grow =
             ScaleTo::create(entry.grow, entry.peak, entry.tall > 0 ? entry.tall : entry.peak);
         if (entry.eased) grow = EaseBackOut::create(grow);
@@ -200,7 +210,10 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         }
     }
     if (entry.jumpTime > 0) {
-        FiniteTimeAction* jump = JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
+        FiniteTimeAction* jump =
+            entry.jumpTo ? static_cast<FiniteTimeAction*>(
+                               JumpTo::create(entry.jumpTime, *entry.jumpTo, entry.jumpHeight, 1))
+                         : JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
         if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
         motion = Spawn::create(motion, jump);
     }
@@ -220,18 +233,26 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
 }  // namespace
 
 float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
-    const bool moves = entry.grow > 0 || entry.slide > 0;
-    float delay = entry.delay;
-    std::size_t order = 0;
-    bool first = true;
+    const bool moves = entry.grow > 0 || entry.slide > 0 || entry.motion;
+    std::vector<MSSprite*> pieces;
     for (Node* child : RefVector<Node>(dish->getChildren())) {
         auto* piece = dynamic_cast<MSSprite*>(child);
         if (!piece || piece->getTag() != tag) continue;
         if ((entry.only && !named(piece, entry.only)) || named(piece, entry.skip)) continue;
         if (entry.newOnly && piece->getActionStep() != 0) continue;
-        if (std::exchange(first, false) && entry.firstAfter >= 0) {
+        pieces.push_back(piece);
+    }
+    float delay = entry.delay;
+    std::size_t order = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        MSSprite* piece = pieces[k];
+        const bool waits =
+            entry.firstAfter >= 0 && (k == 0 || (entry.lastWaitsToo && k + 1 == pieces.size()));
+        if (waits) {
             PartEntry still = entry;
             still.grow = still.slide = 0;
+            still.motion = nullptr;
+            if (entry.jumpTo) still.at = entry.jumpTo;
             layPiece(piece, still, 0, false);
             piece->setScale(0);
             piece->runAction(

@@ -19,6 +19,7 @@
 #include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_station_ids.h"
@@ -146,16 +147,14 @@ void T8_Meatball::registerJuiceStations() {
     row.partItems = {{kJuice, 14}};
     row.hiddenWhenEmpty = true;
     // A filled glass squashes to (1.1, 0.95) and springs back; its drink
-    // springs up from (0.9, 0.3) once the line has shown it.
+    // springs up from (0.9, 0.3) (eased, 0.1 s) once the line has shown and
+    // counted it.
     row.pour = [](MSSprite* glass) {
         glass->runAction(Sequence::create(ScaleTo::create(0.05f, 1.1f, 0.95f),
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
-        for (Node* c : glass->getChildren())
-            if (c->getTag() == kJuice) c->setScale(0.9f, 0.3f);
         glass->runAction(CallFunc::create([glass] {
-            for (Node* c : glass->getChildren())
-                if (c->getTag() == kJuice)
-                    c->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
+            enterPart(glass, kJuice,
+                      {.grow = 0.1f, .grownFrom = 0.9f, .counts = false, .grownFromTall = 0.3f});
         }));
     };
     row.machineLook = [this](float d) { juicerPours(d); };

@@ -40,31 +40,21 @@ const PartEntry kSauceLands{
     .jumpDelay = 0.1f,
     .turn = {.from = -20, .to = 20, .time = 0.2f, .end = 0, .endTime = 0.1f}};
 
-// Kofta lands on a plate: its six pieces wait 50 above their place at scale
-// 0; pieces 2 to 5 hop down onto it, 40 high in 0.3 s, as they grow in 0.15
-// s, 0.05 s apart; pieces 1 and 6 stand on their place and take full size
-// at once when the others have all started (0.2 s).
-void koftaLands(MSSprite* plate) {
-    const Vec2 home(0, 0);  // the pieces cover the plate from its corner
-    const std::vector<MSSprite*> pieces = childrenTagged(plate, kKofta);
-    float delay = 0;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        MSSprite* piece = pieces[k];
-        showPart(piece);
-        piece->setPosition(home + Vec2(0, 50));
-        piece->setScale(0);
-        if (k == 0 || k + 1 == pieces.size()) continue;
-        piece->runAction(Sequence::create(
-            DelayTime::create(delay),
-            Spawn::create(ScaleTo::create(0.15f, 1.0f), JumpTo::create(0.3f, home, 40, 1))));
-        delay += 0.05f;
-    }
-    if (pieces.size() < 2) return;
-    for (MSSprite* piece : {pieces.front(), pieces.back()}) {
-        piece->setPosition(home);
-        piece->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0, 1.0f)));
-    }
-}
+// Kofta lands on a plate: its six pieces wait 50 above the plate's corner
+// (the pieces cover the plate from it) at scale 0; pieces 2 to 5 hop down
+// onto it, 40 high in 0.3 s, as they grow in 0.15 s, 0.05 s apart; pieces 1
+// and 6 stand on their place and take full size at once when the others
+// have all started (0.2 s).
+const PartEntry kKoftaLands{.grow = 0.15f,
+                            .eased = false,
+                            .jumpTime = 0.3f,
+                            .jumpHeight = 40,
+                            .stagger = 0.05f,
+                            .firstAfter = 0.2f,
+                            .at = Vec2(0, 50),
+                            .jumpTo = Vec2(0, 0),
+                            .lastWaitsToo = true};
+void koftaLands(MSSprite* plate) { enterPart(plate, kKofta, kKoftaLands); }
 
 // The rows, front to back.
 // clang-format off

@@ -105,13 +105,13 @@ void QorT15_Sausage::setUpJuice() {
 
     // Each glass fills on its own timer; the machine pours while any fills.
     GlassLine::Hooks hooks;
+    // The juice rises over the pour from (0.6, 0.1); it counts once full.
     hooks.fill = [](MSSprite* glass, float t) {
         const std::vector<MSSprite*> juice = childrenTagged(glass, kJuice);
         if (juice.empty()) return;
-        juice[0]->stopAllActions();
-        juice[0]->setVisible(true);
-        juice[0]->setScale(0.6f, 0.1f);
-        juice[0]->runAction(ScaleTo::create(t, 1.0f));
+        enterPart(
+            juice[0],
+            {.grow = t, .eased = false, .grownFrom = 0.6f, .counts = false, .grownFromTall = 0.1f});
     };
     hooks.machineStart = [this](float t) { startPouring(t); };
     // The rising juice counts; the top layers pop in.

@@ -79,6 +79,18 @@ PartEntry hopsFromCorner(float step, float move, float grow) {
     return e;
 }
 
+// Each kebab picture not on the plate yet jumps onto it, 50 high in place
+// over 0.4 s, rocking to 20, -20 and upright (2/15 s each) as it grows in
+// (eased, 0.48 s), 0.01 s after the one before.
+const PartEntry kKebabLands{
+    .jumpTime = 0.4f, .jumpHeight = 50, .stagger = 0.01f, .newOnly = true, .motion = [](MSSprite*) {
+        const float turn = 2.0f / 15.0f;
+        return Spawn::create(
+            Sequence::create(RotateTo::create(turn, 20), RotateTo::create(turn, -20),
+                             RotateTo::create(turn, 0)),
+            EaseBackOut::create(ScaleTo::create(0.48f, 1.0f)));
+    }};
+
 }  // namespace
 
 // --- Kebab -------------------------------------------------------------------
@@ -183,26 +195,7 @@ void QorT24_ChickenKebab::setupGrillLine() {
 
     Plating::Params plating;
     plating.targets = rowOf(kebabPlates);
-    // Each kebab picture jumps onto the plate, rocking as it grows.
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        float wait = 0;
-        for (MSSprite* piece : childrenTagged(plate, kKebab)) {
-            if (piece->getActionStep() != 0) continue;
-            piece->stopAllActions();
-            piece->setActionStep(1);
-            piece->setScale(0);
-            piece->setVisible(true);
-            const float turn = 2.0f / 15.0f;
-            piece->runAction(Sequence::create(DelayTime::create(wait), RotateTo::create(turn, 20),
-                                              RotateTo::create(turn, -20),
-                                              RotateTo::create(turn, 0)));
-            piece->runAction(
-                Sequence::create(DelayTime::create(wait), JumpBy::create(0.4f, Vec2(0, 0), 50, 1)));
-            piece->runAction(Sequence::create(DelayTime::create(wait),
-                                              EaseBackOut::create(ScaleTo::create(0.48f, 1.0f))));
-            wait += 0.01f;
-        }
-    };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kKebab, kKebabLands); };
     grillPlating = Plating(this, plating);
 }
 

@@ -18,6 +18,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
@@ -91,20 +92,18 @@ const std::vector<Vec2> kPortionAnchors[4] = {
 
 bool locked(QorT31_Cfg* cfg, int item) { return cfg->getItemDetails(item).level < 1; }
 
-// A portion lands on the mix plate: it jumps in while it wobbles into place.
-void landOnPlate(MSSprite* portion) {
-    portion->stopAllActions();
-    portion->setScale(0);
+// A portion lands on the mix plate: from scale 0 and upright it jumps 60
+// high in place over 0.3 s (sine-eased) while it wobbles into place, turning
+// to -20 as it grows to 1.05, to 10 as it settles and upright again.
+const PartEntry kLandsOnPlate{.motion = [](MSSprite* portion) {
     portion->setRotation(0);
-    portion->setVisible(true);
-    portion->setActionStep(portion->getActionStep() + 1);
-    portion->runAction(EaseSineInOut::create(JumpBy::create(0.3f, Vec2(0, 0), 60, 1)));
-    portion->runAction(
+    return Spawn::create(
+        EaseSineInOut::create(JumpBy::create(0.3f, Vec2(0, 0), 60, 1)),
         Sequence::create(Spawn::create(EaseSineOut::create(RotateTo::create(0.11f, -20)),
                                        ScaleTo::create(0.09f, 1.05f)),
                          Spawn::create(RotateTo::create(0.11f, 10), ScaleTo::create(0.13f, 1.0f)),
                          EaseSineOut::create(RotateTo::create(0.1f, 0))));
-}
+}};
 
 void squashPlate(Node* plate) {
     if (plate->getNumberOfRunningActions() > 0) return;
@@ -280,7 +279,7 @@ void QorT31_Shrimp::startMixLines() {
             [part = l.part](MSSprite* plate) {
                 forChildren(plate, part, [](Node* c) {
                     auto* portion = dynamic_cast<MSSprite*>(c);
-                    if (portion && portion->getActionStep() == 0) landOnPlate(portion);
+                    if (portion && portion->getActionStep() == 0) enterPart(portion, kLandsOnPlate);
                 });
                 squashPlate(plate);
             },

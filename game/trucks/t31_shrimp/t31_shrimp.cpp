@@ -19,6 +19,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
@@ -183,24 +184,31 @@ void QorT31_Shrimp::mixerRun(float t) {
         Sequence::create(ScaleTo::create(0.05f, 1.01f, 1.03f), ScaleTo::create(0.05f, 1, 1))));
 }
 
+namespace {
+
+// The juice waits hidden at (0.9, 0.3), then squashes to (0.9, 1.1) and
+// (1.1, 0.9) and back to 1, 0.1 s each, the first and last sine-eased,
+// while it hops 20 high over 0.2 s.
+const PartEntry kJuiceSquashesIn{.grownFrom = 0.9f,
+                                 .jumpTime = 0.2f,
+                                 .jumpHeight = 20,
+                                 .waitsHidden = true,
+                                 .grownFromTall = 0.3f,
+                                 .motion = [](MSSprite*) {
+                                     return Sequence::create(
+                                         EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
+                                         ScaleTo::create(0.1f, 1.1f, 0.9f),
+                                         EaseSineOut::create(ScaleTo::create(0.1f, 1)));
+                                 }};
+
+}  // namespace
+
 void QorT31_Shrimp::fillGlass(MSSprite* glass) {
     glass->setActionStep(1);
     // The glasses a run fills pop in 0.1 s apart; a full one adds no wait.
     const float delay = glassPopDelay;
     glassPopDelay += 0.1f;
-    forChildren(glass, kJuice, [delay](Node* c) {
-        auto* juice = dynamic_cast<MSSprite*>(c);
-        juice->stopAllActions();
-        juice->setScale(0.9f, 0.3f);
-        juice->setVisible(false);
-        juice->setActionStep(1);
-        juice->runAction(Sequence::create(
-            DelayTime::create(delay), Show::create(),
-            Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
-                                           ScaleTo::create(0.1f, 1.1f, 0.9f),
-                                           EaseSineOut::create(ScaleTo::create(0.1f, 1))),
-                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-    });
+    enterPart(glass, kJuice, kJuiceSquashesIn.after(delay));
     updateRecipe(glass);
 }
 
