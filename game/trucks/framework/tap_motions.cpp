@@ -1,12 +1,12 @@
 #include "trucks/framework/tap_motions.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/popup_effects.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/log.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 
@@ -161,7 +161,7 @@ int piecesShown(const MSSprite* dish) {
 namespace {
 
 bool entersMoving(const PartEntry& entry) {
-    return entry.grow > 0 || entry.snaps || entry.slide > 0;
+    return entry.grow > 0 || entry.snaps || entry.slide > 0 || entry.motion;
 }
 
 // Lays one piece: shown and counted, put in its place, then its motion after
@@ -177,7 +177,15 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         piece->setPosition(*entry.at);
     if (!entersMoving(entry)) return;
     FiniteTimeAction* motion = nullptr;
-    if (entry.grow > 0 || entry.snaps) {
+    if (entry.motion) {
+        piece->setScale(entry.wideFrom.value_or(entry.grownFrom), entry.grownFrom);
+        motion = entry.motion(piece);
+        if (!motion) {
+            log("enterPart: the part's own motion made no action; it stands at full size");
+            piece->setScale(1);
+            return;
+        }
+    } else if (entry.grow > 0 || entry.snaps) {
         piece->setScale(entry.wideFrom.value_or(entry.grownFrom), entry.grownFrom);
         ActionInterval* grow = ScaleTo::create(entry.snaps ? 0 : entry.grow, entry.peak,
                                                entry.tall > 0 ? entry.tall : entry.peak);
@@ -226,7 +234,9 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
             entry.jumpsToCentre
                 ? static_cast<FiniteTimeAction*>(JumpTo::create(
                       entry.jumpTime, centreOf(piece->getParent()), entry.jumpHeight, 1))
-                : JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
+            : entry.jumpTo ? static_cast<FiniteTimeAction*>(
+                                 JumpTo::create(entry.jumpTime, *entry.jumpTo, entry.jumpHeight, 1))
+                           : JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
         if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
         motion = Spawn::create(motion, jump);
     }
@@ -253,18 +263,26 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
 
 float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
     const bool moves = entersMoving(entry);
-    float delay = entry.delay;
-    std::size_t order = 0;
-    bool first = true;
+    std::vector<MSSprite*> pieces;
     for (Node* child : RefVector<Node>(dish->getChildren())) {
         auto* piece = dynamic_cast<MSSprite*>(child);
         if (!piece || piece->getTag() != tag) continue;
         if ((entry.only && !named(piece, entry.only)) || named(piece, entry.skip)) continue;
         if (entry.newOnly && piece->getActionStep() != 0) continue;
-        if (std::exchange(first, false) && entry.firstAfter >= 0) {
+        pieces.push_back(piece);
+    }
+    float delay = entry.delay;
+    std::size_t order = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        MSSprite* piece = pieces[k];
+        const bool waits =
+            entry.firstAfter >= 0 && (k == 0 || (entry.lastWaitsToo && k + 1 == pieces.size()));
+        if (waits) {
             PartEntry still = entry;
             still.grow = still.slide = 0;
             still.snaps = false;
+            still.motion = nullptr;
+            if (entry.jumpTo) still.at = entry.jumpTo;
             layPiece(piece, still, 0, false);
             piece->setScale(0);
             piece->runAction(

@@ -7,6 +7,10 @@
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
 
+namespace engine {
+class FiniteTimeAction;
+}
+
 // The motions a topping tap plays, as values a kitchen's row gives: how the
 // storage's pieces hop and how the part's pieces come onto the dish.
 
@@ -168,6 +172,17 @@ struct PartEntry {
     // A piece with a wait waits shown at scale 0, then takes its starting
     // scale at once (else a sliding piece waits hidden).
     bool waitsAtZero = false;
+    // Where set, the hop goes from where the piece starts to this point (else
+    // it hops in place, or onto its dish's centre with `jumpsToCentre`); a
+    // piece waiting for `firstAfter` stands here.
+    std::optional<engine::Vec2> jumpTo{};
+    // With `firstAfter`, the last piece waits and takes full size as the first.
+    bool lastWaitsToo = false;
+    // Where set, makes the piece's own action, a kitchen's shape no field
+    // says: it plays from the start scale (`wideFrom`, `grownFrom`) in place of the growth (a slide
+    // or a hop joins it, the wait, the stagger and the hiding stay the entry's). It may set the
+    // piece's own start (an angle, a pivot) as it makes it.
+    std::function<engine::FiniteTimeAction*(MSSprite* piece)> motion{};
 
     // The same entry, its first piece starting `wait` from now.
     PartEntry after(float wait) const {

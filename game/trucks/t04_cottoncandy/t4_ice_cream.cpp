@@ -270,104 +270,135 @@ void T4_CottonCandy::registerIceCreamStations() {
     stations.add(dishRow(this, rowOf(rollPlates), 3, true, "", kRollRules, kRollItems));
 }
 
+namespace {
+
+// The pan's named parts, which its cook moves in turn.
+struct IceCreamPan {
+    MSSprite* bottle = nullptr;
+    MSSprite* stream = nullptr;
+    MSSprite* liquid = nullptr;
+    MSSprite* oreo = nullptr;
+    MSSprite* mix = nullptr;
+    std::array<MSSprite*, 3> spoons{};
+    std::array<MSSprite*, 2> rolls{};
+    std::vector<MSSprite*> pieces;
+};
+
+IceCreamPan partsOf(MSSprite* pan) {
+    IceCreamPan p;
+    p.bottle = named(pan, "bottle");
+    p.stream = p.bottle ? named(p.bottle, "stream") : nullptr;
+    p.liquid = named(pan, "liquid");
+    p.oreo = named(pan, "oreo");
+    p.mix = named(pan, "mix");
+    p.spoons = {named(pan, "spoon1"), named(pan, "spoon2"), named(pan, "spoon3")};
+    p.rolls = {named(pan, "roll1"), named(pan, "roll2")};
+    for (Node* c : pan->getChildren())
+        if (c->getName() == "piece") p.pieces.push_back(static_cast<MSSprite*>(c));
+    return p;
+}
+
+// At the tap: the bottle tips in, the spoons start moving unseen.
+void tipBottle(const IceCreamPan& p, const Size& size, float t) {
+    p.bottle->stopAllActions();
+    p.bottle->setPosition(Vec2(0.72f * size.width, 0.95f * size.height));
+    p.bottle->setRotation(-40);
+    p.stream->setVisible(false);
+    p.bottle->setVisible(true);
+    p.bottle->runAction(RotateTo::create(0.05f * t, -50));
+    p.liquid->stopAllActions();
+    p.liquid->setScale(0);
+    p.liquid->setVisible(true);
+    for (int j = 0; j < 2; ++j) {
+        p.spoons[j]->stopAllActions();
+        stir(p.spoons[j], kStirCentre[j], j == 1);
+    }
+    p.mix->setOpacity(0);
+    p.mix->setVisible(true);
+    for (MSSprite* piece : p.pieces) {
+        piece->stopAllActions();
+        piece->setOpacity(0);
+        piece->setVisible(true);
+    }
+}
+
+// The stirred ice cream gives way to the sheets, which roll up: the first
+// roll grows along its path while the third spoon pushes it, the second
+// waits at its start.
+void rollUp(const IceCreamPan& p, int& soundId, const std::array<ProgressTimer*, 2>& sheets,
+            float t) {
+    stopEffect(soundId);
+    soundId = playSound("cake roll_truck 4.mp3", false);
+    for (MSSprite* s : {p.liquid, p.oreo, p.mix}) s->setVisible(false);
+    for (MSSprite* piece : p.pieces) {
+        piece->stopAllActions();
+        piece->setVisible(false);
+    }
+    for (int j = 0; j < 2; ++j) {
+        p.spoons[j]->stopAllActions();
+        p.spoons[j]->setVisible(false);
+    }
+    for (ProgressTimer* sheet : sheets) {
+        sheet->stopAllActions();
+        sheet->setPercentage(100);
+        sheet->setVisible(true);
+    }
+    const auto& rolls = p.rolls;
+    rolls[0]->stopAllActions();
+    rolls[0]->setOpacity(255);
+    rolls[0]->setPosition(kRollPath[0]);
+    rolls[0]->setScale(0.5f);
+    rolls[0]->setVisible(true);
+    rolls[0]->runAction(
+        Spawn::create(MoveTo::create(0.1f * t, kRollPath[1]), ScaleTo::create(0.1f * t, 1.0f)));
+    sheets[0]->runAction(ProgressFromTo::create(0.1f * t, 100.0f, 0.0f));
+    MSSprite* spoon = p.spoons[2];
+    spoon->stopAllActions();
+    spoon->setPosition(kRollPath[0]);
+    spoon->setVisible(true);
+    spoon->runAction(Sequence::create(MoveTo::create(0.1f * t, kRollPath[1]),
+                                      Place::create(kRollPath[2]),
+                                      MoveTo::create(0.1f * t, kRollPath[3]), Hide::create()));
+    rolls[1]->stopAllActions();
+    rolls[1]->setOpacity(255);
+    rolls[1]->setPosition(kRollPath[2]);
+    rolls[1]->setScale(0.5f);
+}
+
+}  // namespace
+
 void T4_CottonCandy::startPan(MSSprite* pan, float t) {
     const int k = pan->getIndex() - 1;
-    const Size size = pan->getContentSize();
-    MSSprite* bottle = named(pan, "bottle");
-    MSSprite* stream = bottle ? named(bottle, "stream") : nullptr;
-    MSSprite* liquid = named(pan, "liquid");
-    MSSprite* oreo = named(pan, "oreo");
-    MSSprite* mix = named(pan, "mix");
-    MSSprite* spoons[3] = {named(pan, "spoon1"), named(pan, "spoon2"), named(pan, "spoon3")};
-    MSSprite* rolls[2] = {named(pan, "roll1"), named(pan, "roll2")};
-    std::vector<MSSprite*> pieces;
-    for (Node* c : pan->getChildren())
-        if (c->getName() == "piece") pieces.push_back(static_cast<MSSprite*>(c));
-
-    // At the tap: the bottle tips in, the spoons start moving unseen.
-    bottle->stopAllActions();
-    bottle->setPosition(Vec2(0.72f * size.width, 0.95f * size.height));
-    bottle->setRotation(-40);
-    stream->setVisible(false);
-    bottle->setVisible(true);
-    bottle->runAction(RotateTo::create(0.05f * t, -50));
-    liquid->stopAllActions();
-    liquid->setScale(0);
-    liquid->setVisible(true);
-    for (int j = 0; j < 2; ++j) {
-        spoons[j]->stopAllActions();
-        stir(spoons[j], kStirCentre[j], j == 1);
-    }
-    mix->setOpacity(0);
-    mix->setVisible(true);
-    for (MSSprite* p : pieces) {
-        p->stopAllActions();
-        p->setOpacity(0);
-        p->setVisible(true);
-    }
+    const IceCreamPan p = partsOf(pan);
+    tipBottle(p, pan->getContentSize(), t);
 
     auto at = [pan](float when, std::function<void()> f) {
         pan->runAction(Sequence::create(DelayTime::create(when), CallFunc::create(std::move(f))));
     };
-    at(0.05f * t, [this, k, stream, liquid, t] {
-        stream->setVisible(true);
+    at(0.05f * t, [this, k, p, t] {
+        p.stream->setVisible(true);
         panSoundIds[k] = playSound("liquid pour_truck 4.mp3", false);
-        liquid->runAction(ScaleTo::create(0.1f * t, 1.0f));
+        p.liquid->runAction(ScaleTo::create(0.1f * t, 1.0f));
     });
-    at(0.15f * t, [bottle, oreo, spoons] {
-        bottle->setVisible(false);
-        oreo->setVisible(true);
-        spoons[0]->setVisible(true);
-        spoons[1]->setVisible(true);
+    at(0.15f * t, [p] {
+        p.bottle->setVisible(false);
+        p.oreo->setVisible(true);
+        p.spoons[0]->setVisible(true);
+        p.spoons[1]->setVisible(true);
     });
-    fadeAfter(mix, 0.3f * t, 0.3f * t, 255);
+    fadeAfter(p.mix, 0.3f * t, 0.3f * t, 255);
     // The pieces fade in together, spread out only on a very long cook.
     const float first = 0.4f * t;
     const float spread = first > 13 ? 13 / first : 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        pieces[i]->runAction(Sequence::create(DelayTime::create(first + float(i) * spread),
-                                              FadeIn::create(0.1f * t)));
-    at(0.6f * t, [this, k, liquid, oreo, mix, pieces, spoons, rolls, t] {
-        stopEffect(panSoundIds[k]);
-        panSoundIds[k] = playSound("cake roll_truck 4.mp3", false);
-        for (MSSprite* s : {liquid, oreo, mix}) s->setVisible(false);
-        for (MSSprite* p : pieces) {
-            p->stopAllActions();
-            p->setVisible(false);
-        }
-        for (int j = 0; j < 2; ++j) {
-            spoons[j]->stopAllActions();
-            spoons[j]->setVisible(false);
-        }
-        for (ProgressTimer* sheet : panSheets[k]) {
-            sheet->stopAllActions();
-            sheet->setPercentage(100);
-            sheet->setVisible(true);
-        }
-        rolls[0]->stopAllActions();
-        rolls[0]->setOpacity(255);
-        rolls[0]->setPosition(kRollPath[0]);
-        rolls[0]->setScale(0.5f);
-        rolls[0]->setVisible(true);
-        rolls[0]->runAction(
-            Spawn::create(MoveTo::create(0.1f * t, kRollPath[1]), ScaleTo::create(0.1f * t, 1.0f)));
-        panSheets[k][0]->runAction(ProgressFromTo::create(0.1f * t, 100.0f, 0.0f));
-        spoons[2]->stopAllActions();
-        spoons[2]->setPosition(kRollPath[0]);
-        spoons[2]->setVisible(true);
-        spoons[2]->runAction(
-            Sequence::create(MoveTo::create(0.1f * t, kRollPath[1]), Place::create(kRollPath[2]),
-                             MoveTo::create(0.1f * t, kRollPath[3]), Hide::create()));
-        rolls[1]->stopAllActions();
-        rolls[1]->setOpacity(255);
-        rolls[1]->setPosition(kRollPath[2]);
-        rolls[1]->setScale(0.5f);
-    });
-    at(0.7f * t, [this, k, rolls, t] {
+    for (std::size_t i = 0; i < p.pieces.size(); ++i)
+        p.pieces[i]->runAction(Sequence::create(DelayTime::create(first + float(i) * spread),
+                                                FadeIn::create(0.1f * t)));
+    at(0.6f * t, [this, k, p, t] { rollUp(p, panSoundIds[k], panSheets[k], t); });
+    at(0.7f * t, [this, k, p, t] {
         stopEffect(panSoundIds[k]);
         panSheets[k][1]->runAction(ProgressFromTo::create(0.1f * t, 100.0f, 0.0f));
-        rolls[1]->setVisible(true);
-        rolls[1]->runAction(
+        p.rolls[1]->setVisible(true);
+        p.rolls[1]->runAction(
             Spawn::create(MoveTo::create(0.1f * t, kRollPath[3]), ScaleTo::create(0.1f * t, 1.0f)));
     });
     at(0.75f * t, [this, k] { panSoundIds[k] = playSound("cake roll_truck 4.mp3", false); });

@@ -19,6 +19,7 @@
 #include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t08_meatball/t8_cfg.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_station_ids.h"
@@ -76,27 +77,7 @@ Animation* juicerFrames(int n, int last) {
 
 void T8_Meatball::setupJuice() {
     if (!owned(509)) return;
-    juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, kJuicer);
-    juicer->setIgnoreAnchorPointForPosition(true);
-    // The juice that rises in the machine and the stream poured into it (both
-    // flat until a pour), its body, its idle and pouring parts. The machine's
-    // own empty glass picture is left out, a placeholder that cannot fit
-    // both uses: the one picture is also the served glass, a box named
-    // "Glass", and drawn on the machine it reads as one more glass to tap.
-    MSSprite* fill = cornerLayer(juicer, "T8MBJuiceGlass2.png", Vec2(28, 30), 1, kJuice, true,
-                                 Vec2(0.35f, 0.3f));
-    fill->setScale(1, 0);
-    MSSprite* stream = cornerLayer(juicer, "T8MBJuicePour1.png", Vec2(52, 70), 1, kPourStream, true,
-                                   Vec2(0.5f, 1));
-    stream->setFlippedX(true);
-    stream->setScale(1, 0);
-    cornerLayer(juicer, "T8MBJuiceGlass3.png", Vec2(28, 30), 1, slot::kKeep, true);
-    cornerLayer(juicer, "T8MBJuicer2.png", Vec2(0, 0), 1, slot::kKeep, true);
-    MSSprite* idle = cornerLayer(juicer, "T8MBJuicer3.png", Vec2(105, 118), 1, slot::kKeep, true);
-    idle->setFlippedX(true);
-    idle->runAction(RepeatForever::create(Animate::create(juicerFrames(3, 15))));
-    MSSprite* pouring = cornerLayer(juicer, "T8MBJuicer4.png", Vec2(55, 86), 1, kPouringPart, true);
-    pouring->setFlippedX(true);
+    buildJuicer();
     const Vec2 homes[3] = {Vec2(1030, 256), Vec2(988, 291), Vec2(948, 329)};
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass =
@@ -109,7 +90,55 @@ void T8_Meatball::setupJuice() {
         juiceGlasses[i] = glass;
     }
     juiceGlassList = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]};
+    registerJuiceStations();
+}
 
+void T8_Meatball::buildJuicer() {
+    juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, kJuicer);
+    juicer->setIgnoreAnchorPointForPosition(true);
+    // The juice that rises in the machine and the stream poured into it (both
+    // flat until a pour), its body, its idle and pouring parts. The machine's
+    // own empty glass picture is left out, a placeholder that cannot fit
+    // both uses: the one picture is also the served glass, a box named
+    // "Glass", and drawn on the machine it reads as one more glass to tap.
+    juicerFill = cornerLayer(juicer, "T8MBJuiceGlass2.png", Vec2(28, 30), 1, kJuice, true,
+                             Vec2(0.35f, 0.3f));
+    juicerFill->setScale(1, 0);
+    juicerStream = cornerLayer(juicer, "T8MBJuicePour1.png", Vec2(52, 70), 1, kPourStream, true,
+                               Vec2(0.5f, 1));
+    juicerStream->setFlippedX(true);
+    juicerStream->setScale(1, 0);
+    cornerLayer(juicer, "T8MBJuiceGlass3.png", Vec2(28, 30), 1, slot::kKeep, true);
+    cornerLayer(juicer, "T8MBJuicer2.png", Vec2(0, 0), 1, slot::kKeep, true);
+    MSSprite* idle = cornerLayer(juicer, "T8MBJuicer3.png", Vec2(105, 118), 1, slot::kKeep, true);
+    idle->setFlippedX(true);
+    idle->runAction(RepeatForever::create(Animate::create(juicerFrames(3, 15))));
+    juicerPouring = cornerLayer(juicer, "T8MBJuicer4.png", Vec2(55, 86), 1, kPouringPart, true);
+    juicerPouring->setFlippedX(true);
+}
+
+// The juicer pours over `d`: the stream grows down from its top edge, then
+// shrinks down into the glass, while the juice rises in the machine.
+void T8_Meatball::juicerPours(float d) {
+    MSSprite* stream = juicerStream;
+    stream->stopAllActions();
+    stream->setAnchorPoint(Vec2(1, 1));
+    stream->runAction(
+        RepeatForever::create(Animate::create(frameAnimation("T8MBJuicePour", 1, 6))));
+    stream->runAction(
+        Sequence::create(ScaleTo::create(0.05f * d, 1, 1), DelayTime::create(0.9f * d),
+                         CallFunc::create([stream] { stream->setAnchorPoint(Vec2(0, 0)); }),
+                         ScaleTo::create(0.05f * d, 1, 0)));
+    juicerFill->stopAllActions();
+    juicerFill->setScale(0.8f, 0.1f);
+    juicerFill->setVisible(false);
+    juicerFill->runAction(Sequence::create(DelayTime::create(0.05f * d), Show::create(),
+                                           ScaleTo::create(0.9f * d, 1, 1)));
+    juicerPouring->stopAllActions();
+    juicerPouring->runAction(RepeatForever::create(Animate::create(juicerFrames(4, 11))));
+}
+
+void T8_Meatball::registerJuiceStations() {
     PouringRow row{.machine = juicer,
                    .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
                    .item = 3,
@@ -118,40 +147,21 @@ void T8_Meatball::setupJuice() {
     row.partItems = {{kJuice, 14}};
     row.hiddenWhenEmpty = true;
     // A filled glass squashes to (1.1, 0.95) and springs back; its drink
-    // springs up from (0.9, 0.3) once the line has shown it.
+    // springs up from (0.9, 0.3) (eased, 0.1 s) once the line has shown and
+    // counted it.
     row.pour = [](MSSprite* glass) {
         glass->runAction(Sequence::create(ScaleTo::create(0.05f, 1.1f, 0.95f),
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
-        for (Node* c : glass->getChildren())
-            if (c->getTag() == kJuice) c->setScale(0.9f, 0.3f);
         glass->runAction(CallFunc::create([glass] {
-            for (Node* c : glass->getChildren())
-                if (c->getTag() == kJuice)
-                    c->runAction(EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
+            enterPart(glass, kJuice,
+                      {.grow = 0.1f, .grownFrom = 0.3f, .wideFrom = 0.9f, .counts = false});
         }));
     };
-    row.machineLook = [fill, stream, pouring](float d) {
-        // The stream grows down from its top edge, then shrinks down into the glass.
-        stream->stopAllActions();
-        stream->setAnchorPoint(Vec2(1, 1));
-        stream->runAction(
-            RepeatForever::create(Animate::create(frameAnimation("T8MBJuicePour", 1, 6))));
-        stream->runAction(
-            Sequence::create(ScaleTo::create(0.05f * d, 1, 1), DelayTime::create(0.9f * d),
-                             CallFunc::create([stream] { stream->setAnchorPoint(Vec2(0, 0)); }),
-                             ScaleTo::create(0.05f * d, 1, 0)));
-        fill->stopAllActions();
-        fill->setScale(0.8f, 0.1f);
-        fill->setVisible(false);
-        fill->runAction(Sequence::create(DelayTime::create(0.05f * d), Show::create(),
-                                         ScaleTo::create(0.9f * d, 1, 1)));
-        pouring->stopAllActions();
-        pouring->runAction(RepeatForever::create(Animate::create(juicerFrames(4, 11))));
-    };
+    row.machineLook = [this](float d) { juicerPours(d); };
     // The pour's parts stop on the frame they show; the stream has shrunk away.
-    row.machineDone = [stream, pouring] {
-        pouring->stopAllActions();
-        stream->stopAllActions();
+    row.machineDone = [this] {
+        juicerPouring->stopAllActions();
+        juicerStream->stopAllActions();
     };
     pouringLine(this, cfg(), stations, row, juiceMaker);
 }

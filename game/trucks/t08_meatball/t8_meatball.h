@@ -58,6 +58,9 @@ public:
 
 private:
     FRAMED_KITCHEN(T8_Meatball, T8_Cfg);
+    void buildJuicer();
+    void juicerPours(float d);
+    void registerJuiceStations();
     void setUpMeatballLine();
     void setUpPumpkinLine();
     void registerPastry();
@@ -67,8 +70,12 @@ private:
                       std::vector<std::pair<int, int>> partItems, const char* pickUp);
     void addTopping(const Line& line, const Topping& topping);
 
-    // Juice.
+    // Juice: the juicer with the drink that rises in it, its stream and its
+    // pouring part, which its pour moves.
     MSSprite* juicer = nullptr;
+    MSSprite* juicerFill = nullptr;
+    MSSprite* juicerStream = nullptr;
+    MSSprite* juicerPouring = nullptr;
     std::array<MSSprite*, 3> juiceGlasses{};
     std::vector<MSSprite*> juiceGlassList;
     BatchMachine juiceMaker;

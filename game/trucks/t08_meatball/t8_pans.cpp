@@ -249,11 +249,7 @@ void T8_Meatball::setupPastry() {
     };
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);
-        addPart(plate, kPastry);
-        for (MSSprite* p : childrenTagged(plate, kPastry)) {
-            p->setScale(0);
-            p->runAction(EaseBackOut::create(ScaleTo::create(0.3f, 1)));
-        }
+        enterPart(plate, kPastry, {.grow = 0.3f});
         playSound("extra item add.mp3", false);
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);

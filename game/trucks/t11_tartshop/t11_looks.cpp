@@ -1,7 +1,10 @@
 #include "trucks/t11_tartshop/t11_looks.h"
 
+#include "core/tap_test.h"
 #include "engine/actions_instant.h"
+#include "engine/animation.h"
 #include "engine/random.h"
+#include "trucks/framework/kitchen_parts.h"
 
 using namespace engine;
 
@@ -16,6 +19,24 @@ void hopChildren(Node* storage, float step, int still) {
         child->runAction(Sequence::create(DelayTime::create(d), hop()));
         d += step;
     }
+}
+
+Action* forEver(const char* animation) {
+    Animation* a = AnimationCache::getInstance()->getAnimation(animation);
+    return a ? RepeatForever::create(Animate::create(a)) : nullptr;
+}
+
+void atRest(MSSprite* piece) {
+    piece->setPosition(piece->isIgnoreAnchorPointForPosition() ? Vec2(0, 0)
+                                                               : centreOf(piece->getParent()));
+}
+
+void jumpSlow(MSSprite* storage) { JumpAllChild(storage, 0.02f); }
+
+std::vector<float> scalesOf(const std::array<MSSprite*, 3>& row) {
+    std::vector<float> out;
+    for (MSSprite* s : row) out.push_back(s->getScaleX());
+    return out;
 }
 
 void jiggle(Node* n) {

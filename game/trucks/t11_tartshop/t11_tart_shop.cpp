@@ -76,10 +76,8 @@ Station QorT11_TartShop::toppingStation(const Topping& t) {
                                    [&t](MSSprite* d) { return t.rule->accepts(d); },
                                    [&t](MSSprite* d) {
                                        int n = 0;
-                                       for (MSSprite* piece : childrenTagged(d, t.rule->part)) {
-                                           showPart(piece);
+                                       for (MSSprite* piece : childrenTagged(d, t.rule->part))
                                            t.place(piece, n++);
-                                       }
                                    }};
         MSSprite* dish = source.add();  // no dish takes it: the no-space feedback
         if (!dish) return;

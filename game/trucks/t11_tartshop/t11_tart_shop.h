@@ -52,7 +52,9 @@ private:
         const std::vector<float>* homeScales;
         const ToppingRule* rule;
         const char* sound;
-        void (*place)(MSSprite* piece, int n);  // the part's look, n-th piece of the dish
+        // Lays the n-th piece of the part on the dish with the part's look,
+        // showing and counting it.
+        void (*place)(MSSprite* piece, int n);
         void (*feedback)(MSSprite* storage);
         bool popsDish = false;  // the dish grows from 0.6 of its scale (a new base)
     };

@@ -28,31 +28,33 @@ using namespace t15looks;
 
 namespace {
 
-// Kofta lands on a plate: its six pieces wait 50 above their place at scale
-// 0; pieces 2 to 5 hop down onto it, 40 high in 0.3 s, as they grow in 0.15
-// s, 0.05 s apart; pieces 1 and 6 stand on their place and take full size
-// at once when the others have all started (0.2 s).
-void koftaLands(MSSprite* plate) {
-    const Vec2 home(0, 0);  // the pieces cover the plate from its corner
-    const std::vector<MSSprite*> pieces = childrenTagged(plate, kKofta);
-    float delay = 0;
-    for (std::size_t k = 0; k < pieces.size(); ++k) {
-        MSSprite* piece = pieces[k];
-        showPart(piece);
-        piece->setPosition(home + Vec2(0, 50));
-        piece->setScale(0);
-        if (k == 0 || k + 1 == pieces.size()) continue;
-        piece->runAction(Sequence::create(
-            DelayTime::create(delay),
-            Spawn::create(ScaleTo::create(0.15f, 1.0f), JumpTo::create(0.3f, home, 40, 1))));
-        delay += 0.05f;
-    }
-    if (pieces.size() < 2) return;
-    for (MSSprite* piece : {pieces.front(), pieces.back()}) {
-        piece->setPosition(home);
-        piece->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0, 1.0f)));
-    }
-}
+// Red sauce swells to 1.2 in 0.2 s and settles in 0.1 s while it turns from
+// -20 to 20 and back upright, hopping 50 high from 0.1 s on.
+const PartEntry kSauceLands{
+    .grow = 0.2f,
+    .eased = false,
+    .peak = 1.2f,
+    .settle = 0.1f,
+    .jumpTime = 0.2f,
+    .jumpHeight = 50,
+    .jumpDelay = 0.1f,
+    .turn = {.from = -20, .to = 20, .time = 0.2f, .end = 0, .endTime = 0.1f}};
+
+// Kofta lands on a plate: its six pieces wait 50 above the plate's corner
+// (the pieces cover the plate from it) at scale 0; pieces 2 to 5 hop down
+// onto it, 40 high in 0.3 s, as they grow in 0.15 s, 0.05 s apart; pieces 1
+// and 6 stand on their place and take full size at once when the others
+// have all started (0.2 s).
+const PartEntry kKoftaLands{.grow = 0.15f,
+                            .eased = false,
+                            .jumpTime = 0.3f,
+                            .jumpHeight = 40,
+                            .stagger = 0.05f,
+                            .firstAfter = 0.2f,
+                            .at = Vec2(0, 50),
+                            .jumpTo = Vec2(0, 0),
+                            .lastWaitsToo = true};
+void koftaLands(MSSprite* plate) { enterPart(plate, kKofta, kKoftaLands); }
 
 // The rows, front to back.
 // clang-format off
@@ -109,6 +111,28 @@ void koftaFryStart(MSSprite* pan, float t) {
     }
 }
 
+// A kofta pan's pictures: its rim, its oil, the tray of six pieces with
+// their cooked and burnt looks, and the bubbles, steam and smoke over the oil.
+void dressKoftaPan(MSSprite* pan) {
+    layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
+    // The oil's frames and the pieces' back are clear placeholders: the oil's
+    // place (64, 86) is the top edge of the 116 x 84 pan, and a pan picture
+    // tall enough to show it would cover the next pan, 85 above.
+    MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", 0, slot::kKeepShown);
+    oil->setPosition(Vec2(64, 86));
+    MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png", 1, kItemBack, false);
+    for (int m = 0; m < 6; ++m) {
+        MSSprite* raw = layerOn(back, numbered("QorT15_KoftaInPan_Raw", m), 0, slot::kRaw, false);
+        layerOn(raw, numbered("QorT15_KoftaInPan_Ready", m), 0, slot::kCooked, false);
+        layerOn(raw, numbered("QorT15_KoftaInPan_Burn", m), 0, slot::kBurnt, false);
+    }
+    const Vec2 oilAt = oil->getPosition();
+    emitter(pan, "QorT15_KoftaPanOilBubbleLess.plist", {.at = oilAt, .tag = kCalmBubbles});
+    emitter(pan, "QorT15_KoftaPanOilBubble.plist", {.at = oilAt, .z = 2, .tag = kBubbles});
+    emitter(pan, SteamPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSteam});
+    emitter(pan, BurnPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSmoke});
+}
+
 }  // namespace
 
 void QorT15_Sausage::setUpKofta() {
@@ -129,30 +153,26 @@ void QorT15_Sausage::setUpKofta() {
     setUpSaucePot();
 
     koftaPans = spriteRow(kPans);
-    for (MSSprite* pan : koftaPans) {
-        layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
-        // The oil's frames and the pieces' back are clear placeholders: the oil's
-        // place (64, 86) is the top edge of the 116 x 84 pan, and a pan picture
-        // tall enough to show it would cover the next pan, 85 above.
-        MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", 0, slot::kKeepShown);
-        oil->setPosition(Vec2(64, 86));
-        MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png", 1, kItemBack, false);
-        for (int m = 0; m < 6; ++m) {
-            MSSprite* raw =
-                layerOn(back, numbered("QorT15_KoftaInPan_Raw", m), 0, slot::kRaw, false);
-            layerOn(raw, numbered("QorT15_KoftaInPan_Ready", m), 0, slot::kCooked, false);
-            layerOn(raw, numbered("QorT15_KoftaInPan_Burn", m), 0, slot::kBurnt, false);
-        }
-        const Vec2 oilAt = oil->getPosition();
-        emitter(pan, "QorT15_KoftaPanOilBubbleLess.plist", {.at = oilAt, .tag = kCalmBubbles});
-        emitter(pan, "QorT15_KoftaPanOilBubble.plist", {.at = oilAt, .z = 2, .tag = kBubbles});
-        emitter(pan, SteamPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSteam});
-        emitter(pan, BurnPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSmoke});
-    }
+    for (MSSprite* pan : koftaPans) dressKoftaPan(pan);
     koftaPlates = spriteRow(kPlates, "QorT15_KoftaPlate", kPlateLayers);
     koftaItems = {koftaRawStorage, koftaPans[0],   koftaPans[1], koftaPans[2], koftaPlates[0],
                   koftaPlates[1],  koftaPlates[2], sauceBowl,    saucePot,     lemonStorage};
 
+    startKoftaPans();
+    registerKoftaStations();
+    for (MSSprite* pan : koftaPans) resetItem(pan);
+    lockRow(kPans, koftaPans, cfg());
+    lockRow(kPlates, koftaPlates, cfg());
+    for (MSSprite* pan : koftaPans) {
+        if (pan->getOpacity() == 255)
+            forChildren(pan, slot::kKeepShown, [](Node* oil) {
+                oil->runAction(frameLoop("QorT15_KoftaPanOilAnim", 0, 10, 0.08f));
+            });
+    }
+}
+
+// What a pan does as its kofta fries, burns and flies to a plate.
+void QorT15_Sausage::startKoftaPans() {
     SlotCooker::Hooks hooks;
     hooks.cookSound = "deep fry_truck 1.mp3";
     hooks.onStart = [](MSSprite* pan, float t, float, bool) { koftaFryStart(pan, t); };
@@ -182,16 +202,6 @@ void QorT15_Sausage::setUpKofta() {
                              }
                              return pan;
                          }));
-    registerKoftaStations();
-    for (MSSprite* pan : koftaPans) resetItem(pan);
-    lockRow(kPans, koftaPans, cfg());
-    lockRow(kPlates, koftaPlates, cfg());
-    for (MSSprite* pan : koftaPans) {
-        if (pan->getOpacity() == 255)
-            forChildren(pan, slot::kKeepShown, [](Node* oil) {
-                oil->runAction(frameLoop("QorT15_KoftaPanOilAnim", 0, 10, 0.08f));
-            });
-    }
 }
 
 void QorT15_Sausage::registerKoftaStations() {
@@ -295,15 +305,16 @@ void QorT15_Sausage::setUpSaucePot() {
     StockBuffer::Hooks look;
     // Each portion a cooking brings grows in over 0.3 s and hops 30 high
     // halfway, 0.05 s after the one before.
+    // A portion in the bowl is stock, not a dish's part: it counts no step.
     look.show = [this](MSSprite* portion) {
-        const float x = 0.05f * float(saucePortionsShown++);
-        portion->stopAllActions();
-        portion->setPosition(Vec2(0, 0));
-        portion->setVisible(true);
-        portion->setScale(0);
-        portion->runAction(Sequence::create(DelayTime::create(x), ScaleTo::create(0.3f, 1.0f)));
-        portion->runAction(Sequence::create(DelayTime::create(x + 0.15f),
-                                            JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
+        const PartEntry grows{.grow = 0.3f,
+                              .eased = false,
+                              .jumpTime = 0.15f,
+                              .jumpHeight = 30,
+                              .jumpDelay = 0.15f,
+                              .at = Vec2(0, 0),
+                              .counts = false};
+        enterPart(portion, grows.after(0.05f * float(saucePortionsShown++)));
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };
     sauceStock = StockBuffer(cfg(), 3, sauceBowlPortions, look);
@@ -363,19 +374,8 @@ void QorT15_Sausage::registerSaucePotStations() {
 
     // Red sauce comes from the portions the pot cooked into the bowl: it
     // swells and turns as it lands, hopping 50 high from 0.1 s on.
-    stations.add(stockToppingRow(
-        this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3",
-        {.hop = piecesHop(1, 3, 20, 0.1f), .look = [](MSSprite* d) {
-             for (MSSprite* s : childrenTagged(d, kRedSauce)) {
-                 showPart(s);
-                 s->setScale(0);
-                 s->setRotation(-20);
-                 s->runAction(
-                     Sequence::create(ScaleTo::create(0.2f, 1.2f), ScaleTo::create(0.1f, 1.0f)));
-                 s->runAction(
-                     Sequence::create(RotateTo::create(0.2f, 20), RotateTo::create(0.1f, 0)));
-                 s->runAction(Sequence::create(DelayTime::create(0.1f),
-                                               JumpBy::create(0.2f, Vec2(0, 0), 50, 1)));
-             }
-         }}));
+    stations.add(
+        stockToppingRow(this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3",
+                        {.hop = piecesHop(1, 3, 20, 0.1f),
+                         .look = [](MSSprite* d) { enterPart(d, kRedSauce, kSauceLands); }}));
 }

@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
@@ -104,25 +105,25 @@ void QorT15_Sausage::setUpJuice() {
 
     // Each glass fills on its own timer; the machine pours while any fills.
     GlassLine::Hooks hooks;
+    // The juice rises over the pour from (0.6, 0.1); it counts once full.
     hooks.fill = [](MSSprite* glass, float t) {
         const std::vector<MSSprite*> juice = childrenTagged(glass, kJuice);
         if (juice.empty()) return;
-        juice[0]->stopAllActions();
-        juice[0]->setVisible(true);
-        juice[0]->setScale(0.6f, 0.1f);
-        juice[0]->runAction(ScaleTo::create(t, 1.0f));
+        enterPart(
+            juice[0],
+            {.grow = t, .eased = false, .grownFrom = 0.1f, .wideFrom = 0.6f, .counts = false});
     };
     hooks.machineStart = [this](float t) { startPouring(t); };
     // The rising juice counts; the top layers pop in.
     hooks.full = [](MSSprite* glass) {
+        const PartEntry popsUp{.grow = 0.2f, .eased = false, .peak = 1.1f, .settle = 0.1f};
         float delay = 0;
         for (MSSprite* juice : childrenTagged(glass, kJuice)) {
-            juice->setActionStep(juice->getActionStep() + 1);
-            if (juice->isVisible()) continue;
-            juice->setVisible(true);
-            juice->setScale(0);
-            juice->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.2f, 1.1f),
-                                              ScaleTo::create(0.1f, 1.0f)));
+            if (juice->isVisible()) {
+                juice->setActionStep(juice->getActionStep() + 1);
+                continue;
+            }
+            enterPart(juice, popsUp.after(delay));
             delay += 0.1f;
         }
     };

@@ -43,6 +43,7 @@ private:
 
     void setUpJuice();
     void setUpKofta();
+    void startKoftaPans();
     void setUpStarter();
     void setupSG();
     void registerJuiceStations();

@@ -41,21 +41,4 @@ MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, co
     return s;
 }
 
-void plateBase(MSSprite* plate, int baseTag, const Landing& how) {
-    float d = 0;
-    for (MSSprite* base : childrenTagged(plate, baseTag)) {
-        base->stopAllActions();
-        base->setScale(0);
-        base->setVisible(true);
-        base->setPosition(how.from);
-        base->setActionStep(base->getActionStep() + 1);
-        FiniteTimeAction* land =
-            Spawn::create(MoveTo::create(how.move, how.via), ScaleTo::create(how.grow, 1.0f));
-        if (how.settle > 0) land = Sequence::create(land, MoveTo::create(how.settle, Vec2(0, 0)));
-        base->runAction(Sequence::create(DelayTime::create(d), land));
-        d += how.stagger;
-    }
-    TapEffect(plate);
-}
-
 }  // namespace t18looks

@@ -18,17 +18,6 @@ namespace t18looks {
 MSSprite* dressed(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
                   const engine::Vec2& at, int z, int identity, int lockItem);
 
-// How cooked food comes onto its plate: shown at `from` at scale 0, it moves
-// to `via` while it grows, then settles onto the plate's origin when
-// `settle` is set; each base picture `stagger` after the one before.
-struct Landing {
-    engine::Vec2 from, via;
-    float move, grow, settle, stagger;
-};
-
-// Shows the plate's base pictures tagged `baseTag` landing as `how` says.
-void plateBase(MSSprite* plate, int baseTag, const Landing& how);
-
 // The storage's pieces hop again from home, 0.019 s apart, 35 high over
 // 0.15 s, each with the tap effect.
 inline const StorageHop kToppingHop = restartHop(0.019f, 0.15f, 35);

@@ -90,13 +90,15 @@ void pourBatter(MSSprite* pan, float t) {
          RotateTo::create(0.2f, 15), Hide::create()}));
 }
 
-// A pancake hops 50 up and drops back.
-constexpr Landing kPancakeLanding{.from = Vec2(0, 0),
-                                  .via = Vec2(0, 50),
-                                  .move = 0.12f,
-                                  .grow = 0.12f,
-                                  .settle = 0.08f,
-                                  .stagger = 0.015f};
+// A pancake rises 50 from the plate's origin while it grows in (0.12 s)
+// and drops back in 0.08 s, each picture 0.015 s after the one before.
+const PartEntry kPancakeLanding{.grow = 0.12f,
+                                .eased = false,
+                                .rise = 50,
+                                .riseTime = 0.12f,
+                                .dropTime = 0.08f,
+                                .stagger = 0.015f,
+                                .at = Vec2(0, 0)};
 
 // A pan's pictures: its raw, cooked and burnt batter, its steam and smoke,
 // and the pouring bowl.
@@ -231,7 +233,10 @@ void QorT18_Valentine::setupPanCake() {
     panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(panCakePlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kPancake, kPancakeLanding); };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        enterPart(plate, kPancake, kPancakeLanding);
+        TapEffect(plate);
+    };
     panPlating = Plating(this, plating);
     registerPanCakeStations();
 }

@@ -31,13 +31,17 @@ using namespace t18looks;
 
 namespace {
 
-// A tart drops from 30 above, growing in at once.
-constexpr Landing kTartLanding{.from = Vec2(0, 30),
-                               .via = Vec2(0, 0),
-                               .move = 0.07f,
-                               .grow = 0.03f,
-                               .settle = 0,
-                               .stagger = 0.02f};
+const Vec2 kTartOvenAt[3] = {Vec2(308, 151), Vec2(297, 218), Vec2(285, 286)};
+const Vec2 kRoseApplePlateAt[3] = {Vec2(573, 170), Vec2(572, 259), Vec2(572, 340)};
+
+// A tart drops from 30 above the plate's origin over 0.07 s, growing in
+// over 0.03 s, each picture 0.02 s after the one before.
+const PartEntry kTartLanding{.grow = 0.03f,
+                             .eased = false,
+                             .from = Vec2(0, 30),
+                             .slide = 0.07f,
+                             .stagger = 0.02f,
+                             .at = Vec2(0, 0)};
 
 // The ice cream shows the apple that has just gone on, once it has landed
 // (0.13 s on); a plate served meanwhile keeps its plain ice cream.
@@ -58,47 +62,11 @@ void appleOnIceCream(MSSprite* plate) {
 void QorT18_Valentine::setupRoseApple() {
     if (!owned(509)) return;
     createTPSprite(playArea, "T18_RoseAppleOven1.png", Vec2(291, 237), 9);
-    const Vec2 ovenAt[3] = {Vec2(308, 151), Vec2(297, 218), Vec2(285, 286)};
-    const Vec2 plateAt[3] = {Vec2(573, 170), Vec2(572, 259), Vec2(572, 340)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     const Item oven = cfg()->getItemDetails(1);
     const int open = oven.count.empty() ? 3 : oven.count[std::max(oven.level, 1) - 1];
     for (int s = 0; s < 3; ++s) {
-        MSSprite* slot = stationSprite(playArea, numbered("T18_RoseAppleOvenForTap", s + 1),
-                                       ovenAt[s], 9, s, t18station::kOven1 + s);
-        const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
-        for (int k = 5; k <= 7; ++k) {
-            cornerLayer(slot, numbered("T18_RoseAppleOven", k), Vec2(27, -7), k - 2, tags[k - 5],
-                        false);
-        }
-        emitter(slot, SteamPlistData,
-                {.at = Vec2(79, 31), .z = 6, .scale = 0.65f, .tag = slot::kSteam});
-        emitter(slot, BurnPlistData,
-                {.at = Vec2(79, 31), .z = 6, .scale = 0.65f, .tag = slot::kSmoke});
-        createTPSprite(playArea, numbered("T18_RoseAppleOven", s + 2), Vec2(291, 237), 9);
-        MSSprite* front =
-            createTPSprite(playArea, "T18_RoseAppleOven9.png", ovenAt[s] + Vec2(-18, -5), 10);
-        const Size size = front->getContentSize();
-        MSSprite* red = createTPSprite(front, "T18_RoseAppleOvenRedImg.png",
-                                       Vec2(size.width / 2, size.height / 2), -1);
-        red->setVisible(false);
-        if (s >= open) {
-            front->setTexture("T18_RoseAppleOven8.png");
-            createTPSprite(front, "T18_RoseAppleOvenLock.png", Vec2(93, 29), 0);
-        }
-        ovens[s] = slot;
-        ovenFronts[s] = front;
-        ovenRedImages[s] = red;
-
-        MSSprite* plate = stationSprite(playArea, "T18_RoseApplePlate1.png", plateAt[s], 9 - s, s,
-                                        t18station::kRoseApplePlate1 + s, plateScale[s]);
-        for (int n = 2; n <= 6; ++n)
-            cornerLayer(plate, numbered("T18_RoseApplePlate", n), Vec2(0, 0), 1,
-                        n == 2   ? kTart
-                        : n == 3 ? kIceCream
-                                 : kApple,
-                        false, n >= 4 ? Vec2(0.5f, 0.6f) : Vec2(0.5f, 0.5f));
-        roseApplePlates[s] = plate;
+        buildTartOven(s, s >= open);
+        buildRoseApplePlate(s);
     }
     lockSlotsAbove(ovens, cfg(), 1);
     lockSlotsAbove(roseApplePlates, cfg(), 4);
@@ -116,7 +84,57 @@ void QorT18_Valentine::setupRoseApple() {
     roseAppleSprites = {roseApplePlates[0], roseApplePlates[1], roseApplePlates[2],
                         roseAppleStorage,   appleTopping,       iceCreamBowl,
                         ovens[0],           ovens[1],           ovens[2]};
+    startTartOvens();
+    registerRoseAppleStations();
+}
 
+// Oven slot `s`: the tap area with the tart's raw, baked and burnt
+// pictures, its steam and smoke, and the front drawn over it with its red
+// glow (a locked slot's front is the dark one with a lock).
+void QorT18_Valentine::buildTartOven(int s, bool locked) {
+    MSSprite* slot = stationSprite(playArea, numbered("T18_RoseAppleOvenForTap", s + 1),
+                                   kTartOvenAt[s], 9, s, t18station::kOven1 + s);
+    const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
+    for (int k = 5; k <= 7; ++k) {
+        cornerLayer(slot, numbered("T18_RoseAppleOven", k), Vec2(27, -7), k - 2, tags[k - 5],
+                    false);
+    }
+    emitter(slot, SteamPlistData,
+            {.at = Vec2(79, 31), .z = 6, .scale = 0.65f, .tag = slot::kSteam});
+    emitter(slot, BurnPlistData, {.at = Vec2(79, 31), .z = 6, .scale = 0.65f, .tag = slot::kSmoke});
+    createTPSprite(playArea, numbered("T18_RoseAppleOven", s + 2), Vec2(291, 237), 9);
+    MSSprite* front =
+        createTPSprite(playArea, "T18_RoseAppleOven9.png", kTartOvenAt[s] + Vec2(-18, -5), 10);
+    const Size size = front->getContentSize();
+    MSSprite* red = createTPSprite(front, "T18_RoseAppleOvenRedImg.png",
+                                   Vec2(size.width / 2, size.height / 2), -1);
+    red->setVisible(false);
+    if (locked) {
+        front->setTexture("T18_RoseAppleOven8.png");
+        createTPSprite(front, "T18_RoseAppleOvenLock.png", Vec2(93, 29), 0);
+    }
+    ovens[s] = slot;
+    ovenFronts[s] = front;
+    ovenRedImages[s] = red;
+}
+
+// Plate `s` with its tart, ice cream and three apples, hidden until laid.
+void QorT18_Valentine::buildRoseApplePlate(int s) {
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    MSSprite* plate = stationSprite(playArea, "T18_RoseApplePlate1.png", kRoseApplePlateAt[s],
+                                    9 - s, s, t18station::kRoseApplePlate1 + s, plateScale[s]);
+    for (int n = 2; n <= 6; ++n)
+        cornerLayer(plate, numbered("T18_RoseApplePlate", n), Vec2(0, 0), 1,
+                    n == 2   ? kTart
+                    : n == 3 ? kIceCream
+                             : kApple,
+                    false, n >= 4 ? Vec2(0.5f, 0.6f) : Vec2(0.5f, 0.5f));
+    roseApplePlates[s] = plate;
+}
+
+// What an oven slot does as its tarts bake and burn, and how a tart drops
+// onto a plate.
+void QorT18_Valentine::startTartOvens() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) { tartOvenStart(slot, t); };
     hooks.onCooked = cookedFadesToBurnt;
@@ -132,9 +150,11 @@ void QorT18_Valentine::setupRoseApple() {
     ovenLine = SlotCooker(this, cfg(), 1, ovens, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(roseApplePlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { plateBase(plate, kTart, kTartLanding); };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        enterPart(plate, kTart, kTartLanding);
+        TapEffect(plate);
+    };
     ovenPlating = Plating(this, plating);
-    registerRoseAppleStations();
 }
 
 // A tart oven's start: its sounds and steam, the raw tarts popping in one

@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_cfg.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
@@ -138,6 +139,20 @@ void QorT18_Valentine::setupJuice() {
     registerJuiceStations();
 }
 
+namespace {
+
+// The milkshake squashes in 0.1 s after its glass: from scale 0 to (0.9,
+// 1.3), (1.2, 0.9) and back to 1 (eased), 0.1 s each, about its lower part.
+const PartEntry kShakeSquashesIn{.delay = 0.1f, .motion = [](MSSprite* shake) {
+                                     shake->setAnchorPoint(Vec2(0.5f, 0.65f));
+                                     return Sequence::create(
+                                         ScaleTo::create(0.1f, 0.9f, 1.3f),
+                                         ScaleTo::create(0.1f, 1.2f, 0.9f),
+                                         EaseBackOut::create(ScaleTo::create(0.1f, 1.0f)));
+                                 }};
+
+}  // namespace
+
 // The glass pops up full, its milkshake squashing in after it.
 void QorT18_Valentine::fillGlass(MSSprite* glass) {
     glass->stopAllActions();
@@ -146,16 +161,7 @@ void QorT18_Valentine::fillGlass(MSSprite* glass) {
     glass->runAction(Sequence::create(ScaleTo::create(0.1f, 0.9f, 1.2f),
                                       ScaleTo::create(0.1f, 1.2f, 0.9f),
                                       EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
-    for (MSSprite* shake : childrenTagged(glass, kMilkshake)) {
-        shake->stopAllActions();
-        shake->setScale(0);
-        shake->setVisible(true);
-        shake->setActionStep(1);
-        shake->setAnchorPoint(Vec2(0.5f, 0.65f));  // it squashes about its lower part
-        shake->runAction(Sequence::create(
-            DelayTime::create(0.1f), ScaleTo::create(0.1f, 0.9f, 1.3f),
-            ScaleTo::create(0.1f, 1.2f, 0.9f), EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
-    }
+    enterPart(glass, kMilkshake, kShakeSquashesIn);
     glass->setActionStep(1);
     updateRecipe(glass);
 }

@@ -36,6 +36,9 @@ private:
     void setupJuice();
     void setupPanCake();
     void setupRoseApple();
+    void buildTartOven(int s, bool locked);
+    void buildRoseApplePlate(int s);
+    void startTartOvens();
     void setupSweet();
     void registerJuiceStations();
     void registerPanCakeStations();

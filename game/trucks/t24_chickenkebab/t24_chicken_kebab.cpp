@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t24_chickenkebab/t24_cfg.h"
 #include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
 #include "trucks/t24_chickenkebab/t24_station_ids.h"
@@ -211,19 +212,7 @@ void QorT24_ChickenKebab::baked(int j) {
     for (MSSprite* p : cupcakePlates)
         if (!plate && p && !p->getIsItemReady() && p->getOpacity() == 255) plate = p;
     if (!plate) return;
-    float wait = 0;
-    for (MSSprite* cake : childrenTagged(plate, kCupcake)) {
-        cake->stopAllActions();
-        cake->setScale(0);
-        cake->setVisible(true);
-        cake->setPosition(Vec2(0, 0));
-        cake->setActionStep(1);
-        cake->runAction(Sequence::create(
-            DelayTime::create(wait),
-            Spawn::create(MoveTo::create(0.1f, Vec2(0, 30)), ScaleTo::create(0.1f, 1.2f)),
-            Spawn::create(MoveTo::create(0.1f, Vec2(0, 0)), ScaleTo::create(0.1f, 1.0f))));
-        wait += 0.01f;
-    }
+    enterPart(plate, kCupcake, hopsOn(0.01f, 1.2f, 30, Vec2(0, 0)));
     TapEffect(plate);
     plate->setActionStep(1);
     playSound("extra item add.mp3", false);
@@ -235,26 +224,7 @@ void QorT24_ChickenKebab::baked(int j) {
 void QorT24_ChickenKebab::setupKiwiPotion() {
     if (!owned(505)) return;
     const Vec2 glassAt[3] = {Vec2(749, 50), Vec2(821, 53), Vec2(894, 60)};
-    for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT24_KiwiPotion_Glass_1.png", glassAt[i], 8, i,
-                                        kKiwiGlass1 + i);
-        // The potion rises inside the glass's outline.
-        auto* clip = ClippingNode::create(MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png"));
-        clip->setAlphaThreshold(0.1f);
-        clip->setPosition(Vec2(58, 36));
-        glass->addChild(clip, 1);
-        MSSprite* liquid = MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png");
-        liquid->setPosition(kLiquidLow);
-        liquid->setVisible(false);
-        liquid->setActionStep(0);
-        clip->addChild(liquid);
-        glassLiquids[i] = liquid;
-        // Made running, as the glass is first drawn.
-        emitter(glass, "QorT24_KiwiDrink_Pour.plist",
-                {.at = Vec2(59, 65), .z = 1, .tag = kPour, .running = true});
-        cornerLayer(glass, "QorT24_KiwiPotion_Glass_2.png", 1, kPoured);
-        kiwiGlasses[i] = glass;
-    }
+    for (int i = 0; i < 3; ++i) buildKiwiGlass(i, glassAt[i]);
     kiwiItems = rowOf(kiwiGlasses);
     createTPSprite(playArea, "QorT24_KP_MachineUp.png", Vec2(840, 89), 9);
     const Vec2 machineAt[3] = {Vec2(783, 89), Vec2(856, 93), Vec2(930, 99)};
@@ -264,41 +234,73 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
 
     PerSlotFiller::Hooks hooks;
     hooks.hintWhenDone = false;
-    hooks.onStart = [this](int i, float t) {
-        runAction(Sequence::create(DelayTime::create(0.15f * t),
-                                   SoundAction::create("drink pour_truck 2.mp3", 0.8f * t, 0)));
-        kiwiMachines[i]->setTexture("QorT24_KP_Machine_2.png");
-        if (auto* pour = dynamic_cast<ParticleSystem*>(kiwiGlasses[i]->getChildByTag(kPour))) {
-            pour->stopAllActions();
-            pour->setScale(1);
-            pour->setDuration(t - 0.2f);
-            pour->resetSystem();
-            pour->runAction(
-                Sequence::create(DelayTime::create(0.6f * t), ScaleTo::create(0.4f * t, 0.5f)));
-        }
-        MSSprite* liquid = glassLiquids[i];
-        liquid->stopAllActions();
-        liquid->setScale(1, 0.7f);
-        liquid->runAction(Sequence::create(
-            DelayTime::create(0.2f * t), Show::create(),
-            Spawn::create(MoveTo::create(0.8f * t, Vec2(0, 0)), ScaleTo::create(0.8f * t, 1.0f))));
-    };
-    // Poured: the machine rests and the glass holds a kiwi potion.
-    hooks.onDone = [this](int i) {
-        kiwiMachines[i]->setTexture("QorT24_KP_Machine_1.png");
-        stopParticles(kiwiGlasses[i], kPour);
-        MSSprite* glass = kiwiGlasses[i];
-        if (glass->getIsItemReady() || glass->getOpacity() != 255) return;
-        for (MSSprite* mark : childrenTagged(glass, kPoured))
-            if (mark->getActionStep() == 0) mark->setActionStep(1);
-        glassLiquids[i]->setActionStep(1);
-        glass->setActionStep(1);
-        glass->setVisible(true);
-        updateRecipe(glass);
-    };
+    hooks.onStart = [this](int i, float t) { kiwiPourStart(i, t); };
+    hooks.onDone = [this](int i) { kiwiPoured(i); };
     kiwiLine = PerSlotFiller(this, cfg(), 3, kiwiMachines, kiwiGlasses, hooks);
     kiwiLine.hintCook = HintCook::HalfItemTime;
+    registerKiwiStations();
+    lockSlotsAbove(kiwiGlasses, cfg(), 3);
+    lockSlotsAbove(kiwiMachines, cfg(), 3);
+}
 
+void QorT24_ChickenKebab::buildKiwiGlass(int i, const Vec2& at) {
+    MSSprite* glass =
+        stationSprite(playArea, "QorT24_KiwiPotion_Glass_1.png", at, 8, i, kKiwiGlass1 + i);
+    // The potion rises inside the glass's outline.
+    auto* clip = ClippingNode::create(MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png"));
+    clip->setAlphaThreshold(0.1f);
+    clip->setPosition(Vec2(58, 36));
+    glass->addChild(clip, 1);
+    MSSprite* liquid = MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png");
+    liquid->setPosition(kLiquidLow);
+    liquid->setVisible(false);
+    liquid->setActionStep(0);
+    clip->addChild(liquid);
+    glassLiquids[i] = liquid;
+    // Made running, as the glass is first drawn.
+    emitter(glass, "QorT24_KiwiDrink_Pour.plist",
+            {.at = Vec2(59, 65), .z = 1, .tag = kPour, .running = true});
+    cornerLayer(glass, "QorT24_KiwiPotion_Glass_2.png", 1, kPoured);
+    kiwiGlasses[i] = glass;
+}
+
+// The machine pours: its stream shrinks over the pour's end while the
+// potion rises and widens in the glass.
+void QorT24_ChickenKebab::kiwiPourStart(int i, float t) {
+    runAction(Sequence::create(DelayTime::create(0.15f * t),
+                               SoundAction::create("drink pour_truck 2.mp3", 0.8f * t, 0)));
+    kiwiMachines[i]->setTexture("QorT24_KP_Machine_2.png");
+    if (auto* pour = dynamic_cast<ParticleSystem*>(kiwiGlasses[i]->getChildByTag(kPour))) {
+        pour->stopAllActions();
+        pour->setScale(1);
+        pour->setDuration(t - 0.2f);
+        pour->resetSystem();
+        pour->runAction(
+            Sequence::create(DelayTime::create(0.6f * t), ScaleTo::create(0.4f * t, 0.5f)));
+    }
+    MSSprite* liquid = glassLiquids[i];
+    liquid->stopAllActions();
+    liquid->setScale(1, 0.7f);
+    liquid->runAction(Sequence::create(
+        DelayTime::create(0.2f * t), Show::create(),
+        Spawn::create(MoveTo::create(0.8f * t, Vec2(0, 0)), ScaleTo::create(0.8f * t, 1.0f))));
+}
+
+// Poured: the machine rests and the glass holds a kiwi potion.
+void QorT24_ChickenKebab::kiwiPoured(int i) {
+    kiwiMachines[i]->setTexture("QorT24_KP_Machine_1.png");
+    stopParticles(kiwiGlasses[i], kPour);
+    MSSprite* glass = kiwiGlasses[i];
+    if (glass->getIsItemReady() || glass->getOpacity() != 255) return;
+    for (MSSprite* mark : childrenTagged(glass, kPoured))
+        if (mark->getActionStep() == 0) mark->setActionStep(1);
+    glassLiquids[i]->setActionStep(1);
+    glass->setActionStep(1);
+    glass->setVisible(true);
+    updateRecipe(glass);
+}
+
+void QorT24_ChickenKebab::registerKiwiStations() {
     // An emptied glass shows no potion and asks its machine for the next.
     addGlassMachine(this, stations,
                     {.machines = rowOf(kiwiMachines),
@@ -322,8 +324,6 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
                              // pour again.
                          },
                      .fill = [this] { return fillEvery(kiwiLine); }});
-    lockSlotsAbove(kiwiGlasses, cfg(), 3);
-    lockSlotsAbove(kiwiMachines, cfg(), 3);
 }
 
 // --- Start of play -----------------------------------------------------------------

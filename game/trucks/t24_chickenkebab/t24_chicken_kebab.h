@@ -54,6 +54,10 @@ private:
     void registerKebabStations();
     void setupCupCake();
     void setupKiwiPotion();
+    void buildKiwiGlass(int i, const engine::Vec2& at);
+    void kiwiPourStart(int i, float t);
+    void kiwiPoured(int i);
+    void registerKiwiStations();
     void cheeseCut();
     void bake(int oven);
     void baked(int oven);

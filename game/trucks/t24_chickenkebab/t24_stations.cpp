@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t24_chickenkebab/t24_cfg.h"
 #include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
 #include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
@@ -71,22 +72,24 @@ void shake(MSSprite* chicken) {
 // Each picture of the part that is not placed yet hops onto the plate from
 // its corner: up 30 in `move` s while it grows in `grow` s, then back down,
 // the next one `step` s later.
-void hopOnPlate(MSSprite* plate, int part, float step, float move, float grow) {
-    float wait = 0;
-    for (MSSprite* piece : childrenTagged(plate, part)) {
-        if (piece->getActionStep() != 0) continue;
-        piece->stopAllActions();
-        piece->setScale(0);
-        piece->setPosition(Vec2(0, 0));
-        piece->setVisible(true);
-        piece->setActionStep(1);
-        piece->runAction(Sequence::create(
-            DelayTime::create(wait),
-            Spawn::create(MoveTo::create(move, Vec2(0, 30)), ScaleTo::create(grow, 1.0f)),
-            MoveTo::create(move, Vec2(0, 0))));
-        wait += step;
-    }
+PartEntry hopsFromCorner(float step, float move, float grow) {
+    PartEntry e = risesIn(30, move, grow, move, step);
+    e.at = Vec2(0, 0);
+    e.newOnly = true;
+    return e;
 }
+
+// Each kebab picture not on the plate yet jumps onto it, 50 high in place
+// over 0.4 s, rocking to 20, -20 and upright (2/15 s each) as it grows in
+// (eased, 0.48 s), 0.01 s after the one before.
+const PartEntry kKebabLands{
+    .jumpTime = 0.4f, .jumpHeight = 50, .stagger = 0.01f, .newOnly = true, .motion = [](MSSprite*) {
+        const float turn = 2.0f / 15.0f;
+        return Spawn::create(
+            Sequence::create(RotateTo::create(turn, 20), RotateTo::create(turn, -20),
+                             RotateTo::create(turn, 0)),
+            EaseBackOut::create(ScaleTo::create(0.48f, 1.0f)));
+    }};
 
 }  // namespace
 
@@ -192,26 +195,7 @@ void QorT24_ChickenKebab::setupGrillLine() {
 
     Plating::Params plating;
     plating.targets = rowOf(kebabPlates);
-    // Each kebab picture jumps onto the plate, rocking as it grows.
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        float wait = 0;
-        for (MSSprite* piece : childrenTagged(plate, kKebab)) {
-            if (piece->getActionStep() != 0) continue;
-            piece->stopAllActions();
-            piece->setActionStep(1);
-            piece->setScale(0);
-            piece->setVisible(true);
-            const float turn = 2.0f / 15.0f;
-            piece->runAction(Sequence::create(DelayTime::create(wait), RotateTo::create(turn, 20),
-                                              RotateTo::create(turn, -20),
-                                              RotateTo::create(turn, 0)));
-            piece->runAction(
-                Sequence::create(DelayTime::create(wait), JumpBy::create(0.4f, Vec2(0, 0), 50, 1)));
-            piece->runAction(Sequence::create(DelayTime::create(wait),
-                                              EaseBackOut::create(ScaleTo::create(0.48f, 1.0f))));
-            wait += 0.01f;
-        }
-    };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kKebab, kKebabLands); };
     grillPlating = Plating(this, plating);
 }
 
@@ -222,14 +206,15 @@ void QorT24_ChickenKebab::registerKebabStations() {
     storage.startsOneSlot = true;
     stations.add(storage);
     // Kebab toppings hop on as long as they rise.
-    stations.add(
-        toppingTapRow(this, cabbageStorage, kebabPlates, kCabbageRule, "extra item add.mp3",
-                      {.hop = restartHop(0.04f, 0.11f, 25),
-                       .look = [](MSSprite* p) { hopOnPlate(p, kCabbage, 0.03f, 0.1f, 0.1f); }}));
-    stations.add(
-        toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule, "extra item add.mp3",
-                      {.hop = restartHop(0.04f, 0.11f, 25),
-                       .look = [](MSSprite* p) { hopOnPlate(p, kPineapple, 0.03f, 0.1f, 0.1f); }}));
+    stations.add(toppingTapRow(
+        this, cabbageStorage, kebabPlates, kCabbageRule, "extra item add.mp3",
+        {.hop = restartHop(0.04f, 0.11f, 25),
+         .look = [](MSSprite* p) { enterPart(p, kCabbage, hopsFromCorner(0.03f, 0.1f, 0.1f)); }}));
+    stations.add(toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule,
+                               "extra item add.mp3",
+                               {.hop = restartHop(0.04f, 0.11f, 25), .look = [](MSSprite* p) {
+                                    enterPart(p, kPineapple, hopsFromCorner(0.03f, 0.1f, 0.1f));
+                                }}));
     Station sticks =
         cookerRow(this, rowOf(grillerSticks), 0, rowOf(kebabPlates), kKebab, &grillPlating);
     sticks.barScale = 1.0f;
@@ -350,7 +335,7 @@ void QorT24_ChickenKebab::setupTandooriLine() {
     Plating::Params plating;
     plating.targets = rowOf(chickenPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
-        hopOnPlate(plate, kDrumsticks, 0.03f, 0.05f, 0.02f);
+        enterPart(plate, kDrumsticks, hopsFromCorner(0.03f, 0.05f, 0.02f));
     };
     // Burnt, the chicken's burnt look flies alone.
     plating.burntFood = [](MSSprite* pan) -> ThrownFood {
@@ -366,13 +351,13 @@ void QorT24_ChickenKebab::registerTandooriStations() {
     stations.add(storage);
     stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3",
                                {.hop = restartHop(0.1f, 0.11f, 25), .look = [](MSSprite* p) {
-                                    hopOnPlate(p, kDip, 0.03f, 0.05f, 0.02f);
+                                    enterPart(p, kDip, hopsFromCorner(0.03f, 0.05f, 0.02f));
                                 }}));
     // The cutter lays out fresh slices once the cheese taps pause.
     stations.add(
         toppingTapRow(this, cheeseStorage, chickenPlates, kCheeseRule, "extra item add.mp3",
                       {.hop = restartHop(0.03f, 0.11f, 25), .look = [this](MSSprite* p) {
-                           hopOnPlate(p, kCheese, 0.03f, 0.05f, 0.02f);
+                           enterPart(p, kCheese, hopsFromCorner(0.03f, 0.05f, 0.02f));
                            unschedule("CheeseCut");
                            scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f, "CheeseCut");
                        }}));
@@ -421,5 +406,5 @@ void QorT24_ChickenKebab::CheeseCutAction() {
 // The stroke is over: the cutter goes and the new slices hop out.
 void QorT24_ChickenKebab::cheeseCut() {
     cheeseCutter->setVisible(false);
-    hopOnPlate(cheeseStorage, kCheeseSlice, 0.03f, 0.05f, 0.02f);
+    enterPart(cheeseStorage, kCheeseSlice, hopsFromCorner(0.03f, 0.05f, 0.02f));
 }

@@ -92,20 +92,18 @@ const std::vector<Vec2> kPortionAnchors[4] = {
 
 bool locked(QorT31_Cfg* cfg, int item) { return cfg->getItemDetails(item).level < 1; }
 
-// A portion lands on the mix plate: it jumps in while it wobbles into place.
-void landOnPlate(MSSprite* portion) {
-    portion->stopAllActions();
-    portion->setScale(0);
+// A portion lands on the mix plate: from scale 0 and upright it jumps 60
+// high in place over 0.3 s (sine-eased) while it wobbles into place, turning
+// to -20 as it grows to 1.05, to 10 as it settles and upright again.
+const PartEntry kLandsOnPlate{.motion = [](MSSprite* portion) {
     portion->setRotation(0);
-    portion->setVisible(true);
-    portion->setActionStep(portion->getActionStep() + 1);
-    portion->runAction(EaseSineInOut::create(JumpBy::create(0.3f, Vec2(0, 0), 60, 1)));
-    portion->runAction(
+    return Spawn::create(
+        EaseSineInOut::create(JumpBy::create(0.3f, Vec2(0, 0), 60, 1)),
         Sequence::create(Spawn::create(EaseSineOut::create(RotateTo::create(0.11f, -20)),
                                        ScaleTo::create(0.09f, 1.05f)),
                          Spawn::create(RotateTo::create(0.11f, 10), ScaleTo::create(0.13f, 1.0f)),
                          EaseSineOut::create(RotateTo::create(0.1f, 0))));
-}
+}};
 
 void squashPlate(Node* plate) {
     if (plate->getNumberOfRunningActions() > 0) return;
@@ -283,7 +281,7 @@ void QorT31_Shrimp::startMixLines() {
             [part = l.part](MSSprite* plate) {
                 forChildren(plate, part, [](Node* c) {
                     auto* portion = dynamic_cast<MSSprite*>(c);
-                    if (portion && portion->getActionStep() == 0) landOnPlate(portion);
+                    if (portion && portion->getActionStep() == 0) enterPart(portion, kLandsOnPlate);
                 });
                 squashPlate(plate);
             },
@@ -294,90 +292,105 @@ void QorT31_Shrimp::startMixLines() {
                                       {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}})));
 }
 
+namespace {
+
+// How each line's pieces cook over `t`, piece by piece.
+// The avocado: its water and raw pieces fade out into the ready ones.
+void cookAvocado(MSSprite* piece, float t) {
+    const int tag = piece->getTag();
+    if (tag == kWater) {
+        prepare(piece, 255);
+        piece->runAction(frameLoop("QorT31SCHAvoWaterFrm", 1, 16));
+        fadeAfter(piece, 0.5f * t, 0.5f * t, 0);
+    } else if (tag == slot::kRaw) {
+        prepare(piece, 255);
+        piece->setPosition(Vec2(0, 0));
+        nudge(piece, 3, 0.5f);
+        fadeAfter(piece, 0.5f * t, 0.5f * t, 0);
+    } else if (tag == slot::kCooked) {
+        prepare(piece, 0);
+        piece->runAction(frameLoop("QorT31SCHAvoReadyFrm", 1, 16));
+        fadeAfter(piece, 0.5f * t, 0.5f * t, 255);
+    }
+}
+
+// The fish: swung in raw, it pulses and turns over into the grilled one.
+void cookFish(MSSprite* piece, float t) {
+    const int tag = piece->getTag();
+    if (tag != slot::kRaw && tag != slot::kCooked) return;
+    const bool raw = tag == slot::kRaw;
+    const float leg = 0.02f * t;
+    prepare(piece, raw ? 255 : 0);
+    piece->setFlippedX(false);
+    piece->setFlippedY(false);
+    if (raw) {
+        piece->setPosition(Vec2(0, 0));
+        piece->setAnchorPoint(Vec2(0.8f, 0.5f));
+        piece->setRotation(40);
+        piece->runAction(RotateTo::create(leg, 0));
+    }
+    pulse(piece, 1);
+    turnOver(piece, 0.5f * t, 0, leg, 50, !raw);
+}
+
+// The corn: raw fades into grilled halfway while the tool rubs it twice.
+void cookCorn(MSSprite* piece, float t) {
+    const int tag = piece->getTag();
+    if (tag == kLaid) {
+        prepare(piece, 255);
+    } else if (tag == slot::kRaw || tag == slot::kCooked) {
+        const bool raw = tag == slot::kRaw;
+        prepare(piece, raw ? 255 : 0);
+        piece->runAction(
+            Sequence::create(DelayTime::create(0.5f * t),
+                             raw ? static_cast<ActionInterval*>(FadeOut::create(0.5f * t))
+                                 : FadeIn::create(0.5f * t)));
+    } else if (tag == kCornTool) {
+        piece->stopAllActions();
+        piece->setOpacity(255);
+        piece->setVisible(false);
+        piece->setPosition(Vec2(8, 32));
+        const float leg = 0.1f * t;
+        piece->runAction(Sequence::create(
+            DelayTime::create(leg), Show::create(), MoveTo::create(leg, Vec2(56, 62)),
+            MoveTo::create(leg, Vec2(8, 32)), MoveTo::create(leg, Vec2(56, 62)),
+            MoveTo::create(leg, Vec2(8, 32)), Hide::create()));
+    }
+}
+
+// The shrimp: the raw ones swell and fade into the fried ones, all nudged
+// about in the oil.
+void cookShrimp(MSSprite* piece, float t) {
+    const int tag = piece->getTag();
+    if (tag == slot::kRaw) {
+        prepare(piece, 255);
+        piece->setScale(0.8f);
+        piece->setPosition(Vec2(0, 0));
+        nudge(piece, 2, 0.3f);
+        piece->runAction(
+            Sequence::create(ScaleTo::create(0.5f * t, 1.0f), FadeOut::create(0.5f * t)));
+    } else if (tag == slot::kCooked) {
+        prepare(piece, 0);
+        piece->setPosition(Vec2(0, 0));
+        nudge(piece, 2, 0.3f);
+        fadeAfter(piece, 0.5f * t, 0.5f * t, 255);
+    } else if (tag == kLaid) {
+        prepare(piece, 255);
+        piece->setPosition(Vec2(0, 0));
+        nudge(piece, 2, 0.3f);
+    }
+}
+
+// By line, in the order of Ingredient.
+void (*const kCookPiece[4])(MSSprite*, float) = {cookAvocado, cookFish, cookCorn, cookShrimp};
+
+}  // namespace
+
 void QorT31_Shrimp::mixCooking(int i, MSSprite* s, float t) {
     runAction(SoundAction::create(kLines[i].cookSound, t, 0));
     restartParticles(s, slot::kSteam);
-    for (Node* c : s->getChildren()) {
-        auto* piece = dynamic_cast<MSSprite*>(c);
-        if (!piece) continue;
-        const int tag = piece->getTag();
-        switch (i) {
-            case kAvocadoLine:
-                if (tag == kWater) {
-                    prepare(piece, 255);
-                    piece->runAction(frameLoop("QorT31SCHAvoWaterFrm", 1, 16));
-                    fadeAfter(piece, 0.5f * t, 0.5f * t, 0);
-                } else if (tag == slot::kRaw) {
-                    prepare(piece, 255);
-                    piece->setPosition(Vec2(0, 0));
-                    nudge(piece, 3, 0.5f);
-                    fadeAfter(piece, 0.5f * t, 0.5f * t, 0);
-                } else if (tag == slot::kCooked) {
-                    prepare(piece, 0);
-                    piece->runAction(frameLoop("QorT31SCHAvoReadyFrm", 1, 16));
-                    fadeAfter(piece, 0.5f * t, 0.5f * t, 255);
-                }
-                break;
-            case kFishLine:
-                if (tag == slot::kRaw || tag == slot::kCooked) {
-                    const bool raw = tag == slot::kRaw;
-                    const float leg = 0.02f * t;
-                    prepare(piece, raw ? 255 : 0);
-                    piece->setFlippedX(false);
-                    piece->setFlippedY(false);
-                    if (raw) {
-                        piece->setPosition(Vec2(0, 0));
-                        piece->setAnchorPoint(Vec2(0.8f, 0.5f));
-                        piece->setRotation(40);
-                        piece->runAction(RotateTo::create(leg, 0));
-                    }
-                    pulse(piece, 1);
-                    turnOver(piece, 0.5f * t, 0, leg, 50, !raw);
-                }
-                break;
-            case kCornLine:
-                if (tag == kLaid) {
-                    prepare(piece, 255);
-                } else if (tag == slot::kRaw || tag == slot::kCooked) {
-                    const bool raw = tag == slot::kRaw;
-                    prepare(piece, raw ? 255 : 0);
-                    piece->runAction(Sequence::create(
-                        DelayTime::create(0.5f * t),
-                        raw ? static_cast<ActionInterval*>(FadeOut::create(0.5f * t))
-                            : FadeIn::create(0.5f * t)));
-                } else if (tag == kCornTool) {
-                    piece->stopAllActions();
-                    piece->setOpacity(255);
-                    piece->setVisible(false);
-                    piece->setPosition(Vec2(8, 32));
-                    const float leg = 0.1f * t;
-                    piece->runAction(Sequence::create(
-                        DelayTime::create(leg), Show::create(), MoveTo::create(leg, Vec2(56, 62)),
-                        MoveTo::create(leg, Vec2(8, 32)), MoveTo::create(leg, Vec2(56, 62)),
-                        MoveTo::create(leg, Vec2(8, 32)), Hide::create()));
-                }
-                break;
-            case kShrimpLine:
-                if (tag == slot::kRaw) {
-                    prepare(piece, 255);
-                    piece->setScale(0.8f);
-                    piece->setPosition(Vec2(0, 0));
-                    nudge(piece, 2, 0.3f);
-                    piece->runAction(Sequence::create(ScaleTo::create(0.5f * t, 1.0f),
-                                                      FadeOut::create(0.5f * t)));
-                } else if (tag == slot::kCooked) {
-                    prepare(piece, 0);
-                    piece->setPosition(Vec2(0, 0));
-                    nudge(piece, 2, 0.3f);
-                    fadeAfter(piece, 0.5f * t, 0.5f * t, 255);
-                } else if (tag == kLaid) {
-                    prepare(piece, 255);
-                    piece->setPosition(Vec2(0, 0));
-                    nudge(piece, 2, 0.3f);
-                }
-                break;
-        }
-    }
+    for (Node* c : s->getChildren())
+        if (auto* piece = dynamic_cast<MSSprite*>(c)) kCookPiece[i](piece, t);
     if (i == kShrimpLine) {
         restartParticles(s, kBubblesMin);
         restartParticles(s, kBubblesMax);

@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"

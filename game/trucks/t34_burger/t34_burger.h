@@ -40,9 +40,13 @@ private:
     void registerSoup();
     void setUpTB();
     void startTikkiPans();
+    void tikkiFries(MSSprite* pan, float t);
+    void platingTikkis();
     void registerBurger();
     void setUpBread();
     void startBreadOven();
+    void startBunStock();
+    void breadOvenStart(float b);
     void setUpChurros();
     void startChurrosFryer();
     void registerChurros();

@@ -140,54 +140,7 @@ void QorT34_Burger::setUpTB() {
 // What the pans do as a tikki fries, and how it goes onto a plate.
 void QorT34_Burger::startTikkiPans() {
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* pan, float t, float, bool) {
-        const Vec2 rest = centreOf(pan) + Vec2(0, 17);
-        forChildren(pan, slot::kRaw, [this, pan, t, rest](Node* tikki) {
-            tikki->stopAllActions();
-            tikki->setOpacity(255);
-            tikki->setPosition(Vec2(52, 113));
-            tikki->setScale(1);
-            tikki->setRotation(-40);
-            tikki->setVisible(true);
-            tikki->runAction(Sequence::create(
-                Spawn::create(RotateTo::create(0.05f * t, 0), MoveTo::create(0.05f * t, rest)),
-                CallFunc::create([this, pan, tikki, rest] {
-                    fryingSoundIds[pan->getIndex() - 1] = playSound("meat fry_truck 12.mp3", false);
-                    restartParticles(pan, slot::kSteam);
-                    sizzle(tikki, rest);
-                })));
-        });
-        // Each bubble bursts over and over, 0, 0.5 and 1 s apart at first.
-        float wait = 0;
-        forChildren(pan, kPanBubble, [&wait](Node* bubble) {
-            bubble->stopAllActions();
-            bubble->setVisible(true);
-            if (Animation* splash = AnimationCache::getInstance()->getAnimation(kBubbleSplash))
-                bubble->runAction(RepeatForever::create(
-                    Sequence::create(DelayTime::create(wait), Animate::create(splash))));
-            wait += 0.5f;
-        });
-        forChildren(pan, slot::kKeepShown, [t](Node* oil) {
-            oil->stopAllActions();
-            oil->setScale(1);
-            oil->setOpacity(255);
-            oil->setVisible(true);
-            oil->runAction(
-                Sequence::create(ScaleTo::create(0.9f * t, 0.85f), ScaleTo::create(0.1f * t, 0)));
-        });
-        MSSprite* tikki = foodOf(pan);
-        forChildren(tikki, slot::kCooked, [t](Node* ready) {
-            ready->stopAllActions();
-            ready->setOpacity(0);
-            ready->setScale(1);
-            ready->setVisible(true);
-            fadeAfter(ready, 0.9f * t, 0, 255);
-        });
-        // Tossed once near the end: the pan lifts and tips, the tikki turns
-        // over high above it and lands back at its rest.
-        panToss(pan, t);
-        foodFlip(tikki, t, rest, rest + Vec2(0, 70), [tikki, rest] { sizzle(tikki, rest); });
-    };
+    hooks.onStart = [this](MSSprite* pan, float t, float, bool) { tikkiFries(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
         stopEffect(fryingSoundIds[pan->getIndex() - 1]);
         cookedTurnsBurnt(foodOf(pan), b, burning);
@@ -199,6 +152,61 @@ void QorT34_Burger::startTikkiPans() {
     };
     panLine = SlotCooker(this, cfg(), 9, pans, false, hooks);
 
+    platingTikkis();
+}
+
+// The tikki slides in from the pan's edge and sizzles; the bubbles burst,
+// the oil shrinks away and the tikki is tossed once before it is fried.
+void QorT34_Burger::tikkiFries(MSSprite* pan, float t) {
+    const Vec2 rest = centreOf(pan) + Vec2(0, 17);
+    forChildren(pan, slot::kRaw, [this, pan, t, rest](Node* tikki) {
+        tikki->stopAllActions();
+        tikki->setOpacity(255);
+        tikki->setPosition(Vec2(52, 113));
+        tikki->setScale(1);
+        tikki->setRotation(-40);
+        tikki->setVisible(true);
+        tikki->runAction(Sequence::create(
+            Spawn::create(RotateTo::create(0.05f * t, 0), MoveTo::create(0.05f * t, rest)),
+            CallFunc::create([this, pan, tikki, rest] {
+                fryingSoundIds[pan->getIndex() - 1] = playSound("meat fry_truck 12.mp3", false);
+                restartParticles(pan, slot::kSteam);
+                sizzle(tikki, rest);
+            })));
+    });
+    // Each bubble bursts over and over, 0, 0.5 and 1 s apart at first.
+    float wait = 0;
+    forChildren(pan, kPanBubble, [&wait](Node* bubble) {
+        bubble->stopAllActions();
+        bubble->setVisible(true);
+        if (Animation* splash = AnimationCache::getInstance()->getAnimation(kBubbleSplash))
+            bubble->runAction(RepeatForever::create(
+                Sequence::create(DelayTime::create(wait), Animate::create(splash))));
+        wait += 0.5f;
+    });
+    forChildren(pan, slot::kKeepShown, [t](Node* oil) {
+        oil->stopAllActions();
+        oil->setScale(1);
+        oil->setOpacity(255);
+        oil->setVisible(true);
+        oil->runAction(
+            Sequence::create(ScaleTo::create(0.9f * t, 0.85f), ScaleTo::create(0.1f * t, 0)));
+    });
+    MSSprite* tikki = foodOf(pan);
+    forChildren(tikki, slot::kCooked, [t](Node* ready) {
+        ready->stopAllActions();
+        ready->setOpacity(0);
+        ready->setScale(1);
+        ready->setVisible(true);
+        fadeAfter(ready, 0.9f * t, 0, 255);
+    });
+    // Tossed once near the end: the pan lifts and tips, the tikki turns
+    // over high above it and lands back at its rest.
+    panToss(pan, t);
+    foodFlip(tikki, t, rest, rest + Vec2(0, 70), [tikki, rest] { sizzle(tikki, rest); });
+}
+
+void QorT34_Burger::platingTikkis() {
     // The tikki goes onto a plate that holds a bun and nothing more; the top
     // bun then lies on it.
     Plating::Params plating;
@@ -295,8 +303,54 @@ void QorT34_Burger::setUpBread() {
     startBreadOven();
 }
 
+namespace {
+
+// At rest the oven is dark and empty, its door open.
+void breadOvenAtRest(MSSprite* o) {
+    forChildren(o, kGlow, [](Node* glow) {
+        glow->stopAllActions();
+        glow->setOpacity(0);
+    });
+    forChildren(o, slot::kRaw, [](Node* dough) {
+        dough->stopAllActions();
+        dough->setVisible(false);
+        dough->setOpacity(255);
+    });
+    forChildren(o, slot::kCooked, [](Node* buns) {
+        buns->stopAllActions();
+        buns->setOpacity(0);
+    });
+    if (auto* door = dynamic_cast<MSSprite*>(o->getChildByName("Door")))
+        door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3.png"));
+}
+
+}  // namespace
+
 // The baked buns' storage and the oven that fills it, registered together.
 void QorT34_Burger::startBreadOven() {
+    startBunStock();
+
+    BatchMachine::Hooks hooks;
+    hooks.onStart = [this](float b) { breadOvenStart(b); };
+    hooks.onDone = [this] { stopParticles(breadOven, slot::kSteam); };
+    // The raw bread starts the oven, which no tap reaches itself.
+    stockMachine(ovenLine, {rawBreadStorage, breadOven, breadStorage, 7, &bunStock}, cfg(), hooks,
+                 breadOvenAtRest);
+    // A bun starts an empty plate; its top half waits beside it for the tikki.
+    stations.add(stockToppingRow(
+        this, breadStorage, burgerPlates, kBunRule, &bunStock, "extra item add.mp3",
+        {.hop = piecesJump(0.04f), .look = [](MSSprite* plate) {
+             enterPart(plate, kBun, hopsOn(0.03f, 1.2f));
+             enterPart(plate, kTopBun, hopsOn(0, 1.2f, 30, Vec2(0, -20)).after(0.03f));
+         }}));
+    if (cfg()->getItemDetails(7).level < 1) {
+        lockStation(breadOven);
+        lockStation(breadStorage);
+    }
+}
+
+// The buns show in the storage one after another as the oven bakes them.
+void QorT34_Burger::startBunStock() {
     StockBuffer::Hooks look;
     look.show = [this](MSSprite* bun) {
         if (!breadStorage->isVisible() || breadStorage->getOpacity() != 255) return;
@@ -313,70 +367,39 @@ void QorT34_Burger::startBreadOven() {
     bunStock = StockBuffer(cfg(), 7, buns, look);
     bunStock.takeFirst = true;
     lockSlotsAbove(buns, cfg(), 7);
+}
 
-    BatchMachine::Hooks hooks;
-    hooks.onStart = [this](float b) {
-        hopStorage(rawBreadStorage, piecesJump(0.04f));
-        nextHintStep();
-        restartParticles(breadOven, slot::kSteam);
-        forChildren(breadOven, slot::kRaw, [b](Node* dough) {
-            dough->stopAllActions();
-            dough->setOpacity(255);
-            dough->setVisible(true);
-            dough->setScale(0);
-            dough->runAction(ScaleTo::create(0.1f, 1.0f));
-            fadeAfter(dough, 0.9f * b, 0.1f * b, 0);
-        });
-        forChildren(breadOven, slot::kCooked, [b](Node* bun) {
-            fadeInOver(bun, b);
-            bun->setScale(1);
-        });
-        if (auto* door = dynamic_cast<MSSprite*>(breadOven->getChildByName("Door")))
-            door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3_1.png"));
-        Random& rnd = Random::get();
-        const float up = float(rnd.uniformReal(0.6, 0.8));
-        const float down = float(rnd.uniformReal(0.6, 0.8));
-        forChildren(breadOven, kGlow, [up, down](Node* glow) {
-            glow->stopAllActions();
-            glow->runAction(RepeatForever::create(
-                Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
-        });
-        playSound("oven door 2_truck 6.mp3", false);
-        runAction(SoundAction::create("oven run 2_truck 6.mp3", b, 0));
-        TapEffect(breadOven);
-    };
-    hooks.onDone = [this] { stopParticles(breadOven, slot::kSteam); };
-    // The raw bread starts the oven, which no tap reaches itself; at rest it
-    // is dark and empty, its door open.
-    stockMachine(ovenLine, {rawBreadStorage, breadOven, breadStorage, 7, &bunStock}, cfg(), hooks,
-                 [](MSSprite* o) {
-                     forChildren(o, kGlow, [](Node* glow) {
-                         glow->stopAllActions();
-                         glow->setOpacity(0);
-                     });
-                     forChildren(o, slot::kRaw, [](Node* dough) {
-                         dough->stopAllActions();
-                         dough->setVisible(false);
-                         dough->setOpacity(255);
-                     });
-                     forChildren(o, slot::kCooked, [](Node* buns) {
-                         buns->stopAllActions();
-                         buns->setOpacity(0);
-                     });
-                     if (auto* door = dynamic_cast<MSSprite*>(o->getChildByName("Door")))
-                         door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3.png"));
-                 });
-    // A bun starts an empty plate; its top half waits beside it for the tikki.
-    stations.add(stockToppingRow(
-        this, breadStorage, burgerPlates, kBunRule, &bunStock, "extra item add.mp3",
-        {.hop = piecesJump(0.04f), .look = [](MSSprite* plate) {
-             enterPart(plate, kBun, hopsOn(0.03f, 1.2f));
-             enterPart(plate, kTopBun, hopsOn(0, 1.2f, 30, Vec2(0, -20)).after(0.03f));
-         }}));
-    if (cfg()->getItemDetails(7).level < 1) {
-        lockStation(breadOven);
-        lockStation(breadStorage);
-    }
+// The raw bread goes in: the dough grows in and fades into the baked buns,
+// the door shuts and the glow pulses at a pace drawn for this bake.
+void QorT34_Burger::breadOvenStart(float b) {
+    hopStorage(rawBreadStorage, piecesJump(0.04f));
+    nextHintStep();
+    restartParticles(breadOven, slot::kSteam);
+    forChildren(breadOven, slot::kRaw, [b](Node* dough) {
+        dough->stopAllActions();
+        dough->setOpacity(255);
+        dough->setVisible(true);
+        dough->setScale(0);
+        dough->runAction(ScaleTo::create(0.1f, 1.0f));
+        fadeAfter(dough, 0.9f * b, 0.1f * b, 0);
+    });
+    forChildren(breadOven, slot::kCooked, [b](Node* bun) {
+        fadeInOver(bun, b);
+        bun->setScale(1);
+    });
+    if (auto* door = dynamic_cast<MSSprite*>(breadOven->getChildByName("Door")))
+        door->setSpriteFrame(getSpriteFrame("QorT34_BreadOven3_1.png"));
+    Random& rnd = Random::get();
+    const float up = float(rnd.uniformReal(0.6, 0.8));
+    const float down = float(rnd.uniformReal(0.6, 0.8));
+    forChildren(breadOven, kGlow, [up, down](Node* glow) {
+        glow->stopAllActions();
+        glow->runAction(RepeatForever::create(
+            Sequence::create(FadeTo::create(up, 250), FadeTo::create(down, 80))));
+    });
+    playSound("oven door 2_truck 6.mp3", false);
+    runAction(SoundAction::create("oven run 2_truck 6.mp3", b, 0));
+    TapEffect(breadOven);
 }
 
 // --- Spooky sandwich ---------------------------------------------------------------

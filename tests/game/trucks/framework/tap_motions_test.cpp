@@ -18,7 +18,9 @@
 
 #include "core/ms_sprite.h"
 #include "core/truck_resources.h"
+#include "engine/actions_interval.h"
 #include "engine/director.h"
+#include "engine/log.h"
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -394,6 +396,132 @@ INSTANTIATE_TEST_SUITE_P(
             "swinging through its turns",
             {.grow = 0.1f, .eased = false, .swing = {{-20, 0.1f}, {10, 0.1f, 0.1f}}},
             {{0.1f, {1, 1}, -20}, {0.15f, {1, 1}, -20}, {0.25f, {1, 1}, -5}, {0.5f, {1, 1}, 10}}}));
+
+struct StartCase {
+    const char* what;
+    PartEntry entry;
+    float startsAt;  // its motion's start
+    Vec2 midway;     // its scale 0.05 s after it
+    float hop;       // its hop's height (0: none)
+};
+
+std::ostream& operator<<(std::ostream& os, const StartCase& c) { return os << c.what; }
+
+class PartStartTest : public TapMotionsTest, public testing::WithParamInterface<StartCase> {};
+
+// A piece with a start scale of its own width and height stands at it (unseen
+// where it waits hidden) until its start, then grows, or plays the
+// kitchen's own motion, from it; a hop joins the motion; it ends laid at
+// full size on its place.
+TEST_P(PartStartTest, StartsAtItsOwnWidthAndHeight) {
+    const StartCase& c = GetParam();
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    MSSprite* piece = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+    enterPart(dish, 7, c.entry);
+    EXPECT_FLOAT_EQ(piece->getScaleX(), c.entry.wideFrom.value_or(c.entry.grownFrom));
+    EXPECT_FLOAT_EQ(piece->getScaleY(), c.entry.grownFrom);
+    const std::vector<Sample> samples = record(dish, 0.6f);
+    if (c.startsAt > 2 * kTick) {
+        const Sample& before = at(samples, c.startsAt - 2 * kTick);
+        EXPECT_EQ(before.shown[0], !c.entry.waitsHidden);
+        EXPECT_FLOAT_EQ(before.scales[0].y, c.entry.grownFrom) << "it waits at its start";
+    }
+    const Sample& mid = at(samples, c.startsAt + 0.05f + kTick);  // started a tick late
+    EXPECT_NEAR(mid.scales[0].x, c.midway.x, 0.03f);
+    EXPECT_NEAR(mid.scales[0].y, c.midway.y, 0.03f);
+    float top = 0;
+    for (const Sample& s : samples) top = std::max(top, s.positions[0].y);
+    EXPECT_NEAR(top, c.hop, 0.05f * c.hop + 0.01f);
+    EXPECT_TRUE(samples.back().shown[0]);
+    EXPECT_EQ(samples.back().scales[0], Vec2(1, 1));
+    EXPECT_EQ(samples.back().positions[0], Vec2(0, 0));
+    EXPECT_EQ(piece->getActionStep(), 1);
+}
+
+// The kitchen's own shape: to (2, 0.5) over 0.1 s, then back to 1.
+engine::FiniteTimeAction* stretchAndBack(MSSprite*) {
+    return engine::Sequence::create(engine::ScaleTo::create(0.1f, 2, 0.5f),
+                                    engine::ScaleTo::create(0.1f, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PartStartTest,
+    testing::Values(StartCase{"a flattened piece rising",
+                              {.grow = 0.1f, .eased = false, .grownFrom = 0.1f, .wideFrom = 0.6f},
+                              0,
+                              {0.8f, 0.55f},
+                              0},
+                    StartCase{"the kitchen's motion after a hidden wait",
+                              {.grownFrom = 0.3f,
+                               .wideFrom = 0.9f,
+                               .delay = 0.1f,
+                               .waitsHidden = true,
+                               .motion = stretchAndBack},
+                              0.1f,
+                              {1.45f, 0.4f},
+                              0},
+                    StartCase{"the kitchen's motion with a hop",
+                              {.grownFrom = 1.5f,
+                               .wideFrom = 0.5f,
+                               .jumpTime = 0.2f,
+                               .jumpHeight = 20,
+                               .delay = 0.05f,
+                               .motion = stretchAndBack},
+                              0.05f,
+                              {1.25f, 1},
+                              20}));
+
+// Pieces that jump from above down onto a point while the first and the
+// last wait there at scale 0, taking full size together once the others
+// have started; the first takes no stagger.
+TEST_F(TapMotionsTest, PiecesJumpDownToAPointWhileTheFirstAndLastWait) {
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    for (int i = 0; i < 4; ++i)
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(20, 20), 1, 7, false);
+    enterPart(dish, 7,
+              {.grow = 0.1f,
+               .eased = false,
+               .jumpTime = 0.2f,
+               .jumpHeight = 30,
+               .stagger = 0.05f,
+               .firstAfter = 0.1f,
+               .at = Vec2(0, 50),
+               .jumpTo = Vec2(0, 0),
+               .lastWaitsToo = true});
+    const std::vector<Sample> samples = record(dish, 0.5f);
+    for (std::size_t i : {0u, 3u}) {
+        SCOPED_TRACE(testing::Message() << "waiting piece " << i);
+        for (const Sample& s : samples) EXPECT_EQ(s.positions[i], Vec2(0, 0)) << s.at;
+        EXPECT_FLOAT_EQ(at(samples, 0.1f - 2 * kTick).scales[i].x, 0);
+        EXPECT_FLOAT_EQ(at(samples, 0.1f + 2 * kTick).scales[i].x, 1);
+    }
+    for (auto [i, start] : {std::pair{1u, 0.0f}, std::pair{2u, 0.05f}}) {
+        SCOPED_TRACE(testing::Message() << "jumping piece " << i);
+        EXPECT_EQ(samples.front().positions[i], Vec2(0, 50)) << "it starts above";
+        EXPECT_NEAR(at(samples, start + 0.05f).scales[i].x, 0.5f, 0.05f);
+        EXPECT_GT(at(samples, start + 0.05f).positions[i].y, 50) << "it hops up first";
+        EXPECT_LT(at(samples, start + 0.18f).positions[i].y, 25) << "then down to the point";
+        EXPECT_EQ(samples.back().positions[i], Vec2(0, 0));
+        EXPECT_FLOAT_EQ(samples.back().scales[i].x, 1);
+    }
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(samples.back().shown[i]);
+}
+
+// A kitchen's motion that makes no action is told in the log; the piece is
+// laid at full size all the same.
+TEST_F(TapMotionsTest, AMotionMakingNoActionLeavesThePieceLaid) {
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    MSSprite* piece = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+    engine::clearLogRing();
+    enterPart(dish, 7, {.motion = [](MSSprite*) -> engine::FiniteTimeAction* { return nullptr; }});
+    EXPECT_TRUE(engine::logContains("made no action"));
+    EXPECT_TRUE(piece->isVisible());
+    EXPECT_FLOAT_EQ(piece->getScale(), 1);
+    EXPECT_EQ(piece->getActionStep(), 1);
+}
 
 // A piece sliding onto its place from above: eased, it overshoots below its
 // place before it settles; plain, it never passes it. Both end on it.
