@@ -135,7 +135,7 @@ void lemonSlice(MSSprite* piece, int) {
 void popAndHop(MSSprite* piece, int) {
     atRest(piece);
     piece->setScale(0);
-    piece->runAction(Spawn::create(ScaleTo::create(0.08f, 1), hop()));
+    piece->runAction(Spawn::create(ScaleTo::create(0.08f, 1), hopInPlace()));
 }
 void laidFlat(MSSprite* piece, int) { piece->setScale(1); }
 void pouredIn(MSSprite* piece, int) {
@@ -146,7 +146,7 @@ void oneByOne(MSSprite* piece, int n) {
     atRest(piece);
     piece->setScale(0);
     piece->runAction(Sequence::create(DelayTime::create(0.08f * float(n)),
-                                      Spawn::create(ScaleTo::create(0.08f, 1), hop())));
+                                      Spawn::create(ScaleTo::create(0.08f, 1), hopInPlace())));
 }
 
 // The storages' own feedback.
@@ -356,7 +356,7 @@ void QorT11_TartShop::fillConfitPlate(MSSprite* plate) {
         piece->setOpacity(255);
         piece->setVisible(false);
         piece->runAction(Sequence::create(DelayTime::create(d), Show::create(),
-                                          Spawn::create(ScaleTo::create(0.05f, 1), hop())));
+                                          Spawn::create(ScaleTo::create(0.05f, 1), hopInPlace())));
         d += 0.05f;
     }
     playSound("extra item add.mp3", false);

@@ -10,6 +10,7 @@
 #include "engine/staged_build.h"
 #include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -146,7 +147,7 @@ void QorT21_HalfFry::fillGlass(MSSprite* glass, float delay) {
             Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
                                            ScaleTo::create(0.1f, 1.1f, 0.9f),
                                            EaseSineOut::create(ScaleTo::create(0.1f, 1.0f))),
-                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+                          hopInPlace())));
     }
     updateRecipe(glass);
 }

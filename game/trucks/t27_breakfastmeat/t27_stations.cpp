@@ -57,8 +57,7 @@ void jitter(Node* food, const Vec2& at) {
 void dropIn(Node* part, float height, float wait = 0) {
     part->setScale(0);
     part->runAction(Sequence::create(
-        DelayTime::create(wait),
-        Spawn::create(ScaleTo::create(0.08f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), height, 1))));
+        DelayTime::create(wait), Spawn::create(ScaleTo::create(0.08f, 1.0f), hopInPlace(height))));
 }
 
 // Each piece of the tag drops in `height` high after its wait (the first at
@@ -399,9 +398,9 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
         for (Node* c : item->getChildren()) {
             if (c->getNumberOfRunningActions() > 0) continue;
             if (c->getName() == "Egg") {
-                c->runAction(Sequence::create(
-                    DelayTime::create(d), Spawn::create(ScaleTo::create(0.08f, 1.0f),
-                                                        JumpBy::create(0.2f, Vec2(0, 0), 40, 1))));
+                c->runAction(
+                    Sequence::create(DelayTime::create(d),
+                                     Spawn::create(ScaleTo::create(0.08f, 1.0f), hopInPlace(40))));
                 d += 0.08f;
             }
             if (c->getName() == "Spoon") {
@@ -457,8 +456,7 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
                  berry->setScale(0);
                  berry->runAction(
                      Sequence::create(DelayTime::create(wait),
-                                      Spawn::create(ScaleTo::create(0.1f, 1.0f),
-                                                    JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+                                      Spawn::create(ScaleTo::create(0.1f, 1.0f), hopInPlace())));
                  wait += 0.03f;
              }
          }}));

@@ -16,6 +16,7 @@
 #include "trucks/framework/decorations.h"
 #include "trucks/framework/glass_machine.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -199,7 +200,7 @@ void QorT31_Shrimp::fillGlass(MSSprite* glass) {
             Spawn::create(Sequence::create(EaseSineOut::create(ScaleTo::create(0.1f, 0.9f, 1.1f)),
                                            ScaleTo::create(0.1f, 1.1f, 0.9f),
                                            EaseSineOut::create(ScaleTo::create(0.1f, 1))),
-                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+                          hopInPlace())));
     });
     updateRecipe(glass);
 }
