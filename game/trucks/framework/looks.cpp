@@ -31,6 +31,10 @@ void blinkLoop(Node* n, const char* stem, int from, int to, float delay, float r
                                                Hide::create(), DelayTime::create(rest))));
 }
 
+ActionInterval* hopInPlace(float height, float time) {
+    return JumpBy::create(time, Vec2::ZERO, height, 1);
+}
+
 SkeletonAnimation* skeletonOn(Node* parent, const std::string& name, const Vec2& at, int z,
                               float rotation) {
     auto* s = SkeletonAnimation::createWithFile(name + ".skel", name + ".atlas", 1.0f);

@@ -23,6 +23,10 @@ engine::ActionInterval* framesOnce(const char* stem, int from, int to, float del
 // For ever: shown, the frames once, hidden, then `rest` seconds unseen (a blink).
 void blinkLoop(engine::Node* n, const char* stem, int from, int to, float delay, float rest);
 
+// One hop on the spot, `height` high over `time` s: a piece already on its
+// dish answering a new part, or a part that hops as it grows in.
+engine::ActionInterval* hopInPlace(float height = 20, float time = 0.2f);
+
 // A skeleton from NAME.skel and NAME.atlas at `at`, turned by `rotation`,
 // playing nothing yet.
 engine::SkeletonAnimation* skeletonOn(engine::Node* parent, const std::string& name,

@@ -5,18 +5,17 @@
 #include "engine/animation.h"
 #include "engine/random.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 
 using namespace engine;
 
 namespace t11looks {
 
-ActionInterval* hop() { return JumpBy::create(0.2f, Vec2(0, 0), 20, 1); }
-
 void hopChildren(Node* storage, float step, int still) {
     float d = 0;
     for (Node* child : storage->getChildren()) {
         if (child->getNumberOfRunningActions() > 0 || child->getTag() == still) continue;
-        child->runAction(Sequence::create(DelayTime::create(d), hop()));
+        child->runAction(Sequence::create(DelayTime::create(d), hopInPlace()));
         d += step;
     }
 }

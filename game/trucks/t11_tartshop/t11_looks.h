@@ -9,8 +9,6 @@
 // Looks the tart kitchen's glasses, plates and storages share.
 namespace t11looks {
 
-// A hop on the spot: 0.2 s, 20 high.
-engine::ActionInterval* hop();
 // Every child of the storage that runs nothing hops, `step` s after the last
 // one; children tagged `still` stay where they are.
 void hopChildren(engine::Node* storage, float step, int still);

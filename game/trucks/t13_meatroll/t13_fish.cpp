@@ -59,8 +59,8 @@ void fishJiggle(Node* n, float rest) {
 
 // A growth from scale 0 while the piece hops once in place, shown first.
 FiniteTimeAction* growAndHop(float grow, float hop) {
-    return Sequence::create(Show::create(), Spawn::create(ScaleTo::create(grow, 1.0f),
-                                                          JumpBy::create(hop, Vec2(0, 0), 20, 1)));
+    return Sequence::create(Show::create(),
+                            Spawn::create(ScaleTo::create(grow, 1.0f), hopInPlace(20, hop)));
 }
 
 // The eggplant comes in with two motions at once: a quicker growth and hop
@@ -156,10 +156,9 @@ void QorT13_MeatRoll::startFish(MSSprite* grill, float t, float, bool) {
         raw->setScale(0);
         raw->setPosition(kFishOnGrill[i]);
         raw->setVisible(true);
-        raw->runAction(
-            Sequence::create(Spawn::create(EaseBackOut::create(ScaleTo::create(0.06f, s)),
-                                           JumpBy::create(0.1f, Vec2(0, 0), 20, 1)),
-                             CallFunc::create([raw, s] { fishJiggle(raw, s); })));
+        raw->runAction(Sequence::create(
+            Spawn::create(EaseBackOut::create(ScaleTo::create(0.06f, s)), hopInPlace(20, 0.1f)),
+            CallFunc::create([raw, s] { fishJiggle(raw, s); })));
     });
     forChildren(grill, slot::kCooked, [i, s, t](Node* cooked) {
         fadeInOver(cooked, t);
@@ -182,8 +181,7 @@ void QorT13_MeatRoll::registerFishStations() {
         for (Node* c : item->getChildren()) {
             if (++piece > 2) break;
             restartLayer(c, centreOf(item), 255);
-            c->runAction(Sequence::create(DelayTime::create(delay),
-                                          JumpBy::create(0.2f, Vec2(0, 0), 20, 1)));
+            c->runAction(Sequence::create(DelayTime::create(delay), hopInPlace()));
             delay += 0.05f;
         }
         if (fishLine.start() > 0)

@@ -169,10 +169,10 @@ void QorT13_MeatRoll::startMeat(MSSprite* grill, float t, float, bool) {
         raw->setVisible(false);
         raw->setScale(0);
         raw->runAction(FadeOut::create(t));
-        raw->runAction(Sequence::create(
-            DelayTime::create(p), Show::create(),
-            Spawn::create(ScaleTo::create(0.1f, 1.0f), JumpBy::create(0.15f, Vec2(0, 0), 20, 1)),
-            CallFunc::create([raw] { meatJiggle(raw); })));
+        raw->runAction(
+            Sequence::create(DelayTime::create(p), Show::create(),
+                             Spawn::create(ScaleTo::create(0.1f, 1.0f), hopInPlace(20, 0.15f)),
+                             CallFunc::create([raw] { meatJiggle(raw); })));
         p += 0.1f;
     });
     forChildren(grill, slot::kCooked, [t](Node* cooked) {

@@ -150,9 +150,9 @@ void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
         layer->setScale(0);
         layer->setOpacity(255);
         layer->setVisible(true);
-        layer->runAction(Sequence::create(
-            DelayTime::create(0.08f * float(index)),
-            Spawn::create(ScaleTo::create(0.1f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+        layer->runAction(
+            Sequence::create(DelayTime::create(0.08f * float(index)),
+                             Spawn::create(ScaleTo::create(0.1f, 1.0f), hopInPlace())));
     });
     updateRecipe(glass);
 }

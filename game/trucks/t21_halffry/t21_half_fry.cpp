@@ -11,6 +11,7 @@
 #include "trucks/framework/glass_machine.h"
 #include "trucks/framework/glass_pours.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"

@@ -194,9 +194,9 @@ void QorT22_EasterMeat::setupCreamStock() {
     look.show = [](MSSprite* storage) {
         storage->stopAllActions();
         storage->setVisible(true);
-        storage->runAction(Sequence::create(
-            DelayTime::create(0.1f * float(storage->getIndex())),
-            Spawn::create(ScaleTo::create(0.06f, 1), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
+        storage->runAction(
+            Sequence::create(DelayTime::create(0.1f * float(storage->getIndex())),
+                             Spawn::create(ScaleTo::create(0.06f, 1), hopInPlace())));
     };
     // An empty storage is out of sight: all three stand on the plate's centre.
     look.clear = [](MSSprite* storage) {

@@ -390,9 +390,9 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
         for (Node* c : item->getChildren()) {
             if (c->getNumberOfRunningActions() > 0) continue;
             if (c->getName() == "Egg") {
-                c->runAction(Sequence::create(
-                    DelayTime::create(d), Spawn::create(ScaleTo::create(0.08f, 1.0f),
-                                                        JumpBy::create(0.2f, Vec2(0, 0), 40, 1))));
+                c->runAction(
+                    Sequence::create(DelayTime::create(d),
+                                     Spawn::create(ScaleTo::create(0.08f, 1.0f), hopInPlace(40))));
                 d += 0.08f;
             }
             if (c->getName() == "Spoon") {

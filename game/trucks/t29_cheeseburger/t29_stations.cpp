@@ -55,17 +55,14 @@ void puffSteam(Node* slot, float from, float length) {
     });
 }
 
-// A piece jumps in place, 20 high over 0.2 s.
-void hopInPlace(Node* piece) { piece->runAction(JumpBy::create(0.2f, Vec2(0, 0), 20, 1)); }
-
 // The cabbage grows in under the patty, which hops (the cheese too, where on).
 void cabbageOn(MSSprite* plate) {
     for (MSSprite* cheese : childrenTagged(plate, kCheese))
         if (cheese->getActionStep() > 0) {
             cheese->stopAllActions();
-            hopInPlace(cheese);
+            cheese->runAction(hopInPlace());
         }
-    for (MSSprite* patty : childrenTagged(plate, kPatty)) hopInPlace(patty);
+    for (MSSprite* patty : childrenTagged(plate, kPatty)) patty->runAction(hopInPlace());
     enterPart(plate, kCabbage, {.grow = 0.1f, .at = Vec2(0, -15)});
 }
 
@@ -99,9 +96,9 @@ void tomatoOn(MSSprite* plate) {
                 cheese->stopAllActions();
                 cheese->setRotation(0);
                 cheese->setPosition(Vec2(0, 0));
-                hopInPlace(cheese);
+                cheese->runAction(hopInPlace());
             }
-        for (MSSprite* patty : childrenTagged(plate, kPatty)) hopInPlace(patty);
+        for (MSSprite* patty : childrenTagged(plate, kPatty)) patty->runAction(hopInPlace());
         enterPart(tomato, {.grow = 0.1f, .delay = wait, .at = Vec2(0, 0)});
         wait += 0.08f;
     }

@@ -1,6 +1,7 @@
 // The shared idle looks on plain nodes, stepped on the fake clock: frame
 // animations and blinks, skeleton beats, fade loops (fixed, drawn once or
-// drawn anew), breathing flames, swings, eyes that look around and bar fills.
+// drawn anew), breathing flames, swings, eyes that look around, a hop in
+// place and bar fills.
 #include "trucks/framework/looks.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,28 @@ TEST_F(LooksTest, SwingsAndEyesMoveAndComeBack) {
     runFor(2.5f);  // down, then left: back home
     EXPECT_NEAR(eye->getPositionX(), home.x, 0.01f);
     EXPECT_NEAR(eye->getPositionY(), home.y, 0.01f);
+}
+
+// A hop in place peaks at its height halfway and lands where the node stood,
+// done at its time: the plain one 20 high over 0.2 s.
+TEST_F(LooksTest, AHopInPlacePeaksHalfwayAndLandsWhereItStood) {
+    struct Case {
+        bool plain;
+        float height, time;
+    };
+    for (const Case c : {Case{true, 20, 0.2f}, Case{false, 40, 0.3f}}) {
+        engine::ActionInterval* hop = c.plain ? hopInPlace() : hopInPlace(c.height, c.time);
+        Node* piece = node();
+        piece->setPosition(Vec2(50, 70));
+        EXPECT_FLOAT_EQ(hop->getDuration(), c.time);
+        piece->runAction(hop);
+        runFor(c.time / 2);
+        EXPECT_NEAR(piece->getPositionY(), 70 + c.height, c.height * 0.05f) << c.height;
+        EXPECT_FLOAT_EQ(piece->getPositionX(), 50) << "straight up";
+        runFor(c.time / 2 + 0.02f);
+        EXPECT_EQ(piece->getPosition(), Vec2(50, 70)) << c.height;
+        EXPECT_EQ(piece->getNumberOfRunningActions(), 0u) << c.height;
+    }
 }
 
 TEST_F(LooksTest, SkeletonsLoopPlayNowAndThenOrAlternate) {
