@@ -161,9 +161,11 @@ namespace {
 // Lays one piece: shown and counted, put in its place, then its motion after
 // `delay`. A slide waits hidden where the piece has a wait of its own.
 void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait) {
-    const int step = piece->getActionStep();
-    showPart(piece);  // stops what it ran
-    if (!entry.counts) piece->setActionStep(step);
+    if (!entry.alongside) {
+        const int step = piece->getActionStep();
+        showPart(piece);  // stops what it ran
+        if (!entry.counts) piece->setActionStep(step);
+    }
     if (entry.centred)
         piece->setPosition(centredCorner(piece));
     else if (entry.at)
@@ -171,10 +173,16 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
     if (entry.grow <= 0 && entry.slide <= 0) return;
     FiniteTimeAction* motion = nullptr;
     if (entry.grow > 0) {
-        piece->setScale(entry.grownFrom);
+        if (entry.grownFromTall >= 0)
+            piece->setScale(entry.grownFrom, entry.grownFromTall);
+        else
+            piece->setScale(entry.grownFrom);
         ActionInterval* grow =
             ScaleTo::create(entry.grow, entry.peak, entry.tall > 0 ? entry.tall : entry.peak);
-        if (entry.eased) grow = EaseBackOut::create(grow);
+        if (entry.easedInOut)
+            grow = EaseBackInOut::create(grow);
+        else if (entry.eased)
+            grow = EaseBackOut::create(grow);
         motion = grow;
         if (entry.riseTime > 0 && entry.slide <= 0) {
             const Vec2 home = piece->getPosition();

@@ -141,6 +141,13 @@ struct PartEntry {
     bool waitsHidden = false;  // hidden until its motion starts
     bool counts = true;        // off: its action step stays (it was counted already)
     bool newOnly = false;      // only the pieces not present yet (action step 0)
+    // Where set (0 or more), the height's starting scale, the width's being
+    // `grownFrom`: a piece that grows up out of a line.
+    float grownFromTall = -1;
+    bool easedInOut = false;  // the growth eased back in and out (in place of `eased`)
+    // A second motion played beside the one the piece runs: it stops nothing
+    // and counts the piece no more.
+    bool alongside = false;
 
     // The same entry, its first piece starting `wait` from now.
     PartEntry after(float wait) const {

@@ -13,6 +13,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
@@ -143,17 +144,7 @@ void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
     const float s = glass->getScale();
     glass->setActionStep(1);
     squashWide(glass, s);
-    forChildren(glass, kSmoothie, [index](Node* c) {
-        auto* layer = static_cast<MSSprite*>(c);
-        layer->stopAllActions();
-        layer->setActionStep(1);
-        layer->setScale(0);
-        layer->setOpacity(255);
-        layer->setVisible(true);
-        layer->runAction(Sequence::create(
-            DelayTime::create(0.08f * float(index)),
-            Spawn::create(ScaleTo::create(0.1f, 1.0f), JumpBy::create(0.2f, Vec2(0, 0), 20, 1))));
-    });
+    enterPart(glass, kSmoothie, growsHopping(0.1f, 20).after(0.08f * float(index)));
     updateRecipe(glass);
 }
 

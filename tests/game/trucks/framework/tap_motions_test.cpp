@@ -333,6 +333,41 @@ TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
     }
 }
 
+// A growth's own start and ease, and a second motion beside the first: a
+// piece grown from a line keeps its width while only its height grows; eased
+// back in and out, a piece dips below nothing before it grows and passes its
+// size before it settles; a growth played alongside a slide leaves the slide
+// running and counts the piece once.
+TEST_F(TapMotionsTest, AnEntryGrowsFromALineEasesInAndOutAndPlaysAlongside) {
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    for (int tag : {1, 2, 3})
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, tag, false);
+    enterPart(dish, 1, {.grow = 0.2f, .eased = false, .grownFrom = 1, .grownFromTall = 0});
+    enterPart(dish, 2, {.grow = 0.2f, .easedInOut = true});
+    enterPart(dish, 3, {.from = Vec2(0, 40), .slide = 0.2f});
+    enterPart(dish, 3, {.grow = 0.1f, .eased = false, .alongside = true});
+
+    const std::vector<Sample> samples = record(dish, 0.4f);
+    EXPECT_EQ(samples.front().scales[0], Vec2(1, 0)) << "it starts as a line";
+    for (const Sample& s : samples) EXPECT_FLOAT_EQ(s.scales[0].x, 1) << "its width stays";
+    EXPECT_NEAR(at(samples, 0.1f).scales[0].y, 0.5f, 0.03f);
+    float least = 1, most = 0;
+    for (const Sample& s : samples) {
+        least = std::min(least, s.scales[1].x);
+        most = std::max(most, s.scales[1].x);
+    }
+    EXPECT_LT(least, -0.05f) << "eased in, it first dips";
+    EXPECT_GT(most, 1.05f) << "eased out, it passes its size";
+    EXPECT_NEAR(at(samples, 0.05f).scales[2].x, 0.5f, 0.03f) << "the growth beside plays";
+    EXPECT_NEAR(at(samples, 0.1f).positions[2].y, 20, 1) << "while the slide goes on";
+    for (MSSprite* p : childrenTagged(dish, 3)) EXPECT_EQ(p->getActionStep(), 1) << "counted once";
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(samples.back().scales[i], Vec2(1, 1));
+        EXPECT_EQ(samples.back().positions[i], Vec2(0, 0));
+    }
+}
+
 // The squash of a dish at its home scale s: (0.8 s, 1.2 s), (1.2 s, 0.8 s)
 // and back to s, 0.1 s each, after its wait (the glasses further back of a
 // row squash a little later).
