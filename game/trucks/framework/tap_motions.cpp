@@ -170,7 +170,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         piece->setPosition(centredCorner(piece));
     else if (entry.at)
         piece->setPosition(*entry.at);
-    if (entry.grow <= 0 && entry.slide <= 0) return;
+    if (entry.grow <= 0 && entry.slide <= 0 && entry.jumpTime <= 0) return;
     FiniteTimeAction* motion = nullptr;
     if (entry.grow > 0) {
         if (entry.grownFromTall >= 0)
@@ -210,7 +210,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
     if (entry.jumpTime > 0) {
         FiniteTimeAction* jump = JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
         if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
-        motion = Spawn::create(motion, jump);
+        motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, jump)) : jump;
     }
     if (entry.waitsHidden) {
         piece->setVisible(false);
@@ -228,7 +228,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
 }  // namespace
 
 float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
-    const bool moves = entry.grow > 0 || entry.slide > 0;
+    const bool moves = entry.grow > 0 || entry.slide > 0 || entry.jumpTime > 0;
     float delay = entry.delay;
     std::size_t order = 0;
     bool first = true;

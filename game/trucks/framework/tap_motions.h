@@ -104,7 +104,7 @@ struct PartEntry {
     // Where set, the piece also rises `rise` over `riseTime` while it grows,
     // then drops back onto its place (and to scale 1) over `dropTime`.
     float rise = 0, riseTime = 0, dropTime = 0;
-    float jumpTime = 0;  // one hop in place alongside the growth (0: none)
+    float jumpTime = 0;  // one hop in place, alongside a growth or slide where set (0: none)
     float jumpHeight = 0;
     float jumpDelay = 0;  // from the piece's start to its hop
     // Where set, the piece starts `from` its place and moves onto it over

@@ -205,13 +205,7 @@ void QorT13_MeatRoll::setupSoup() {
 // a bowl later than the one before.
 void QorT13_MeatRoll::fillBowl(MSSprite* bowl, int index) {
     bowl->setActionStep(1);
-    forChildren(bowl, kSoup, [](Node* c) {
-        auto* layer = static_cast<MSSprite*>(c);
-        layer->stopAllActions();
-        layer->setScale(1);
-        layer->setVisible(true);
-        layer->setActionStep(1);
-    });
+    enterPart(bowl, kSoup, {});  // the soup at full size at once
     bowl->stopAllActions();
     bowl->setVisible(true);
     bowl->setScale(0);
