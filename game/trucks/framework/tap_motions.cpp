@@ -202,7 +202,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         if (entry.easeSlide) slide = EaseBackOut::create(slide);
         motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, slide)) : slide;
         // Shown where it starts, not where it waits.
-        if (ownWait) {
+        if (ownWait && !entry.waitsShown) {
             piece->setVisible(false);
             motion = Sequence::create(Show::create(), motion);
         }

@@ -148,6 +148,7 @@ struct PartEntry {
     // A second motion played beside the one the piece runs: it stops nothing
     // and counts the piece no more.
     bool alongside = false;
+    bool waitsShown = false;  // a sliding piece waits seen at its start (else hidden)
 
     // The same entry, its first piece starting `wait` from now.
     PartEntry after(float wait) const {

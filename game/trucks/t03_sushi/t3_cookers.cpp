@@ -160,12 +160,10 @@ void T3_Sushi::setUpGrillLine() {
         return plate->getActionStep() == 0 && partCount(plate, kSausage) == 0;
     };
     plating.show = [](MSSprite* plate, MSSprite*) {
-        MSSprite* sausage = pieceOf(plate, kSausage);
-        // Without a bun the sausage rests 20 below the plate's centre.
-        const Vec2 rest = centreOf(plate) + Vec2(0, -20);
-        showPart(sausage);
-        sausage->setPosition(rest + Vec2(-30, 50));
-        sausage->runAction(MoveTo::create(0.1f, rest));
+        // Without a bun the sausage rests 20 below the plate's centre; it
+        // comes from 30 left of and 50 above there.
+        enterPart(pieceOf(plate, kSausage),
+                  {.from = Vec2(-30, 50), .slide = 0.1f, .at = centreOf(plate) + Vec2(0, -20)});
     };
     plating.burntFood = [](MSSprite* slot) {
         MSSprite* food = pieceOf(slot, kGrillFood);
@@ -360,10 +358,9 @@ void T3_Sushi::setUpPanLine() {
         return plate->getActionStep() == 0 && partCount(plate, kCrab) == 0;
     };
     plating.show = [](MSSprite* plate, MSSprite*) {
-        MSSprite* crab = pieceOf(plate, kCrab);
-        showPart(crab);
-        crab->setPosition(centreOf(plate) + Vec2(30, 50));
-        crab->runAction(MoveTo::create(0.1f, centreOf(plate)));
+        // From 30 right and 50 above the plate's middle.
+        enterPart(pieceOf(plate, kCrab),
+                  {.from = Vec2(30, 50), .slide = 0.1f, .at = centreOf(plate)});
     };
     plating.burntFood = [](MSSprite* slot) {
         MSSprite* crab = pieceOf(slot, slot::kRaw);

@@ -127,18 +127,16 @@ void T5_Cake::setUpOvenLine() {
 
     Plating::Params plating;
     plating.targets = rowOf(cakePlates);
+    // The new cake pieces drop from 60 above the plate's middle, 0.03 s
+    // apart, each waiting seen where it starts.
     plating.show = [](MSSprite* plate, MSSprite*) {
-        const Vec2 c = centreOf(plate);
-        float delay = 0;
-        for (Node* n : plate->getChildren()) {
-            auto* cake = dynamic_cast<MSSprite*>(n);
-            if (!cake || cake->getTag() != kCake || cake->getActionStep() != 0) continue;
-            showPart(cake);
-            cake->setScale(1);
-            cake->setPosition(c + Vec2(0, 60));
-            cake->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(0.1f, c)));
-            delay += 0.03f;
-        }
+        enterPart(plate, kCake,
+                  {.from = Vec2(0, 60),
+                   .slide = 0.1f,
+                   .stagger = 0.03f,
+                   .at = centreOf(plate),
+                   .newOnly = true,
+                   .waitsShown = true});
     };
     plating.burntFood = [this](MSSprite* slot) {
         MSSprite* tray = ovenTrays[slot->getIndex()];

@@ -347,17 +347,16 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
     Plating::Params plating;
     plating.targets = plates;
     plating.sound = platingSound;
+    // The new pictures drop from 60 above the plate's middle, 0.03 s apart,
+    // each waiting seen where it starts.
     plating.show = [basePart](MSSprite* plate, MSSprite*) {
-        const Vec2 c(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-        float x = 0;
-        for (Node* child : plate->getChildren()) {
-            auto* pic = dynamic_cast<MSSprite*>(child);
-            if (!pic || pic->getTag() != basePart || pic->getActionStep() != 0) continue;
-            showPart(pic);
-            pic->setPosition(c + Vec2(0, 60));
-            pic->runAction(Sequence::create(DelayTime::create(x), MoveTo::create(0.1f, c)));
-            x += 0.03f;
-        }
+        enterPart(plate, basePart,
+                  {.from = Vec2(0, 60),
+                   .slide = 0.1f,
+                   .stagger = 0.03f,
+                   .at = centreOf(plate),
+                   .newOnly = true,
+                   .waitsShown = true});
     };
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);

@@ -342,16 +342,18 @@ TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
 // piece grown from a line keeps its width while only its height grows; eased
 // back in and out, a piece dips below nothing before it grows and passes its
 // size before it settles; a growth played alongside a slide leaves the slide
-// running and counts the piece once.
-TEST_F(TapMotionsTest, AnEntryGrowsFromALineEasesInAndOutAndPlaysAlongside) {
+// running and counts the piece once; a slide told to wait seen stands at its
+// start while it waits.
+TEST_F(TapMotionsTest, AnEntryGrowsFromALineEasesBothWaysPlaysAlongsideAndWaitsSeen) {
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
-    for (int tag : {1, 2, 3})
+    for (int tag : {1, 2, 3, 4})
         cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, tag, false);
     enterPart(dish, 1, {.grow = 0.2f, .eased = false, .grownFrom = 1, .grownFromTall = 0});
     enterPart(dish, 2, {.grow = 0.2f, .easedInOut = true});
     enterPart(dish, 3, {.from = Vec2(0, 40), .slide = 0.2f});
     enterPart(dish, 3, {.grow = 0.1f, .eased = false, .alongside = true});
+    enterPart(dish, 4, {.from = Vec2(0, 30), .slide = 0.1f, .delay = 0.1f, .waitsShown = true});
 
     const std::vector<Sample> samples = record(dish, 0.4f);
     EXPECT_EQ(samples.front().scales[0], Vec2(1, 0)) << "it starts as a line";
@@ -367,7 +369,10 @@ TEST_F(TapMotionsTest, AnEntryGrowsFromALineEasesInAndOutAndPlaysAlongside) {
     EXPECT_NEAR(at(samples, 0.05f).scales[2].x, 0.5f, 0.03f) << "the growth beside plays";
     EXPECT_NEAR(at(samples, 0.1f).positions[2].y, 20, 1) << "while the slide goes on";
     for (MSSprite* p : childrenTagged(dish, 3)) EXPECT_EQ(p->getActionStep(), 1) << "counted once";
-    for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(at(samples, 0.05f).shown[3]) << "it waits seen";
+    EXPECT_EQ(at(samples, 0.05f).positions[3], Vec2(0, 30)) << "where it starts";
+    EXPECT_NEAR(at(samples, 0.15f).positions[3].y, 15, 1.5f);
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(samples.back().scales[i], Vec2(1, 1));
         EXPECT_EQ(samples.back().positions[i], Vec2(0, 0));
     }
