@@ -309,6 +309,15 @@ PartEntry slidesDown(float above, float stagger, bool eased) {
     return {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = eased, .stagger = stagger};
 }
 
+PartEntry dropsOnto(Vec2 at, float above, float time, float stagger) {
+    return {.from = Vec2(0, above),
+            .slide = time,
+            .stagger = stagger,
+            .at = at,
+            .newOnly = true,
+            .waitsShown = true};
+}
+
 PartEntry arrives(bool eased) {
     PartEntry e = growsHopping(0.08f, 20);
     e.eased = eased;

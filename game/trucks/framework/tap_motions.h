@@ -185,6 +185,10 @@ PartEntry growsHopping(float grow, float height, float jumpTime = 0.2f, float ju
 // A part sliding down from `above` onto its place over 0.2 s (eased or
 // plain), each piece `stagger` after the one before.
 PartEntry slidesDown(float above, float stagger = 0, bool eased = false);
+// The pieces not present yet dropping from `above` their place `at` onto
+// it over `time`, each `stagger` after the one before, waiting seen where
+// they start.
+PartEntry dropsOnto(engine::Vec2 at, float above, float time, float stagger);
 // A part arriving at its dish's origin: hidden at scale 0 until its wait is
 // over, then up to scale 1 in 0.08 s (eased or plain) with one hop of 20.
 PartEntry arrives(bool eased = true);

@@ -127,16 +127,9 @@ void T5_Cake::setUpOvenLine() {
 
     Plating::Params plating;
     plating.targets = rowOf(cakePlates);
-    // The new cake pieces drop from 60 above the plate's middle, 0.03 s
-    // apart, each waiting seen where it starts.
+    // The new cake pieces drop from 60 above the plate's middle, 0.03 s apart.
     plating.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kCake,
-                  {.from = Vec2(0, 60),
-                   .slide = 0.1f,
-                   .stagger = 0.03f,
-                   .at = centreOf(plate),
-                   .newOnly = true,
-                   .waitsShown = true});
+        enterPart(plate, kCake, dropsOnto(centreOf(plate), 60, 0.1f, 0.03f));
     };
     plating.burntFood = [this](MSSprite* slot) {
         MSSprite* tray = ovenTrays[slot->getIndex()];

@@ -347,16 +347,9 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
     Plating::Params plating;
     plating.targets = plates;
     plating.sound = platingSound;
-    // The new pictures drop from 60 above the plate's middle, 0.03 s apart,
-    // each waiting seen where it starts.
+    // The new pictures drop from 60 above the plate's middle, 0.03 s apart.
     plating.show = [basePart](MSSprite* plate, MSSprite*) {
-        enterPart(plate, basePart,
-                  {.from = Vec2(0, 60),
-                   .slide = 0.1f,
-                   .stagger = 0.03f,
-                   .at = centreOf(plate),
-                   .newOnly = true,
-                   .waitsShown = true});
+        enterPart(plate, basePart, dropsOnto(centreOf(plate), 60, 0.1f, 0.03f));
     };
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);
