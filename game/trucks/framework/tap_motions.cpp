@@ -161,15 +161,17 @@ int piecesShown(const MSSprite* dish) {
 namespace {
 
 bool entersMoving(const PartEntry& entry) {
-    return entry.grow > 0 || entry.snaps || entry.slide > 0 || entry.motion;
+    return entry.grow > 0 || entry.snaps || entry.slide > 0 || entry.jumpTime > 0 || entry.motion;
 }
 
 // Lays one piece: shown and counted, put in its place, then its motion after
 // `delay`. A slide waits hidden where the piece has a wait of its own.
 void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait) {
-    const int step = piece->getActionStep();
-    showPart(piece);  // stops what it ran
-    if (!entry.counts) piece->setActionStep(step);
+    if (!entry.alongside) {
+        const int step = piece->getActionStep();
+        showPart(piece);  // stops what it ran
+        if (!entry.counts) piece->setActionStep(step);
+    }
     if (entry.pivot) piece->setAnchorPoint(*entry.pivot);
     if (entry.centred)
         piece->setPosition(centredCorner(piece));
@@ -191,6 +193,8 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
                                                entry.tall > 0 ? entry.tall : entry.peak);
         if (entry.sineEased)
             grow = EaseSineOut::create(grow);
+        else if (entry.easedInOut)
+            grow = EaseBackInOut::create(grow);
         else if (entry.eased)
             grow = EaseBackOut::create(grow);
         motion = grow;
@@ -224,7 +228,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         if (entry.easeSlide) slide = EaseBackOut::create(slide);
         motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, slide)) : slide;
         // Shown where it starts, not where it waits.
-        if (ownWait && !entry.waitsAtZero) {
+        if (ownWait && !entry.waitsAtZero && !entry.waitsShown) {
             piece->setVisible(false);
             motion = Sequence::create(Show::create(), motion);
         }
@@ -238,7 +242,7 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
                                  JumpTo::create(entry.jumpTime, *entry.jumpTo, entry.jumpHeight, 1))
                            : JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
         if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
-        motion = Spawn::create(motion, jump);
+        motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, jump)) : jump;
     }
     if (entry.waitsAtZero && delay > 0 && (piece->getScaleX() != 0 || piece->getScaleY() != 0)) {
         motion =
@@ -350,6 +354,15 @@ PartEntry growsHopping(float grow, float height, float jumpTime, float jumpDelay
 
 PartEntry slidesDown(float above, float stagger, bool eased) {
     return {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = eased, .stagger = stagger};
+}
+
+PartEntry dropsOnto(Vec2 at, float above, float time, float stagger) {
+    return {.from = Vec2(0, above),
+            .slide = time,
+            .stagger = stagger,
+            .at = at,
+            .newOnly = true,
+            .waitsShown = true};
 }
 
 PartEntry arrives(bool eased) {

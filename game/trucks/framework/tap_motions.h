@@ -109,7 +109,8 @@ struct PartEntry {
     float tall = 0;       // where set, the height's peak (the width's is `peak`)
     float grownFrom = 0;  // the scale the growth starts from
     // Where set, the width's start (the height's is `grownFrom`): a sauce
-    // squirting up from flat starts at (1, 0).
+    // squirting up from flat starts at (1, 0), a piece growing up out of a
+    // line at (w, 0).
     std::optional<float> wideFrom{};
     // The growth takes no time: the piece waits at `grownFrom`, then stands
     // at `peak` at once when its wait is over (and settles over `settle`).
@@ -118,7 +119,7 @@ struct PartEntry {
     // then drops back onto its place over `dropTime`, back to scale 1 over
     // the same time (or over `settle` where set).
     float rise = 0, riseTime = 0, dropTime = 0;
-    float jumpTime = 0;  // one hop in place alongside the growth (0: none)
+    float jumpTime = 0;  // one hop in place, alongside a growth or slide where set (0: none)
     float jumpHeight = 0;
     float jumpDelay = 0;  // from the piece's start to its hop
     // The hop goes from where the piece stands to its dish's centre (else it
@@ -183,6 +184,11 @@ struct PartEntry {
     // or a hop joins it, the wait, the stagger and the hiding stay the entry's). It may set the
     // piece's own start (an angle, a pivot) as it makes it.
     std::function<engine::FiniteTimeAction*(MSSprite* piece)> motion{};
+    bool easedInOut = false;  // the growth eased back in and out (in place of `eased`)
+    // A second motion played beside the one the piece runs: it stops nothing
+    // and counts the piece no more.
+    bool alongside = false;
+    bool waitsShown = false;  // a sliding piece waits seen at its start (else hidden)
 
     // The same entry, its first piece starting `wait` from now.
     PartEntry after(float wait) const {
@@ -231,6 +237,10 @@ PartEntry portionPops(float stagger = 0);
 // 1.2 at once, settling back in 0.1 s; each piece `stagger` after the one
 // before.
 PartEntry snapsIn(float stagger = 0);
+// The pieces not present yet dropping from `above` their place `at` onto
+// it over `time`, each `stagger` after the one before, waiting seen where
+// they start.
+PartEntry dropsOnto(engine::Vec2 at, float above, float time, float stagger);
 // A part arriving at its dish's origin: hidden at scale 0 until its wait is
 // over, then up to scale 1 in 0.08 s (eased or plain) with one hop of 20.
 PartEntry arrives(bool eased = true);

@@ -12,6 +12,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_kitchen_parts.h"
 #include "trucks/t01_donut/t1_station_ids.h"
@@ -154,10 +155,8 @@ void T1_Donut::setUpDonuts() {
     Plating::Params plating;
     plating.targets = {plates[1].plate, plates[2].plate, plates[3].plate};
     plating.show = [this](MSSprite* dish, MSSprite*) {
-        MSSprite* donut = plates[dish->getIndex()].donut;
-        showPart(donut);
-        donut->setScale(0.6f);
-        donut->runAction(ScaleTo::create(0.1f, 1));
+        enterPart(plates[dish->getIndex()].donut,
+                  {.grow = 0.1f, .eased = false, .grownFrom = 0.6f});
     };
     plating.burntFood = [this](MSSprite* basket) {
         FryerSlot& f = fryerSlots[basket->getIndex()];

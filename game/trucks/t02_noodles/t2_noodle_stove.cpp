@@ -220,7 +220,6 @@ void T2_Noodles::registerNoodleStations() {
 }
 
 void T2_Noodles::addEggLook(MSSprite* plate) {
-    addPart(plate, kEgg);
     MSSprite* egg = pieceOf(plate, kEgg);
     const Size size = plate->getContentSize();
     const Size eggSize = egg->getContentSize();
@@ -231,20 +230,23 @@ void T2_Noodles::addEggLook(MSSprite* plate) {
         spoon->setPosition(spoonPoint);
         spoon->setVisible(true);
     }
-    egg->setPosition(size.width / 2 + 50, size.height / 2 - 40);
-    egg->setScale(0.8f);
-    egg->runAction(
-        Sequence::create(Spawn::create(MoveTo::create(0.15f, Vec2(size.width / 2, size.height / 2)),
-                                       ScaleTo::create(0.15f, 1)),
-                         CallFunc::create([egg] {
-                             for (MSSprite* spoon : childrenTagged(egg, kEggSpoon))
-                                 spoon->runAction(Sequence::create(
-                                     MoveBy::create(0.1f, Vec2(15, 0)), Hide::create()));
-                         })));
+    // The egg slides in from 50 right and 40 below its place, growing from
+    // 0.8; then the spoons move off it.
+    enterPart(plate, kEgg,
+              {.grow = 0.15f,
+               .eased = false,
+               .grownFrom = 0.8f,
+               .from = Vec2(50, -40),
+               .slide = 0.15f,
+               .at = Vec2(size.width / 2, size.height / 2)});
+    const auto spoonsOff = [egg] {
+        for (MSSprite* spoon : childrenTagged(egg, kEggSpoon))
+            spoon->runAction(Sequence::create(MoveBy::create(0.1f, Vec2(15, 0)), Hide::create()));
+    };
+    egg->runAction(Sequence::create(DelayTime::create(0.15f), CallFunc::create(spoonsOff)));
 }
 
 void T2_Noodles::addSauceLook(MSSprite* plate) {
-    addPart(plate, kSauce);
     const Size size = plate->getContentSize();
     const Vec2 at = plate->getPosition();
     MSSprite* spoon = sauceSpoons[std::size_t(plate->getIndex() - 1)];
@@ -266,23 +268,23 @@ void T2_Noodles::addSauceLook(MSSprite* plate) {
     liquids[1]->setScaleY(0);
     liquids[1]->runAction(
         Sequence::create(DelayTime::create(0.15f), Show::create(), ScaleTo::create(0.3f, 1, 2)));
+    // The sauce spreads from the spoon's pour; then its drops hop in, 0.1 s
+    // apart, at the plate's middle.
     const std::vector<MSSprite*> sauce = childrenTagged(plate, kSauce);
-    sauce[0]->stopAllActions();
-    sauce[0]->setScale(0);
-    sauce[0]->runAction(Sequence::create(DelayTime::create(0.15f), ScaleTo::create(0.3f, 1),
-                                         CallFunc::create([spoon] {
-                                             spoon->setVisible(false);
-                                             spoon->setPosition(style::kOffScreen);
-                                         })));
-    const Vec2 centre(size.width / 2, size.height / 2);
-    for (int i = 1; i < 5; ++i) {
-        MSSprite* l = sauce[std::size_t(i)];
-        l->stopAllActions();
-        l->setVisible(false);
-        l->setScale(0.7f);
-        l->setPosition(centre);
-        l->runAction(Sequence::create(
-            DelayTime::create(0.375f + 0.1f * (i - 1)), Show::create(),
-            Spawn::create(JumpTo::create(0.1f, centre, 30, 1), ScaleTo::create(0.1f, 1))));
-    }
+    enterPart(sauce[0], {.grow = 0.3f, .eased = false, .delay = 0.15f});
+    const auto spoonAway = [spoon] {
+        spoon->setVisible(false);
+        spoon->setPosition(style::kOffScreen);
+    };
+    // The spoon goes once the sauce has spread.
+    sauce[0]->runAction(Sequence::create(DelayTime::create(0.45f), CallFunc::create(spoonAway)));
+    const PartEntry drop{.grow = 0.1f,
+                         .eased = false,
+                         .grownFrom = 0.7f,
+                         .jumpTime = 0.1f,
+                         .jumpHeight = 30,
+                         .at = Vec2(size.width / 2, size.height / 2),
+                         .waitsHidden = true};
+    for (int i = 1; i < 5; ++i)
+        enterPart(sauce[std::size_t(i)], drop.after(0.375f + 0.1f * (i - 1)));
 }

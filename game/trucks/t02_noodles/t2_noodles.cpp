@@ -20,6 +20,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t02_noodles/t2_cfg.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_rows.h"
@@ -225,10 +226,14 @@ void T2_Noodles::setUpApple() {
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);
         MSSprite* apple = pieceOf(plate, kApple);
-        apple->setScale(1, 0);
-        showPart(apple);
-        apple->runAction(
-            Sequence::create(ScaleTo::create(0.1f, 0.9f, 1.1f), ScaleTo::create(0.1f, 1)));
+        // It grows up from its foot, taller and narrower than its size, and settles.
+        enterPart(apple, {.grow = 0.1f,
+                          .eased = false,
+                          .peak = 0.9f,
+                          .settle = 0.1f,
+                          .tall = 1.1f,
+                          .grownFrom = 0,
+                          .wideFrom = 1});
         if (Node* topping = apple->getChildByName("Topping")) {
             topping->stopAllActions();
             topping->setScale(1, 0.9f);

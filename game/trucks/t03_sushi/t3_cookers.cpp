@@ -20,6 +20,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t03_sushi/t3_cfg.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
@@ -48,16 +49,6 @@ void addSmokes(MSSprite* slot, int smokeZ) {
 
 auto accepts(const ToppingRule& rule) {
     return [&rule](MSSprite* d) { return rule.accepts(d); };
-}
-
-// Every child with the tag shows, growing from nothing.
-void growAll(MSSprite* dish, int tag, float seconds) {
-    addPart(dish, tag);
-    for (Node* child : dish->getChildren())
-        if (child->getTag() == tag) {
-            child->setScale(0);
-            child->runAction(ScaleTo::create(seconds, 1));
-        }
 }
 
 // The grill's and the pan's bars stand at 0.9 of their size.
@@ -169,12 +160,10 @@ void T3_Sushi::setUpGrillLine() {
         return plate->getActionStep() == 0 && partCount(plate, kSausage) == 0;
     };
     plating.show = [](MSSprite* plate, MSSprite*) {
-        MSSprite* sausage = pieceOf(plate, kSausage);
-        // Without a bun the sausage rests 20 below the plate's centre.
-        const Vec2 rest = centreOf(plate) + Vec2(0, -20);
-        showPart(sausage);
-        sausage->setPosition(rest + Vec2(-30, 50));
-        sausage->runAction(MoveTo::create(0.1f, rest));
+        // Without a bun the sausage rests 20 below the plate's centre; it
+        // comes from 30 left of and 50 above there.
+        enterPart(pieceOf(plate, kSausage),
+                  {.from = Vec2(-30, 50), .slide = 0.1f, .at = centreOf(plate) + Vec2(0, -20)});
     };
     plating.burntFood = [](MSSprite* slot) {
         MSSprite* food = pieceOf(slot, kGrillFood);
@@ -369,10 +358,9 @@ void T3_Sushi::setUpPanLine() {
         return plate->getActionStep() == 0 && partCount(plate, kCrab) == 0;
     };
     plating.show = [](MSSprite* plate, MSSprite*) {
-        MSSprite* crab = pieceOf(plate, kCrab);
-        showPart(crab);
-        crab->setPosition(centreOf(plate) + Vec2(30, 50));
-        crab->runAction(MoveTo::create(0.1f, centreOf(plate)));
+        // From 30 right and 50 above the plate's middle.
+        enterPart(pieceOf(plate, kCrab),
+                  {.from = Vec2(30, 50), .slide = 0.1f, .at = centreOf(plate)});
     };
     plating.burntFood = [](MSSprite* slot) {
         MSSprite* crab = pieceOf(slot, slot::kRaw);
@@ -390,7 +378,7 @@ void T3_Sushi::registerCrabStations() {
     Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
     topping.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kCrabPestoRule),
-                    [](MSSprite* d) { growAll(d, kCrabPesto, 0.3f); }},
+                    [](MSSprite* d) { enterPart(d, kCrabPesto, {.grow = 0.3f, .eased = false}); }},
                    "cream add.mp3");
     };
     stations.add(topping);
@@ -416,12 +404,8 @@ void T3_Sushi::registerCrabStations() {
 }
 
 void T3_Sushi::addLettuceLook(MSSprite* plate) {
-    addPart(plate, kLettuce);
+    enterPart(plate, kLettuce, {.grow = 0.4f, .eased = false, .delay = 0.1f});
     const int k = plate->getIndex() - 1;
-    MSSprite* lettuce = pieceOf(plate, kLettuce);
-    lettuce->setOpacity(255);
-    lettuce->setScale(0);
-    lettuce->runAction(Sequence::create(DelayTime::create(0.1f), ScaleTo::create(0.4f, 1)));
     MSSprite* spoon = leafSpoons[k];
     spoon->stopAllActions();
     spoon->setRotation(0);

@@ -20,6 +20,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t05_cake/t5_cake.h"
 #include "trucks/t05_cake/t5_cfg.h"
@@ -126,18 +127,9 @@ void T5_Cake::setUpOvenLine() {
 
     Plating::Params plating;
     plating.targets = rowOf(cakePlates);
+    // The new cake pieces drop from 60 above the plate's middle, 0.03 s apart.
     plating.show = [](MSSprite* plate, MSSprite*) {
-        const Vec2 c = centreOf(plate);
-        float delay = 0;
-        for (Node* n : plate->getChildren()) {
-            auto* cake = dynamic_cast<MSSprite*>(n);
-            if (!cake || cake->getTag() != kCake || cake->getActionStep() != 0) continue;
-            showPart(cake);
-            cake->setScale(1);
-            cake->setPosition(c + Vec2(0, 60));
-            cake->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(0.1f, c)));
-            delay += 0.03f;
-        }
+        enterPart(plate, kCake, dropsOnto(centreOf(plate), 60, 0.1f, 0.03f));
     };
     plating.burntFood = [this](MSSprite* slot) {
         MSSprite* tray = ovenTrays[slot->getIndex()];
@@ -283,19 +275,17 @@ void T5_Cake::toppingTap(MSSprite* bowl, const ToppingRule& rule) {
         bowl, plates, [&rule](MSSprite* d) { return d->getActionStep() >= 1 && rule.accepts(d); },
         [this, &rule](MSSprite* plate) {
             TapEffect(plate);
-            const Vec2 c = centreOf(plate);
-            float delay = rule.part == kCream ? 0 : 0.1f;
-            for (Node* n : plate->getChildren()) {
-                auto* part = dynamic_cast<MSSprite*>(n);
-                if (!part || part->getTag() != rule.part || part->getActionStep() != 0) continue;
-                showPart(part);
-                part->setScale(0);
-                part->setPosition(c + Vec2(0, 80));
-                part->runAction(Sequence::create(
-                    DelayTime::create(delay),
-                    Spawn::create(ScaleTo::create(0.08f, 1), MoveTo::create(0.15f, c))));
-                if (rule.part == kCandy) delay += 0.08f;
-            }
+            // The new pieces drop from 80 above the plate's middle, growing
+            // from nothing; the candies one after another.
+            enterPart(plate, rule.part,
+                      {.grow = 0.08f,
+                       .eased = false,
+                       .from = Vec2(0, 80),
+                       .slide = 0.15f,
+                       .delay = rule.part == kCream ? 0 : 0.1f,
+                       .stagger = rule.part == kCandy ? 0.08f : 0,
+                       .at = centreOf(plate),
+                       .newOnly = true});
             if (rule.part != kWhip) return;
             if (auto* spider = dynamic_cast<SkeletonAnimation*>(plateSpiders[plate->getIndex()])) {
                 spider->setVisible(true);

@@ -20,6 +20,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t05_cake/t5_cake.h"
 #include "trucks/t05_cake/t5_cfg.h"
@@ -136,12 +137,9 @@ void T5_Cake::setUpPopcornLine() {
     hooks.fillDish = [this](MSSprite* bucket) {
         const int i = bucket->getIndex();
         bucket->setActionStep(1);
-        for (Node* c : bucket->getChildren()) {
-            if (c->getTag() != kPopcorn) continue;
-            showPart(static_cast<MSSprite*>(c));
-            c->runAction(Sequence::create(DelayTime::create(0.1f * float(i) + 0.1f),
-                                          JumpBy::create(0.1f, Vec2(0, 0), 10, 1)));
-        }
+        // The popcorn shows at once and hops as the bucket has grown in.
+        enterPart(bucket, kPopcorn,
+                  {.jumpTime = 0.1f, .jumpHeight = 10, .delay = 0.1f * float(i) + 0.1f});
         bucket->setScale(0);
         bucket->runAction(
             Sequence::create(DelayTime::create(0.1f * float(i)),

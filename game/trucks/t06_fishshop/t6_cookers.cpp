@@ -34,19 +34,16 @@ using namespace t6station;
 
 namespace {
 
-// A part drops onto its plate from `lift` above, after `delay`.
-void dropPart(MSSprite* part, float lift, float delay, float time) {
-    const Vec2 home = centreOf(part->getParent());
-    showPart(part);
-    part->setScale(1);
-    part->setPosition(home + Vec2(0, lift));
-    part->runAction(Sequence::create(DelayTime::create(delay), MoveTo::create(time, home)));
-}
-
-// Cooked food drops onto its plate piece by piece.
+// Cooked food drops onto its plate piece by piece, from 50 above its
+// middle, each waiting seen where it starts.
 Plating::Params dropOnto(SpriteRow plates, int part) {
-    return platingOnto(plates, part, 0.03f,
-                       [](MSSprite* piece, float delay) { dropPart(piece, 50, delay, 0.07f); });
+    return platingOnto(plates, part, 0.03f, [](MSSprite* piece, float delay) {
+        enterPart(piece, {.from = Vec2(0, 50),
+                          .slide = 0.07f,
+                          .delay = delay,
+                          .at = centreOf(piece->getParent()),
+                          .waitsShown = true});
+    });
 }
 
 // The "Jump" pieces of a storage hop 40 high while they swell to 1.1, the

@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t07_burger/t7_burger.h"
 #include "trucks/t07_burger/t7_cfg.h"
@@ -65,55 +66,39 @@ MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
                          t.item);
 }
 
-// How a topping's pictures land on a plate: where they start above it,
-// whether they grow from nothing, how long the move takes and the delay
-// between pictures.
+// How a topping's pictures land on a plate: the new ones (none counted yet)
+// come from above its middle, hidden or growing from nothing, after their
+// waits; and the sound they land with.
 struct Landing {
     int part;
-    float fromY;
-    bool grows;
-    float move, step;
+    PartEntry entry;
     const char* sound;
 };
+// Falling from `above` over `move` seconds, the first 0.1 s from now, each
+// next `step` later; `grows`: from nothing over 0.08 s.
+PartEntry fallsOn(float above, bool grows, float move, float step) {
+    return {.grow = grows ? 0.08f : 0,
+            .eased = false,
+            .from = Vec2(0, above),
+            .slide = move,
+            .delay = 0.1f,
+            .stagger = step,
+            .newOnly = true};
+}
 const Landing kLandings[] = {
-    {kMozzarella, 80, false, 0.15f, 0.1f, "cream add.mp3"},
-    {kSauce, 80, true, 0.15f, 0.08f, "extra item add.mp3"},
-    {kCabbage, 20, true, 0.1f, 0, "extra item add.mp3"},
-    {kCheese, 80, true, 0.15f, 0.08f, "extra item add.mp3"},
+    {kMozzarella, fallsOn(80, false, 0.15f, 0.1f), "cream add.mp3"},
+    {kSauce, fallsOn(80, true, 0.15f, 0.08f), "extra item add.mp3"},
+    // The cabbage at once, growing eased over 0.18 s while it drops 20.
+    {kCabbage,
+     {.grow = 0.18f, .from = Vec2(0, 20), .slide = 0.1f, .newOnly = true},
+     "extra item add.mp3"},
+    {kCheese, fallsOn(80, true, 0.15f, 0.08f), "extra item add.mp3"},
 };
 
 const Landing& landingOf(int part) {
     for (const Landing& l : kLandings)
         if (l.part == part) return l;
     return kLandings[0];
-}
-
-void land(MSSprite* plate, const Landing& l) {
-    const Vec2 c(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-    float v = 0.1f;
-    for (Node* child : plate->getChildren()) {
-        auto* pic = dynamic_cast<MSSprite*>(child);
-        if (!pic || pic->getTag() != l.part || pic->getActionStep() != 0) continue;
-        showPart(pic);
-        pic->setPosition(c + Vec2(0, l.fromY));
-        if (l.part == kCabbage) {
-            pic->setScale(0);
-            pic->runAction(Spawn::create(EaseBackOut::create(ScaleTo::create(0.18f, 1)),
-                                         MoveTo::create(l.move, c)));
-            continue;
-        }
-        if (l.grows) {
-            pic->setScale(0);
-            pic->runAction(Sequence::create(
-                DelayTime::create(v),
-                Spawn::create(ScaleTo::create(0.08f, 1), MoveTo::create(l.move, c))));
-        } else {
-            pic->setVisible(false);
-            pic->runAction(
-                Sequence::create(DelayTime::create(v), Show::create(), MoveTo::create(l.move, c)));
-        }
-        v += l.step;
-    }
 }
 
 }  // namespace
@@ -362,17 +347,9 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
     Plating::Params plating;
     plating.targets = plates;
     plating.sound = platingSound;
+    // The new pictures drop from 60 above the plate's middle, 0.03 s apart.
     plating.show = [basePart](MSSprite* plate, MSSprite*) {
-        const Vec2 c(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-        float x = 0;
-        for (Node* child : plate->getChildren()) {
-            auto* pic = dynamic_cast<MSSprite*>(child);
-            if (!pic || pic->getTag() != basePart || pic->getActionStep() != 0) continue;
-            showPart(pic);
-            pic->setPosition(c + Vec2(0, 60));
-            pic->runAction(Sequence::create(DelayTime::create(x), MoveTo::create(0.1f, c)));
-            x += 0.03f;
-        }
+        enterPart(plate, basePart, dropsOnto(centreOf(plate), 60, 0.1f, 0.03f));
     };
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);
@@ -427,7 +404,9 @@ void T7_Burger::addTopping(const Line& line, MSSprite* storage, const ToppingRul
         [this, storage, &landing](MSSprite* d) {
             TapEffect(d);
             if (landing.part == kCabbage) nextHintStep(storage);
-            land(d, landing);
+            PartEntry entry = landing.entry;
+            entry.at = centreOf(d);
+            enterPart(d, landing.part, entry);
         }}.add();
     if (!plate) return;
     plate->setActionStep(plate->getActionStep() + 1);

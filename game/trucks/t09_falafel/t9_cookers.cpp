@@ -307,13 +307,15 @@ void T9_Falafel::setUpToasterLine() {
     hooks.onBurnt = rest;
     toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
 
+    // The toast drops from 25 above the plate's middle, eased, shrinking from 1.2.
     Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {
-        const Vec2 home = centreOf(part->getParent());
-        showPart(part);
-        part->setPosition(home + Vec2(0, 25));
-        part->setScale(1.2f);
-        part->runAction(ScaleTo::create(0.1f, 1));
-        part->runAction(EaseBackOut::create(MoveTo::create(0.2f, home)));
+        enterPart(part, {.grow = 0.1f,
+                         .eased = false,
+                         .grownFrom = 1.2f,
+                         .from = Vec2(0, 25),
+                         .slide = 0.2f,
+                         .easeSlide = true,
+                         .at = centreOf(part->getParent())});
     });
     toast.sound = "";
     toasterPlating = Plating(this, toast);

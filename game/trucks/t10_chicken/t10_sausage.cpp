@@ -53,16 +53,9 @@ void T10_Chicken::setupOctopus() {
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { sausageStart(t); };
     hooks.fillDish = [this](MSSprite* plate) {
-        const Vec2 home = centreOf(plate);
-        forChildren(plate, kSausage, [plate, home](Node* c) {
-            auto* part = dynamic_cast<MSSprite*>(c);
-            TapEffect(plate);
-            part->stopAllActions();
-            part->setActionStep(1);
-            part->setPosition(home + Vec2(0, 30));
-            part->setVisible(true);
-            part->runAction(MoveTo::create(0.12f, home));
-        });
+        TapEffect(plate);
+        // The sausage drops from 30 above the plate's middle.
+        enterPart(plate, kSausage, {.from = Vec2(0, 30), .slide = 0.12f, .at = centreOf(plate)});
         plate->setActionStep(1);
         updateRecipe(plate);
     };

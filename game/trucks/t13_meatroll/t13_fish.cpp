@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_grill_parts.h"
@@ -57,22 +58,14 @@ void fishJiggle(Node* n, float rest) {
                          DelayTime::create(0.2f))));
 }
 
-// A growth from scale 0 while the piece hops once in place, shown first.
-FiniteTimeAction* growAndHop(float grow, float hop) {
-    return Sequence::create(Show::create(),
-                            Spawn::create(ScaleTo::create(grow, 1.0f), hopInPlace(20, hop)));
-}
-
 // The eggplant comes in with two motions at once: a quicker growth and hop
 // (0.06 s and 0.1 s), started first, beside the toppings' own (0.1 s and
 // 0.2 s).
 void eggplantLands(MSSprite* plate) {
-    for (MSSprite* piece : childrenTagged(plate, kEggplant)) {
-        showPart(piece);
-        piece->setScale(0);
-        piece->runAction(growAndHop(0.06f, 0.1f));
-        piece->runAction(growAndHop(0.1f, 0.2f));
-    }
+    enterPart(plate, kEggplant, growsHopping(0.06f, 20, 0.1f));
+    PartEntry beside = growsHopping(0.1f, 20);
+    beside.alongside = true;
+    enterPart(plate, kEggplant, beside);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
@@ -143,17 +144,7 @@ void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
     const float s = glass->getScale();
     glass->setActionStep(1);
     squashWide(glass, s);
-    forChildren(glass, kSmoothie, [index](Node* c) {
-        auto* layer = static_cast<MSSprite*>(c);
-        layer->stopAllActions();
-        layer->setActionStep(1);
-        layer->setScale(0);
-        layer->setOpacity(255);
-        layer->setVisible(true);
-        layer->runAction(
-            Sequence::create(DelayTime::create(0.08f * float(index)),
-                             Spawn::create(ScaleTo::create(0.1f, 1.0f), hopInPlace())));
-    });
+    enterPart(glass, kSmoothie, growsHopping(0.1f, 20).after(0.08f * float(index)));
     updateRecipe(glass);
 }
 
@@ -214,13 +205,7 @@ void QorT13_MeatRoll::setupSoup() {
 // a bowl later than the one before.
 void QorT13_MeatRoll::fillBowl(MSSprite* bowl, int index) {
     bowl->setActionStep(1);
-    forChildren(bowl, kSoup, [](Node* c) {
-        auto* layer = static_cast<MSSprite*>(c);
-        layer->stopAllActions();
-        layer->setScale(1);
-        layer->setVisible(true);
-        layer->setActionStep(1);
-    });
+    enterPart(bowl, kSoup, {});  // the soup at full size at once
     bowl->stopAllActions();
     bowl->setVisible(true);
     bowl->setScale(0);

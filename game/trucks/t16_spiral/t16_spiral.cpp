@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t16_spiral/t16_cfg.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
@@ -128,11 +129,8 @@ void QorT16_Spiral::setUpJuice() {
     // The potion grows up from its foot, narrow at first, eased back in and
     // out; the glass takes the tap effect and says it is full.
     hooks.full = [](MSSprite* glass) {
-        for (MSSprite* potion : childrenTagged(glass, kPotion)) {
-            showPart(potion);
-            potion->setScale(0.3f, 0);
-            potion->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
-        }
+        enterPart(glass, kPotion,
+                  {.grow = 0.2f, .grownFrom = 0, .wideFrom = 0.3f, .easedInOut = true});
         restartParticles(glass, slot::kSteam);
         TapEffect(glass);
         playSound("extra item add.mp3", false);

@@ -66,12 +66,7 @@ void plateParts(const std::array<MSSprite*, 3>& row, const char* stem,
 // The part grows onto its plate from scale 0 over 0.2 s, eased back in and
 // out, and counts as present.
 void growsOn(MSSprite* plate, int part) {
-    for (MSSprite* piece : childrenTagged(plate, part)) {
-        showPart(piece);
-        piece->setPosition(centreOf(plate));
-        piece->setScale(0);
-        piece->runAction(EaseBackInOut::create(ScaleTo::create(0.2f, 1.0f)));
-    }
+    enterPart(plate, part, {.grow = 0.2f, .at = centreOf(plate), .easedInOut = true});
 }
 
 // A machine the player starts with its tap; the lesson moves on.

@@ -226,6 +226,11 @@ INSTANTIATE_TEST_SUITE_P(
                               {0, 0, 0},
                               0.08f,
                               10},
+                    EntryCase{"a hop alone: the pieces at full size all along",
+                              {.jumpTime = 0.1f, .jumpHeight = 10},
+                              {0, 0, 0},
+                              0,
+                              10},
                     EntryCase{"pieces taking full size in turn",
                               {.slide = 0.25f, .stagger = 0.03f},
                               {0, 0.03f, 0.06f},
@@ -623,6 +628,46 @@ TEST_F(TapMotionsTest, AnEntryGrowsSquashesAndSwingsAsItsFieldsSay) {
     EXPECT_EQ(end.positions[1], Vec2(0, 0));
     EXPECT_EQ(end.scales[2], Vec2(1, 1));
     EXPECT_FLOAT_EQ(turns.back().second, 10);
+}
+
+// A growth's own start and ease, and a second motion beside the first: a
+// piece grown from a line keeps its width while only its height grows; eased
+// back in and out, a piece dips below nothing before it grows and passes its
+// size before it settles; a growth played alongside a slide leaves the slide
+// running and counts the piece once; a slide told to wait seen stands at its
+// start while it waits.
+TEST_F(TapMotionsTest, AnEntryGrowsFromALineEasesBothWaysPlaysAlongsideAndWaitsSeen) {
+    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+    addLayer()->addChild(dish);
+    for (int tag : {1, 2, 3, 4})
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, tag, false);
+    enterPart(dish, 1, {.grow = 0.2f, .eased = false, .grownFrom = 0, .wideFrom = 1});
+    enterPart(dish, 2, {.grow = 0.2f, .easedInOut = true});
+    enterPart(dish, 3, {.from = Vec2(0, 40), .slide = 0.2f});
+    enterPart(dish, 3, {.grow = 0.1f, .eased = false, .alongside = true});
+    enterPart(dish, 4, {.from = Vec2(0, 30), .slide = 0.1f, .delay = 0.1f, .waitsShown = true});
+
+    const std::vector<Sample> samples = record(dish, 0.4f);
+    EXPECT_EQ(samples.front().scales[0], Vec2(1, 0)) << "it starts as a line";
+    for (const Sample& s : samples) EXPECT_FLOAT_EQ(s.scales[0].x, 1) << "its width stays";
+    EXPECT_NEAR(at(samples, 0.1f).scales[0].y, 0.5f, 0.03f);
+    float least = 1, most = 0;
+    for (const Sample& s : samples) {
+        least = std::min(least, s.scales[1].x);
+        most = std::max(most, s.scales[1].x);
+    }
+    EXPECT_LT(least, -0.05f) << "eased in, it first dips";
+    EXPECT_GT(most, 1.05f) << "eased out, it passes its size";
+    EXPECT_NEAR(at(samples, 0.05f).scales[2].x, 0.5f, 0.03f) << "the growth beside plays";
+    EXPECT_NEAR(at(samples, 0.1f).positions[2].y, 20, 1) << "while the slide goes on";
+    for (MSSprite* p : childrenTagged(dish, 3)) EXPECT_EQ(p->getActionStep(), 1) << "counted once";
+    EXPECT_TRUE(at(samples, 0.05f).shown[3]) << "it waits seen";
+    EXPECT_EQ(at(samples, 0.05f).positions[3], Vec2(0, 30)) << "where it starts";
+    EXPECT_NEAR(at(samples, 0.15f).positions[3].y, 15, 1.5f);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(samples.back().scales[i], Vec2(1, 1));
+        EXPECT_EQ(samples.back().positions[i], Vec2(0, 0));
+    }
 }
 
 // The squash of a dish at its home scale s: (0.8 s, 1.2 s), (1.2 s, 0.8 s)
