@@ -14,4 +14,15 @@ void returnFreedMemory() {
 #endif
 }
 
+void shareOneHeap() {
+#ifdef __GLIBC__
+    // The C library gives each thread a heap of its own. The plist worker's
+    // heap then holds the parses it made and the pages they freed, which the
+    // game thread never reuses: a tour of every kitchen ended 0.5-1 MB more
+    // resident in some runs than in others, by how the threads met. Its few
+    // allocations at a time cost no waiting worth a heap of their own.
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace engine

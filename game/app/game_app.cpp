@@ -13,6 +13,7 @@
 #include "core/ui_keys.h"
 #include "engine/director.h"
 #include "engine/file_utils.h"
+#include "engine/freed_memory.h"
 #include "engine/gl_view.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -103,6 +104,9 @@ void GameApp::PurchaseInApp(const std::string& id) {
 
 void GameAppNativeStart(void* /*javaEnv*/) {
     engine::log("main: GameAppNativeStart");
+    // Before the game's first worker thread (the plist preloader, the
+    // settings writer) allocates.
+    engine::shareOneHeap();
     // The new one first, so the engine never sees a moment without an app.
     auto fresh = std::make_unique<GameApp>();
     nativeOwner() = std::move(fresh);

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/log.h"
 #include "support/temp_dir.h"
@@ -275,4 +277,30 @@ TEST_F(FileUtilsTest, APreloadedPlistReadsAsIfReadDirectly) {
     files->preloadPlists({"p3.plist"});
     writeFile(dir.file("a/p3.plist"), plist("three"));
     EXPECT_EQ(valueOf("p3.plist"), "three");
+}
+
+TEST_F(FileUtilsTest, APlistTheWorkerParsedStaysWholeForEveryLaterRead) {
+    // Nested containers, read once the worker has parsed them: a write at
+    // any depth of a copy handed out reaches no later read.
+    writeFile(dir.file("a/nested.plist"),
+              "<plist version=\"1.0\"><dict><key>frames</key><dict><key>a.png</key><dict>"
+              "<key>at</key><array><integer>3</integer><string>x</string></array>"
+              "</dict></dict><key>n</key><integer>7</integer></dict></plist>");
+    const engine::ValueMap direct = files->getValueMapFromFile("nested.plist");
+    files->forgetPlist("nested.plist");
+    ASSERT_FALSE(files->isPlistCached("nested.plist"));
+
+    files->preloadPlists({"nested.plist"});
+    while (files->isPreloadingPlists()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(files->isPlistCached("nested.plist"));
+    const std::size_t bytes = files->cachedPlistBytes();
+
+    engine::ValueMap first = files->getValueMapFromFile("nested.plist");
+    EXPECT_EQ(engine::Value(first), engine::Value(direct));
+    EXPECT_TRUE(files->isPlistCached("nested.plist"));
+    EXPECT_EQ(files->cachedPlistBytes(), bytes);
+    first["frames"].asValueMap()["a.png"].asValueMap()["at"].asValueVector()[1] =
+        engine::Value("changed");
+    for (int read = 0; read < 2; ++read)
+        EXPECT_EQ(engine::Value(files->getValueMapFromFile("nested.plist")), engine::Value(direct));
 }

@@ -7,4 +7,8 @@ namespace engine {
 // parses) would otherwise stay resident until something reuses it.
 void returnFreedMemory();
 
+// Keeps the allocations of every thread in the one heap the game thread
+// uses. Called once at start, before the game starts a thread of its own.
+void shareOneHeap();
+
 }  // namespace engine
