@@ -178,17 +178,20 @@ std::vector<float> scalesOf(const std::array<MSSprite*, 3>& row) {
 
 void QorT11_TartShop::setupDrink() {
     if (!owned(510)) return;
-    drinkMachine = stationSprite(playArea, "QorT11TA_DrinkMachine1.png", Vec2(110, -17), 10, 0,
-                                 t11station::kDrinkMachine);
+    drinkMachine =
+        stationSprite(playArea, "QorT11TA_DrinkMachine1.png",
+                      {.at = Vec2(110, -17), .z = 10, .identity = t11station::kDrinkMachine});
     drinkMachine->setAnchorPoint(Vec2(0.5f, 0));
-    cornerLayer(drinkMachine, "QorT11TA_DrinkMachine2.png", Vec2(39, 67), 1, slot::kRaw, false);
+    cornerLayer(drinkMachine, "QorT11TA_DrinkMachine2.png",
+                {.at = Vec2(39, 67), .z = 1, .tag = slot::kRaw, .visible = false});
     fillBar = barFill(drinkMachine, "QorT11TA_DrinkMachine4.png", Vec2(0.5f, 0), 1, 0);
     fillBar->setPosition(Vec2(81, 123));
     fillBar->setTag(slot::kKeepShown);
-    layerOn(drinkMachine, "QorT11TA_DrinkMachine3.png", 1, slot::kKeep);
+    layerOn(drinkMachine, "QorT11TA_DrinkMachine3.png", {.z = 1, .tag = slot::kKeep});
 
-    lemon =
-        storageOf(cfg(), "QorT11_Lemon", 9, Vec2(270, 54), 10, t11station::kLemonStorage, 6, {}, 1);
+    lemon = storageOf(
+        cfg(), "QorT11_Lemon", 9,
+        {.at = Vec2(270, 54), .z = 10, .identity = t11station::kLemonStorage, .lockItem = 6});
     createTPSprite(playArea, "QorT11_DrinkGlassTray.png", Vec2(180, 267), 5);
     tangGlasses = spriteRow(kTangGlasses, "QorT11_DrinkGlass", kGlassLayers);
     glassScales = scalesOf(tangGlasses);
@@ -272,22 +275,30 @@ void QorT11_TartShop::setupConfit() {
     // lower halves lie below it, the fire, the oil and the confit in the
     // upper halves, placed by their corners.
     grill = createTPSprite(playArea, "QorT11_Grill1.png", Vec2(435, 2), 10);
-    for (int n = 2; n <= 3; ++n) layerOn(grill, numbered("QorT11_Grill", n), 1, slot::kKeep);
+    for (int n = 2; n <= 3; ++n)
+        layerOn(grill, numbered("QorT11_Grill", n), {.z = 1, .tag = slot::kKeep});
     emitter(grill, "QorT11_GrillFire.plist",
             {.at = Vec2(80, 125), .z = 1, .tag = slot::kKeep, .running = true});
 
-    confitPan =
-        stationSprite(playArea, "QorT11_Pan1.png", Vec2(435, 2), 10, 0, t11station::kConfitPan);
-    cornerLayer(confitPan, "QorT11_Pan2.png", kPanOilAt, 1, slot::kKeepShown, false);
-    cornerLayer(confitPan, "QorT11_Pan3.png", kPanPieceAt, 1, slot::kRaw, false);
-    cornerLayer(confitPan, "QorT11_Pan4.png", kPanPieceAt, 1, slot::kCooked, false);
+    confitPan = stationSprite(playArea, "QorT11_Pan1.png",
+                              {.at = Vec2(435, 2), .z = 10, .identity = t11station::kConfitPan});
+    cornerLayer(confitPan, "QorT11_Pan2.png",
+                {.at = kPanOilAt, .z = 1, .tag = slot::kKeepShown, .visible = false});
+    cornerLayer(confitPan, "QorT11_Pan3.png",
+                {.at = kPanPieceAt, .z = 1, .tag = slot::kRaw, .visible = false});
+    cornerLayer(confitPan, "QorT11_Pan4.png",
+                {.at = kPanPieceAt, .z = 1, .tag = slot::kCooked, .visible = false});
     emitter(confitPan, SteamPlistData,
             {.at = Vec2(112, 36), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
 
-    spinach = storageOf(cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, t11station::kSpinachStorage,
-                        9, {}, 1);
-    mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1, Vec2(326, 299), 6,
-                             t11station::kMustardSauceStorage, 10, {}, 1);
+    spinach = storageOf(
+        cfg(), "QorT11_Spinach", 23,
+        {.at = Vec2(282, 188), .z = 7, .identity = t11station::kSpinachStorage, .lockItem = 9});
+    mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1,
+                             {.at = Vec2(326, 299),
+                              .z = 6,
+                              .identity = t11station::kMustardSauceStorage,
+                              .lockItem = 10});
 
     confitPlates = spriteRow(kConfitPlates, "QorT11_ConfitPlate", kConfitPlateLayers);
     confitPlateScales = scalesOf(confitPlates);
@@ -403,27 +414,34 @@ void QorT11_TartShop::setupTart() {
     ovens = spriteRow(kOvens);
     for (MSSprite* oven : ovens) {
         // The tart's pictures stand 40 in from the oven's left edge.
-        cornerLayer(oven, "QorT11_Oven2.png", Vec2(40, 0), 1, slot::kRaw, false);
-        cornerLayer(oven, "QorT11_Oven3.png", Vec2(40, 0), 1, slot::kCooked, false);
-        cornerLayer(oven, "QorT11_Oven4.png", Vec2(40, 0), 1, slot::kBurnt, false);
-        layerOn(oven, "QorT11_Oven5.png", 1, kOvenGlow, false);
-        layerOn(oven, "QorT11_Oven6.png", 10, kDoorShut, false);
-        layerOn(oven, "QorT11_Oven7.png", 10, kDoorOpen, true);
+        cornerLayer(oven, "QorT11_Oven2.png",
+                    {.at = Vec2(40, 0), .z = 1, .tag = slot::kRaw, .visible = false});
+        cornerLayer(oven, "QorT11_Oven3.png",
+                    {.at = Vec2(40, 0), .z = 1, .tag = slot::kCooked, .visible = false});
+        cornerLayer(oven, "QorT11_Oven4.png",
+                    {.at = Vec2(40, 0), .z = 1, .tag = slot::kBurnt, .visible = false});
+        layerOn(oven, "QorT11_Oven5.png", {.z = 1, .tag = kOvenGlow, .visible = false});
+        layerOn(oven, "QorT11_Oven6.png", {.z = 10, .tag = kDoorShut, .visible = false});
+        layerOn(oven, "QorT11_Oven7.png", {.z = 10, .tag = kDoorOpen});
         // The steam and smoke rise from the tart's place in the oven.
         const Vec2 smokeAt(107, 39);
         emitter(oven, SteamPlistData, {.at = smokeAt, .z = 5, .scale = 0.7f, .tag = slot::kSteam});
         emitter(oven, BurnPlistData, {.at = smokeAt, .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
     }
-    rawDough = storageOf(cfg(), "QorT11_TartRaw", 3, Vec2(607, 52), 3, t11station::kRawDoughStorage,
-                         -1, {}, 1);
-    sweetSyrup = storageOf(cfg(), "QorT11_SweetSyrup", 2, Vec2(756, 169), 9,
-                           t11station::kSweetSyrupStorage, 8, {}, 1);
-    paneer = storageOf(cfg(), "QorT11_Paneer", 8, Vec2(757, 55), 8, t11station::kPaneerStorage, 11,
-                       {}, 1);
-    mintSyrup = storageOf(cfg(), "QorT11_MintSyrup", 2, Vec2(739, 254), 8,
-                          t11station::kMintSyrupStorage, 7, {}, 1);
-    marshmallow = storageOf(cfg(), "QorT11_Marshmellow", 16, Vec2(721, 333), 7,
-                            t11station::kMarshmallowStorage, 5, {}, 1);
+    rawDough = storageOf(cfg(), "QorT11_TartRaw", 3,
+                         {.at = Vec2(607, 52), .z = 3, .identity = t11station::kRawDoughStorage});
+    sweetSyrup = storageOf(
+        cfg(), "QorT11_SweetSyrup", 2,
+        {.at = Vec2(756, 169), .z = 9, .identity = t11station::kSweetSyrupStorage, .lockItem = 8});
+    paneer = storageOf(
+        cfg(), "QorT11_Paneer", 8,
+        {.at = Vec2(757, 55), .z = 8, .identity = t11station::kPaneerStorage, .lockItem = 11});
+    mintSyrup = storageOf(
+        cfg(), "QorT11_MintSyrup", 2,
+        {.at = Vec2(739, 254), .z = 8, .identity = t11station::kMintSyrupStorage, .lockItem = 7});
+    marshmallow = storageOf(
+        cfg(), "QorT11_Marshmellow", 16,
+        {.at = Vec2(721, 333), .z = 7, .identity = t11station::kMarshmallowStorage, .lockItem = 5});
     int layer = 2;
     for (Node* c : marshmallow->getChildren()) {
         if (layer == 2 || layer == 14) c->setTag(kStill);
@@ -449,7 +467,7 @@ void QorT11_TartShop::setupTart() {
         if (oven->getOpacity() == 255) continue;
         forChildren(oven, kDoorShut, [](Node* c) { c->setVisible(false); });
         forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(false); });
-        layerOn(oven, "QorT11_OvenLock.png", 11, slot::kKeep);
+        layerOn(oven, "QorT11_OvenLock.png", {.z = 11, .tag = slot::kKeep});
     }
 }
 

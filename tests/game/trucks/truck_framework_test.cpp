@@ -288,9 +288,9 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
 TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
     constexpr int kCooked = 1203, kBurnt = 1204;
     MSSprite* slot = kitchen->slot;
-    MSSprite* cooked = layerOn(slot, "EmptyDot.png", 1, kCooked);
-    MSSprite* burnt[2] = {layerOn(slot, "EmptyDot.png", 1, kBurnt, false),
-                          layerOn(slot, "EmptyDot.png", 1, kBurnt, false)};
+    MSSprite* cooked = layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kCooked});
+    MSSprite* burnt[2] = {layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kBurnt, .visible = false}),
+                          layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kBurnt, .visible = false})};
     fadeToBurnt(slot, kCooked, kBurnt, 2);
     runFor(0.9f);
     EXPECT_EQ(cooked->getOpacity(), 255);
@@ -305,14 +305,18 @@ TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
 }
 
 TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
-    MSSprite* open = storageSprite(kitchen, &cfg, "Fixture", 3, engine::Vec2(10, 10), 1, 40, 0);
+    MSSprite* open =
+        storageSprite(kitchen, &cfg, "Fixture", 3,
+                      {.at = engine::Vec2(10, 10), .z = 1, .identity = 40, .lockItem = 0});
     EXPECT_TRUE(open->getIsItemReady());
     EXPECT_EQ(open->getIdentity(), 40);
     EXPECT_EQ(open->getChildrenCount(), 2);
     EXPECT_EQ(open->getOpacity(), 255);
     setItemLevel(kTruck, 0, -1);
     cfg.setItemConfig();
-    MSSprite* locked = storageSprite(kitchen, &cfg, "Fixture", 1, engine::Vec2(10, 10), 1, 41, 0);
+    MSSprite* locked =
+        storageSprite(kitchen, &cfg, "Fixture", 1,
+                      {.at = engine::Vec2(10, 10), .z = 1, .identity = 41, .lockItem = 0});
     EXPECT_EQ(locked->getOpacity(), 254);
     EXPECT_FALSE(locked->isVisible());
 }
@@ -364,9 +368,9 @@ TEST_F(TruckFrameworkTest, SlotChildrenAreFoundByTheirTag) {
     EXPECT_FALSE(p->isActive());
     restartParticles(slot, kPart);  // no system with that tag: nothing happens
 
-    MSSprite* a = layerOn(slot, "EmptyDot.png", 1, kPart);
-    layerOn(slot, "EmptyDot.png", 1, kPart + 1);
-    MSSprite* b = layerOn(slot, "EmptyDot.png", 1, kPart);
+    MSSprite* a = layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kPart});
+    layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kPart + 1});
+    MSSprite* b = layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kPart});
     EXPECT_EQ(childrenTagged(slot, kPart), (std::vector<MSSprite*>{a, b}));
     EXPECT_TRUE(childrenTagged(slot, kSteam).empty()) << "a particle system is no part";
 }

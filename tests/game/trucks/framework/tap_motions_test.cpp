@@ -46,7 +46,7 @@ protected:
         MSSprite* s = MSSprite::create("QorT19_GreenChutney1.png");
         addLayer()->addChild(s);
         for (const std::string& name : names)
-            cornerLayer(s, "QorT19_GreenChutney2.png", 1, 0)->setName(name);
+            cornerLayer(s, "QorT19_GreenChutney2.png", {.z = 1, .tag = 0})->setName(name);
         return s;
     }
     // What the node's children and the node do over `seconds`, a sample a tick.
@@ -180,7 +180,7 @@ TEST_P(PartEntryTest, PlaysTheRowsWaitsGrowthAndHop) {
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
     for (std::size_t i = 0; i < c.starts.size(); ++i)
-        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 7, .visible = false});
     enterPart(dish, 7, c.entry);
     const std::vector<Sample> samples = record(dish, 0.8f);
     for (std::size_t i = 0; i < c.starts.size(); ++i) {
@@ -263,7 +263,8 @@ TEST_F(TapMotionsTest, AnEntryPlacesCountsAndChoosesItsPieces) {
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
     auto piece = [dish](int tag) {
-        MSSprite* p = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(40, 40), 1, tag, false);
+        MSSprite* p = cornerLayer(dish, "QorT19_SamosaPlate3.png",
+                                  {.at = Vec2(40, 40), .z = 1, .tag = tag, .visible = false});
         p->setOpacity(100);
         return p;
     };
@@ -320,7 +321,7 @@ TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
         SCOPED_TRACE(eased ? "eased" : "plain");
         MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
         addLayer()->addChild(dish);
-        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 7, .visible = false});
         enterPart(dish, 7, {.from = Vec2(0, 28), .slide = 0.2f, .easeSlide = eased});
         const std::vector<Sample> samples = record(dish, 0.4f);
         float lowest = 28;
@@ -398,9 +399,10 @@ TEST_F(TapMotionsTest, ALayerGrowsFromItsAnchor) {
     for (Vec2 anchor : {Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0.59f, 0.62f)}) {
         SCOPED_TRACE(testing::Message() << anchor.x << ", " << anchor.y);
         for (bool corner : {true, false}) {
-            MSSprite* layer = corner ? cornerLayer(plate, "QorT19_GreenChutney2.png", Vec2(10, 5),
-                                                   1, 7, true, anchor)
-                                     : layerOn(plate, "QorT19_GreenChutney2.png", 1, 7);
+            MSSprite* layer =
+                corner ? cornerLayer(plate, "QorT19_GreenChutney2.png",
+                                     {.at = Vec2(10, 5), .z = 1, .tag = 7, .anchor = anchor})
+                       : layerOn(plate, "QorT19_GreenChutney2.png", {.z = 1, .tag = 7});
             const engine::Rect home = layer->getBoundingBox();
             if (!corner) {
                 pivotAt(layer, anchor);
