@@ -82,7 +82,8 @@ struct ReadyStorage {
     int lockItem = -1;  // locked while this item is not owned; -1 none
     int first = 1;      // its own picture stem<first>.png
     // The pieces, by their pictures' numbers, that stay put when it hops:
-    // they take the name `hop` keeps still.
+    // they take the name `hop` keeps still (give the hop its station is
+    // given; only its `stays` is read here).
     std::vector<int> still{};
     StorageHop hop = kFeedHop;
 };
