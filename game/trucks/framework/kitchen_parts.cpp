@@ -13,11 +13,12 @@ engine::Vec2 centreOf(engine::Node* n) {
     return engine::Vec2(n->getContentSize().width / 2, n->getContentSize().height / 2);
 }
 
-MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z, int tag, bool visible) {
+MSSprite* layerOn(MSSprite* parent, const std::string& picture, const LayerPlace& place) {
     const engine::Size size = parent->getContentSize();
-    MSSprite* s = createTPSprite(parent, picture, engine::Vec2(size.width / 2, size.height / 2), z);
-    if (tag >= 0) s->setTag(tag);
-    s->setVisible(visible);
+    MSSprite* s =
+        createTPSprite(parent, picture, engine::Vec2(size.width / 2, size.height / 2), place.z);
+    if (place.tag >= 0) s->setTag(place.tag);
+    s->setVisible(place.visible);
     return s;
 }
 
@@ -54,23 +55,22 @@ void restartLayer(engine::Node* layer, const engine::Vec2& at, int opacity) {
     layer->setScale(1);
 }
 
-MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const engine::Vec2& pos,
-                        int z, int index, int identity, float scale) {
-    MSSprite* s = createTPSprite(parent, picture, pos, z);
-    s->setScale(scale);
-    s->setAll(index, identity, false, false, false, 0, -1);
+MSSprite* stationSprite(engine::Node* parent, const std::string& picture,
+                        const StationPlace& place) {
+    MSSprite* s = createTPSprite(parent, picture, place.at, place.z);
+    s->setScale(place.scale);
+    s->setAll(place.index, place.identity, false, false, false, 0, -1);
     return s;
 }
 
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
-                      int tag, bool visible, const engine::Vec2& anchor) {
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const CornerPlace& place) {
     MSSprite* part = MSSprite::create(picture);
     part->setIgnoreAnchorPointForPosition(true);
-    part->setAnchorPoint(anchor);
-    part->setPosition(at);
+    part->setAnchorPoint(place.anchor);
+    part->setPosition(place.at);
     part->setActionStep(0);
-    part->setVisible(visible);
-    parent->addChild(part, z, tag);
+    part->setVisible(place.visible);
+    parent->addChild(part, place.z, place.tag);
     return part;
 }
 
@@ -80,16 +80,11 @@ engine::Vec2 centredCorner(const engine::Node* layer) {
     return engine::Vec2((parent.width - own.width) / 2, (parent.height - own.height) / 2);
 }
 
-MSSprite* centredCornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
-                             bool visible, const engine::Vec2& anchor) {
-    MSSprite* layer = cornerLayer(parent, picture, engine::Vec2(), z, tag, visible, anchor);
-    layer->setPosition(centredCorner(layer));
+MSSprite* centredCornerLayer(MSSprite* parent, const std::string& picture,
+                             const CornerPlace& place) {
+    MSSprite* layer = cornerLayer(parent, picture, place);
+    layer->setPosition(centredCorner(layer) + place.at);
     return layer;
-}
-
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
-                      const engine::Vec2& anchor) {
-    return cornerLayer(parent, picture, engine::Vec2(0, 0), z, tag, true, anchor);
 }
 
 void lockStation(MSSprite* s) {
@@ -99,9 +94,10 @@ void lockStation(MSSprite* s) {
 
 MSSprite* plainStorage(engine::Node* parent, TruckConfig* cfg, const char* stem, int pieces,
                        const StoragePlace& place) {
-    MSSprite* s = stationSprite(parent, numbered(stem, 0), place.at, place.z, 0, place.identity);
+    MSSprite* s = stationSprite(parent, numbered(stem, 0),
+                                {.at = place.at, .z = place.z, .identity = place.identity});
     for (int k = 1; k <= pieces; ++k)
-        layerOn(s, numbered(stem, k), k == 1 ? place.firstZ : 0, slot::kKeep);
+        layerOn(s, numbered(stem, k), {.z = k == 1 ? place.firstZ : 0, .tag = slot::kKeep});
     if (place.lockItem >= 0 && cfg->getItemDetails(place.lockItem).level < 1) lockStation(s);
     return s;
 }

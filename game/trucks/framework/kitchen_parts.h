@@ -12,24 +12,33 @@ class TruckConfig;
 bool owned(int truck, int id);
 // The centre of a node in its own space.
 engine::Vec2 centreOf(engine::Node* n);
-// A child centred on its parent, with a part tag (-1 none).
-MSSprite* layerOn(MSSprite* parent, const std::string& picture, int z = 0, int tag = -1,
-                  bool visible = true);
+// How a layer stands on its parent: its z, its part tag, whether shown.
+struct LayerPlace {
+    int z = 0;
+    int tag = -1;  // none
+    bool visible = true;
+};
+// A child centred on its parent.
+MSSprite* layerOn(MSSprite* parent, const std::string& picture, const LayerPlace& place = {});
+// Where a layer placed by its corner stands on its parent.
+struct CornerPlace {
+    engine::Vec2 at{};  // its lower-left corner in the parent
+    int z = 0;
+    int tag = -1;  // none
+    bool visible = true;
+    engine::Vec2 anchor{0.5f, 0.5f};  // the pivot it turns and scales about
+};
 // A layer placed by its lower-left corner at `at` in its parent (at (0, 0) a
-// picture of the parent's size covers it), with a tag, its action step 0;
-// the anchor only pivots it (its turns and scales).
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const engine::Vec2& at, int z,
-                      int tag, bool visible, const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+// picture of the parent's size covers it), its action step 0; the anchor
+// only pivots it (its turns and scales).
+MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const CornerPlace& place = {});
 // A layer the design lays by its lower-left corner at the parent's origin,
 // a picture of the parent's own size: a smaller placeholder lies at
-// `centredCorner`, where it stands centred, its anchor still the pivot it
-// turns and scales about.
-MSSprite* centredCornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
-                             bool visible, const engine::Vec2& anchor);
+// `centredCorner` (moved by `at`), where it stands centred, its anchor
+// still the pivot it turns and scales about.
+MSSprite* centredCornerLayer(MSSprite* parent, const std::string& picture,
+                             const CornerPlace& place = {});
 engine::Vec2 centredCorner(const engine::Node* layer);
-// The same at the parent's origin, shown.
-MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, int z, int tag,
-                      const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);
 // From now on the node turns and grows about this point of its picture;
@@ -41,9 +50,17 @@ engine::Vec2 pivotedHome(const engine::Node* layer);
 // A content layer starting its part of a station's run: its actions stopped,
 // shown at `at` at full scale with the opacity given.
 void restartLayer(engine::Node* layer, const engine::Vec2& at, int opacity);
+// Where a station sprite stands and what it is.
+struct StationPlace {
+    engine::Vec2 at{};
+    int z = 0;
+    int index = 0;  // its slot in its row
+    int identity = -1;
+    float scale = 1;
+};
 // A station sprite: its picture, slot index and identity.
-MSSprite* stationSprite(engine::Node* parent, const std::string& picture, const engine::Vec2& pos,
-                        int z, int index, int identity, float scale = 1);
+MSSprite* stationSprite(engine::Node* parent, const std::string& picture,
+                        const StationPlace& place);
 // Keeps a storage whose item is not owned out of play (hidden, opacity 254).
 void lockStation(MSSprite* s);
 // Where a plain storage stands and what it is.

@@ -1,5 +1,6 @@
 #include "trucks/framework/slot_looks.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/item.h"
@@ -150,15 +151,22 @@ MSSprite* burntPieceIn(MSSprite* slot, int carrierTag, int burntTag) {
     return firstBurntAlone(slot, pieces);
 }
 
-MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at,
-                        int z, int identity, int lockItem, int first) {
-    MSSprite* s = stationSprite(parent, numbered(stem, first), at, z, 0, identity);
+MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int last,
+                        const ReadyStorage& place) {
+    const int first = place.first;
+    MSSprite* s = stationSprite(parent, numbered(stem, first),
+                                {.at = place.at, .z = place.z, .identity = place.identity});
     s->setIsItemReady(true);
+    const char* stays = place.hop.stays ? place.hop.stays : kFeedHop.stays;
     // Each piece keeps its number (from 1) as its index: a hop takes pieces
     // by it, whatever order a raised piece puts them in.
-    for (int n = first + 1; n <= last; ++n)
-        layerOn(s, numbered(stem, n), 1, kTagResetShowAgain)->setIndex(n - first);
-    if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
+    for (int n = first + 1; n <= last; ++n) {
+        MSSprite* piece = layerOn(s, numbered(stem, n), {.z = 1, .tag = kTagResetShowAgain});
+        piece->setIndex(n - first);
+        if (std::find(place.still.begin(), place.still.end(), n) != place.still.end())
+            piece->setName(stays);
+    }
+    if (place.lockItem >= 0 && cfg->getItemDetails(place.lockItem).level < 1) lockStation(s);
     return s;
 }
 

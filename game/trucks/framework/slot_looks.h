@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/particle_system.h"
 #include "engine/value.h"
+#include "trucks/framework/tap_motions.h"
 
 class TruckConfig;
 
@@ -72,11 +73,24 @@ MSSprite* burntPieceIn(MSSprite* slot, int carrierTag, int burntTag);
 // The slot's burnt pictures (tagged slot::kBurnt) unseen, at opacity 0, as a
 // slot at rest shows them.
 void burntUnseen(engine::Node* slot);
+// Where a ready storage stands, what it is and which of its pictures it
+// draws.
+struct ReadyStorage {
+    engine::Vec2 at{};
+    int z = 0;
+    int identity = -1;
+    int lockItem = -1;  // locked while this item is not owned; -1 none
+    int first = 1;      // its own picture stem<first>.png
+    // The pieces, by their pictures' numbers, that stay put when it hops:
+    // they take the name `hop` keeps still (give the hop its station is
+    // given; only its `stays` is read here).
+    std::vector<int> still{};
+    StorageHop hop = kFeedHop;
+};
 // A ready storage: its picture stem<first>.png with the layers
-// stem<first+1>..stem<last> centred on it; locked while the item lockItem
-// (-1: none) is not owned.
+// stem<first+1>..stem<last> centred on it.
 MSSprite* storageSprite(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
-                        const engine::Vec2& at, int z, int identity, int lockItem, int first = 1);
+                        const ReadyStorage& place);
 
 // The squash of a plate, glass or storage whose home scale is `s`: to
 // (0.8 s, 1.2 s), (1.2 s, 0.8 s) and back to s, 0.1 s each, `wait` s from now.

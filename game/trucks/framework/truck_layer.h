@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <new>
 #include <span>
 #include <string>
@@ -19,6 +18,7 @@
 #include "trucks/framework/decorations.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/row_specs.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/tap_motions.h"
@@ -310,13 +310,9 @@ protected:
     std::array<MSSprite*, 3> spriteRow(const SpriteRowSpec& spec, const char* layerStem = nullptr,
                                        std::span<const DishLayer> layers = {});
     void lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row, TruckConfig* cfg);
-    // A storage in the play area: stem<first>.png with its pieces
-    // stem<first+1>..stem<pieces> over it, the numbered `still` ones staying
-    // put when it hops (they take the name `hop` keeps still); locked while
-    // `lockItem` (-1: none) is not owned.
-    MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, engine::Vec2 at, int z,
-                        int identity, int lockItem, std::initializer_list<int> still = {},
-                        int first = 0, const StorageHop& hop = kFeedHop);
+    // A ready storage in the play area (storageSprite): stem<first>.png with
+    // its pieces stem<first+1>..stem<pieces> over it.
+    MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, const ReadyStorage& place);
     // A machine no tap reaches (an egg boiler, a bread oven), started from a
     // storage, whose batch (the item's count at its level, also with the
     // stock full) goes into the places of `stock`, held by `holder` (the egg

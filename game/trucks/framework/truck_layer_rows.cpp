@@ -66,12 +66,17 @@ std::array<MSSprite*, 3> TruckLayer::spriteRow(const SpriteRowSpec& spec, const 
     std::array<MSSprite*, 3> row{};
     for (int n = 0; n < 3; ++n) {
         const int k = spec.backFirst ? 2 - n : n;
-        MSSprite* s = stationSprite(playArea, spec.picture, spec.at[k], spec.z[k],
-                                    spec.firstSlot + k, spec.firstIdentity + k, spec.scale[k]);
+        MSSprite* s = stationSprite(playArea, spec.picture,
+                                    {.at = spec.at[k],
+                                     .z = spec.z[k],
+                                     .index = spec.firstSlot + k,
+                                     .identity = spec.firstIdentity + k,
+                                     .scale = spec.scale[k]});
         s->setAnchorPoint(spec.anchor);
         for (const DishLayer& l : layers)
-            cornerLayer(s, numbered(layerStem, l.picture), Vec2(0, 0), l.z, l.tag,
-                        l.tag == slot::kKeep, l.anchor);
+            cornerLayer(
+                s, numbered(layerStem, l.picture),
+                {.z = l.z, .tag = l.tag, .visible = l.tag == slot::kKeep, .anchor = l.anchor});
         row[k] = s;
     }
     return row;
@@ -147,18 +152,9 @@ void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
     lockRow(dishSpec, plates, cfg);
 }
 
-MSSprite* TruckLayer::storageOf(TruckConfig* cfg, const char* stem, int pieces, Vec2 at, int z,
-                                int identity, int lockItem, std::initializer_list<int> still,
-                                int first, const StorageHop& hop) {
-    MSSprite* s = storageSprite(playArea, cfg, stem, pieces, at, z, identity, lockItem, first);
-    const char* stays = hop.stays ? hop.stays : kFeedHop.stays;
-    int n = first;
-    for (Node* c : s->getChildren()) {
-        ++n;
-        for (int k : still)
-            if (k == n) c->setName(stays);
-    }
-    return s;
+MSSprite* TruckLayer::storageOf(TruckConfig* cfg, const char* stem, int pieces,
+                                const ReadyStorage& place) {
+    return storageSprite(playArea, cfg, stem, pieces, place);
 }
 
 Plating TruckLayer::popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,

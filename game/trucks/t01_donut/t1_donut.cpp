@@ -63,7 +63,7 @@ const Vec2 kIcePos(330, 55);
 // A storage whose item is not owned yet stays out of play.
 MSSprite* storage(Node* parent, const std::string& picture, const Vec2& pos, int identity,
                   bool available) {
-    MSSprite* s = stationSprite(parent, picture, pos, kBaseZ, 0, identity);
+    MSSprite* s = stationSprite(parent, picture, {.at = pos, .z = kBaseZ, .identity = identity});
     if (!available) lockStation(s);
     return s;
 }
@@ -111,16 +111,23 @@ void T1_Donut::setUpDonuts() {
     for (int k = 1; k <= 3; ++k) {
         FryerSlot& f = fryerSlots[k];
         f.basket = baskets[k - 1];
-        f.raw = layerOn(f.basket, "T1_FryerDonutRaw.png", 1, slot::kCooked, false);
-        f.fried = layerOn(f.basket, "T1_FryerDonutFried.png", 2, slot::kCooked, false);
-        f.burnt = layerOn(f.basket, "T1_FryerDonutBurnt.png", 3, slot::kBurnt, false);
+        f.raw = layerOn(f.basket, "T1_FryerDonutRaw.png",
+                        {.z = 1, .tag = slot::kCooked, .visible = false});
+        f.fried = layerOn(f.basket, "T1_FryerDonutFried.png",
+                          {.z = 2, .tag = slot::kCooked, .visible = false});
+        f.burnt = layerOn(f.basket, "T1_FryerDonutBurnt.png",
+                          {.z = 3, .tag = slot::kBurnt, .visible = false});
 
         Plate& p = plates[k];
         p.plate = dishes[k - 1];
-        p.donut = layerOn(p.plate, "T1_PlateDonut.png", 1, kDonutPart, false);
-        p.chocolate = layerOn(p.plate, "T1_PlateChocolate.png", 2, kChocolatePart, false);
-        p.sprinkles = layerOn(p.plate, "T1_PlateSprinkles.png", 3, kSprinklesPart, false);
-        p.cherry = layerOn(p.plate, "T1_PlateCherry.png", 4, kCherryPart, false);
+        p.donut =
+            layerOn(p.plate, "T1_PlateDonut.png", {.z = 1, .tag = kDonutPart, .visible = false});
+        p.chocolate = layerOn(p.plate, "T1_PlateChocolate.png",
+                              {.z = 2, .tag = kChocolatePart, .visible = false});
+        p.sprinkles = layerOn(p.plate, "T1_PlateSprinkles.png",
+                              {.z = 3, .tag = kSprinklesPart, .visible = false});
+        p.cherry =
+            layerOn(p.plate, "T1_PlateCherry.png", {.z = 4, .tag = kCherryPart, .visible = false});
     }
     lockRow(kFryers, baskets, cfg());
     lockRow(kPlates, dishes, cfg());
@@ -209,8 +216,9 @@ void T1_Donut::setUpJuice() {
         mixers[k] = machines[k - 1];
         Glass& g = glasses[k];
         g.glass = cups[k - 1];
-        g.juice = layerOn(g.glass, "T1_GlassJuice.png", 1, kJuicePart, false);
-        g.ice = layerOn(g.glass, "T1_GlassIce.png", 2, kIcePart, false);
+        g.juice =
+            layerOn(g.glass, "T1_GlassJuice.png", {.z = 1, .tag = kJuicePart, .visible = false});
+        g.ice = layerOn(g.glass, "T1_GlassIce.png", {.z = 2, .tag = kIcePart, .visible = false});
     }
     lockRow(kMixers, machines, cfg());
     lockRow(kGlasses, cups, cfg());

@@ -69,29 +69,30 @@ void bounceGravy(MSSprite* storage) {
 
 void T2_Noodles::setUpBread() {
     if (!owned(504)) return;
-    gravyStorage = stationSprite(playArea, "T2_BreadGravyStorage0.png", Vec2(869, 158), baseZ + 1,
-                                 0, kGravyStorage);
+    gravyStorage = stationSprite(playArea, "T2_BreadGravyStorage0.png",
+                                 {.at = Vec2(869, 158), .z = baseZ + 1, .identity = kGravyStorage});
     layerOn(gravyStorage, "T2_BreadGravyStorage1.png");
-    layerOn(gravyStorage, "T2_BreadGravyStorage2.png", 1);
+    layerOn(gravyStorage, "T2_BreadGravyStorage2.png", {.z = 1});
     createTPSprite(gravyStorage, "T2_BreadGravyAnim1.png", Vec2(57, 93), 0)
         ->runAction(frameLoop("T2_BreadGravyAnim", 1, 8, 0.08f));
-    for (int i = 3; i <= 5; ++i) layerOn(gravyStorage, numbered("T2_BreadGravyStorage", i), 1);
-    chataniStorage = stationSprite(playArea, "T2_BreadGreenChatani0.png", Vec2(818, 342), baseZ, 0,
-                                   kChataniStorage);
+    for (int i = 3; i <= 5; ++i)
+        layerOn(gravyStorage, numbered("T2_BreadGravyStorage", i), {.z = 1});
+    chataniStorage = stationSprite(playArea, "T2_BreadGreenChatani0.png",
+                                   {.at = Vec2(818, 342), .z = baseZ, .identity = kChataniStorage});
     layerOn(chataniStorage, "T2_BreadGreenChatani1.png");
     loopingSkeleton(chataniStorage, "T2_SPBreadGChataniEye", Vec2(32, 27), 0.9f, 0);
     if (cfg()->getItemDetails(13).level <= 0) lockStation(chataniStorage);
-    jamStorage =
-        stationSprite(playArea, "T2_BreadJamStorage0.png", Vec2(841, 262), baseZ, 0, kJamStorage);
+    jamStorage = stationSprite(playArea, "T2_BreadJamStorage0.png",
+                               {.at = Vec2(841, 262), .z = baseZ, .identity = kJamStorage});
     for (int i = 1; i <= 5; ++i) layerOn(jamStorage, numbered("T2_BreadJamStorage", i));
     if (cfg()->getItemDetails(12).level <= 0) lockStation(jamStorage);
 
     buildBreadPlates();
     buildOven();
     createTPSprite(playArea, "T2_BGBase2UP.png", Vec2(934, 100), baseZ + 3);
-    breadStorage =
-        stationSprite(playArea, "T2_BreadStorage0.png", Vec2(819, 53), baseZ - 1, 0, kBreadStorage);
-    layerOn(breadStorage, "T2_BreadStorage1.png", 1)->setName("NotJump");
+    breadStorage = stationSprite(playArea, "T2_BreadStorage0.png",
+                                 {.at = Vec2(819, 53), .z = baseZ - 1, .identity = kBreadStorage});
+    layerOn(breadStorage, "T2_BreadStorage1.png", {.z = 1})->setName("NotJump");
     for (int i = 2; i <= 4; ++i) layerOn(breadStorage, numbered("T2_BreadStorage", i));
 
     registerBreadStations();
@@ -108,20 +109,22 @@ void T2_Noodles::buildBreadPlates() {
     breadPlates = spriteRow(kBreadPlates);
     for (int k = 2; k >= 0; --k) {
         MSSprite* plate = breadPlates[k];
-        layerOn(plate, "T2_BreadUsePlate1.png", 0, kBread, false);
+        layerOn(plate, "T2_BreadUsePlate1.png", {.tag = kBread, .visible = false});
         // The second bread picture stays with the first, under the gravy: the
         // placeholder is the whole loaf, and above the gravy it would hide it.
-        layerOn(plate, "T2_BreadUsePlate2.png", 0, kBread, false);
+        layerOn(plate, "T2_BreadUsePlate2.png", {.tag = kBread, .visible = false});
         // Centred on the plate: the design's (90, 106) is the centre of a plate
         // of its own art's size, not of the smaller placeholder.
-        layerOn(plate, "T2_BreadPlateGravyAnim1.png", 0, kGravy, false);
+        layerOn(plate, "T2_BreadPlateGravyAnim1.png", {.tag = kGravy, .visible = false});
         // Jam and chatani lie by their corner, their anchors the pivots they
         // pop about.
-        centredCornerLayer(plate, "T2_BreadUsePlateChatani.png", 2, kChatani, false,
-                           Vec2(0.27f, 0.33f));
+        centredCornerLayer(
+            plate, "T2_BreadUsePlateChatani.png",
+            {.z = 2, .tag = kChatani, .visible = false, .anchor = Vec2(0.27f, 0.33f)});
         for (int i = 0; i < 2; ++i)
-            centredCornerLayer(plate, numbered("T2_BreadUsePlateJam", i + 1), 1, kJam, false,
-                               Vec2(0.15f, 0.45f));
+            centredCornerLayer(
+                plate, numbered("T2_BreadUsePlateJam", i + 1),
+                {.z = 1, .tag = kJam, .visible = false, .anchor = Vec2(0.15f, 0.45f)});
     }
 }
 
@@ -129,19 +132,20 @@ void T2_Noodles::buildOven() {
     createTPSprite(playArea, "T2_BreadOvenShadow.png", Vec2(1028, 182), baseZ - 1);
     MSSprite* ovenBody =
         createTPSprite(playArea, "T2_BreadOvenPart0.png", Vec2(1028, 182), baseZ - 1);
-    for (int i = 1; i <= 3; ++i) layerOn(ovenBody, numbered("T2_BreadOvenPart", i), i);
+    for (int i = 1; i <= 3; ++i) layerOn(ovenBody, numbered("T2_BreadOvenPart", i), {.z = i});
     ovenDoors = spriteRow(kOvenDoors);
     for (int k = 0; k < 3; ++k) {
         // The design lays the light beside the door at its place and depth,
         // under it, glowing through the door's glass; the placeholder door is
         // solid, so the light stands on it.
-        fadeLoop(layerOn(ovenDoors[k], "T2_BreadOvenDoorLight.png", 1, kDoorLight, false), 0.5f, 50,
-                 0.5f, 200);
+        fadeLoop(layerOn(ovenDoors[k], "T2_BreadOvenDoorLight.png",
+                         {.z = 1, .tag = kDoorLight, .visible = false}),
+                 0.5f, 50, 0.5f, 200);
         MSSprite* loaf = createTPSprite(ovenBody, "T2_BreadInOvenRaw.png", kLoafAt[k], 2 - k);
         loaf->setTag(slot::kRaw);
         loaf->setVisible(false);
-        layerOn(loaf, "T2_BreadInOvenReady.png", 0, slot::kCooked, false);
-        layerOn(loaf, "T2_BreadInOvenBurn.png", 0, slot::kBurnt, false);
+        layerOn(loaf, "T2_BreadInOvenReady.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(loaf, "T2_BreadInOvenBurn.png", {.tag = slot::kBurnt, .visible = false});
         loaves[k] = loaf;
         // Steam while it bakes, smoke once it burns; both rise from inside the door.
         const Vec2 source(-5, -15);

@@ -35,17 +35,19 @@ using namespace t2station;
 
 void T2_Noodles::setupNoodles() {
     if (!owned(502)) return;
-    noodleStorage = stationSprite(playArea, "T2_NoodlesStorage0.png", Vec2(665, 65), baseZ + 3, 0,
-                                  kNoodleStorage);
+    noodleStorage =
+        stationSprite(playArea, "T2_NoodlesStorage0.png",
+                      {.at = Vec2(665, 65), .z = baseZ + 3, .identity = kNoodleStorage});
     for (int i = 1; i <= 7; ++i) {
-        MSSprite* l = layerOn(noodleStorage, "T2_NoodlesStorage" + std::to_string(i) + ".png", 1);
+        MSSprite* l =
+            layerOn(noodleStorage, "T2_NoodlesStorage" + std::to_string(i) + ".png", {.z = 1});
         if (i == 2) l->setName("NotJump");
     }
-    sauceStorage = stationSprite(playArea, "T2_NoodlesSauceStorage0.png", Vec2(371, 66), baseZ, 0,
-                                 kSauceStorage);
+    sauceStorage = stationSprite(playArea, "T2_NoodlesSauceStorage0.png",
+                                 {.at = Vec2(371, 66), .z = baseZ, .identity = kSauceStorage});
     for (int i = 1; i <= 5; ++i) layerOn(sauceStorage, numbered("T2_NoodlesSauceStorage", i));
-    eggStorage =
-        stationSprite(playArea, "T2_NoodlesEggStorage0.png", Vec2(525, 53), baseZ, 0, kEggStorage);
+    eggStorage = stationSprite(playArea, "T2_NoodlesEggStorage0.png",
+                               {.at = Vec2(525, 53), .z = baseZ, .identity = kEggStorage});
     layerOn(eggStorage, "T2_NoodlesEggStorage1.png");
     layerOn(eggStorage, "T2_NoodlesEggStorage2.png");
     if (cfg()->getItemDetails(14).level < 1) lockStation(eggStorage);
@@ -63,12 +65,13 @@ void T2_Noodles::buildNoodlePlates() {
     for (int k = 2; k >= 0; --k) {
         MSSprite* plate = noodlePlates[k];
         for (int i = 0; i < 8; ++i)
-            layerOn(plate, "T2_NoodlesUsePlate" + std::to_string(i + 1) + ".png", 0, kNoodles,
-                    false);
-        MSSprite* egg = layerOn(plate, "T2_NoodlesUsePlateEgg.png", 1, kEgg, false);
+            layerOn(plate, "T2_NoodlesUsePlate" + std::to_string(i + 1) + ".png",
+                    {.tag = kNoodles, .visible = false});
+        MSSprite* egg =
+            layerOn(plate, "T2_NoodlesUsePlateEgg.png", {.z = 1, .tag = kEgg, .visible = false});
         for (int i = 0; i < 5; ++i)
-            layerOn(plate, "T2_NoodlesUsePlateSauce" + std::to_string(i) + ".png", 0, kSauce,
-                    false);
+            layerOn(plate, "T2_NoodlesUsePlateSauce" + std::to_string(i) + ".png",
+                    {.tag = kSauce, .visible = false});
         MSSprite* firstSauce = pieceOf(plate, kSauce);
         firstSauce->setAnchorPoint(Vec2(0.5f, 0.8f));
         firstSauce->setPosition(plate->getContentSize().width / 2, 80);
@@ -103,13 +106,15 @@ void T2_Noodles::buildPans() {
     pans = spriteRow(kPans);
     for (int k = 2; k >= 0; --k) {
         MSSprite* pan = pans[k];
-        layerOn(pan, "T2_NoodlesPan1.png", 2, slot::kKeep);
-        layerOn(pan, "T2_NoodlesPanWater1_Anim1.png", 0, slot::kKeepShown)
+        layerOn(pan, "T2_NoodlesPan1.png", {.z = 2, .tag = slot::kKeep});
+        layerOn(pan, "T2_NoodlesPanWater1_Anim1.png", {.tag = slot::kKeepShown})
             ->runAction(frameLoop("T2_NoodlesPanWater1_Anim", 1, 16, 0.08f));
-        layerOn(pan, "T2_NoodlesPanWater2_Anim1.png", 1, kBoilingWater, false);
-        layerOn(pan, "T2_NoodlesPanWater3_Anim1.png", 1, kBoilingWater, false);
-        layerOn(pan, "T2_NoodlesInPan_Anim1.png", 0, slot::kCooked);
-        layerOn(pan, "T2_NoodlesInPanBurn.png", 0, slot::kBurnt, false);
+        layerOn(pan, "T2_NoodlesPanWater2_Anim1.png",
+                {.z = 1, .tag = kBoilingWater, .visible = false});
+        layerOn(pan, "T2_NoodlesPanWater3_Anim1.png",
+                {.z = 1, .tag = kBoilingWater, .visible = false});
+        layerOn(pan, "T2_NoodlesInPan_Anim1.png", {.tag = slot::kCooked});
+        layerOn(pan, "T2_NoodlesInPanBurn.png", {.tag = slot::kBurnt, .visible = false});
         const Vec2 rising = centreOf(pan) + Vec2(0, 5);
         emitter(pan, SteamPlistData, {.at = rising, .z = 3, .tag = slot::kSteam});
         emitter(pan, BurnPlistData, {.at = rising, .z = 3, .tag = slot::kSmoke});

@@ -67,18 +67,19 @@ void T2_Noodles::setUpDrink() {
     mixers = spriteRow(kMixers);
     for (int k = 2; k >= 0; --k) {
         MSSprite* glass = glasses[k];
-        layerOn(glass, "T2_DrinkUseGlass0.png", -1, slot::kKeep);
-        layerOn(glass, "T2_DrinkUseGlass2.png", 2, slot::kKeep);
+        layerOn(glass, "T2_DrinkUseGlass0.png", {.z = -1, .tag = slot::kKeep});
+        layerOn(glass, "T2_DrinkUseGlass2.png", {.z = 2, .tag = slot::kKeep});
         MSSprite* smoothie = createTPSprite(glass, "T2_DrinkUseGlass3.png", Vec2(45, 14), 0);
         smoothie->setAnchorPoint(Vec2(0.44f, 0.13f));
         smoothie->setTag(kSmoothie);
         smoothie->setVisible(false);
         for (int j = 0; j < 5; ++j)
-            layerOn(glass, numbered("T2_DrinkUseGlass", 4 + j), 0, kGlassPiece, false);
+            layerOn(glass, numbered("T2_DrinkUseGlass", 4 + j),
+                    {.tag = kGlassPiece, .visible = false});
 
         MSSprite* mixer = mixers[k];
-        layerOn(mixer, "T2_DrinkMachinePart2.png", 1);
-        layerOn(mixer, "T2_DrinkMachineLiquid1.png", 0, kMixerLiquid, false);
+        layerOn(mixer, "T2_DrinkMachinePart2.png", {.z = 1});
+        layerOn(mixer, "T2_DrinkMachineLiquid1.png", {.tag = kMixerLiquid, .visible = false});
         MSSprite* stream =
             createTPSprite(mixer, "T2_DrinkMachineLiquidFall.png", Vec2(133, 112), 0);
         stream->setAnchorPoint(Vec2(0.26f, 1));
@@ -176,9 +177,9 @@ void T2_Noodles::registerDrinkStations() {
 
 void T2_Noodles::setUpApple() {
     if (!owned(507)) return;
-    fryer =
-        stationSprite(playArea, "T2_AppleDoughPart0.png", Vec2(168, 77), baseZ - 1, 0, kAppleFryer);
-    layerOn(fryer, "T2_AppleDoughPart1.png", 1);
+    fryer = stationSprite(playArea, "T2_AppleDoughPart0.png",
+                          {.at = Vec2(168, 77), .z = baseZ - 1, .identity = kAppleFryer});
+    layerOn(fryer, "T2_AppleDoughPart1.png", {.z = 1});
     loopSkeleton(skeletonOn(fryer, "T2_SPAppleDoughEye", Vec2(147, 7), 1));
     createTPSprite(fryer, "T2_AppleDoughCreamAnim1.png", Vec2(154, 73), 0)->setTag(kFryerCream);
     // The apple sits in the bowl until the first batch ends; a reset hides it.
@@ -188,15 +189,17 @@ void T2_Noodles::setUpApple() {
     // The bowl's parts 2 to 7; 4 to 7 hop while a batch fries.
     const int bowlZ[] = {-2, -1, -2, -2, 0, 2};
     for (int i = 2; i <= 7; ++i)
-        layerOn(fryer, numbered("T2_AppleDoughPart", i), bowlZ[i - 2], i >= 4 ? kFryerHopper : -1);
+        layerOn(fryer, numbered("T2_AppleDoughPart", i),
+                {.z = bowlZ[i - 2], .tag = i >= 4 ? kFryerHopper : -1});
     applePlates = spriteRow(kApplePlates);
     for (int k = 2; k >= 0; --k) {
-        MSSprite* onPlate = cornerLayer(applePlates[k], "T2_AppleUsePlate1.png", Vec2(), 0, kApple,
-                                        false, Vec2(0.4f, 0.17f));
-        MSSprite* topping = cornerLayer(onPlate, "T2_AppleUsePlate2.png", Vec2(), 0, slot::kKeep,
-                                        true, Vec2(0.5f, 1));
+        MSSprite* onPlate =
+            cornerLayer(applePlates[k], "T2_AppleUsePlate1.png",
+                        {.tag = kApple, .visible = false, .anchor = Vec2(0.4f, 0.17f)});
+        MSSprite* topping = cornerLayer(onPlate, "T2_AppleUsePlate2.png",
+                                        {.tag = slot::kKeep, .anchor = Vec2(0.5f, 1)});
         topping->setName("Topping");
-        layerOn(onPlate, "T2_AppleUsePlate3.png", 0, slot::kKeep);
+        layerOn(onPlate, "T2_AppleUsePlate3.png", {.tag = slot::kKeep});
     }
     lockRow(kApplePlates, applePlates, cfg());
     appleList = rowOf(applePlates);

@@ -71,44 +71,47 @@ void slotAtRest(MSSprite* slot, MSSprite* holder, const Vec2& at) {
 
 void T3_Sushi::setupSousage() {
     if (!owned(501)) return;
-    sausageStorage = stationSprite(playArea, "T3_SousageRawStorage1.png", Vec2(102, 44), kBaseZ + 3,
-                                   0, kSausageStorage);
+    sausageStorage =
+        stationSprite(playArea, "T3_SousageRawStorage1.png",
+                      {.at = Vec2(102, 44), .z = kBaseZ + 3, .identity = kSausageStorage});
     for (int i = 1; i <= 7; ++i)
-        layerOn(sausageStorage, numbered("T3_SousageRawStorage", i), i == 1 ? 1 : 0);
-    bunStorage = stationSprite(playArea, "T3_SousageBunStorage0.png", Vec2(233, 55), kBaseZ + 3, 0,
-                               kBunStorage);
+        layerOn(sausageStorage, numbered("T3_SousageRawStorage", i), {.z = i == 1 ? 1 : 0});
+    bunStorage = stationSprite(playArea, "T3_SousageBunStorage0.png",
+                               {.at = Vec2(233, 55), .z = kBaseZ + 3, .identity = kBunStorage});
     for (int i = 1; i <= 4; ++i)
-        layerOn(bunStorage, numbered("T3_SousageBunStorage", i), i == 1 ? 1 : 0);
+        layerOn(bunStorage, numbered("T3_SousageBunStorage", i), {.z = i == 1 ? 1 : 0});
     if (cfg()->getItemDetails(8).level < 1) lockStation(bunStorage);
-    pestoStorage = stationSprite(playArea, "T3_SousageSauceStorage0.png", Vec2(362, 58), kBaseZ + 3,
-                                 0, kPestoStorage);
+    pestoStorage = stationSprite(playArea, "T3_SousageSauceStorage0.png",
+                                 {.at = Vec2(362, 58), .z = kBaseZ + 3, .identity = kPestoStorage});
     for (int i = 1; i <= 6; ++i)
-        layerOn(pestoStorage, numbered("T3_SousageSauceStorage", i), i == 1 || i == 3 ? 0 : 1);
+        layerOn(pestoStorage, numbered("T3_SousageSauceStorage", i),
+                {.z = i == 1 || i == 3 ? 0 : 1});
     if (cfg()->getItemDetails(11).level < 1) lockStation(pestoStorage);
 
     grills = spriteRow(kGrills);
     sausagePlates = spriteRow(kSausagePlates);
     for (int k = 0; k < 3; ++k) {
         MSSprite* g = grills[k];
-        layerOn(g, "T3_SousageGrill1.png", 1, slot::kKeep);
-        layerOn(g, "T3_SousageGrill2.png", 0, slot::kKeep);
-        fadeLoop(layerOn(g, "T3_SousageGrill3.png", 0, slot::kKeep), 0.8f, 40, 0.8f, 220);
-        layerOn(g, "T3_SousageGrill4.png", 0, slot::kKeep);
-        MSSprite* food = layerOn(g, "T3_SousageInGrillShadow.png", 1, kGrillFood, false);
-        layerOn(food, "T3_SousageInGrillRaw.png", 0, slot::kRaw);
-        layerOn(food, "T3_SousageInGrillReady.png", 0, slot::kCooked, false);
-        layerOn(food, "T3_SousageInGrillBurn.png", 0, slot::kBurnt, false);
+        layerOn(g, "T3_SousageGrill1.png", {.z = 1, .tag = slot::kKeep});
+        layerOn(g, "T3_SousageGrill2.png", {.tag = slot::kKeep});
+        fadeLoop(layerOn(g, "T3_SousageGrill3.png", {.tag = slot::kKeep}), 0.8f, 40, 0.8f, 220);
+        layerOn(g, "T3_SousageGrill4.png", {.tag = slot::kKeep});
+        MSSprite* food = layerOn(g, "T3_SousageInGrillShadow.png",
+                                 {.z = 1, .tag = kGrillFood, .visible = false});
+        layerOn(food, "T3_SousageInGrillRaw.png", {.tag = slot::kRaw});
+        layerOn(food, "T3_SousageInGrillReady.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(food, "T3_SousageInGrillBurn.png", {.tag = slot::kBurnt, .visible = false});
         for (const char* fire :
              {"T3_PrtclSousageGrillFire.plist", "T3_PrtclSousageGrillFire2.plist"})
             emitter(g, fire, {.at = centreOf(g), .running = true});
         addSmokes(g, 3);
 
         MSSprite* p = sausagePlates[k];
-        layerOn(p, "T2_SousagePlate1.png", 0, slot::kKeep);
-        layerOn(p, "T2_SousagePlate2.png", 0, kBun, false);
-        layerOn(p, "T2_SousagePlate3.png", 1, kBun, false);
-        layerOn(p, "T2_SousagePlate4.png", 0, kSausage, false);
-        layerOn(p, "T2_SousagePlate5.png", 1, kPesto, false);
+        layerOn(p, "T2_SousagePlate1.png", {.tag = slot::kKeep});
+        layerOn(p, "T2_SousagePlate2.png", {.tag = kBun, .visible = false});
+        layerOn(p, "T2_SousagePlate3.png", {.z = 1, .tag = kBun, .visible = false});
+        layerOn(p, "T2_SousagePlate4.png", {.tag = kSausage, .visible = false});
+        layerOn(p, "T2_SousagePlate5.png", {.z = 1, .tag = kPesto, .visible = false});
         // The pesto pours in from the bottom of its picture. Centred: the
         // design lays it by its corner at the plate's origin, a picture of the
         // plate's size; the smaller placeholder is centred as the sausage is.
@@ -240,21 +243,23 @@ void T3_Sushi::setUpCrab() {
         createTPSprite(playArea, "T3_CrabRawStorageSpoon1.png", Vec2(1144, 181), kBaseZ);
     layerOn(crabStorageSpoon, "T3_CrabRawStorageSpoon2.png");
     // Behind the counter, which shows it through a well.
-    crabStorage = stationSprite(playArea, "T3_CrabRawStorage0.png", Vec2(1053, 24), kBaseZ - 1, 0,
-                                kCrabStorage);
+    crabStorage = stationSprite(playArea, "T3_CrabRawStorage0.png",
+                                {.at = Vec2(1053, 24), .z = kBaseZ - 1, .identity = kCrabStorage});
     for (int i = 1; i <= 4; ++i)
-        layerOn(crabStorage, numbered("T3_CrabRawStorage", i), i == 1 ? 1 : 0);
+        layerOn(crabStorage, numbered("T3_CrabRawStorage", i), {.z = i == 1 ? 1 : 0});
     emitter(crabStorage, "T3_PrtclSoupSmoke.plist", {.at = centreOf(crabStorage), .running = true});
-    lettuceStorage = stationSprite(playArea, "T3_CrabVegStorage0.png", Vec2(938, 39), kBaseZ + 3, 0,
-                                   kLettuceStorage);
+    lettuceStorage =
+        stationSprite(playArea, "T3_CrabVegStorage0.png",
+                      {.at = Vec2(938, 39), .z = kBaseZ + 3, .identity = kLettuceStorage});
     layerOn(lettuceStorage, "T3_CrabVegStorage1.png");
-    layerOn(lettuceStorage, "T3_CrabVegStorageSpoon1.png", 1);
-    layerOn(lettuceStorage, "T3_CrabVegStorageSpoon2.png", 2);
+    layerOn(lettuceStorage, "T3_CrabVegStorageSpoon1.png", {.z = 1});
+    layerOn(lettuceStorage, "T3_CrabVegStorageSpoon2.png", {.z = 2});
     for (int i = 1; i <= 15; ++i)
-        layerOn(lettuceStorage, numbered("T3_CrabVegStorageLeaf", i), i >= 11 ? 1 : 0);
+        layerOn(lettuceStorage, numbered("T3_CrabVegStorageLeaf", i), {.z = i >= 11 ? 1 : 0});
     if (cfg()->getItemDetails(10).level < 1) lockStation(lettuceStorage);
-    crabPestoStorage = stationSprite(playArea, "T3_CrabChataniPlate0.png", Vec2(828, 36),
-                                     kBaseZ + 3, 0, kCrabPestoStorage);
+    crabPestoStorage =
+        stationSprite(playArea, "T3_CrabChataniPlate0.png",
+                      {.at = Vec2(828, 36), .z = kBaseZ + 3, .identity = kCrabPestoStorage});
     for (int i = 1; i <= 3; ++i) layerOn(crabPestoStorage, numbered("T3_CrabChataniPlate", i));
     if (cfg()->getItemDetails(7).level < 1) lockStation(crabPestoStorage);
 
@@ -262,13 +267,13 @@ void T3_Sushi::setUpCrab() {
     crabPlates = spriteRow(kCrabPlates);
     for (int k = 0; k < 3; ++k) {
         MSSprite* p = pans[k];
-        layerOn(p, "T3_CrabPan1.png", 2, slot::kKeep);
-        MSSprite* oil = layerOn(p, "T3_CrabPan_OilAnim1.png", 0, slot::kKeep);
+        layerOn(p, "T3_CrabPan1.png", {.z = 2, .tag = slot::kKeep});
+        MSSprite* oil = layerOn(p, "T3_CrabPan_OilAnim1.png", {.tag = slot::kKeep});
         oil->setPosition(centreOf(p) + Vec2(0, 2));
         oil->runAction(frameLoop("T3_CrabPan_OilAnim", 1, 16, 0.08f));
-        MSSprite* crab = layerOn(p, "T3_CrabInPanRaw2.png", 0, slot::kRaw, false);
-        layerOn(crab, "T3_CrabInPanReady2.png", 0, slot::kCooked, false);
-        layerOn(crab, "T3_CrabInPanBurn.png", 0, slot::kBurnt, false);
+        MSSprite* crab = layerOn(p, "T3_CrabInPanRaw2.png", {.tag = slot::kRaw, .visible = false});
+        layerOn(crab, "T3_CrabInPanReady2.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(crab, "T3_CrabInPanBurn.png", {.tag = slot::kBurnt, .visible = false});
         emitter(p, "T3_PrtclCrabStoveOilBubble.plist", {.at = centreOf(p), .tag = kBubbles});
         addSmokes(p, 2);
         MSSprite* spoon =
@@ -282,12 +287,14 @@ void T3_Sushi::setUpCrab() {
         crabSpoons[k] = spoon;
 
         MSSprite* c = crabPlates[k];
-        layerOn(c, "T3_CrabPlate1.png", 0, kLettuce, false);
-        layerOn(c, "T3_CrabPlate2.png", 1, kCrab, false);
-        centredCornerLayer(c, "T3_CrabPlate3.png", 2, kCrabPesto, false, Vec2(0.78f, 0.31f));
+        layerOn(c, "T3_CrabPlate1.png", {.tag = kLettuce, .visible = false});
+        layerOn(c, "T3_CrabPlate2.png", {.z = 1, .tag = kCrab, .visible = false});
+        centredCornerLayer(
+            c, "T3_CrabPlate3.png",
+            {.z = 2, .tag = kCrabPesto, .visible = false, .anchor = Vec2(0.78f, 0.31f)});
         MSSprite* leafSpoon =
             createTPSprite(playArea, "T3_CrabVegStorageSpoon1.png", style::kOffScreen, kBaseZ + 4);
-        layerOn(leafSpoon, "T3_CrabVegStorageSpoon2.png", 1);
+        layerOn(leafSpoon, "T3_CrabVegStorageSpoon2.png", {.z = 1});
         const Size size = leafSpoon->getContentSize();
         for (int i = 0; i < 15; ++i) {
             MSSprite* leaf = createTPSprite(leafSpoon, numbered("T3_CrabVegStorageLeaf", i + 1),

@@ -70,22 +70,23 @@ std::vector<std::vector<MSSprite*>> T3_Sushi::tapOrder() const {
 
 void T3_Sushi::setUpSoup() {
     if (!owned(505)) return;
-    soupPot = stationSprite(playArea, "T3_SoupPot0.png", Vec2(508, 63), kBaseZ + 3, 0, kSoupPot);
+    soupPot = stationSprite(playArea, "T3_SoupPot0.png",
+                            {.at = Vec2(508, 63), .z = kBaseZ + 3, .identity = kSoupPot});
     // The pot's ladle swings, its soup boils and steams all the time.
-    layerOn(soupPot, "T3_SoupPot1.png", 1);
-    swing(cornerLayer(soupPot, "T3_SoupPot2.png", Vec2(), 1, -1, true, Vec2(0.63f, 0.63f)), 1, 30);
+    layerOn(soupPot, "T3_SoupPot1.png", {.z = 1});
+    swing(cornerLayer(soupPot, "T3_SoupPot2.png", {.z = 1, .anchor = Vec2(0.63f, 0.63f)}), 1, 30);
     createTPSprite(soupPot, "T3_SoupPotAnim1.png", Vec2(82, 100), 0)
         ->runAction(frameLoop("T3_SoupPotAnim", 1, 16, 0.08f));
     emitter(soupPot, "T3_PrtclSoupSmoke.plist", {.at = Vec2(82, 90), .running = true});
     soupPlates = spriteRow(kSoupPlates);
     for (MSSprite* plate : soupPlates) {
-        layerOn(plate, "T3_SoupUsePlate1.png", 2, slot::kKeep);
+        layerOn(plate, "T3_SoupUsePlate1.png", {.z = 2, .tag = slot::kKeep});
         // The pour comes first of the plate's soup pieces, the nine soup
         // pictures after it.
         const Vec2 pourAt(74, 96);
         createTPSprite(plate, "T3_SoupPlatePourAnim1.png", pourAt, 0)->setTag(kSoup);
         for (int i = 0; i < 9; ++i)
-            layerOn(plate, numbered("T3_SoupUsePlate", i + 2), 0, kSoup, false);
+            layerOn(plate, numbered("T3_SoupUsePlate", i + 2), {.tag = kSoup, .visible = false});
         emitter(plate, "T3_PrtclUsePlateSmoke.plist",
                 {.at = pourAt - Vec2(0, 5), .tag = slot::kSteam});
     }
@@ -151,16 +152,16 @@ void T3_Sushi::registerSoupStations() {
 void T3_Sushi::setUpSushi() {
     if (!owned(506)) return;
     createTPSprite(playArea, "T3_SushiStorageBase.png", Vec2(678, 6), kBaseZ);
-    sushiMaker =
-        stationSprite(playArea, "T3_SushiStorageAnim1.png", Vec2(674, 64), kBaseZ, 0, kSushiMaker);
+    sushiMaker = stationSprite(playArea, "T3_SushiStorageAnim1.png",
+                               {.at = Vec2(674, 64), .z = kBaseZ, .identity = kSushiMaker});
     // The maker's roll, 17 frames over 17/36 of the batch.
     sushiPlates = spriteRow(kSushiPlates);
     for (MSSprite* plate : sushiPlates) {
-        layerOn(plate, "T3_SushiPlate1.png", 1, slot::kKeep)->setName("Base");
-        layerOn(plate, "T3_SushiPlate2.png", 0, -1, false);
-        layerOn(plate, "T3_SushiPlate3.png", 0, kSushi, false);
+        layerOn(plate, "T3_SushiPlate1.png", {.z = 1, .tag = slot::kKeep})->setName("Base");
+        layerOn(plate, "T3_SushiPlate2.png", {.visible = false});
+        layerOn(plate, "T3_SushiPlate3.png", {.tag = kSushi, .visible = false});
         // The last sushi piece is the meat, whose frames play as it lands.
-        layerOn(plate, "T3_SushiPlate_MeatAnim1.png", 0, kSushi, false);
+        layerOn(plate, "T3_SushiPlate_MeatAnim1.png", {.tag = kSushi, .visible = false});
     }
     sushiPlateList = rowOf(sushiPlates);
     registerSushiStations();

@@ -32,30 +32,32 @@ void T4_CottonCandy::setUpCottonCandy() {
     candySpinAnimation = frameAnimation("T4_CottonCandyMachineAnim", 1, kFrames, 0.02f);
     candyGrowAnimation = frameAnimation("T4_CandyMachine_CandyAnim", 1, kFrames, 0.08f);
     createTPSprite(playArea, "T4_CottonCandyMachineTable.png", Vec2(840, 8), kBaseZ);
-    candyMachine = stationSprite(playArea, "T4_CottonCandyMachine1.png", Vec2(845, 73), kBaseZ + 4,
-                                 0, kCandyMachine);
-    layerOn(candyMachine, "T4_CottonCandyMachine2.png", 1, slot::kKeep);
-    candySpin = layerOn(candyMachine, "T4_CottonCandyMachineAnim1.png", 0, -1, false);
-    candyStick = layerOn(candyMachine, "T4_CottonCandyMachineCandyStick.png", 3, -1, false);
-    candyGrow = layerOn(candyStick, "T4_CandyMachine_CandyAnim1.png", -1);
+    candyMachine = stationSprite(playArea, "T4_CottonCandyMachine1.png",
+                                 {.at = Vec2(845, 73), .z = kBaseZ + 4, .identity = kCandyMachine});
+    layerOn(candyMachine, "T4_CottonCandyMachine2.png", {.z = 1, .tag = slot::kKeep});
+    candySpin = layerOn(candyMachine, "T4_CottonCandyMachineAnim1.png", {.visible = false});
+    candyStick =
+        layerOn(candyMachine, "T4_CottonCandyMachineCandyStick.png", {.z = 3, .visible = false});
+    candyGrow = layerOn(candyStick, "T4_CandyMachine_CandyAnim1.png", {.z = -1});
     loopingSkeleton(candyMachine, "T4_SPCottonCandyMachineEye", Vec2(63, 23), 1, 2);
     loopingSkeleton(candyMachine, "T4_SPCandyMachine_TailLeg", Vec2(87, 65), 1, -1);
 
     for (int k = 0; k < 3; ++k) {
         MSSprite* holder = createTPSprite(playArea, "T4_BGBase22.png", kPlateAt[k], kBaseZ + 1);
         holder->setAnchorPoint(Vec2(0.5f, 0));
-        MSSprite* plate = stationSprite(playArea, "T4_CottonCandyPlate0.png", kPlateAt[k],
-                                        kBaseZ + 1, k + 1, kCandyPlate1 + k);
+        MSSprite* plate = stationSprite(
+            playArea, "T4_CottonCandyPlate0.png",
+            {.at = kPlateAt[k], .z = kBaseZ + 1, .index = k + 1, .identity = kCandyPlate1 + k});
         plate->setAnchorPoint(Vec2(0.5f, 0));
-        layerOn(plate, "T4_CottonCandyPlate1.png", 0, kCandy, false);
-        cornerLayer(plate, "T4_CottonCandyPlate2.png", Vec2(0, 0), 0, kCandy, false,
-                    Vec2(0.5f, 0.53f))
+        layerOn(plate, "T4_CottonCandyPlate1.png", {.tag = kCandy, .visible = false});
+        cornerLayer(plate, "T4_CottonCandyPlate2.png",
+                    {.tag = kCandy, .visible = false, .anchor = Vec2(0.5f, 0.53f)})
             ->setName("puff");
-        cornerLayer(plate, "T4_CottonCandyPlate3.png", Vec2(0, 0), 0, kCandy, false,
-                    Vec2(0.3f, 0.77f))
+        cornerLayer(plate, "T4_CottonCandyPlate3.png",
+                    {.tag = kCandy, .visible = false, .anchor = Vec2(0.3f, 0.77f)})
             ->setName("left");
-        cornerLayer(plate, "T4_CottonCandyPlate4.png", Vec2(0, 0), 0, kCandy, false,
-                    Vec2(0.42f, 0.77f))
+        cornerLayer(plate, "T4_CottonCandyPlate4.png",
+                    {.tag = kCandy, .visible = false, .anchor = Vec2(0.42f, 0.77f)})
             ->setName("right");
         loopingSkeleton(plate, "T4_SPCottonCandyPlateEye", Vec2(42, 85), 1, 0)->setName("eye");
         candyHolders[k] = holder;

@@ -124,7 +124,7 @@ std::span<const DecorRow> T4_CottonCandy::decorations() const { return kDecorati
 
 void T4_CottonCandy::setUpDustbin() {
     // The dustbin itself stays off screen: thrown food flies out to the right.
-    MSSprite* dustbin =
-        stationSprite(playArea, "T4_Dustbin0.png", Vec2(100000, 100000), kBaseZ + 1, 0, 0);
-    layerOn(dustbin, "T4_Dustbin1.png", 1);
+    MSSprite* dustbin = stationSprite(playArea, "T4_Dustbin0.png",
+                                      {.at = Vec2(100000, 100000), .z = kBaseZ + 1, .identity = 0});
+    layerOn(dustbin, "T4_Dustbin1.png", {.z = 1});
 }

@@ -71,18 +71,19 @@ void stir(Node* spoon, const Vec2& centre, bool pauseFirst) {
 void T4_CottonCandy::setUpIceCream() {
     if (!owned(506)) return;
     createTPSprite(playArea, "T4_IceCreamStorage0.png", Vec2(992, 40), 3);
-    iceCreamStorage = stationSprite(playArea, "T4_IceCreamStorage1.png", Vec2(992, 40), kBaseZ + 1,
-                                    0, kIceCreamStorage);
-    layerOn(iceCreamStorage, "T4_IceCreamStorage2.png", -1);
-    layerOn(iceCreamStorage, "T4_IceCreamStorage3.png", -1);
+    iceCreamStorage =
+        stationSprite(playArea, "T4_IceCreamStorage1.png",
+                      {.at = Vec2(992, 40), .z = kBaseZ + 1, .identity = kIceCreamStorage});
+    layerOn(iceCreamStorage, "T4_IceCreamStorage2.png", {.z = -1});
+    layerOn(iceCreamStorage, "T4_IceCreamStorage3.png", {.z = -1});
 
-    stickStorage = stationSprite(playArea, "T4_IceCream_StickStorage0.png", Vec2(629, 320), kBaseZ,
-                                 0, kStickStorage);
+    stickStorage = stationSprite(playArea, "T4_IceCream_StickStorage0.png",
+                                 {.at = Vec2(629, 320), .z = kBaseZ, .identity = kStickStorage});
     for (int n = 1; n <= 3; ++n) layerOn(stickStorage, numbered("T4_IceCream_StickStorage", n));
     if (cfg()->getItemDetails(10).level < 1) lockStation(stickStorage);
 
-    creamStorage = stationSprite(playArea, "T4_IceCream_ChocoCreamStorage0.png", Vec2(639, 209),
-                                 kBaseZ, 0, kCreamStorage);
+    creamStorage = stationSprite(playArea, "T4_IceCream_ChocoCreamStorage0.png",
+                                 {.at = Vec2(639, 209), .z = kBaseZ, .identity = kCreamStorage});
     MSSprite* rocker = layerOn(creamStorage, "T4_IceCream_ChocoCreamStorage1.png");
     rocker->setAnchorPoint(Vec2(0.28f, 0.46f));
     rocker->setIgnoreAnchorPointForPosition(true);
@@ -110,16 +111,19 @@ void T4_CottonCandy::setUpIceCream() {
 void T4_CottonCandy::buildRollPlates() {
     rollPlates = spriteRow(kPlates);
     for (MSSprite* plate : rollPlates) {
-        layerOn(plate, "T4_IceCreamPlate1.png", 0, slot::kKeep);
-        layerOn(plate, "T4_IceCreamPlate2.png", 3, slot::kKeep);
+        layerOn(plate, "T4_IceCreamPlate1.png", {.tag = slot::kKeep});
+        layerOn(plate, "T4_IceCreamPlate2.png", {.z = 3, .tag = slot::kKeep});
         const int rollZ[4] = {1, 1, 1, 2};
         for (int n = 3; n <= 6; ++n)
-            layerOn(plate, numbered("T4_IceCreamPlate", n), rollZ[n - 3], kRoll, false);
+            layerOn(plate, numbered("T4_IceCreamPlate", n),
+                    {.z = rollZ[n - 3], .tag = kRoll, .visible = false});
         const int creamZ[3] = {1, 2, 2};
         for (int n = 7; n <= 9; ++n)
-            layerOn(plate, numbered("T4_IceCreamPlate", n), creamZ[n - 7], kCream, false)
+            layerOn(plate, numbered("T4_IceCreamPlate", n),
+                    {.z = creamZ[n - 7], .tag = kCream, .visible = false})
                 ->setName(n == 9 ? "dollop" : "");
-        MSSprite* stick = layerOn(plate, "T4_IceCreamPlate10.png", 0, kStick, false);
+        MSSprite* stick =
+            layerOn(plate, "T4_IceCreamPlate10.png", {.tag = kStick, .visible = false});
         stick->setAnchorPoint(Vec2(0.55f, 0.5f));
         stick->setIgnoreAnchorPointForPosition(true);
         stick->setPosition(Vec2(0, 0));
@@ -130,10 +134,14 @@ void T4_CottonCandy::buildPans() {
     // The pans stand at one z, built back to front so that each draws over
     // the one behind it.
     for (int k = 2; k >= 0; --k) {
-        MSSprite* pan = stationSprite(playArea, "T4_IceCreamPan0.png", kPanAt[k], kBaseZ - 1, k + 1,
-                                      kPan1 + k, kPanScale[k]);
-        layerOn(pan, "T4_IceCreamPan1.png", 0, slot::kKeep);
-        layerOn(pan, "T4_IceCreamPan2.png", 0, slot::kKeep);
+        MSSprite* pan = stationSprite(playArea, "T4_IceCreamPan0.png",
+                                      {.at = kPanAt[k],
+                                       .z = kBaseZ - 1,
+                                       .index = k + 1,
+                                       .identity = kPan1 + k,
+                                       .scale = kPanScale[k]});
+        layerOn(pan, "T4_IceCreamPan1.png", {.tag = slot::kKeep});
+        layerOn(pan, "T4_IceCreamPan2.png", {.tag = slot::kKeep});
         panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon1")->setRotation(245);
         panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon2")->setRotation(245);
         panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon3")

@@ -45,26 +45,27 @@ const SpriteRowSpec kPlates{.picture = "T4_MilkShakePlate0.png",
 
 void T4_CottonCandy::setUpMilkShake() {
     if (!owned(501)) return;
-    shakeStorage = stationSprite(playArea, "T4_MilkShakeStorage0.png", Vec2(158, 60), kBaseZ - 2, 0,
-                                 kShakeStorage);
-    layerOn(shakeStorage, "T4_MilkShakeStorage1.png", 1);
-    layerOn(shakeStorage, "T4_MilkShakeStorage2.png", 1);
+    shakeStorage = stationSprite(playArea, "T4_MilkShakeStorage0.png",
+                                 {.at = Vec2(158, 60), .z = kBaseZ - 2, .identity = kShakeStorage});
+    layerOn(shakeStorage, "T4_MilkShakeStorage1.png", {.z = 1});
+    layerOn(shakeStorage, "T4_MilkShakeStorage2.png", {.z = 1});
     skeletonOn(shakeStorage, "T4_SPMilkShake_StoreEye", Vec2(69, 9), 1)
         ->setAnimation(0, "animation", true);
     for (int n = 3; n <= 6; ++n)
-        layerOn(shakeStorage, numbered("T4_MilkShakeStorage", n), 0)->setName(n > 3 ? "hop" : "");
+        layerOn(shakeStorage, numbered("T4_MilkShakeStorage", n))->setName(n > 3 ? "hop" : "");
 
-    strawberryStorage = stationSprite(playArea, "T4_MilkShake_BerryTopping0.png", Vec2(499, 211),
-                                      kBaseZ, 0, kStrawberryStorage);
-    layerOn(strawberryStorage, "T4_MilkShake_BerryTopping1.png", 0);
-    layerOn(strawberryStorage, "T4_MilkShake_BerryTopping2.png", 1);
+    strawberryStorage =
+        stationSprite(playArea, "T4_MilkShake_BerryTopping0.png",
+                      {.at = Vec2(499, 211), .z = kBaseZ, .identity = kStrawberryStorage});
+    layerOn(strawberryStorage, "T4_MilkShake_BerryTopping1.png");
+    layerOn(strawberryStorage, "T4_MilkShake_BerryTopping2.png", {.z = 1});
     for (int n = 3; n <= 7; ++n)
-        layerOn(strawberryStorage, numbered("T4_MilkShake_BerryTopping", n), 0);
+        layerOn(strawberryStorage, numbered("T4_MilkShake_BerryTopping", n));
     if (cfg()->getItemDetails(4).level < 1) lockStation(strawberryStorage);
 
-    strawStorage =
-        stationSprite(playArea, "T4_MilkShakeStick0.png", Vec2(509, 333), kBaseZ, 0, kStrawStorage);
-    for (int n = 1; n <= 3; ++n) layerOn(strawStorage, numbered("T4_MilkShakeStick", n), 0);
+    strawStorage = stationSprite(playArea, "T4_MilkShakeStick0.png",
+                                 {.at = Vec2(509, 333), .z = kBaseZ, .identity = kStrawStorage});
+    for (int n = 1; n <= 3; ++n) layerOn(strawStorage, numbered("T4_MilkShakeStick", n));
     skeletonOn(strawStorage, "T4_SPMilkshakeStick_StoreEye", Vec2(70, 30), 1, 10)
         ->setAnimation(0, "animation", true);
     if (cfg()->getItemDetails(9).level < 1) lockStation(strawStorage);
@@ -100,9 +101,9 @@ void T4_CottonCandy::buildMixersAndPlates() {
     mixers = spriteRow(kMixers);
     for (int k = 0; k < 3; ++k) {
         MSSprite* mixer = mixers[k];
-        layerOn(mixer, "T4_MilkShakeMixerPart1.png", 0, slot::kKeep);
-        layerOn(mixer, "T4_MilkShakeMixerPart2.png", 0, slot::kKeep);
-        layerOn(mixer, "T4_MilkShakeMixerPart3.png", 2, slot::kKeep);
+        layerOn(mixer, "T4_MilkShakeMixerPart1.png", {.tag = slot::kKeep});
+        layerOn(mixer, "T4_MilkShakeMixerPart2.png", {.tag = slot::kKeep});
+        layerOn(mixer, "T4_MilkShakeMixerPart3.png", {.z = 2, .tag = slot::kKeep});
         mixerBerries[k] = createTPSprite(mixer, "T4_MilkShakeBerryAnim1.png", Vec2(60, 73), 0);
         mixerBerries[k]->setTag(slot::kKeep);
         ProgressTimer* liquid = barFill(mixer, "T4_MilkShakeMixerPart4.png", Vec2(0.47f, 0), 0, 0);
@@ -110,25 +111,26 @@ void T4_CottonCandy::buildMixersAndPlates() {
         liquid->setPosition(Vec2(0, 0));
         liquid->setVisible(false);
         mixerLiquids[k] = liquid;
-        layerOn(mixer, "T4_MilkShakeMixerLiquidBurn.png", 0, slot::kBurnt, false);
+        layerOn(mixer, "T4_MilkShakeMixerLiquidBurn.png", {.tag = slot::kBurnt, .visible = false});
         loopSkeletonAfter(skeletonOn(mixer, "T4_SPMilkShake_MixerEye", Vec2(66, 103), 3, -35),
                           0.5f * float(k + 1));
     }
 
     shakePlates = spriteRow(kPlates);
     for (MSSprite* plate : shakePlates) {
-        layerOn(plate, "T4_MilkShakePlate1.png", 0, slot::kKeep);
-        layerOn(plate, "T4_MilkShakePlate2.png", 2, slot::kKeep);
-        layerOn(plate, "T4_MilkShakePlate3.png", 0, kShake, false);
-        layerOn(plate, "T4_MilkShakePlate4.png", 0, kShake, false)->setName("slide");
-        cornerLayer(plate, "T4_MilkShakePlate5.png", Vec2(0, 0), 2, kShake, false,
-                    Vec2(0.34f, 0.66f))
+        layerOn(plate, "T4_MilkShakePlate1.png", {.tag = slot::kKeep});
+        layerOn(plate, "T4_MilkShakePlate2.png", {.z = 2, .tag = slot::kKeep});
+        layerOn(plate, "T4_MilkShakePlate3.png", {.tag = kShake, .visible = false});
+        layerOn(plate, "T4_MilkShakePlate4.png", {.tag = kShake, .visible = false})
+            ->setName("slide");
+        cornerLayer(plate, "T4_MilkShakePlate5.png",
+                    {.z = 2, .tag = kShake, .visible = false, .anchor = Vec2(0.34f, 0.66f)})
             ->setName("grow");
-        layerOn(plate, "T4_MilkShakePlate6.png", 1, kStrawberry, false);
-        cornerLayer(plate, "T4_MilkShakePlate7.png", Vec2(0, 0), 0, kStraw, false,
-                    Vec2(0.56f, 0.69f));
-        cornerLayer(plate, "T4_MilkShakePlate8.png", Vec2(0, 0), 2, kStraw, false,
-                    Vec2(0.56f, 0.69f));
+        layerOn(plate, "T4_MilkShakePlate6.png", {.z = 1, .tag = kStrawberry, .visible = false});
+        cornerLayer(plate, "T4_MilkShakePlate7.png",
+                    {.tag = kStraw, .visible = false, .anchor = Vec2(0.56f, 0.69f)});
+        cornerLayer(plate, "T4_MilkShakePlate8.png",
+                    {.z = 2, .tag = kStraw, .visible = false, .anchor = Vec2(0.56f, 0.69f)});
     }
 }
 

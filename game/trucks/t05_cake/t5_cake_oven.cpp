@@ -58,34 +58,40 @@ void T5_Cake::setupCake() {
         MSSprite* base = i < 2 ? lowerOven : upperOven;
         ovenInners[i] = createTPSprite(base, numbered("T5C_OvenInner", i), Vec2(), 0);
         ovenInners[i]->setVisible(false);
-        MSSprite* tray = cornerLayer(base, "T5C_OvenPlate1.png", trayCorner[i], 0, -1, false);
+        MSSprite* tray =
+            cornerLayer(base, "T5C_OvenPlate1.png", {.at = trayCorner[i], .visible = false});
         const Vec2 c = trayCorner[i] + centreOf(tray);
         ovenInners[i]->setPosition(c);
-        layerOn(tray, "T5C_OvenPlate2.png", 1, slot::kRaw, false);
-        layerOn(tray, "T5C_OvenPlate3.png", 1, slot::kCooked, false);
-        layerOn(tray, "T5C_OvenPlate4.png", 1, slot::kBurnt, false);
-        layerOn(tray, "T5C_OvenPlate5.png", 2, slot::kKeep);
+        layerOn(tray, "T5C_OvenPlate2.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+        layerOn(tray, "T5C_OvenPlate3.png", {.z = 1, .tag = slot::kCooked, .visible = false});
+        layerOn(tray, "T5C_OvenPlate4.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
+        layerOn(tray, "T5C_OvenPlate5.png", {.z = 2, .tag = slot::kKeep});
         ovenTrays[i] = tray;
         ovenLights[i] = createTPSprite(base, ovenPicture("T5C_OvenLight", i, 0), c, 5);
         ovenLights[i]->setVisible(false);
         ovenDoors[i] = createTPSprite(base, ovenPicture("T5C_OvenDoor", i, 0), c, 6);
         ovenDoors[i]->setVisible(i < ovens);
-        ovenGlows[i] = layerOn(ovenDoors[i], "T5C_ovenRedEffect.png", -1);
+        ovenGlows[i] = layerOn(ovenDoors[i], "T5C_ovenRedEffect.png", {.z = -1});
         ovenGlows[i]->setOpacity(0);
 
-        ovenSlots[i] = stationSprite(playArea, numbered("T5C_CakeDummy", i + 1), kOvenSlotAt[i], 0,
-                                     i, kOvenSlot1 + i);
+        ovenSlots[i] =
+            stationSprite(playArea, numbered("T5C_CakeDummy", i + 1),
+                          {.at = kOvenSlotAt[i], .index = i, .identity = kOvenSlot1 + i});
 
-        MSSprite* plate = stationSprite(playArea, "T5C_CakePlate1.png", kPlateAt[i], 11 - i, i,
-                                        kCakePlate1 + i, kPlateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "T5C_CakePlate1.png",
+                                        {.at = kPlateAt[i],
+                                         .z = 11 - i,
+                                         .index = i,
+                                         .identity = kCakePlate1 + i,
+                                         .scale = kPlateScale[i]});
         // The parts at one depth draw in the order they are laid on; the
         // spider, added last, stands over the whip cream it comes with.
-        layerOn(plate, "T5C_CakePlate2.png", 1, kCake, false);
-        layerOn(plate, "T5C_CakePlate3.png", 1, kCream, false);
-        layerOn(plate, "T5C_CakePlate4.png", 1, kWhip, false);
-        layerOn(plate, "T5C_CakePlate5.png", 1, kPlateTrim, false);
+        layerOn(plate, "T5C_CakePlate2.png", {.z = 1, .tag = kCake, .visible = false});
+        layerOn(plate, "T5C_CakePlate3.png", {.z = 1, .tag = kCream, .visible = false});
+        layerOn(plate, "T5C_CakePlate4.png", {.z = 1, .tag = kWhip, .visible = false});
+        layerOn(plate, "T5C_CakePlate5.png", {.z = 1, .tag = kPlateTrim, .visible = false});
         for (int n = 6; n <= 11; ++n)
-            layerOn(plate, numbered("T5C_CakePlate", n), 1, kCandy, false);
+            layerOn(plate, numbered("T5C_CakePlate", n), {.z = 1, .tag = kCandy, .visible = false});
         plateSpiders[i] = loopingSkeleton(plate, "Spider", Vec2(79, 72), 1, 1);
         plateSpiders[i]->setVisible(false);
         cakePlates[i] = plate;
@@ -99,12 +105,16 @@ void T5_Cake::setupCake() {
     else
         createTPSprite(playArea, "T5C_OvenRop.png", Vec2(940, 228), 4);
 
-    rawCake = storageSprite(playArea, cfg(), "T5C_CakeRaw", 5, Vec2(939, 54), 2, kRawCake, -1);
+    rawCake = storageSprite(playArea, cfg(), "T5C_CakeRaw", 5,
+                            {.at = Vec2(939, 54), .z = 2, .identity = kRawCake});
     creamBowl =
-        storageSprite(playArea, cfg(), "T5C_CakeCream", 4, Vec2(565, 69), 13, kCreamBowl, 4);
+        storageSprite(playArea, cfg(), "T5C_CakeCream", 4,
+                      {.at = Vec2(565, 69), .z = 13, .identity = kCreamBowl, .lockItem = 4});
     candyBowl =
-        storageSprite(playArea, cfg(), "T5C_CandyBowl", 11, Vec2(415, 70), 13, kCandyBowl, 5);
-    whipBowl = storageSprite(playArea, cfg(), "T5C_WhipCream", 3, Vec2(713, 73), 13, kWhipBowl, 7);
+        storageSprite(playArea, cfg(), "T5C_CandyBowl", 11,
+                      {.at = Vec2(415, 70), .z = 13, .identity = kCandyBowl, .lockItem = 5});
+    whipBowl = storageSprite(playArea, cfg(), "T5C_WhipCream", 3,
+                             {.at = Vec2(713, 73), .z = 13, .identity = kWhipBowl, .lockItem = 7});
     loopingSkeleton(whipBowl, "Spider", Vec2(60, 30), 0.8f, 1);
 
     cakeTapSprites = {ovenSlots[0],  ovenSlots[1],  ovenSlots[2],  ovenSlots[3],

@@ -88,16 +88,19 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
 
 void T5_Cake::setupMonsterDrink() {
     if (!owned(501)) return;
-    drinkPot = stationSprite(playArea, "T5C_MDMachine1.png", Vec2(194, 348), 7, 0, kDrinkPot);
+    drinkPot = stationSprite(playArea, "T5C_MDMachine1.png",
+                             {.at = Vec2(194, 348), .z = 7, .identity = kDrinkPot});
     for (int n = 2; n <= 17; ++n) {
         const std::string picture = numbered("T5C_MDMachine", n);
         // The design lays the parts by their corner at the pot's origin, each
         // the pot's size; the placeholders are small pieces and stand centred
         // on it instead, where by their corner they would pile up in its corner.
         MSSprite* part =
-            n == 8    ? cornerLayer(drinkPot, picture, Vec2(29, 108), 1, slot::kKeep, true)
-            : n == 17 ? cornerLayer(drinkPot, picture, Vec2(-5, 144), 1, slot::kKeep, true)
-                      : layerOn(drinkPot, picture, 1, slot::kKeep);
+            n == 8
+                ? cornerLayer(drinkPot, picture, {.at = Vec2(29, 108), .z = 1, .tag = slot::kKeep})
+            : n == 17
+                ? cornerLayer(drinkPot, picture, {.at = Vec2(-5, 144), .z = 1, .tag = slot::kKeep})
+                : layerOn(drinkPot, picture, {.z = 1, .tag = slot::kKeep});
         if (n == 7) {
             // The pot's bubbles rise only inside the window of part 7.
             ClippingNode* window = pictureClip(drinkPot, picture, Vec2(106, 96), 1, 0.1f);
@@ -124,20 +127,21 @@ void T5_Cake::setupMonsterDrink() {
     }
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass =
-            stationSprite(playArea, "T5C_MDGlass1.png", kGlassAt[i], 8, i, kGlass1 + i);
+            stationSprite(playArea, "T5C_MDGlass1.png",
+                          {.at = kGlassAt[i], .z = 8, .index = i, .identity = kGlass1 + i});
         glass->setAnchorPoint(Vec2(0.5f, 0));
-        layerOn(glass, "T5C_MDGlass2.png", 1, slot::kKeep);
-        layerOn(glass, "T5C_MDGlass3.png", 1, slot::kKeep);
+        layerOn(glass, "T5C_MDGlass2.png", {.z = 1, .tag = slot::kKeep});
+        layerOn(glass, "T5C_MDGlass3.png", {.z = 1, .tag = slot::kKeep});
         ClippingNode* inside = pictureClip(glass, "T5C_MDGlassLiquid.png", kLiquidClipAt, 1, 0.1f);
         glassLiquids[i] = createTPSprite(inside, "T5C_MDGlassLiquid.png", kLiquidLow, 0);
         glassLiquids[i]->setVisible(false);
-        layerOn(glass, "T5C_MDGlass4.png", 1, kDrink, false);
-        MSSprite* spoon = layerOn(glass, "T5C_MDGlassSpoon1.png", 1, -1, false);
-        layerOn(spoon, "T5C_MDGlassSpoon2.png", 1, kSpoonA, false);
-        layerOn(spoon, "T5C_MDGlassSpoon3.png", 1, slot::kKeep);
-        layerOn(spoon, "T5C_MDGlassSpoon4.png", 1, kSpoonB, false);
+        layerOn(glass, "T5C_MDGlass4.png", {.z = 1, .tag = kDrink, .visible = false});
+        MSSprite* spoon = layerOn(glass, "T5C_MDGlassSpoon1.png", {.z = 1, .visible = false});
+        layerOn(spoon, "T5C_MDGlassSpoon2.png", {.z = 1, .tag = kSpoonA, .visible = false});
+        layerOn(spoon, "T5C_MDGlassSpoon3.png", {.z = 1, .tag = slot::kKeep});
+        layerOn(spoon, "T5C_MDGlassSpoon4.png", {.z = 1, .tag = kSpoonB, .visible = false});
         for (const char* part : {"T5C_MDGlass5.png", "T5C_MDGlass6.png"})
-            layerOn(glass, part, 1, slot::kKeep);
+            layerOn(glass, part, {.z = 1, .tag = slot::kKeep});
         glassSpoons[i] = spoon;
         drinkGlasses[i] = glass;
     }

@@ -41,9 +41,9 @@ const std::array<float, 3> kBucketScale{1.0f, 0.93f, 0.85f};
 
 void T5_Cake::setupPopCorn() {
     if (!owned(502)) return;
-    popcornMachine =
-        stationSprite(playArea, "T5C_PopMachine1.png", Vec2(273, 23), 10, 0, kPopcornMachine);
-    layerOn(popcornMachine, "T5C_PopMachine2.png", 1, slot::kKeep);
+    popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png",
+                                   {.at = Vec2(273, 23), .z = 10, .identity = kPopcornMachine});
+    layerOn(popcornMachine, "T5C_PopMachine2.png", {.z = 1, .tag = slot::kKeep});
     // The popping shows only inside the machine's glass. The design sets the
     // clip at (83, 176), its particles at (27, 20), the pieces by their corner
     // at (35, 110) and the lid's eyes at (95, 157), all above this machine's
@@ -56,34 +56,41 @@ void T5_Cake::setupPopCorn() {
         glass->addChild(popcornParticles, 1);
     }
     for (int n = 1; n <= 24; ++n)
-        layerOn(popcornMachine, numbered("T5C_PopCorn", n), 1, slot::kRaw, false);
+        layerOn(popcornMachine, numbered("T5C_PopCorn", n),
+                {.z = 1, .tag = slot::kRaw, .visible = false});
     // The machine's front goes over the popping pieces.
-    layerOn(popcornMachine, "T5C_PopMachine3.png", 1, slot::kKeep);
-    MSSprite* lid = cornerLayer(popcornMachine, "T5C_PopMachine4.png", Vec2(), 1, kLid, true);
+    layerOn(popcornMachine, "T5C_PopMachine3.png", {.z = 1, .tag = slot::kKeep});
+    MSSprite* lid = cornerLayer(popcornMachine, "T5C_PopMachine4.png", {.z = 1, .tag = kLid});
     loopingSkeleton(lid, "Eyes", centreOf(lid), 1, 2);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* bucket = stationSprite(playArea, "T5C_PopCornPlate1.png", kBucketAt[i], 9 - i, i,
-                                         kBucket1 + i, kBucketScale[i]);
+        MSSprite* bucket = stationSprite(playArea, "T5C_PopCornPlate1.png",
+                                         {.at = kBucketAt[i],
+                                          .z = 9 - i,
+                                          .index = i,
+                                          .identity = kBucket1 + i,
+                                          .scale = kBucketScale[i]});
         // Parts 4 to 11 are its popcorn; part 12, the front, goes over them.
         for (int n = 2; n <= 12; ++n) {
             const bool popcorn = n >= 4 && n <= 11;
-            layerOn(bucket, numbered("T5C_PopCornPlate", n), 1, popcorn ? kPopcorn : slot::kKeep,
-                    !popcorn);
+            layerOn(bucket, numbered("T5C_PopCornPlate", n),
+                    {.z = 1, .tag = popcorn ? kPopcorn : slot::kKeep, .visible = !popcorn});
         }
         // The design sets the bucket's eyes at (59, 20), under this bucket
         // picture's popcorn; they stand on its front here, where they show.
         loopingSkeleton(bucket, "Eyes", centreOf(bucket) + Vec2(0, -15), 0.65f, 2);
         popcornBuckets[i] = bucket;
     }
-    rawPopcorn = stationSprite(playArea, "T5C_PopCornRaw1.png", Vec2(127, 64), 2, 0, kRawPopcorn);
+    rawPopcorn = stationSprite(playArea, "T5C_PopCornRaw1.png",
+                               {.at = Vec2(127, 64), .z = 2, .identity = kRawPopcorn});
     rawPopcorn->setIsItemReady(true);
-    for (int n = 2; n <= 5; ++n) layerOn(rawPopcorn, numbered("T5C_PopCornRaw", n), 1, slot::kKeep);
+    for (int n = 2; n <= 5; ++n)
+        layerOn(rawPopcorn, numbered("T5C_PopCornRaw", n), {.z = 1, .tag = slot::kKeep});
     // The scoop's other parts lie on the storage. The design lays them by
     // their corner, pictures of the storage's size; these smaller
     // placeholders stand centred on it, where by their corner they would sit
     // in its corner.
     for (int n = 2; n <= 3; ++n)
-        layerOn(rawPopcorn, numbered("T5C_PopRawSpoon", n), 1, slot::kKeep);
+        layerOn(rawPopcorn, numbered("T5C_PopRawSpoon", n), {.z = 1, .tag = slot::kKeep});
     popcornScoop = createTPSprite(playArea, "T5C_PopRawSpoon1.png", Vec2(131, 93), 6);
     popcornTapSprites = {popcornBuckets[0], popcornBuckets[1], popcornBuckets[2], rawPopcorn};
     registerPopcornStations();

@@ -113,27 +113,40 @@ void T6_FishShop::setupFish() {
         // The design hides an empty slot and shows it when a fish goes on; it
         // stays shown here, as the griller's placeholder pictures
         // (T6_FishGrill1-5) draw as a glow: hidden slots would show no griller.
-        MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png", grillAt[k], 9 - k, k,
-                                       kGriller1 + k, grillScale[k]);
+        MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png",
+                                       {.at = grillAt[k],
+                                        .z = 9 - k,
+                                        .index = k,
+                                        .identity = kGriller1 + k,
+                                        .scale = grillScale[k]});
         // The fish turns and sizzles about its tail end.
         const Vec2 fishPivot(0.8f, 0.2f);
-        cornerLayer(slot, "T6_FishGrill7.png", Vec2(), 1, slot::kRaw, false, fishPivot);
-        cornerLayer(slot, "T6_FishGrill8.png", Vec2(), 1, slot::kCooked, false, fishPivot);
-        cornerLayer(slot, "T6_FishGrill9.png", Vec2(), 1, slot::kBurnt, false, fishPivot);
+        cornerLayer(slot, "T6_FishGrill7.png",
+                    {.z = 1, .tag = slot::kRaw, .visible = false, .anchor = fishPivot});
+        cornerLayer(slot, "T6_FishGrill8.png",
+                    {.z = 1, .tag = slot::kCooked, .visible = false, .anchor = fishPivot});
+        cornerLayer(slot, "T6_FishGrill9.png",
+                    {.z = 1, .tag = slot::kBurnt, .visible = false, .anchor = fishPivot});
         const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
         emitter(slot, SteamPlistData, {.at = smokeAt, .z = 5, .scale = 0.9f, .tag = slot::kSteam});
         emitter(slot, BurnPlistData, {.at = smokeAt, .z = 5, .scale = 0.9f, .tag = slot::kSmoke});
         grillerSlots[k] = slot;
 
-        MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png", plateAt[k], 9 - k, k,
-                                        kSizzlerPlate1 + k, plateScale[k]);
+        MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png",
+                                        {.at = plateAt[k],
+                                         .z = 9 - k,
+                                         .index = k,
+                                         .identity = kSizzlerPlate1 + k,
+                                         .scale = plateScale[k]});
         // The rice grows in about its own point of the plate.
-        cornerLayer(plate, "T6_FishPlate2.png", Vec2(0, 0), 1, kRice, false, Vec2(0.35f, 0.55f));
+        cornerLayer(plate, "T6_FishPlate2.png",
+                    {.z = 1, .tag = kRice, .visible = false, .anchor = Vec2(0.35f, 0.55f)});
         for (int n = 3; n <= 6; ++n) {
-            MSSprite* piece = layerOn(plate, numbered("T6_FishPlate", n), 1, kVegetables, false);
+            MSSprite* piece = layerOn(plate, numbered("T6_FishPlate", n),
+                                      {.z = 1, .tag = kVegetables, .visible = false});
             if (n == 3) piece->setName("NotJump");
         }
-        layerOn(plate, "T6_FishPlate7.png", 1, kFish, false);
+        layerOn(plate, "T6_FishPlate7.png", {.z = 1, .tag = kFish, .visible = false});
         sizzlerPlates[k] = plate;
     }
     lockSlotsAbove(grillerSlots, cfg(), 1);
@@ -141,9 +154,11 @@ void T6_FishShop::setupFish() {
     for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
 
     vegetableStorage =
-        storageOf(cfg(), "T6_FishVeggi", 10, Vec2(572, 309), 9, kVegetableStorage, 10, {}, 1);
+        storageOf(cfg(), "T6_FishVeggi", 10,
+                  {.at = Vec2(572, 309), .z = 9, .identity = kVegetableStorage, .lockItem = 10});
     if (owned(508)) setUpRice();
-    fishStorage = storageOf(cfg(), "T6_FishRaw", 6, Vec2(886, 66), 9, kFishStorage, -1, {}, 1);
+    fishStorage =
+        storageOf(cfg(), "T6_FishRaw", 6, {.at = Vec2(886, 66), .z = 9, .identity = kFishStorage});
     hopping(fishStorage, {3, 4, 5, 6});
     fishTapSprites = {sizzlerPlates[0], sizzlerPlates[1], sizzlerPlates[2], fishStorage,
                       vegetableStorage, riceStorage,      grillerSlots[0],  grillerSlots[1],
@@ -153,22 +168,27 @@ void T6_FishShop::setupFish() {
 
 // The rice storage with its portions and the rice maker that fills them.
 void T6_FishShop::setUpRice() {
-    riceStorage = storageOf(cfg(), "T6_FishRice", 2, Vec2(575, 219), 9, kRiceStorage, 14, {}, 1);
+    riceStorage =
+        storageOf(cfg(), "T6_FishRice", 2,
+                  {.at = Vec2(575, 219), .z = 9, .identity = kRiceStorage, .lockItem = 14});
     for (int k = 0; k < 3; ++k) {
-        MSSprite* portion =
-            layerOn(riceStorage, numbered("T6_FishRice", 3 + k), k == 1 ? 2 : 1, -1, false);
+        MSSprite* portion = layerOn(riceStorage, numbered("T6_FishRice", 3 + k),
+                                    {.z = k == 1 ? 2 : 1, .visible = false});
         portion->setAll(k, kRicePortion1 + k, false, false, false, 0, -1);
         ricePortions[k] = portion;
     }
     lockSlotsAbove(ricePortions, cfg(), 14);
-    riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png", Vec2(571, 86), 2, 0, kRiceMaker);
+    riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png",
+                              {.at = Vec2(571, 86), .z = 2, .identity = kRiceMaker});
     riceMaker->setIsItemReady(true);
     for (int n = 2; n <= 8; ++n) {
         if (n == 7) continue;
-        MSSprite* part = layerOn(riceMaker, numbered("T6_FishRiceStove", n), 1, slot::kKeep);
+        MSSprite* part =
+            layerOn(riceMaker, numbered("T6_FishRiceStove", n), {.z = 1, .tag = slot::kKeep});
         if (n == 2 || n == 6) randomFadeLoop(part, 100, 255, 0.4f);
     }
-    layerOn(riceMaker, "T6_FishRiceStove7.png", 6, kLid, false)->setName("TopCap");
+    layerOn(riceMaker, "T6_FishRiceStove7.png", {.z = 6, .tag = kLid, .visible = false})
+        ->setName("TopCap");
     MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
     boil->setTag(slot::kKeep);
     boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
@@ -286,23 +306,29 @@ void T6_FishShop::setupSandwich() {
     const Vec2 plateAt[3] = {Vec2(421, 166), Vec2(440, 257), Vec2(454, 332)};
     const float plateScale[3] = {1.0f, 0.9f, 0.85f};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* slot = stationSprite(playArea, "T6_SWMachine1.png", ovenAt[k], 9 - k, k,
-                                       kSandwichOven1 + k, ovenScale[k]);
+        MSSprite* slot = stationSprite(playArea, "T6_SWMachine1.png",
+                                       {.at = ovenAt[k],
+                                        .z = 9 - k,
+                                        .index = k,
+                                        .identity = kSandwichOven1 + k,
+                                        .scale = ovenScale[k]});
         // Pictures 2 to 10 in their order, one over the other: the heat, the
         // bread's three looks, the doors (6 and 10 closed, 7 and 9 open)
         // around the body (8).
-        layerOn(slot, "T6_SWMachine2.png", 1, kHeat, false)->setName("Fire");
-        layerOn(slot, "T6_SWMachine3.png", 1, slot::kRaw, false);
-        layerOn(slot, "T6_SWMachine4.png", 1, slot::kCooked, false);
-        layerOn(slot, "T6_SWMachine5.png", 1, slot::kBurnt, false);
+        layerOn(slot, "T6_SWMachine2.png", {.z = 1, .tag = kHeat, .visible = false})
+            ->setName("Fire");
+        layerOn(slot, "T6_SWMachine3.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+        layerOn(slot, "T6_SWMachine4.png", {.z = 1, .tag = slot::kCooked, .visible = false});
+        layerOn(slot, "T6_SWMachine5.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
         for (int n = 6; n <= 10; ++n) {
             const std::string picture = numbered("T6_SWMachine", n);
             if (n == 6 || n == 10)
-                layerOn(slot, picture, 1, kDoorClosed, false)->setName("DoorClose");
+                layerOn(slot, picture, {.z = 1, .tag = kDoorClosed, .visible = false})
+                    ->setName("DoorClose");
             else if (n == 7 || n == 9)
-                layerOn(slot, picture, 1, slot::kKeep)->setName("DoorOpen");
+                layerOn(slot, picture, {.z = 1, .tag = slot::kKeep})->setName("DoorOpen");
             else
-                layerOn(slot, picture, 1, slot::kKeep);
+                layerOn(slot, picture, {.z = 1, .tag = slot::kKeep});
         }
         emitter(slot, SteamPlistData,
                 {.at = Vec2(100, 75), .z = 5, .scale = 0.55f, .tag = slot::kSteam});
@@ -310,21 +336,28 @@ void T6_FishShop::setupSandwich() {
                 {.at = Vec2(100, 75), .z = 5, .scale = 0.55f, .tag = slot::kSmoke});
         ovenSlots[k] = slot;
 
-        MSSprite* plate = stationSprite(playArea, "T6_SWPlate1.png", plateAt[k], 9 - k, k,
-                                        kSandwichPlate1 + k, plateScale[k]);
-        layerOn(plate, "T6_SWPlate2.png", 1, kBread, false);
-        layerOn(plate, "T6_SWPlate3.png", 1, kSalmon, false);
-        layerOn(plate, "T6_SWPlate4.png", 1, kCheese, false);
+        MSSprite* plate = stationSprite(playArea, "T6_SWPlate1.png",
+                                        {.at = plateAt[k],
+                                         .z = 9 - k,
+                                         .index = k,
+                                         .identity = kSandwichPlate1 + k,
+                                         .scale = plateScale[k]});
+        layerOn(plate, "T6_SWPlate2.png", {.z = 1, .tag = kBread, .visible = false});
+        layerOn(plate, "T6_SWPlate3.png", {.z = 1, .tag = kSalmon, .visible = false});
+        layerOn(plate, "T6_SWPlate4.png", {.z = 1, .tag = kCheese, .visible = false});
         sandwichPlates[k] = plate;
     }
     lockSlotsAbove(ovenSlots, cfg(), 0);
     lockSlotsAbove(sandwichPlates, cfg(), 3);
-    breadStorage =
-        storageOf(cfg(), "T6_SWBreadRaw", 5, Vec2(269, 145), 9, kBreadStorage, -1, {}, 1);
+    breadStorage = storageOf(cfg(), "T6_SWBreadRaw", 5,
+                             {.at = Vec2(269, 145), .z = 9, .identity = kBreadStorage});
     cheeseStorage =
-        storageOf(cfg(), "T6_SWCheese", 8, Vec2(329, 321), 6, kCheeseStorage, 12, {}, 1);
+        storageOf(cfg(), "T6_SWCheese", 8,
+                  {.at = Vec2(329, 321), .z = 6, .identity = kCheeseStorage, .lockItem = 12});
     hopping(cheeseStorage, {2, 3, 4, 5, 6, 7});
-    salmonStorage = storageOf(cfg(), "T6_SWSalmon", 7, Vec2(301, 241), 7, kSalmonStorage, 7, {}, 1);
+    salmonStorage =
+        storageOf(cfg(), "T6_SWSalmon", 7,
+                  {.at = Vec2(301, 241), .z = 7, .identity = kSalmonStorage, .lockItem = 7});
     hopping(salmonStorage, {3, 4, 5, 6, 7});
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,

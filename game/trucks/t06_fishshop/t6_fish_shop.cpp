@@ -115,10 +115,12 @@ std::vector<std::vector<MSSprite*>> T6_FishShop::tapOrder() const {
 
 void T6_FishShop::setupCookie() {
     if (!owned(506)) return;
-    cookieOven = stationSprite(playArea, "T6_Oven1.png", Vec2(1037, 76), 9, 0, kCookieOven);
-    layerOn(cookieOven, "T6_Oven2.png", 1, kCookie, false);
-    layerOn(cookieOven, "T6_Oven3.png", 1, slot::kKeep)->setName("Open");
-    layerOn(cookieOven, "T6_Oven4.png", 1, kDoorClosed, false)->setName("Close");
+    cookieOven = stationSprite(playArea, "T6_Oven1.png",
+                               {.at = Vec2(1037, 76), .z = 9, .identity = kCookieOven});
+    layerOn(cookieOven, "T6_Oven2.png", {.z = 1, .tag = kCookie, .visible = false});
+    layerOn(cookieOven, "T6_Oven3.png", {.z = 1, .tag = slot::kKeep})->setName("Open");
+    layerOn(cookieOven, "T6_Oven4.png", {.z = 1, .tag = kDoorClosed, .visible = false})
+        ->setName("Close");
     emitter(cookieOven, SteamPlistData,
             {.at = Vec2(98, 35), .z = 1, .scale = 0.5f, .tag = slot::kSteam});
     cookieOvenGlow = createTPSprite(cookieOven, "T6_OvenEffect.png", Vec2(32, 12), 1);
@@ -127,8 +129,9 @@ void T6_FishShop::setupCookie() {
 
     cookiePlates = spriteRow(kCookiePlates);
     for (MSSprite* plate : cookiePlates) {
-        layerOn(plate, "T6_JellyPlate2.png", 1, slot::kKeep);
-        MSSprite* cookie = layerOn(plate, "T6_JellyPlate3.png", 1, kCookie, false);
+        layerOn(plate, "T6_JellyPlate2.png", {.z = 1, .tag = slot::kKeep});
+        MSSprite* cookie =
+            layerOn(plate, "T6_JellyPlate3.png", {.z = 1, .tag = kCookie, .visible = false});
         auto* spider = SkeletonAnimation::createWithFile("T6Spider.skel", "T6Spider.atlas", 1.0f);
         spider->setPosition(Vec2(72, 29));
         cookie->addChild(spider, 1);
@@ -224,9 +227,11 @@ void T6_FishShop::registerCookieStations() {
 
 void T6_FishShop::setupJuice() {
     if (!owned(505)) return;
-    juiceMachine = stationSprite(playArea, "T6_JCMC1.png", Vec2(127, 82), 1, 0, kJuiceMachine);
+    juiceMachine = stationSprite(playArea, "T6_JCMC1.png",
+                                 {.at = Vec2(127, 82), .z = 1, .identity = kJuiceMachine});
     for (int n = 2; n <= 23; ++n) {
-        MSSprite* part = layerOn(juiceMachine, numbered("T6_JCMC", n), 1, slot::kKeep);
+        MSSprite* part =
+            layerOn(juiceMachine, numbered("T6_JCMC", n), {.z = 1, .tag = slot::kKeep});
         if (n >= 5 && n <= 10) jitter(part);
         if (n == 13) bob(part);
     }
@@ -236,8 +241,10 @@ void T6_FishShop::setupJuice() {
     juiceGlasses = spriteRow(kJuiceGlasses);
     for (MSSprite* glass : juiceGlasses) {
         for (int n = 2; n <= 9; ++n) {
-            MSSprite* part = layerOn(glass, numbered("T6_JCGlass", n), 1,
-                                     n == 3 || n == 4 ? kJuice : slot::kKeep, n != 3 && n != 4);
+            MSSprite* part = layerOn(glass, numbered("T6_JCGlass", n),
+                                     {.z = 1,
+                                      .tag = n == 3 || n == 4 ? kJuice : slot::kKeep,
+                                      .visible = n != 3 && n != 4});
             if (n == 6) bob(part);
             if (n == 8) jitter(part);
         }

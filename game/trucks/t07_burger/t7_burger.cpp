@@ -96,10 +96,11 @@ std::vector<std::vector<MSSprite*>> T7_Burger::tapOrder() const {
 
 void T7_Burger::setupJuice() {
     if (!owned(510)) return;
-    juicePot = stationSprite(playArea, "T7MB_JuicePot1.png", Vec2(174, 301), 7, 0, kJuicePot);
+    juicePot = stationSprite(playArea, "T7MB_JuicePot1.png",
+                             {.at = Vec2(174, 301), .z = 7, .identity = kJuicePot});
     juicePot->setAnchorPoint(Vec2(0.5f, 0));
     for (int i = 2; i <= 5; ++i) {
-        layerOn(juicePot, numbered("T7MB_JuicePot", i), 1, slot::kKeep);
+        layerOn(juicePot, numbered("T7MB_JuicePot", i), {.z = 1, .tag = slot::kKeep});
         if (i == 2)
             emitter(juicePot, "T7_JuiceSmoke.plist",
                     {.at = Vec2(80, 126), .z = 1, .tag = slot::kKeep, .running = true});
@@ -112,8 +113,8 @@ void T7_Burger::setupJuice() {
         // glass's scale 0; here the smaller placeholder juice stands centred
         // and hidden, as every part at rest, until a pour shows it.
         for (int a = 2; a <= 7; ++a)
-            layerOn(glass, numbered("T7MB_JuiceGlass", a), 1, a == 2 ? kJuice : slot::kKeep,
-                    a != 2);
+            layerOn(glass, numbered("T7MB_JuiceGlass", a),
+                    {.z = 1, .tag = a == 2 ? kJuice : slot::kKeep, .visible = a != 2});
     }
     juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 
@@ -141,12 +142,14 @@ void T7_Burger::setupJuice() {
 void T7_Burger::setupSoup() {
     if (!owned(501)) return;
     createTPSprite(playArea, "T7MB_SoupStand.png", Vec2(1006, 15), 13);
-    soupPot = stationSprite(playArea, "T7MB_SoupPot1.png", Vec2(1024, 74), 13, 0, kSoupPot);
+    soupPot = stationSprite(playArea, "T7MB_SoupPot1.png",
+                            {.at = Vec2(1024, 74), .z = 13, .identity = kSoupPot});
     soupPot->setIsItemReady(true);
     // The bubbling surface lies by its corner at (34, 82), along the pot's top.
-    cornerLayer(soupPot, "T7MB_SoupPot2.png", Vec2(34, 82), 3, slot::kKeep, true)
+    cornerLayer(soupPot, "T7MB_SoupPot2.png", {.at = Vec2(34, 82), .z = 3, .tag = slot::kKeep})
         ->runAction(frameLoop("T7B_SoupFrame", 0, 15));
-    for (int a = 3; a <= 4; ++a) layerOn(soupPot, numbered("T7MB_SoupPot", a), 3, slot::kKeep);
+    for (int a = 3; a <= 4; ++a)
+        layerOn(soupPot, numbered("T7MB_SoupPot", a), {.z = 3, .tag = slot::kKeep});
     if (ParticleSystem* steam = ParticleSystem::create(SteamPlistData)) {
         steam->setPosition(Vec2(83, 128));
         steam->setScaleX(0.85f);
@@ -155,7 +158,8 @@ void T7_Burger::setupSoup() {
     soupBowls = spriteRow(kSoupBowls);
     for (MSSprite* bowl : soupBowls)
         for (int a = 2; a <= 7; ++a)
-            layerOn(bowl, numbered("T7MB_SoupBowl", a), 1, a == 3 ? kSoup : slot::kKeep, a != 3);
+            layerOn(bowl, numbered("T7MB_SoupBowl", a),
+                    {.z = 1, .tag = a == 3 ? kSoup : slot::kKeep, .visible = a != 3});
     soupSprites = {soupPot, soupBowls[0], soupBowls[1], soupBowls[2]};
 
     BatchMachine::Hooks hooks;

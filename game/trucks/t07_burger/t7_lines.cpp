@@ -62,8 +62,8 @@ struct ToppingSpot {
 // A topping storage: its picture in layers, always ready, locked until its
 // item is bought.
 MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
-    return storageSprite(playArea, T7_Cfg::getInstance(), t.stem, t.layers, t.at, 12, t.identity,
-                         t.item);
+    return storageSprite(playArea, T7_Cfg::getInstance(), t.stem, t.layers,
+                         {.at = t.at, .z = 12, .identity = t.identity, .lockItem = t.item});
 }
 
 // How a topping's pictures land on a plate: the new ones (none counted yet)
@@ -113,38 +113,50 @@ void T7_Burger::setupTacos() {
     const Vec2 panAt[3] = {Vec2(269, 184), Vec2(295, 262), Vec2(320, 334)};
     const Vec2 plateAt[3] = {Vec2(419, 175), Vec2(435, 267), Vec2(447, 349)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "T7MB_TacosPan1.png", panAt[i], 11 - i, i,
-                                      kTacosPan1 + i, l.cookerScale[i]);
+        MSSprite* pan = stationSprite(playArea, "T7MB_TacosPan1.png",
+                                      {.at = panAt[i],
+                                       .z = 11 - i,
+                                       .index = i,
+                                       .identity = kTacosPan1 + i,
+                                       .scale = l.cookerScale[i]});
         for (int a = 2; a <= 33; ++a) {
             const int tag = a <= 16   ? slot::kRaw
                             : a <= 31 ? slot::kCooked
                             : a == 32 ? slot::kBurnt
                                       : slot::kKeep;
-            layerOn(pan, numbered("T7MB_TacosPan", a), a == 33 ? 2 : 1, tag, tag == slot::kKeep);
+            layerOn(pan, numbered("T7MB_TacosPan", a),
+                    {.z = a == 33 ? 2 : 1, .tag = tag, .visible = tag == slot::kKeep});
         }
         emitter(pan, "T7_TacosSteam.plist", {.at = Vec2(55, 53), .z = 5, .tag = slot::kSteam});
         emitter(pan, "T7_TacosBurn.plist", {.at = Vec2(55, 53), .z = 5, .tag = slot::kSmoke});
         l.cookers[i] = pan;
     }
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "T7MB_TacosPlate1.png", plateAt[j], 11 - j, j,
-                                        kTacosPlate1 + j, l.plateScale[j]);
+        MSSprite* plate = stationSprite(playArea, "T7MB_TacosPlate1.png",
+                                        {.at = plateAt[j],
+                                         .z = 11 - j,
+                                         .index = j,
+                                         .identity = kTacosPlate1 + j,
+                                         .scale = l.plateScale[j]});
         for (int a = 2; a <= 11; ++a) {
             const int tag = a == 6 || a == 7 ? kMozzarella
                             : a == 11        ? kSauce
                             : a == 10        ? slot::kKeep
                                              : kTacos;
-            layerOn(plate, numbered("T7MB_TacosPlate", a), 1, tag, tag == slot::kKeep);
+            layerOn(plate, numbered("T7MB_TacosPlate", a),
+                    {.z = 1, .tag = tag, .visible = tag == slot::kKeep});
         }
         l.plates[j] = plate;
     }
     // The storage stands past the screen's bottom edge: its top part shows and takes the taps.
     MSSprite* stand = createTPSprite(playArea, "T7MB_TacosRawStand1.png", Vec2(184, -92), 2);
     stand->setAnchorPoint(Vec2(0.5f, 0));
-    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png", Vec2(184, -92), 2, 0, kTacosStorage);
+    l.storage = stationSprite(playArea, "T7MB_TacosRaw1.png",
+                              {.at = Vec2(184, -92), .z = 2, .identity = kTacosStorage});
     l.storage->setAnchorPoint(Vec2(0.5f, 0));
     l.storage->setIsItemReady(true);
-    for (int a = 2; a <= 10; ++a) layerOn(l.storage, numbered("T7MB_TacosRaw", a), 1, slot::kKeep);
+    for (int a = 2; a <= 10; ++a)
+        layerOn(l.storage, numbered("T7MB_TacosRaw", a), {.z = 1, .tag = slot::kKeep});
     // clang-format off
     const ToppingSpot toppings[2] = {
         {.stem = "T7MB_TacosMozzarella", .at = Vec2(354, 62), .identity = kMozzarellaStorage, .item = 7, .layers = 7},
@@ -238,36 +250,46 @@ void T7_Burger::setupBurger() {
     const Vec2 grillAt[3] = {Vec2(868, 166), Vec2(842, 246), Vec2(820, 320)};
     const Vec2 plateAt[3] = {Vec2(713, 166), Vec2(698, 252), Vec2(685, 338)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* grill = stationSprite(playArea, "T7MB_BurgerGrill0.png", grillAt[i], 11 - i, i,
-                                        kGrill1 + i, l.cookerScale[i]);
-        layerOn(grill, "T7MB_BurgerGrill1.png", 3, slot::kKeep);
-        flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", 1, kGlow));
+        MSSprite* grill = stationSprite(playArea, "T7MB_BurgerGrill0.png",
+                                        {.at = grillAt[i],
+                                         .z = 11 - i,
+                                         .index = i,
+                                         .identity = kGrill1 + i,
+                                         .scale = l.cookerScale[i]});
+        layerOn(grill, "T7MB_BurgerGrill1.png", {.z = 3, .tag = slot::kKeep});
+        flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", {.z = 1, .tag = kGlow}));
         emitter(grill, "T7_GrillFire.plist",
                 {.at = Vec2(96, 53), .z = 1, .tag = kFire, .running = true});
-        layerOn(grill, "T7MB_BurgerGrill2.png", 3, slot::kRaw, false);
-        layerOn(grill, "T7MB_BurgerGrill3.png", 3, slot::kCooked, false);
-        layerOn(grill, "T7MB_BurgerGrill4.png", 3, slot::kBurnt, false);
+        layerOn(grill, "T7MB_BurgerGrill2.png", {.z = 3, .tag = slot::kRaw, .visible = false});
+        layerOn(grill, "T7MB_BurgerGrill3.png", {.z = 3, .tag = slot::kCooked, .visible = false});
+        layerOn(grill, "T7MB_BurgerGrill4.png", {.z = 3, .tag = slot::kBurnt, .visible = false});
         emitter(grill, "T7_TacosSteam.plist", {.at = Vec2(95, 57), .z = 5, .tag = slot::kSteam});
         emitter(grill, "T7_TacosBurn.plist", {.at = Vec2(95, 57), .z = 5, .tag = slot::kSmoke});
         l.cookers[i] = grill;
     }
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "T7MB_BurgerPlate0.png", plateAt[j], 11 - j, j,
-                                        kBurgerPlate1 + j, l.plateScale[j]);
+        MSSprite* plate = stationSprite(playArea, "T7MB_BurgerPlate0.png",
+                                        {.at = plateAt[j],
+                                         .z = 11 - j,
+                                         .index = j,
+                                         .identity = kBurgerPlate1 + j,
+                                         .scale = l.plateScale[j]});
         for (int a = 1; a <= 7; ++a) {
             const int tag = a == 1             ? slot::kKeep
                             : a == 3 || a == 6 ? kCabbage
                             : a == 5           ? kCheese
                                                : kBurger;
-            layerOn(plate, numbered("T7MB_BurgerPlate", a), 1, tag, tag == slot::kKeep);
+            layerOn(plate, numbered("T7MB_BurgerPlate", a),
+                    {.z = 1, .tag = tag, .visible = tag == slot::kKeep});
         }
         l.plates[j] = plate;
     }
     createTPSprite(playArea, "T7MB_BurgerRawStand.png", Vec2(785, 26), 5);
-    l.storage =
-        stationSprite(playArea, "T7MB_BurgerRaw1.png", Vec2(785, 26), 12, 0, kBurgerStorage);
+    l.storage = stationSprite(playArea, "T7MB_BurgerRaw1.png",
+                              {.at = Vec2(785, 26), .z = 12, .identity = kBurgerStorage});
     l.storage->setIsItemReady(true);
-    for (int a = 2; a <= 7; ++a) layerOn(l.storage, numbered("T7MB_BurgerRaw", a), 1, slot::kKeep);
+    for (int a = 2; a <= 7; ++a)
+        layerOn(l.storage, numbered("T7MB_BurgerRaw", a), {.z = 1, .tag = slot::kKeep});
     // clang-format off
     const ToppingSpot toppings[2] = {
         {.stem = "T7MB_BCabbag", .at = Vec2(565, 190), .identity = kCabbageStorage, .item = 8, .layers = 3},

@@ -81,12 +81,13 @@ void T8_Meatball::setupJuice() {
     const Vec2 homes[3] = {Vec2(1030, 256), Vec2(988, 291), Vec2(948, 329)};
     for (int i = 0; i < 3; ++i) {
         MSSprite* glass =
-            stationSprite(playArea, "T8MBJuiceGlass1.png", homes[i], 9 - i, i, kJuiceGlass1 + i);
+            stationSprite(playArea, "T8MBJuiceGlass1.png",
+                          {.at = homes[i], .z = 9 - i, .index = i, .identity = kJuiceGlass1 + i});
         // The design lays the glass's pictures by their corner, each the
         // glass's size; the smaller placeholder drink stands centred in it.
-        layerOn(glass, "T8MBJuiceGlass2.png", 1, kJuice, false);
-        layerOn(glass, "T8MBJuiceGlass3.png", 1, slot::kKeep);
-        layerOn(glass, "T8MBJuiceGlass4.png", 1, slot::kKeep);
+        layerOn(glass, "T8MBJuiceGlass2.png", {.z = 1, .tag = kJuice, .visible = false});
+        layerOn(glass, "T8MBJuiceGlass3.png", {.z = 1, .tag = slot::kKeep});
+        layerOn(glass, "T8MBJuiceGlass4.png", {.z = 1, .tag = slot::kKeep});
         juiceGlasses[i] = glass;
     }
     juiceGlassList = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]};
@@ -94,26 +95,31 @@ void T8_Meatball::setupJuice() {
 }
 
 void T8_Meatball::buildJuicer() {
-    juicer = stationSprite(playArea, "T8MBJuicer1.png", Vec2(935, -17), 2, 0, kJuicer);
+    juicer = stationSprite(playArea, "T8MBJuicer1.png",
+                           {.at = Vec2(935, -17), .z = 2, .identity = kJuicer});
     juicer->setIgnoreAnchorPointForPosition(true);
     // The juice that rises in the machine and the stream poured into it (both
     // flat until a pour), its body, its idle and pouring parts. The machine's
     // own empty glass picture is left out, a placeholder that cannot fit
     // both uses: the one picture is also the served glass, a box named
     // "Glass", and drawn on the machine it reads as one more glass to tap.
-    juicerFill = cornerLayer(juicer, "T8MBJuiceGlass2.png", Vec2(28, 30), 1, kJuice, true,
-                             Vec2(0.35f, 0.3f));
+    juicerFill =
+        cornerLayer(juicer, "T8MBJuiceGlass2.png",
+                    {.at = Vec2(28, 30), .z = 1, .tag = kJuice, .anchor = Vec2(0.35f, 0.3f)});
     juicerFill->setScale(1, 0);
-    juicerStream = cornerLayer(juicer, "T8MBJuicePour1.png", Vec2(52, 70), 1, kPourStream, true,
-                               Vec2(0.5f, 1));
+    juicerStream =
+        cornerLayer(juicer, "T8MBJuicePour1.png",
+                    {.at = Vec2(52, 70), .z = 1, .tag = kPourStream, .anchor = Vec2(0.5f, 1)});
     juicerStream->setFlippedX(true);
     juicerStream->setScale(1, 0);
-    cornerLayer(juicer, "T8MBJuiceGlass3.png", Vec2(28, 30), 1, slot::kKeep, true);
-    cornerLayer(juicer, "T8MBJuicer2.png", Vec2(0, 0), 1, slot::kKeep, true);
-    MSSprite* idle = cornerLayer(juicer, "T8MBJuicer3.png", Vec2(105, 118), 1, slot::kKeep, true);
+    cornerLayer(juicer, "T8MBJuiceGlass3.png", {.at = Vec2(28, 30), .z = 1, .tag = slot::kKeep});
+    cornerLayer(juicer, "T8MBJuicer2.png", {.z = 1, .tag = slot::kKeep});
+    MSSprite* idle =
+        cornerLayer(juicer, "T8MBJuicer3.png", {.at = Vec2(105, 118), .z = 1, .tag = slot::kKeep});
     idle->setFlippedX(true);
     idle->runAction(RepeatForever::create(Animate::create(juicerFrames(3, 15))));
-    juicerPouring = cornerLayer(juicer, "T8MBJuicer4.png", Vec2(55, 86), 1, kPouringPart, true);
+    juicerPouring =
+        cornerLayer(juicer, "T8MBJuicer4.png", {.at = Vec2(55, 86), .z = 1, .tag = kPouringPart});
     juicerPouring->setFlippedX(true);
 }
 

@@ -94,8 +94,8 @@ struct StorageSpot {
 // A storage: its picture in layers, always ready, locked until its item is
 // bought.
 MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
-    return storageSprite(playArea, T8_Cfg::getInstance(), t.stem, t.layers, t.at, t.z, t.identity,
-                         t.item);
+    return storageSprite(playArea, T8_Cfg::getInstance(), t.stem, t.layers,
+                         {.at = t.at, .z = t.z, .identity = t.identity, .lockItem = t.item});
 }
 
 }  // namespace
@@ -122,8 +122,12 @@ void T8_Meatball::setupMeatball() {
     const Vec2 panAt[3] = {Vec2(901, 170), Vec2(864, 261), Vec2(834, 341)};
     const float panScale[3] = {1, 0.88f, 0.78f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "MBPan1.png", panAt[i], 9 - i, i, kMeatballPan1 + i,
-                                      panScale[i]);
+        MSSprite* pan = stationSprite(playArea, "MBPan1.png",
+                                      {.at = panAt[i],
+                                       .z = 9 - i,
+                                       .index = i,
+                                       .identity = kMeatballPan1 + i,
+                                       .scale = panScale[i]});
         for (int n = 2; n <= 17; ++n) {
             const int tag = n == 2    ? kRawLayer
                             : n <= 6  ? slot::kRaw
@@ -132,7 +136,8 @@ void T8_Meatball::setupMeatball() {
                             : n == 12 ? kBurntLayer
                             : n <= 16 ? slot::kBurnt
                                       : slot::kKeep;
-            MSSprite* layer = layerOn(pan, numbered("MBPan", n), n + 1, tag, tag == slot::kKeep);
+            MSSprite* layer = layerOn(pan, numbered("MBPan", n),
+                                      {.z = n + 1, .tag = tag, .visible = tag == slot::kKeep});
             // The four pieces of each stage turn about their own points.
             if (n != 2 && n != 7 && n != 12 && n != 17) pivotAt(layer, kPiecePivots[(n - 3) % 5]);
         }
@@ -142,11 +147,16 @@ void T8_Meatball::setupMeatball() {
     const Vec2 plateAt[3] = {Vec2(644, 156), Vec2(635, 240), Vec2(628, 315)};
     const float plateScale[3] = {1, 0.9f, 0.81f};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "MBPalate1.png", plateAt[j], 9 - j, j,
-                                        kMeatballPlate1 + j, plateScale[j]);
+        MSSprite* plate = stationSprite(playArea, "MBPalate1.png",
+                                        {.at = plateAt[j],
+                                         .z = 9 - j,
+                                         .index = j,
+                                         .identity = kMeatballPlate1 + j,
+                                         .scale = plateScale[j]});
         const int tags[4] = {kBroccoli, kRice, kMeatball, slot::kKeep};
         for (int k = 2; k <= 5; ++k)
-            layerOn(plate, numbered("MBPalate", k), 1, tags[k - 2], tags[k - 2] == slot::kKeep);
+            layerOn(plate, numbered("MBPalate", k),
+                    {.z = 1, .tag = tags[k - 2], .visible = tags[k - 2] == slot::kKeep});
         l.plates[j] = plate;
     }
     meatballSprites = {
@@ -211,20 +221,25 @@ void T8_Meatball::setUpMeatballLine() {
 
 void T8_Meatball::setupPastry() {
     if (!owned(510)) return;
-    pastryPan = stationSprite(playArea, "MBPastryPan1.png", Vec2(109, 44), 1, 0, kPastryPan);
+    pastryPan = stationSprite(playArea, "MBPastryPan1.png",
+                              {.at = Vec2(109, 44), .z = 1, .identity = kPastryPan});
     const int panTags[6] = {slot::kKeep,   kBase,        slot::kRaw,
                             slot::kCooked, slot::kBurnt, slot::kKeep};
     for (int n = 2; n <= 7; ++n)
-        layerOn(pastryPan, numbered("MBPastryPan", n), 1, panTags[n - 2],
-                panTags[n - 2] == slot::kKeep);
+        layerOn(pastryPan, numbered("MBPastryPan", n),
+                {.z = 1, .tag = panTags[n - 2], .visible = panTags[n - 2] == slot::kKeep});
     particlesOn(pastryPan, Vec2(81, 88), Vec2(81, 88));
     const Vec2 plateAt[3] = {Vec2(107, 161), Vec2(153, 244), Vec2(194, 317)};
     const float plateScale[3] = {1, 0.9f, 0.8f};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "MBPastryPlate1.png", plateAt[j], 9 - j, j,
-                                        kPastryPlate1 + j, plateScale[j]);
-        layerOn(plate, "MBPastryPlate2.png", 1, kPastry, false);
-        layerOn(plate, "MBPastryPlate3.png", 1, slot::kKeep);
+        MSSprite* plate = stationSprite(playArea, "MBPastryPlate1.png",
+                                        {.at = plateAt[j],
+                                         .z = 9 - j,
+                                         .index = j,
+                                         .identity = kPastryPlate1 + j,
+                                         .scale = plateScale[j]});
+        layerOn(plate, "MBPastryPlate2.png", {.z = 1, .tag = kPastry, .visible = false});
+        layerOn(plate, "MBPastryPlate3.png", {.z = 1, .tag = slot::kKeep});
         pastryPlates[j] = plate;
     }
     pastrySprites = {pastryPlates[0], pastryPlates[1], pastryPlates[2], pastryPan};
@@ -302,17 +317,23 @@ void T8_Meatball::setupPumpkin() {
     const Vec2 panAt[3] = {Vec2(238, 147), Vec2(271, 237), Vec2(303, 318)};
     const float scale[3] = {1, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan =
-            stationSprite(playArea, "MBPPPan1.png", panAt[i], 9 - i, i, kPumpkinPan1 + i, scale[i]);
+        MSSprite* pan = stationSprite(playArea, "MBPPPan1.png",
+                                      {.at = panAt[i],
+                                       .z = 9 - i,
+                                       .index = i,
+                                       .identity = kPumpkinPan1 + i,
+                                       .scale = scale[i]});
         const int tags[5] = {kBase, slot::kRaw, slot::kCooked, slot::kBurnt, slot::kKeep};
         for (int n = 2; n <= 6; ++n) {
             const int tag = tags[n - 2];
             if (tag == slot::kRaw || tag == slot::kCooked) {
                 // The gravy lies in the pan's bowl, placed by its corner.
-                cornerLayer(pan, numbered("MBPPPan", n), Vec2(1, 57), n + 1, tag, false);
+                cornerLayer(pan, numbered("MBPPPan", n),
+                            {.at = Vec2(1, 57), .z = n + 1, .tag = tag, .visible = false});
                 continue;
             }
-            MSSprite* layer = layerOn(pan, numbered("MBPPPan", n), n + 1, tag, tag == slot::kKeep);
+            MSSprite* layer = layerOn(pan, numbered("MBPPPan", n),
+                                      {.z = n + 1, .tag = tag, .visible = tag == slot::kKeep});
             // The base grows from its own point.
             if (tag == kBase) pivotAt(layer, Vec2(0.5f, 0.6f));
         }
@@ -331,11 +352,16 @@ void T8_Meatball::setupPumpkin() {
                   {storageStation(playArea, storages[2]), &kSausageRule, 11, "extra item add.mp3"}};
     const Vec2 plateAt[3] = {Vec2(490, 152), Vec2(498, 243), Vec2(506, 324)};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "MBPPPlate1.png", plateAt[j], 9 - j, j,
-                                        kPumpkinPlate1 + j, scale[j]);
+        MSSprite* plate = stationSprite(playArea, "MBPPPlate1.png",
+                                        {.at = plateAt[j],
+                                         .z = 9 - j,
+                                         .index = j,
+                                         .identity = kPumpkinPlate1 + j,
+                                         .scale = scale[j]});
         const int tags[6] = {kBeans, slot::kKeep, kPumpkin, slot::kKeep, kBread, kSausage};
         for (int k = 2; k <= 7; ++k)
-            layerOn(plate, numbered("MBPPPlate", k), 1, tags[k - 2], tags[k - 2] == slot::kKeep);
+            layerOn(plate, numbered("MBPPPlate", k),
+                    {.z = 1, .tag = tags[k - 2], .visible = tags[k - 2] == slot::kKeep});
         l.plates[j] = plate;
     }
     pumpkinSprites = {l.plates[0],

@@ -121,27 +121,30 @@ void T9_Falafel::setupFalafel() {
             if (bubbles && tag == kBigBubbles) bubbles->setRotation(5);
         }
         for (int n = 2; n <= 13; ++n)
-            layerOn(fryer, numbered("T9FF_FalafelPan", n), n + 1, slot::kRaw + (n - 2) / 4, false);
-        layerOn(fryer, "T9FF_FalafelPan14.png", 15, slot::kKeep);
+            layerOn(fryer, numbered("T9FF_FalafelPan", n),
+                    {.z = n + 1, .tag = slot::kRaw + (n - 2) / 4, .visible = false});
+        layerOn(fryer, "T9FF_FalafelPan14.png", {.z = 15, .tag = slot::kKeep});
         emitter(fryer, SteamPlistData,
                 {.at = Vec2(58, 87), .z = 14, .scale = 0.9f, .tag = slot::kSteam});
         emitter(fryer, BurnPlistData,
                 {.at = Vec2(58, 87), .z = 14, .scale = 0.9f, .tag = slot::kSmoke});
 
         MSSprite* plate = falafelPlates[i];
-        layerOn(plate, "T9FF_FalafelPlate2.png", 1, kCucumber, false);
+        layerOn(plate, "T9FF_FalafelPlate2.png", {.z = 1, .tag = kCucumber, .visible = false});
         layers(plate, "T9FF_FalafelPlate", 3, 6, kFalafel, false);
-        layerOn(plate, "T9FF_FalafelPlate7.png", 1, kCucumberSauce, false);
+        layerOn(plate, "T9FF_FalafelPlate7.png", {.z = 1, .tag = kCucumberSauce, .visible = false});
     }
     lockRow(kFryers, fryers, cfg());
     lockRow(kFalafelPlates, falafelPlates, cfg());
 
-    falafelStorage =
-        storageOf(cfg(), "T9FF_FalafelRaw", 9, Vec2(468, 62), 5, kFalafelStorage, -1, {}, 1);
-    cucumberSauceStorage = storageOf(cfg(), "T9FF_FalafelSauce", 6, Vec2(557, 173), 12,
-                                     kCucumberSauceStorage, 10, {}, 1);
+    falafelStorage = storageOf(cfg(), "T9FF_FalafelRaw", 9,
+                               {.at = Vec2(468, 62), .z = 5, .identity = kFalafelStorage});
+    cucumberSauceStorage = storageOf(
+        cfg(), "T9FF_FalafelSauce", 6,
+        {.at = Vec2(557, 173), .z = 12, .identity = kCucumberSauceStorage, .lockItem = 10});
     cucumberStorage =
-        storageOf(cfg(), "T9FF_FalafelVeg", 2, Vec2(562, 299), 11, kCucumberStorage, 13, {}, 1);
+        storageOf(cfg(), "T9FF_FalafelVeg", 2,
+                  {.at = Vec2(562, 299), .z = 11, .identity = kCucumberStorage, .lockItem = 13});
 
     falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
                       falafelPlates[0], fryers[1], cucumberStorage,
@@ -215,27 +218,29 @@ void T9_Falafel::setupBread() {
     breadPlates = spriteRow(kBreadPlates);
     for (int i = 0; i < 3; ++i) {
         MSSprite* toaster = toasters[i];
-        layerOn(toaster, "T9FF_Toaster2.png", 3, slot::kKeep)->setName("Switch");
-        layerOn(toaster, "T9FF_Toaster3.png", 1, slot::kRaw, false);
-        layerOn(toaster, "T9FF_Toaster4.png", 1, slot::kCooked, false);
-        layerOn(toaster, "T9FF_Toaster5.png", 1, slot::kBurnt, false);
-        layerOn(toaster, "T9FF_Toaster6.png", 1, slot::kKeep);
+        layerOn(toaster, "T9FF_Toaster2.png", {.z = 3, .tag = slot::kKeep})->setName("Switch");
+        layerOn(toaster, "T9FF_Toaster3.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+        layerOn(toaster, "T9FF_Toaster4.png", {.z = 1, .tag = slot::kCooked, .visible = false});
+        layerOn(toaster, "T9FF_Toaster5.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
+        layerOn(toaster, "T9FF_Toaster6.png", {.z = 1, .tag = slot::kKeep});
         loopSkeletonAfter(skeletonOn(toaster, "TosterEye", Vec2(103.02f, 13.67f), 1), i * 0.2f, 1);
 
         MSSprite* plate = breadPlates[i];
-        layerOn(plate, "T9FF_BreadPlate2.png", 1, kCheese, false);
-        layerOn(plate, "T9FF_BreadPlate3.png", 1, kToast, false);
-        layerOn(plate, "T9FF_BreadPlate4.png", 1, kRedSauce, false);
+        layerOn(plate, "T9FF_BreadPlate2.png", {.z = 1, .tag = kCheese, .visible = false});
+        layerOn(plate, "T9FF_BreadPlate3.png", {.z = 1, .tag = kToast, .visible = false});
+        layerOn(plate, "T9FF_BreadPlate4.png", {.z = 1, .tag = kRedSauce, .visible = false});
     }
     lockRow(kToasters, toasters, cfg());
     lockRow(kBreadPlates, breadPlates, cfg());
 
-    breadStorage =
-        storageOf(cfg(), "T9FF_BreadRaw", 6, Vec2(1033, 28), 14, kBreadStorage, -1, {}, 1);
+    breadStorage = storageOf(cfg(), "T9FF_BreadRaw", 6,
+                             {.at = Vec2(1033, 28), .z = 14, .identity = kBreadStorage});
     redSauceStorage =
-        storageOf(cfg(), "T9FF_BreadSauce", 4, Vec2(743, 65), 14, kRedSauceStorage, 7, {}, 1);
+        storageOf(cfg(), "T9FF_BreadSauce", 4,
+                  {.at = Vec2(743, 65), .z = 14, .identity = kRedSauceStorage, .lockItem = 7});
     cheeseStorage =
-        storageOf(cfg(), "T9FF_BreadCheese", 4, Vec2(878, 67), 14, kCheeseStorage, 12, {}, 1);
+        storageOf(cfg(), "T9FF_BreadCheese", 4,
+                  {.at = Vec2(878, 67), .z = 14, .identity = kCheeseStorage, .lockItem = 12});
 
     breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
                     redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};

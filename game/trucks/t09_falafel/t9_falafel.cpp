@@ -91,7 +91,8 @@ void T9_Falafel::setupDrink() {
     if (!owned(507)) return;
     drinkBase = createTPSprite(playArea, "T9FF_DMBase1.png", Vec2(223, 123), 2);
     for (int i = 2; i <= 5; ++i) {
-        MSSprite* part = layerOn(drinkBase, numbered("T9FF_DMBase", i), 10, slot::kKeep);
+        MSSprite* part =
+            layerOn(drinkBase, numbered("T9FF_DMBase", i), {.z = 10, .tag = slot::kKeep});
         if (i == 3) {
             // The design lays the brew by its corner at (59, 114); the placeholder
             // brew is centred there, so it stays inside the cauldron's picture.
@@ -108,15 +109,18 @@ void T9_Falafel::setupDrink() {
     const Vec2 machineAt[3] = {Vec2(243, 108), Vec2(144, 108), Vec2(54, 108)};
     const Vec2 glassAt[3] = {Vec2(275, 73), Vec2(177, 73), Vec2(85, 73)};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* machine = stationSprite(drinkBase, "T9FF_DrinkMachine1.png", machineAt[j], 5, j,
-                                          kDrinkMachine1 + j);
+        MSSprite* machine =
+            stationSprite(drinkBase, "T9FF_DrinkMachine1.png",
+                          {.at = machineAt[j], .z = 5, .index = j, .identity = kDrinkMachine1 + j});
         // The spout tilts about its own point as it pours.
-        pivotAt(layerOn(machine, "T9FF_DrinkMachine2.png", 1, kSpout), Vec2(0.65f, 0.58f));
-        layerOn(machine, "T9FF_DrinkMachine3.png", 1, slot::kKeep);
+        pivotAt(layerOn(machine, "T9FF_DrinkMachine2.png", {.z = 1, .tag = kSpout}),
+                Vec2(0.65f, 0.58f));
+        layerOn(machine, "T9FF_DrinkMachine3.png", {.z = 1, .tag = slot::kKeep});
         MSSprite* glass =
-            stationSprite(drinkBase, "T9FF_DrinkGlass1.png", glassAt[j], 2, j, kDrinkGlass1 + j);
-        layerOn(glass, "T9FF_DrinkGlass2.png", 1, slot::kKeep);
-        layerOn(glass, "T9FF_DrinkGlass3.png", 1, kPotion);
+            stationSprite(drinkBase, "T9FF_DrinkGlass1.png",
+                          {.at = glassAt[j], .z = 2, .index = j, .identity = kDrinkGlass1 + j});
+        layerOn(glass, "T9FF_DrinkGlass2.png", {.z = 1, .tag = slot::kKeep});
+        layerOn(glass, "T9FF_DrinkGlass3.png", {.z = 1, .tag = kPotion});
         // The potion pours from the spout and rises inside the glass's shape.
         emitter(glass, "T9_DrinkPour.plist", {.at = Vec2(37, 94), .z = 1, .tag = kPour});
         // The design's clip stands at (37, 59), above the placeholder glass's
@@ -126,8 +130,8 @@ void T9_Falafel::setupDrink() {
         drinkFills[j] = createTPSprite(inside, "T9FF_DrinkINGlass.png", kFillLow, 0);
         drinkFills[j]->setVisible(false);
         emitter(drinkFills[j], "T9_DGlassBubble.plist", {.at = Vec2(30, 6), .running = true});
-        layerOn(glass, "T9FF_DrinkGlass4.png", 1, slot::kKeep);
-        MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", 1, kWobble);
+        layerOn(glass, "T9FF_DrinkGlass4.png", {.z = 1, .tag = slot::kKeep});
+        MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", {.z = 1, .tag = kWobble});
         pivotAt(wobblePart, Vec2(0.32f, 0.38f));  // it wobbles about its point, in place
         lookAround(wobblePart, wobblePause, j * 0.05f);
         drinkMachines[j] = machine;
@@ -199,23 +203,24 @@ void T9_Falafel::registerDrinkStations() {
 
 void T9_Falafel::setupRollcream() {
     if (!owned(508)) return;
-    rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png", Vec2(206, 308), 5, 0, kRollMaker);
+    rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png",
+                              {.at = Vec2(206, 308), .z = 5, .identity = kRollMaker});
     createTPSprite(playArea, "T9FF_CRDecor.png", Vec2(161, 238), 5);
     layers(rollMaker, "T9FF_CreamRollM", 2, 4, kRolling, false);
-    layerOn(rollMaker, "T9FF_CreamRollM5.png", 1, kGlow, false);
-    layerOn(rollMaker, "T9FF_CreamRollM6.png", 1, slot::kKeep);
+    layerOn(rollMaker, "T9FF_CreamRollM5.png", {.z = 1, .tag = kGlow, .visible = false});
+    layerOn(rollMaker, "T9FF_CreamRollM6.png", {.z = 1, .tag = slot::kKeep});
     rollPlates = spriteRow(kRollPlates);
     for (MSSprite* plate : rollPlates) {
-        layerOn(plate, "T9FF_CreamRollPlate2.png", 1, slot::kKeep);
+        layerOn(plate, "T9FF_CreamRollPlate2.png", {.z = 1, .tag = slot::kKeep});
         // The roll's decorations grow about their own points.
         const Vec2 decorPivot[4] = {{0.35f, 0.8f}, {0.26f, 0.75f}, {0.68f, 0.9f}, {0.58f, 0.88f}};
         for (int k = 3; k <= 8; ++k) {
             const bool roll = k == 3 || k == 6;
-            MSSprite* part = layerOn(plate, numbered("T9FF_CreamRollPlate", k), 1,
-                                     roll ? kRoll : kRollDecor, false);
+            MSSprite* part = layerOn(plate, numbered("T9FF_CreamRollPlate", k),
+                                     {.z = 1, .tag = roll ? kRoll : kRollDecor, .visible = false});
             if (!roll) pivotAt(part, decorPivot[k < 6 ? k - 4 : k - 5]);
         }
-        layerOn(plate, "T9FF_CreamRollPlate9.png", 1, slot::kKeep);
+        layerOn(plate, "T9FF_CreamRollPlate9.png", {.z = 1, .tag = slot::kKeep});
     }
     lockRow(kRollPlates, rollPlates, cfg());
     rollSprites = {rollMaker, rollPlates[0], rollPlates[1], rollPlates[2]};
@@ -314,5 +319,6 @@ std::vector<TruckLayer::UnlockHint> T9_Falafel::unlockHints() const {
 
 void T9_Falafel::layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
                         int z) {
-    for (int n = from; n <= to; ++n) layerOn(parent, numbered(stem, n), z, tag, visible);
+    for (int n = from; n <= to; ++n)
+        layerOn(parent, numbered(stem, n), {.z = z, .tag = tag, .visible = visible});
 }

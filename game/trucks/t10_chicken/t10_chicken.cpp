@@ -57,10 +57,12 @@ std::vector<std::vector<MSSprite*>> T10_Chicken::tapOrder() const {
 
 void T10_Chicken::setupDrink() {
     if (!owned(501)) return;
-    mojitoMaker = stationSprite(playArea, "T10C_DrinkJug1.png", Vec2(167, 375), 6, 0,
-                                t10station::kMojitoMaker);
+    mojitoMaker =
+        stationSprite(playArea, "T10C_DrinkJug1.png",
+                      {.at = Vec2(167, 375), .z = 6, .identity = t10station::kMojitoMaker});
     for (int n = 2; n <= 8; ++n) {
-        MSSprite* part = layerOn(mojitoMaker, numbered("T10C_DrinkJug", n), 1, slot::kKeep);
+        MSSprite* part =
+            layerOn(mojitoMaker, numbered("T10C_DrinkJug", n), {.z = 1, .tag = slot::kKeep});
         if (n == 3 || n == 4 || n == 6) {
             // Bubbles: a new small offset every half second.
             const Vec2 home = part->getPosition();
@@ -79,12 +81,13 @@ void T10_Chicken::setupDrink() {
     }
     const Vec2 glassAt[3] = {Vec2(193, 227), Vec2(138, 172), Vec2(79, 121)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "T10C_DrinkGlass1.png", glassAt[i], 7, i,
-                                        t10station::kGlass1 + i);
+        MSSprite* glass = stationSprite(
+            playArea, "T10C_DrinkGlass1.png",
+            {.at = glassAt[i], .z = 7, .index = i, .identity = t10station::kGlass1 + i});
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 7; ++n)
-            layerOn(glass, numbered("T10C_DrinkGlass", n), 1, n == 5 ? slot::kKeep : kMojito,
-                    n == 5);
+            layerOn(glass, numbered("T10C_DrinkGlass", n),
+                    {.z = 1, .tag = n == 5 ? slot::kKeep : kMojito, .visible = n == 5});
         // An empty glass is not seen; it pops in when the maker has filled it.
         glass->setScale(0);
         mojitoGlasses[i] = glass;

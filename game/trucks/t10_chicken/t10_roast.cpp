@@ -51,40 +51,49 @@ void T10_Chicken::setupChicken() {
     const float plateScale[3] = {1.0f, 0.91f, 0.85f};
     const int ovenZ[3] = {1, 2, 6};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* oven = stationSprite(playArea, "T10C_ChiOven1.png", ovenAt[i], ovenZ[i], i,
-                                       t10station::kOven1 + i);
-        layerOn(oven, "T10C_ChiOven2.png", 1, slot::kKeep);
+        MSSprite* oven = stationSprite(
+            playArea, "T10C_ChiOven1.png",
+            {.at = ovenAt[i], .z = ovenZ[i], .index = i, .identity = t10station::kOven1 + i});
+        layerOn(oven, "T10C_ChiOven2.png", {.z = 1, .tag = slot::kKeep});
         // The design lays the chicken by its corner at (85, 21) and the flame at
         // (78, 7), which the placeholder oven is too narrow for: centred, they
         // stay inside it.
-        layerOn(oven, "T10C_ChiOven3.png", 1, slot::kRaw, false);
-        layerOn(oven, "T10C_ChiOven4.png", 1, slot::kCooked, false);
-        layerOn(oven, "T10C_ChiOven5.png", 1, slot::kBurnt, false);
-        layerOn(oven, "T10C_ChiOvenEffect.png", 2, kOvenFlame, false);
-        layerOn(oven, "T10C_ChiOven6.png", 2, slot::kKeep)->setName("Door");
-        layerOn(oven, "T10C_ChiOven7.png", 2, kOvenLight, false);
-        layerOn(oven, "T10C_ChiOven8.png", 1, slot::kKeep);
+        layerOn(oven, "T10C_ChiOven3.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+        layerOn(oven, "T10C_ChiOven4.png", {.z = 1, .tag = slot::kCooked, .visible = false});
+        layerOn(oven, "T10C_ChiOven5.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
+        layerOn(oven, "T10C_ChiOvenEffect.png", {.z = 2, .tag = kOvenFlame, .visible = false});
+        layerOn(oven, "T10C_ChiOven6.png", {.z = 2, .tag = slot::kKeep})->setName("Door");
+        layerOn(oven, "T10C_ChiOven7.png", {.z = 2, .tag = kOvenLight, .visible = false});
+        layerOn(oven, "T10C_ChiOven8.png", {.z = 1, .tag = slot::kKeep});
         chickenOvens[i] = oven;
 
-        MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png", plateAt[i], 12 - i, i,
-                                        t10station::kChickenPlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 12 - i,
+                                         .index = i,
+                                         .identity = t10station::kChickenPlate1 + i,
+                                         .scale = plateScale[i]});
         for (int n = 2; n <= 9; ++n)
-            layerOn(plate, numbered("T10C_CPlate", n), 1,
-                    n <= 5   ? kLemon
-                    : n == 6 ? kChicken
-                             : kCherry,
-                    false);
+            layerOn(plate, numbered("T10C_CPlate", n),
+                    {.z = 1,
+                     .tag = n <= 5   ? kLemon
+                            : n == 6 ? kChicken
+                                     : kCherry,
+                     .visible = false});
         chickenPlates[i] = plate;
     }
     lockSlotsAbove(chickenOvens, cfg(), 0);
     lockSlotsAbove(chickenPlates, cfg(), 2);
     createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
-    rawChickenStorage = storageOf(cfg(), "T10C_CRaw", 5, Vec2(800, 60), 1,
-                                  t10station::kRawChickenStorage, -1, {}, 1);
-    lemonStorage =
-        storageOf(cfg(), "T10C_CLemon", 9, Vec2(715, 258), 13, t10station::kLemonStorage, 8, {}, 1);
-    cherryStorage = storageOf(cfg(), "T10C_CEye", 12, Vec2(701, 346), 12,
-                              t10station::kCherryStorage, 11, {}, 1);
+    rawChickenStorage =
+        storageOf(cfg(), "T10C_CRaw", 5,
+                  {.at = Vec2(800, 60), .z = 1, .identity = t10station::kRawChickenStorage});
+    lemonStorage = storageOf(
+        cfg(), "T10C_CLemon", 9,
+        {.at = Vec2(715, 258), .z = 13, .identity = t10station::kLemonStorage, .lockItem = 8});
+    cherryStorage = storageOf(
+        cfg(), "T10C_CEye", 12,
+        {.at = Vec2(701, 346), .z = 12, .identity = t10station::kCherryStorage, .lockItem = 11});
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};

@@ -35,17 +35,22 @@ void T10_Chicken::setupOctopus() {
     const Vec2 plateAt[3] = {Vec2(567, 193), Vec2(569, 270), Vec2(568, 340)};
     const float plateScale[3] = {1.0f, 0.96f, 0.93f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "T10C_OctoPlate1.png", plateAt[i], 15 - i, i,
-                                        t10station::kSausagePlate1 + i, plateScale[i]);
-        layerOn(plate, "T10C_OctoPlate2.png", 1, kSausage, false);
-        layerOn(plate, "T10C_OctoPlate3.png", 1, kSauce, false);
+        MSSprite* plate = stationSprite(playArea, "T10C_OctoPlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 15 - i,
+                                         .index = i,
+                                         .identity = t10station::kSausagePlate1 + i,
+                                         .scale = plateScale[i]});
+        layerOn(plate, "T10C_OctoPlate2.png", {.z = 1, .tag = kSausage, .visible = false});
+        layerOn(plate, "T10C_OctoPlate3.png", {.z = 1, .tag = kSauce, .visible = false});
         sausagePlates[i] = plate;
     }
     lockSlotsAbove(sausagePlates, cfg(), 7);
     // The sauce's pieces are the storage's own size: centred, they lie by their corners at
     // its origin, where the design lays them.
-    sauceStorage = storageOf(cfg(), "T10C_OctoSauce", 4, Vec2(726, 167), 14,
-                             t10station::kSauceStorage, 14, {}, 1);
+    sauceStorage = storageOf(
+        cfg(), "T10C_OctoSauce", 4,
+        {.at = Vec2(726, 167), .z = 14, .identity = t10station::kSauceStorage, .lockItem = 14});
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};
 
@@ -86,8 +91,9 @@ void T10_Chicken::setupOctopus() {
 // The oven, its front with the flame eyes and the two fires, the pulse and
 // the raw and cooked sausages it shows while it bakes.
 void T10_Chicken::buildSausageOven() {
-    sausageOven = stationSprite(playArea, "T10C_OctoOven1.png", Vec2(567, 84), 16, 0,
-                                t10station::kSausageOven);
+    sausageOven =
+        stationSprite(playArea, "T10C_OctoOven1.png",
+                      {.at = Vec2(567, 84), .z = 16, .identity = t10station::kSausageOven});
     sausageOvenFront = createTPSprite(playArea, "T10C_OctoOven5.png", Vec2(567, 84), 16);
     for (int k = 0; k < 2; ++k) {
         MSSprite* eye = createTPSprite(sausageOvenFront, "T10RC_EyeFlame0.png",
@@ -106,16 +112,16 @@ void T10_Chicken::buildSausageOven() {
             sausageOvenFront->addChild(fire, -1);
         }
     }
-    layerOn(sausageOven, "T10C_OctoOven2.png", 1, kOvenPulse);
+    layerOn(sausageOven, "T10C_OctoOven2.png", {.z = 1, .tag = kOvenPulse});
     // The two sausages of each stage lie by their corners at (54, 57) and
     // (54, 34): for the 60 x 18 pictures, their centres 16 left of the oven's
     // middle, 11 above and 12 below it.
     const Vec2 centre = centreOf(sausageOven) + Vec2(-16, 0);
     for (int tag : {slot::kRaw, slot::kCooked})
         for (float dy : {11.0f, -12.0f}) {
-            MSSprite* s =
-                layerOn(sausageOven,
-                        tag == slot::kRaw ? "T10C_OctoOven3.png" : "T10C_OctoOven4.png", 1, tag);
+            MSSprite* s = layerOn(sausageOven,
+                                  tag == slot::kRaw ? "T10C_OctoOven3.png" : "T10C_OctoOven4.png",
+                                  {.z = 1, .tag = tag});
             s->setPosition(centre + Vec2(0, dy));
             s->setScale(0);
         }

@@ -53,45 +53,57 @@ void T10_Chicken::setupBread() {
     const Vec2 plateAt[3] = {Vec2(269, 167), Vec2(303, 254), Vec2(333, 336)};
     const float plateScale[3] = {1.0f, 0.9f, 0.84f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png", grillAt[i], 12 - i, i,
-                                        t10station::kGrill1 + i, grillScale[i]);
-        layerOn(grill, "T10C_Griller2.png", 1, slot::kKeep);
-        MSSprite* light = layerOn(grill, "T10C_GrillLight.png", 1, slot::kKeep);
+        MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png",
+                                        {.at = grillAt[i],
+                                         .z = 12 - i,
+                                         .index = i,
+                                         .identity = t10station::kGrill1 + i,
+                                         .scale = grillScale[i]});
+        layerOn(grill, "T10C_Griller2.png", {.z = 1, .tag = slot::kKeep});
+        MSSprite* light = layerOn(grill, "T10C_GrillLight.png", {.z = 1, .tag = slot::kKeep});
         drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
         // The grill's own fire burns all level long (a reset lights it again).
         emitter(grill, "T10BreadGrillFire.plist",
                 {.at = Vec2(75, 30), .z = 1, .tag = kGrillFire, .running = true});
         emitter(grill, SteamPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSteam});
         emitter(grill, BurnPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSmoke});
-        layerOn(grill, "T10C_Griller3.png", 4, slot::kKeep);
+        layerOn(grill, "T10C_Griller3.png", {.z = 4, .tag = slot::kKeep});
         // The design lays the bread by its corner at (28, 7); centred, it stays
         // clear of the placeholder grill's name along its foot.
-        layerOn(grill, "T10C_Griller4.png", 5, slot::kRaw, false);
-        layerOn(grill, "T10C_Griller5.png", 6, slot::kCooked, false);
-        layerOn(grill, "T10C_Griller6.png", 7, slot::kBurnt, false);
+        layerOn(grill, "T10C_Griller4.png", {.z = 5, .tag = slot::kRaw, .visible = false});
+        layerOn(grill, "T10C_Griller5.png", {.z = 6, .tag = slot::kCooked, .visible = false});
+        layerOn(grill, "T10C_Griller6.png", {.z = 7, .tag = slot::kBurnt, .visible = false});
         grillSlots[i] = grill;
 
-        MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png", plateAt[i], 12 - i, i,
-                                        t10station::kToastPlate1 + i, plateScale[i]);
-        layerOn(plate, "T10C_BreadPlate2.png", 1, slot::kKeep);
-        layerOn(plate, "T10C_BreadPlate3.png", 1, kToast, false);
-        layerOn(plate, "T10C_BreadPlate4.png", 1, kPumpkinSauce, false);
-        layerOn(plate, "T10C_BreadPlate5.png", 1, kTomato, false);
-        layerOn(plate, "T10C_BreadPlate6.png", 1, kTomato, false);
+        MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 12 - i,
+                                         .index = i,
+                                         .identity = t10station::kToastPlate1 + i,
+                                         .scale = plateScale[i]});
+        layerOn(plate, "T10C_BreadPlate2.png", {.z = 1, .tag = slot::kKeep});
+        layerOn(plate, "T10C_BreadPlate3.png", {.z = 1, .tag = kToast, .visible = false});
+        layerOn(plate, "T10C_BreadPlate4.png", {.z = 1, .tag = kPumpkinSauce, .visible = false});
+        layerOn(plate, "T10C_BreadPlate5.png", {.z = 1, .tag = kTomato, .visible = false});
+        layerOn(plate, "T10C_BreadPlate6.png", {.z = 1, .tag = kTomato, .visible = false});
         toastPlates[i] = plate;
     }
     lockSlotsAbove(grillSlots, cfg(), 1);
     lockSlotsAbove(toastPlates, cfg(), 4);
 
-    breadStorage = storageOf(cfg(), "T10C_BreadRaw", 7, Vec2(412, 38), 2, t10station::kBreadStorage,
-                             -1, {}, 1);
+    breadStorage = storageOf(cfg(), "T10C_BreadRaw", 7,
+                             {.at = Vec2(412, 38), .z = 2, .identity = t10station::kBreadStorage});
     // The two sauce storages stand past the screen's bottom edge, their pieces on their upper
     // part, which shows and takes the taps.
-    pumpkinSauceStorage = storageOf(cfg(), "T10C_BreadEgg", 6, Vec2(274, 8), 15,
-                                    t10station::kPumpkinSauceStorage, 10, {}, 1);
+    pumpkinSauceStorage = storageOf(cfg(), "T10C_BreadEgg", 6,
+                                    {.at = Vec2(274, 8),
+                                     .z = 15,
+                                     .identity = t10station::kPumpkinSauceStorage,
+                                     .lockItem = 10});
     piecesAt(pumpkinSauceStorage, Vec2(-12, 87));
-    tomatoStorage = storageOf(cfg(), "T10C_BreadTomato", 7, Vec2(130, 7), 14,
-                              t10station::kTomatoStorage, 12, {}, 1);
+    tomatoStorage = storageOf(
+        cfg(), "T10C_BreadTomato", 7,
+        {.at = Vec2(130, 7), .z = 14, .identity = t10station::kTomatoStorage, .lockItem = 12});
     piecesAt(tomatoStorage, Vec2(3, 87));
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],

@@ -81,22 +81,30 @@ void QorT11_TartShop::setupConfit() {
     // lower halves lie below it, the fire, the oil and the confit in the
     // upper halves, placed by their corners.
     grill = createTPSprite(playArea, "QorT11_Grill1.png", Vec2(435, 2), 10);
-    for (int n = 2; n <= 3; ++n) layerOn(grill, numbered("QorT11_Grill", n), 1, slot::kKeep);
+    for (int n = 2; n <= 3; ++n)
+        layerOn(grill, numbered("QorT11_Grill", n), {.z = 1, .tag = slot::kKeep});
     emitter(grill, "QorT11_GrillFire.plist",
             {.at = Vec2(80, 125), .z = 1, .tag = slot::kKeep, .running = true});
 
-    confitPan =
-        stationSprite(playArea, "QorT11_Pan1.png", Vec2(435, 2), 10, 0, t11station::kConfitPan);
-    cornerLayer(confitPan, "QorT11_Pan2.png", kPanOilAt, 1, slot::kKeepShown, false);
-    cornerLayer(confitPan, "QorT11_Pan3.png", kPanPieceAt, 1, slot::kRaw, false);
-    cornerLayer(confitPan, "QorT11_Pan4.png", kPanPieceAt, 1, slot::kCooked, false);
+    confitPan = stationSprite(playArea, "QorT11_Pan1.png",
+                              {.at = Vec2(435, 2), .z = 10, .identity = t11station::kConfitPan});
+    cornerLayer(confitPan, "QorT11_Pan2.png",
+                {.at = kPanOilAt, .z = 1, .tag = slot::kKeepShown, .visible = false});
+    cornerLayer(confitPan, "QorT11_Pan3.png",
+                {.at = kPanPieceAt, .z = 1, .tag = slot::kRaw, .visible = false});
+    cornerLayer(confitPan, "QorT11_Pan4.png",
+                {.at = kPanPieceAt, .z = 1, .tag = slot::kCooked, .visible = false});
     emitter(confitPan, SteamPlistData,
             {.at = Vec2(112, 36), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
 
-    spinach = storageOf(cfg(), "QorT11_Spinach", 23, Vec2(282, 188), 7, t11station::kSpinachStorage,
-                        9, {}, 1);
-    mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1, Vec2(326, 299), 6,
-                             t11station::kMustardSauceStorage, 10, {}, 1);
+    spinach = storageOf(
+        cfg(), "QorT11_Spinach", 23,
+        {.at = Vec2(282, 188), .z = 7, .identity = t11station::kSpinachStorage, .lockItem = 9});
+    mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1,
+                             {.at = Vec2(326, 299),
+                              .z = 6,
+                              .identity = t11station::kMustardSauceStorage,
+                              .lockItem = 10});
 
     confitPlates = spriteRow(kConfitPlates, "QorT11_ConfitPlate", kConfitPlateLayers);
     confitPlateScales = scalesOf(confitPlates);

@@ -52,17 +52,20 @@ void lemonSlice(MSSprite* piece, int) {
 
 void QorT11_TartShop::setupDrink() {
     if (!owned(510)) return;
-    drinkMachine = stationSprite(playArea, "QorT11TA_DrinkMachine1.png", Vec2(110, -17), 10, 0,
-                                 t11station::kDrinkMachine);
+    drinkMachine =
+        stationSprite(playArea, "QorT11TA_DrinkMachine1.png",
+                      {.at = Vec2(110, -17), .z = 10, .identity = t11station::kDrinkMachine});
     drinkMachine->setAnchorPoint(Vec2(0.5f, 0));
-    cornerLayer(drinkMachine, "QorT11TA_DrinkMachine2.png", Vec2(39, 67), 1, slot::kRaw, false);
+    cornerLayer(drinkMachine, "QorT11TA_DrinkMachine2.png",
+                {.at = Vec2(39, 67), .z = 1, .tag = slot::kRaw, .visible = false});
     fillBar = barFill(drinkMachine, "QorT11TA_DrinkMachine4.png", Vec2(0.5f, 0), 1, 0);
     fillBar->setPosition(Vec2(81, 123));
     fillBar->setTag(slot::kKeepShown);
-    layerOn(drinkMachine, "QorT11TA_DrinkMachine3.png", 1, slot::kKeep);
+    layerOn(drinkMachine, "QorT11TA_DrinkMachine3.png", {.z = 1, .tag = slot::kKeep});
 
-    lemon =
-        storageOf(cfg(), "QorT11_Lemon", 9, Vec2(270, 54), 10, t11station::kLemonStorage, 6, {}, 1);
+    lemon = storageOf(
+        cfg(), "QorT11_Lemon", 9,
+        {.at = Vec2(270, 54), .z = 10, .identity = t11station::kLemonStorage, .lockItem = 6});
     createTPSprite(playArea, "QorT11_DrinkGlassTray.png", Vec2(180, 267), 5);
     tangGlasses = spriteRow(kTangGlasses, "QorT11_DrinkGlass", kGlassLayers);
     glassScales = scalesOf(tangGlasses);

@@ -101,27 +101,34 @@ void QorT11_TartShop::setupTart() {
     ovens = spriteRow(kOvens);
     for (MSSprite* oven : ovens) {
         // The tart's pictures stand 40 in from the oven's left edge.
-        cornerLayer(oven, "QorT11_Oven2.png", Vec2(40, 0), 1, slot::kRaw, false);
-        cornerLayer(oven, "QorT11_Oven3.png", Vec2(40, 0), 1, slot::kCooked, false);
-        cornerLayer(oven, "QorT11_Oven4.png", Vec2(40, 0), 1, slot::kBurnt, false);
-        layerOn(oven, "QorT11_Oven5.png", 1, kOvenGlow, false);
-        layerOn(oven, "QorT11_Oven6.png", 10, kDoorShut, false);
-        layerOn(oven, "QorT11_Oven7.png", 10, kDoorOpen, true);
+        cornerLayer(oven, "QorT11_Oven2.png",
+                    {.at = Vec2(40, 0), .z = 1, .tag = slot::kRaw, .visible = false});
+        cornerLayer(oven, "QorT11_Oven3.png",
+                    {.at = Vec2(40, 0), .z = 1, .tag = slot::kCooked, .visible = false});
+        cornerLayer(oven, "QorT11_Oven4.png",
+                    {.at = Vec2(40, 0), .z = 1, .tag = slot::kBurnt, .visible = false});
+        layerOn(oven, "QorT11_Oven5.png", {.z = 1, .tag = kOvenGlow, .visible = false});
+        layerOn(oven, "QorT11_Oven6.png", {.z = 10, .tag = kDoorShut, .visible = false});
+        layerOn(oven, "QorT11_Oven7.png", {.z = 10, .tag = kDoorOpen});
         // The steam and smoke rise from the tart's place in the oven.
         const Vec2 smokeAt(107, 39);
         emitter(oven, SteamPlistData, {.at = smokeAt, .z = 5, .scale = 0.7f, .tag = slot::kSteam});
         emitter(oven, BurnPlistData, {.at = smokeAt, .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
     }
-    rawDough = storageOf(cfg(), "QorT11_TartRaw", 3, Vec2(607, 52), 3, t11station::kRawDoughStorage,
-                         -1, {}, 1);
-    sweetSyrup = storageOf(cfg(), "QorT11_SweetSyrup", 2, Vec2(756, 169), 9,
-                           t11station::kSweetSyrupStorage, 8, {}, 1);
-    paneer = storageOf(cfg(), "QorT11_Paneer", 8, Vec2(757, 55), 8, t11station::kPaneerStorage, 11,
-                       {}, 1);
-    mintSyrup = storageOf(cfg(), "QorT11_MintSyrup", 2, Vec2(739, 254), 8,
-                          t11station::kMintSyrupStorage, 7, {}, 1);
-    marshmallow = storageOf(cfg(), "QorT11_Marshmellow", 16, Vec2(721, 333), 7,
-                            t11station::kMarshmallowStorage, 5, {}, 1);
+    rawDough = storageOf(cfg(), "QorT11_TartRaw", 3,
+                         {.at = Vec2(607, 52), .z = 3, .identity = t11station::kRawDoughStorage});
+    sweetSyrup = storageOf(
+        cfg(), "QorT11_SweetSyrup", 2,
+        {.at = Vec2(756, 169), .z = 9, .identity = t11station::kSweetSyrupStorage, .lockItem = 8});
+    paneer = storageOf(
+        cfg(), "QorT11_Paneer", 8,
+        {.at = Vec2(757, 55), .z = 8, .identity = t11station::kPaneerStorage, .lockItem = 11});
+    mintSyrup = storageOf(
+        cfg(), "QorT11_MintSyrup", 2,
+        {.at = Vec2(739, 254), .z = 8, .identity = t11station::kMintSyrupStorage, .lockItem = 7});
+    marshmallow = storageOf(
+        cfg(), "QorT11_Marshmellow", 16,
+        {.at = Vec2(721, 333), .z = 7, .identity = t11station::kMarshmallowStorage, .lockItem = 5});
     int layer = 2;
     for (Node* c : marshmallow->getChildren()) {
         if (layer == 2 || layer == 14) c->setTag(kStill);
@@ -147,7 +154,7 @@ void QorT11_TartShop::setupTart() {
         if (oven->getOpacity() == 255) continue;
         forChildren(oven, kDoorShut, [](Node* c) { c->setVisible(false); });
         forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(false); });
-        layerOn(oven, "QorT11_OvenLock.png", 11, slot::kKeep);
+        layerOn(oven, "QorT11_OvenLock.png", {.z = 11, .tag = slot::kKeep});
     }
 }
 

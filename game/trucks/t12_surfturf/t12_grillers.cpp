@@ -32,7 +32,7 @@ constexpr int kGlow = 1208;
 // the griller's own size, laid on it by their corners; the smaller
 // placeholders stand centred, where that food shows.
 MSSprite* food(MSSprite* griller, const char* picture, int tag) {
-    return layerOn(griller, picture, 1, tag, false);
+    return layerOn(griller, picture, {.z = 1, .tag = tag, .visible = false});
 }
 
 // It pops up on the griller, then trembles.
@@ -55,18 +55,26 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
     if (!owned(501)) return;
     // The sausage storage's pictures 6 and 7 and the cabbage's 4 stay still
     // while their storage hops.
-    sausageStorage =
-        storageOf(cfg(), "QorT12_TacosRaw", 7, Vec2(1014, 65), 1, kSausageStorage, 3, {6, 7}, 1);
-    meatStorage =
-        storageOf(cfg(), "QorT12_SurfTurfRaw", 5, Vec2(861, 61), 1, kMeatStorage, 4, {}, 1);
+    sausageStorage = storageOf(cfg(), "QorT12_TacosRaw", 7,
+                               {.at = Vec2(1014, 65),
+                                .z = 1,
+                                .identity = kSausageStorage,
+                                .lockItem = 3,
+                                .still = {6, 7}});
+    meatStorage = storageOf(cfg(), "QorT12_SurfTurfRaw", 5,
+                            {.at = Vec2(861, 61), .z = 1, .identity = kMeatStorage, .lockItem = 4});
     shrimpTopping =
-        storageOf(cfg(), "QorT12_ST_Shrimp", 3, Vec2(732, 56), 10, kShrimpTopping, 11, {}, 1);
+        storageOf(cfg(), "QorT12_ST_Shrimp", 3,
+                  {.at = Vec2(732, 56), .z = 10, .identity = kShrimpTopping, .lockItem = 11});
     asparagusTopping =
-        storageOf(cfg(), "QorT12_ST_Asparagus", 4, Vec2(599, 57), 10, kAsparagusTopping, 9, {}, 1);
-    cabbageTopping =
-        storageOf(cfg(), "QorT12_TC_Cabbage", 5, Vec2(466, 61), 10, kCabbageTopping, 6, {4}, 1);
+        storageOf(cfg(), "QorT12_ST_Asparagus", 4,
+                  {.at = Vec2(599, 57), .z = 10, .identity = kAsparagusTopping, .lockItem = 9});
+    cabbageTopping = storageOf(
+        cfg(), "QorT12_TC_Cabbage", 5,
+        {.at = Vec2(466, 61), .z = 10, .identity = kCabbageTopping, .lockItem = 6, .still = {4}});
     onionTopping =
-        storageOf(cfg(), "QorT12_TC_Onion", 9, Vec2(325, 59), 10, kOnionTopping, 7, {}, 1);
+        storageOf(cfg(), "QorT12_TC_Onion", 9,
+                  {.at = Vec2(325, 59), .z = 10, .identity = kOnionTopping, .lockItem = 7});
 
     buildGrillers();
 
@@ -76,10 +84,15 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
     const int layerTags[13] = {kSurfTurf, kAsparagus, kShrimp, kTaco,  kTaco,  kCabbage, kTaco,
                                kCabbage,  kTaco,      kOnion,  kOnion, kOnion, kOnion};
     for (int j = 0; j < 4; ++j) {
-        MSSprite* plate = stationSprite(playArea, "QorT12_TacoSurfTurfPlate1.png", plateAt[j],
-                                        9 - j, j, kFoodPlate1 + j, plateScale[j]);
+        MSSprite* plate = stationSprite(playArea, "QorT12_TacoSurfTurfPlate1.png",
+                                        {.at = plateAt[j],
+                                         .z = 9 - j,
+                                         .index = j,
+                                         .identity = kFoodPlate1 + j,
+                                         .scale = plateScale[j]});
         for (int n = 2; n <= 14; ++n)
-            layerOn(plate, numbered("QorT12_TacoSurfTurfPlate", n), 1, layerTags[n - 2], false);
+            layerOn(plate, numbered("QorT12_TacoSurfTurfPlate", n),
+                    {.z = 1, .tag = layerTags[n - 2], .visible = false});
         foodPlates[j] = plate;
     }
     grillerTapList = {foodPlates[0],  foodPlates[1], foodPlates[2], foodPlates[3],
@@ -116,14 +129,18 @@ void QorT12_SurfTurf::buildGrillers() {
     const Vec2 grillAt[4] = {Vec2(850, 187), Vec2(1021, 195), Vec2(807, 309), Vec2(951, 316)};
     const float grillScale[4] = {1, 1, 0.87f, 0.87f};
     for (int i = 0; i < 4; ++i) {
-        MSSprite* griller = stationSprite(playArea, "QorT12_Griller1.png", grillAt[i], 10 - i, i,
-                                          kGriller1 + i, grillScale[i]);
-        layerOn(griller, "QorT12_Griller2.png", 1, slot::kKeep);
+        MSSprite* griller = stationSprite(playArea, "QorT12_Griller1.png",
+                                          {.at = grillAt[i],
+                                           .z = 10 - i,
+                                           .index = i,
+                                           .identity = kGriller1 + i,
+                                           .scale = grillScale[i]});
+        layerOn(griller, "QorT12_Griller2.png", {.z = 1, .tag = slot::kKeep});
         // Its glow: hidden with the food at a reset, pulsing while it grills.
         MSSprite* glow = createTPSprite(griller, "QorT12_Griller4.png", Vec2(100, 90), 1);
         glow->setTag(kGlow);
         glow->setOpacity(0);
-        layerOn(griller, "QorT12_Griller3.png", 1, slot::kKeep);
+        layerOn(griller, "QorT12_Griller3.png", {.z = 1, .tag = slot::kKeep});
         emitter(griller, "T23_ParticleGrill2.plist",
                 {.at = centreOf(griller) + Vec2(0, 10),
                  .z = 1,

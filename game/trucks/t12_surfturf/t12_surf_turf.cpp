@@ -103,13 +103,14 @@ void QorT12_SurfTurf::fillHolder(MSSprite* holder, int part) {
 
 void QorT12_SurfTurf::setupSmoothie() {
     if (!owned(505)) return;
-    mixer = stationSprite(playArea, "QorT12_JuiceMachine1.png", kMixerHome, 6, 0, kMixer);
+    mixer = stationSprite(playArea, "QorT12_JuiceMachine1.png",
+                          {.at = kMixerHome, .z = 6, .identity = kMixer});
     mixer->setAnchorPoint(Vec2(0.5f, 0));
     const int tags[8] = {slot::kKeep, kMixerGlass, kMixerFill,  kMixerSpin,
                          slot::kKeep, kMixerJar,   kMixerDropA, kMixerDropB};
     for (int k = 2; k <= 9; ++k) {
-        MSSprite* part =
-            cornerLayer(mixer, numbered("QorT12_JuiceMachine", k), k >= 6 ? 2 : 1, tags[k - 2]);
+        MSSprite* part = cornerLayer(mixer, numbered("QorT12_JuiceMachine", k),
+                                     {.z = k >= 6 ? 2 : 1, .tag = tags[k - 2]});
         part->setAnchorPoint(Vec2(0.5f, 0));
         if (part->getTag() == kMixerFill || part->getTag() == kMixerSpin) {
             part->setScale(0);
@@ -123,13 +124,17 @@ void QorT12_SurfTurf::setupSmoothie() {
           "PJMSMachineParticleStrawberry.plist", "PJMSMachineParticleWaste.plist"})
         emitter(jar, file, {.at = Vec2(130, 67), .z = 1, .tag = tag++});
 
-    strawberryTopping = storageOf(cfg(), "QorT12_SmoothieTopping", 6, Vec2(146, 188), 10,
-                                  kStrawberryTopping, 12, {3}, 1);
+    strawberryTopping = storageOf(cfg(), "QorT12_SmoothieTopping", 6,
+                                  {.at = Vec2(146, 188),
+                                   .z = 10,
+                                   .identity = kStrawberryTopping,
+                                   .lockItem = 12,
+                                   .still = {3}});
     smoothieGlasses = spriteRow(kGlasses);
     for (MSSprite* glass : smoothieGlasses)
         for (int n = 2; n <= 5; ++n)
-            layerOn(glass, numbered("QorT12_SmoothieGlass", n), 1, n == 4 ? kStrawberry : kSmoothie,
-                    false);
+            layerOn(glass, numbered("QorT12_SmoothieGlass", n),
+                    {.z = 1, .tag = n == 4 ? kStrawberry : kSmoothie, .visible = false});
     smoothieTapList = {smoothieGlasses[2], smoothieGlasses[1], smoothieGlasses[0],
                        strawberryTopping};
 
@@ -238,10 +243,11 @@ void QorT12_SurfTurf::registerSmoothieStations() {
 
 void QorT12_SurfTurf::setupIceCream() {
     if (!owned(511)) return;
-    fridge = stationSprite(playArea, "QorT12_IC_Fridge1.png", Vec2(178, 82), 1, 0, kFridge);
-    cornerLayer(fridge, "QorT12_IC_Fridge2.png", 1, kFridgeInside)->setVisible(false);
-    cornerLayer(fridge, "QorT12_IC_Fridge3.png", 1, slot::kKeep);
-    cornerLayer(fridge, "QorT12_IC_Fridge4.png", 1, kFridgeDoor);
+    fridge = stationSprite(playArea, "QorT12_IC_Fridge1.png",
+                           {.at = Vec2(178, 82), .z = 1, .identity = kFridge});
+    cornerLayer(fridge, "QorT12_IC_Fridge2.png", {.z = 1, .tag = kFridgeInside})->setVisible(false);
+    cornerLayer(fridge, "QorT12_IC_Fridge3.png", {.z = 1, .tag = slot::kKeep});
+    cornerLayer(fridge, "QorT12_IC_Fridge4.png", {.z = 1, .tag = kFridgeDoor});
     const Vec2 snowAt = centreOf(fridge) - Vec2(0, 20);
     emitter(fridge, SteamPlistData, {.at = snowAt, .z = 1, .tag = slot::kSteam});
     emitter(fridge, "QorT12_SnowFlake.plist", {.at = snowAt, .z = 1, .tag = kSnow});
@@ -253,7 +259,8 @@ void QorT12_SurfTurf::setupIceCream() {
     iceCreamPlates = spriteRow(kIcePlates);
     for (MSSprite* plate : iceCreamPlates)
         for (int n = 2; n <= 5; ++n)
-            layerOn(plate, numbered("QorT12_IC_Plate", n), 1, kIceCream, false);
+            layerOn(plate, numbered("QorT12_IC_Plate", n),
+                    {.z = 1, .tag = kIceCream, .visible = false});
     iceCreamTapList = {iceCreamPlates[0], iceCreamPlates[1], iceCreamPlates[2], fridge};
 
     BatchMachine::Hooks hooks;

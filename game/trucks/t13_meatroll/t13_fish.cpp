@@ -78,21 +78,25 @@ void QorT13_MeatRoll::setupFish() {
     // still draws over it.
     const Vec2 grillAt[3] = {Vec2(221, 183), Vec2(254, 261), Vec2(281, 325)};
     for (int i = 0; i < 3; ++i) {
-        fishGrills[i] = stationSprite(playArea, numbered("QorT13MR_FishGrill_", i + 1), grillAt[i],
-                                      10 - i, i, t13station::kFishGrill1 + i);
+        fishGrills[i] = stationSprite(
+            playArea, numbered("QorT13MR_FishGrill_", i + 1),
+            {.at = grillAt[i], .z = 10 - i, .index = i, .identity = t13station::kFishGrill1 + i});
         buildFishGrill(i);
     }
     fishPlates = spriteRow(kFishPlates, "QorT13MR_FishPlate", kFishPlateLayers);
     lockSlotsAbove(fishGrills, cfg(), 4);
     lockRow(kFishPlates, fishPlates, cfg());
-    rawFish = storageOf(cfg(), "QorT13MR_FishRaw", 4, Vec2(142, 75), 1, t13station::kRawFishStorage,
-                        -1, {}, 1);
-    cabbage = storageOf(cfg(), "QorT13MR_FishCabbage", 3, Vec2(375, 179), 13,
-                        t13station::kCabbageStorage, 10, {}, 1);
-    eggplant = storageOf(cfg(), "QorT13MR_FishEggPlant", 7, Vec2(387, 270), 12,
-                         t13station::kEggplantStorage, 11, {}, 1);
-    mayo = storageOf(cfg(), "QorT13MR_FishMayo", 3, Vec2(416, 343), 11, t13station::kMayoStorage,
-                     14, {}, 1);
+    rawFish = storageOf(cfg(), "QorT13MR_FishRaw", 4,
+                        {.at = Vec2(142, 75), .z = 1, .identity = t13station::kRawFishStorage});
+    cabbage = storageOf(
+        cfg(), "QorT13MR_FishCabbage", 3,
+        {.at = Vec2(375, 179), .z = 13, .identity = t13station::kCabbageStorage, .lockItem = 10});
+    eggplant = storageOf(
+        cfg(), "QorT13MR_FishEggPlant", 7,
+        {.at = Vec2(387, 270), .z = 12, .identity = t13station::kEggplantStorage, .lockItem = 11});
+    mayo = storageOf(
+        cfg(), "QorT13MR_FishMayo", 3,
+        {.at = Vec2(416, 343), .z = 11, .identity = t13station::kMayoStorage, .lockItem = 14});
     fishTapItems = {rawFish,       fishGrills[0], fishGrills[1], fishGrills[2], fishPlates[0],
                     fishPlates[1], fishPlates[2], cabbage,       eggplant,      mayo};
 
@@ -127,8 +131,8 @@ void QorT13_MeatRoll::buildFishGrill(int i) {
     emitter(grill, BurnPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
     const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
     for (int n = 1; n <= 3; ++n)
-        cornerLayer(grill, numbered("QorT13MR_FishOnGrill", n), kFishOnGrill[i], 1, tags[n - 1],
-                    false)
+        cornerLayer(grill, numbered("QorT13MR_FishOnGrill", n),
+                    {.at = kFishOnGrill[i], .z = 1, .tag = tags[n - 1], .visible = false})
             ->setScale(kFishOnGrillScale[i]);
 }
 

@@ -74,23 +74,33 @@ void QorT13_MeatRoll::setupMeat() {
     // random source. The plates' row follows, drawn over the grill and the
     // pan at its z as before.
     for (int b = 0; b < 3; ++b) {
-        meatGrills[b] = stationSprite(playArea, "QorT13MR_MeatGrill1.png", grillAt[b], 12 - b, b,
-                                      t13station::kMeatGrill1 + b, kDepthScale[b]);
+        meatGrills[b] = stationSprite(playArea, "QorT13MR_MeatGrill1.png",
+                                      {.at = grillAt[b],
+                                       .z = 12 - b,
+                                       .index = b,
+                                       .identity = t13station::kMeatGrill1 + b,
+                                       .scale = kDepthScale[b]});
         buildMeatGrill(b);
-        deepPans[b] = stationSprite(playArea, "QorT13MR_NoodleMaker1.png", panAt[b], 12 - b, b,
-                                    t13station::kDeepPan1 + b, kDepthScale[b]);
+        deepPans[b] = stationSprite(playArea, "QorT13MR_NoodleMaker1.png",
+                                    {.at = panAt[b],
+                                     .z = 12 - b,
+                                     .index = b,
+                                     .identity = t13station::kDeepPan1 + b,
+                                     .scale = kDepthScale[b]});
         buildDeepPan(b);
     }
     meatPlates = spriteRow(kMeatPlates, "QorT13MR_MeatPlate", kMeatPlateLayers);
     lockSlotsAbove(meatGrills, cfg(), 1);
     lockSlotsAbove(deepPans, cfg(), 2);
     lockRow(kMeatPlates, meatPlates, cfg());
-    rawNoodle = storageOf(cfg(), "QorT13MR_NoodleRaw", 6, Vec2(999, 93), 1,
-                          t13station::kRawNoodleStorage, 9, {}, 1);
-    rawMeat = storageOf(cfg(), "QorT13MR_MeatRaw", 6, Vec2(872, 65), 1, t13station::kRawMeatStorage,
-                        -1, {}, 1);
-    sauce = storageOf(cfg(), "QorT13MR_SchezwanSauce", 3, Vec2(746, 58), 1,
-                      t13station::kSauceStorage, 15, {}, 1);
+    rawNoodle = storageOf(
+        cfg(), "QorT13MR_NoodleRaw", 6,
+        {.at = Vec2(999, 93), .z = 1, .identity = t13station::kRawNoodleStorage, .lockItem = 9});
+    rawMeat = storageOf(cfg(), "QorT13MR_MeatRaw", 6,
+                        {.at = Vec2(872, 65), .z = 1, .identity = t13station::kRawMeatStorage});
+    sauce = storageOf(
+        cfg(), "QorT13MR_SchezwanSauce", 3,
+        {.at = Vec2(746, 58), .z = 1, .identity = t13station::kSauceStorage, .lockItem = 15});
     meatTapItems = {sauce,         rawMeat,       rawNoodle,     meatPlates[0],
                     meatPlates[1], meatPlates[2], meatGrills[0], meatGrills[1],
                     meatGrills[2], deepPans[0],   deepPans[1],   deepPans[2]};
@@ -134,8 +144,9 @@ void QorT13_MeatRoll::buildMeatGrill(int b) {
                         : n <= 7  ? slot::kRaw
                         : n <= 10 ? slot::kCooked
                                   : slot::kBurnt;
-        MSSprite* part = cornerLayer(grill, numbered("QorT13MR_MeatGrill", n), Vec2(0, 0), 1,
-                                     n == 3 ? slot::kKeepShown : tag, n <= 4);
+        MSSprite* part =
+            cornerLayer(grill, numbered("QorT13MR_MeatGrill", n),
+                        {.z = 1, .tag = n == 3 ? slot::kKeepShown : tag, .visible = n <= 4});
         if (n != 3) continue;
         randomFadeLoop(part, 20, 240, 0.25f, true);
         emitter(grill, "QorT13_MeatGrill.plist",
@@ -149,14 +160,18 @@ void QorT13_MeatRoll::buildMeatGrill(int b) {
 
 void QorT13_MeatRoll::buildDeepPan(int b) {
     MSSprite* pan = deepPans[b];
-    cornerLayer(pan, "QorT13MR_NoodleMaker2.png", Vec2(16, 43), 1, slot::kRaw, false);
-    cornerLayer(pan, "QorT13MR_NoodleMaker3.png", Vec2(16, 43), 1, slot::kCooked, false);
-    cornerLayer(pan, "QorT13MR_NoodleMaker4.png", Vec2(15, 43), 1, kWater, false);
-    cornerLayer(pan, "QorT13MR_NoodleMaker5.png", Vec2(16, 43), 1, slot::kBurnt, false);
-    cornerLayer(pan, "QorT13MR_NoodleMaker6.png", Vec2(0, 0), 1, kPanSteam, false);
+    cornerLayer(pan, "QorT13MR_NoodleMaker2.png",
+                {.at = Vec2(16, 43), .z = 1, .tag = slot::kRaw, .visible = false});
+    cornerLayer(pan, "QorT13MR_NoodleMaker3.png",
+                {.at = Vec2(16, 43), .z = 1, .tag = slot::kCooked, .visible = false});
+    cornerLayer(pan, "QorT13MR_NoodleMaker4.png",
+                {.at = Vec2(15, 43), .z = 1, .tag = kWater, .visible = false});
+    cornerLayer(pan, "QorT13MR_NoodleMaker5.png",
+                {.at = Vec2(16, 43), .z = 1, .tag = slot::kBurnt, .visible = false});
+    cornerLayer(pan, "QorT13MR_NoodleMaker6.png", {.z = 1, .tag = kPanSteam, .visible = false});
     emitter(pan, SteamPlistData, {.at = Vec2(60, 75), .z = 2, .scale = 0.75f, .tag = slot::kSteam});
     emitter(pan, BurnPlistData, {.at = Vec2(60, 75), .z = 2, .scale = 0.75f, .tag = slot::kSmoke});
-    cornerLayer(pan, "QorT13MR_NoodleMaker7.png", Vec2(0, 0), 1, kPanLid, false);
+    cornerLayer(pan, "QorT13MR_NoodleMaker7.png", {.z = 1, .tag = kPanLid, .visible = false});
 }
 
 void QorT13_MeatRoll::startMeat(MSSprite* grill, float t, float, bool) {

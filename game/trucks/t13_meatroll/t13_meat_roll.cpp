@@ -93,14 +93,17 @@ std::vector<std::vector<MSSprite*>> QorT13_MeatRoll::tapOrder() const {
 
 void QorT13_MeatRoll::setupSmoothie() {
     if (!owned(504)) return;
-    smoothieMaker = stationSprite(playArea, "QorT13MR_SmoothieMaker1.png", Vec2(186, 314), 5, 0,
-                                  t13station::kSmoothieMaker);
+    smoothieMaker =
+        stationSprite(playArea, "QorT13MR_SmoothieMaker1.png",
+                      {.at = Vec2(186, 314), .z = 5, .identity = t13station::kSmoothieMaker});
     smoothieMaker->setAnchorPoint(Vec2(0.5f, 0));
     for (int k : {2, 5, 6, 7, 8, 9})
-        cornerLayer(smoothieMaker, numbered("QorT13MR_SmoothieMaker", k), Vec2(0, 0), 1,
-                    slot::kKeep, true);
-    cornerLayer(smoothieMaker, "QorT13MR_SmoothieMaker3.png", Vec2(17, 55), 1, kMixing, true);
-    cornerLayer(smoothieMaker, "QorT13MR_SmoothieMaker4.png", Vec2(17, 55), 1, kMixed, false);
+        cornerLayer(smoothieMaker, numbered("QorT13MR_SmoothieMaker", k),
+                    {.z = 1, .tag = slot::kKeep});
+    cornerLayer(smoothieMaker, "QorT13MR_SmoothieMaker3.png",
+                {.at = Vec2(17, 55), .z = 1, .tag = kMixing});
+    cornerLayer(smoothieMaker, "QorT13MR_SmoothieMaker4.png",
+                {.at = Vec2(17, 55), .z = 1, .tag = kMixed, .visible = false});
 
     glasses = spriteRow(kGlasses, "QorT13MR_SmoothieGlass", kGlassLayers);
     lockRow(kGlasses, glasses, cfg());
@@ -175,12 +178,12 @@ void QorT13_MeatRoll::registerSmoothieStations() {
 void QorT13_MeatRoll::setupSoup() {
     if (!owned(510)) return;
     createTPSprite(playArea, "QorT13MR_BGTable.png", Vec2(250, 10), 10);
-    soupMaker = stationSprite(playArea, "QorT13MR_SoupMaker1.png", Vec2(245, 65), 10, 0,
-                              t13station::kSoupMaker);
-    MSSprite* pot =
-        cornerLayer(soupMaker, "QorT13MR_SoupMaker2.png", Vec2(10, 30), 1, slot::kKeepShown, true);
+    soupMaker = stationSprite(playArea, "QorT13MR_SoupMaker1.png",
+                              {.at = Vec2(245, 65), .z = 10, .identity = t13station::kSoupMaker});
+    MSSprite* pot = cornerLayer(soupMaker, "QorT13MR_SoupMaker2.png",
+                                {.at = Vec2(10, 30), .z = 1, .tag = slot::kKeepShown});
     pot->runAction(frameLoop("QorT13MR_TSoupFrm", 1, 16, 0.1f));
-    cornerLayer(soupMaker, "QorT13MR_SoupMaker3.png", Vec2(0, 0), 1, slot::kKeep, true);
+    cornerLayer(soupMaker, "QorT13MR_SoupMaker3.png", {.z = 1, .tag = slot::kKeep});
 
     bowls = spriteRow(kBowls, "QorT13MR_SoupBowl", kBowlLayers);
     lockRow(kBowls, bowls, cfg());

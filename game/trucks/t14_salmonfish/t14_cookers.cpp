@@ -59,7 +59,8 @@ const SpriteRowSpec kSalmonPlates{.picture = "QorT14_SFPlate0.png",
 // (none, so a reset hides them) and the storage is not marked ready.
 MSSprite* storage(Node* parent, const char* stem, int parts, const Vec2& at, int z, int identity,
                   std::initializer_list<int> still, int tag = -1, int partZ = 0) {
-    MSSprite* s = stationSprite(parent, numbered(stem, 0), at, z, 0, identity);
+    MSSprite* s =
+        stationSprite(parent, numbered(stem, 0), {.at = at, .z = z, .identity = identity});
     for (int k = 1; k <= parts; ++k) {
         MSSprite* part = MSSprite::create(numbered(stem, k));
         part->setIgnoreAnchorPointForPosition(true);
@@ -102,14 +103,14 @@ void QorT14_SalmonFish::setUpNasiKandar() {
     const Vec2 buttonAt[3] = {Vec2(959, 161), Vec2(925, 236), Vec2(889, 312)};
     for (int s = 0; s < 3; ++s) {
         MSSprite* pan = chickenPans[s];
-        layerOn(pan, "QorT14_PanOil.png", 0, kPanOil, false);
-        layerOn(pan, "QorT14_ChickenInPan_Raw.png", 0, slot::kRaw, false);
-        layerOn(pan, "QorT14_ChickenInPan_Ready.png", 0, slot::kCooked, false);
-        layerOn(pan, "QorT14_ChickenInPan_Burn.png", 0, slot::kBurnt, false);
+        layerOn(pan, "QorT14_PanOil.png", {.tag = kPanOil, .visible = false});
+        layerOn(pan, "QorT14_ChickenInPan_Raw.png", {.tag = slot::kRaw, .visible = false});
+        layerOn(pan, "QorT14_ChickenInPan_Ready.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(pan, "QorT14_ChickenInPan_Burn.png", {.tag = slot::kBurnt, .visible = false});
         const Vec2 smokeAt = centreOf(pan) + Vec2(0, 10);
         emitter(pan, SteamPlistData, {.at = smokeAt, .z = 1, .scale = 0.75f, .tag = slot::kSteam});
         emitter(pan, BurnPlistData, {.at = smokeAt, .z = 1, .scale = 0.75f, .tag = slot::kSmoke});
-        layerOn(pan, "QorT14_ChickenPan1.png", 2, slot::kKeep);
+        layerOn(pan, "QorT14_ChickenPan1.png", {.z = 2, .tag = slot::kKeep});
         panButtons[s] = createTPSprite(playArea, "QorT14_ChickenPanButton.png", buttonAt[s], 7 - s);
         panButtons[s]->setTag(slot::kKeep);
     }
@@ -120,7 +121,8 @@ void QorT14_SalmonFish::setUpNasiKandar() {
     const int layerTags[3] = {kChicken, kRice, kDip};
     for (MSSprite* plate : nkPlates)
         for (int n = 1; n <= 3; ++n)
-            layerOn(plate, numbered("QorT14_ChickenPlate", n), 0, layerTags[n - 1], false);
+            layerOn(plate, numbered("QorT14_ChickenPlate", n),
+                    {.tag = layerTags[n - 1], .visible = false});
     lockRow(kNasiKandarPlates, nkPlates, cfg());
     nasiKandarTapItems = {rawChicken,  chickenRice,    chickenDip,     nkPlates[0],   nkPlates[1],
                           nkPlates[2], chickenPans[0], chickenPans[1], chickenPans[2]};
@@ -189,14 +191,17 @@ void QorT14_SalmonFish::setUpSalmonFish() {
 
     const Vec2 grillAt[3] = {Vec2(274, 178), Vec2(301, 256), Vec2(326, 327)};
     for (int s = 0; s < 3; ++s) {
-        MSSprite* griller = stationSprite(playArea, numbered("QorT14_SFGriller", s + 1), grillAt[s],
-                                          7 - s, s + 1, t14station::kGriller1 + s);
-        layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1), 5, kGlow, false);
-        layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), 5, slot::kKeep);
+        MSSprite* griller = stationSprite(
+            playArea, numbered("QorT14_SFGriller", s + 1),
+            {.at = grillAt[s], .z = 7 - s, .index = s + 1, .identity = t14station::kGriller1 + s});
+        layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1),
+                {.z = 5, .tag = kGlow, .visible = false});
+        layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), {.z = 5, .tag = slot::kKeep});
         for (auto [picture, tag] : {std::pair{"QorT14_Fish_Raw.png", slot::kRaw},
                                     std::pair{"QorT14_Fish_Ready.png", slot::kCooked},
                                     std::pair{"QorT14_Fish_Burn.png", slot::kBurnt}})
-            layerOn(griller, picture, 5, tag, false)->setScale(kFishScales[s]);
+            layerOn(griller, picture, {.z = 5, .tag = tag, .visible = false})
+                ->setScale(kFishScales[s]);
         const Vec2 centre = centreOf(griller);
         if (ParticleSystem* flames =
                 emitter(griller, "T23_ParticleGrill2.plist",
@@ -215,7 +220,8 @@ void QorT14_SalmonFish::setUpSalmonFish() {
     const int layerTags[5] = {kBeans, kFries, kFries, kFries, kSalmon};
     for (MSSprite* plate : sfPlates)
         for (int n = 1; n <= 5; ++n)
-            layerOn(plate, numbered("QorT14_SFPlate", n), 0, layerTags[n - 1], false);
+            layerOn(plate, numbered("QorT14_SFPlate", n),
+                    {.tag = layerTags[n - 1], .visible = false});
     lockRow(kSalmonPlates, sfPlates, cfg());
     salmonTapItems = {rawSalmon,   fryer,       friesStorage, beans,       grillers[0],
                       grillers[1], grillers[2], sfPlates[0],  sfPlates[1], sfPlates[2]};
@@ -299,23 +305,25 @@ void QorT14_SalmonFish::salmonGrillStart(MSSprite* griller, float t) {
 // --- French fries ----------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpFryer() {
-    friesStorage = stationSprite(playArea, "QorT14_SFFrenchFrieStorageTap.png", Vec2(447, 188), 8,
-                                 0, t14station::kFriesStorage);
+    friesStorage =
+        stationSprite(playArea, "QorT14_SFFrenchFrieStorageTap.png",
+                      {.at = Vec2(447, 188), .z = 8, .identity = t14station::kFriesStorage});
     const Vec2 boxAt[3] = {Vec2(151, 79), Vec2(65, 79), Vec2(109, 32)};
     for (int k = 0; k < 3; ++k) {
         MSSprite* box =
             createTPSprite(friesStorage, "QorT14_SFFrenchFrieStorage0.png", boxAt[k], 0);
         box->setVisible(false);
         for (int n = 1; n <= 5; ++n)
-            layerOn(box, numbered("QorT14_SFFrenchFrieStorage", n), 1,
-                    n <= 4 ? kFriesPiece : slot::kKeep, false);
+            layerOn(box, numbered("QorT14_SFFrenchFrieStorage", n),
+                    {.z = 1, .tag = n <= 4 ? kFriesPiece : slot::kKeep, .visible = false});
         friesBoxes[k] = box;
     }
     // Boxes past the fryer's level never fill: a frying fills only the first ones.
     lockSlotsAbove(friesBoxes, cfg(), 3);
 
     // The fryer stands on the screen's bottom edge, its lower part below it.
-    fryer = stationSprite(playArea, "QorT14_SFFryer0.png", Vec2(461, 14), 3, 0, t14station::kFryer);
+    fryer = stationSprite(playArea, "QorT14_SFFryer0.png",
+                          {.at = Vec2(461, 14), .z = 3, .identity = t14station::kFryer});
     MSSprite* oil = createTPSprite(fryer, "QorT14_SFFryerOil.png", Vec2(73, 148), 0);
     oil->setTag(slot::kKeep);
     oil->runAction(frameLoop("QorT14_FFOilAnim", 0, 15, 0.05f));
@@ -323,8 +331,10 @@ void QorT14_SalmonFish::setUpFryer() {
     createTPSprite(fryer, "QorT14_SFFryer1.png", Vec2(oilSize.width / 2, oilSize.height / 2), 2)
         ->setTag(slot::kKeep);
     for (int b = 0; b < 3; ++b) {
-        MSSprite* basket = layerOn(fryer, numbered("QorT14_FFInFryerRaw", b), 0, slot::kRaw, false);
-        layerOn(basket, numbered("QorT14_FFInFryerReady", b), 0, slot::kCooked, false);
+        MSSprite* basket = layerOn(fryer, numbered("QorT14_FFInFryerRaw", b),
+                                   {.tag = slot::kRaw, .visible = false});
+        layerOn(basket, numbered("QorT14_FFInFryerReady", b),
+                {.tag = slot::kCooked, .visible = false});
     }
     const Vec2 bubblesAt = centreOf(fryer) + Vec2(0, 50);
     emitter(fryer, "PJFFOilConti.plist",

@@ -111,8 +111,8 @@ std::vector<std::vector<MSSprite*>> QorT14_SalmonFish::tapOrder() const {
 
 void QorT14_SalmonFish::setUpJuice() {
     if (!owned(504)) return;
-    juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png", Vec2(102, 62), 6, 0,
-                               t14station::kJuiceMixer);
+    juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png",
+                               {.at = Vec2(102, 62), .z = 6, .identity = t14station::kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.3f));
     for (int k = 1; k <= 12; ++k) {
         MSSprite* part = MSSprite::create(numbered("QorT14_JuiceMixer", k));
@@ -136,7 +136,8 @@ void QorT14_SalmonFish::setUpJuice() {
     const int layerTags[5] = {kShakeLook, kShake, kShakeLook, kShake, kShake};
     for (MSSprite* glass : juiceGlasses)
         for (int n = 1; n <= 5; ++n)
-            layerOn(glass, numbered("QorT14_JuiceGlass", n), 0, layerTags[n - 1], false);
+            layerOn(glass, numbered("QorT14_JuiceGlass", n),
+                    {.tag = layerTags[n - 1], .visible = false});
     juiceTapItems = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
@@ -222,10 +223,11 @@ void QorT14_SalmonFish::registerJuiceStations() {
 
 void QorT14_SalmonFish::setUpCendol() {
     if (!owned(509)) return;
-    cendolMaker = stationSprite(playArea, "QorT14_CendolMaker0.png", Vec2(1031, 79), 2, 0,
-                                t14station::kCendolMaker);
-    layerOn(cendolMaker, "QorT14_CendolMaker1.png", 0, slot::kKeep)->setName("Lid");
-    MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", 0, slot::kKeep);
+    cendolMaker =
+        stationSprite(playArea, "QorT14_CendolMaker0.png",
+                      {.at = Vec2(1031, 79), .z = 2, .identity = t14station::kCendolMaker});
+    layerOn(cendolMaker, "QorT14_CendolMaker1.png", {.tag = slot::kKeep})->setName("Lid");
+    MSSprite* cutter = layerOn(cendolMaker, "QorT14_CendolMaker2.png", {.tag = slot::kKeep});
     cutter->setName("Cutter");
     if (ParticleSystem* ice = kitchenParticles("T14IceCutting.plist")) {
         ice->setPosition(Vec2(106, 63));
@@ -234,13 +236,13 @@ void QorT14_SalmonFish::setUpCendol() {
         ice->setName("Ice");
         cutter->addChild(ice, 2);
     }
-    layerOn(cendolMaker, "QorT14_CendolMaker3.png", 0, slot::kKeep);
+    layerOn(cendolMaker, "QorT14_CendolMaker3.png", {.tag = slot::kKeep});
 
     cendolBowls = spriteRow(kBowls);
     for (MSSprite* bowl : cendolBowls)
         for (int n = 1; n <= 6; ++n)
-            layerOn(bowl, numbered("QorT14_CandolBowl", n), 1, n <= 5 ? kCendol : slot::kKeep,
-                    n == 6);
+            layerOn(bowl, numbered("QorT14_CandolBowl", n),
+                    {.z = 1, .tag = n <= 5 ? kCendol : slot::kKeep, .visible = n == 6});
     lockRow(kBowls, cendolBowls, cfg());
     cendolTapItems = {cendolBowls[0], cendolBowls[1], cendolBowls[2], cendolMaker};
 

@@ -85,14 +85,27 @@ void sauceLands(MSSprite* plate, int tag) {
 
 void QorT15_Sausage::setupSG() {
     if (!owned(501)) return;
-    sausageRawStorage = storageOf(cfg(), "QorT15_SausageRaw", 8, Vec2(853, 57), 1,
-                                  t15station::kSausageRawStorage, -1);
-    chutneyStorage = storageOf(cfg(), "QorT15_SausageGChatani", 2, Vec2(731, 57), 1,
-                               t15station::kChutneyStorage, 13);
-    mayonnaiseStorage = storageOf(cfg(), "QorT15_SausageMayonnaise", 2, Vec2(625, 57), 1,
-                                  t15station::kMayonnaiseStorage, 10);
-    cabbageStorage = storageOf(cfg(), "QorT15_SausageCabbage", 5, Vec2(512, 60), 1,
-                               t15station::kCabbageStorage, 6);
+    sausageRawStorage = storageOf(
+        cfg(), "QorT15_SausageRaw", 8,
+        {.at = Vec2(853, 57), .z = 1, .identity = t15station::kSausageRawStorage, .first = 0});
+    chutneyStorage = storageOf(cfg(), "QorT15_SausageGChatani", 2,
+                               {.at = Vec2(731, 57),
+                                .z = 1,
+                                .identity = t15station::kChutneyStorage,
+                                .lockItem = 13,
+                                .first = 0});
+    mayonnaiseStorage = storageOf(cfg(), "QorT15_SausageMayonnaise", 2,
+                                  {.at = Vec2(625, 57),
+                                   .z = 1,
+                                   .identity = t15station::kMayonnaiseStorage,
+                                   .lockItem = 10,
+                                   .first = 0});
+    cabbageStorage = storageOf(cfg(), "QorT15_SausageCabbage", 5,
+                               {.at = Vec2(512, 60),
+                                .z = 1,
+                                .identity = t15station::kCabbageStorage,
+                                .lockItem = 6,
+                                .first = 0});
     // The raw sausages' first two pieces and the cabbage's first and last
     // draw over the rest.
     pieceOrder(sausageRawStorage, {1, 1, 0, 0, 0, 0, 0, 0});
@@ -100,10 +113,11 @@ void QorT15_Sausage::setupSG() {
 
     grills = spriteRow(kGrills);
     for (MSSprite* grill : grills) {
-        layerOn(grill, "QorT15_SausageGrill1.png", 0, kGlow);
-        MSSprite* sausage = layerOn(grill, "QorT15_SausageInGrill_Raw.png", 2, slot::kRaw, false);
-        layerOn(sausage, "QorT15_SausageInGrill_Ready.png", 0, slot::kCooked);
-        layerOn(sausage, "QorT15_SausageInGrill_Burn.png", 0, slot::kBurnt)->setOpacity(0);
+        layerOn(grill, "QorT15_SausageGrill1.png", {.tag = kGlow});
+        MSSprite* sausage = layerOn(grill, "QorT15_SausageInGrill_Raw.png",
+                                    {.z = 2, .tag = slot::kRaw, .visible = false});
+        layerOn(sausage, "QorT15_SausageInGrill_Ready.png", {.tag = slot::kCooked});
+        layerOn(sausage, "QorT15_SausageInGrill_Burn.png", {.tag = slot::kBurnt})->setOpacity(0);
         const Vec2 centre = centreOf(grill);
         emitter(grill, "QorT15_PrtclSousageGrillFire.plist",
                 {.at = centre + Vec2(0, 5), .tag = kFire});
@@ -119,7 +133,8 @@ void QorT15_Sausage::setupSG() {
     sausagePlates = spriteRow(kPlates);
     for (MSSprite* plate : sausagePlates)
         for (int n = 1; n <= 6; ++n)
-            layerOn(plate, numbered("QorT15_SausagePlate", n), partZ[n - 1], parts[n - 1], n <= 2);
+            layerOn(plate, numbered("QorT15_SausagePlate", n),
+                    {.z = partZ[n - 1], .tag = parts[n - 1], .visible = n <= 2});
     sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
                     grills[0],         grills[1],       grills[2],         sausagePlates[0],
                     sausagePlates[1],  sausagePlates[2]};

@@ -114,17 +114,21 @@ void koftaFryStart(MSSprite* pan, float t) {
 // A kofta pan's pictures: its rim, its oil, the tray of six pieces with
 // their cooked and burnt looks, and the bubbles, steam and smoke over the oil.
 void dressKoftaPan(MSSprite* pan) {
-    layerOn(pan, "QorT15_KoftaPan1.png", 3, slot::kKeep);
+    layerOn(pan, "QorT15_KoftaPan1.png", {.z = 3, .tag = slot::kKeep});
     // The oil's frames and the pieces' back are clear placeholders: the oil's
     // place (64, 86) is the top edge of the 116 x 84 pan, and a pan picture
     // tall enough to show it would cover the next pan, 85 above.
-    MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", 0, slot::kKeepShown);
+    MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", {.tag = slot::kKeepShown});
     oil->setPosition(Vec2(64, 86));
-    MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png", 1, kItemBack, false);
+    MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png",
+                             {.z = 1, .tag = kItemBack, .visible = false});
     for (int m = 0; m < 6; ++m) {
-        MSSprite* raw = layerOn(back, numbered("QorT15_KoftaInPan_Raw", m), 0, slot::kRaw, false);
-        layerOn(raw, numbered("QorT15_KoftaInPan_Ready", m), 0, slot::kCooked, false);
-        layerOn(raw, numbered("QorT15_KoftaInPan_Burn", m), 0, slot::kBurnt, false);
+        MSSprite* raw = layerOn(back, numbered("QorT15_KoftaInPan_Raw", m),
+                                {.tag = slot::kRaw, .visible = false});
+        layerOn(raw, numbered("QorT15_KoftaInPan_Ready", m),
+                {.tag = slot::kCooked, .visible = false});
+        layerOn(raw, numbered("QorT15_KoftaInPan_Burn", m),
+                {.tag = slot::kBurnt, .visible = false});
     }
     const Vec2 oilAt = oil->getPosition();
     emitter(pan, "QorT15_KoftaPanOilBubbleLess.plist", {.at = oilAt, .tag = kCalmBubbles});
@@ -137,19 +141,24 @@ void dressKoftaPan(MSSprite* pan) {
 
 void QorT15_Sausage::setUpKofta() {
     if (!owned(507)) return;
-    koftaRawStorage =
-        storageOf(cfg(), "QorT15_KoftaRaw", 8, Vec2(249, 57), 1, t15station::kKoftaRawStorage, -1);
+    koftaRawStorage = storageOf(
+        cfg(), "QorT15_KoftaRaw", 8,
+        {.at = Vec2(249, 57), .z = 1, .identity = t15station::kKoftaRawStorage, .first = 0});
     pieceOrder(koftaRawStorage, {1, 0, 0, 0, 0, 0, 0, 0});
-    lemonStorage =
-        storageOf(cfg(), "QorT15_KoftaLemon", 10, Vec2(424, 303), 2, t15station::kLemonStorage, 11);
+    lemonStorage = storageOf(cfg(), "QorT15_KoftaLemon", 10,
+                             {.at = Vec2(424, 303),
+                              .z = 2,
+                              .identity = t15station::kLemonStorage,
+                              .lockItem = 11,
+                              .first = 0});
     pieceOrder(lemonStorage, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
-    sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png", Vec2(393, 199), 2, 0,
-                              t15station::kSauceBowl);
+    sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png",
+                              {.at = Vec2(393, 199), .z = 2, .identity = t15station::kSauceBowl});
     const Vec2 portionPivots[3] = {Vec2(0.52f, 0.78f), Vec2(0.73f, 0.48f), Vec2(0.3f, 0.43f)};
     for (int n = 1; n <= 3; ++n)
         sauceBowlPortions[n - 1] =
-            cornerLayer(sauceBowl, numbered("QorT15_KoftaSauceBowl", n), Vec2(0, 0), 0, kPortion,
-                        false, portionPivots[n - 1]);
+            cornerLayer(sauceBowl, numbered("QorT15_KoftaSauceBowl", n),
+                        {.tag = kPortion, .visible = false, .anchor = portionPivots[n - 1]});
     setUpSaucePot();
 
     koftaPans = spriteRow(kPans);
@@ -277,21 +286,22 @@ void QorT15_Sausage::setUpSaucePot() {
     // own placeholders are clear: one picture reads as the station tapped.
     MSSprite* table = createTPSprite(playArea, "QorT15_KoftaSaucePotTable.png", Vec2(386, 2), 3);
     MSSprite* stove = createTPSprite(playArea, "QorT15_KoftaSauceStove.png", Vec2(378, 77), 3);
-    saucePot = stationSprite(playArea, "QorT15_KoftaSaucePot0.png", Vec2(378, 77), 3, 0,
-                             t15station::kSaucePot);
-    layerOn(saucePot, "QorT15_KoftaSaucePot1.png", 2, slot::kKeep);
-    MSSprite* ladle = layerOn(saucePot, "QorT15_KoftaSaucePot2.png", 2, kLadle);
+    saucePot = stationSprite(playArea, "QorT15_KoftaSaucePot0.png",
+                             {.at = Vec2(378, 77), .z = 3, .identity = t15station::kSaucePot});
+    layerOn(saucePot, "QorT15_KoftaSaucePot1.png", {.z = 2, .tag = slot::kKeep});
+    MSSprite* ladle = layerOn(saucePot, "QorT15_KoftaSaucePot2.png", {.z = 2, .tag = kLadle});
     ladle->setAnchorPoint(Vec2(0.44f, 0.45f));
     ladle->setPosition(kLadleAt);
-    MSSprite* stir = layerOn(saucePot, "QorT15_KoftaSauceAnim0.png", 0, slot::kKeepShown);
+    MSSprite* stir = layerOn(saucePot, "QorT15_KoftaSauceAnim0.png", {.tag = slot::kKeepShown});
     stir->setPosition(Vec2(79, 107));
     stir->runAction(frameLoop("QorT15_KoftaSauceAnim", 0, 15, 0.08f));
     for (int n = 0; n <= 4; ++n)
-        layerOn(saucePot, numbered("QorT15_KoftaSaucePot_Item", n), 0, kPotItem);
+        layerOn(saucePot, numbered("QorT15_KoftaSaucePot_Item", n), {.tag = kPotItem});
     const Vec2 bubbleAt[5] = {Vec2(57, 112), Vec2(82, 114), Vec2(107, 115), Vec2(68, 95),
                               Vec2(96, 99)};
     for (const Vec2& at : bubbleAt) {
-        MSSprite* bubble = layerOn(saucePot, "CmnFryBubble1.png", 1, kPotBubble, false);
+        MSSprite* bubble =
+            layerOn(saucePot, "CmnFryBubble1.png", {.z = 1, .tag = kPotBubble, .visible = false});
         bubble->setPosition(at);
         bubble->setColor(Color3B(255, 60, 45));
         const float wait = float(Random::get().uniformReal(0.1, 0.3));

@@ -82,20 +82,21 @@ std::vector<std::vector<MSSprite*>> QorT15_Sausage::tapOrder() const {
 
 void QorT15_Sausage::setUpJuice() {
     if (!owned(506)) return;
-    juiceMachine = stationSprite(playArea, "QorT15_JCMachine0.png", Vec2(98, 67), 1, 0,
-                                 t15station::kJuiceMachine);
-    layerOn(juiceMachine, "QorT15_JCMachine1.png", 2, kPulse);
-    layerOn(juiceMachine, "QorT15_JCMachine2.png", 2, slot::kKeep);
+    juiceMachine =
+        stationSprite(playArea, "QorT15_JCMachine0.png",
+                      {.at = Vec2(98, 67), .z = 1, .identity = t15station::kJuiceMachine});
+    layerOn(juiceMachine, "QorT15_JCMachine1.png", {.z = 2, .tag = kPulse});
+    layerOn(juiceMachine, "QorT15_JCMachine2.png", {.z = 2, .tag = slot::kKeep});
     // The lever stands by its corner at the machine's origin and rests raised.
-    cornerLayer(juiceMachine, "QorT15_JCMachine3.png", Vec2(0, 0), 1, kLever, true)
-        ->setRotation(90);
-    MSSprite* jug = layerOn(juiceMachine, "QorT15_JCMachineGlass0.png", 0, slot::kKeep);
+    cornerLayer(juiceMachine, "QorT15_JCMachine3.png", {.z = 1, .tag = kLever})->setRotation(90);
+    MSSprite* jug = layerOn(juiceMachine, "QorT15_JCMachineGlass0.png", {.tag = slot::kKeep});
     jug->setScale(0.95f);
-    layerOn(jug, "QorT15_JCMachineGlass1.png", 1, slot::kKeep);
+    layerOn(jug, "QorT15_JCMachineGlass1.png", {.z = 1, .tag = slot::kKeep});
     // The jug's juice rises from low in the jug.
-    cornerLayer(jug, "QorT15_JCMachineGlass2.png", Vec2(0, 0), 0, kJugJuice, false,
-                Vec2(0.54f, 0.22f));
-    MSSprite* stream = layerOn(jug, "QorT15_JCMachineGlass3.png", 0, kStream, false);
+    cornerLayer(jug, "QorT15_JCMachineGlass2.png",
+                {.tag = kJugJuice, .visible = false, .anchor = Vec2(0.54f, 0.22f)});
+    MSSprite* stream =
+        layerOn(jug, "QorT15_JCMachineGlass3.png", {.tag = kStream, .visible = false});
     stream->setAnchorPoint(Vec2(0.2f, 1.0f));
     stream->setPosition(Vec2(77, 75));
     stream->setScaleY(0);

@@ -19,25 +19,38 @@ using namespace t15looks;
 
 void QorT15_Sausage::setUpStarter() {
     if (!owned(511)) return;
-    waffleStorage = storageOf(cfg(), "QorT15_StarterWaffle", 4, Vec2(1007, 64), 1,
-                              t15station::kWaffleStorage, 5);
+    waffleStorage = storageOf(cfg(), "QorT15_StarterWaffle", 4,
+                              {.at = Vec2(1007, 64),
+                               .z = 1,
+                               .identity = t15station::kWaffleStorage,
+                               .lockItem = 5,
+                               .first = 0});
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(994, 144), 1);
-    iceCreamStorage = storageOf(cfg(), "QorT15_StarterIceCream", 5, Vec2(999, 163), 1,
-                                t15station::kIceCreamStorage, 8);
+    iceCreamStorage = storageOf(cfg(), "QorT15_StarterIceCream", 5,
+                                {.at = Vec2(999, 163),
+                                 .z = 1,
+                                 .identity = t15station::kIceCreamStorage,
+                                 .lockItem = 8,
+                                 .first = 0});
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(972, 233), 1);
-    strawberryStorage = storageOf(cfg(), "QorT15_StarterStrawberry", 8, Vec2(970, 246), 1,
-                                  t15station::kStrawberryStorage, 4);
+    strawberryStorage = storageOf(cfg(), "QorT15_StarterStrawberry", 8,
+                                  {.at = Vec2(970, 246),
+                                   .z = 1,
+                                   .identity = t15station::kStrawberryStorage,
+                                   .lockItem = 4,
+                                   .first = 0});
     // The storages' pieces draw in their own order: the ice cream's first
     // piece over the next two, its second and last over all; the
     // strawberries' first two over the rest.
     pieceOrder(iceCreamStorage, {1, 2, 0, 0, 2});
     pieceOrder(strawberryStorage, {1, 2, 0, 0, 0, 0, 0, 0});
-    starterPlate = stationSprite(playArea, "QorT15_StarterPlate0.png", Vec2(952, 332), 3, 0,
-                                 t15station::kStarterPlate);
+    starterPlate =
+        stationSprite(playArea, "QorT15_StarterPlate0.png",
+                      {.at = Vec2(952, 332), .z = 3, .identity = t15station::kStarterPlate});
     const int parts[6] = {kWaffle, kWaffle, kStrawberry, kStrawberry, kStrawberry, kIceCream};
     for (int n = 1; n <= 6; ++n)
-        cornerLayer(starterPlate, numbered("QorT15_StarterPlate", n), Vec2(0, 0),
-                    n == 4 || n == 5 ? 1 : 0, parts[n - 1], false);
+        cornerLayer(starterPlate, numbered("QorT15_StarterPlate", n),
+                    {.z = n == 4 || n == 5 ? 1 : 0, .tag = parts[n - 1], .visible = false});
     starterItems = {waffleStorage, iceCreamStorage, strawberryStorage, starterPlate};
     registerStarterStations();
 }

@@ -42,12 +42,21 @@ const SpriteRowSpec kConfitPlates{.picture = "QorT16_ConfitPlate0.png", .at = {V
 
 void QorT16_Spiral::setUpConfit() {
     if (!owned(510)) return;
-    confitRawStorage = storageOf(cfg(), "QorT16_ConfitRaw", 4, Vec2(1059, 55), 6,
-                                 t16station::kConfitRawStorage, -1);
-    beetStorage =
-        storageOf(cfg(), "QorT16_ConfitBeet", 2, Vec2(836, 334), 6, t16station::kBeetStorage, 1);
-    chipsStorage =
-        storageOf(cfg(), "QorT16_ConfitChips", 6, Vec2(870, 246), 6, t16station::kChipsStorage, 6);
+    confitRawStorage = storageOf(
+        cfg(), "QorT16_ConfitRaw", 4,
+        {.at = Vec2(1059, 55), .z = 6, .identity = t16station::kConfitRawStorage, .first = 0});
+    beetStorage = storageOf(cfg(), "QorT16_ConfitBeet", 2,
+                            {.at = Vec2(836, 334),
+                             .z = 6,
+                             .identity = t16station::kBeetStorage,
+                             .lockItem = 1,
+                             .first = 0});
+    chipsStorage = storageOf(cfg(), "QorT16_ConfitChips", 6,
+                             {.at = Vec2(870, 246),
+                              .z = 6,
+                              .identity = t16station::kChipsStorage,
+                              .lockItem = 6,
+                              .first = 0});
     buildRiceCooker();
     createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 2);
     // Each pan's oil moves for ever. The raw confit carries its fried and
@@ -55,13 +64,14 @@ void QorT16_Spiral::setUpConfit() {
     // oil bubbles while it fries.
     confitPans = spriteRow(kConfitPans);
     for (MSSprite* pan : confitPans) {
-        MSSprite* oil = layerOn(pan, "QorT16_ConfitPanOilAnim0.png", 0, slot::kKeepShown);
+        MSSprite* oil = layerOn(pan, "QorT16_ConfitPanOilAnim0.png", {.tag = slot::kKeepShown});
         oil->setPosition(centreOf(pan) + Vec2(-5, 5));
         oil->runAction(frameLoop("QorT16_ConfitPanOilAnim", 0, 15, 0.08f));
-        MSSprite* confit = layerOn(pan, "QorT16_ConfitInPan_Raw.png", 0, slot::kRaw, false);
-        layerOn(confit, "QorT16_ConfitInPan_Ready.png", 0, slot::kCooked, false);
-        layerOn(confit, "QorT16_ConfitInPan_Burn.png", 0, slot::kBurnt, false);
-        layerOn(confit, "QorT16_ConfitInPan_Oilup.png", 1, kOilUp, false);
+        MSSprite* confit =
+            layerOn(pan, "QorT16_ConfitInPan_Raw.png", {.tag = slot::kRaw, .visible = false});
+        layerOn(confit, "QorT16_ConfitInPan_Ready.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(confit, "QorT16_ConfitInPan_Burn.png", {.tag = slot::kBurnt, .visible = false});
+        layerOn(confit, "QorT16_ConfitInPan_Oilup.png", {.z = 1, .tag = kOilUp, .visible = false});
         emitter(pan, "QorT16_ConfitOilBubble.plist", {.at = centreOf(pan), .tag = kOilBubbles});
     }
     slotFood(confitPans, Vec2(10, -10));
@@ -90,17 +100,19 @@ void QorT16_Spiral::buildRiceCooker() {
         createTPSprite(playArea, "QorT16_ConfitRicePanStove0.png", Vec2(859, 9), 10);
     for (int n = 1; n <= 2; ++n) layerOn(riceStove, numbered("QorT16_ConfitRicePanStove", n));
     // The cooker stands on the screen's bottom edge, its lower part below it.
-    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png", Vec2(859, 9), 10, 0,
-                            t16station::kRicePan);
-    layerOn(ricePan, "QorT16_ConfitRicePan1.png", 0, slot::kRaw, false);
-    layerOn(ricePan, "QorT16_ConfitRicePan2.png", 0, slot::kKeep);
-    layerOn(ricePan, "QorT16_ConfitRicePan3.png", 5, -1, false)->setName("RiceDrop");
+    ricePan = stationSprite(playArea, "QorT16_ConfitRicePan0.png",
+                            {.at = Vec2(859, 9), .z = 10, .identity = t16station::kRicePan});
+    layerOn(ricePan, "QorT16_ConfitRicePan1.png", {.tag = slot::kRaw, .visible = false});
+    layerOn(ricePan, "QorT16_ConfitRicePan2.png", {.tag = slot::kKeep});
+    layerOn(ricePan, "QorT16_ConfitRicePan3.png", {.z = 5, .visible = false})->setName("RiceDrop");
     emitter(ricePan, SteamPlistData, {.at = Vec2(73, 137), .z = 2, .tag = slot::kSteam});
     if (cfg()->getItemDetails(11).level < 1) lockStation(ricePan);
-    riceStorage = stationSprite(playArea, "QorT16_ConfitRice0.png", Vec2(907, 152), 7, 0,
-                                t16station::kRiceStorage);
+    riceStorage =
+        stationSprite(playArea, "QorT16_ConfitRice0.png",
+                      {.at = Vec2(907, 152), .z = 7, .identity = t16station::kRiceStorage});
     for (int n = 1; n <= 3; ++n)
-        ricePortions[n - 1] = layerOn(riceStorage, numbered("QorT16_ConfitRice", n), 0, -1, false);
+        ricePortions[n - 1] =
+            layerOn(riceStorage, numbered("QorT16_ConfitRice", n), {.visible = false});
     if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
 }
 

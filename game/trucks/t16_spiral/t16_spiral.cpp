@@ -80,26 +80,27 @@ std::vector<std::vector<MSSprite*>> QorT16_Spiral::tapOrder() const {
 
 void QorT16_Spiral::setUpJuice() {
     if (!owned(501)) return;
-    juiceMachine = stationSprite(playArea, "QorT16_JuiceMachinePart0.png", Vec2(108, 75), 1, 0,
-                                 t16station::kJuiceMachine);
-    layerOn(juiceMachine, "QorT16_JuiceMachinePart1.png", 1, slot::kKeep);
+    juiceMachine =
+        stationSprite(playArea, "QorT16_JuiceMachinePart0.png",
+                      {.at = Vec2(108, 75), .z = 1, .identity = t16station::kJuiceMachine});
+    layerOn(juiceMachine, "QorT16_JuiceMachinePart1.png", {.z = 1, .tag = slot::kKeep});
     MSSprite* machineGlass =
         createTPSprite(juiceMachine, "QorT16_JuiceMachineGlass0.png", centreOf(juiceMachine), 0);
-    layerOn(machineGlass, "QorT16_JuiceMachineGlass1.png", 1);
-    machineJuice = cornerLayer(machineGlass, "QorT16_JuiceMachineGlass2.png", Vec2(), 0, -1, true,
-                               Vec2(0.56f, 0.17f));
+    layerOn(machineGlass, "QorT16_JuiceMachineGlass1.png", {.z = 1});
+    machineJuice =
+        cornerLayer(machineGlass, "QorT16_JuiceMachineGlass2.png", {.anchor = Vec2(0.56f, 0.17f)});
     machineJuice->setScale(0.7f, 0);
     const Size glassSize = machineGlass->getContentSize();
     pourParticle = emitter(machineGlass, "QorT16_Drink_Pour.plist",
                            {.at = Vec2(glassSize.width * 0.5f, glassSize.height * 0.55f)});
     juiceGlasses = spriteRow(kJuiceGlasses);
     for (MSSprite* glass : juiceGlasses) {
-        layerOn(glass, "QorT16_JuiceGlass1.png", 1, slot::kKeep);
+        layerOn(glass, "QorT16_JuiceGlass1.png", {.z = 1, .tag = slot::kKeep});
         // The glass's back stands behind it, 20 right of its middle.
-        layerOn(glass, "QorT16_JuiceGlass2.png", -1, slot::kKeep)
+        layerOn(glass, "QorT16_JuiceGlass2.png", {.z = -1, .tag = slot::kKeep})
             ->setPosition(Vec2(glass->getContentSize().width / 2 + 20, 20));
-        cornerLayer(glass, "QorT16_JuiceGlass3.png", Vec2(0, 0), 0, kPotion, false,
-                    Vec2(0.66f, 0.15f));
+        cornerLayer(glass, "QorT16_JuiceGlass3.png",
+                    {.tag = kPotion, .visible = false, .anchor = Vec2(0.66f, 0.15f)});
         emitter(glass, "QorT16_DrinkGlassSmoke.plist",
                 {.at = Vec2(49, 95), .z = 2, .tag = slot::kSteam});
     }

@@ -40,9 +40,9 @@ void slotFood(const std::array<MSSprite*, 3>& row, const Vec2& steamOffset, cons
               const char* cooked, const char* burnt) {
     for (MSSprite* slot : row) {
         if (raw) {
-            layerOn(slot, raw, 1, slot::kRaw, false);
-            layerOn(slot, cooked, 1, slot::kCooked, false);
-            layerOn(slot, burnt, 1, slot::kBurnt, false);
+            layerOn(slot, raw, {.z = 1, .tag = slot::kRaw, .visible = false});
+            layerOn(slot, cooked, {.z = 1, .tag = slot::kCooked, .visible = false});
+            layerOn(slot, burnt, {.z = 1, .tag = slot::kBurnt, .visible = false});
         }
         const Vec2 steamAt = centreOf(slot) + steamOffset;
         emitter(slot, SteamPlistData, {.at = steamAt, .z = 2, .tag = slot::kSteam});
@@ -58,7 +58,7 @@ void plateParts(const std::array<MSSprite*, 3>& row, const char* stem,
         int n = 1;
         for (int tag : parts) {
             const bool top = tag == slot::kKeep;
-            layerOn(plate, numbered(stem, n++), top ? 2 : 0, tag, top);
+            layerOn(plate, numbered(stem, n++), {.z = top ? 2 : 0, .tag = tag, .visible = top});
         }
     }
 }
@@ -264,12 +264,21 @@ void QorT16_Spiral::emptyBasket(MSSprite* slot) {
 
 void QorT16_Spiral::setUpSpiralFries() {
     if (!owned(506)) return;
-    friesRawStorage = storageOf(cfg(), "QorT16_SpiralFries_Raw", 2, Vec2(261, 44), 6,
-                                t16station::kFriesRawStorage, -1);
-    greenSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_GSauce", 3, Vec2(385, 29), 5,
-                                  t16station::kGreenSauceStorage, 7);
-    tamarindSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_RSauce", 2, Vec2(524, 34), 5,
-                                     t16station::kTamarindSauceStorage, 2);
+    friesRawStorage = storageOf(
+        cfg(), "QorT16_SpiralFries_Raw", 2,
+        {.at = Vec2(261, 44), .z = 6, .identity = t16station::kFriesRawStorage, .first = 0});
+    greenSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_GSauce", 3,
+                                  {.at = Vec2(385, 29),
+                                   .z = 5,
+                                   .identity = t16station::kGreenSauceStorage,
+                                   .lockItem = 7,
+                                   .first = 0});
+    tamarindSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_RSauce", 2,
+                                     {.at = Vec2(524, 34),
+                                      .z = 5,
+                                      .identity = t16station::kTamarindSauceStorage,
+                                      .lockItem = 2,
+                                      .first = 0});
     createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 2);
     stoves = spriteRow(kStoves);
     slotFood(stoves, Vec2(0, -10));
@@ -278,20 +287,22 @@ void QorT16_Spiral::setUpSpiralFries() {
     // spiral holding its fried and burnt looks: they grow and fade in with
     // the basket, and burnt they fly to the dustbin in it.
     for (MSSprite* stove : stoves) {
-        layerOn(stove, "QorT16_SpiralFriesStove1.png", 3, slot::kKeep);
+        layerOn(stove, "QorT16_SpiralFriesStove1.png", {.z = 3, .tag = slot::kKeep});
         // Picture 2 carries no slot tag: the slot's reset at set-up hides it,
         // and nothing shows it again.
-        layerOn(stove, "QorT16_SpiralFriesStove2.png", 3, -1, false);
-        layerOn(stove, "QorT16_SpiralStove_OilAnim0.png", 0, slot::kKeepShown)
+        layerOn(stove, "QorT16_SpiralFriesStove2.png", {.z = 3, .visible = false});
+        layerOn(stove, "QorT16_SpiralStove_OilAnim0.png", {.tag = slot::kKeepShown})
             ->runAction(frameLoop("QorT16_SpiralStove_OilAnim", 0, 15, 0.08f));
-        MSSprite* basket =
-            layerOn(stove, "QorT16_SpiralFriesInStove_ItemBack.png", 1, slot::kBurnt, false);
+        MSSprite* basket = layerOn(stove, "QorT16_SpiralFriesInStove_ItemBack.png",
+                                   {.z = 1, .tag = slot::kBurnt, .visible = false});
         basket->setName("ItemBack");
         for (int k = 1; k <= 3; ++k) {
-            MSSprite* raw =
-                layerOn(basket, numbered("QorT16_SpiralFriesInStove_Raw", k), 0, slot::kRaw, false);
-            layerOn(raw, numbered("QorT16_SpiralFriesInStove_Ready", k), 0, slot::kCooked, false);
-            layerOn(raw, numbered("QorT16_SpiralFriesInStove_Burn", k), 0, slot::kBurnt, false);
+            MSSprite* raw = layerOn(basket, numbered("QorT16_SpiralFriesInStove_Raw", k),
+                                    {.tag = slot::kRaw, .visible = false});
+            layerOn(raw, numbered("QorT16_SpiralFriesInStove_Ready", k),
+                    {.tag = slot::kCooked, .visible = false});
+            layerOn(raw, numbered("QorT16_SpiralFriesInStove_Burn", k),
+                    {.tag = slot::kBurnt, .visible = false});
         }
         emitter(stove, "QorT16_SpiralFriesOilBubble.plist",
                 {.at = centreOf(stove) - Vec2(0, 5), .z = 1, .tag = kOilBubbles, .running = true});
@@ -302,10 +313,10 @@ void QorT16_Spiral::setUpSpiralFries() {
     plateParts(friesPlates, "QorT16_SpiralFriesPlate",
                {slot::kKeep, kFries, kFries, kFries, kFries, kFries, kFries, kFries});
     for (MSSprite* plate : friesPlates) {
-        cornerLayer(plate, "QorT16_SpiralFriesPlate9.png", Vec2(0, 0), 0, kGreenSauce, false,
-                    Vec2(0.26f, 0.41f));
-        cornerLayer(plate, "QorT16_SpiralFriesPlate10.png", Vec2(0, 0), 0, kTamarind, false,
-                    Vec2(0.52f, 0.33f));
+        cornerLayer(plate, "QorT16_SpiralFriesPlate9.png",
+                    {.tag = kGreenSauce, .visible = false, .anchor = Vec2(0.26f, 0.41f)});
+        cornerLayer(plate, "QorT16_SpiralFriesPlate10.png",
+                    {.tag = kTamarind, .visible = false, .anchor = Vec2(0.52f, 0.33f)});
     }
     spiralItems = {
         friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
@@ -370,16 +381,16 @@ void QorT16_Spiral::registerFriesStations() {
 void QorT16_Spiral::setUpSoup() {
     if (!owned(502)) return;
     MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 6);
-    layerOn(stove, "QorT16_SoupStove1.png", 0);
-    layerOn(stove, "QorT16_SoupStove2.png", 1);
+    layerOn(stove, "QorT16_SoupStove1.png");
+    layerOn(stove, "QorT16_SoupStove2.png", {.z = 1});
     emitter(stove, "QorT16_PrtclSoupStoveFire.plist", {.at = Vec2(87, 95), .running = true});
     // The pot stands on the screen's bottom edge, its lower part below it.
-    soupPot =
-        stationSprite(playArea, "QorT16_SoupPot0.png", Vec2(690, 20), 6, 0, t16station::kSoupPot);
+    soupPot = stationSprite(playArea, "QorT16_SoupPot0.png",
+                            {.at = Vec2(690, 20), .z = 6, .identity = t16station::kSoupPot});
     // The front is one of the pot's own layers, so a reset shows it again.
-    layerOn(soupPot, "QorT16_SoupPot1.png", 1, slot::kKeep);
-    MSSprite* ladle = cornerLayer(soupPot, "QorT16_SoupPot2.png", Vec2(), 1, slot::kKeep, true,
-                                  Vec2(0.37f, 0.7f));
+    layerOn(soupPot, "QorT16_SoupPot1.png", {.z = 1, .tag = slot::kKeep});
+    MSSprite* ladle = cornerLayer(soupPot, "QorT16_SoupPot2.png",
+                                  {.z = 1, .tag = slot::kKeep, .anchor = Vec2(0.37f, 0.7f)});
     ladleIdles(ladle);
     // The soup's surface boils and steams for ever.
     const Vec2 surface(93, 175);
@@ -387,10 +398,18 @@ void QorT16_Spiral::setUpSoup() {
         ->runAction(frameLoop("QorT16_SoupLiquidAnim", 0, 15, 0.08f));
     emitter(soupPot, SteamPlistData, {.at = surface - Vec2(0, 10), .running = true});
     sausageHintAnchor = createTPSprite(playArea, "", Vec2(5410, 8), 2);
-    sausageStorage = storageOf(cfg(), "QorT16_SoupSausageStorage", 10, Vec2(628, 185), 2,
-                               t16station::kSausageStorage, 0);
-    spiderStorage =
-        storageOf(cfg(), "QorT16_SoupSpider", 1, Vec2(619, 297), 2, t16station::kSpiderStorage, 5);
+    sausageStorage = storageOf(cfg(), "QorT16_SoupSausageStorage", 10,
+                               {.at = Vec2(628, 185),
+                                .z = 2,
+                                .identity = t16station::kSausageStorage,
+                                .lockItem = 0,
+                                .first = 0});
+    spiderStorage = storageOf(cfg(), "QorT16_SoupSpider", 1,
+                              {.at = Vec2(619, 297),
+                               .z = 2,
+                               .identity = t16station::kSpiderStorage,
+                               .lockItem = 5,
+                               .first = 0});
     soupPlates = spriteRow(kSoupPlates);
     plateParts(soupPlates, "QorT16_SoupPlate",
                {kSoup, kSausage, kSausage, kSausage, kSausage, kSpider});

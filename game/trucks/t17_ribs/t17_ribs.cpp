@@ -100,19 +100,20 @@ std::vector<std::vector<MSSprite*>> QorT17_Ribs::tapOrder() const {
 
 void QorT17_Ribs::setupCoffee() {
     if (!owned(501)) return;
-    coffeeMachine = stationSprite(playArea, "QorT17_CoffeeMachine0.png", Vec2(127, 94), 1, 0,
-                                  t17station::kCoffeeMachine);
-    layerOn(coffeeMachine, "QorT17_CoffeeMachine1.png", 2, slot::kKeep);
-    cornerLayer(coffeeMachine, "QorT17_CoffeeMachine2.png", Vec2(0, 0), 2, slot::kKeep, true,
-                Vec2(0.64f, 0.45f));
+    coffeeMachine =
+        stationSprite(playArea, "QorT17_CoffeeMachine0.png",
+                      {.at = Vec2(127, 94), .z = 1, .identity = t17station::kCoffeeMachine});
+    layerOn(coffeeMachine, "QorT17_CoffeeMachine1.png", {.z = 2, .tag = slot::kKeep});
+    cornerLayer(coffeeMachine, "QorT17_CoffeeMachine2.png",
+                {.z = 2, .tag = slot::kKeep, .anchor = Vec2(0.64f, 0.45f)});
     const Size size = coffeeMachine->getContentSize();
     MSSprite* jug = createTPSprite(coffeeMachine, "QorT17_CoffeeMachineGlass0.png",
                                    Vec2(size.width / 2, size.height / 2 - 10), 0);
     jug->setScale(0.9f);
     jug->setTag(kJug);
-    layerOn(jug, "QorT17_CoffeeMachineGlass1.png", 2, slot::kKeep);
-    MSSprite* jugCoffee = cornerLayer(jug, "QorT17_CoffeeMachineGlass2.png", Vec2(0, 0), 0,
-                                      kJugCoffee, true, Vec2(0.68f, 0.35f));
+    layerOn(jug, "QorT17_CoffeeMachineGlass1.png", {.z = 2, .tag = slot::kKeep});
+    MSSprite* jugCoffee = cornerLayer(jug, "QorT17_CoffeeMachineGlass2.png",
+                                      {.tag = kJugCoffee, .anchor = Vec2(0.68f, 0.35f)});
     MSSprite* stream = createTPSprite(jug, "QorT17_CoffeeMachineGlass3.png", Vec2(118, 93), 0);
     stream->setAnchorPoint(Vec2(0.5f, 1.0f));
     stream->setTag(kStream);
@@ -121,12 +122,12 @@ void QorT17_Ribs::setupCoffee() {
 
     cups = spriteRow(kCups);
     for (MSSprite* cup : cups) {
-        layerOn(cup, "QorT17_CoffeeGlass1.png", 2, slot::kKeep);
-        cornerLayer(cup, "QorT17_CoffeeGlass2.png", Vec2(0, 0), 2, kCupLid, false);
-        cornerLayer(cup, "QorT17_CoffeeGlass3.png", Vec2(0, 0), 0, kCoffee, false,
-                    Vec2(0.58f, 0.39f));
-        cornerLayer(cup, "QorT17_CoffeeGlass4.png", Vec2(0, 0), 3, kCoffee, false,
-                    Vec2(0.55f, 0.59f));
+        layerOn(cup, "QorT17_CoffeeGlass1.png", {.z = 2, .tag = slot::kKeep});
+        cornerLayer(cup, "QorT17_CoffeeGlass2.png", {.z = 2, .tag = kCupLid, .visible = false});
+        cornerLayer(cup, "QorT17_CoffeeGlass3.png",
+                    {.tag = kCoffee, .visible = false, .anchor = Vec2(0.58f, 0.39f)});
+        cornerLayer(cup, "QorT17_CoffeeGlass4.png",
+                    {.z = 3, .tag = kCoffee, .visible = false, .anchor = Vec2(0.55f, 0.59f)});
     }
 
     // Each cup brews on its own timer; the machine works while any cup brews.
@@ -209,15 +210,17 @@ void QorT17_Ribs::registerCoffeeStations() {
 
 void QorT17_Ribs::setupPC() {
     if (!owned(502)) return;
-    pcOven = stationSprite(playArea, "QorT17_PCOven0.png", Vec2(1005, 57), 1, 0,
-                           t17station::kProsciuttoOven);
-    layerOn(pcOven, "QorT17_PCOven1.png", 3, slot::kKeep);
-    MSSprite* light = layerOn(pcOven, "QorT17_PCOvenLight.png", 1, kOvenLight, false);
+    pcOven = stationSprite(playArea, "QorT17_PCOven0.png",
+                           {.at = Vec2(1005, 57), .z = 1, .identity = t17station::kProsciuttoOven});
+    layerOn(pcOven, "QorT17_PCOven1.png", {.z = 3, .tag = slot::kKeep});
+    MSSprite* light =
+        layerOn(pcOven, "QorT17_PCOvenLight.png", {.z = 1, .tag = kOvenLight, .visible = false});
     fadeLoop(light, 0.2f, 150, 0.2f, 255);
-    layerOn(pcOven, "QorT17_PCOvenDoorOpen.png", 3, kOvenDoor);
-    MSSprite* tray = layerOn(pcOven, "QorT17_PCOven_ItemPlate.png", 0, kOvenTray, false);
-    layerOn(tray, "QorT17_PCOven_ItemRaw.png", 0, slot::kRaw);
-    layerOn(tray, "QorT17_PCOven_ItemReady.png", 0, slot::kCooked)->setOpacity(0);
+    layerOn(pcOven, "QorT17_PCOvenDoorOpen.png", {.z = 3, .tag = kOvenDoor});
+    MSSprite* tray =
+        layerOn(pcOven, "QorT17_PCOven_ItemPlate.png", {.tag = kOvenTray, .visible = false});
+    layerOn(tray, "QorT17_PCOven_ItemRaw.png", {.tag = slot::kRaw});
+    layerOn(tray, "QorT17_PCOven_ItemReady.png", {.tag = slot::kCooked})->setOpacity(0);
     const Size size = pcOven->getContentSize();
     emitter(pcOven, SteamPlistData,
             {.at = Vec2(size.width / 2 - 10, size.height / 2 - 25), .z = 2, .tag = slot::kSteam});

@@ -130,9 +130,11 @@ void QorT17_Ribs::setupRibs() {
         oil->setVisible(false);
         oil->runAction(frameLoop("QorT17_RibsPan_OilAnim", 0, 10, 0.08f));
         // The ribs' ready and burnt looks lie on the raw ribs, shaking with them.
-        MSSprite* meat = layerOn(pan, "QorT17_RibsMeatInPan_Raw.png", 0, slot::kRaw, false);
-        layerOn(meat, "QorT17_RibsMeatInPan_Ready.png", 0, slot::kCooked, false);
-        layerOn(meat, "QorT17_RibsMeatInPan_Burn.png", 0, slot::kBurnt, false)->setOpacity(0);
+        MSSprite* meat =
+            layerOn(pan, "QorT17_RibsMeatInPan_Raw.png", {.tag = slot::kRaw, .visible = false});
+        layerOn(meat, "QorT17_RibsMeatInPan_Ready.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(meat, "QorT17_RibsMeatInPan_Burn.png", {.tag = slot::kBurnt, .visible = false})
+            ->setOpacity(0);
         emitter(pan, SteamPlistData, {.at = Vec2(92, 57), .z = 2, .tag = slot::kSteam});
         emitter(pan, BurnPlistData, {.at = Vec2(92, 57), .z = 2, .tag = slot::kSmoke});
     }
@@ -237,11 +239,12 @@ void QorT17_Ribs::setupCorndog() {
     if (!owned(515)) return;
     buildCorndogFryer();
 
-    corndogStorage = stationSprite(playArea, "QorT17_CorndogStorage0.png", Vec2(285, 179), 5, 0,
-                                   t17station::kCorndogStorage);
+    corndogStorage =
+        stationSprite(playArea, "QorT17_CorndogStorage0.png",
+                      {.at = Vec2(285, 179), .z = 5, .identity = t17station::kCorndogStorage});
     for (int k = 0; k < 3; ++k) {
         MSSprite* place = cornerLayer(corndogStorage, numbered("QorT17_CorndogStorage", k + 1),
-                                      Vec2(0, 0), 0, -1, false);
+                                      {.visible = false});
         storageCorndogs[k] = place;
     }
     // Places past the fryer's level never fill: a batch fills only the first ones.
@@ -252,21 +255,23 @@ void QorT17_Ribs::setupCorndog() {
         for (MSSprite* place : storageCorndogs) lockStation(place);
     }
 
-    mustardSauce = stationSprite(playArea, "QorT17_CorndogMSauce0.png", Vec2(302, 284), 4, 0,
-                                 t17station::kMustardSauce);
-    cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
+    mustardSauce =
+        stationSprite(playArea, "QorT17_CorndogMSauce0.png",
+                      {.at = Vec2(302, 284), .z = 4, .identity = t17station::kMustardSauce});
+    cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", {.tag = slot::kKeep});
     if (cfg()->getItemDetails(13).level < 1) lockStation(mustardSauce);
-    redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png", Vec2(358, 332), 4, 0,
-                             t17station::kRedSauce);
-    cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", Vec2(0, 0), 0, slot::kKeep, true);
+    redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png",
+                             {.at = Vec2(358, 332), .z = 4, .identity = t17station::kRedSauce});
+    cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", {.tag = slot::kKeep});
     if (cfg()->getItemDetails(9).level < 1) lockStation(redSauce);
 
     corndogPlates = spriteRow(kCorndogPlates);
     for (MSSprite* plate : corndogPlates) {
-        layerOn(plate, "QorT17_CorndogPlate1.png", 1, slot::kKeep);
-        cornerLayer(plate, "QorT17_CorndogPlate2.png", Vec2(0, 0), 0, kCorndog, false);
-        cornerLayer(plate, "QorT17_CorndogPlate3.png", Vec2(0, 0), 1, kMustard, false);
-        cornerLayer(plate, "QorT17_CorndogPlate4.png", Vec2(0, 0), 1, kRedSauce, false);
+        layerOn(plate, "QorT17_CorndogPlate1.png", {.z = 1, .tag = slot::kKeep});
+        cornerLayer(plate, "QorT17_CorndogPlate2.png", {.tag = kCorndog, .visible = false});
+        cornerLayer(plate, "QorT17_CorndogPlate3.png", {.z = 1, .tag = kMustard, .visible = false});
+        cornerLayer(plate, "QorT17_CorndogPlate4.png",
+                    {.z = 1, .tag = kRedSauce, .visible = false});
     }
     corndogItems = {corndogStorage,   corndogFryer,     mustardSauce,    redSauce,
                     corndogPlates[0], corndogPlates[1], corndogPlates[2]};
@@ -296,12 +301,13 @@ void QorT17_Ribs::setupCorndog() {
 // The fryer: its pictures, the oil, the three corndogs in their basket and
 // its bubbles, steam and smoke.
 void QorT17_Ribs::buildCorndogFryer() {
-    corndogFryer = stationSprite(playArea, "QorT17_CorndogFryer0.png", Vec2(287, 30), 6, 0,
-                                 t17station::kCorndogFryer);
-    layerOn(corndogFryer, "QorT17_CorndogFryer1.png", 0, slot::kKeep);
+    corndogFryer =
+        stationSprite(playArea, "QorT17_CorndogFryer0.png",
+                      {.at = Vec2(287, 30), .z = 6, .identity = t17station::kCorndogFryer});
+    layerOn(corndogFryer, "QorT17_CorndogFryer1.png", {.tag = slot::kKeep});
     for (int n = 2; n <= 4; ++n)
-        layerOn(corndogFryer, numbered("QorT17_CorndogFryer", n), 2, slot::kKeep);
-    layerOn(corndogFryer, "QorT17_CorndogFryer5.png", 3, slot::kKeep);
+        layerOn(corndogFryer, numbered("QorT17_CorndogFryer", n), {.z = 2, .tag = slot::kKeep});
+    layerOn(corndogFryer, "QorT17_CorndogFryer5.png", {.z = 3, .tag = slot::kKeep});
     MSSprite* oil =
         createTPSprite(corndogFryer, "QorT17_CorndogFryerOilAnim0.png", Vec2(83, 163), 0);
     oil->setTag(slot::kKeepShown);
@@ -315,8 +321,8 @@ void QorT17_Ribs::buildCorndogFryer() {
         MSSprite* raw = createTPSprite(back, "QorT17_CorndogInFryer_Raw.png", at, 0);
         raw->setTag(slot::kRaw);
         raw->setVisible(false);
-        layerOn(raw, "QorT17_CorndogInFryer_Ready.png", 0, slot::kCooked, false);
-        layerOn(raw, "QorT17_CorndogInFryer_Burn.png", 0, slot::kBurnt, false);
+        layerOn(raw, "QorT17_CorndogInFryer_Ready.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(raw, "QorT17_CorndogInFryer_Burn.png", {.tag = slot::kBurnt, .visible = false});
     }
     emitter(corndogFryer, "QorT17_CorndogFryerOilBubbleLess.plist",
             {.at = Vec2(83, 163), .z = 1, .tag = kBubbles, .running = true});

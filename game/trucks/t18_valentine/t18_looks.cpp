@@ -34,9 +34,9 @@ namespace t18looks {
 // is not marked ready.
 MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at, int z,
                   int identity, int lockItem) {
-    MSSprite* s = stationSprite(parent, numbered(stem, 1), at, z, 0, identity);
-    for (int n = 2; n <= last; ++n)
-        cornerLayer(s, numbered(stem, n), Vec2(0, 0), 1, slot::kKeep, true);
+    MSSprite* s =
+        stationSprite(parent, numbered(stem, 1), {.at = at, .z = z, .identity = identity});
+    for (int n = 2; n <= last; ++n) cornerLayer(s, numbered(stem, n), {.z = 1, .tag = slot::kKeep});
     if (lockItem >= 0 && cfg->getItemDetails(lockItem).level < 1) lockStation(s);
     return s;
 }

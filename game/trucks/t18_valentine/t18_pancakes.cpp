@@ -109,8 +109,11 @@ void dressPan(MSSprite* pan) {
     const Vec2 pourAnchors[3] = {Vec2(0.52f, 0.52f), Vec2(0.34f, 0.75f), Vec2(0.7f, 0.74f)};
     for (int n = 2; n <= 10; ++n) {
         const int tag = n <= 4 ? slot::kRaw : n <= 7 ? slot::kCooked : slot::kBurnt;
-        MSSprite* layer = cornerLayer(pan, numbered("T18_PanCakePan", n), Vec2(0, 0), n + 1, tag,
-                                      false, n <= 4 ? pourAnchors[n - 2] : Vec2(0.5f, 0.5f));
+        MSSprite* layer = cornerLayer(pan, numbered("T18_PanCakePan", n),
+                                      {.z = n + 1,
+                                       .tag = tag,
+                                       .visible = false,
+                                       .anchor = n <= 4 ? pourAnchors[n - 2] : Vec2(0.5f, 0.5f)});
         if (n <= 4) layer->setName(pours[n - 2]);
     }
     emitter(pan, SteamPlistData,
@@ -151,8 +154,8 @@ void stirBatter(MSSprite* batterStorage) {
     }
     MSSprite* batter = static_cast<MSSprite*>(batterStorage->getChildren().at(1));
     // The batter's bubbles lie by their corner at (12, 26) on it.
-    MSSprite* bubbles =
-        cornerLayer(batter, "T18_PanCakeStorage3_1.png", Vec2(12, 26), 1, slot::kKeep, true);
+    MSSprite* bubbles = cornerLayer(batter, "T18_PanCakeStorage3_1.png",
+                                    {.at = Vec2(12, 26), .z = 1, .tag = slot::kKeep});
     bubbles->runAction(frameLoop("T18_PanCakeStorage3_", 1, 16, 0.1f));
 }
 

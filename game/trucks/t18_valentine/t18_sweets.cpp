@@ -40,15 +40,15 @@ void QorT18_Valentine::setupSweet() {
     stayStill(biscuitStorage, {6});
     stayStill(marshmallowStorage, {6, 7});
     stayStill(sweetChocolate, {6});
-    sweetPlate = stationSprite(playArea, "T18_SweetPlate1.png", Vec2(949, 330), 7, 0,
-                               t18station::kSweetPlate);
+    sweetPlate = stationSprite(playArea, "T18_SweetPlate1.png",
+                               {.at = Vec2(949, 330), .z = 7, .identity = t18station::kSweetPlate});
     for (int n = 2; n <= 15; ++n) {
         const int tag = n <= 3               ? kChocolate
                         : n >= 5 && n <= 10  ? kBiscuit
                         : n >= 12 && n <= 14 ? kMarshmallow
                                              : slot::kKeep;
-        cornerLayer(sweetPlate, numbered("T18_SweetPlate", n), Vec2(0, 0), 1, tag,
-                    tag == slot::kKeep);
+        cornerLayer(sweetPlate, numbered("T18_SweetPlate", n),
+                    {.z = 1, .tag = tag, .visible = tag == slot::kKeep});
     }
     sweetSprites = {marshmallowStorage, biscuitStorage, sweetChocolate, sweetPlate};
     registerSweetStations();

@@ -92,12 +92,13 @@ void QorT18_Valentine::setupRoseApple() {
 // pictures, its steam and smoke, and the front drawn over it with its red
 // glow (a locked slot's front is the dark one with a lock).
 void QorT18_Valentine::buildTartOven(int s, bool locked) {
-    MSSprite* slot = stationSprite(playArea, numbered("T18_RoseAppleOvenForTap", s + 1),
-                                   kTartOvenAt[s], 9, s, t18station::kOven1 + s);
+    MSSprite* slot = stationSprite(
+        playArea, numbered("T18_RoseAppleOvenForTap", s + 1),
+        {.at = kTartOvenAt[s], .z = 9, .index = s, .identity = t18station::kOven1 + s});
     const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
     for (int k = 5; k <= 7; ++k) {
-        cornerLayer(slot, numbered("T18_RoseAppleOven", k), Vec2(27, -7), k - 2, tags[k - 5],
-                    false);
+        cornerLayer(slot, numbered("T18_RoseAppleOven", k),
+                    {.at = Vec2(27, -7), .z = k - 2, .tag = tags[k - 5], .visible = false});
     }
     emitter(slot, SteamPlistData,
             {.at = Vec2(79, 31), .z = 6, .scale = 0.65f, .tag = slot::kSteam});
@@ -121,14 +122,20 @@ void QorT18_Valentine::buildTartOven(int s, bool locked) {
 // Plate `s` with its tart, ice cream and three apples, hidden until laid.
 void QorT18_Valentine::buildRoseApplePlate(int s) {
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    MSSprite* plate = stationSprite(playArea, "T18_RoseApplePlate1.png", kRoseApplePlateAt[s],
-                                    9 - s, s, t18station::kRoseApplePlate1 + s, plateScale[s]);
+    MSSprite* plate = stationSprite(playArea, "T18_RoseApplePlate1.png",
+                                    {.at = kRoseApplePlateAt[s],
+                                     .z = 9 - s,
+                                     .index = s,
+                                     .identity = t18station::kRoseApplePlate1 + s,
+                                     .scale = plateScale[s]});
     for (int n = 2; n <= 6; ++n)
-        cornerLayer(plate, numbered("T18_RoseApplePlate", n), Vec2(0, 0), 1,
-                    n == 2   ? kTart
-                    : n == 3 ? kIceCream
-                             : kApple,
-                    false, n >= 4 ? Vec2(0.5f, 0.6f) : Vec2(0.5f, 0.5f));
+        cornerLayer(plate, numbered("T18_RoseApplePlate", n),
+                    {.z = 1,
+                     .tag = n == 2   ? kTart
+                            : n == 3 ? kIceCream
+                                     : kApple,
+                     .visible = false,
+                     .anchor = n >= 4 ? Vec2(0.5f, 0.6f) : Vec2(0.5f, 0.5f)});
     roseApplePlates[s] = plate;
 }
 

@@ -75,17 +75,19 @@ std::vector<std::vector<MSSprite*>> QorT18_Valentine::tapOrder() const {
 
 void QorT18_Valentine::setupJuice() {
     if (!owned(508)) return;
-    milkshakeMachine = stationSprite(playArea, "T18_MilkShakeMachine1.png", Vec2(146, 65), 3, 0,
-                                     t18station::kMilkShakeMachine);
+    milkshakeMachine =
+        stationSprite(playArea, "T18_MilkShakeMachine1.png",
+                      {.at = Vec2(146, 65), .z = 3, .identity = t18station::kMilkShakeMachine});
     // Parts 2, 3, 5 and 7 never move and the machine's placeholder stands for
     // them, so theirs stay 2 x 2; so does the pour, whose corner (65, 112) lies
     // near the machine's top: a stream reaching the glass would cross its name.
     for (int n = 2; n <= 7; ++n) {
         MSSprite* part = cornerLayer(milkshakeMachine, numbered("T18_MilkShakeMachine", n),
-                                     Vec2(0, 0), 1, slot::kKeep, true);
+                                     {.z = 1, .tag = slot::kKeep});
         if (n == 3) {
-            milkshakePour = cornerLayer(milkshakeMachine, "T18_MilkShakeJuicePour.png",
-                                        Vec2(65, 112), 1, slot::kKeep, false);
+            milkshakePour =
+                cornerLayer(milkshakeMachine, "T18_MilkShakeJuicePour.png",
+                            {.at = Vec2(65, 112), .z = 1, .tag = slot::kKeep, .visible = false});
             milkshakePour->setName("Pour");
         }
         if (n == 4) {
@@ -97,8 +99,8 @@ void QorT18_Valentine::setupJuice() {
     glasses = spriteRow(kGlasses);
     for (MSSprite* glass : glasses)
         for (int n = 2; n <= 7; ++n)
-            cornerLayer(glass, numbered("T18_MilkShakeGlass", n), Vec2(0, 0), 1,
-                        n >= 6 ? kMilkshake : slot::kKeep, true);
+            cornerLayer(glass, numbered("T18_MilkShakeGlass", n),
+                        {.z = 1, .tag = n >= 6 ? kMilkshake : slot::kKeep});
     lockRow(kGlasses, glasses, cfg());
     for (MSSprite* g : glasses) {
         g->setVisible(false);  // a glass shows once a pour has filled it

@@ -107,13 +107,15 @@ MSSprite* QorT19_Dhuleti::tapEffectTarget(MSSprite* tapped) {
 void QorT19_Dhuleti::setupThandai() {
     if (!owned(513)) return;
     createTPSprite(playArea, "QorT19_ThandaiTable.png", Vec2(979, -19), 10);
-    thandaiBowl = stationSprite(playArea, "QorT19_ThandaiBowl1.png", Vec2(1016, 51), 11, 0,
-                                t19station::kThandaiBowl);
-    cornerLayer(thandaiBowl, "QorT19_ThandaiBowl2.png", Vec2(22, 43), 1, slot::kKeep, true)
+    thandaiBowl =
+        stationSprite(playArea, "QorT19_ThandaiBowl1.png",
+                      {.at = Vec2(1016, 51), .z = 11, .identity = t19station::kThandaiBowl});
+    cornerLayer(thandaiBowl, "QorT19_ThandaiBowl2.png",
+                {.at = Vec2(22, 43), .z = 1, .tag = slot::kKeep})
         ->runAction(frameLoop("QorT19D_ThandaiInBowl", 0, 15));
-    cornerLayer(thandaiBowl, "QorT19_ThandaiBowl3.png", Vec2(0, 0), 1, slot::kKeep, true);
+    cornerLayer(thandaiBowl, "QorT19_ThandaiBowl3.png", {.z = 1, .tag = slot::kKeep});
     // The ice glides without pause within 2 units of where it rests.
-    shake(cornerLayer(thandaiBowl, "QorT19_ThandaiBowl4.png", Vec2(0, 0), 1, slot::kKeep, true), 2,
+    shake(cornerLayer(thandaiBowl, "QorT19_ThandaiBowl4.png", {.z = 1, .tag = slot::kKeep}), 2,
           0.8f);
 
     thandaiGlasses = spriteRow(kGlassRow, "QorT19_ThandaiPlate", kGlassLayers);
@@ -159,10 +161,11 @@ void QorT19_Dhuleti::fillGlass(MSSprite* glass) {
 void QorT19_Dhuleti::setupMalpua() {
     if (!owned(514)) return;
     createTPSprite(playArea, "QorT19_MalpuaTable.png", Vec2(119, -20), 12);
-    malpuaPan = stationSprite(playArea, "QorT19_MalpuaPan1.png", Vec2(80, 42), 15, 0,
-                              t19station::kMalpuaPan);
-    cornerLayer(malpuaPan, "QorT19_MalpuaPan2.png", Vec2(0, 0), 1, slot::kKeep, true);
-    cornerLayer(malpuaPan, "QorT19_MalpuaPan3.png", Vec2(13, 47), 1, slot::kKeepShown, true)
+    malpuaPan = stationSprite(playArea, "QorT19_MalpuaPan1.png",
+                              {.at = Vec2(80, 42), .z = 15, .identity = t19station::kMalpuaPan});
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan2.png", {.z = 1, .tag = slot::kKeep});
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan3.png",
+                {.at = Vec2(13, 47), .z = 1, .tag = slot::kKeepShown})
         ->runAction(frameLoop("QorT19D_MalpuaOil", 0, 15));
     // The bubbles show only inside the oil.
     ClippingNode* oil = pictureClip(malpuaPan, "QorT19D_MalpuaOil0.png", Vec2(82, 98), 8, 0.1f);
@@ -170,10 +173,11 @@ void QorT19_Dhuleti::setupMalpua() {
     emitter(oil, "CMNBubbleMin.plist", {.tag = kIdleBubbles, .running = true});
     emitter(oil, "CMNBubbleMax.plist", {.tag = kBubbles});
     emitter(malpuaPan, SteamPlistData, {.at = Vec2(80, 95), .z = 11, .tag = slot::kSteam});
-    cornerLayer(malpuaPan, "QorT19_MalpuaPan4.png", Vec2(0, 0), 1, slot::kRaw, false);
-    cornerLayer(malpuaPan, "QorT19_MalpuaPan5.png", Vec2(0, 0), 1, kOil, false);
-    cornerLayer(malpuaPan, "QorT19_MalpuaPan6.png", Vec2(0, 0), 1, slot::kCooked, false);
-    cornerLayer(malpuaPan, "QorT19_MalpuaPan7.png", Vec2(0, 0), 10, slot::kKeep, true);
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan4.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan5.png", {.z = 1, .tag = kOil, .visible = false});
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan6.png",
+                {.z = 1, .tag = slot::kCooked, .visible = false});
+    cornerLayer(malpuaPan, "QorT19_MalpuaPan7.png", {.z = 10, .tag = slot::kKeep});
 
     malpuaPlates = spriteRow(kMalpuaRow, "QorT19_MalpuaPlate", kMalpuaLayers);
     malpuaSprites = {malpuaPan, malpuaPlates[0], malpuaPlates[1], malpuaPlates[2]};

@@ -36,7 +36,9 @@ constexpr float kKachoriScales[3] = {1.0f, 0.89f, 0.79f};
 // size with its portion drawn at its own spot, so the whole box is its tap
 // area and a tap on the box takes the first filled place.
 MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) {
-    return stationSprite(box, numbered(stem, j + 1), centreOf(box), z, j, identity, 0);
+    return stationSprite(
+        box, numbered(stem, j + 1),
+        {.at = centreOf(box), .z = z, .index = j, .identity = identity, .scale = 0});
 }
 
 }  // namespace
@@ -48,15 +50,21 @@ void QorT19_Dhuleti::setupKachori() {
     const Vec2 panAt[3] = {Vec2(904, 171), Vec2(869, 260), Vec2(837, 340)};
     const Vec2 plateAt[3] = {Vec2(596, 160), Vec2(591, 250), Vec2(588, 330)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT19_KachoriPan1.png", panAt[i], 9 - i, i,
-                                      t19station::kKachoriPan1 + i, kKachoriScales[i]);
-        cornerLayer(pan, "QorT19_KachoriPan2.png", Vec2(14, 12), 1, slot::kKeepShown, true)
+        MSSprite* pan = stationSprite(playArea, "QorT19_KachoriPan1.png",
+                                      {.at = panAt[i],
+                                       .z = 9 - i,
+                                       .index = i,
+                                       .identity = t19station::kKachoriPan1 + i,
+                                       .scale = kKachoriScales[i]});
+        cornerLayer(pan, "QorT19_KachoriPan2.png",
+                    {.at = Vec2(14, 12), .z = 1, .tag = slot::kKeepShown})
             ->runAction(frameLoop("QorT19D_KachoriOil", 0, 15));
-        cornerLayer(pan, "QorT19_KachoriPan3.png", Vec2(0, 0), 1, slot::kRaw, false);
-        cornerLayer(pan, "QorT19_KachoriPan4.png", Vec2(0, 0), 1, kOil, false);
-        cornerLayer(pan, "QorT19_KachoriPan5.png", Vec2(0, 0), 1, slot::kCooked, false);
-        cornerLayer(pan, "QorT19_KachoriPan6.png", Vec2(0, 0), 1, slot::kBurnt, false);
-        cornerLayer(pan, "QorT19_KachoriPan7.png", Vec2(0, 0), 3, slot::kKeep, true);
+        cornerLayer(pan, "QorT19_KachoriPan3.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+        cornerLayer(pan, "QorT19_KachoriPan4.png", {.z = 1, .tag = kOil, .visible = false});
+        cornerLayer(pan, "QorT19_KachoriPan5.png",
+                    {.z = 1, .tag = slot::kCooked, .visible = false});
+        cornerLayer(pan, "QorT19_KachoriPan6.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
+        cornerLayer(pan, "QorT19_KachoriPan7.png", {.z = 3, .tag = slot::kKeep});
         emitter(pan, SteamPlistData,
                 {.at = Vec2(60, 65), .z = 5, .scale = 0.8f, .tag = slot::kSteam});
         emitter(pan, BurnPlistData,
@@ -68,20 +76,26 @@ void QorT19_Dhuleti::setupKachori() {
         emitter(oil, "CMNBubbleMax.plist", {.tag = kBubbles});
         kachoriPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png", plateAt[i], 10 - i, i,
-                                        t19station::kKachoriPlate1 + i, kKachoriScales[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 10 - i,
+                                         .index = i,
+                                         .identity = t19station::kKachoriPlate1 + i,
+                                         .scale = kKachoriScales[i]});
         const int layerTags[6] = {kOnion, kOnion, kOnion, kOnion, kKachori, kTomato};
         for (int k = 2; k <= 7; ++k)
-            cornerLayer(plate, numbered("QorT19_KachoriPlate", k).c_str(), Vec2(0, 0), 1,
-                        layerTags[k - 2], false);
+            cornerLayer(plate, numbered("QorT19_KachoriPlate", k).c_str(),
+                        {.z = 1, .tag = layerTags[k - 2], .visible = false});
         kachoriPlates[i] = plate;
     }
-    kachoriRaw = storageOf(cfg(), "QorT19_KachoriRaw", 6, Vec2(796, 50), 1, t19station::kKachoriRaw,
-                           -1, {}, 1);
-    tomatoSauce = storageOf(cfg(), "QorT19_TomatoSauce", 5, Vec2(767, 176), 15,
-                            t19station::kTomatoSauce, 10, {}, 1);
-    onionPlate = storageOf(cfg(), "QorT19_OnionPlate", 4, Vec2(731, 303), 14,
-                           t19station::kOnionPlate, 12, {}, 1);
+    kachoriRaw = storageOf(cfg(), "QorT19_KachoriRaw", 6,
+                           {.at = Vec2(796, 50), .z = 1, .identity = t19station::kKachoriRaw});
+    tomatoSauce = storageOf(
+        cfg(), "QorT19_TomatoSauce", 5,
+        {.at = Vec2(767, 176), .z = 15, .identity = t19station::kTomatoSauce, .lockItem = 10});
+    onionPlate = storageOf(
+        cfg(), "QorT19_OnionPlate", 4,
+        {.at = Vec2(731, 303), .z = 14, .identity = t19station::kOnionPlate, .lockItem = 12});
     kachoriSprites = {kachoriRaw,       kachoriPans[0],   kachoriPans[1],
                       kachoriPans[2],   kachoriPlates[0], kachoriPlates[1],
                       kachoriPlates[2], tomatoSauce,      onionPlate};
@@ -163,9 +177,11 @@ void QorT19_Dhuleti::registerKachoriStations() {
 
 void QorT19_Dhuleti::setupSamosa() {
     if (!owned(501)) return;
-    samosaFryer = stationSprite(playArea, "QorT19_SamosaFryer1.png", Vec2(276, 27), 15, 0,
-                                t19station::kSamosaFryer);
-    cornerLayer(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(8, 70), 1, slot::kKeepShown, true)
+    samosaFryer =
+        stationSprite(playArea, "QorT19_SamosaFryer1.png",
+                      {.at = Vec2(276, 27), .z = 15, .identity = t19station::kSamosaFryer});
+    cornerLayer(samosaFryer, "QorT19_SamosaFryer2.png",
+                {.at = Vec2(8, 70), .z = 1, .tag = slot::kKeepShown})
         ->runAction(frameLoop("QorT19_SamosaOil", 1, 11));
     // The bubbles show only inside the oil, the small and the big ones each
     // in a clip of their own.
@@ -174,42 +190,47 @@ void QorT19_Dhuleti::setupSamosa() {
     smallBubbles->setTag(slot::kKeep);
     emitter(smallBubbles, "CMNBubbleMin.plist", {.tag = kIdleBubbles, .running = true});
     for (int k = 3; k <= 8; ++k)
-        cornerLayer(samosaFryer, numbered("QorT19_SamosaFryer", k).c_str(), Vec2(0, 0), 1,
-                    k <= 5 ? slot::kRaw : slot::kCooked, false);
+        cornerLayer(samosaFryer, numbered("QorT19_SamosaFryer", k).c_str(),
+                    {.z = 1, .tag = k <= 5 ? slot::kRaw : slot::kCooked, .visible = false});
     // The fryer's slots beyond its level take no part in a run.
     markInnerSlotsAbove(samosaFryer, {slot::kRaw, slot::kCooked}, cfg(), 0);
-    cornerLayer(samosaFryer, "QorT19_SamosaFryer9.png", Vec2(0, 0), 1, kOil, false);
+    cornerLayer(samosaFryer, "QorT19_SamosaFryer9.png", {.z = 1, .tag = kOil, .visible = false});
     ClippingNode* bigBubbles =
         pictureClip(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(85, 126), 1);
     bigBubbles->setTag(kBubblesMax);
     emitter(bigBubbles, "CMNBubbleMax.plist", {.z = 1, .tag = kBubblesMax});
     emitter(samosaFryer, "CMNSteamStart.plist",
             {.at = Vec2(85, 130), .z = 1, .scale = 0.9f, .tag = slot::kSteam});
-    cornerLayer(samosaFryer, "QorT19_SamosaFryer10.png", Vec2(0, 0), 1, slot::kKeep, true);
+    cornerLayer(samosaFryer, "QorT19_SamosaFryer10.png", {.z = 1, .tag = slot::kKeep});
 
-    choleMaker = stationSprite(playArea, "QorT19_CholeMaker1.png", Vec2(466, 59), 14, 0,
-                               t19station::kCholeMaker);
-    cornerLayer(choleMaker, "QorT19_CholeMaker2.png", Vec2(8, 37), 1, slot::kRaw, true);
-    cornerLayer(choleMaker, "QorT19_CholeMaker3.png", Vec2(10, 29), 1, slot::kCooked, false);
-    cornerLayer(choleMaker, "QorT19_CholeMaker4.png", Vec2(0, 0), 1, slot::kKeep, true)
+    choleMaker = stationSprite(playArea, "QorT19_CholeMaker1.png",
+                               {.at = Vec2(466, 59), .z = 14, .identity = t19station::kCholeMaker});
+    cornerLayer(choleMaker, "QorT19_CholeMaker2.png",
+                {.at = Vec2(8, 37), .z = 1, .tag = slot::kRaw});
+    cornerLayer(choleMaker, "QorT19_CholeMaker3.png",
+                {.at = Vec2(10, 29), .z = 1, .tag = slot::kCooked, .visible = false});
+    cornerLayer(choleMaker, "QorT19_CholeMaker4.png", {.z = 1, .tag = slot::kKeep})
         ->setName("Spoon");
     emitter(choleMaker, "CMNSteamStart.plist",
             {.at = Vec2(110, 70), .z = 1, .scale = 0.9f, .tag = slot::kSteam});
-    cornerLayer(choleMaker, "QorT19_CholeMaker5.png", Vec2(0, 0), 1, slot::kKeep, true);
+    cornerLayer(choleMaker, "QorT19_CholeMaker5.png", {.z = 1, .tag = slot::kKeep});
 
-    greenChutney = storageOf(cfg(), "QorT19_GreenChutney", 6, Vec2(271, 241), 11,
-                             t19station::kGreenChutney, 9, {}, 1);
+    greenChutney = storageOf(
+        cfg(), "QorT19_GreenChutney", 6,
+        {.at = Vec2(271, 241), .z = 11, .identity = t19station::kGreenChutney, .lockItem = 9});
     chilly =
-        storageOf(cfg(), "QorT19_Chilly", 3, Vec2(309, 330), 10, t19station::kChilly, 11, {}, 1);
+        storageOf(cfg(), "QorT19_Chilly", 3,
+                  {.at = Vec2(309, 330), .z = 10, .identity = t19station::kChilly, .lockItem = 11});
 
     // The plate holds nothing when it is built: it is ready only once it
     // holds a dish.
-    samosaPlate = stationSprite(playArea, "QorT19_SamosaPlate1.png", Vec2(434, 317), 9, 0,
-                                t19station::kSamosaPlate);
+    samosaPlate =
+        stationSprite(playArea, "QorT19_SamosaPlate1.png",
+                      {.at = Vec2(434, 317), .z = 9, .identity = t19station::kSamosaPlate});
     const int layerTags[6] = {kSamosa, kChilly, kChilly, kChole, kChutney, slot::kKeep};
     for (int k = 2; k <= 7; ++k)
-        cornerLayer(samosaPlate, numbered("QorT19_SamosaPlate", k).c_str(), Vec2(0, 0), 1,
-                    layerTags[k - 2], k == 7);
+        cornerLayer(samosaPlate, numbered("QorT19_SamosaPlate", k).c_str(),
+                    {.z = 1, .tag = layerTags[k - 2], .visible = k == 7});
     setupSamosaBoxes();
     samosaSprites = {samosaFryer,       choleMaker,       samosaStorages[0], samosaStorages[1],
                      samosaStorages[2], choleStorages[0], choleStorages[1],  choleStorages[2],

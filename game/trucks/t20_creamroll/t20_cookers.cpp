@@ -89,18 +89,21 @@ void QorT20_CreamRoll::setupRoll() {
     const Vec2 panAt[3] = {Vec2(1044, 183), Vec2(999, 264), Vec2(956, 336)};
     const float scale[3] = {1.0f, 0.9f, 0.8f};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* pan = stationSprite(playArea, "QorT20_CRMeatPan1.png", panAt[k], 9 - k, k,
-                                      kMeatPan1 + k, scale[k]);
-        cornerLayer(pan, "QorT20_CRMeatPan2.png", kInPan, 1, kPanOil, false);
-        cornerLayer(pan, "QorT20_CRMeatPan3.png", 2, slot::kKeep);
+        MSSprite* pan = stationSprite(
+            playArea, "QorT20_CRMeatPan1.png",
+            {.at = panAt[k], .z = 9 - k, .index = k, .identity = kMeatPan1 + k, .scale = scale[k]});
+        cornerLayer(pan, "QorT20_CRMeatPan2.png",
+                    {.at = kInPan, .z = 1, .tag = kPanOil, .visible = false});
+        cornerLayer(pan, "QorT20_CRMeatPan3.png", {.z = 2, .tag = slot::kKeep});
         for (int f = 0; f <= 9; ++f) {
             MSSprite* raw =
-                cornerLayer(pan, numbered("QorT20_CRMeatPanRaw", f), kInPan, 1, slot::kRaw, false);
-            cornerLayer(raw, numbered("QorT20_CRMeatPanReady", f), Vec2(0, 0), 1, slot::kCooked,
-                        false)
+                cornerLayer(pan, numbered("QorT20_CRMeatPanRaw", f),
+                            {.at = kInPan, .z = 1, .tag = slot::kRaw, .visible = false});
+            cornerLayer(raw, numbered("QorT20_CRMeatPanReady", f),
+                        {.z = 1, .tag = slot::kCooked, .visible = false})
                 ->setOpacity(0);
-            cornerLayer(raw, numbered("QorT20_CRMeatPanBurn", f), Vec2(0, 0), 1, slot::kBurnt,
-                        false)
+            cornerLayer(raw, numbered("QorT20_CRMeatPanBurn", f),
+                        {.z = 1, .tag = slot::kBurnt, .visible = false})
                 ->setOpacity(0);
         }
         const Vec2 smokeAt = centreOf(pan) - Vec2(0, 10);
@@ -109,13 +112,16 @@ void QorT20_CreamRoll::setupRoll() {
         meatPans[k] = pan;
     }
     rollPlates = spriteRow(kRollPlates, "QorT20_CRPlate", kRollPlateLayers);
-    meatStorage =
-        storageOf(cfg(), "QorT20_CRStorage", 10, Vec2(1007, 64), 1, kMeatStorage, -1, {}, 1);
-    eggStorage = storageOf(cfg(), "QorT20_CREgg", 6, Vec2(894, 188), 8, kEggStorage, 12, {2, 6}, 1);
-    shellStorage =
-        storageOf(cfg(), "QorT20_CRConeStorage", 4, Vec2(781, 60), 2, kShellStorage, -1, {}, 1);
+    meatStorage = storageOf(cfg(), "QorT20_CRStorage", 10,
+                            {.at = Vec2(1007, 64), .z = 1, .identity = kMeatStorage});
+    eggStorage = storageOf(
+        cfg(), "QorT20_CREgg", 6,
+        {.at = Vec2(894, 188), .z = 8, .identity = kEggStorage, .lockItem = 12, .still = {2, 6}});
+    shellStorage = storageOf(cfg(), "QorT20_CRConeStorage", 4,
+                             {.at = Vec2(781, 60), .z = 2, .identity = kShellStorage});
     spinachStorage =
-        storageOf(cfg(), "QorT20_CRSpinech", 2, Vec2(850, 313), 7, kSpinachStorage, 10, {}, 1);
+        storageOf(cfg(), "QorT20_CRSpinech", 2,
+                  {.at = Vec2(850, 313), .z = 7, .identity = kSpinachStorage, .lockItem = 10});
     rollTapList = {meatPans[0],    meatPans[1], meatPans[2],   shellStorage,  eggStorage,
                    spinachStorage, meatStorage, rollPlates[0], rollPlates[1], rollPlates[2]};
 
@@ -234,20 +240,23 @@ void QorT20_CreamRoll::fried(MSSprite* pan, float b, bool burning) {
 // --- Kebabs ------------------------------------------------------------------------
 
 void QorT20_CreamRoll::setupKebab() {
-    griller = stationSprite(playArea, "QorT20_KBGriller1.png", Vec2(495, 155), 1, 0, kGriller);
-    cornerLayer(griller, "QorT20_KBGriller2.png", 1, slot::kKeep);
+    griller = stationSprite(playArea, "QorT20_KBGriller1.png",
+                            {.at = Vec2(495, 155), .z = 1, .identity = kGriller});
+    cornerLayer(griller, "QorT20_KBGriller2.png", {.z = 1, .tag = slot::kKeep});
     for (const char* file : {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"})
         if (ParticleSystem* flames =
                 emitter(griller, file, {.at = Vec2(192, 177), .z = 1, .running = true})) {
             flames->setScaleX(2.3f);
             flames->setScaleY(0.7f);
         }
-    cornerLayer(griller, "QorT20_KBGriller3.png", 1, slot::kKeep);
+    cornerLayer(griller, "QorT20_KBGriller3.png", {.z = 1, .tag = slot::kKeep});
     if (!owned(506)) return;
     paneerStorage =
-        storageOf(cfg(), "QorT20_KBPaneerRaw", 6, Vec2(621, 65), 8, kPaneerStorage, 7, {}, 1);
+        storageOf(cfg(), "QorT20_KBPaneerRaw", 6,
+                  {.at = Vec2(621, 65), .z = 8, .identity = kPaneerStorage, .lockItem = 7});
     veggieStorage =
-        storageOf(cfg(), "QorT20_KBVegieRaw", 8, Vec2(371, 66), 8, kVeggieStorage, 8, {}, 1);
+        storageOf(cfg(), "QorT20_KBVegieRaw", 8,
+                  {.at = Vec2(371, 66), .z = 8, .identity = kVeggieStorage, .lockItem = 8});
     // Raw skewers wait to be grilled: unlike the roll's fillings they are
     // no food ready to go on a dish.
     for (MSSprite* raw : {paneerStorage, veggieStorage}) raw->setIsItemReady(false);
@@ -255,15 +264,18 @@ void QorT20_CreamRoll::setupKebab() {
     stickTurns = {10, 5, 0, -5};
     for (int j = 0; j < 4; ++j) {
         MSSprite* stick =
-            stationSprite(playArea, "QorT12_GrillerStick1.png", stickAt[j], j + 4, j, kStick1 + j);
+            stationSprite(playArea, "QorT12_GrillerStick1.png",
+                          {.at = stickAt[j], .z = j + 4, .index = j, .identity = kStick1 + j});
         stick->setRotation(stickTurns[j]);
         for (int n = 0; n <= 11; ++n) {
             const int tag = n < 4 ? kPaneerRaw : n < 8 ? kPaneerCooked : kPaneerBurnt;
-            cornerLayer(stick, numbered("QorT12_KB_Paneer", n), Vec2(0, 0), 1, tag, false);
+            cornerLayer(stick, numbered("QorT12_KB_Paneer", n),
+                        {.z = 1, .tag = tag, .visible = false});
         }
         for (int n = 0; n <= 14; ++n) {
             const int tag = n < 5 ? kVeggieRaw : n < 10 ? kVeggieCooked : kVeggieBurnt;
-            cornerLayer(stick, numbered("QorT12_KB_Veg", n), Vec2(0, 0), 1, tag, false);
+            cornerLayer(stick, numbered("QorT12_KB_Veg", n),
+                        {.z = 1, .tag = tag, .visible = false});
         }
         emitter(stick, SteamPlistData,
                 {.at = centreOf(stick), .z = 2, .scale = 0.6f, .tag = slot::kSteam});

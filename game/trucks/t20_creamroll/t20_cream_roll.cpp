@@ -109,10 +109,10 @@ void QorT20_CreamRoll::setupJuice() {
     if (!owned(505)) return;
     createTPSprite(playArea, "QorT20_JuiceMachien1.png", kMachineHome, 10)
         ->setAnchorPoint(Vec2(0.5f, 0.2f));
-    juiceMachine =
-        stationSprite(playArea, "QorT20_JuiceMachien2.png", kMachineHome, 10, 0, kMachine);
+    juiceMachine = stationSprite(playArea, "QorT20_JuiceMachien2.png",
+                                 {.at = kMachineHome, .z = 10, .identity = kMachine});
     juiceMachine->setAnchorPoint(Vec2(0.5f, 0.2f));
-    cornerLayer(juiceMachine, "QorT20_JuiceMachien3.png", -1, kMachineIdle);
+    cornerLayer(juiceMachine, "QorT20_JuiceMachien3.png", {.z = -1, .tag = kMachineIdle});
     createTPSprite(playArea, "QorT20_JuiceMachien5.png", kMachineHome, 10)
         ->setAnchorPoint(Vec2(0.5f, 0.2f));
 
@@ -176,15 +176,20 @@ void QorT20_CreamRoll::startJuice(float t) {
 
 void QorT20_CreamRoll::setupPastry() {
     if (!owned(508)) return;
-    pastryOven = stationSprite(playArea, "QorT20_PastryOven1.png", kOvenHome, 1, 0, kOven);
-    cornerLayer(pastryOven, "QorT20_PastryOven2.png", Vec2(0, 0), 1, slot::kRaw, false);
-    cornerLayer(pastryOven, "QorT20_PastryOven3.png", Vec2(0, 0), 1, slot::kCooked, false);
+    pastryOven = stationSprite(playArea, "QorT20_PastryOven1.png",
+                               {.at = kOvenHome, .z = 1, .identity = kOven});
+    cornerLayer(pastryOven, "QorT20_PastryOven2.png",
+                {.z = 1, .tag = slot::kRaw, .visible = false});
+    cornerLayer(pastryOven, "QorT20_PastryOven3.png",
+                {.z = 1, .tag = slot::kCooked, .visible = false});
     emitter(pastryOven, SteamPlistData,
             {.at = Vec2(99, 53), .z = 1, .scale = 0.65f, .tag = slot::kSteam});
-    cornerLayer(pastryOven, "QorT20_PastryOvenBluePart.png", 1, kOvenGlow)->setOpacity(0);
-    cornerLayer(pastryOven, "QorT20_PastryOven4.png", 1, slot::kKeep);
-    cornerLayer(pastryOven, "QorT20_PastryOven5.png", 1, kOvenIdle);
-    cornerLayer(pastryOven, "QorT20_PastryOven6.png", Vec2(0, 0), 1, kOvenBaking, false);
+    cornerLayer(pastryOven, "QorT20_PastryOvenBluePart.png", {.z = 1, .tag = kOvenGlow})
+        ->setOpacity(0);
+    cornerLayer(pastryOven, "QorT20_PastryOven4.png", {.z = 1, .tag = slot::kKeep});
+    cornerLayer(pastryOven, "QorT20_PastryOven5.png", {.z = 1, .tag = kOvenIdle});
+    cornerLayer(pastryOven, "QorT20_PastryOven6.png",
+                {.z = 1, .tag = kOvenBaking, .visible = false});
 
     pastryPlates = spriteRow(kPastryPlates, "QorT20_PastryPlate", kPastryLayers);
 

@@ -63,11 +63,12 @@ std::vector<std::vector<MSSprite*>> QorT21_HalfFry::tapOrder() const {
 
 void QorT21_HalfFry::setupJuice() {
     if (!owned(517)) return;
-    juicer =
-        stationSprite(playArea, "QorT21Juicer1.png", Vec2(1015, 66), 2, 0, t21station::kJuicer);
+    juicer = stationSprite(playArea, "QorT21Juicer1.png",
+                           {.at = Vec2(1015, 66), .z = 2, .identity = t21station::kJuicer});
     for (int n = 2; n <= 8; ++n) {
-        MSSprite* part = cornerLayer(juicer, numbered("QorT21Juicer", n), Vec2(0, 0), 1,
-                                     n == 5 ? kStream : slot::kKeep, n != 5);
+        MSSprite* part =
+            cornerLayer(juicer, numbered("QorT21Juicer", n),
+                        {.z = 1, .tag = n == 5 ? kStream : slot::kKeep, .visible = n != 5});
         if (n == 5) {
             part->setAnchorPoint(Vec2(0.5f, 0.3f));
             emitter(juicer, "QorT21JuicePour.plist", {.at = Vec2(94, 86), .z = 1, .tag = kSplash});
@@ -76,12 +77,16 @@ void QorT21_HalfFry::setupJuice() {
     const Vec2 glassAt[3] = {Vec2(1041, 131), Vec2(1007, 204), Vec2(975, 272)};
     const float glassScale[3] = {1.0f, 0.93f, 0.87f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT21JuicerPlate1.png", glassAt[i], 9 - i, i,
-                                        t21station::kGlass1 + i, glassScale[i]);
+        MSSprite* glass = stationSprite(playArea, "QorT21JuicerPlate1.png",
+                                        {.at = glassAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = t21station::kGlass1 + i,
+                                         .scale = glassScale[i]});
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 8; ++n)
-            cornerLayer(glass, numbered("QorT21JuicerPlate", n), Vec2(0, 0), 1,
-                        n == 6 ? kJuice : kJuiceLook, false)
+            cornerLayer(glass, numbered("QorT21JuicerPlate", n),
+                        {.z = 1, .tag = n == 6 ? kJuice : kJuiceLook, .visible = false})
                 ->setAnchorPoint(Vec2(0.5f, 0));
         glasses[i] = glass;
     }

@@ -64,7 +64,7 @@ void plateParts(MSSprite* plate, const char* stem, std::initializer_list<int> ta
     int n = 2;
     const Vec2* pivot = pivots.begin();
     for (int tag : tags)
-        cornerLayer(plate, numbered(stem, n++), Vec2(0, 0), 1, tag, false)
+        cornerLayer(plate, numbered(stem, n++), {.z = 1, .tag = tag, .visible = false})
             ->setAnchorPoint(*pivot++);
 }
 
@@ -115,20 +115,30 @@ void settleOmelette(MSSprite* plate) {
 
 void QorT21_HalfFry::setupSausage() {
     if (!owned(501)) return;
-    sausageTray =
-        storageOf(cfg(), "QorT21SSRaw", 8, Vec2(891, 35), 2, t21station::kSausageTray, -1, {}, 1);
-    mint =
-        storageOf(cfg(), "QorT21SSMint", 4, Vec2(755, 25), 10, t21station::kMintStorage, 4, {}, 1);
-    tamarind = storageOf(cfg(), "QorT21SSTamarind", 3, Vec2(630, 32), 10,
-                         t21station::kTamarindStorage, 0, {}, 1);
+    sausageTray = storageOf(cfg(), "QorT21SSRaw", 8,
+                            {.at = Vec2(891, 35), .z = 2, .identity = t21station::kSausageTray});
+    mint = storageOf(
+        cfg(), "QorT21SSMint", 4,
+        {.at = Vec2(755, 25), .z = 10, .identity = t21station::kMintStorage, .lockItem = 4});
+    tamarind = storageOf(
+        cfg(), "QorT21SSTamarind", 3,
+        {.at = Vec2(630, 32), .z = 10, .identity = t21station::kTamarindStorage, .lockItem = 0});
     const Vec2 panAt[3] = {Vec2(877, 163), Vec2(847, 241), Vec2(821, 316)};
     const Vec2 plateAt[3] = {Vec2(731, 148), Vec2(717, 240), Vec2(704, 322)};
     for (int j = 0; j < 3; ++j) {
-        sausagePans[j] = stationSprite(playArea, "QorT21SSPan1.png", panAt[j], 11 - j, j,
-                                       t21station::kSausagePan1 + j, kDepth[j]);
+        sausagePans[j] = stationSprite(playArea, "QorT21SSPan1.png",
+                                       {.at = panAt[j],
+                                        .z = 11 - j,
+                                        .index = j,
+                                        .identity = t21station::kSausagePan1 + j,
+                                        .scale = kDepth[j]});
         buildSausagePan(j);
-        MSSprite* plate = stationSprite(playArea, "QorT21SSPlate1.png", plateAt[j], 9 - j, j,
-                                        t21station::kSausagePlate1 + j, kDepth[j]);
+        MSSprite* plate = stationSprite(playArea, "QorT21SSPlate1.png",
+                                        {.at = plateAt[j],
+                                         .z = 9 - j,
+                                         .index = j,
+                                         .identity = t21station::kSausagePlate1 + j,
+                                         .scale = kDepth[j]});
         plateParts(plate, "QorT21SSPlate", {kTamarind, kMint, kSausage, kSausage},
                    {Vec2(0.55f, 0.6f), Vec2(0.2f, 0.5f), Vec2(0.55f, 0.5f), Vec2(0.8f, 0.5f)});
         sausagePlates[j] = plate;
@@ -210,9 +220,11 @@ void QorT21_HalfFry::buildSausagePan(int j) {
         if (n == 5 || n == 9) tag = slot::kBurnt;
         if (n == 6 || n == 10) tag = 1012;
         if (n == 2) tag = slot::kKeepShown;
-        MSSprite* part =
-            cornerLayer(pan, numbered("QorT21SSPan", n), n == 2 ? Vec2(38, 50) : Vec2(0, 0),
-                        n == 11 ? 10 : 1, tag, n == 2 || n == 11);
+        MSSprite* part = cornerLayer(pan, numbered("QorT21SSPan", n),
+                                     {.at = n == 2 ? Vec2(38, 50) : Vec2(0, 0),
+                                      .z = n == 11 ? 10 : 1,
+                                      .tag = tag,
+                                      .visible = n == 2 || n == 11});
         if (n == 2) part->runAction(frameLoop("QorT21_SausageOilAnim", 0, 15, 0.05f));
     }
     // The pan's particles spread less than their shared definitions do.
@@ -230,25 +242,41 @@ void QorT21_HalfFry::buildSausagePan(int j) {
 
 void QorT21_HalfFry::setupEggBread() {
     // Eggs 3, 6, 9 and 12 stay put when the storage bounces.
-    egg = storageOf(cfg(), "QorT21OMEgg", 12, Vec2(421, 43), 10, t21station::kEggStorage, 6,
-                    {3, 6, 9, 12}, 1, kPanStorageHop);
-    bread = storageOf(cfg(), "QorT21OMBread", 7, Vec2(228, 51), 10, t21station::kBreadStorage, 2,
-                      {}, 1);
-    tomato = storageOf(cfg(), "QorT21OMTomato", 9, Vec2(132, 222), 6, t21station::kTomatoStorage, 5,
-                       {}, 1);
-    spinach = storageOf(cfg(), "QorT21OMSpinach", 6, Vec2(183, 322), 5, t21station::kSpinachStorage,
-                        3, {}, 1);
+    egg = storageOf(cfg(), "QorT21OMEgg", 12,
+                    {.at = Vec2(421, 43),
+                     .z = 10,
+                     .identity = t21station::kEggStorage,
+                     .lockItem = 6,
+                     .still = {3, 6, 9, 12},
+                     .hop = kPanStorageHop});
+    bread = storageOf(
+        cfg(), "QorT21OMBread", 7,
+        {.at = Vec2(228, 51), .z = 10, .identity = t21station::kBreadStorage, .lockItem = 2});
+    tomato = storageOf(
+        cfg(), "QorT21OMTomato", 9,
+        {.at = Vec2(132, 222), .z = 6, .identity = t21station::kTomatoStorage, .lockItem = 5});
+    spinach = storageOf(
+        cfg(), "QorT21OMSpinach", 6,
+        {.at = Vec2(183, 322), .z = 5, .identity = t21station::kSpinachStorage, .lockItem = 3});
     const Vec2 panAt[4] = {Vec2(268, 197), Vec2(425, 188), Vec2(306, 306), Vec2(449, 302)};
     const float panScale[4] = {1.0f, 1.0f, 0.95f, 0.95f};
     for (int k = 0; k < 4; ++k) {
-        pans[k] = stationSprite(playArea, "QorT21OMPan1.png", panAt[k], 11 - k, k,
-                                t21station::kEggPan1 + k, panScale[k]);
+        pans[k] = stationSprite(playArea, "QorT21OMPan1.png",
+                                {.at = panAt[k],
+                                 .z = 11 - k,
+                                 .index = k,
+                                 .identity = t21station::kEggPan1 + k,
+                                 .scale = panScale[k]});
         buildPan(k);
     }
     const Vec2 plateAt[3] = {Vec2(571, 154), Vec2(570, 248), Vec2(572, 336)};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "QorT21OMPlate1.png", plateAt[k], 8 - k, k,
-                                        t21station::kEggBreadPlate1 + k, kDepth[k]);
+        MSSprite* plate = stationSprite(playArea, "QorT21OMPlate1.png",
+                                        {.at = plateAt[k],
+                                         .z = 8 - k,
+                                         .index = k,
+                                         .identity = t21station::kEggBreadPlate1 + k,
+                                         .scale = kDepth[k]});
         plateParts(plate, "QorT21OMPlate", {kSpinach, kBread, kTomato, kTomato, kTomato, kOmelette},
                    {Vec2(0.45f, 0.6f), Vec2(0.5f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.8f, 0.3f),
                     Vec2(0.75f, 0.3f), Vec2(0.65f, 0.25f)});
@@ -282,17 +310,27 @@ void QorT21_HalfFry::registerEggBreadStations() {
 
 void QorT21_HalfFry::buildPan(int k) {
     MSSprite* pan = pans[k];
-    cornerLayer(pan, "QorT21OMPanBreadAnim1.png", Vec2(31, 58), 1, kOil, false);
-    cornerLayer(pan, "QorT21OMPanBread1.png", Vec2(31, 55), 1, slot::kRaw, false);
-    cornerLayer(pan, "QorT21OMPanBread2.png", Vec2(31, 55), 1, slot::kCooked, false);
-    cornerLayer(pan, "QorT21OMPanBread3.png", Vec2(31, 55), 1, slot::kBurnt, false);
-    cornerLayer(pan, "QorT21OMPanEggRawAnim1.png", Vec2(19, 51), 1, kRawEgg, false);
-    cornerLayer(pan, "QorT21OMPanEggReadyAnim1.png", Vec2(19, 51), 1, kFriedEgg, false);
-    cornerLayer(pan, "QorT21OMPanEggBurn.png", Vec2(19, 51), 1, kBurntEgg, false);
-    cornerLayer(pan, "QorT21OMPanEgg1.png", Vec2(51, 153), 1, kShellLeft, false);
-    cornerLayer(pan, "QorT21OMPanEgg2.png", Vec2(51, 153), 1, kShellRight, false);
-    cornerLayer(pan, "QorT21OMPanEgg3.png", Vec2(66, 96), 1, kFallingEgg, false);
-    cornerLayer(pan, "QorT21OMPan2.png", Vec2(0, 0), 10, slot::kKeep, true);
+    cornerLayer(pan, "QorT21OMPanBreadAnim1.png",
+                {.at = Vec2(31, 58), .z = 1, .tag = kOil, .visible = false});
+    cornerLayer(pan, "QorT21OMPanBread1.png",
+                {.at = Vec2(31, 55), .z = 1, .tag = slot::kRaw, .visible = false});
+    cornerLayer(pan, "QorT21OMPanBread2.png",
+                {.at = Vec2(31, 55), .z = 1, .tag = slot::kCooked, .visible = false});
+    cornerLayer(pan, "QorT21OMPanBread3.png",
+                {.at = Vec2(31, 55), .z = 1, .tag = slot::kBurnt, .visible = false});
+    cornerLayer(pan, "QorT21OMPanEggRawAnim1.png",
+                {.at = Vec2(19, 51), .z = 1, .tag = kRawEgg, .visible = false});
+    cornerLayer(pan, "QorT21OMPanEggReadyAnim1.png",
+                {.at = Vec2(19, 51), .z = 1, .tag = kFriedEgg, .visible = false});
+    cornerLayer(pan, "QorT21OMPanEggBurn.png",
+                {.at = Vec2(19, 51), .z = 1, .tag = kBurntEgg, .visible = false});
+    cornerLayer(pan, "QorT21OMPanEgg1.png",
+                {.at = Vec2(51, 153), .z = 1, .tag = kShellLeft, .visible = false});
+    cornerLayer(pan, "QorT21OMPanEgg2.png",
+                {.at = Vec2(51, 153), .z = 1, .tag = kShellRight, .visible = false});
+    cornerLayer(pan, "QorT21OMPanEgg3.png",
+                {.at = Vec2(66, 96), .z = 1, .tag = kFallingEgg, .visible = false});
+    cornerLayer(pan, "QorT21OMPan2.png", {.z = 10, .tag = slot::kKeep});
     narrowed(emitter(pan, SteamPlistData, {.at = Vec2(73, 77), .z = 4, .tag = slot::kSteam}),
              {15, 10});
     narrowed(emitter(pan, BurnPlistData, {.at = Vec2(73, 77), .z = 4, .tag = slot::kSmoke}),

@@ -59,13 +59,15 @@ void showTagged(Node* parent, int tag, bool shown) {
 
 void QorT22_EasterMeat::setupBread() {
     if (!owned(503)) return;
-    breadOven = stationSprite(playArea, "QorT22_BreadOven1.png", Vec2(765, 70), 1, 0, kBreadOven);
+    breadOven = stationSprite(playArea, "QorT22_BreadOven1.png",
+                              {.at = Vec2(765, 70), .z = 1, .identity = kBreadOven});
     const int ovenTags[7] = {slot::kRaw,  slot::kCooked, slot::kBurnt, kOvenPulse,
                              slot::kKeep, kOvenLit,      kOvenDoor};
     for (int i = 2; i <= 8; ++i) {
         const int tag = ovenTags[i - 2];
-        cornerLayer(breadOven, numbered("QorT22_BreadOven", i), Vec2(0, 0), i <= 5 ? 1 : 10, tag,
-                    tag == slot::kKeep || tag == kOvenDoor);
+        cornerLayer(
+            breadOven, numbered("QorT22_BreadOven", i),
+            {.z = i <= 5 ? 1 : 10, .tag = tag, .visible = tag == slot::kKeep || tag == kOvenDoor});
     }
     emitter(breadOven, SteamPlistData,
             {.at = Vec2(90, 35), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
@@ -148,13 +150,16 @@ void QorT22_EasterMeat::setupOvenLine() {
 void QorT22_EasterMeat::setupCreamAndEggs() {
     const bool creamOwned = cfg()->getItemDetails(7).level >= 1;
     creamPanBase = createTPSprite(playArea, "QorT22_CreamPan1.png", Vec2(925, 58), 15);
-    creamPan = stationSprite(playArea, "QorT22_CreamPan2.png", Vec2(925, 58), 15, 0, kCreamPan);
-    cornerLayer(creamPan, "QorT22_CreamPan3.png", Vec2(31, 57), 1, kRawCream, false);
-    cornerLayer(creamPan, "QorT22_CreamPan4.png", Vec2(0, 0), 1, slot::kRaw, false,
-                Vec2(0.45f, 0.56f));
-    cornerLayer(creamPan, "QorT22_CreamPan5.png", Vec2(24, 43), 1, slot::kCooked, false);
+    creamPan = stationSprite(playArea, "QorT22_CreamPan2.png",
+                             {.at = Vec2(925, 58), .z = 15, .identity = kCreamPan});
+    cornerLayer(creamPan, "QorT22_CreamPan3.png",
+                {.at = Vec2(31, 57), .z = 1, .tag = kRawCream, .visible = false});
+    cornerLayer(creamPan, "QorT22_CreamPan4.png",
+                {.z = 1, .tag = slot::kRaw, .visible = false, .anchor = Vec2(0.45f, 0.56f)});
+    cornerLayer(creamPan, "QorT22_CreamPan5.png",
+                {.at = Vec2(24, 43), .z = 1, .tag = slot::kCooked, .visible = false});
     emitter(creamPan, "QorT22_CheeseMelt.plist", {.at = Vec2(60, 73), .z = 1, .tag = kCheeseMelt});
-    cornerLayer(creamPan, "QorT22_CreamPan6.png", 1, slot::kKeep);
+    cornerLayer(creamPan, "QorT22_CreamPan6.png", {.z = 1, .tag = slot::kKeep});
     if (!creamOwned) {
         creamPanBase->setVisible(false);
         lockStation(creamPan);
@@ -164,8 +169,9 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
     creamStoragePlate->setVisible(creamOwned);
     const Vec2 centre = centreOf(creamStoragePlate);
     for (int j = 0; j < 3; ++j) {
-        MSSprite* storage = stationSprite(creamStoragePlate, numbered("QorT22_CreamStorage", j + 1),
-                                          centre, 12 - j, j, kCreamStorage1 + j, 0);
+        MSSprite* storage = stationSprite(
+            creamStoragePlate, numbered("QorT22_CreamStorage", j + 1),
+            {.at = centre, .z = 12 - j, .index = j, .identity = kCreamStorage1 + j, .scale = 0});
         creamStorages[j] = storage;
     }
     if (creamOwned) lockSlotsAbove(creamStorages, cfg(), 7);
@@ -173,11 +179,12 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
     for (auto [storage, stem, at, z, identity] :
          {std::tuple{&blueEggStorage, "QorT22_BlueEgg", Vec2(868, 250), 11, kBlueEggStorage},
           std::tuple{&redEggStorage, "QorT22_RedEgg", Vec2(838, 330), 10, kRedEggStorage}}) {
-        MSSprite* s = stationSprite(playArea, numbered(stem, 1), at, z, 0, identity);
+        MSSprite* s =
+            stationSprite(playArea, numbered(stem, 1), {.at = at, .z = z, .identity = identity});
         s->setIsItemReady(true);
         // Pieces 2 to 5 hop when an egg is taken; the last, unnamed, stays.
         for (int k = 2; k <= 6; ++k) {
-            MSSprite* piece = cornerLayer(s, numbered(stem, k), 1, slot::kKeep);
+            MSSprite* piece = cornerLayer(s, numbered(stem, k), {.z = 1, .tag = slot::kKeep});
             if (k <= 5) piece->setName("Jump");
         }
         if (cfg()->getItemDetails(10).level < 1) lockStation(s);

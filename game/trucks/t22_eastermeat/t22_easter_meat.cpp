@@ -104,10 +104,10 @@ std::vector<std::vector<MSSprite*>> QorT22_EasterMeat::tapOrder() const {
 
 void QorT22_EasterMeat::setupPastry() {
     if (!owned(507)) return;
-    pastryStorage =
-        stationSprite(playArea, "QorT22_PastryStorage1.png", Vec2(68, 98), 14, 0, kPastryStorage);
-    cornerLayer(pastryStorage, "QorT22_PastryStorage2.png", 4, slot::kKeep);
-    cornerLayer(pastryStorage, "QorT22_PastryStorage3.png", 6, kSliceOff);
+    pastryStorage = stationSprite(playArea, "QorT22_PastryStorage1.png",
+                                  {.at = Vec2(68, 98), .z = 14, .identity = kPastryStorage});
+    cornerLayer(pastryStorage, "QorT22_PastryStorage2.png", {.z = 4, .tag = slot::kKeep});
+    cornerLayer(pastryStorage, "QorT22_PastryStorage3.png", {.z = 6, .tag = kSliceOff});
     // The two cut-away layers shrink toward their right edge as a cut runs.
     for (auto [bar, picture, z] :
          {std::tuple{&pastryStorage4Bar, "QorT22_PastryStorage4.png", 8},
@@ -116,18 +116,18 @@ void QorT22_EasterMeat::setupPastry() {
         (*bar)->setIgnoreAnchorPointForPosition(true);
         (*bar)->setPosition(Vec2(0, 0));
     }
-    cornerLayer(pastryStorage, "QorT22_PastryStorage6.png", 12, slot::kKeep);
-    cornerLayer(pastryStorage, "QorT22_PastryStorage7.png", 14, kCutFace);
-    cornerLayer(pastryStorage, "QorT22_PastryStorage8.png", 16, kKnife);
+    cornerLayer(pastryStorage, "QorT22_PastryStorage6.png", {.z = 12, .tag = slot::kKeep});
+    cornerLayer(pastryStorage, "QorT22_PastryStorage7.png", {.z = 14, .tag = kCutFace});
+    cornerLayer(pastryStorage, "QorT22_PastryStorage8.png", {.z = 16, .tag = kKnife});
 
     pastryPlates = spriteRow(kPastryRow, "QorT22_PastryPlate", kPastryLayers);
     lockRow(kPastryRow, pastryPlates, cfg());
 
-    nestStorage =
-        stationSprite(playArea, "QorT22_PastryGems1.png", Vec2(200, 106), 9, 0, kNestStorage);
+    nestStorage = stationSprite(playArea, "QorT22_PastryGems1.png",
+                                {.at = Vec2(200, 106), .z = 9, .identity = kNestStorage});
     nestStorage->setIsItemReady(true);
     for (int n = 2; n <= 13; ++n)
-        cornerLayer(nestStorage, numbered("QorT22_PastryGems", n), 1, slot::kKeep)
+        cornerLayer(nestStorage, numbered("QorT22_PastryGems", n), {.z = 1, .tag = slot::kKeep})
             ->setName(n <= 12 ? "Jump" : "NotJump");
     if (cfg()->getItemDetails(12).level < 1) lockStation(nestStorage);
     pastryTapList = {pastryStorage, nestStorage, pastryPlates[0], pastryPlates[1], pastryPlates[2]};
@@ -223,17 +223,18 @@ void QorT22_EasterMeat::fillPastryPlate(MSSprite* plate) {
 
 void QorT22_EasterMeat::setupJuice() {
     if (!owned(502)) return;
-    milkshakeMixer = stationSprite(playArea, "QorT22_MilkshakeMake1.png", Vec2(1045, 22), 10, 0,
-                                   kMilkshakeMixer);
+    milkshakeMixer = stationSprite(playArea, "QorT22_MilkshakeMake1.png",
+                                   {.at = Vec2(1045, 22), .z = 10, .identity = kMilkshakeMixer});
     milkshakeMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
     for (int k = 2; k <= 8; ++k) {
-        MSSprite* part =
-            cornerLayer(milkshakeMixer, numbered("QorT22_MilkshakeMake", k), 1, slot::kKeep);
+        MSSprite* part = cornerLayer(milkshakeMixer, numbered("QorT22_MilkshakeMake", k),
+                                     {.z = 1, .tag = slot::kKeep});
         if (k == 4) mixerPartMake4 = part;
         if (k == 5) {
             mixerPartMake5 = part;
-            mixerPartAni = cornerLayer(milkshakeMixer, "QorT22_MilkshakeAni1.png", Vec2(33, 64), 1,
-                                       slot::kKeep, false);
+            mixerPartAni =
+                cornerLayer(milkshakeMixer, "QorT22_MilkshakeAni1.png",
+                            {.at = Vec2(33, 64), .z = 1, .tag = slot::kKeep, .visible = false});
         }
     }
     milkshakeGlasses = spriteRow(kGlassRow, "QorT22_MilkshakeGlass", kGlassLayers);

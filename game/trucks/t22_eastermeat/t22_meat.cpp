@@ -144,42 +144,55 @@ void QorT22_EasterMeat::setupMeat() {
     const Vec2 panAt[3] = {Vec2(358, 122), Vec2(377, 212), Vec2(396, 295)};
     const Vec2 plateAt[3] = {Vec2(464, 165), Vec2(473, 248), Vec2(482, 321)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT22_MeatPan1.png", panAt[i], 12 - i, i,
-                                      kMeatPan1 + i, kPanScales[i]);
+        MSSprite* pan = stationSprite(playArea, "QorT22_MeatPan1.png",
+                                      {.at = panAt[i],
+                                       .z = 12 - i,
+                                       .index = i,
+                                       .identity = kMeatPan1 + i,
+                                       .scale = kPanScales[i]});
         pan->setAnchorPoint(Vec2(0.85f, 0.15f));
-        cornerLayer(pan, "QorT22_MeatPan2.png", Vec2(18, 45), 1, kOil, false);
+        cornerLayer(pan, "QorT22_MeatPan2.png",
+                    {.at = Vec2(18, 45), .z = 1, .tag = kOil, .visible = false});
         for (auto [n, tag] :
              {std::pair{3, slot::kRaw}, std::pair{4, slot::kCooked}, std::pair{5, slot::kBurnt}})
-            cornerLayer(pan, numbered("QorT22_MeatPan", n), Vec2(0, 0), 1, tag, false,
-                        Vec2(0.5f, 0.65f));
+            cornerLayer(pan, numbered("QorT22_MeatPan", n),
+                        {.z = 1, .tag = tag, .visible = false, .anchor = Vec2(0.5f, 0.65f)});
         emitter(pan, SteamPlistData,
                 {.at = Vec2(65, 75), .z = 5, .scale = 0.8f, .tag = slot::kSteam});
         emitter(pan, BurnPlistData,
                 {.at = Vec2(65, 75), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         meatPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT22_MeatPlate1.png", plateAt[i], 12 - i, i,
-                                        kMeatPlate1 + i, kMeatPlateScales[i]);
-        cornerLayer(plate, "QorT22_MeatPlate2.png", Vec2(0, 0), 1, kEgg, false, Vec2(0.3f, 0.4f));
-        cornerLayer(plate, "QorT22_MeatPlate3.png", Vec2(0, 0), 1, kHam, false, Vec2(0.6f, 0.6f));
+        MSSprite* plate = stationSprite(playArea, "QorT22_MeatPlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 12 - i,
+                                         .index = i,
+                                         .identity = kMeatPlate1 + i,
+                                         .scale = kMeatPlateScales[i]});
+        cornerLayer(plate, "QorT22_MeatPlate2.png",
+                    {.z = 1, .tag = kEgg, .visible = false, .anchor = Vec2(0.3f, 0.4f)});
+        cornerLayer(plate, "QorT22_MeatPlate3.png",
+                    {.z = 1, .tag = kHam, .visible = false, .anchor = Vec2(0.6f, 0.6f)});
         meatPlates[i] = plate;
     }
     lockSlotsAbove(meatPans, cfg(), 1);
     lockSlotsAbove(meatPlates, cfg(), 5);
 
-    rawMeatStorage = stationSprite(playArea, "QorT22_MeatRaw1.png", Vec2(338, 58), 10, 0, kRawMeat);
+    rawMeatStorage = stationSprite(playArea, "QorT22_MeatRaw1.png",
+                                   {.at = Vec2(338, 58), .z = 10, .identity = kRawMeat});
     rawMeatStorage->setIsItemReady(true);
     for (int n = 2; n <= 5; ++n)
-        cornerLayer(rawMeatStorage, numbered("QorT22_MeatRaw", n), 1, slot::kKeep)
+        cornerLayer(rawMeatStorage, numbered("QorT22_MeatRaw", n), {.z = 1, .tag = slot::kKeep})
             ->setName(n == 3 ? "NotJump" : "Jump");
     if (cfg()->getItemDetails(15).level < 1) lockStation(rawMeatStorage);
 
     stove(playArea, "QorT22_EggStove.png", Vec2(479, 46), 15);
-    eggPan = stationSprite(playArea, "QorT22_EggPan1.png", Vec2(491, 48), 16, 0, kEggPan);
+    eggPan = stationSprite(playArea, "QorT22_EggPan1.png",
+                           {.at = Vec2(491, 48), .z = 16, .identity = kEggPan});
     for (auto [n, tag] :
          {std::pair{2, slot::kRaw}, std::pair{3, slot::kCooked}, std::pair{4, slot::kBurnt}})
-        cornerLayer(eggPan, numbered("QorT22_EggPan", n), Vec2(0, 0), 1, tag, false,
-                    Vec2(0.45f, 0.6f));
+        cornerLayer(eggPan, numbered("QorT22_EggPan", n),
+                    {.z = 1, .tag = tag, .visible = false, .anchor = Vec2(0.45f, 0.6f)});
     emitter(eggPan, SteamPlistData,
             {.at = Vec2(65, 80), .z = 5, .scale = 0.9f, .tag = slot::kSteam});
     emitter(eggPan, BurnPlistData,
@@ -304,19 +317,23 @@ MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {
 
 void QorT22_EasterMeat::setupChurros() {
     if (!owned(509)) return;
-    churrosFryer =
-        stationSprite(playArea, "QorT22_ChurrosFryer1.png", Vec2(624, 64), 15, 0, kChurrosFryer);
+    churrosFryer = stationSprite(playArea, "QorT22_ChurrosFryer1.png",
+                                 {.at = Vec2(624, 64), .z = 15, .identity = kChurrosFryer});
     const Vec2 pieceAnchor[3] = {Vec2(0.5f, 0.7f), Vec2(0.55f, 0.6f), Vec2(0.65f, 0.55f)};
     for (int n = 2; n <= 12; ++n) {
         const std::string picture = numbered("QorT22_ChurrosFryer", n);
         if (n == 3) {
-            MSSprite* oil = cornerLayer(churrosFryer, picture, Vec2(20, 46), 1, kOil, true);
+            MSSprite* oil =
+                cornerLayer(churrosFryer, picture, {.at = Vec2(20, 46), .z = 1, .tag = kOil});
             oil->runAction(frameLoop("QorT22_ChurrosOil", 1, 11));
         } else if (n >= 4 && n <= 9) {
-            cornerLayer(churrosFryer, picture, Vec2(0, 0), 1, n <= 6 ? slot::kRaw : slot::kCooked,
-                        false, pieceAnchor[(n - 4) % 3]);
+            cornerLayer(churrosFryer, picture,
+                        {.z = 1,
+                         .tag = n <= 6 ? slot::kRaw : slot::kCooked,
+                         .visible = false,
+                         .anchor = pieceAnchor[(n - 4) % 3]});
         } else if (n == 10) {
-            cornerLayer(churrosFryer, picture, Vec2(0, 0), 1, kFryOverlay, false);
+            cornerLayer(churrosFryer, picture, {.z = 1, .tag = kFryOverlay, .visible = false});
             // The bubbles show only inside the oil, the small and the big
             // ones each in a clip of their own.
             for (auto [tag, file, running] :
@@ -330,7 +347,7 @@ void QorT22_EasterMeat::setupChurros() {
             emitter(churrosFryer, SteamPlistData,
                     {.at = Vec2(70, 75), .z = 1, .scale = 0.8f, .tag = slot::kSteam});
         } else {
-            cornerLayer(churrosFryer, picture, 1, slot::kKeep);
+            cornerLayer(churrosFryer, picture, {.z = 1, .tag = slot::kKeep});
         }
     }
     if (cfg()->getItemDetails(16).level < 1) lockStation(churrosFryer);

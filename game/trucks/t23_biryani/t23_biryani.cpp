@@ -66,16 +66,23 @@ std::vector<std::vector<MSSprite*>> QorT23_Biryani::tapOrder() const {
 
 void QorT23_Biryani::setUpFaluda() {
     if (!owned(505)) return;
-    faludaJug = stationSprite(playArea, "QorT23_JuiceJug0.png", Vec2(68, 81), 5, 0, kFaludaJug);
-    for (int k = 1; k <= 4; ++k) layerOn(faludaJug, numbered("QorT23_JuiceJug", k), 0, slot::kKeep);
+    faludaJug = stationSprite(playArea, "QorT23_JuiceJug0.png",
+                              {.at = Vec2(68, 81), .z = 5, .identity = kFaludaJug});
+    for (int k = 1; k <= 4; ++k)
+        layerOn(faludaJug, numbered("QorT23_JuiceJug", k), {.tag = slot::kKeep});
     const Vec2 glassAt[3] = {Vec2(117, 214), Vec2(157, 284), Vec2(198, 350)};
     const float glassScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT23_JuiceGlass0.png", glassAt[i], 4 - i,
-                                        i + 1, kGlass1 + i, glassScale[i]);
+        MSSprite* glass = stationSprite(playArea, "QorT23_JuiceGlass0.png",
+                                        {.at = glassAt[i],
+                                         .z = 4 - i,
+                                         .index = i + 1,
+                                         .identity = kGlass1 + i,
+                                         .scale = glassScale[i]});
         // The faluda grows from its foot, its picture standing centred in
         // the glass like the plates' layers (pivotedLayer).
-        pivotAt(layerOn(glass, "QorT23_JuiceGlass1.png", 0, kFaluda, false), Vec2(0.5f, 0));
+        pivotAt(layerOn(glass, "QorT23_JuiceGlass1.png", {.tag = kFaluda, .visible = false}),
+                Vec2(0.5f, 0));
         glasses[i] = glass;
     }
     lockSlotsAbove(glasses, cfg(), 2);
@@ -110,30 +117,37 @@ void QorT23_Biryani::setUpFaluda() {
 
 void QorT23_Biryani::setUpCake() {
     if (!owned(510)) return;
-    cakeStorage = stationSprite(playArea, "QorT23_CakeRaw0.png", Vec2(883, 43), 2, 0, kCakeStorage);
+    cakeStorage = stationSprite(playArea, "QorT23_CakeRaw0.png",
+                                {.at = Vec2(883, 43), .z = 2, .identity = kCakeStorage});
     for (int k = 1; k <= 4; ++k)
-        layerOn(cakeStorage, numbered("QorT23_CakeRaw", k), k == 1 ? 1 : 0, slot::kKeep);
+        layerOn(cakeStorage, numbered("QorT23_CakeRaw", k),
+                {.z = k == 1 ? 1 : 0, .tag = slot::kKeep});
 
-    cakeMixer =
-        stationSprite(playArea, "QorT23_CakeCreamMixer0.png", Vec2(1025, 97), 1, 0, kCakeMixer);
-    layerOn(cakeMixer, "QorT23_CakeCreamMixer1.png", 3, slot::kKeep);
-    layerOn(cakeMixer, "QorT23_CakeCreamMixer2.png", 0, slot::kKeep);
-    layerOn(cakeMixer, "QorT23_CakeCreamMixer3.png", 1, slot::kKeep);
-    mixerBlades = layerOn(cakeMixer, "QorT23_CakeCreamMixerAnim0.png", 2, slot::kKeep);
-    creamReady = layerOn(cakeMixer, "QorT23_CakeCreamReady1.png", 0, slot::kKeepShown, false);
-    creamWhirl = layerOn(cakeMixer, "QorT23_CakeCreamAnim0.png", 0, slot::kKeepShown, false);
+    cakeMixer = stationSprite(playArea, "QorT23_CakeCreamMixer0.png",
+                              {.at = Vec2(1025, 97), .z = 1, .identity = kCakeMixer});
+    layerOn(cakeMixer, "QorT23_CakeCreamMixer1.png", {.z = 3, .tag = slot::kKeep});
+    layerOn(cakeMixer, "QorT23_CakeCreamMixer2.png", {.tag = slot::kKeep});
+    layerOn(cakeMixer, "QorT23_CakeCreamMixer3.png", {.z = 1, .tag = slot::kKeep});
+    mixerBlades =
+        layerOn(cakeMixer, "QorT23_CakeCreamMixerAnim0.png", {.z = 2, .tag = slot::kKeep});
+    creamReady = layerOn(cakeMixer, "QorT23_CakeCreamReady1.png",
+                         {.tag = slot::kKeepShown, .visible = false});
+    creamWhirl = layerOn(cakeMixer, "QorT23_CakeCreamAnim0.png",
+                         {.tag = slot::kKeepShown, .visible = false});
     creamWhirl->setPosition(Vec2(63, 64));
     if (cfg()->getItemDetails(6).level < 1) lockStation(cakeMixer);
 
-    strawberryStorage = stationSprite(playArea, "QorT23_CakeStrawberry0.png", Vec2(1023, 182), 3, 0,
-                                      kStrawberryStorage);
+    strawberryStorage =
+        stationSprite(playArea, "QorT23_CakeStrawberry0.png",
+                      {.at = Vec2(1023, 182), .z = 3, .identity = kStrawberryStorage});
     for (int k = 1; k <= 6; ++k)
-        layerOn(strawberryStorage, numbered("QorT23_CakeStrawberry", k), k == 1 ? 1 : 0,
-                slot::kKeep);
+        layerOn(strawberryStorage, numbered("QorT23_CakeStrawberry", k),
+                {.z = k == 1 ? 1 : 0, .tag = slot::kKeep});
     if (cfg()->getItemDetails(13).level < 1) lockStation(strawberryStorage);
 
-    cakePlate = stationSprite(playArea, "QorT23_CakePlate0.png", Vec2(971, 316), 2, 0, kCakePlate);
-    layerOn(cakePlate, "QorT23_CakePlate1.png", 4, slot::kKeep);
+    cakePlate = stationSprite(playArea, "QorT23_CakePlate0.png",
+                              {.at = Vec2(971, 316), .z = 2, .identity = kCakePlate});
+    layerOn(cakePlate, "QorT23_CakePlate1.png", {.z = 4, .tag = slot::kKeep});
     // Pictures 2..4 the layers, 5..7 the cream on each, 8..16 the berries:
     // each of the plate's size, laid over it by its corner, each drawing its
     // part at its own height; they grow from their foot (the berries from
@@ -141,8 +155,11 @@ void QorT23_Biryani::setUpCake() {
     for (int k = 2; k <= 16; ++k) {
         const int tag = k <= 4 ? kLayer : k <= 7 ? kCream : kBerries;
         const int z = k <= 7 ? (k - 2) % 3 : 3;
-        cornerLayer(cakePlate, numbered("QorT23_CakePlate", k), Vec2(0, 0), z, tag, false,
-                    Vec2(0.5f, tag == kBerries ? 0.58f : 0.0f));
+        cornerLayer(cakePlate, numbered("QorT23_CakePlate", k),
+                    {.z = z,
+                     .tag = tag,
+                     .visible = false,
+                     .anchor = Vec2(0.5f, tag == kBerries ? 0.58f : 0.0f)});
     }
     cakeTapList = {cakeStorage, strawberryStorage, cakeMixer, cakePlate};
 

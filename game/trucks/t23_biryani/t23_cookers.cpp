@@ -38,7 +38,7 @@ const Vec2 kPanContent(85, 85);
 // origin, so it stands where a corner layer would).
 MSSprite* pivotedLayer(MSSprite* parent, const std::string& picture, int z, int tag, bool shown,
                        Vec2 anchor) {
-    MSSprite* layer = layerOn(parent, picture, z, tag, shown);
+    MSSprite* layer = layerOn(parent, picture, {.z = z, .tag = tag, .visible = shown});
     pivotAt(layer, anchor);
     return layer;
 }
@@ -59,10 +59,10 @@ Plating::Params growOnto(SpriteRow plates, int part) {
 // at its centre, so that they drop, grow and shake with it.
 void panFood(MSSprite* pan, const char* raw, const char* cooked, const char* burnt,
              const Vec2& at) {
-    MSSprite* food = layerOn(pan, raw, 1, slot::kRaw, false);
+    MSSprite* food = layerOn(pan, raw, {.z = 1, .tag = slot::kRaw, .visible = false});
     food->setPosition(at);
-    layerOn(food, cooked, 0, slot::kCooked, false);
-    layerOn(food, burnt, 0, slot::kBurnt, false);
+    layerOn(food, cooked, {.tag = slot::kCooked, .visible = false});
+    layerOn(food, burnt, {.tag = slot::kBurnt, .visible = false});
 }
 
 // The cooked looks the pan's raw food carries.
@@ -130,13 +130,18 @@ void QorT23_Biryani::setUpBiryani() {
     const Vec2 panAt[3] = {Vec2(246, 160), Vec2(280, 250), Vec2(309, 326)};
     const float rowScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT23_BiryaniPan0.png", panAt[i], 4 - i, i + 1,
-                                      kBiryaniPan1 + i, rowScale[i]);
-        layerOn(pan, "QorT23_BiryaniPan1.png", 2, slot::kKeep);
+        MSSprite* pan = stationSprite(playArea, "QorT23_BiryaniPan0.png",
+                                      {.at = panAt[i],
+                                       .z = 4 - i,
+                                       .index = i + 1,
+                                       .identity = kBiryaniPan1 + i,
+                                       .scale = rowScale[i]});
+        layerOn(pan, "QorT23_BiryaniPan1.png", {.z = 2, .tag = slot::kKeep});
         // Kept shown, not shown again (101), a fault's mend: a reset stops
         // a shown-again child's actions, so the water would stand frozen
         // from the pan's first dish on, not move for the whole level.
-        MSSprite* water = layerOn(pan, "QorT23_BiryaniPanWaterAnim0.png", 0, slot::kKeepShown);
+        MSSprite* water =
+            layerOn(pan, "QorT23_BiryaniPanWaterAnim0.png", {.tag = slot::kKeepShown});
         water->setPosition(kPanContent);
         panFood(pan, "QorT23_BiryaniRiceRawAnim0.png", "QorT23_BiryaniRiceReadyAnim0.png",
                 "QorT23_BiryaniRiceInPan_Burn.png", kPanContent);
@@ -150,8 +155,12 @@ void QorT23_Biryani::setUpBiryani() {
     const Vec2 plateAt[3] = {Vec2(561, 170), Vec2(566, 260), Vec2(567, 339)};
     const int layerTags[4] = {kBiryani, kBeans, kChicken, kEgg};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT23_BiryaniPlate0.png", plateAt[i], 4 - i,
-                                        i + 1, kBiryaniPlate1 + i, rowScale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT23_BiryaniPlate0.png",
+                                        {.at = plateAt[i],
+                                         .z = 4 - i,
+                                         .index = i + 1,
+                                         .identity = kBiryaniPlate1 + i,
+                                         .scale = rowScale[i]});
         for (int k = 1; k <= 4; ++k)
             pivotedLayer(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false,
                          Vec2(0.5f, 0));
@@ -228,14 +237,14 @@ void QorT23_Biryani::registerBiryaniStations() {
 
 void QorT23_Biryani::setUpMaamoul() {
     if (!owned(506)) return;
-    maamoulStorage =
-        stationSprite(playArea, "QorT23_MaamoulStorage0.png", Vec2(746, 40), 3, 0, kMaamoulStorage);
-    layerOn(maamoulStorage, "QorT23_MaamoulStorage1.png", 0, slot::kKeep);
-    layerOn(maamoulStorage, "QorT23_MaamoulStorage2.png", 1, slot::kKeep);
+    maamoulStorage = stationSprite(playArea, "QorT23_MaamoulStorage0.png",
+                                   {.at = Vec2(746, 40), .z = 3, .identity = kMaamoulStorage});
+    layerOn(maamoulStorage, "QorT23_MaamoulStorage1.png", {.tag = slot::kKeep});
+    layerOn(maamoulStorage, "QorT23_MaamoulStorage2.png", {.z = 1, .tag = slot::kKeep});
     pivotedLayer(maamoulStorage, "QorT23_MaamoulStorage3.png", 1, slot::kKeep, true,
                  Vec2(0.59f, 0.62f))
         ->setName("Dough");
-    maamoulDough = layerOn(maamoulStorage, "QorT23_MaamoulRawAnim0.png", 0, slot::kKeep);
+    maamoulDough = layerOn(maamoulStorage, "QorT23_MaamoulRawAnim0.png", {.tag = slot::kKeep});
     maamoulDough->setPosition(centreOf(maamoulStorage) + Vec2(2, 15));
     maamoulDough->setName("NotJump");
     maamoulRawEffect();
@@ -243,14 +252,15 @@ void QorT23_Biryani::setUpMaamoul() {
     chocoStorage = plainStorage(
         playArea, cfg(), "QorT23_MaamoulChoco", 2,
         {.at = Vec2(634, 46), .z = 3, .identity = kChocoStorage, .lockItem = 10, .firstZ = 1});
-    kiwiStorage =
-        stationSprite(playArea, "QorT23_MaamoulKiwi0.png", Vec2(478, 38), 3, 0, kKiwiStorage);
-    layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", 0, slot::kKeep);
-    layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl1.png", 1, slot::kKeep);
+    kiwiStorage = stationSprite(playArea, "QorT23_MaamoulKiwi0.png",
+                                {.at = Vec2(478, 38), .z = 3, .identity = kKiwiStorage});
+    layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", {.tag = slot::kKeep});
+    layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl1.png", {.z = 1, .tag = slot::kKeep});
     for (int k = 1; k <= 4; ++k)
-        layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwi", k), k == 4 ? 2 : 0, slot::kKeep);
+        layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwi", k),
+                {.z = k == 4 ? 2 : 0, .tag = slot::kKeep});
     for (int k = 2; k <= 5; ++k)
-        layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwiBowl", k), 0, slot::kKeep);
+        layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwiBowl", k), {.tag = slot::kKeep});
     if (cfg()->getItemDetails(12).level < 1) lockStation(kiwiStorage);
     setUpMaamoulPans();
     setUpMaamoulLine();
@@ -263,10 +273,14 @@ void QorT23_Biryani::setUpMaamoulPans() {
     const Vec2 panAt[2] = {Vec2(851, 223), Vec2(814, 338)};
     const float panScale[2] = {1.0f, 0.9f};
     for (int i = 0; i < 2; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT23_MaamoulPan0.png", panAt[i], 4 - i, i + 1,
-                                      kMaamoulPan1 + i, panScale[i]);
-        layerOn(pan, "QorT23_MaamoulPan1.png", 2, slot::kKeep);
-        MSSprite* oil = layerOn(pan, "QorT23_MaamoulPanOilAnim0.png", 0, slot::kKeepShown);
+        MSSprite* pan = stationSprite(playArea, "QorT23_MaamoulPan0.png",
+                                      {.at = panAt[i],
+                                       .z = 4 - i,
+                                       .index = i + 1,
+                                       .identity = kMaamoulPan1 + i,
+                                       .scale = panScale[i]});
+        layerOn(pan, "QorT23_MaamoulPan1.png", {.z = 2, .tag = slot::kKeep});
+        MSSprite* oil = layerOn(pan, "QorT23_MaamoulPanOilAnim0.png", {.tag = slot::kKeepShown});
         oil->setPosition(Vec2(78, 62));
         panFood(pan, "QorT23_MaamoulInPan_Raw.png", "QorT23_MaamoulInPan_Ready.png",
                 "QorT23_MaamoulInPan_Burn.png", centreOf(pan));
@@ -286,9 +300,13 @@ void QorT23_Biryani::setUpMaamoulPans() {
     const Vec2 plateAt[3] = {Vec2(726, 154), Vec2(707, 249), Vec2(691, 335)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT23_MaamoulPlate0.png", plateAt[i], 4 - i,
-                                        i + 1, kMaamoulPlate1 + i, plateScale[i]);
-        layerOn(plate, "QorT23_MaamoulPlate1.png", 0, -1, false);
+        MSSprite* plate = stationSprite(playArea, "QorT23_MaamoulPlate0.png",
+                                        {.at = plateAt[i],
+                                         .z = 4 - i,
+                                         .index = i + 1,
+                                         .identity = kMaamoulPlate1 + i,
+                                         .scale = plateScale[i]});
+        layerOn(plate, "QorT23_MaamoulPlate1.png", {.visible = false});
         pivotedLayer(plate, "QorT23_MaamoulPlate2.png", 0, kMaamoul, false, Vec2(0.5f, 0));
         pivotedLayer(plate, "QorT23_MaamoulPlate3.png", 0, kChoco, false, Vec2(0.5f, 1.0f));
         pivotedLayer(plate, "QorT23_MaamoulPlate4.png", 0, kKiwi, false, Vec2(0.5f, 0.8f));

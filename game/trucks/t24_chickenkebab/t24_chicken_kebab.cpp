@@ -88,25 +88,30 @@ std::vector<std::vector<MSSprite*>> QorT24_ChickenKebab::tapOrder() const {
 void QorT24_ChickenKebab::setupCupCake() {
     if (!owned(510)) return;
     for (int j = 0; j < 3; ++j) {
-        MSSprite* oven = stationSprite(playArea, "QorT24_CC_Oven1.png", kOvenAt[j], j + 2, 0,
-                                       kOven1 + j, kOvenScale[j]);
-        cornerLayer(oven, "QorT24_CC_Oven2.png", Vec2(80, 3), 1, slot::kRaw, false);
-        cornerLayer(oven, "QorT24_CC_Oven3.png", Vec2(80, 3), 1, slot::kCooked, false);
-        cornerLayer(oven, "QorT24_CC_Oven4.png", Vec2(0, 0), 1, kOvenIdle, true);
-        cornerLayer(oven, "QorT24_CC_Oven5.png", Vec2(0, 0), 1, kOvenBaking, false);
-        cornerLayer(oven, "QorT24_CC_Oven6.png", 1, slot::kKeep);
+        MSSprite* oven = stationSprite(
+            playArea, "QorT24_CC_Oven1.png",
+            {.at = kOvenAt[j], .z = j + 2, .identity = kOven1 + j, .scale = kOvenScale[j]});
+        cornerLayer(oven, "QorT24_CC_Oven2.png",
+                    {.at = Vec2(80, 3), .z = 1, .tag = slot::kRaw, .visible = false});
+        cornerLayer(oven, "QorT24_CC_Oven3.png",
+                    {.at = Vec2(80, 3), .z = 1, .tag = slot::kCooked, .visible = false});
+        cornerLayer(oven, "QorT24_CC_Oven4.png", {.z = 1, .tag = kOvenIdle});
+        cornerLayer(oven, "QorT24_CC_Oven5.png", {.z = 1, .tag = kOvenBaking, .visible = false});
+        cornerLayer(oven, "QorT24_CC_Oven6.png", {.z = 1, .tag = slot::kKeep});
         emitter(oven, SteamPlistData,
                 {.at = Vec2(120, 30), .z = 1, .scale = 0.65f, .tag = slot::kSteam});
-        cornerLayer(oven, "QorT24_CCOven_RedImg.png", Vec2(46, 8), 1, kOvenGlow, true)
+        cornerLayer(oven, "QorT24_CCOven_RedImg.png", {.at = Vec2(46, 8), .z = 1, .tag = kOvenGlow})
             ->setOpacity(0);
         ovens[j] = oven;
     }
     const Vec2 plateAt[3] = {Vec2(489, 336), Vec2(559, 336), Vec2(630, 336)};
     for (int k = 0; k < 3; ++k) {
         MSSprite* plate =
-            stationSprite(playArea, "QorT24_CC_Plate0.png", plateAt[k], 10, k, kCupcakePlate1 + k);
+            stationSprite(playArea, "QorT24_CC_Plate0.png",
+                          {.at = plateAt[k], .z = 10, .index = k, .identity = kCupcakePlate1 + k});
         for (int n = 1; n <= 3; ++n)
-            cornerLayer(plate, numbered("QorT24_CC_Plate", n), Vec2(0, 0), 1, kCupcake, false);
+            cornerLayer(plate, numbered("QorT24_CC_Plate", n),
+                        {.z = 1, .tag = kCupcake, .visible = false});
         cupcakePlates[k] = plate;
     }
     cupcakeItems = rowOf(cupcakePlates);
@@ -229,8 +234,9 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
     createTPSprite(playArea, "QorT24_KP_MachineUp.png", Vec2(840, 89), 9);
     const Vec2 machineAt[3] = {Vec2(783, 89), Vec2(856, 93), Vec2(930, 99)};
     for (int j = 0; j < 3; ++j)
-        kiwiMachines[j] = stationSprite(playArea, "QorT24_KP_Machine_1.png", machineAt[j], 9, 0,
-                                        kKiwiMachine1 + j);
+        kiwiMachines[j] =
+            stationSprite(playArea, "QorT24_KP_Machine_1.png",
+                          {.at = machineAt[j], .z = 9, .identity = kKiwiMachine1 + j});
 
     PerSlotFiller::Hooks hooks;
     hooks.hintWhenDone = false;
@@ -244,8 +250,8 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
 }
 
 void QorT24_ChickenKebab::buildKiwiGlass(int i, const Vec2& at) {
-    MSSprite* glass =
-        stationSprite(playArea, "QorT24_KiwiPotion_Glass_1.png", at, 8, i, kKiwiGlass1 + i);
+    MSSprite* glass = stationSprite(playArea, "QorT24_KiwiPotion_Glass_1.png",
+                                    {.at = at, .z = 8, .index = i, .identity = kKiwiGlass1 + i});
     // The potion rises inside the glass's outline.
     auto* clip = ClippingNode::create(MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png"));
     clip->setAlphaThreshold(0.1f);
@@ -260,7 +266,7 @@ void QorT24_ChickenKebab::buildKiwiGlass(int i, const Vec2& at) {
     // Made running, as the glass is first drawn.
     emitter(glass, "QorT24_KiwiDrink_Pour.plist",
             {.at = Vec2(59, 65), .z = 1, .tag = kPour, .running = true});
-    cornerLayer(glass, "QorT24_KiwiPotion_Glass_2.png", 1, kPoured);
+    cornerLayer(glass, "QorT24_KiwiPotion_Glass_2.png", {.z = 1, .tag = kPoured});
     kiwiGlasses[i] = glass;
 }
 

@@ -118,11 +118,16 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     const Item grill = cfg()->getItemDetails(0);
     const int sticksOpen = listAt(grill.count, grill.level, 1);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* stick = stationSprite(playArea, "QorT24_GrillerStick1.png", kStickAt[i], 9 - i, i,
-                                        kStick1 + i, kStickScale[i]);
+        MSSprite* stick = stationSprite(playArea, "QorT24_GrillerStick1.png",
+                                        {.at = kStickAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kStick1 + i,
+                                         .scale = kStickScale[i]});
         for (int k = 2; k <= 13; ++k) {
             const int tag = k <= 5 ? slot::kRaw : k <= 9 ? slot::kCooked : slot::kBurnt;
-            cornerLayer(stick, numbered("QorT24_GrillerStick", k), Vec2(0, 0), 7, tag, false);
+            cornerLayer(stick, numbered("QorT24_GrillerStick", k),
+                        {.z = 7, .tag = tag, .visible = false});
         }
         emitter(stick, SteamPlistData,
                 {.at = centreOf(stick), .z = 22, .scale = 0.85f, .tag = slot::kSteam});
@@ -132,22 +137,29 @@ void QorT24_ChickenKebab::setupKebabChicken() {
             createTPSprite(playArea, numbered("QorT24_GrillerLock", i + 1), Vec2(998, 246), 6);
         grillerSticks[i] = stick;
 
-        MSSprite* plate = stationSprite(playArea, "QorT24_CK_Plate_1.png", plateAt[i], 9 - i, i,
-                                        kKebabPlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT24_CK_Plate_1.png",
+                                        {.at = plateAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kKebabPlate1 + i,
+                                         .scale = plateScale[i]});
         for (int k = 2; k <= 12; ++k) {
             const int tag = k == 2 ? kCabbage : k <= 8 ? kKebab : kPineapple;
-            cornerLayer(plate, numbered("QorT24_CK_Plate_", k), Vec2(0, 0), 1, tag, false);
+            cornerLayer(plate, numbered("QorT24_CK_Plate_", k),
+                        {.z = 1, .tag = tag, .visible = false});
         }
         kebabPlates[i] = plate;
     }
     createTPSprite(playArea, "QorT24_CK_GrillerPartJari.png", Vec2(998, 246), 5);
-    meatStorage =
-        storageSprite(playArea, cfg(), "QorT24_CK_Raw_", 6, Vec2(1044, 51), 3, kMeatStorage, -1);
-    cabbageStorage = storageSprite(playArea, cfg(), "QorT24_CK_Cabbage_", 5, Vec2(890, 192), 10,
-                                   kCabbageStorage, 11);
+    meatStorage = storageSprite(playArea, cfg(), "QorT24_CK_Raw_", 6,
+                                {.at = Vec2(1044, 51), .z = 3, .identity = kMeatStorage});
+    cabbageStorage =
+        storageSprite(playArea, cfg(), "QorT24_CK_Cabbage_", 5,
+                      {.at = Vec2(890, 192), .z = 10, .identity = kCabbageStorage, .lockItem = 11});
     keepStill(cabbageStorage, 5);
-    pineappleStorage = storageSprite(playArea, cfg(), "QorT24_CK_Pineapple_", 7, Vec2(842, 299), 10,
-                                     kPineappleStorage, 13);
+    pineappleStorage = storageSprite(
+        playArea, cfg(), "QorT24_CK_Pineapple_", 7,
+        {.at = Vec2(842, 299), .z = 10, .identity = kPineappleStorage, .lockItem = 13});
     keepStill(pineappleStorage, 2);
     kebabItems = {kebabPlates[0],   kebabPlates[1],   kebabPlates[2],
                   meatStorage,      pineappleStorage, cabbageStorage,
@@ -239,33 +251,43 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
     const Vec2 plateAt[3] = {Vec2(369, 155), Vec2(388, 248), Vec2(405, 331)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT24_TC_Pan1.png", panAt[i], 8 - i, i,
-                                      kChickenPan1 + i, panScale[i]);
-        MSSprite* oil =
-            cornerLayer(pan, "QorT24_TC_Pan2.png", Vec2(10, 1), 1, slot::kKeepShown, true);
+        MSSprite* pan = stationSprite(playArea, "QorT24_TC_Pan1.png",
+                                      {.at = panAt[i],
+                                       .z = 8 - i,
+                                       .index = i,
+                                       .identity = kChickenPan1 + i,
+                                       .scale = panScale[i]});
+        MSSprite* oil = cornerLayer(pan, "QorT24_TC_Pan2.png",
+                                    {.at = Vec2(10, 1), .z = 1, .tag = slot::kKeepShown});
         oil->runAction(frameLoop("QorT24_Pan_OilAnim", 0, 10, 0.06f));
         // The chicken as it goes in carries its cooked and burnt looks, so
         // they shake with it in the oil.
-        MSSprite* chicken = cornerLayer(pan, "QorT24_TC_Raw.png", Vec2(0, 0), 2, slot::kRaw, false);
+        MSSprite* chicken =
+            cornerLayer(pan, "QorT24_TC_Raw.png", {.z = 2, .tag = slot::kRaw, .visible = false});
         for (const auto& [look, tag] : {std::pair{"QorT24_TC_Ready.png", slot::kCooked},
                                         std::pair{"QorT24_TC_Burn.png", slot::kBurnt}})
-            cornerLayer(chicken, look, Vec2(0, 0), 0, tag, true)->setOpacity(0);
+            cornerLayer(chicken, look, {.tag = tag})->setOpacity(0);
         const Vec2 mid = centreOf(pan);
         emitter(pan, SteamPlistData,
                 {.at = mid - Vec2(0, 5), .z = 2, .scale = 0.9f, .tag = slot::kSteam});
         emitter(pan, BurnPlistData,
                 {.at = mid - Vec2(0, 5), .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
-        cornerLayer(pan, "QorT24_TC_Pan3.png", 2, slot::kKeep);
+        cornerLayer(pan, "QorT24_TC_Pan3.png", {.z = 2, .tag = slot::kKeep});
         emitter(pan, "PJFFOilConti.plist",
                 {.at = mid + Vec2(0, 10), .z = 1, .tag = kPanOil, .running = true});
         emitter(pan, "PJFFOilOnAction.plist", {.at = mid + Vec2(0, 10), .z = 1, .tag = kPanFrying});
         pans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT24_TC_Plate_1.png", plateAt[i], 9 - i, i,
-                                        kChickenPlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT24_TC_Plate_1.png",
+                                        {.at = plateAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kChickenPlate1 + i,
+                                         .scale = plateScale[i]});
         for (int k = 2; k <= 7; ++k) {
             const int tag = k == 2 ? kDrumsticks : k == 3 ? kDip : kCheese;
-            cornerLayer(plate, numbered("QorT24_TC_Plate_", k), Vec2(0, 0), 1, tag, false);
+            cornerLayer(plate, numbered("QorT24_TC_Plate_", k),
+                        {.z = 1, .tag = tag, .visible = false});
         }
         chickenPlates[i] = plate;
     }
@@ -276,24 +298,26 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
 
 // The cheese with its cutter, the dip and the raw chicken.
 void QorT24_ChickenKebab::setupTandooriStorages() {
-    cheeseStorage = storageSprite(playArea, cfg(), "QorT24_TC_Cheese_", 4, Vec2(292, 302), 9,
-                                  kCheeseStorage, 12);
+    cheeseStorage =
+        storageSprite(playArea, cfg(), "QorT24_TC_Cheese_", 4,
+                      {.at = Vec2(292, 302), .z = 9, .identity = kCheeseStorage, .lockItem = 12});
     for (int k = 5; k <= 8; ++k)
-        cornerLayer(cheeseStorage, numbered("QorT24_TC_Cheese_", k), Vec2(0, 0), 1, kCheeseSlice,
-                    false);
-    cheeseCutter = cornerLayer(cheeseStorage, "QorT24_TC_CheeseAnim0.png", Vec2(17, 22), 1,
-                               slot::kKeep, false);
+        cornerLayer(cheeseStorage, numbered("QorT24_TC_Cheese_", k),
+                    {.z = 1, .tag = kCheeseSlice, .visible = false});
+    cheeseCutter = cornerLayer(cheeseStorage, "QorT24_TC_CheeseAnim0.png",
+                               {.at = Vec2(17, 22), .z = 1, .tag = slot::kKeep, .visible = false});
     cheeseCutter->setIgnoreAnchorPointForPosition(false);
     cheeseCutter->setName("NotJump");
     for (int k = 1; k <= 8; ++k) {
-        MSSprite* frame = cornerLayer(cheeseCutter, numbered("QorT24_TC_CheeseAnim", k), k, -1);
+        MSSprite* frame = cornerLayer(cheeseCutter, numbered("QorT24_TC_CheeseAnim", k), {.z = k});
         if (k == 3 || k == 6) frame->setScale(0);
         cheeseCutFrames[k - 1] = frame;
     }
     dipStorage =
-        storageSprite(playArea, cfg(), "QorT24_TC_Dip_", 3, Vec2(245, 188), 9, kDipStorage, 5);
-    chickenStorage = storageSprite(playArea, cfg(), "QorT24_TC_ChickenRaw_", 6, Vec2(247, 61), 2,
-                                   kChickenStorage, -1);
+        storageSprite(playArea, cfg(), "QorT24_TC_Dip_", 3,
+                      {.at = Vec2(245, 188), .z = 9, .identity = kDipStorage, .lockItem = 5});
+    chickenStorage = storageSprite(playArea, cfg(), "QorT24_TC_ChickenRaw_", 6,
+                                   {.at = Vec2(247, 61), .z = 2, .identity = kChickenStorage});
     keepStill(chickenStorage, 5);
     tandooriItems = {chickenPlates[0], chickenPlates[1], chickenPlates[2],
                      chickenStorage,   dipStorage,       cheeseStorage,

@@ -32,17 +32,20 @@ constexpr int kRouteRecipe[2] = {508, 510};
 
 void QorT25_Kabab::setupChicken() {
     if (!owned(508)) return;
-    chickenStorage = storageSprite(playArea, cfg(), "QorT25CKChicken", 7, Vec2(1002, 140), 3,
-                                   kChickenStorage, -1);
+    chickenStorage = storageSprite(playArea, cfg(), "QorT25CKChicken", 7,
+                                   {.at = Vec2(1002, 140), .z = 3, .identity = kChickenStorage});
     stayStill(chickenStorage, {6, 7}, "NoJump");
-    cheeseballStorage = storageSprite(playArea, cfg(), "QorT25CKCheeseball", 7, Vec2(979, 34), 2,
-                                      kCheeseballStorage, 10);
+    cheeseballStorage = storageSprite(
+        playArea, cfg(), "QorT25CKCheeseball", 7,
+        {.at = Vec2(979, 34), .z = 2, .identity = kCheeseballStorage, .lockItem = 10});
     stayStill(cheeseballStorage, {7}, "NoJump");
     koboosStorage =
-        storageSprite(playArea, cfg(), "QorT25CKKoboos", 6, Vec2(871, 165), 10, kKoboosStorage, 14);
+        storageSprite(playArea, cfg(), "QorT25CKKoboos", 6,
+                      {.at = Vec2(871, 165), .z = 10, .identity = kKoboosStorage, .lockItem = 14});
     stayStill(koboosStorage, {6}, "NoJump");
 
-    chickenPan = stationSprite(playArea, "QorT25CKPan1.png", Vec2(803, 68), 10, 0, kChickenPan);
+    chickenPan = stationSprite(playArea, "QorT25CKPan1.png",
+                               {.at = Vec2(803, 68), .z = 10, .identity = kChickenPan});
     for (int n = 2; n <= 30; ++n) {
         const int tag = n <= 7    ? slot::kRaw
                         : n <= 13 ? slot::kCooked
@@ -52,8 +55,9 @@ void QorT25_Kabab::setupChicken() {
                         : n <= 28 ? kPanExtra
                         : n == 29 ? slot::kKeep
                                   : kTop;
-        MSSprite* layer = cornerLayer(chickenPan, numbered("QorT25CKPan", n), Vec2(0, 0),
-                                      n == 30 ? 10 : 1, tag, tag == slot::kKeep);
+        MSSprite* layer =
+            cornerLayer(chickenPan, numbered("QorT25CKPan", n),
+                        {.z = n == 30 ? 10 : 1, .tag = tag, .visible = tag == slot::kKeep});
         if (n == 2 || n == 8 || n == 14) layer->setName("NotMovement");
         if (n == 2 || n == 8) layer->setPosition(Vec2(23, 52));
     }
@@ -67,19 +71,28 @@ void QorT25_Kabab::setupChicken() {
     const Vec2 ballsAt[2] = {Vec2(993, 246), Vec2(947, 326)};
     const float scale[2] = {1.0f, 0.9f};
     for (int i = 0; i < 2; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT25CKChickenPlate1.png", chickenAt[i], 9 - i,
-                                        i, kChickenPlate1 + i, scale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT25CKChickenPlate1.png",
+                                        {.at = chickenAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kChickenPlate1 + i,
+                                         .scale = scale[i]});
         for (int n = 2; n <= 4; ++n)
-            cornerLayer(plate, numbered("QorT25CKChickenPlate", n), Vec2(0, 0), 1, kKorma, false)
+            cornerLayer(plate, numbered("QorT25CKChickenPlate", n),
+                        {.z = 1, .tag = kKorma, .visible = false})
                 ->setName("NoJump");
-        cornerLayer(plate, "QorT25CKChickenPlate5.png", Vec2(0, 0), 1, kKoboos, false,
-                    Vec2(0.75f, 0.3f));
+        cornerLayer(plate, "QorT25CKChickenPlate5.png",
+                    {.z = 1, .tag = kKoboos, .visible = false, .anchor = Vec2(0.75f, 0.3f)});
         chickenPlates[i] = plate;
-        MSSprite* balls = stationSprite(playArea, "QorT25CKChesseballPlate1.png", ballsAt[i], 9 - i,
-                                        i, kCheeseballPlate1 + i, scale[i]);
+        MSSprite* balls = stationSprite(playArea, "QorT25CKChesseballPlate1.png",
+                                        {.at = ballsAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kCheeseballPlate1 + i,
+                                         .scale = scale[i]});
         for (int n = 2; n <= 4; ++n)
-            cornerLayer(balls, numbered("QorT25CKChesseballPlate", n), Vec2(0, 0), 1, kCheeseball,
-                        false);
+            cornerLayer(balls, numbered("QorT25CKChesseballPlate", n),
+                        {.z = 1, .tag = kCheeseball, .visible = false});
         cheeseballPlates[i] = balls;
     }
     chickenItems = {chickenPlates[0], chickenPlates[1],  cheeseballPlates[0], cheeseballPlates[1],

@@ -59,14 +59,15 @@ std::vector<TruckLayer::UnlockHint> QorT25_Kabab::unlockHints() const {
 
 void QorT25_Kabab::setupJuice() {
     if (!owned(506)) return;
-    juiceMixer = stationSprite(playArea, "QorT25JCMixer1.png", Vec2(189, 346), 5, 0, kJuiceMixer);
+    juiceMixer = stationSprite(playArea, "QorT25JCMixer1.png",
+                               {.at = Vec2(189, 346), .z = 5, .identity = kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.6f, 0.25f));
     {
         const int tags[6] = {slot::kRaw,  slot::kCooked, slot::kBurnt,
                              slot::kKeep, kTop,          slot::kKeep};
         for (int n = 2; n <= 7; ++n) {
-            MSSprite* layer =
-                cornerLayer(juiceMixer, numbered("QorT25JCMixer", n), n >= 5 ? 10 : 1, tags[n - 2]);
+            MSSprite* layer = cornerLayer(juiceMixer, numbered("QorT25JCMixer", n),
+                                          {.z = n >= 5 ? 10 : 1, .tag = tags[n - 2]});
             layer->setVisible(tags[n - 2] == slot::kKeep || tags[n - 2] == kTop);
             if (n == 2) layer->setPosition(Vec2(19, 39));
         }
@@ -75,18 +76,23 @@ void QorT25_Kabab::setupJuice() {
     const Vec2 storageAt[3] = {Vec2(70, 184), Vec2(105, 238), Vec2(139, 294)};
     const float storageScale[3] = {1.0f, 0.95f, 0.9f};
     for (int i = 0; i < 3; ++i) {
-        halvaStorages[i] = stationSprite(playArea, "QorT25JCHalwaStorage1.png", storageAt[i], 9 - i,
-                                         0, kHalvaStorage1 + i, storageScale[i]);
+        halvaStorages[i] = stationSprite(playArea, "QorT25JCHalwaStorage1.png",
+                                         {.at = storageAt[i],
+                                          .z = 9 - i,
+                                          .identity = kHalvaStorage1 + i,
+                                          .scale = storageScale[i]});
         halvaStorages[i]->setVisible(false);
     }
 
-    halvaPan = stationSprite(playArea, "QorT25JCHalwaPan1.png", Vec2(120, 67), 10, 0, kHalvaPan);
+    halvaPan = stationSprite(playArea, "QorT25JCHalwaPan1.png",
+                             {.at = Vec2(120, 67), .z = 10, .identity = kHalvaPan});
     for (int n = 2; n <= 8; ++n) {
         const int tag = n <= 5   ? slot::kRaw
                         : n == 6 ? slot::kCooked
                         : n == 7 ? slot::kKeep
                                  : kSpoon;
-        MSSprite* layer = cornerLayer(halvaPan, numbered("QorT25JCHalwaPan", n), 1, tag);
+        MSSprite* layer =
+            cornerLayer(halvaPan, numbered("QorT25JCHalwaPan", n), {.z = 1, .tag = tag});
         layer->setVisible(tag == slot::kKeep);
         if (n == 2) layer->setPosition(Vec2(73, 29));
         if (n >= 3 && n <= 5) layer->setName("Parts");
@@ -98,10 +104,16 @@ void QorT25_Kabab::setupJuice() {
     const Vec2 plateAt[3] = {Vec2(231, 178), Vec2(264, 258), Vec2(295, 331)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT25JCPlate1.png", plateAt[i], 9 - i, i,
-                                        kDrinkPlate1 + i, plateScale[i]);
-        cornerLayer(plate, "QorT25JCPlate2.png", Vec2(0, 0), 1, kDrink, false, Vec2(0.5f, 0));
-        cornerLayer(plate, "QorT25JCPlate3.png", Vec2(0, 0), 1, kHalva, false, Vec2(0.5f, 0));
+        MSSprite* plate = stationSprite(playArea, "QorT25JCPlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kDrinkPlate1 + i,
+                                         .scale = plateScale[i]});
+        cornerLayer(plate, "QorT25JCPlate2.png",
+                    {.z = 1, .tag = kDrink, .visible = false, .anchor = Vec2(0.5f, 0)});
+        cornerLayer(plate, "QorT25JCPlate3.png",
+                    {.z = 1, .tag = kHalva, .visible = false, .anchor = Vec2(0.5f, 0)});
         juicePlates[i] = plate;
     }
     juiceItems = {juicePlates[2],   juicePlates[1],   juicePlates[0], halvaStorages[0],

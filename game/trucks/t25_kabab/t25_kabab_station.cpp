@@ -29,27 +29,37 @@ const float kCookerScale[3] = {1.0f, 0.88f, 0.78f};
 
 void QorT25_Kabab::setupKabab() {
     if (!owned(501)) return;
-    riceStorage =
-        storageSprite(playArea, cfg(), "QorT25KBRice", 3, Vec2(440, 42), 3, kRiceStorage, -1);
+    riceStorage = storageSprite(playArea, cfg(), "QorT25KBRice", 3,
+                                {.at = Vec2(440, 42), .z = 3, .identity = kRiceStorage});
     chocoStorage =
-        storageSprite(playArea, cfg(), "QorT25KBChoco", 5, Vec2(577, 27), 3, kChocoStorage, 12);
+        storageSprite(playArea, cfg(), "QorT25KBChoco", 5,
+                      {.at = Vec2(577, 27), .z = 3, .identity = kChocoStorage, .lockItem = 12});
     stayStill(chocoStorage, {2, 3, 4}, "NoJump");
     onionStorage =
-        storageSprite(playArea, cfg(), "QorT25KBOnion", 4, Vec2(706, 323), 8, kOnionStorage, 13);
+        storageSprite(playArea, cfg(), "QorT25KBOnion", 4,
+                      {.at = Vec2(706, 323), .z = 8, .identity = kOnionStorage, .lockItem = 13});
     stayStill(onionStorage, {4}, "NoJump");
     tomatoStorage =
-        storageSprite(playArea, cfg(), "QorT25KBTomato", 8, Vec2(724, 189), 9, kTomatoStorage, 11);
+        storageSprite(playArea, cfg(), "QorT25KBTomato", 8,
+                      {.at = Vec2(724, 189), .z = 9, .identity = kTomatoStorage, .lockItem = 11});
 
     const Vec2 cookerAt[3] = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* cooker = stationSprite(playArea, "QorT25KBCooker1.png", cookerAt[j], 12 - j, j,
-                                         kKababCooker1 + j, kCookerScale[j]);
+        MSSprite* cooker = stationSprite(playArea, "QorT25KBCooker1.png",
+                                         {.at = cookerAt[j],
+                                          .z = 12 - j,
+                                          .index = j,
+                                          .identity = kKababCooker1 + j,
+                                          .scale = kCookerScale[j]});
         cooker->setAnchorPoint(Vec2(0.65f, 0.1f));
         const int tags[8] = {slot::kRaw,    slot::kRaw,   kStageOne,   kStageTwo,
                              slot::kCooked, slot::kBurnt, slot::kKeep, kTop};
         for (int n = 2; n <= 9; ++n)
-            cornerLayer(cooker, numbered("QorT25KBCooker", n), Vec2(0, 0), n == 9 ? 10 : 1,
-                        tags[n - 2], n == 8, Vec2(0.5f, 0));
+            cornerLayer(cooker, numbered("QorT25KBCooker", n),
+                        {.z = n == 9 ? 10 : 1,
+                         .tag = tags[n - 2],
+                         .visible = n == 8,
+                         .anchor = Vec2(0.5f, 0)});
         emitter(cooker, SteamPlistData,
                 {.at = Vec2(92, 66), .z = 5, .scale = 0.8f, .tag = slot::kSteam});
         emitter(cooker, BurnPlistData,
@@ -60,12 +70,16 @@ void QorT25_Kabab::setupKabab() {
     const Vec2 plateAt[3] = {Vec2(574, 162), Vec2(574, 258), Vec2(574, 345)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "QorT25KBPlate1.png", plateAt[k], 9 - k, k,
-                                        kKababPlate1 + k, plateScale[k]);
+        MSSprite* plate = stationSprite(playArea, "QorT25KBPlate1.png",
+                                        {.at = plateAt[k],
+                                         .z = 9 - k,
+                                         .index = k,
+                                         .identity = kKababPlate1 + k,
+                                         .scale = plateScale[k]});
         const int tags[7] = {kKabab, kChoco, kChoco, kTomato, kTomato, kTomato, kOnion};
         for (int n = 2; n <= 8; ++n)
-            cornerLayer(plate, numbered("QorT25KBPlate", n), Vec2(0, 0), 1, tags[n - 2], false,
-                        Vec2(0.5f, 0));
+            cornerLayer(plate, numbered("QorT25KBPlate", n),
+                        {.z = 1, .tag = tags[n - 2], .visible = false, .anchor = Vec2(0.5f, 0)});
         kababPlates[k] = plate;
     }
     kababItems = {kababPlates[0],  kababPlates[1], kababPlates[2], chocoStorage,

@@ -81,11 +81,18 @@ void QorT26_Steak::setupMeat() {
     // Not a row: each griller's lock and flames follow it in the play area,
     // the order its running flames draw their particles in.
     for (int i = 0; i < 3; ++i) {
-        MSSprite* griller = stationSprite(playArea, "QorT26_Meat_Griller1.png", grillAt[i], 9 - i,
-                                          i, kGriller1 + i, rowScale[i]);
-        cornerLayer(griller, "QorT26_Meat_Griller2.png", Vec2(0, 0), 1, slot::kRaw, false);
-        cornerLayer(griller, "QorT26_Meat_Griller3.png", Vec2(0, 0), 1, slot::kCooked, false);
-        cornerLayer(griller, "QorT26_Meat_Griller4.png", Vec2(0, 0), 1, slot::kBurnt, false);
+        MSSprite* griller = stationSprite(playArea, "QorT26_Meat_Griller1.png",
+                                          {.at = grillAt[i],
+                                           .z = 9 - i,
+                                           .index = i,
+                                           .identity = kGriller1 + i,
+                                           .scale = rowScale[i]});
+        cornerLayer(griller, "QorT26_Meat_Griller2.png",
+                    {.z = 1, .tag = slot::kRaw, .visible = false});
+        cornerLayer(griller, "QorT26_Meat_Griller3.png",
+                    {.z = 1, .tag = slot::kCooked, .visible = false});
+        cornerLayer(griller, "QorT26_Meat_Griller4.png",
+                    {.z = 1, .tag = slot::kBurnt, .visible = false});
         if (i >= open)
             createTPSprite(playArea, numbered("QorT26_Meat_GrillerLock", i + 1), Vec2(605, 245),
                            6 - i);
@@ -105,12 +112,14 @@ void QorT26_Steak::setupMeat() {
         meatGrillers[i] = griller;
     }
     steakPlates = spriteRow(kSteakPlates, "QorT26_Meat_Plate", kSteakPlateLayers);
-    steakStorage =
-        storageOf(cfg(), "QorT26_Meat_Storage", 6, Vec2(602, 78), 3, kSteakStorage, -1, {}, 1);
-    mintDipStorage = storageOf(cfg(), "QorT26_Meat_GreenSauce", 3, Vec2(836, 344), 5,
-                               kMintDipStorage, 12, {}, 1);
-    pineappleStorage = storageOf(cfg(), "QorT26_Meat_Pineapple", 8, Vec2(862, 258), 6,
-                                 kPineappleStorage, 10, {}, 1);
+    steakStorage = storageOf(cfg(), "QorT26_Meat_Storage", 6,
+                             {.at = Vec2(602, 78), .z = 3, .identity = kSteakStorage});
+    mintDipStorage =
+        storageOf(cfg(), "QorT26_Meat_GreenSauce", 3,
+                  {.at = Vec2(836, 344), .z = 5, .identity = kMintDipStorage, .lockItem = 12});
+    pineappleStorage =
+        storageOf(cfg(), "QorT26_Meat_Pineapple", 8,
+                  {.at = Vec2(862, 258), .z = 6, .identity = kPineappleStorage, .lockItem = 10});
     meatTapList = {meatGrillers[0],  meatGrillers[1], meatGrillers[2],
                    pineappleStorage, mintDipStorage,  steakStorage,
                    steakPlates[0],   steakPlates[1],  steakPlates[2]};
@@ -195,10 +204,10 @@ void QorT26_Steak::setupSandwitch() {
                 {.at = Vec2(67, 60), .z = 50, .scale = 0.65f, .tag = slot::kSmoke});
     }
     sandwichPlates = spriteRow(kSandwichPlates, "QorT26_Sandwitch_Plate", kSandwichPlateLayers);
-    breadStorage =
-        storageOf(cfg(), "QorT26_Sandwitch_Raw", 6, Vec2(452, 87), 6, kBreadStorage, -1, {}, 1);
-    hamStorage =
-        storageOf(cfg(), "QorT26_Sandwitch_Pork", 10, Vec2(295, 55), 1, kHamStorage, 11, {}, 1);
+    breadStorage = storageOf(cfg(), "QorT26_Sandwitch_Raw", 6,
+                             {.at = Vec2(452, 87), .z = 6, .identity = kBreadStorage});
+    hamStorage = storageOf(cfg(), "QorT26_Sandwitch_Pork", 10,
+                           {.at = Vec2(295, 55), .z = 1, .identity = kHamStorage, .lockItem = 11});
     sandwichTapList = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2], breadStorage,
                        hamStorage,        sandwichPans[0],   sandwichPans[1],   sandwichPans[2]};
 
@@ -263,7 +272,8 @@ void QorT26_Steak::setupSamosa() {
     const Vec2 plateAt[3] = {Vec2(1029, 183), Vec2(987, 261), Vec2(946, 333)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     createTPSprite(playArea, "QorT26_Samosa_FryerStand.png", Vec2(1032, 18), 2);
-    wontonFryer = stationSprite(playArea, "QorT26_Samosa_Fryer0.png", Vec2(1007, 72), 7, 0, kFryer);
+    wontonFryer = stationSprite(playArea, "QorT26_Samosa_Fryer0.png",
+                                {.at = Vec2(1007, 72), .z = 7, .identity = kFryer});
     MSSprite* oil = createTPSprite(wontonFryer, "QorT26_Samosa_OilAnim0.png", Vec2(87, 90), 0);
     oil->runAction(frameLoop("QorT26_Samosa_OilAnim", 0, 10, 0.05f));
     fryerOilOverlay = createTPSprite(wontonFryer, "QorT26_Samosa_OilAnim0.png", Vec2(87, 90), 2);
@@ -271,8 +281,8 @@ void QorT26_Steak::setupSamosa() {
     const Vec2 mid = centreOf(wontonFryer);
     createTPSprite(wontonFryer, "QorT26_Samosa_Fryer2.png", mid, 2);
     for (int k = 0; k < 4; ++k) {
-        MSSprite* raw =
-            layerOn(wontonFryer, numbered("QorT26_SamosaInFryerRaw", k), 0, slot::kRaw, false);
+        MSSprite* raw = layerOn(wontonFryer, numbered("QorT26_SamosaInFryerRaw", k),
+                                {.tag = slot::kRaw, .visible = false});
         MSSprite* ready = createTPSprite(raw, numbered("QorT26_SamosaInFryerReady", k), mid, 0);
         ready->setTag(slot::kCooked);
         ready->setOpacity(0);
@@ -285,18 +295,24 @@ void QorT26_Steak::setupSamosa() {
     emitter(wontonFryer, SteamPlistData, {.at = mid + Vec2(10, 15), .z = 1, .tag = slot::kSteam});
 
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT26_Samosa_Plate1.png", plateAt[i], 6 - i, i,
-                                        kWontonPlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT26_Samosa_Plate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 6 - i,
+                                         .index = i,
+                                         .identity = kWontonPlate1 + i,
+                                         .scale = plateScale[i]});
         for (int n = 2; n <= 8; ++n)
-            layerOn(plate, numbered("QorT26_Samosa_Plate", n), 1, n == 5 ? kSauce : kWontons,
-                    false);
+            layerOn(plate, numbered("QorT26_Samosa_Plate", n),
+                    {.z = 1, .tag = n == 5 ? kSauce : kWontons, .visible = false});
         wontonPlates[i] = plate;
     }
     // Its pictures 3 and 8 stay put when it hops.
-    wontonStorage = storageOf(cfg(), "QorT26_Samosa_Storage", 8, Vec2(831, 57), 1, kWontonStorage,
-                              -1, {3, 8}, 1);
+    wontonStorage =
+        storageOf(cfg(), "QorT26_Samosa_Storage", 8,
+                  {.at = Vec2(831, 57), .z = 1, .identity = kWontonStorage, .still = {3, 8}});
     wontonSauce =
-        storageOf(cfg(), "QorT26_Samosa_Sauce", 4, Vec2(910, 169), 6, kSauceStorage, 13, {}, 1);
+        storageOf(cfg(), "QorT26_Samosa_Sauce", 4,
+                  {.at = Vec2(910, 169), .z = 6, .identity = kSauceStorage, .lockItem = 13});
     wontonTapList = {wontonStorage,   wontonFryer,     wontonPlates[0],
                      wontonPlates[1], wontonPlates[2], wontonSauce};
     setupWontonLine();

@@ -117,15 +117,18 @@ std::vector<std::vector<MSSprite*>> QorT26_Steak::tapOrder() const {
 
 void QorT26_Steak::setupRedTea() {
     if (!owned(505)) return;
-    redTeaJug = stationSprite(playArea, "QorT26_RedTea_Jug1.png", kJugHome, 4, 0, kJug);
+    redTeaJug = stationSprite(playArea, "QorT26_RedTea_Jug1.png",
+                              {.at = kJugHome, .z = 4, .identity = kJug});
     for (int n = 2; n <= 12; ++n) {
-        MSSprite* layer = cornerLayer(redTeaJug, numbered("QorT26_RedTea_Jug", n), 1, slot::kKeep);
+        MSSprite* layer =
+            cornerLayer(redTeaJug, numbered("QorT26_RedTea_Jug", n), {.z = 1, .tag = slot::kKeep});
         if (n == 3 || (n >= 5 && n <= 8)) wobble(layer);
     }
-    jugPourStatic = layerOn(redTeaJug, "QorT26_JugPourStatic.png", 1, slot::kKeep, false);
+    jugPourStatic = layerOn(redTeaJug, "QorT26_JugPourStatic.png",
+                            {.z = 1, .tag = slot::kKeep, .visible = false});
     jugPourStatic->setPosition(Vec2(142, 88));
     jugPourStatic->setRotation(-30);
-    jugPourStream = layerOn(redTeaJug, "QorT26_JugPour.png", 1, slot::kKeep);
+    jugPourStream = layerOn(redTeaJug, "QorT26_JugPour.png", {.z = 1, .tag = slot::kKeep});
     jugPourStream->setAnchorPoint(Vec2(0, 1));
     jugPourStream->setPosition(Vec2(142, 99));
     jugPourStream->setRotation(-30);
@@ -135,10 +138,10 @@ void QorT26_Steak::setupRedTea() {
     // The glass the jug pours into stands between the row's glasses, which
     // take the taps; it only shows.
     pourGlass->setName(kShownOnlyName);
-    MSSprite* tea = cornerLayer(pourGlass, "QorT26_RedTree_Glass2.png", 1, kPourTea);
+    MSSprite* tea = cornerLayer(pourGlass, "QorT26_RedTree_Glass2.png", {.z = 1, .tag = kPourTea});
     tea->setAnchorPoint(Vec2(0.55f, 0.38f));
     tea->setScale(0);
-    cornerLayer(pourGlass, "QorT26_RedTree_Glass7.png", 1, slot::kKeep);
+    cornerLayer(pourGlass, "QorT26_RedTree_Glass7.png", {.z = 1, .tag = slot::kKeep});
 
     redTeaGlasses = spriteRow(kGlasses, "QorT26_RedTree_Glass", kGlassLayers);
     redTeaTapList = rowOf(redTeaGlasses);
@@ -225,17 +228,19 @@ void QorT26_Steak::startPouring(float t) {
 
 void QorT26_Steak::setupCake() {
     if (!owned(508)) return;
-    cakeOven = stationSprite(playArea, "QorT26_Pastries_Oven_1.png", Vec2(131, 65), 1, 0, kOven);
+    cakeOven = stationSprite(playArea, "QorT26_Pastries_Oven_1.png",
+                             {.at = Vec2(131, 65), .z = 1, .identity = kOven});
     const int tags[] = {slot::kRaw,  slot::kRaw,  slot::kCooked, slot::kCooked,
                         slot::kKeep, kOvenClosed, kOvenOpen};
     for (int n = 2; n <= 8; ++n) {
         const int tag = tags[n - 2];
-        cornerLayer(cakeOven, numbered("QorT26_Pastries_Oven_", n), Vec2(0, 0), 1, tag,
-                    tag == slot::kKeep || tag == kOvenOpen);
+        cornerLayer(cakeOven, numbered("QorT26_Pastries_Oven_", n),
+                    {.z = 1, .tag = tag, .visible = tag == slot::kKeep || tag == kOvenOpen});
         if (n != 5) continue;
         emitter(cakeOven, SteamPlistData,
                 {.at = Vec2(77, 71), .z = 1, .scale = 0.7f, .tag = slot::kSteam});
-        cornerLayer(cakeOven, "QorT26_Pastries_Oven_BlueIMG.png", Vec2(36, 40), 1, kOvenFlame, true)
+        cornerLayer(cakeOven, "QorT26_Pastries_Oven_BlueIMG.png",
+                    {.at = Vec2(36, 40), .z = 1, .tag = kOvenFlame})
             ->setOpacity(0);
     }
     cakePlates = spriteRow(kPastryPlates, "QorT26_Pastries_Plate_", kPastryPlateLayers);

@@ -75,16 +75,19 @@ std::vector<std::vector<MSSprite*>> QorT27_BreakfastMeat::tapOrder() const {
 
 void QorT27_BreakfastMeat::setupSmoothie() {
     if (!owned(505)) return;
-    smoothieMixer =
-        stationSprite(playArea, "QorT27_SmoothieMixture1.png", Vec2(45, 29), 10, 0, kSmoothieMixer);
+    smoothieMixer = stationSprite(playArea, "QorT27_SmoothieMixture1.png",
+                                  {.at = Vec2(45, 29), .z = 10, .identity = kSmoothieMixer});
     for (int k = 2; k <= 7; ++k) {
         const int tag = k == 2   ? slot::kRaw
                         : k == 3 ? slot::kCooked
                         : k == 6 ? kMixerLid
                                  : slot::kKeep;
         cornerLayer(smoothieMixer, numbered("QorT27_SmoothieMixture", k),
-                    k == 2 ? Vec2(58, 209) : Vec2(0, 0), 1, tag, k != 3,
-                    k == 6 ? Vec2(0.5f, 0.9f) : Vec2(0.5f, 0.5f));
+                    {.at = k == 2 ? Vec2(58, 209) : Vec2(0, 0),
+                     .z = 1,
+                     .tag = tag,
+                     .visible = k != 3,
+                     .anchor = k == 6 ? Vec2(0.5f, 0.9f) : Vec2(0.5f, 0.5f)});
     }
     for (int i = 0; i < 3; ++i) {
         MSSprite* base =
@@ -92,12 +95,16 @@ void QorT27_BreakfastMeat::setupSmoothie() {
         base->setScale(kGlassScale[i]);
         base->setAnchorPoint(Vec2(0.7f, 0.25f));
         smoothieGlassBases[i] = base;
-        MSSprite* glass = stationSprite(playArea, "QorT27_SmoothieGlass2.png", kGlassAt[i], 9 - i,
-                                        i, kGlass1 + i, kGlassScale[i]);
+        MSSprite* glass = stationSprite(playArea, "QorT27_SmoothieGlass2.png",
+                                        {.at = kGlassAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kGlass1 + i,
+                                         .scale = kGlassScale[i]});
         glass->setAnchorPoint(Vec2(0.65f, 0.3f));
         for (int k = 3; k <= 7; ++k)
-            cornerLayer(glass, numbered("QorT27_SmoothieGlass", k), Vec2(0, 0), 1,
-                        k <= 5 ? kSmoothie : slot::kKeep, k > 5);
+            cornerLayer(glass, numbered("QorT27_SmoothieGlass", k),
+                        {.z = 1, .tag = k <= 5 ? kSmoothie : slot::kKeep, .visible = k > 5});
         smoothieGlasses[i] = glass;
     }
     lockSlotsAbove(smoothieGlasses, cfg(), 1);
@@ -197,16 +204,20 @@ void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
 void QorT27_BreakfastMeat::setupCupCake() {
     if (!owned(510)) return;
     cupCakeStorage =
-        storageOf(cfg(), "QorT27_CupCake", 6, Vec2(1002, 89), 11, kCupCakeStorage, 11, {}, 1);
+        storageOf(cfg(), "QorT27_CupCake", 6,
+                  {.at = Vec2(1002, 89), .z = 11, .identity = kCupCakeStorage, .lockItem = 11});
     waffleBiscuitStorage =
-        storageOf(cfg(), "QorT27_WaffleBiscuit", 6, Vec2(931, 197), 10, kBiscuitStorage, 12, {}, 1);
+        storageOf(cfg(), "QorT27_WaffleBiscuit", 6,
+                  {.at = Vec2(931, 197), .z = 10, .identity = kBiscuitStorage, .lockItem = 12});
     chipsStorage =
-        storageOf(cfg(), "QorT27_Chips", 16, Vec2(1029, 205), 10, kChipsStorage, 15, {}, 1);
-    comboPlate =
-        stationSprite(playArea, "QorT27_ComboPlate1.png", Vec2(926, 318), 9, 0, kComboPlate);
+        storageOf(cfg(), "QorT27_Chips", 16,
+                  {.at = Vec2(1029, 205), .z = 10, .identity = kChipsStorage, .lockItem = 15});
+    comboPlate = stationSprite(playArea, "QorT27_ComboPlate1.png",
+                               {.at = Vec2(926, 318), .z = 9, .identity = kComboPlate});
     for (int k = 2; k <= 11; ++k) {
         const int tag = k == 2 ? kCupCake : k <= 7 ? kBiscuit : kChips;
-        cornerLayer(comboPlate, numbered("QorT27_ComboPlate", k), Vec2(0, 0), 1, tag, false);
+        cornerLayer(comboPlate, numbered("QorT27_ComboPlate", k),
+                    {.z = 1, .tag = tag, .visible = false});
     }
     cupCakeTapList = {cupCakeStorage, waffleBiscuitStorage, chipsStorage, comboPlate};
 

@@ -85,13 +85,18 @@ void QorT27_BreakfastMeat::setupMeat() {
     const Vec2 plateAt[3] = {Vec2(508, 166), Vec2(511, 248), Vec2(520, 323)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, panPicture(i, 0), panAt[i], 9 - i, i, kMeatPan1 + i,
-                                      panScale[i]);
-        cornerLayer(pan, panPicture(i, 1), 10, slot::kKeep);
+        MSSprite* pan = stationSprite(playArea, panPicture(i, 0),
+                                      {.at = panAt[i],
+                                       .z = 9 - i,
+                                       .index = i,
+                                       .identity = kMeatPan1 + i,
+                                       .scale = panScale[i]});
+        cornerLayer(pan, panPicture(i, 1), {.z = 10, .tag = slot::kKeep});
         const int tags[4] = {slot::kKeepShown, slot::kRaw, slot::kCooked, slot::kBurnt};
         for (int k = 1; k <= 4; ++k) {
             const Vec2 at = kPanContentAt[i] + (k == 1 ? Vec2(-2, 4) : Vec2(0, 0));
-            cornerLayer(pan, numbered("QorT27_MeatPan", k), at, 1, tags[k - 1], false)
+            cornerLayer(pan, numbered("QorT27_MeatPan", k),
+                        {.at = at, .z = 1, .tag = tags[k - 1], .visible = false})
                 ->setScale(kPanContentScale[i]);
         }
         emitter(pan, SteamPlistData,
@@ -100,26 +105,34 @@ void QorT27_BreakfastMeat::setupMeat() {
                 {.at = Vec2(107, 39), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
         meatPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT27_MeatPlate1.png", plateAt[i], 9 - i, i,
-                                        kMeatPlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT27_MeatPlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kMeatPlate1 + i,
+                                         .scale = plateScale[i]});
         const int plateTags[8] = {kCabbage, kCabbage, kMeat,   kFries,
                                   kFries,   kFries,   kCheese, kMustard};
         for (int k = 2; k <= 9; ++k)
-            cornerLayer(plate, numbered("QorT27_MeatPlate", k), Vec2(0, 0), 1, plateTags[k - 2],
-                        false);
+            cornerLayer(plate, numbered("QorT27_MeatPlate", k),
+                        {.z = 1, .tag = plateTags[k - 2], .visible = false});
         meatPlates[i] = plate;
     }
     lockSlotsAbove(meatPans, cfg(), 2);
     lockSlotsAbove(meatPlates, cfg(), 0);
-    rawMeatStorage =
-        storageOf(cfg(), "QorT27_MeatRaw", 8, Vec2(181, 67), 10, kRawMeatStorage, -1, {}, 1);
-    mustardDip = storageOf(cfg(), "QorT27_MistardDip", 3, Vec2(298, 61), 9, kMustardDip, 16, {}, 1);
+    rawMeatStorage = storageOf(cfg(), "QorT27_MeatRaw", 8,
+                               {.at = Vec2(181, 67), .z = 10, .identity = kRawMeatStorage});
+    mustardDip = storageOf(cfg(), "QorT27_MistardDip", 3,
+                           {.at = Vec2(298, 61), .z = 9, .identity = kMustardDip, .lockItem = 16});
     cabbageStorage =
-        storageOf(cfg(), "QorT27_Cabbage", 5, Vec2(410, 68), 10, kCabbageStorage, 8, {}, 1);
+        storageOf(cfg(), "QorT27_Cabbage", 5,
+                  {.at = Vec2(410, 68), .z = 10, .identity = kCabbageStorage, .lockItem = 8});
     frenchFriesStorage =
-        storageOf(cfg(), "QorT27_FrechFries", 9, Vec2(371, 189), 8, kFriesStorage, 9, {}, 1);
+        storageOf(cfg(), "QorT27_FrechFries", 9,
+                  {.at = Vec2(371, 189), .z = 8, .identity = kFriesStorage, .lockItem = 9});
     cheeseStorage =
-        storageOf(cfg(), "QorT27_Cheese", 11, Vec2(401, 302), 8, kCheeseStorage, 14, {}, 1);
+        storageOf(cfg(), "QorT27_Cheese", 11,
+                  {.at = Vec2(401, 302), .z = 8, .identity = kCheeseStorage, .lockItem = 14});
     meatTapList = {mustardDip,         meatPans[0],    meatPans[1],   meatPans[2],
                    frenchFriesStorage, cheeseStorage,  meatPlates[0], meatPlates[1],
                    meatPlates[2],      cabbageStorage, rawMeatStorage};
@@ -230,30 +243,40 @@ void QorT27_BreakfastMeat::setupWaffle() {
     const Vec2 plateAt[3] = {Vec2(654, 175), Vec2(647, 263), Vec2(646, 342)};
     const float plateScale[3] = {1.0f, 0.86f, 0.76f};
     for (int i = 0; i < 3; ++i) {
-        waffleMachineSlots[i] = stationSprite(playArea, "QorT27_WaffleMDummy.png", slotAt[i], -1, i,
-                                              kWaffleMachine1 + i, kMachineScale[i]);
+        waffleMachineSlots[i] = stationSprite(playArea, "QorT27_WaffleMDummy.png",
+                                              {.at = slotAt[i],
+                                               .z = -1,
+                                               .index = i,
+                                               .identity = kWaffleMachine1 + i,
+                                               .scale = kMachineScale[i]});
         MSSprite* m = createTPSprite(playArea, "QorT27_WaffleMachine1.png", machineAt[i], 9 - i);
         m->setScale(kMachineScale[i]);
         m->setIndex(i);
-        cornerLayer(m, "QorT27_WaffleMachine2.png", Vec2(0, 0), 1, slot::kRaw, false);
-        cornerLayer(m, "QorT27_WaffleMachine3.png", Vec2(0, 0), 1, slot::kCooked, false);
-        cornerLayer(m, "QorT27_WaffleMachine4.png", Vec2(0, 0), 1, slot::kBurnt, false);
+        cornerLayer(m, "QorT27_WaffleMachine2.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+        cornerLayer(m, "QorT27_WaffleMachine3.png",
+                    {.z = 1, .tag = slot::kCooked, .visible = false});
+        cornerLayer(m, "QorT27_WaffleMachine4.png",
+                    {.z = 1, .tag = slot::kBurnt, .visible = false});
         emitter(m, "QorT27_WaffleMachineStart.plist",
                 {.at = Vec2(90, 60), .z = 1, .tag = slot::kSteam});
         emitter(m, "QorT27_WaffleMachineEnd.plist", {.at = Vec2(68, 73), .z = 1, .tag = kBakeEnd});
         emitter(m, BurnPlistData, {.at = Vec2(80, 65), .z = 1, .scale = 0.8f, .tag = slot::kSmoke});
-        cornerLayer(m, "QorT27_WaffleMachine5.png", Vec2(0, 0), 1, kClosedLid, false);
-        cornerLayer(m, "QorT27_WaffleMachine6.png", Vec2(0, 0), 1, kOpenLid, true);
+        cornerLayer(m, "QorT27_WaffleMachine5.png", {.z = 1, .tag = kClosedLid, .visible = false});
+        cornerLayer(m, "QorT27_WaffleMachine6.png", {.z = 1, .tag = kOpenLid});
         waffleMachines[i] = m;
 
-        MSSprite* plate = stationSprite(playArea, "QorT27_WafflePlate1.png", plateAt[i], 9 - i, i,
-                                        kWafflePlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT27_WafflePlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = kWafflePlate1 + i,
+                                         .scale = plateScale[i]});
         for (int k = 2; k <= 14; ++k) {
             const int tag = k == 2 || k == 12   ? kWaffle
                             : k >= 9 && k <= 11 ? kIceCream
                                                 : kStrawberry;
-            MSSprite* part =
-                cornerLayer(plate, numbered("QorT27_WafflePlate", k), Vec2(0, 0), 1, tag, false);
+            MSSprite* part = cornerLayer(plate, numbered("QorT27_WafflePlate", k),
+                                         {.z = 1, .tag = tag, .visible = false});
             if (k >= 13) part->setName("Upper");
         }
         wafflePlates[i] = plate;
@@ -268,8 +291,8 @@ void QorT27_BreakfastMeat::setupWaffle() {
 
 // The batter, the ice cream and the strawberries, and the waffle taps.
 void QorT27_BreakfastMeat::setupWaffleStorages() {
-    waffleRawStorage =
-        storageOf(cfg(), "QorT27_WaffleRaw", 7, Vec2(832, 73), 13, kWaffleRawStorage, -1, {}, 1);
+    waffleRawStorage = storageOf(cfg(), "QorT27_WaffleRaw", 7,
+                                 {.at = Vec2(832, 73), .z = 13, .identity = kWaffleRawStorage});
     // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs, each
     // turning or growing about its own point.
     int layer = 2;
@@ -284,24 +307,28 @@ void QorT27_BreakfastMeat::setupWaffleStorages() {
         }
         ++layer;
     }
-    iceCreamStorage =
-        stationSprite(playArea, "QorT27_IceCream1.png", Vec2(561, 57), 9, 0, kIceCreamStorage);
+    iceCreamStorage = stationSprite(playArea, "QorT27_IceCream1.png",
+                                    {.at = Vec2(561, 57), .z = 9, .identity = kIceCreamStorage});
     for (int k = 2; k <= 4; ++k)
-        cornerLayer(iceCreamStorage, numbered("QorT27_IceCream", k), 1, slot::kKeep);
-    cornerLayer(iceCreamStorage, "QorT27_IceCream5.png", Vec2(0, 0), 1, slot::kKeep, false)
+        cornerLayer(iceCreamStorage, numbered("QorT27_IceCream", k), {.z = 1, .tag = slot::kKeep});
+    cornerLayer(iceCreamStorage, "QorT27_IceCream5.png",
+                {.z = 1, .tag = slot::kKeep, .visible = false})
         ->setName("Uppart");
     ProgressTimer* fill = barFill(iceCreamStorage, "QorT27_IceCream8.png", Vec2(1, 1), 1, 0);
     fill->setBarChangeRate(Vec2(1, 1));
     fill->setIgnoreAnchorPointForPosition(true);
     fill->setPosition(Vec2(0, 0));
     fill->setName("lisoto");
-    cornerLayer(iceCreamStorage, "QorT27_IceCream6.png", 1, slot::kKeep, Vec2(0.55f, 0.5f))
+    cornerLayer(iceCreamStorage, "QorT27_IceCream6.png",
+                {.z = 1, .tag = slot::kKeep, .anchor = Vec2(0.55f, 0.5f)})
         ->setName("IceSpoon");
-    cornerLayer(iceCreamStorage, "QorT27_IceCream7.png", 1, slot::kKeep, Vec2(0.55f, 0.33f))
+    cornerLayer(iceCreamStorage, "QorT27_IceCream7.png",
+                {.z = 1, .tag = slot::kKeep, .anchor = Vec2(0.55f, 0.33f)})
         ->setName("IceBall");
     if (cfg()->getItemDetails(10).level < 1) lockStation(iceCreamStorage);
     strawberryStorage =
-        storageOf(cfg(), "QorT27_Strawberry", 11, Vec2(685, 67), 9, kStrawberryStorage, 13, {}, 1);
+        storageOf(cfg(), "QorT27_Strawberry", 11,
+                  {.at = Vec2(685, 67), .z = 9, .identity = kStrawberryStorage, .lockItem = 13});
     // Strawberries 3 to 8 and 11 are the ones that hop when some are taken.
     hopping(strawberryStorage, {3, 4, 5, 6, 7, 8, 11});
     waffleTapList = {waffleRawStorage,      waffleMachineSlots[0], waffleMachineSlots[1],

@@ -45,11 +45,12 @@ constexpr DishLayer kGlassLayers[] = {
 
 void QorT28_Waffle::setupStrawberryMojito() {
     if (!owned(508)) return;
-    juiceMachine = stationSprite(playArea, "T28_StrawberryMojito_Machine1.png", Vec2(77, 106), 11,
-                                 0, t28station::kJuiceMachine);
+    juiceMachine =
+        stationSprite(playArea, "T28_StrawberryMojito_Machine1.png",
+                      {.at = Vec2(77, 106), .z = 11, .identity = t28station::kJuiceMachine});
     for (int n = 2; n <= 13; ++n) {
-        MSSprite* part =
-            cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_Machine", n), 1, slot::kKeep);
+        MSSprite* part = cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_Machine", n),
+                                     {.z = 1, .tag = slot::kKeep});
         if (n == 3)
             emitter(part, "T28_JuiceMachneBubble.plist",
                     {.at = Vec2(58, 72), .z = 1, .running = true});
@@ -62,14 +63,17 @@ void QorT28_Waffle::setupStrawberryMojito() {
                                      part->runAction(MoveTo::create(0.4f, Vec2(x, y)));
                                  }))));
         if (n == 5)
-            cornerLayer(part, "T28_StrawberryMojito_Machine5_1.png", Vec2(9, 101), 1, slot::kKeep,
-                        true)
+            cornerLayer(part, "T28_StrawberryMojito_Machine5_1.png",
+                        {.at = Vec2(9, 101), .z = 1, .tag = slot::kKeep})
                 ->runAction(frameLoop("T28_StrawberryMojito_Machine5_", 1, 8, 0.1f));
         if (n == 10)
             for (int g = 1; g <= 6; ++g) {
                 const bool inside = g >= 2 && g <= 5;
                 cornerLayer(juiceMachine, numbered("T28_StrawberryMojito_SmallGlass", g),
-                            Vec2(89, 18), 1, inside ? kSmallGlass : slot::kKeep, !inside);
+                            {.at = Vec2(89, 18),
+                             .z = 1,
+                             .tag = inside ? kSmallGlass : slot::kKeep,
+                             .visible = !inside});
                 if (g == 5)
                     emitter(juiceMachine, "T28_Juice_Pour.plist",
                             {.at = Vec2(108, 80), .z = 1, .tag = kPour});
@@ -84,8 +88,9 @@ void QorT28_Waffle::setupStrawberryMojito() {
         for (int n : {8, 10})  // the juice drops into the glass
             g->getChildren().at(std::size_t(n - 2))->setName("Effect");
     lockRow(kGlasses, juiceGlass, cfg());
-    strawStorage = storageOf(cfg(), "T28_StrawberryMojito_Straw", 8, Vec2(190, 51), 10,
-                             t28station::kStraw, 12, {}, 1);
+    strawStorage =
+        storageOf(cfg(), "T28_StrawberryMojito_Straw", 8,
+                  {.at = Vec2(190, 51), .z = 10, .identity = t28station::kStraw, .lockItem = 12});
     strawStorage->setAnchorPoint(Vec2(0.5f, 0.2f));
     juiceTapItems = {juiceGlass[0], juiceGlass[1], juiceGlass[2], strawStorage};
 

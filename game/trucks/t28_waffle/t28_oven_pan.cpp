@@ -69,8 +69,8 @@ std::vector<MSSprite*> layers(MSSprite* s, const char* stem, int first, int last
         int tag = slot::kKeep;
         for (auto [number, t] : tags)
             if (number == n) tag = t;
-        out.push_back(
-            cornerLayer(s, numbered(stem, n), Vec2(0, 0), z ? z : n + 1, tag, tag == slot::kKeep));
+        out.push_back(cornerLayer(s, numbered(stem, n),
+                                  {.z = z ? z : n + 1, .tag = tag, .visible = tag == slot::kKeep}));
     }
     return out;
 }
@@ -93,17 +93,18 @@ PartEntry tossedOn(float lift, float grow) {
 
 void QorT28_Waffle::setupRoll() {
     if (!owned(512)) return;
-    rollOven =
-        stationSprite(playArea, "T28_Roll_Oven1.png", Vec2(567, 91), 2, 0, t28station::kRollOven);
+    rollOven = stationSprite(playArea, "T28_Roll_Oven1.png",
+                             {.at = Vec2(567, 91), .z = 2, .identity = t28station::kRollOven});
     layers(rollOven, "T28_Roll_Oven", 2, 4, {{3, slot::kRaw}, {4, slot::kCooked}});
-    MSSprite* glow =
-        cornerLayer(rollOven, "T28_Roll_OvenRedIMG.png", Vec2(-24, -20), 1, kGlow, true);
+    MSSprite* glow = cornerLayer(rollOven, "T28_Roll_OvenRedIMG.png",
+                                 {.at = Vec2(-24, -20), .z = 1, .tag = kGlow});
     glow->setOpacity(0);
     emitter(rollOven, SteamPlistData, {.at = Vec2(93, 210), .z = 1, .tag = slot::kSteam});
     rollPlate = spriteRow(kRollPlates, "T28_Roll_Plate", kRollPlateLayers);
     lockRow(kRollPlates, rollPlate, cfg());
-    rollChocolateStorage = storageOf(cfg(), "T28_Roll_Chocolate", 7, Vec2(727, 78), 10,
-                                     t28station::kRollChocolate, 15, {}, 1);
+    rollChocolateStorage = storageOf(
+        cfg(), "T28_Roll_Chocolate", 7,
+        {.at = Vec2(727, 78), .z = 10, .identity = t28station::kRollChocolate, .lockItem = 15});
     rollTapItems = {rollPlate[0], rollPlate[1], rollPlate[2], rollOven, rollChocolateStorage};
 
     BatchMachine::Hooks hooks;
@@ -215,8 +216,8 @@ void QorT28_Waffle::splashPan(float t) {
 void QorT28_Waffle::setupEggBread() {
     if (!owned(510)) return;
     createTPSprite(playArea, "T28_Bread_PanStove.png", Vec2(363, 81), 9);
-    breadPan =
-        stationSprite(playArea, "T28_Bread_Pan1.png", Vec2(344, 81), 11, 0, t28station::kBreadPan);
+    breadPan = stationSprite(playArea, "T28_Bread_Pan1.png",
+                             {.at = Vec2(344, 81), .z = 11, .identity = t28station::kBreadPan});
     const auto parts = layers(breadPan, "T28_Bread_Pan", 2, 8,
                               {{2, slot::kRaw},
                                {3, slot::kCooked},
@@ -226,15 +227,18 @@ void QorT28_Waffle::setupEggBread() {
                                {7, slot::kRaw}},
                               0);
     parts[2 - 2]->setName("Oil");
-    cornerLayer(parts[2 - 2], "T28_Bread_Pan2_1.png", Vec2(26, 62), 1, slot::kKeep, true)
+    cornerLayer(parts[2 - 2], "T28_Bread_Pan2_1.png",
+                {.at = Vec2(26, 62), .z = 1, .tag = slot::kKeep})
         ->runAction(frameLoop("T28_Bread_Pan2_", 1, 8, 0.1f));
     parts[4 - 2]->setName("RawEgg");
-    cornerLayer(parts[4 - 2], "T28_Bread_PanEggAni_1.png", Vec2(40, 81), 1, slot::kKeep, true)
+    cornerLayer(parts[4 - 2], "T28_Bread_PanEggAni_1.png",
+                {.at = Vec2(40, 81), .z = 1, .tag = slot::kKeep})
         ->runAction(frameLoop("T28_Bread_PanEggAni_", 1, 8, 0.08f));
     parts[5 - 2]->setName("ReadyEgg");
     for (int k = 0; k < 3; ++k)
-        breadPanEffect[k] = cornerLayer(breadPan, numbered("T28_EggBread_Pan", 14 + k),
-                                        Vec2(10, 70), 23, kPanEffect, false);
+        breadPanEffect[k] =
+            cornerLayer(breadPan, numbered("T28_EggBread_Pan", 14 + k),
+                        {.at = Vec2(10, 70), .z = 23, .tag = kPanEffect, .visible = false});
     breadPanEffect[0]->setPosition(Vec2(-1, 59));
     breadPanEffect[1]->setScale(0);
     emitter(breadPan, SteamPlistData,
@@ -244,11 +248,16 @@ void QorT28_Waffle::setupEggBread() {
     breadPlate = spriteRow(kBreadPlates, "T28_Bread_Plate", kBreadPlateLayers);
     for (MSSprite* p : breadPlate) p->getChildren().front()->setName("Jump");
     lockRow(kBreadPlates, breadPlate, cfg());
-    breadChocolateStorage = storageOf(cfg(), "T28_Bread_Chocolate", 6, Vec2(305, 321), 9,
-                                      t28station::kBreadChocolate, 14, {}, 1);
+    breadChocolateStorage = storageOf(
+        cfg(), "T28_Bread_Chocolate", 6,
+        {.at = Vec2(305, 321), .z = 9, .identity = t28station::kBreadChocolate, .lockItem = 14});
     // Its pictures 2, 3 and 7 stay put when it hops.
-    breadAvocadoStorage = storageOf(cfg(), "T28_Bread_Avacado", 7, Vec2(266, 211), 10,
-                                    t28station::kAvocado, 11, {2, 3, 7}, 1);
+    breadAvocadoStorage = storageOf(cfg(), "T28_Bread_Avacado", 7,
+                                    {.at = Vec2(266, 211),
+                                     .z = 10,
+                                     .identity = t28station::kAvocado,
+                                     .lockItem = 11,
+                                     .still = {2, 3, 7}});
     breadTapItems = {breadPlate[0],         breadPlate[1],       breadPlate[2],
                      breadChocolateStorage, breadAvocadoStorage, breadPan};
 

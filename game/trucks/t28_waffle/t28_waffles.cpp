@@ -70,13 +70,18 @@ void QorT28_Waffle::setupWaffle() {
     wafflePlate = spriteRow(kWafflePlates, "T28_Waffle_Plate", kWafflePlateLayers);
     lockRow(kMachines, waffleMachine, cfg());
     lockRow(kWafflePlates, wafflePlate, cfg());
-    waffleRawStorage =
-        storageOf(cfg(), "T28_Waffle_Raw", 4, Vec2(1005, 58), 1, t28station::kBatter, -1, {}, 1);
+    waffleRawStorage = storageOf(cfg(), "T28_Waffle_Raw", 4,
+                                 {.at = Vec2(1005, 58), .z = 1, .identity = t28station::kBatter});
     // Its picture 12 stays put when the berries hop.
-    blueberryStorage = storageOf(cfg(), "T28_Waffle_Blueberry", 12, Vec2(836, 262), 8,
-                                 t28station::kBlueberry, 10, {12}, 1);
-    strawberryStorage = storageOf(cfg(), "T28_Waffle_Strawberry", 9, Vec2(809, 340), 7,
-                                  t28station::kStrawberry, 13, {}, 1);
+    blueberryStorage = storageOf(cfg(), "T28_Waffle_Blueberry", 12,
+                                 {.at = Vec2(836, 262),
+                                  .z = 8,
+                                  .identity = t28station::kBlueberry,
+                                  .lockItem = 10,
+                                  .still = {12}});
+    strawberryStorage = storageOf(
+        cfg(), "T28_Waffle_Strawberry", 9,
+        {.at = Vec2(809, 340), .z = 7, .identity = t28station::kStrawberry, .lockItem = 13});
     if (owned(502)) setupChocolate();
     waffleTapItems = {wafflePlate[0],   wafflePlate[1],   wafflePlate[2],   waffleRawStorage,
                       waffleMachine[0], waffleMachine[1], waffleMachine[2], waffleChocolateStorage,
@@ -125,29 +130,31 @@ void QorT28_Waffle::setupWaffle() {
 // The chocolate storage with its three bowls, and the pan that melts the
 // chocolate into every empty bowl.
 void QorT28_Waffle::setupChocolate() {
-    waffleChocolateStorage = stationSprite(playArea, "T28_Waffle_Chocolate1.png", Vec2(862, 186), 9,
-                                           0, t28station::kWaffleChocolate);
+    waffleChocolateStorage =
+        stationSprite(playArea, "T28_Waffle_Chocolate1.png",
+                      {.at = Vec2(862, 186), .z = 9, .identity = t28station::kWaffleChocolate});
     waffleChocolateStorage->setIsItemReady(true);
     for (int k = 0; k < 3; ++k) {
         MSSprite* bowl =
-            cornerLayer(waffleChocolateStorage, numbered("T28_Waffle_Chocolate", k + 2), Vec2(0, 0),
-                        1, slot::kKeep, false);
+            cornerLayer(waffleChocolateStorage, numbered("T28_Waffle_Chocolate", k + 2),
+                        {.z = 1, .tag = slot::kKeep, .visible = false});
         bowl->setAll(k, t28station::kChocolateBowl1 + k, false, false, false, 0, -1);
         chocolateBowl[k] = bowl;
     }
     lockSlotsAbove(chocolateBowl, cfg(), 5, true);
     for (MSSprite* bowl : chocolateBowl) bowl->setVisible(false);
 
-    chocolatePan = stationSprite(playArea, "T28_Waffle_ChocolatePan1.png", Vec2(881, 85), 2, 0,
-                                 t28station::kChocolatePan);
+    chocolatePan =
+        stationSprite(playArea, "T28_Waffle_ChocolatePan1.png",
+                      {.at = Vec2(881, 85), .z = 2, .identity = t28station::kChocolatePan});
     chocolatePan->setIsItemReady(true);
-    cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan2.png", 1, slot::kKeep);
-    cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan3.png", 1, slot::kKeep);
-    MSSprite* pan =
-        cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan4.png", 1, slot::kKeep, Vec2(0.4f, 0.5f));
+    cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan2.png", {.z = 1, .tag = slot::kKeep});
+    cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan3.png", {.z = 1, .tag = slot::kKeep});
+    MSSprite* pan = cornerLayer(chocolatePan, "T28_Waffle_ChocolatePan4.png",
+                                {.z = 1, .tag = slot::kKeep, .anchor = Vec2(0.4f, 0.5f)});
     pan->setName("Pan");
-    chocolatePanAnim =
-        cornerLayer(pan, "T28_Waffle_ChocolatePan5_1.png", Vec2(10, 48), 1, slot::kKeep, true);
+    chocolatePanAnim = cornerLayer(pan, "T28_Waffle_ChocolatePan5_1.png",
+                                   {.at = Vec2(10, 48), .z = 1, .tag = slot::kKeep});
     chocolatePanAnim->setScale(0.82f);
     chocolatePanAnim->runAction(frameLoop("T28_Waffle_ChocolatePan5_", 1, 11, 0.08f));
     for (int k = 0; k < 2; ++k) {
@@ -164,7 +171,7 @@ void QorT28_Waffle::setupChocolate() {
         chocolateMeltBar[k] = bar;
     }
     emitter(pan, "T28_ChocolateParticle.plist", {.at = Vec2(51, 87), .z = 1, .tag = slot::kSteam});
-    cornerLayer(pan, "T28_Waffle_ChocolatePan6.png", 1, slot::kKeep);
+    cornerLayer(pan, "T28_Waffle_ChocolatePan6.png", {.z = 1, .tag = slot::kKeep});
     if (cfg()->getItemDetails(5).level < 1) {
         lockStation(waffleChocolateStorage);
         lockStation(chocolatePan);

@@ -119,13 +119,13 @@ std::vector<std::vector<MSSprite*>> QorT29_CheeseBurger::tapOrder() const {
 
 void QorT29_CheeseBurger::setupJuice() {
     if (!owned(507)) return;
-    juiceMixer = stationSprite(playArea, "QorT29_JuiceMixture1.png", Vec2(160, 232), 5, 0,
-                               t29station::kJuiceMixer);
+    juiceMixer = stationSprite(playArea, "QorT29_JuiceMixture1.png",
+                               {.at = Vec2(160, 232), .z = 5, .identity = t29station::kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
     for (int k = 2; k <= 6; ++k) {
         const int tag = k == 2 ? slot::kRaw : k == 5 ? kMixerLid : slot::kKeep;
         MSSprite* part =
-            cornerLayer(juiceMixer, numbered("QorT29_JuiceMixture", k), Vec2(0, 0), 1, tag, true);
+            cornerLayer(juiceMixer, numbered("QorT29_JuiceMixture", k), {.z = 1, .tag = tag});
         if (k == 5) part->setAnchorPoint(Vec2(0.43f, 0.88f));
     }
     juiceGlasses = spriteRow(kGlasses, "QorT29_JuiceGlass", kGlassLayers);
@@ -220,8 +220,8 @@ void QorT29_CheeseBurger::juiceFull(MSSprite* glass) {
 
 void QorT29_CheeseBurger::setupSandwich() {
     if (!owned(511)) return;
-    griller =
-        stationSprite(playArea, "QorT29_Griller1.png", Vec2(157, 42), 15, 0, t29station::kGriller);
+    griller = stationSprite(playArea, "QorT29_Griller1.png",
+                            {.at = Vec2(157, 42), .z = 15, .identity = t29station::kGriller});
     layersOf(griller, "QorT29_Griller", 12, [](int k) {
         return k <= 4    ? slot::kRaw
                : k <= 7  ? slot::kCooked
@@ -241,9 +241,11 @@ void QorT29_CheeseBurger::setupSandwich() {
     sandwichPlates = spriteRow(kSandwichPlates, "QorT29_SandwichPlate", kSandwichLayers);
     lockRow(kSandwichPlates, sandwichPlates, cfg());
     appleStorage =
-        storageOf(cfg(), "QorT29_Apple", 6, Vec2(230, 169), 12, t29station::kApple, 11, {}, 1);
+        storageOf(cfg(), "QorT29_Apple", 6,
+                  {.at = Vec2(230, 169), .z = 12, .identity = t29station::kApple, .lockItem = 11});
     sauceStorage =
-        storageOf(cfg(), "QorT29_Sauce", 5, Vec2(120, 170), 11, t29station::kSauce, 14, {}, 1);
+        storageOf(cfg(), "QorT29_Sauce", 5,
+                  {.at = Vec2(120, 170), .z = 11, .identity = t29station::kSauce, .lockItem = 14});
     hopping(appleStorage, {3, 4, 5});
     hopping(sauceStorage, {2, 4, 5});
     sandwichTapList = {griller,           sandwichPlates[0], sandwichPlates[1],

@@ -134,40 +134,55 @@ void QorT29_CheeseBurger::setupBurger() {
     if (!owned(501)) return;
     const Vec2 plateAt[3] = {Vec2(539, 164), Vec2(539, 244), Vec2(542, 327)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT29_BurgerPan1.png", kPanAt[i], 12 - i, i,
-                                      t29station::kPan1 + i, kRowScales[i]);
+        MSSprite* pan = stationSprite(playArea, "QorT29_BurgerPan1.png",
+                                      {.at = kPanAt[i],
+                                       .z = 12 - i,
+                                       .index = i,
+                                       .identity = t29station::kPan1 + i,
+                                       .scale = kRowScales[i]});
         pan->setAnchorPoint(Vec2(0.25f, 0.3f));
-        cornerLayer(pan, "QorT29_BurgerPan2.png", Vec2(40, 57), 1, slot::kKeepShown, false);
+        cornerLayer(pan, "QorT29_BurgerPan2.png",
+                    {.at = Vec2(40, 57), .z = 1, .tag = slot::kKeepShown, .visible = false});
         const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
         for (int k = 3; k <= 5; ++k)
-            cornerLayer(pan, numbered("QorT29_BurgerPan", k), Vec2(0, 0), 1, tags[k - 3], false,
-                        Vec2(0.55f, 0.65f));
+            cornerLayer(
+                pan, numbered("QorT29_BurgerPan", k),
+                {.z = 1, .tag = tags[k - 3], .visible = false, .anchor = Vec2(0.55f, 0.65f)});
         emitter(pan, SteamPlistData,
                 {.at = Vec2(85, 85), .z = 5, .scale = 0.8f, .tag = slot::kSteam});
         emitter(pan, BurnPlistData,
                 {.at = Vec2(85, 85), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         burgerPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT29_BurgerPlate1.png", plateAt[i], 12 - i, i,
-                                        t29station::kBurgerPlate1 + i, kRowScales[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT29_BurgerPlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 12 - i,
+                                         .index = i,
+                                         .identity = t29station::kBurgerPlate1 + i,
+                                         .scale = kRowScales[i]});
         const int partTags[6] = {slot::kKeep, kTomato, kTomato, kCabbage, kPatty, kCheese};
         const Vec2 anchors[6] = {Vec2(0.5f, 0.5f),  Vec2(0.35f, 0.49f), Vec2(0.7f, 0.45f),
                                  Vec2(0.57f, 0.6f), Vec2(0.5f, 0.75f),  Vec2(0.5f, 0.8f)};
         for (int k = 2; k <= 7; ++k)
-            cornerLayer(plate, numbered("QorT29_BurgerPlate", k), Vec2(0, 0), 1, partTags[k - 2],
-                        k == 2, anchors[k - 2]);
+            cornerLayer(
+                plate, numbered("QorT29_BurgerPlate", k),
+                {.z = 1, .tag = partTags[k - 2], .visible = k == 2, .anchor = anchors[k - 2]});
         burgerPlates[i] = plate;
     }
     lockSlotsAbove(burgerPans, cfg(), 1);
     lockSlotsAbove(burgerPlates, cfg(), 0);
     pattyStorage =
-        storageOf(cfg(), "QorT29_BurgerRaw", 8, Vec2(690, 31), 2, t29station::kRawPatty, 2, {}, 1);
-    cabbageStorage = storageOf(cfg(), "QorT29_BurgerCabbage", 6, Vec2(570, 49), 14,
-                               t29station::kCabbage, 9, {}, 1);
+        storageOf(cfg(), "QorT29_BurgerRaw", 8,
+                  {.at = Vec2(690, 31), .z = 2, .identity = t29station::kRawPatty, .lockItem = 2});
+    cabbageStorage =
+        storageOf(cfg(), "QorT29_BurgerCabbage", 6,
+                  {.at = Vec2(570, 49), .z = 14, .identity = t29station::kCabbage, .lockItem = 9});
     cheeseStorage =
-        storageOf(cfg(), "QorT29_Cheese", 7, Vec2(452, 43), 15, t29station::kCheese, 12, {}, 1);
+        storageOf(cfg(), "QorT29_Cheese", 7,
+                  {.at = Vec2(452, 43), .z = 15, .identity = t29station::kCheese, .lockItem = 12});
     tomatoStorage =
-        storageOf(cfg(), "QorT29_Tomato", 7, Vec2(321, 49), 16, t29station::kTomato, 15, {}, 1);
+        storageOf(cfg(), "QorT29_Tomato", 7,
+                  {.at = Vec2(321, 49), .z = 16, .identity = t29station::kTomato, .lockItem = 15});
     hopping(pattyStorage, {3, 4, 6});
     hopping(cabbageStorage, {3, 5});
     hopping(cheeseStorage, {4, 5, 6, 7});
@@ -302,25 +317,33 @@ void QorT29_CheeseBurger::setupCupCake() {
     const Vec2 plateAt[3] = {Vec2(837, 205), Vec2(809, 276), Vec2(788, 345)};
     const float plateScale[3] = {1.0f, 0.92f, 0.89f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* oven = stationSprite(playArea, "QorT29_Oven1.png", ovenAt[i], 3 - i, i,
-                                       t29station::kOven1 + i);
+        MSSprite* oven = stationSprite(
+            playArea, "QorT29_Oven1.png",
+            {.at = ovenAt[i], .z = 3 - i, .index = i, .identity = t29station::kOven1 + i});
         const int tags[6] = {kOvenPart,    slot::kRaw, slot::kCooked,
                              slot::kBurnt, kOvenPart,  kOvenLight};
         for (int k = 2; k <= 7; ++k) {
-            cornerLayer(oven, numbered("QorT29_Oven", k), k == 7 ? Vec2(-65, -10) : Vec2(0, 0), 1,
-                        tags[k - 2], false);
+            cornerLayer(oven, numbered("QorT29_Oven", k),
+                        {.at = k == 7 ? Vec2(-65, -10) : Vec2(0, 0),
+                         .z = 1,
+                         .tag = tags[k - 2],
+                         .visible = false});
             if (k == 5)
                 emitter(oven, "QorT29_OvenSteam.plist",
                         {.at = Vec2(60, 85), .z = 1, .tag = slot::kSteam});
         }
         ovens[i] = oven;
 
-        MSSprite* plate = stationSprite(playArea, "QorT29_CupCakePlate1.png", plateAt[i], 12 - i, i,
-                                        t29station::kCupcakePlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "QorT29_CupCakePlate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 12 - i,
+                                         .index = i,
+                                         .identity = t29station::kCupcakePlate1 + i,
+                                         .scale = plateScale[i]});
         const int partTags[4] = {kCupCake, kScaryPaste, kCream, kCream};
         for (int k = 2; k <= 5; ++k) {
-            MSSprite* part = cornerLayer(plate, numbered("QorT29_CupCakePlate", k), Vec2(0, 0), 1,
-                                         partTags[k - 2], false);
+            MSSprite* part = cornerLayer(plate, numbered("QorT29_CupCakePlate", k),
+                                         {.z = 1, .tag = partTags[k - 2], .visible = false});
             if (k == 5) part->setName("Top");
         }
         cupCakePlates[i] = plate;
@@ -329,11 +352,14 @@ void QorT29_CheeseBurger::setupCupCake() {
     lockSlotsAbove(cupCakePlates, cfg(), 16);
     for (int k = 0; k < 3; ++k) ovenLocks[k]->setVisible(ovens[k]->getOpacity() != 255);
     batterStorage =
-        storageOf(cfg(), "QorT29_CupCakeRaw", 7, Vec2(826, 59), 1, t29station::kBatter, 8, {}, 1);
-    smoothieCreamStorage = storageOf(cfg(), "QorT29_SmoothieCream", 4, Vec2(961, 345), 11,
-                                     t29station::kSmoothieCream, 13, {}, 1);
-    scaryPasteStorage = storageOf(cfg(), "QorT29_ScaryPaste", 2, Vec2(985, 277), 11,
-                                  t29station::kScaryPaste, 10, {}, 1);
+        storageOf(cfg(), "QorT29_CupCakeRaw", 7,
+                  {.at = Vec2(826, 59), .z = 1, .identity = t29station::kBatter, .lockItem = 8});
+    smoothieCreamStorage = storageOf(
+        cfg(), "QorT29_SmoothieCream", 4,
+        {.at = Vec2(961, 345), .z = 11, .identity = t29station::kSmoothieCream, .lockItem = 13});
+    scaryPasteStorage = storageOf(
+        cfg(), "QorT29_ScaryPaste", 2,
+        {.at = Vec2(985, 277), .z = 11, .identity = t29station::kScaryPaste, .lockItem = 10});
     hopping(batterStorage, {3, 5, 6, 7});
     hopping(smoothieCreamStorage);
     hopping(scaryPasteStorage);

@@ -87,14 +87,14 @@ std::vector<std::vector<MSSprite*>> QorT30_Bento::tapOrder() const {
 
 void QorT30_Bento::setupMocktail() {
     if (!owned(508)) return;
-    mocktailJug =
-        stationSprite(playArea, "QorT30_MocktailJug0.png", kJugAt, 3, 0, t30station::kMocktailJug);
+    mocktailJug = stationSprite(playArea, "QorT30_MocktailJug0.png",
+                                {.at = kJugAt, .z = 3, .identity = t30station::kMocktailJug});
     for (int k = 1; k <= 10; ++k) {
         MSSprite* part = cornerLayer(mocktailJug, numbered("QorT30_MocktailJug", k),
-                                     k == 1   ? 2
-                                     : k >= 9 ? 1
-                                              : 0,
-                                     slot::kKeep);
+                                     {.z = k == 1   ? 2
+                                           : k >= 9 ? 1
+                                                    : 0,
+                                      .tag = slot::kKeep});
         if (k < 3) continue;
         // The jug's pieces jiggle, each at its own pace drawn once.
         Random& rnd = Random::get();
@@ -103,8 +103,8 @@ void QorT30_Bento::setupMocktail() {
             moves.push_back(MoveTo::create(0.3f + 0.2f * float(rnd.uniformReal(0, 1)), to));
         part->runAction(RepeatForever::create(Sequence::create(moves)));
     }
-    MSSprite* liquid = cornerLayer(mocktailJug, "QorT30_MocktailLiq_Anim0.png", Vec2(82, 112), 0,
-                                   slot::kKeep, true);
+    MSSprite* liquid = cornerLayer(mocktailJug, "QorT30_MocktailLiq_Anim0.png",
+                                   {.at = Vec2(82, 112), .tag = slot::kKeep});
     liquid->runAction(frameLoop("QorT30_MocktailLiq_Anim", 0, 15, 0.06f));
     liquid->setScaleY(1.17f);
     if (ParticleSystem* bubbles =

@@ -58,14 +58,21 @@ constexpr DishLayer kBentoPlateLayers[] = {
 void QorT30_Bento::setupBento() {
     if (!owned(501)) return;
     bentoRawStorage =
-        storageOf(cfg(), "QorT30_BentoRaw", 5, Vec2(779, 48), 3, t30station::kRawBento, -1);
+        storageOf(cfg(), "QorT30_BentoRaw", 5,
+                  {.at = Vec2(779, 48), .z = 3, .identity = t30station::kRawBento, .first = 0});
     setupRiceCooker();
     // Its pieces all stand at one depth, in their order: lifting the first
     // above the others would reorder the children its tap's jump counts by
     // place.
-    cabbageStorage =
-        storageOf(cfg(), "QorT30_BentoCabbage", 3, Vec2(694, 269), 4, t30station::kCabbage, 4);
-    eggStorage = storageOf(cfg(), "QorT30_BentoEgg", 5, Vec2(616, 332), 3, t30station::kEgg, 14);
+    cabbageStorage = storageOf(cfg(), "QorT30_BentoCabbage", 3,
+                               {.at = Vec2(694, 269),
+                                .z = 4,
+                                .identity = t30station::kCabbage,
+                                .lockItem = 4,
+                                .first = 0});
+    eggStorage = storageOf(
+        cfg(), "QorT30_BentoEgg", 5,
+        {.at = Vec2(616, 332), .z = 3, .identity = t30station::kEgg, .lockItem = 14, .first = 0});
     setupFryer();
 
     bentoPlates = spriteRow(kBentoPlates, "QorT30_BentoPlate", kBentoPlateLayers);
@@ -110,8 +117,12 @@ void QorT30_Bento::setupFryer() {
     for (int i = 0; i < 3; ++i) {
         fryerLocks[i] =
             createTPSprite(playArea, numbered("QorT30_BentoFryerLock", i + 1), lockAt[i], 7);
-        MSSprite* basket = stationSprite(playArea, "QorT30_BentoFryer_OilAnim0.png", slotAt[i], 3,
-                                         i + 1, t30station::kFryer1 + i, 1.15f);
+        MSSprite* basket = stationSprite(playArea, "QorT30_BentoFryer_OilAnim0.png",
+                                         {.at = slotAt[i],
+                                          .z = 3,
+                                          .index = i + 1,
+                                          .identity = t30station::kFryer1 + i,
+                                          .scale = 1.15f});
         basket->setSkewX(kSkew[i]);
         MSSprite* itemBack =
             createTPSprite(playArea, "QorT30_BentoInFryer_ItemBack.png", slotAt[i], 4);
@@ -119,8 +130,10 @@ void QorT30_Bento::setupFryer() {
         for (const Vec2& at : kPieceAt) {
             MSSprite* piece = createTPSprite(itemBack, "QorT30_BentoTikiInFryer_Raw.png", at, 0);
             piece->setTag(slot::kRaw);
-            layerOn(piece, "QorT30_BentoTikiInFryer_Ready.png", 0, slot::kCooked, false);
-            layerOn(piece, "QorT30_BentoTikiInFryer_Burn.png", 0, slot::kBurnt, false);
+            layerOn(piece, "QorT30_BentoTikiInFryer_Ready.png",
+                    {.tag = slot::kCooked, .visible = false});
+            layerOn(piece, "QorT30_BentoTikiInFryer_Burn.png",
+                    {.tag = slot::kBurnt, .visible = false});
         }
         // The high bubbles, steam and smoke rise over the food in the oil.
         const Vec2 below = slotAt[i] - Vec2(0, 10);
@@ -138,7 +151,7 @@ void QorT30_Bento::setupFryer() {
         fryerLocks[i]->setVisible(!usable);
         if (!usable) continue;
         // The oil moves in a layer of its own, so the basket keeps its picture.
-        cornerLayer(baskets[i], "QorT30_BentoFryer_OilAnim1.png", 0, slot::kKeepShown)
+        cornerLayer(baskets[i], "QorT30_BentoFryer_OilAnim1.png", {.tag = slot::kKeepShown})
             ->runAction(frameLoop("QorT30_BentoFryer_OilAnim", 1, 10, 0.08f));
         restart(fryerParticles[i].low);
     }
@@ -198,11 +211,13 @@ void QorT30_Bento::fry(MSSprite* basket, float t) {
 void QorT30_Bento::setupRiceCooker() {
     // Its pieces all stand at one depth, in their order, so its third piece
     // (the one a tap squashes) stays the third.
-    riceStorage = storageOf(cfg(), "QorT30_BentoRice", 4, Vec2(701, 172), 5, t30station::kRice, 12);
+    riceStorage = storageOf(
+        cfg(), "QorT30_BentoRice", 4,
+        {.at = Vec2(701, 172), .z = 5, .identity = t30station::kRice, .lockItem = 12, .first = 0});
     riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
-    layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", 0, slot::kKeep);
-    layerOn(riceCookerBody, "QorT30_BentoRiceCooker2.png", 3, slot::kKeep);
-    layerOn(riceCookerBody, "QorT30_BentoRiceCooker3.png", 1, slot::kKeep);
+    layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", {.tag = slot::kKeep});
+    layerOn(riceCookerBody, "QorT30_BentoRiceCooker2.png", {.z = 3, .tag = slot::kKeep});
+    layerOn(riceCookerBody, "QorT30_BentoRiceCooker3.png", {.z = 1, .tag = slot::kKeep});
     const Vec2 potAt[3] = {Vec2(88, 69), Vec2(133, 107), Vec2(52, 103)};
     const Vec2 lidAt = centreOf(riceCookerBody) + Vec2(3, 25);
     for (int j = 0; j < 3; ++j) {
@@ -211,11 +226,14 @@ void QorT30_Bento::setupRiceCooker() {
         // Each pot has its own pictures: the pot, its rice and its burnt rice.
         MSSprite* pot =
             stationSprite(riceCookerBody, keys::format("QorT30_BentoRiceInCooker%d_0.png", j + 1),
-                          potAt[j], j == 0 ? 1 : 0, j + 1, t30station::kRicePot1 + j);
-        layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_1.png", j + 1), 0, slot::kCooked,
-                false);
-        layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_2.png", j + 1), 0, slot::kBurnt,
-                false);
+                          {.at = potAt[j],
+                           .z = j == 0 ? 1 : 0,
+                           .index = j + 1,
+                           .identity = t30station::kRicePot1 + j});
+        layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_1.png", j + 1),
+                {.tag = slot::kCooked, .visible = false});
+        layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_2.png", j + 1),
+                {.tag = slot::kBurnt, .visible = false});
         // The steam rises over the cooker's front, the smoke behind it.
         potParticles[j] = {emitter(riceCookerBody, SteamPlistData, {.at = potAt[j], .z = 3}),
                            emitter(riceCookerBody, BurnPlistData, {.at = potAt[j], .z = 2})};

@@ -65,25 +65,36 @@ constexpr DishLayer kCupcakePlateLayers[] = {
 void QorT30_Bento::setupSF() {
     if (!owned(509)) return;
     salmonRawStorage =
-        storageOf(cfg(), "QorT30_SFRaw", 4, Vec2(1065, 60), 3, t30station::kRawSalmon, -1);
-    greenSauceStorage =
-        storageOf(cfg(), "QorT30_SFGSauce", 2, Vec2(957, 301), 3, t30station::kGreenSauce, 10);
-    pineappleStorage =
-        storageOf(cfg(), "QorT30_SFPineapple", 6, Vec2(1012, 185), 3, t30station::kPineapple, 9);
+        storageOf(cfg(), "QorT30_SFRaw", 4,
+                  {.at = Vec2(1065, 60), .z = 3, .identity = t30station::kRawSalmon, .first = 0});
+    greenSauceStorage = storageOf(cfg(), "QorT30_SFGSauce", 2,
+                                  {.at = Vec2(957, 301),
+                                   .z = 3,
+                                   .identity = t30station::kGreenSauce,
+                                   .lockItem = 10,
+                                   .first = 0});
+    pineappleStorage = storageOf(cfg(), "QorT30_SFPineapple", 6,
+                                 {.at = Vec2(1012, 185),
+                                  .z = 3,
+                                  .identity = t30station::kPineapple,
+                                  .lockItem = 9,
+                                  .first = 0});
 
     MSSprite* body = createTPSprite(playArea, "QorT30_SFGrill0.png", Vec2(988, 3), 2);
-    layerOn(body, "QorT30_SFGrill1.png", 2, slot::kKeep);
+    layerOn(body, "QorT30_SFGrill1.png", {.z = 2, .tag = slot::kKeep});
     createTPSprite(body, "QorT30_SFGrill2.png", Vec2(104, 165), 0);
     glowLoop(createTPSprite(body, "QorT30_SFGrill3.png", Vec2(104, 165), 0));
     grillFires = {
         emitter(body, "QorT30_PrtclSFGrillFire.plist", {.at = Vec2(104, 165), .running = true}),
         emitter(body, "QorT30_PrtclSFGrillFire2.plist", {.at = Vec2(104, 165), .running = true})};
 
-    salmonGrill = stationSprite(playArea, "QorT30_SFGrill4.png", Vec2(916, 56), 6, 1,
-                                t30station::kSalmonGrill);
-    MSSprite* fish = layerOn(salmonGrill, "QorT30_SFInFrill_Raw.png", 0, slot::kRaw, false);
-    layerOn(fish, "QorT30_SFInFrill_Ready.png", 0, slot::kCooked, false);
-    layerOn(fish, "QorT30_SFInFrill_Burn.png", 0, slot::kBurnt, false);
+    salmonGrill = stationSprite(
+        playArea, "QorT30_SFGrill4.png",
+        {.at = Vec2(916, 56), .z = 6, .index = 1, .identity = t30station::kSalmonGrill});
+    MSSprite* fish =
+        layerOn(salmonGrill, "QorT30_SFInFrill_Raw.png", {.tag = slot::kRaw, .visible = false});
+    layerOn(fish, "QorT30_SFInFrill_Ready.png", {.tag = slot::kCooked, .visible = false});
+    layerOn(fish, "QorT30_SFInFrill_Burn.png", {.tag = slot::kBurnt, .visible = false});
     const Size fishSize = fish->getContentSize();
     const Vec2 smokeAt(fishSize.width / 2, fishSize.height / 2 - 10);
     emitter(salmonGrill, SteamPlistData, {.at = smokeAt, .z = 1, .tag = slot::kSteam});
@@ -197,28 +208,36 @@ void QorT30_Bento::grill(MSSprite* g, float t) {
 void QorT30_Bento::setupCupcake() {
     if (!owned(513)) return;
     createTPSprite(playArea, "QorT30_CupcakeOven2.png", Vec2(101, 76), 3);
-    cupcakeOven = stationSprite(playArea, "QorT30_CupcakeOven0.png", Vec2(101, 76), 1, 0,
-                                t30station::kCupcakeOven);
-    layerOn(cupcakeOven, "QorT30_CupcakeOven1.png", 2, slot::kKeep);
-    cupcakeOvenDoor = layerOn(cupcakeOven, "QorT30_CupcakeOvenDoorOpen.png", 3, slot::kKeepShown);
-    cupcakeOvenLight = layerOn(cupcakeOven, "QorT30_CupcakeOvenLight.png", 0, slot::kKeepShown);
+    cupcakeOven =
+        stationSprite(playArea, "QorT30_CupcakeOven0.png",
+                      {.at = Vec2(101, 76), .z = 1, .identity = t30station::kCupcakeOven});
+    layerOn(cupcakeOven, "QorT30_CupcakeOven1.png", {.z = 2, .tag = slot::kKeep});
+    cupcakeOvenDoor =
+        layerOn(cupcakeOven, "QorT30_CupcakeOvenDoorOpen.png", {.z = 3, .tag = slot::kKeepShown});
+    cupcakeOvenLight =
+        layerOn(cupcakeOven, "QorT30_CupcakeOvenLight.png", {.tag = slot::kKeepShown});
     glowLoop(cupcakeOvenLight);
     cupcakeOvenLight->setVisible(false);
     cupcakeInOven = createTPSprite(cupcakeOven, "QorT30_CupcakeInOven0.png", Vec2(121, 56), 0);
     cupcakeInOven->setTag(slot::kRaw);
     cupcakeInOven->setVisible(false);
-    layerOn(cupcakeInOven, "QorT30_CupcakeInOven1.png", 1, slot::kKeep);
-    layerOn(cupcakeInOven, "QorT30_CupcakeInOven2.png", 0, slot::kRaw);
-    layerOn(cupcakeInOven, "QorT30_CupcakeInOven3.png", 0, slot::kCooked, false);
+    layerOn(cupcakeInOven, "QorT30_CupcakeInOven1.png", {.z = 1, .tag = slot::kKeep});
+    layerOn(cupcakeInOven, "QorT30_CupcakeInOven2.png", {.tag = slot::kRaw});
+    layerOn(cupcakeInOven, "QorT30_CupcakeInOven3.png", {.tag = slot::kCooked, .visible = false});
     emitter(cupcakeOven, SteamPlistData, {.at = Vec2(121, 46), .z = 1, .tag = slot::kSteam});
     // Only the middle of the oven's picture, where its door is, takes taps.
     const Size oven = cupcakeOven->getContentSize();
     setHitRect(cupcakeOven, Rect(0.05f * oven.width, 0, 0.8f * oven.width, 0.6f * oven.height));
 
-    creamStorage =
-        storageOf(cfg(), "QorT30_CupcakeCream", 3, Vec2(238, 47), 4, t30station::kCream, 11);
-    toppingStorage = storageOf(cfg(), "QorT30_CupcakeDTopping", 3, Vec2(347, 36), 4,
-                               t30station::kDadTopping, 15);
+    creamStorage = storageOf(
+        cfg(), "QorT30_CupcakeCream", 3,
+        {.at = Vec2(238, 47), .z = 4, .identity = t30station::kCream, .lockItem = 11, .first = 0});
+    toppingStorage = storageOf(cfg(), "QorT30_CupcakeDTopping", 3,
+                               {.at = Vec2(347, 36),
+                                .z = 4,
+                                .identity = t30station::kDadTopping,
+                                .lockItem = 15,
+                                .first = 0});
     cupcakePlates = spriteRow(kCupcakePlates, "QorT30_CupcakePlate", kCupcakePlateLayers);
     lockRow(kCupcakePlates, cupcakePlates, cfg());
     cupcakeTapList = {cupcakeOven,      creamStorage,     toppingStorage,

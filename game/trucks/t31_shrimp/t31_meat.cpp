@@ -40,7 +40,8 @@ std::string lockPicture(int k) {
 
 void QorT31_Shrimp::setupMeat() {
     MSSprite* base = createTPSprite(playArea, "QorT31GrillBase.png", Vec2(984, 210), 1);
-    for (int n = 1; n <= 5; ++n) layerOn(base, numbered("QorT31GrillBase", n), 1, slot::kKeep);
+    for (int n = 1; n <= 5; ++n)
+        layerOn(base, numbered("QorT31GrillBase", n), {.z = 1, .tag = slot::kKeep});
     const Vec2 fireAt[3] = {Vec2(160, 114), Vec2(111, 195), Vec2(82, 254)};
     const float fireScale[3] = {0.7f, 0.6f, 0.5f};
     for (int k = 0; k < 3; ++k)
@@ -49,8 +50,9 @@ void QorT31_Shrimp::setupMeat() {
 
     const Vec2 slotAt[3] = {Vec2(1017, 182), Vec2(974, 257), Vec2(936, 325)};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* slot = stationSprite(playArea, numbered("QorT31Grill", k + 1), slotAt[k], 5 - k,
-                                       k, t31station::kGrill1 + k);
+        MSSprite* slot = stationSprite(
+            playArea, numbered("QorT31Grill", k + 1),
+            {.at = slotAt[k], .z = 5 - k, .index = k, .identity = t31station::kGrill1 + k});
         const std::vector<MSSprite*> food = stackLayers(slot, "QorT31GrillItem", 1, 6);
         const int tags[6] = {kLaid, kSpatula, slot::kRaw, slot::kCooked, slot::kBurnt, kSpatula};
         for (int n = 0; n < 6; ++n) {
@@ -71,18 +73,32 @@ void QorT31_Shrimp::setupMeat() {
         return;
     }
 
-    meatStorage = storageOf(cfg(), "QorT31MTRaw", 6, Vec2(1046, 57), 10, t31station::kRawMeat, -1,
-                            {}, 1, kBounce);
-    friesStorage = storageOf(cfg(), "QorT31MTFries", 14, Vec2(807, 62), 11, t31station::kFries, 1,
-                             {13, 14}, 1, kBounce);
-    spinachStorage = storageOf(cfg(), "QorT31MTSpinach", 8, Vec2(913, 54), 10, t31station::kSpinach,
-                               0, {}, 1, kBounce);
+    meatStorage = storageOf(
+        cfg(), "QorT31MTRaw", 6,
+        {.at = Vec2(1046, 57), .z = 10, .identity = t31station::kRawMeat, .hop = kBounce});
+    friesStorage = storageOf(cfg(), "QorT31MTFries", 14,
+                             {.at = Vec2(807, 62),
+                              .z = 11,
+                              .identity = t31station::kFries,
+                              .lockItem = 1,
+                              .still = {13, 14},
+                              .hop = kBounce});
+    spinachStorage = storageOf(cfg(), "QorT31MTSpinach", 8,
+                               {.at = Vec2(913, 54),
+                                .z = 10,
+                                .identity = t31station::kSpinach,
+                                .lockItem = 0,
+                                .hop = kBounce});
 
     const Vec2 plateAt[3] = {Vec2(857, 174), Vec2(826, 264), Vec2(801, 345)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "QorT31MTPlate1.png", plateAt[k], 9 - k, k,
-                                        t31station::kMeatPlate1 + k, plateScale[k]);
+        MSSprite* plate = stationSprite(playArea, "QorT31MTPlate1.png",
+                                        {.at = plateAt[k],
+                                         .z = 9 - k,
+                                         .index = k,
+                                         .identity = t31station::kMeatPlate1 + k,
+                                         .scale = plateScale[k]});
         const std::vector<MSSprite*> parts = stackLayers(plate, "QorT31MTPlate", 2, 18);
         for (int n = 2; n <= 17; ++n)
             tagged(parts[n - 2], n <= 6 ? kSpinach : n <= 15 ? kFries : kMeat);

@@ -121,8 +121,13 @@ void QorT31_Shrimp::setupMixPlate() {
     // Raw storages, avocado, fish, shrimp, corn; then the cooked ones.
     auto raw = [this](int i, std::initializer_list<int> still) {
         const MixLine& l = kLines[i];
-        rawStorages[i] =
-            storageOf(cfg(), l.raw, l.rawLast, l.rawAt, 1, l.rawId, l.item, still, 1, kBounce);
+        rawStorages[i] = storageOf(cfg(), l.raw, l.rawLast,
+                                   {.at = l.rawAt,
+                                    .z = 1,
+                                    .identity = l.rawId,
+                                    .lockItem = l.item,
+                                    .still = still,
+                                    .hop = kBounce});
     };
     raw(kAvocadoLine, {10});
     raw(kFishLine, {2, 6, 7});
@@ -130,8 +135,8 @@ void QorT31_Shrimp::setupMixPlate() {
     raw(kCornLine, {8, 9});
     for (int i : {kCornLine, kFishLine, kAvocadoLine, kShrimpLine}) {
         const MixLine& l = kLines[i];
-        MSSprite* box =
-            stationSprite(playArea, numbered(l.cooked, 1), l.cookedAt, 6, 0, l.cookedId);
+        MSSprite* box = stationSprite(playArea, numbered(l.cooked, 1),
+                                      {.at = l.cookedAt, .z = 6, .identity = l.cookedId});
         const std::vector<MSSprite*> layers = stackLayers(box, l.cooked, 2, l.cookedLast);
         for (std::size_t k = 0; k < kPortionAnchors[i].size(); ++k) {
             tagged(layers[k], l.part)->setAnchorPoint(kPortionAnchors[i][k]);
@@ -143,8 +148,8 @@ void QorT31_Shrimp::setupMixPlate() {
 
     placeMixCookers();
 
-    mainPlate = stationSprite(playArea, "QorT31SCHMainPlate1.png", Vec2(503, 286), 9, 0,
-                              t31station::kMixPlate);
+    mainPlate = stationSprite(playArea, "QorT31SCHMainPlate1.png",
+                              {.at = Vec2(503, 286), .z = 9, .identity = t31station::kMixPlate});
     {
         const auto layers = stackLayers(mainPlate, "QorT31SCHMainPlate", 2, 6);
         const int tags[5] = {kFish, kAvocado, kShrimp, kShrimp, kCorn};
@@ -174,8 +179,8 @@ void QorT31_Shrimp::setupMixPlate() {
 void QorT31_Shrimp::placeMixCookers() {
     for (int i : {kCornLine, kShrimpLine, kFishLine, kAvocadoLine}) {
         const MixLine& l = kLines[i];
-        MSSprite* s =
-            stationSprite(playArea, numbered(l.station, 1), l.stationAt, 8, 0, l.stationId);
+        MSSprite* s = stationSprite(playArea, numbered(l.station, 1),
+                                    {.at = l.stationAt, .z = 8, .identity = l.stationId});
         cookers[i] = s;
     }
     {

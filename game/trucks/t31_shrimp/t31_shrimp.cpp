@@ -94,8 +94,8 @@ std::vector<std::vector<MSSprite*>> QorT31_Shrimp::tapOrder() const {
 
 void QorT31_Shrimp::setupJuice() {
     if (!owned(516)) return;
-    juiceMixer =
-        stationSprite(playArea, "QorT31JCMixer1.png", Vec2(111, 12), 1, 0, t31station::kJuiceMixer);
+    juiceMixer = stationSprite(playArea, "QorT31JCMixer1.png",
+                               {.at = Vec2(111, 12), .z = 1, .identity = t31station::kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
     const std::vector<MSSprite*> mixer = stackLayers(juiceMixer, "QorT31JCMixer", 2, 6);
     MSSprite* stream = tagged(mixer[1], kPourStream);
@@ -112,16 +112,30 @@ void QorT31_Shrimp::setupJuice() {
     mixer[3]->setLocalZOrder(10);
     mixer[4]->setLocalZOrder(10);
 
-    lemonStorage = storageOf(cfg(), "QorT31JCLemon", 8, Vec2(245, 302), 9, t31station::kLemon, 3,
-                             {7}, 1, kToppingIn.hop);
-    berryStorage = storageOf(cfg(), "QorT31JCBerry", 12, Vec2(192, 187), 10, t31station::kBlueberry,
-                             2, {2}, 1, kToppingIn.hop);
+    lemonStorage = storageOf(cfg(), "QorT31JCLemon", 8,
+                             {.at = Vec2(245, 302),
+                              .z = 9,
+                              .identity = t31station::kLemon,
+                              .lockItem = 3,
+                              .still = {7},
+                              .hop = kToppingIn.hop});
+    berryStorage = storageOf(cfg(), "QorT31JCBerry", 12,
+                             {.at = Vec2(192, 187),
+                              .z = 10,
+                              .identity = t31station::kBlueberry,
+                              .lockItem = 2,
+                              .still = {2},
+                              .hop = kToppingIn.hop});
 
     const Vec2 glassAt[3] = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)};
     const float glassScale[3] = {1.0f, 0.9f, 0.93f};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png", glassAt[k], 9 - k, k,
-                                        t31station::kGlass1 + k, glassScale[k]);
+        MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png",
+                                        {.at = glassAt[k],
+                                         .z = 9 - k,
+                                         .index = k,
+                                         .identity = t31station::kGlass1 + k,
+                                         .scale = glassScale[k]});
         glass->setAnchorPoint(Vec2(0.5f, 0));
         // The juice stands on the glass's foot: its squash grows up from there.
         const std::vector<MSSprite*> parts =

@@ -79,13 +79,18 @@ void QorT32_Pie::setupPie() {
     const Item oven = cfg()->getItemDetails(1);
     const int shelves = listAt(oven.count, oven.level, 3);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* shelf = stationSprite(playArea, "T32_Pie_OvenItem1.png", shelfAt[i], 7 + i, i,
-                                        t32station::kOvenShelf1 + i, shelfScale[i]);
-        cornerLayer(shelf, "T32_Pie_OvenItem2.png", Vec2(0, 0), 3, slot::kRaw, false);
-        cornerLayer(shelf, "T32_Pie_OvenItem3.png", Vec2(0, 0), 4, slot::kCooked, false);
-        cornerLayer(shelf, "T32_Pie_OvenItem4.png", Vec2(0, 0), 5, slot::kBurnt, false);
-        cornerLayer(shelf, "T32_Pie_OvenRedIMG.png", Vec2(0, 0), 5, kShelfGlow, true)
-            ->setOpacity(0);
+        MSSprite* shelf = stationSprite(playArea, "T32_Pie_OvenItem1.png",
+                                        {.at = shelfAt[i],
+                                         .z = 7 + i,
+                                         .index = i,
+                                         .identity = t32station::kOvenShelf1 + i,
+                                         .scale = shelfScale[i]});
+        cornerLayer(shelf, "T32_Pie_OvenItem2.png", {.z = 3, .tag = slot::kRaw, .visible = false});
+        cornerLayer(shelf, "T32_Pie_OvenItem3.png",
+                    {.z = 4, .tag = slot::kCooked, .visible = false});
+        cornerLayer(shelf, "T32_Pie_OvenItem4.png",
+                    {.z = 5, .tag = slot::kBurnt, .visible = false});
+        cornerLayer(shelf, "T32_Pie_OvenRedIMG.png", {.z = 5, .tag = kShelfGlow})->setOpacity(0);
         emitter(shelf, SteamPlistData,
                 {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
         emitter(shelf, BurnPlistData,
@@ -105,8 +110,12 @@ void QorT32_Pie::setupPie() {
         pieOvenIdleCovers[i] = idle;
         pieOvenBakingCovers[i] = baking;
 
-        MSSprite* plate = stationSprite(playArea, "T32_Pie_Plate1.png", plateAt[i], 12 - i, i,
-                                        t32station::kPiePlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "T32_Pie_Plate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 12 - i,
+                                         .index = i,
+                                         .identity = t32station::kPiePlate1 + i,
+                                         .scale = plateScale[i]});
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pie_Plate", 2, 14);
         for (int n = 3; n <= 14; ++n) {
             const int tag = n <= 4 ? kPie : n == 9 ? kCream : kJam;
@@ -120,11 +129,17 @@ void QorT32_Pie::setupPie() {
     lockSlotsAbove(piePlates, cfg(), 4);
 
     pieRawStorage =
-        storageOf(cfg(), "T32_Pie_Raw", 4, Vec2(598, 55), 9, t32station::kRawPie, -1, {2}, 1);
-    pieCream =
-        storageOf(cfg(), "T32_Pie_Cream", 5, Vec2(318, 193), 9, t32station::kPieCream, 12, {}, 1);
-    pieJam = storageOf(cfg(), "T32_Pie_Jam", 9, Vec2(338, 295), 8, t32station::kPieJam, 14,
-                       {2, 3, 4, 8}, 1);
+        storageOf(cfg(), "T32_Pie_Raw", 4,
+                  {.at = Vec2(598, 55), .z = 9, .identity = t32station::kRawPie, .still = {2}});
+    pieCream = storageOf(
+        cfg(), "T32_Pie_Cream", 5,
+        {.at = Vec2(318, 193), .z = 9, .identity = t32station::kPieCream, .lockItem = 12});
+    pieJam = storageOf(cfg(), "T32_Pie_Jam", 9,
+                       {.at = Vec2(338, 295),
+                        .z = 8,
+                        .identity = t32station::kPieJam,
+                        .lockItem = 14,
+                        .still = {2, 3, 4, 8}});
     // The jam simmers; its stirring layers bounce with the jar when it is
     // tapped and simmer again after.
     for (int n : {5, 6, 7, 9}) {
@@ -132,8 +147,9 @@ void QorT32_Pie::setupPie() {
         layer->setName("Movement");
         stir(layer);
     }
-    MSSprite* bubbling = cornerLayer(dynamic_cast<MSSprite*>(pieJam->getChildren().at(2)),
-                                     "T32_Pie_Jam4_1.png", Vec2(35, 44), 1, slot::kKeep, true);
+    MSSprite* bubbling =
+        cornerLayer(dynamic_cast<MSSprite*>(pieJam->getChildren().at(2)), "T32_Pie_Jam4_1.png",
+                    {.at = Vec2(35, 44), .z = 1, .tag = slot::kKeep});
     bubbling->runAction(frameLoop("T32_Pie_Jam4_", 1, 16, 0.1f));
     pieSprites = {piePlates[0], piePlates[1],    piePlates[2],    pieRawStorage,  pieCream,
                   pieJam,       pieOvenSlots[0], pieOvenSlots[1], pieOvenSlots[2]};
@@ -270,16 +286,20 @@ void QorT32_Pie::setupMisalPav() {
     const Vec2 stoveAt[3] = {Vec2(906, 127), Vec2(871, 204), Vec2(843, 275)};
     const Vec2 plateAt[3] = {Vec2(758, 164), Vec2(737, 253), Vec2(718, 333)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* stove = stationSprite(playArea, "T32_Misal_Stove1.png", stoveAt[i], 9 - i, i,
-                                        t32station::kStove1 + i, kStoveScale[i]);
+        MSSprite* stove = stationSprite(playArea, "T32_Misal_Stove1.png",
+                                        {.at = stoveAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = t32station::kStove1 + i,
+                                         .scale = kStoveScale[i]});
         stove->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 7; ++n) {
             const int tag = n == 3   ? slot::kRaw
                             : n == 4 ? slot::kCooked
                             : n == 5 ? slot::kBurnt
                                      : slot::kKeep;
-            cornerLayer(stove, numbered("T32_Misal_Stove", n), Vec2(0, 0), n, tag,
-                        tag == slot::kKeep);
+            cornerLayer(stove, numbered("T32_Misal_Stove", n),
+                        {.z = n, .tag = tag, .visible = tag == slot::kKeep});
         }
         Node* tilt = stove->getChildren().back();
         tilt->setTag(kTilt);
@@ -290,18 +310,23 @@ void QorT32_Pie::setupMisalPav() {
                 {.at = Vec2(60, 72), .z = 7, .scale = 0.8f, .tag = slot::kSmoke});
         misalStoves[i] = stove;
 
-        MSSprite* plate = stationSprite(playArea, "T32_Misal_Plate1.png", plateAt[i], 9 - i, i,
-                                        t32station::kMisalPlate1 + i, kStoveScale[i]);
+        MSSprite* plate = stationSprite(playArea, "T32_Misal_Plate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = t32station::kMisalPlate1 + i,
+                                         .scale = kStoveScale[i]});
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Misal_Plate", 2, 9);
         for (int n = 3; n <= 9; ++n) tagged(parts[n - 2], n <= 4 ? kPav : kMisal);
         misalPlates[i] = plate;
     }
     lockSlotsAbove(misalStoves, cfg(), 3);
     lockSlotsAbove(misalPlates, cfg(), 5);
-    misalRawStorage =
-        storageOf(cfg(), "T32_Misal_Raw", 7, Vec2(894, 52), 3, t32station::kRawMisal, -1, {}, 1);
-    pavStorage =
-        storageOf(cfg(), "T32_Misal_Bread", 8, Vec2(761, 59), 3, t32station::kPav, 13, {8}, 1);
+    misalRawStorage = storageOf(cfg(), "T32_Misal_Raw", 7,
+                                {.at = Vec2(894, 52), .z = 3, .identity = t32station::kRawMisal});
+    pavStorage = storageOf(
+        cfg(), "T32_Misal_Bread", 8,
+        {.at = Vec2(761, 59), .z = 3, .identity = t32station::kPav, .lockItem = 13, .still = {8}});
     createTPSprite(playArea, "T32_BasePillar1.png", Vec2(698, 74), 3);
     misalSprites = {misalStoves[0],  misalStoves[1], misalStoves[2], pavStorage,
                     misalRawStorage, misalPlates[0], misalPlates[1], misalPlates[2]};

@@ -78,16 +78,16 @@ std::vector<std::vector<MSSprite*>> QorT32_Pie::tapOrder() const {
 void QorT32_Pie::setupJuice() {
     if (!owned(505)) return;
     createTPSprite(playArea, "T32_Juice_Dish.png", Vec2(216, 311), 5);
-    juicePot =
-        stationSprite(playArea, "T32_Juice_Pot1.png", Vec2(175, 371), 5, 0, t32station::kJuicePot);
+    juicePot = stationSprite(playArea, "T32_Juice_Pot1.png",
+                             {.at = Vec2(175, 371), .z = 5, .identity = t32station::kJuicePot});
     const std::vector<MSSprite*> pot = stackLayers(juicePot, "T32_Juice_Pot", 2, 10);
     pot[4]->setTag(kPotJuice);
     for (int n = 6; n <= 10; ++n) {
         pot[n - 2]->setName("Movement");
         stir(pot[n - 2]);
     }
-    MSSprite* surface =
-        cornerLayer(pot[2], "T32_Juice_Pot4_1.png", Vec2(36, 74), 1, slot::kKeep, true);
+    MSSprite* surface = cornerLayer(pot[2], "T32_Juice_Pot4_1.png",
+                                    {.at = Vec2(36, 74), .z = 1, .tag = slot::kKeep});
     surface->runAction(frameLoop("T32_Juice_Pot4_", 1, 8, 0.1f));
 
     juiceSpoon = MSSprite::create("T32_Juice_PotSpoon.png");
@@ -95,16 +95,18 @@ void QorT32_Pie::setupJuice() {
     juiceSpoon->setAnchorPoint(Vec2(0.6f, 0.25f));
     juiceSpoon->setVisible(false);
     playArea->addChild(juiceSpoon, 12);
-    juiceSpoonInside = cornerLayer(juiceSpoon, "T32_Juice_PotSpoonInside.png", Vec2(0, 0), 12, -1,
-                                   true, Vec2(0.6f, 0.1f));
+    juiceSpoonInside = cornerLayer(juiceSpoon, "T32_Juice_PotSpoonInside.png",
+                                   {.z = 12, .anchor = Vec2(0.6f, 0.1f)});
     juicePour = createTPSprite(playArea, "T32_Juice_PotPourIMG.png", Vec2(0, 0), 14);
     juicePour->setVisible(false);
 
     for (int k = 0; k < 3; ++k) {
-        MSSprite* glass = stationSprite(playArea, "T32_Juice_Glass1.png", kGlassAt[k], 9 - k, k,
-                                        t32station::kGlass1 + k);
+        MSSprite* glass = stationSprite(
+            playArea, "T32_Juice_Glass1.png",
+            {.at = kGlassAt[k], .z = 9 - k, .index = k, .identity = t32station::kGlass1 + k});
         for (int n = 2; n <= 5; ++n)
-            cornerLayer(glass, numbered("T32_Juice_Glass", n), Vec2(0, 0), 1, kJuice, false);
+            cornerLayer(glass, numbered("T32_Juice_Glass", n),
+                        {.z = 1, .tag = kJuice, .visible = false});
         juiceGlasses[k] = glass;
     }
     lockSlotsAbove(juiceGlasses, cfg(), 6);

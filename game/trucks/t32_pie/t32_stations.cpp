@@ -63,8 +63,8 @@ void QorT32_Pie::setupPancake() {
         griller->setPosition(Vec2(957, -109));
         playArea->addChild(griller, 12);
     }
-    pancakePan =
-        stationSprite(playArea, "T32_Pancake_Pan1.png", kPanAt, 12, 0, t32station::kPancakePan);
+    pancakePan = stationSprite(playArea, "T32_Pancake_Pan1.png",
+                               {.at = kPanAt, .z = 12, .identity = t32station::kPancakePan});
     const std::vector<MSSprite*> pan = stackLayers(pancakePan, "T32_Pancake_Pan", 2, 5);
     tagged(pan[1], slot::kRaw);
     tagged(pan[2], slot::kCooked);
@@ -72,7 +72,7 @@ void QorT32_Pie::setupPancake() {
     // The steam rises behind the pan's front layer.
     emitter(pancakePan, SteamPlistData,
             {.at = Vec2(103, 79), .z = 1, .scale = 0.7f, .tag = slot::kSteam});
-    cornerLayer(pancakePan, "T32_Pancake_Pan6.png", 1, slot::kKeep);
+    cornerLayer(pancakePan, "T32_Pancake_Pan6.png", {.z = 1, .tag = slot::kKeep});
 
     pancakeExtraItem = MSSprite::create("T32_Pancake_Pan_ExtraItem1.png");
     pancakeExtraItem->setIgnoreAnchorPointForPosition(true);
@@ -81,8 +81,8 @@ void QorT32_Pie::setupPancake() {
     pancakeExtraItem->setVisible(false);
     playArea->addChild(pancakeExtraItem, 14);
     pancakeExtraItemFill = cornerLayer(pancakeExtraItem, "T32_Pancake_Pan_ExtraItem2_1.png",
-                                       Vec2(12, 37), 1, slot::kKeep, true);
-    cornerLayer(pancakeExtraItem, "T32_Pancake_Pan_ExtraItem3.png", Vec2(0, 0), 2, -1, true);
+                                       {.at = Vec2(12, 37), .z = 1, .tag = slot::kKeep});
+    cornerLayer(pancakeExtraItem, "T32_Pancake_Pan_ExtraItem3.png", {.z = 2});
     pancakePour = MSSprite::create("T32_Pancake_Pan_Pour1.png");
     pancakePour->setIgnoreAnchorPointForPosition(true);
     pancakePour->setPosition(Vec2(1049, 67));
@@ -93,8 +93,12 @@ void QorT32_Pie::setupPancake() {
     const Vec2 plateAt[3] = {Vec2(1033, 183), Vec2(987, 264), Vec2(949, 337)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "T32_Pancake_Plate1.png", plateAt[i], 9 - i, i,
-                                        t32station::kPancakePlate1 + i, plateScale[i]);
+        MSSprite* plate = stationSprite(playArea, "T32_Pancake_Plate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 9 - i,
+                                         .index = i,
+                                         .identity = t32station::kPancakePlate1 + i,
+                                         .scale = plateScale[i]});
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pancake_Plate", 2, 7);
         for (int n = 3; n <= 7; ++n) {
             tagged(parts[n - 2], kPancake);
@@ -211,23 +215,28 @@ void QorT32_Pie::pancakeRun(float t) {
 
 void QorT32_Pie::setupCupCake() {
     if (!owned(509)) return;
-    cupcakeOven = stationSprite(playArea, "T32_Cupcake_Oven1.png", Vec2(157, 62), 3, 0,
-                                t32station::kCupcakeOven);
+    cupcakeOven =
+        stationSprite(playArea, "T32_Cupcake_Oven1.png",
+                      {.at = Vec2(157, 62), .z = 3, .identity = t32station::kCupcakeOven});
     const std::vector<MSSprite*> oven = stackLayers(cupcakeOven, "T32_Cupcake_Oven", 2, 3);
     tagged(oven[0], slot::kRaw);
     tagged(oven[1], slot::kCooked);
     emitter(cupcakeOven, SteamPlistData,
             {.at = Vec2(86, 50), .z = 1, .scale = 0.7f, .tag = slot::kSteam});
-    cornerLayer(cupcakeOven, "T32_Cupcake_OvenRed.png", Vec2(0, 0), 1, kOvenGlow, true)
-        ->setOpacity(0);
-    tagged(cornerLayer(cupcakeOven, "T32_Cupcake_Oven4.png", 1, slot::kKeep), kBakingLook);
-    cornerLayer(cupcakeOven, "T32_Cupcake_Oven5.png", 1, slot::kKeep)->setTag(kIdleLook);
+    cornerLayer(cupcakeOven, "T32_Cupcake_OvenRed.png", {.z = 1, .tag = kOvenGlow})->setOpacity(0);
+    tagged(cornerLayer(cupcakeOven, "T32_Cupcake_Oven4.png", {.z = 1, .tag = slot::kKeep}),
+           kBakingLook);
+    cornerLayer(cupcakeOven, "T32_Cupcake_Oven5.png", {.z = 1, .tag = slot::kKeep})
+        ->setTag(kIdleLook);
     createTPSprite(playArea, "T32_BasePillar2.png", Vec2(292, 89), 3);
 
     const Vec2 plateAt[3] = {Vec2(78, 172), Vec2(195, 174), Vec2(130, 231)};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "T32_Cupcake_Plate1.png", plateAt[i], 12 - i, i,
-                                        t32station::kCupcakePlate1 + i);
+        MSSprite* plate = stationSprite(playArea, "T32_Cupcake_Plate1.png",
+                                        {.at = plateAt[i],
+                                         .z = 12 - i,
+                                         .index = i,
+                                         .identity = t32station::kCupcakePlate1 + i});
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Cupcake_Plate", 2, 5);
         for (int n = 2; n <= 4; ++n) tagged(parts[n - 2], kCupcake);
         parts[2]->setName("Effect");
@@ -235,8 +244,9 @@ void QorT32_Pie::setupCupCake() {
         cupcakePlates[i] = plate;
     }
     lockSlotsAbove(cupcakePlates, cfg(), 10);
-    cupcakeTopping = storageSprite(playArea, cfg(), "T32_Cupcake_Topping", 10, Vec2(386, 49), 3,
-                                   t32station::kCupcakeTopping, 15);
+    cupcakeTopping = storageSprite(
+        playArea, cfg(), "T32_Cupcake_Topping", 10,
+        {.at = Vec2(386, 49), .z = 3, .identity = t32station::kCupcakeTopping, .lockItem = 15});
     cupcakeSprites = {cupcakeOven, cupcakeTopping, cupcakePlates[0], cupcakePlates[1],
                       cupcakePlates[2]};
 

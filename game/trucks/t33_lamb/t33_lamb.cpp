@@ -106,13 +106,15 @@ std::vector<std::vector<MSSprite*>> QorT33_Lamb::tapOrder() const {
 
 void QorT33_Lamb::setUpJuice() {
     if (!owned(505)) return;
-    juiceMixer = stationSprite(playArea, "QorT33_JCMixer0.png", Vec2(85, 2), kMixerZ, 0,
-                               t33station::kJuiceMixer);
+    juiceMixer =
+        stationSprite(playArea, "QorT33_JCMixer0.png",
+                      {.at = Vec2(85, 2), .z = kMixerZ, .identity = t33station::kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0));
     for (int n = 1; n <= 4; ++n)
-        cornerLayer(juiceMixer, numbered("QorT33_JCMixer", n), n >= 2 ? 2 : 0, slot::kKeep);
-    MSSprite* rise = cornerLayer(juiceMixer, "QorT33_JCMixer5.png", Vec2(0, 0), 0, -1, false,
-                                 Vec2(0.58f, 0.44f));
+        cornerLayer(juiceMixer, numbered("QorT33_JCMixer", n),
+                    {.z = n >= 2 ? 2 : 0, .tag = slot::kKeep});
+    MSSprite* rise = cornerLayer(juiceMixer, "QorT33_JCMixer5.png",
+                                 {.visible = false, .anchor = Vec2(0.58f, 0.44f)});
     rise->setName("Rise");
     MSSprite* liquid = createTPSprite(juiceMixer, "QorT33_JCMixerLiqAnim0.png", Vec2(84, 125), 0);
     liquid->setName("Liquid");

@@ -52,11 +52,19 @@ const Vec2 kHolderAt[4] = {Vec2(60, 136), Vec2(93, 121), Vec2(31, 115), Vec2(63,
 
 void QorT33_Lamb::setUpLamb() {
     if (!owned(501)) return;
-    lambRawStorage =
-        storageOf(cfg(), "QorT33_LambRaw", 5, Vec2(229, 65), 1, t33station::kRawLamb, -1, {1, 2});
+    lambRawStorage = storageOf(cfg(), "QorT33_LambRaw", 5,
+                               {.at = Vec2(229, 65),
+                                .z = 1,
+                                .identity = t33station::kRawLamb,
+                                .first = 0,
+                                .still = {1, 2}});
     setUpEgg();
-    lambVegStorage =
-        storageOf(cfg(), "QorT33_LambVeg", 5, Vec2(435, 325), 2, t33station::kLambVeg, 13);
+    lambVegStorage = storageOf(cfg(), "QorT33_LambVeg", 5,
+                               {.at = Vec2(435, 325),
+                                .z = 2,
+                                .identity = t33station::kLambVeg,
+                                .lockItem = 13,
+                                .first = 0});
 
     MSSprite* base = createTPSprite(playArea, "QorT33_LambGrillBase0.png", Vec2(267, 237), 2);
     layerOn(base, "QorT33_LambGrillBase1.png");
@@ -71,8 +79,9 @@ void QorT33_Lamb::setUpLamb() {
             if (ParticleSystem* p =
                     emitter(playArea, fire, {.at = kGrillAt[k] - Vec2(0, 5), .z = 2, .tag = kFire}))
                 fires[k].push_back(p);
-        lambGrillLocks[k] = stationSprite(playArea, "QorT33_LambGrillLock.png", kGrillAt[k],
-                                          kGrills.z[k], 0, -1, kGrills.scale[k]);
+        lambGrillLocks[k] =
+            stationSprite(playArea, "QorT33_LambGrillLock.png",
+                          {.at = kGrillAt[k], .z = kGrills.z[k], .scale = kGrills.scale[k]});
         lambGrillLocks[k]->setVisible(false);
         const Size size = grill->getContentSize();
         // The grilled and burnt looks stand at the raw lamb's centre, inside
@@ -189,16 +198,22 @@ void QorT33_Lamb::registerLamb() {
 // --- The egg boiler --------------------------------------------------------------
 
 void QorT33_Lamb::setUpEgg() {
-    eggRawStorage = storageOf(cfg(), "QorT33_LambEggRaw", 10, Vec2(363, 76), 1, t33station::kRawEgg,
-                              9, {2, 4, 6, 8, 10});
+    eggRawStorage = storageOf(cfg(), "QorT33_LambEggRaw", 10,
+                              {.at = Vec2(363, 76),
+                               .z = 1,
+                               .identity = t33station::kRawEgg,
+                               .lockItem = 9,
+                               .first = 0,
+                               .still = {2, 4, 6, 8, 10}});
     MSSprite* stove = createTPSprite(playArea, "QorT33_LambEggBoilerStove.png", Vec2(495, -22), 2);
     stove->setAnchorPoint(Vec2(0.5f, 0));
 
-    eggBoiler = stationSprite(playArea, "QorT33_LambEggBoiler0.png", Vec2(495, -22), 6, 0,
-                              t33station::kEggBoiler);
+    eggBoiler = stationSprite(playArea, "QorT33_LambEggBoiler0.png",
+                              {.at = Vec2(495, -22), .z = 6, .identity = t33station::kEggBoiler});
     eggBoiler->setAnchorPoint(Vec2(0.5f, 0));
-    cornerLayer(eggBoiler, "QorT33_LambEggBoiler1.png", 3, slot::kKeep);
-    MSSprite* lid = cornerLayer(eggBoiler, "QorT33_LambEggBoiler2.png", 3, slot::kKeep);
+    cornerLayer(eggBoiler, "QorT33_LambEggBoiler1.png", {.z = 3, .tag = slot::kKeep});
+    MSSprite* lid =
+        cornerLayer(eggBoiler, "QorT33_LambEggBoiler2.png", {.z = 3, .tag = slot::kKeep});
     lid->setName("Lid");
     MSSprite* water =
         createTPSprite(eggBoiler, "QorT33_LambEggBoilerWaterAnim0.png", Vec2(63, 117), 0);
@@ -208,20 +223,20 @@ void QorT33_Lamb::setUpEgg() {
     for (const Vec2& at : kHolderAt) {
         MSSprite* holder = createTPSprite(eggBoiler, "QorT33_LambEggInBoiler0.png", at, 0);
         holder->setTag(slot::kKeep);
-        cornerLayer(holder, "QorT33_LambEggInBoiler1.png", 1, -1);
-        cornerLayer(holder, "QorT33_LambEggInBoiler2.png", Vec2(0, 0), 0, slot::kRaw, false,
-                    Vec2(0.5f, 0));
+        cornerLayer(holder, "QorT33_LambEggInBoiler1.png", {.z = 1});
+        cornerLayer(holder, "QorT33_LambEggInBoiler2.png",
+                    {.tag = slot::kRaw, .visible = false, .anchor = Vec2(0.5f, 0)});
     }
     if (ParticleSystem* steam =
             emitter(eggBoiler, SteamPlistData,
                     {.at = Vec2(60, 121), .z = 2, .scale = 0.8f, .tag = slot::kSteam}))
         steam->setScale(0.8f);
 
-    eggBowl = stationSprite(playArea, "QorT33_LambEggBowl0.png", Vec2(416, 236), 3, 0,
-                            t33station::kEggBowl);
+    eggBowl = stationSprite(playArea, "QorT33_LambEggBowl0.png",
+                            {.at = Vec2(416, 236), .z = 3, .identity = t33station::kEggBowl});
     for (int n = 1; n <= 3; ++n)
-        eggBowlEggs[n - 1] = cornerLayer(eggBowl, numbered("QorT33_LambEggBowl", n), Vec2(0, 0),
-                                         4 - n, -1, false, Vec2(0.5f, 0));
+        eggBowlEggs[n - 1] = cornerLayer(eggBowl, numbered("QorT33_LambEggBowl", n),
+                                         {.z = 4 - n, .visible = false, .anchor = Vec2(0.5f, 0)});
 
     startEggBoiler();
     if (cfg()->getItemDetails(9).level < 1) {

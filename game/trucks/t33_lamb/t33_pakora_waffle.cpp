@@ -93,30 +93,39 @@ const PartEntry kSauceEntry{.grow = 0.24f,
 
 void QorT33_Lamb::setUpCP() {
     if (!owned(506)) return;
-    cpRawStorage = storageOf(cfg(), "QorT33_CPRaw", 8, Vec2(841, 60), 1, t33station::kRawPakora, -1,
-                             {1, 2, 3});
-    cpSauce = stationSprite(playArea, "QorT33_CPSauce.png", Vec2(733, 71), 2, 0,
-                            t33station::kPakoraSauce);
+    cpRawStorage = storageOf(cfg(), "QorT33_CPRaw", 8,
+                             {.at = Vec2(841, 60),
+                              .z = 1,
+                              .identity = t33station::kRawPakora,
+                              .first = 0,
+                              .still = {1, 2, 3}});
+    cpSauce = stationSprite(playArea, "QorT33_CPSauce.png",
+                            {.at = Vec2(733, 71), .z = 2, .identity = t33station::kPakoraSauce});
     cpSauce->setIsItemReady(true);
     if (cfg()->getItemDetails(10).level < 1) lockStation(cpSauce);
-    cpCabbage = storageOf(cfg(), "QorT33_CPCabbage", 7, Vec2(613, 65), 5,
-                          t33station::kPakoraCabbage, 14, {1});
+    cpCabbage = storageOf(cfg(), "QorT33_CPCabbage", 7,
+                          {.at = Vec2(613, 65),
+                           .z = 5,
+                           .identity = t33station::kPakoraCabbage,
+                           .lockItem = 14,
+                           .first = 0,
+                           .still = {1}});
 
     cpFryers = spriteRow(kFryers);
     for (MSSprite* fryer : cpFryers) {
-        layerOn(fryer, "QorT33_CPFryer1.png", 0, slot::kKeep);
-        layerOn(fryer, "QorT33_CPFryer2.png", 3, slot::kKeep);
-        layerOn(fryer, "QorT33_CPFryer3.png", 3, slot::kKeep);
+        layerOn(fryer, "QorT33_CPFryer1.png", {.tag = slot::kKeep});
+        layerOn(fryer, "QorT33_CPFryer2.png", {.z = 3, .tag = slot::kKeep});
+        layerOn(fryer, "QorT33_CPFryer3.png", {.z = 3, .tag = slot::kKeep});
         MSSprite* oil = createTPSprite(fryer, "QorT33_CPFryerOilAnim0.png", kOilAt, 0);
         oil->setTag(slot::kKeepShown);
         oil->runAction(frameLoop("QorT33_CPFryerOilAnim", 0, 10, 0.08f));
-        MSSprite* basket = layerOn(fryer, "QorT33_CPFryerItemBack.png", 1, -1, false);
+        MSSprite* basket = layerOn(fryer, "QorT33_CPFryerItemBack.png", {.z = 1, .visible = false});
         basket->setName("Basket");
         for (const Vec2& at : kPieceAt) {
             MSSprite* piece = createTPSprite(basket, "QorT33_CPInFryer_Raw.png", at, 0);
             piece->setTag(slot::kRaw);
-            layerOn(piece, "QorT33_CPInFryer_Ready.png", 0, slot::kCooked);
-            layerOn(piece, "QorT33_CPInFryer_Burn.png", 0, slot::kBurnt)->setOpacity(0);
+            layerOn(piece, "QorT33_CPInFryer_Ready.png", {.tag = slot::kCooked});
+            layerOn(piece, "QorT33_CPInFryer_Burn.png", {.tag = slot::kBurnt})->setOpacity(0);
         }
         emitter(fryer, "QorT23_MaamoulPanOilBubbleLess.plist",
                 {.at = kOilAt, .tag = kIdleBubbles, .running = true});
@@ -248,19 +257,29 @@ void QorT33_Lamb::registerPakora() {
 void QorT33_Lamb::setUpWaffle() {
     if (!owned(510)) return;
     createTPSprite(playArea, "QorT33_WaffleRawCloth.png", Vec2(983, 94), 1);
-    waffleOven = stationSprite(playArea, "QorT33_WaffleOven0.png", Vec2(965, 185), 1, 1,
-                               t33station::kWaffleOven);
-    layerOn(waffleOven, "QorT33_WaffleOven1.png", 3, slot::kKeep);
-    MSSprite* door = layerOn(waffleOven, "QorT33_WaffleOven_DoorOpen.png", 3, slot::kKeep);
+    waffleOven = stationSprite(
+        playArea, "QorT33_WaffleOven0.png",
+        {.at = Vec2(965, 185), .z = 1, .index = 1, .identity = t33station::kWaffleOven});
+    layerOn(waffleOven, "QorT33_WaffleOven1.png", {.z = 3, .tag = slot::kKeep});
+    MSSprite* door =
+        layerOn(waffleOven, "QorT33_WaffleOven_DoorOpen.png", {.z = 3, .tag = slot::kKeep});
     door->setName("Door");
-    layerOn(waffleOven, "QorT33_WaffleOvenLight.png", 0, -1, false)->setName("Light");
-    layerOn(waffleOven, "QorT33_WaffleInOven_Raw.png", 1, slot::kRaw, false);
-    layerOn(waffleOven, "QorT33_WaffleInOven_Ready.png", 1, slot::kCooked, false);
-    layerOn(waffleOven, "QorT33_WaffleInOven_Burn.png", 1, slot::kBurnt, false)->setOpacity(0);
+    layerOn(waffleOven, "QorT33_WaffleOvenLight.png", {.visible = false})->setName("Light");
+    layerOn(waffleOven, "QorT33_WaffleInOven_Raw.png",
+            {.z = 1, .tag = slot::kRaw, .visible = false});
+    layerOn(waffleOven, "QorT33_WaffleInOven_Ready.png",
+            {.z = 1, .tag = slot::kCooked, .visible = false});
+    layerOn(waffleOven, "QorT33_WaffleInOven_Burn.png",
+            {.z = 1, .tag = slot::kBurnt, .visible = false})
+        ->setOpacity(0);
     emitter(waffleOven, SteamPlistData, {.at = Vec2(85, 29), .z = 1, .tag = slot::kSteam});
     emitter(waffleOven, BurnPlistData, {.at = Vec2(85, 29), .z = 1, .tag = slot::kSmoke});
-    waffleRawStorage =
-        storageOf(cfg(), "QorT33_WaffleRaw", 8, Vec2(1013, 58), 1, t33station::kRawWaffle, -1, {1});
+    waffleRawStorage = storageOf(cfg(), "QorT33_WaffleRaw", 8,
+                                 {.at = Vec2(1013, 58),
+                                  .z = 1,
+                                  .identity = t33station::kRawWaffle,
+                                  .first = 0,
+                                  .still = {1}});
     createTPSprite(playArea, "QorT33_BaseOvenUp.png", Vec2(911, 76), 1);
     wafflePlates = spriteRow(kWafflePlates, "QorT33_WafflePlate", kWafflePlateLayers);
     for (MSSprite* plate : wafflePlates) plate->setAnchorPoint(Vec2(0.5f, 0));

@@ -135,11 +135,12 @@ std::vector<std::vector<MSSprite*>> QorT34_Burger::tapOrder() const {
 
 void QorT34_Burger::setUpSoup() {
     if (!owned(509)) return;
-    soupPot =
-        stationSprite(playArea, "QorT34_SoupPot0.png", Vec2(90, 97), 6, 0, t34station::kSoupPot);
+    soupPot = stationSprite(playArea, "QorT34_SoupPot0.png",
+                            {.at = Vec2(90, 97), .z = 6, .identity = t34station::kSoupPot});
     std::array<MSSprite*, 5> overlays{};
     for (int n = 1; n <= 5; ++n)
-        overlays[n - 1] = layerOn(soupPot, numbered("QorT34_SoupPot", n), 2, slot::kKeep);
+        overlays[n - 1] =
+            layerOn(soupPot, numbered("QorT34_SoupPot", n), {.z = 2, .tag = slot::kKeep});
     overlays[0]->setPosition(Vec2(77, 86));
     overlays[0]->runAction(frameLoop("QorT34_Pot_SoupAnim", 0, 15, 0.06f));
     overlays[0]->setTag(slot::kKeepShown);
@@ -150,18 +151,21 @@ void QorT34_Burger::setUpSoup() {
     overlays[2]->setName("Cover");
     MSSprite* ladle = overlays[3];
     ladle->setName("Ladle");
-    MSSprite* drop = cornerLayer(ladle, "QorT34_Soup_SpoonPart1.png", Vec2(47, 64), 1, -1, false,
-                                 Vec2(0.5f, 0.1f));
-    MSSprite* stream = cornerLayer(ladle, "QorT34_Soup_SpoonPart2.png", Vec2(57, 2), 1, -1, false,
-                                   Vec2(0.5f, 1.0f));
+    MSSprite* drop =
+        cornerLayer(ladle, "QorT34_Soup_SpoonPart1.png",
+                    {.at = Vec2(47, 64), .z = 1, .visible = false, .anchor = Vec2(0.5f, 0.1f)});
+    MSSprite* stream =
+        cornerLayer(ladle, "QorT34_Soup_SpoonPart2.png",
+                    {.at = Vec2(57, 2), .z = 1, .visible = false, .anchor = Vec2(0.5f, 1.0f)});
     drop->setRotation(35);
     stream->setRotation(35);
     drop->setName("Drop");
     stream->setName("Stream");
 
     bowls = spriteRow(kBowls, "QorT34_SoupGlass", kBowlLayers);
-    lemonStorage =
-        storageOf(cfg(), "QorT34_SoupLemon", 8, Vec2(137, 215), 5, t34station::kLemon, 17);
+    lemonStorage = storageOf(
+        cfg(), "QorT34_SoupLemon", 8,
+        {.at = Vec2(137, 215), .z = 5, .identity = t34station::kLemon, .lockItem = 17, .first = 0});
 
     startSoupPot();
     registerSoup();
@@ -260,14 +264,16 @@ void QorT34_Burger::registerSoup() {
 
 void QorT34_Burger::setUpChurros() {
     if (!owned(511)) return;
-    churrosFryer = stationSprite(playArea, "QorT34_ChurrosFryer0.png", Vec2(1060, 60), 7, 0,
-                                 t34station::kChurrosFryer);
-    layerOn(churrosFryer, "QorT34_ChurrosFryer2.png", 2, slot::kKeep);
+    churrosFryer =
+        stationSprite(playArea, "QorT34_ChurrosFryer0.png",
+                      {.at = Vec2(1060, 60), .z = 7, .identity = t34station::kChurrosFryer});
+    layerOn(churrosFryer, "QorT34_ChurrosFryer2.png", {.z = 2, .tag = slot::kKeep});
     MSSprite* oil = createTPSprite(churrosFryer, "QorT34_ChurrosFryer1.png", Vec2(72, 85), 0);
     oil->setTag(slot::kKeepShown);
     oil->runAction(frameLoop("QorT34_Churros_OilAnim", 0, 10, 0.08f));
-    MSSprite* raw = layerOn(churrosFryer, "QorT34_Churros_Raw.png", 0, slot::kRaw, false);
-    layerOn(raw, "QorT34_Churros_Ready.png", 0, slot::kCooked);
+    MSSprite* raw =
+        layerOn(churrosFryer, "QorT34_Churros_Raw.png", {.tag = slot::kRaw, .visible = false});
+    layerOn(raw, "QorT34_Churros_Ready.png", {.tag = slot::kCooked});
     if (ParticleSystem* idle =
             emitter(churrosFryer, "PJFFOilConti.plist",
                     {.at = Vec2(65, 86), .z = 1, .tag = slot::kKeepShown, .running = true}))
@@ -275,10 +281,18 @@ void QorT34_Burger::setUpChurros() {
     emitter(churrosFryer, "PJFFOilOnAction.plist",
             {.at = Vec2(70, 90), .z = 1, .tag = slot::kSmoke});
     emitter(churrosFryer, SteamPlistData, {.at = Vec2(78, 85), .z = 1, .tag = slot::kSteam});
-    chatniStorage =
-        storageOf(cfg(), "QorT34_ChurrosSauce", 2, Vec2(980, 175), 6, t34station::kChatni, 16);
-    creamStorage =
-        storageOf(cfg(), "QorT34_ChurrosCream", 2, Vec2(1087, 173), 6, t34station::kCream, 18);
+    chatniStorage = storageOf(cfg(), "QorT34_ChurrosSauce", 2,
+                              {.at = Vec2(980, 175),
+                               .z = 6,
+                               .identity = t34station::kChatni,
+                               .lockItem = 16,
+                               .first = 0});
+    creamStorage = storageOf(cfg(), "QorT34_ChurrosCream", 2,
+                             {.at = Vec2(1087, 173),
+                              .z = 6,
+                              .identity = t34station::kCream,
+                              .lockItem = 18,
+                              .first = 0});
     churrosPlates = spriteRow(kChurrosPlates, "QorT34_ChurrosPlate", kChurrosLayers);
 
     startChurrosFryer();

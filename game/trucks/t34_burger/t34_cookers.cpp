@@ -101,12 +101,21 @@ void hidePanBubbles(MSSprite* pan) {
 
 void QorT34_Burger::setUpTB() {
     if (!owned(505)) return;
-    tikkiStorage = storageOf(cfg(), "QorT34_BurgerTikiRaw", 6, Vec2(915, 53), 1,
-                             t34station::kRawTikki, -1, {4, 6});
-    tomatoStorage =
-        storageOf(cfg(), "QorT34_BurgerTomato", 7, Vec2(686, 327), 2, t34station::kTomato, 4);
-    cucumberStorage =
-        storageOf(cfg(), "QorT34_BurgerCucumber", 6, Vec2(699, 252), 2, t34station::kCucumber, 3);
+    tikkiStorage = storageOf(cfg(), "QorT34_BurgerTikiRaw", 6,
+                             {.at = Vec2(915, 53),
+                              .z = 1,
+                              .identity = t34station::kRawTikki,
+                              .first = 0,
+                              .still = {4, 6}});
+    tomatoStorage = storageOf(
+        cfg(), "QorT34_BurgerTomato", 7,
+        {.at = Vec2(686, 327), .z = 2, .identity = t34station::kTomato, .lockItem = 4, .first = 0});
+    cucumberStorage = storageOf(cfg(), "QorT34_BurgerCucumber", 6,
+                                {.at = Vec2(699, 252),
+                                 .z = 2,
+                                 .identity = t34station::kCucumber,
+                                 .lockItem = 3,
+                                 .first = 0});
     createTPSprite(playArea, "QorT34_Meat_Stove.png", Vec2(832, 229), 2);
 
     pans = spriteRow(kPans);
@@ -115,11 +124,13 @@ void QorT34_Burger::setUpTB() {
     float bubbleDelay = 0.05f;
     for (MSSprite* pan : pans) {
         pan->setAnchorPoint(Vec2(0.35f, 0.30f));
-        layerOn(pan, "QorT34_BurgerPan1.png", 3, slot::kKeep);
+        layerOn(pan, "QorT34_BurgerPan1.png", {.z = 3, .tag = slot::kKeep});
         createTPSprite(pan, "QorT34_Tikki_OilAnim0.png", Vec2(59, 87), 0)->setTag(slot::kKeepShown);
-        MSSprite* tikki = layerOn(pan, "QorT34_TikkiInPan_Raw.png", 1, slot::kRaw, false);
-        layerOn(tikki, "QorT34_TikkiInPan_Ready.png", 0, slot::kCooked, false);
-        layerOn(tikki, "QorT34_TikkiInPan_Burn.png", 0, slot::kBurnt, false)->setOpacity(0);
+        MSSprite* tikki = layerOn(pan, "QorT34_TikkiInPan_Raw.png",
+                                  {.z = 1, .tag = slot::kRaw, .visible = false});
+        layerOn(tikki, "QorT34_TikkiInPan_Ready.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(tikki, "QorT34_TikkiInPan_Burn.png", {.tag = slot::kBurnt, .visible = false})
+            ->setOpacity(0);
         for (const Vec2& at : kPanBubbleAt) {
             MSSprite* bubble = createTPSprite(pan, "CmnFryBubble1.png", at, 1);
             bubble->setTag(kPanBubble);
@@ -277,28 +288,33 @@ void QorT34_Burger::registerBurger() {
 // The bread oven bakes buns into the bread storage, started from the raw
 // bread; the bread storage puts a bun on the first empty plate.
 void QorT34_Burger::setUpBread() {
-    rawBreadStorage = storageOf(cfg(), "QorT34_BurgerBreadRaw", 6, Vec2(616, 64), 1,
-                                t34station::kRawBread, -1, {3, 6});
-    breadStorage = stationSprite(playArea, "QorT34_TB_BreadStorage0.png", Vec2(711, 170), 5, 0,
-                                 t34station::kBreadStorage);
-    cornerLayer(breadStorage, "QorT34_TB_BreadStorage1.png", 1, slot::kKeep)->setName("NotJump");
+    rawBreadStorage = storageOf(cfg(), "QorT34_BurgerBreadRaw", 6,
+                                {.at = Vec2(616, 64),
+                                 .z = 1,
+                                 .identity = t34station::kRawBread,
+                                 .first = 0,
+                                 .still = {3, 6}});
+    breadStorage =
+        stationSprite(playArea, "QorT34_TB_BreadStorage0.png",
+                      {.at = Vec2(711, 170), .z = 5, .identity = t34station::kBreadStorage});
+    cornerLayer(breadStorage, "QorT34_TB_BreadStorage1.png", {.z = 1, .tag = slot::kKeep})
+        ->setName("NotJump");
     for (int n = 0; n < 3; ++n)
-        buns[n] =
-            cornerLayer(breadStorage, numbered("QorT34_TB_Bread", n), Vec2(0, 0), 0, -1, false);
-    breadOven = stationSprite(playArea, "QorT34_BreadOven0.png", Vec2(769, 95), 1, 0,
-                              t34station::kBreadOven);
-    cornerLayer(breadOven, "QorT34_BreadOven1.png", Vec2(0, 0), 0, slot::kRaw, false);
-    cornerLayer(breadOven, "QorT34_BreadOven2.png", Vec2(0, 0), 0, slot::kCooked, false);
+        buns[n] = cornerLayer(breadStorage, numbered("QorT34_TB_Bread", n), {.visible = false});
+    breadOven = stationSprite(playArea, "QorT34_BreadOven0.png",
+                              {.at = Vec2(769, 95), .z = 1, .identity = t34station::kBreadOven});
+    cornerLayer(breadOven, "QorT34_BreadOven1.png", {.tag = slot::kRaw, .visible = false});
+    cornerLayer(breadOven, "QorT34_BreadOven2.png", {.tag = slot::kCooked, .visible = false});
     const Size size = breadOven->getContentSize();
     emitter(breadOven, SteamPlistData,
             {.at = Vec2(size.width / 2, size.height / 2 - 55),
              .z = 1,
              .scale = 0.7f,
              .tag = slot::kSteam});
-    cornerLayer(breadOven, "QorT34_BreadOvenRedIMG.png", Vec2(24, 9), 0, kGlow, true)
+    cornerLayer(breadOven, "QorT34_BreadOvenRedIMG.png", {.at = Vec2(24, 9), .tag = kGlow})
         ->setOpacity(0);
-    layerOn(breadOven, "QorT34_BreadOven3.png", 1, slot::kKeep)->setName("Door");
-    layerOn(breadOven, "QorT34_BreadOven4.png", 2, slot::kKeep);
+    layerOn(breadOven, "QorT34_BreadOven3.png", {.z = 1, .tag = slot::kKeep})->setName("Door");
+    layerOn(breadOven, "QorT34_BreadOven4.png", {.z = 2, .tag = slot::kKeep});
 
     startBreadOven();
 }
@@ -407,22 +423,35 @@ void QorT34_Burger::breadOvenStart(float b) {
 void QorT34_Burger::setUpSS() {
     if (!owned(501)) return;
     rawSandwichStorage =
-        storageOf(cfg(), "QorT34_SS_BreaRaw", 3, Vec2(218, 57), 6, t34station::kRawSandwich, -1);
-    cabbageStorage =
-        storageOf(cfg(), "QorT34_SS_Cabbage", 4, Vec2(344, 58), 1, t34station::kCabbage, 0, {4});
-    grapesStorage =
-        storageOf(cfg(), "QorT34_SS_Grapes", 8, Vec2(465, 55), 1, t34station::kGrapes, 5, {8});
+        storageOf(cfg(), "QorT34_SS_BreaRaw", 3,
+                  {.at = Vec2(218, 57), .z = 6, .identity = t34station::kRawSandwich, .first = 0});
+    cabbageStorage = storageOf(cfg(), "QorT34_SS_Cabbage", 4,
+                               {.at = Vec2(344, 58),
+                                .z = 1,
+                                .identity = t34station::kCabbage,
+                                .lockItem = 0,
+                                .first = 0,
+                                .still = {4}});
+    grapesStorage = storageOf(cfg(), "QorT34_SS_Grapes", 8,
+                              {.at = Vec2(465, 55),
+                               .z = 1,
+                               .identity = t34station::kGrapes,
+                               .lockItem = 5,
+                               .first = 0,
+                               .still = {8}});
     createTPSprite(playArea, "QorT34_SS_Stove.png", Vec2(301, 243), 2);
 
     steamers = spriteRow(kSteamers);
     for (MSSprite* slot : steamers) {
-        MSSprite* bread = layerOn(slot, "QorT34_SS_Pan1.png", 1, slot::kRaw, false);
-        layerOn(bread, "QorT34_SS_Pan2.png", 0, slot::kCooked, false);
-        layerOn(bread, "QorT34_SS_Pan3.png", 0, slot::kBurnt, false)->setOpacity(0);
+        MSSprite* bread =
+            layerOn(slot, "QorT34_SS_Pan1.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+        layerOn(bread, "QorT34_SS_Pan2.png", {.tag = slot::kCooked, .visible = false});
+        layerOn(bread, "QorT34_SS_Pan3.png", {.tag = slot::kBurnt, .visible = false})
+            ->setOpacity(0);
         const Vec2 steamAt = centreOf(slot) + Vec2(10, 0);
         emitter(slot, SteamPlistData, {.at = steamAt, .z = 2, .tag = slot::kSteam});
         emitter(slot, BurnPlistData, {.at = steamAt, .z = 2, .tag = slot::kSmoke});
-        layerOn(slot, "QorT34_SS_Pan4.png", 2, -1, false)->setName("Lid");
+        layerOn(slot, "QorT34_SS_Pan4.png", {.z = 2, .visible = false})->setName("Lid");
     }
     sandwichPlates = spriteRow(kSandwichPlates, "QorT34_SS_Plate", kSandwichLayers);
 

@@ -125,17 +125,20 @@ std::vector<std::vector<MSSprite*>> QorT35_Nachos::tapOrder() const {
 
 void QorT35_Nachos::setUpPie() {
     if (!owned(513)) return;
-    pieOven =
-        stationSprite(playArea, "QorT35_Pie_Oven1.png", Vec2(230, 61), 2, 0, t35station::kPieOven);
-    cornerLayer(pieOven, "QorT35_Pie_Oven2.png", Vec2(64, 15), 1, slot::kRaw, false);
-    cornerLayer(pieOven, "QorT35_Pie_Oven3.png", Vec2(64, 15), 1, slot::kCooked, false);
+    pieOven = stationSprite(playArea, "QorT35_Pie_Oven1.png",
+                            {.at = Vec2(230, 61), .z = 2, .identity = t35station::kPieOven});
+    cornerLayer(pieOven, "QorT35_Pie_Oven2.png",
+                {.at = Vec2(64, 15), .z = 1, .tag = slot::kRaw, .visible = false});
+    cornerLayer(pieOven, "QorT35_Pie_Oven3.png",
+                {.at = Vec2(64, 15), .z = 1, .tag = slot::kCooked, .visible = false});
     if (ParticleSystem* steam =
             emitter(pieOven, SteamPlistData,
                     {.at = Vec2(100, 45), .z = 1, .scale = 0.65f, .tag = slot::kSteam}))
         steam->setScale(0.65f);
-    cornerLayer(pieOven, "QorT35_Pie_RedImg.png", Vec2(41, 7), 1, kGlow, true)->setOpacity(0);
-    cornerLayer(pieOven, "QorT35_Pie_Oven4.png", Vec2(0, 0), 1, kIdleFront, true);
-    cornerLayer(pieOven, "QorT35_Pie_Oven5.png", Vec2(0, 0), 1, kBakingFront, false);
+    cornerLayer(pieOven, "QorT35_Pie_RedImg.png", {.at = Vec2(41, 7), .z = 1, .tag = kGlow})
+        ->setOpacity(0);
+    cornerLayer(pieOven, "QorT35_Pie_Oven4.png", {.z = 1, .tag = kIdleFront});
+    cornerLayer(pieOven, "QorT35_Pie_Oven5.png", {.z = 1, .tag = kBakingFront, .visible = false});
     piePlates = spriteRow(kPiePlates, "QorT35_Pie_Plate", kPieLayers);
 
     startPieOven();
@@ -230,18 +233,17 @@ void QorT35_Nachos::registerPie() {
 void QorT35_Nachos::setUpKiwiPunch() {
     if (!owned(512)) return;
     kiwiGlasses = spriteRow(kGlasses, "QorT35_KiwiPunch_Glass_", kGlassLayers);
-    kiwiMachine = stationSprite(playArea, "QorT35_KP_Machine_0.png", Vec2(51, 15), 6, 0,
-                                t35station::kKiwiMachine);
+    kiwiMachine = stationSprite(playArea, "QorT35_KP_Machine_0.png",
+                                {.at = Vec2(51, 15), .z = 6, .identity = t35station::kKiwiMachine});
     kiwiMachine->setAnchorPoint(Vec2(0.5f, 0));
-    layerOn(kiwiMachine, "QorT35_KP_Machine_1.png", 2);
-    cornerLayer(kiwiMachine, "QorT35_KP_LiquidAnim0.png", Vec2(0, 0), 0, -1, true,
-                Vec2(0.75f, 0.25f))
+    layerOn(kiwiMachine, "QorT35_KP_Machine_1.png", {.z = 2});
+    cornerLayer(kiwiMachine, "QorT35_KP_LiquidAnim0.png", {.anchor = Vec2(0.75f, 0.25f)})
         ->setName("Liquid");
-    layerOn(kiwiMachine, "QorT35_KP_HandleAnim0.png", 1)->setName("Handle");
+    layerOn(kiwiMachine, "QorT35_KP_HandleAnim0.png", {.z = 1})->setName("Handle");
     emitter(kiwiMachine, "QorT35_KiwiLiquid_Splash.plist",
             {.at = Vec2(72, 75), .z = 1, .tag = slot::kSteam});
-    layerOn(kiwiMachine, "QorT35_KP_Machine_2.png", 1);
-    layerOn(kiwiMachine, "QorT35_KP_Machine_3.png", 1);
+    layerOn(kiwiMachine, "QorT35_KP_Machine_2.png", {.z = 1});
+    layerOn(kiwiMachine, "QorT35_KP_Machine_3.png", {.z = 1});
 
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;

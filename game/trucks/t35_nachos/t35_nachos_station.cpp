@@ -67,21 +67,19 @@ void QorT35_Nachos::setUpNachos() {
     if (!owned(505)) return;
     nachosPans = spriteRow(kPans);
     for (MSSprite* pan : nachosPans) {
-        MSSprite* oil =
-            cornerLayer(pan, "QorT35_Nachos_Pan2.png", Vec2(9, 39), 1, slot::kKeepShown, true);
+        MSSprite* oil = cornerLayer(pan, "QorT35_Nachos_Pan2.png",
+                                    {.at = Vec2(9, 39), .z = 1, .tag = slot::kKeepShown});
         oil->runAction(frameLoop("QorT35_Nachos_OilAnim", 0, 10, 0.08f));
-        cornerLayer(pan, "QorT35_Nachos_Pan3.png", 2, slot::kKeep);
+        cornerLayer(pan, "QorT35_Nachos_Pan3.png", {.z = 2, .tag = slot::kKeep});
         for (int n = 0; n < kChipCount; ++n) {
-            MSSprite* chip = cornerLayer(pan, numbered("QorT35_NachosInPanRaw", n), Vec2(0, 0), 1,
-                                         slot::kRaw, false);
-            cornerLayer(chip, numbered("QorT35_NachosInPanReady", n), Vec2(0, 0), 0, slot::kCooked,
-                        true)
+            MSSprite* chip = cornerLayer(pan, numbered("QorT35_NachosInPanRaw", n),
+                                         {.z = 1, .tag = slot::kRaw, .visible = false});
+            cornerLayer(chip, numbered("QorT35_NachosInPanReady", n), {.tag = slot::kCooked})
                 ->setOpacity(0);
-            cornerLayer(chip, numbered("QorT35_NachosInPanBurn", n), Vec2(0, 0), 0, slot::kBurnt,
-                        true)
+            cornerLayer(chip, numbered("QorT35_NachosInPanBurn", n), {.tag = slot::kBurnt})
                 ->setOpacity(0);
         }
-        cornerLayer(pan, "QorT35_Nachos_Pan2.png", Vec2(0, 0), 1, kFade, true)->setOpacity(0);
+        cornerLayer(pan, "QorT35_Nachos_Pan2.png", {.z = 1, .tag = kFade})->setOpacity(0);
         const Vec2 centre = centreOf(pan);
         emitter(pan, "PJFFOilConti.plist",
                 {.at = centre + Vec2(0, 10), .z = 1, .tag = kOilFlow, .running = true});
@@ -91,13 +89,22 @@ void QorT35_Nachos::setUpNachos() {
         emitter(pan, BurnPlistData, {.at = centre, .z = 1, .scale = 0.9f, .tag = slot::kSmoke});
     }
     nachosPlates = spriteRow(kPlates, "QorT35_Nachos_Plate", kPlateLayers);
-    rawNachos = storageOf(cfg(), "QorT35_Nachos_Raw_", 10, Vec2(385, 48), 9, t35station::kRawNachos,
-                          -1, {10}, 1);
+    rawNachos =
+        storageOf(cfg(), "QorT35_Nachos_Raw_", 10,
+                  {.at = Vec2(385, 48), .z = 9, .identity = t35station::kRawNachos, .still = {10}});
     setUpSauce();
-    olives = storageOf(cfg(), "QorT35_Nachos_Olives", 11, Vec2(698, 298), 6, t35station::kOlives,
-                       11, {2, 3, 4, 11}, 1);
-    salsaDip = storageOf(cfg(), "QorT35_Nachos_Dip", 4, Vec2(735, 198), 6, t35station::kSalsaDip,
-                         10, {3}, 1);
+    olives = storageOf(cfg(), "QorT35_Nachos_Olives", 11,
+                       {.at = Vec2(698, 298),
+                        .z = 6,
+                        .identity = t35station::kOlives,
+                        .lockItem = 11,
+                        .still = {2, 3, 4, 11}});
+    salsaDip = storageOf(cfg(), "QorT35_Nachos_Dip", 4,
+                         {.at = Vec2(735, 198),
+                          .z = 6,
+                          .identity = t35station::kSalsaDip,
+                          .lockItem = 10,
+                          .still = {3}});
 
     startFryLine();
     registerNachos();
@@ -219,28 +226,30 @@ void QorT35_Nachos::registerNachos() {
 // The sauce maker cooks a batch of tomato sauce into the sauce bowl's empty
 // portion places, as many as its level.
 void QorT35_Nachos::setUpSauce() {
-    sauceBowl = stationSprite(playArea, "QorT35_Nachos_Sauce0.png", Vec2(546, 42), 10, 0,
-                              t35station::kSauceBowl);
-    cornerLayer(sauceBowl, "QorT35_Nachos_Sauce4.png", 1, slot::kKeep)->setName("NotJump");
+    sauceBowl = stationSprite(playArea, "QorT35_Nachos_Sauce0.png",
+                              {.at = Vec2(546, 42), .z = 10, .identity = t35station::kSauceBowl});
+    cornerLayer(sauceBowl, "QorT35_Nachos_Sauce4.png", {.z = 1, .tag = slot::kKeep})
+        ->setName("NotJump");
     for (int n = 1; n <= 3; ++n)
         saucePortions[n - 1] = cornerLayer(sauceBowl, numbered("QorT35_Nachos_Sauce", n),
-                                           Vec2(0, 0), n == 3 ? 1 : 0, -1, false);
+                                           {.z = n == 3 ? 1 : 0, .visible = false});
     MSSprite* stove = createTPSprite(playArea, "QorT35_SauceMakerStove.png", Vec2(695, 49), 10);
-    sauceMaker = stationSprite(playArea, "QorT35_SauceMaker0.png", Vec2(695, 49), 10, 0,
-                               t35station::kSauceMaker);
-    MSSprite* frames =
-        cornerLayer(sauceMaker, "QorT35_SauceMaker1.png", Vec2(23, 37), 1, kSauceFrames, true);
+    sauceMaker = stationSprite(playArea, "QorT35_SauceMaker0.png",
+                               {.at = Vec2(695, 49), .z = 10, .identity = t35station::kSauceMaker});
+    MSSprite* frames = cornerLayer(sauceMaker, "QorT35_SauceMaker1.png",
+                                   {.at = Vec2(23, 37), .z = 1, .tag = kSauceFrames});
     frames->runAction(frameLoop("QorT35_Sauce_Anim", 0, 15, 0.08f));
     for (int n = 2; n <= 6; ++n)
-        cornerLayer(sauceMaker, numbered("QorT35_SauceMaker", n), Vec2(0, 0), 1, kBoiling, false);
+        cornerLayer(sauceMaker, numbered("QorT35_SauceMaker", n),
+                    {.z = 1, .tag = kBoiling, .visible = false});
     const Vec2 steamAt = centreOf(sauceMaker) + Vec2(0, 15);
     emitter(sauceMaker, SteamPlistData,
             {.at = steamAt, .z = 1, .scale = 0.9f, .tag = slot::kSteam});
     emitter(sauceMaker, "PJFFOilConti.plist",
             {.at = steamAt, .z = 1, .scale = 0.9f, .tag = slot::kSmoke});
-    cornerLayer(sauceMaker, "QorT35_SauceMaker7.png", 1, slot::kKeep);
-    cornerLayer(sauceMaker, "QorT35_SauceMaker8.png", Vec2(0, 0), 1, kStirrer, true,
-                Vec2(0.5f, 0.65f));
+    cornerLayer(sauceMaker, "QorT35_SauceMaker7.png", {.z = 1, .tag = slot::kKeep});
+    cornerLayer(sauceMaker, "QorT35_SauceMaker8.png",
+                {.z = 1, .tag = kStirrer, .anchor = Vec2(0.5f, 0.65f)});
 
     startSauceMaker();
     registerSauce();

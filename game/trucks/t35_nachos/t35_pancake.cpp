@@ -83,51 +83,58 @@ void QorT35_Nachos::setUpPancake() {
     if (!owned(501)) return;
     pancakePans = spriteRow(kPans);
     for (MSSprite* pan : pancakePans) {
-        MSSprite* oil = cornerLayer(pan, "QorT35_PC_DownOil0.png", kPancakeAt, 2, -1, false);
+        MSSprite* oil = cornerLayer(pan, "QorT35_PC_DownOil0.png",
+                                    {.at = kPancakeAt, .z = 2, .visible = false});
         oil->setScale(0.9f);
         oil->setRotation(10);
         oil->setName("Oil");
-        MSSprite* pancake = cornerLayer(pan, "QorT35_PC_Raw.png", kPancakeAt, 2, slot::kRaw, false);
-        cornerLayer(pancake, "QorT35_PC_Raw1.png", Vec2(0, 0), 2, kBatterLook, true)->setOpacity(0);
-        cornerLayer(pancake, "QorT35_PC_Ready.png", Vec2(0, 0), 0, slot::kCooked, true)
-            ->setOpacity(0);
-        cornerLayer(pancake, "QorT35_PC_Burn.png", Vec2(0, 0), 0, slot::kBurnt, true)
-            ->setOpacity(0);
-        MSSprite* spoon = cornerLayer(pan, "QorT35_PC_PanSpoon1.png", Vec2(5, 67), 2, -1, false);
+        MSSprite* pancake =
+            cornerLayer(pan, "QorT35_PC_Raw.png",
+                        {.at = kPancakeAt, .z = 2, .tag = slot::kRaw, .visible = false});
+        cornerLayer(pancake, "QorT35_PC_Raw1.png", {.z = 2, .tag = kBatterLook})->setOpacity(0);
+        cornerLayer(pancake, "QorT35_PC_Ready.png", {.tag = slot::kCooked})->setOpacity(0);
+        cornerLayer(pancake, "QorT35_PC_Burn.png", {.tag = slot::kBurnt})->setOpacity(0);
+        MSSprite* spoon = cornerLayer(pan, "QorT35_PC_PanSpoon1.png",
+                                      {.at = Vec2(5, 67), .z = 2, .visible = false});
         spoon->setName("Spoon");
-        cornerLayer(spoon, "QorT35_PC_PanSpoon2.png", Vec2(52, 60), 2, -1, true, Vec2(0.5f, 0))
+        cornerLayer(spoon, "QorT35_PC_PanSpoon2.png",
+                    {.at = Vec2(52, 60), .z = 2, .anchor = Vec2(0.5f, 0)})
             ->setName("Batter");
-        cornerLayer(spoon, "QorT35_PC_PanSpoon3.png", Vec2(59, 18), 2, -1, true, Vec2(0.5f, 1))
+        cornerLayer(spoon, "QorT35_PC_PanSpoon3.png",
+                    {.at = Vec2(59, 18), .z = 2, .anchor = Vec2(0.5f, 1)})
             ->setName("Stream");
         const Vec2 steamAt = centreOf(pan) - Vec2(0, 5);
         emitter(pan, SteamPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSteam});
         emitter(pan, BurnPlistData, {.at = steamAt, .z = 2, .scale = 0.9f, .tag = slot::kSmoke});
-        cornerLayer(pan, "QorT35_PC_Pan2.png", 1, slot::kKeep);
+        cornerLayer(pan, "QorT35_PC_Pan2.png", {.z = 1, .tag = slot::kKeep});
     }
     pancakePlates = spriteRow(kPlates, "QorT35_PC_Plate", kPlateLayers);
 
-    syrupBowl =
-        storageOf(cfg(), "QorT35_PC_Syrup", 8, Vec2(825, 48), 2, t35station::kSyrupBowl, 13, {}, 1);
+    syrupBowl = storageOf(
+        cfg(), "QorT35_PC_Syrup", 8,
+        {.at = Vec2(825, 48), .z = 2, .identity = t35station::kSyrupBowl, .lockItem = 13});
     creamBowlAnim = bowlSkeleton(playArea, "Cream Bowl.skel", "Cream Bowl.atlas", Vec2(831, 10));
     ShowSlotSubStr(creamBowlAnim, "Green Cream");
     HideSlotSubStr(creamBowlAnim, "White Cream");
     bowlIdle(creamBowlAnim);
     if (!isUsable(syrupBowl)) creamBowlAnim->setVisible(false);
     booBowl =
-        storageOf(cfg(), "QorT35_PC_Booo", 1, Vec2(946, 51), 2, t35station::kBooBowl, 12, {}, 1);
+        storageOf(cfg(), "QorT35_PC_Booo", 1,
+                  {.at = Vec2(946, 51), .z = 2, .identity = t35station::kBooBowl, .lockItem = 12});
     booAnim = bowlSkeleton(playArea, "Boo.skel", "Boo.atlas", Vec2(941, -18));
     bowlIdle(booAnim);
     if (!isUsable(booBowl)) booAnim->setVisible(false);
 
-    batterBowl = stationSprite(playArea, "QorT35_PC_RawBatter1.png", Vec2(1101, 71), 9, 0,
-                               t35station::kBatterBowl);
+    batterBowl = stationSprite(playArea, "QorT35_PC_RawBatter1.png",
+                               {.at = Vec2(1101, 71), .z = 9, .identity = t35station::kBatterBowl});
     batterBowl->setIsItemReady(true);
-    MSSprite* batter =
-        cornerLayer(batterBowl, "QorT35_PC_RawBatter2.png", Vec2(3, 32), 1, 1028, true);
+    MSSprite* batter = cornerLayer(batterBowl, "QorT35_PC_RawBatter2.png",
+                                   {.at = Vec2(3, 32), .z = 1, .tag = 1028});
     batter->setName("NotJump");
     batter->runAction(frameLoop("QorT35_Pancake_Raw", 0, 30, 0.08f));
-    cornerLayer(batterBowl, "QorT35_PC_RawBatter3.png", 1, slot::kKeep)->setName("NotJump");
-    MSSprite* whisk = cornerLayer(batterBowl, "QorT35_PC_RawBatter4.png", 1, 1029);
+    cornerLayer(batterBowl, "QorT35_PC_RawBatter3.png", {.z = 1, .tag = slot::kKeep})
+        ->setName("NotJump");
+    MSSprite* whisk = cornerLayer(batterBowl, "QorT35_PC_RawBatter4.png", {.z = 1, .tag = 1029});
     t35looks::stir(whisk, Vec2(-25, 10), Vec2(0, 0), Vec2(-15, -10), Vec2(-25, 10), Vec2(-5, 20));
 
     startPancakeLine();

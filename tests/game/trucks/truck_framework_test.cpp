@@ -289,9 +289,9 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
 TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
     constexpr int kCooked = 1203, kBurnt = 1204;
     MSSprite* slot = kitchen->slot;
-    MSSprite* cooked = layerOn(slot, "EmptyDot.png", 1, kCooked);
-    MSSprite* burnt[2] = {layerOn(slot, "EmptyDot.png", 1, kBurnt, false),
-                          layerOn(slot, "EmptyDot.png", 1, kBurnt, false)};
+    MSSprite* cooked = layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kCooked});
+    MSSprite* burnt[2] = {layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kBurnt, .visible = false}),
+                          layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kBurnt, .visible = false})};
     fadeToBurnt(slot, kCooked, kBurnt, 2);
     runFor(0.9f);
     EXPECT_EQ(cooked->getOpacity(), 255);
@@ -306,14 +306,18 @@ TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
 }
 
 TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
-    MSSprite* open = storageSprite(kitchen, &cfg, "Fixture", 3, engine::Vec2(10, 10), 1, 40, 0);
+    MSSprite* open =
+        storageSprite(kitchen, &cfg, "Fixture", 3,
+                      {.at = engine::Vec2(10, 10), .z = 1, .identity = 40, .lockItem = 0});
     EXPECT_TRUE(open->getIsItemReady());
     EXPECT_EQ(open->getIdentity(), 40);
     EXPECT_EQ(open->getChildrenCount(), 2);
     EXPECT_EQ(open->getOpacity(), 255);
     setItemLevel(kTruck, 0, -1);
     cfg.setItemConfig();
-    MSSprite* locked = storageSprite(kitchen, &cfg, "Fixture", 1, engine::Vec2(10, 10), 1, 41, 0);
+    MSSprite* locked =
+        storageSprite(kitchen, &cfg, "Fixture", 1,
+                      {.at = engine::Vec2(10, 10), .z = 1, .identity = 41, .lockItem = 0});
     EXPECT_EQ(locked->getOpacity(), 254);
     EXPECT_FALSE(locked->isVisible());
 }
@@ -348,6 +352,69 @@ TEST_F(TruckFrameworkTest, AnEmitterStandsWhereItsPlaceSays) {
     }
 }
 
+// A layer stands on its parent where its place says. The fields left out put
+// a corner layer at the parent's origin, z 0, untagged, shown, turning about
+// its centre; a centred corner layer stands centred, moved by its `at`; a
+// centred layer stands at the parent's centre.
+TEST_F(TruckFrameworkTest, ALayerStandsWhereItsPlaceSays) {
+    using engine::Vec2;
+    struct Case {
+        bool centred;
+        CornerPlace place;
+        Vec2 at;  // from the parent's origin, or from where it stands centred
+        int z;
+        int tag;
+        bool visible;
+        Vec2 anchor;
+    };
+    const Case cases[] = {
+        {false, {}, Vec2(0, 0), 0, -1, true, Vec2(0.5f, 0.5f)},
+        {false,
+         {.at = Vec2(7, 8), .z = 3, .tag = 12, .visible = false, .anchor = Vec2(0.2f, 1)},
+         Vec2(7, 8),
+         3,
+         12,
+         false,
+         Vec2(0.2f, 1)},
+        {true, {}, Vec2(0, 0), 0, -1, true, Vec2(0.5f, 0.5f)},
+        {true,
+         {.at = Vec2(-4, 5), .z = 2, .visible = false, .anchor = Vec2(0.78f, 0.31f)},
+         Vec2(-4, 5),
+         2,
+         -1,
+         false,
+         Vec2(0.78f, 0.31f)},
+    };
+    MSSprite* parent = kitchen->slot;
+    for (const Case& c : cases) {
+        MSSprite* layer = c.centred ? centredCornerLayer(parent, "EmptyDot.png", c.place)
+                                    : cornerLayer(parent, "EmptyDot.png", c.place);
+        const engine::Size own = layer->getContentSize();
+        const Vec2 from = c.centred ? Vec2((100 - own.width) / 2, (100 - own.height) / 2) : Vec2();
+        EXPECT_EQ(layer->getParent(), parent);
+        EXPECT_TRUE(layer->isIgnoreAnchorPointForPosition()) << "placed by its corner";
+        EXPECT_EQ(layer->getPosition(), from + c.at);
+        EXPECT_EQ(layer->getLocalZOrder(), c.z);
+        EXPECT_EQ(layer->getTag(), c.tag);
+        EXPECT_EQ(layer->isVisible(), c.visible);
+        EXPECT_EQ(layer->getAnchorPoint(), c.anchor);
+        layer->removeFromParent();
+    }
+
+    MSSprite* plain = layerOn(parent, "EmptyDot.png");
+    EXPECT_EQ(plain->getPosition(), Vec2(50, 50));
+    EXPECT_EQ(plain->getLocalZOrder(), 0);
+    EXPECT_EQ(plain->getTag(), -1);
+    EXPECT_TRUE(plain->isVisible());
+    MSSprite* hidden = layerOn(parent, "EmptyDot.png", {.z = 2, .tag = 14, .visible = false});
+    EXPECT_EQ(hidden->getPosition(), Vec2(50, 50));
+    EXPECT_EQ(hidden->getLocalZOrder(), 2);
+    EXPECT_EQ(hidden->getTag(), 14);
+    EXPECT_FALSE(hidden->isVisible());
+    plain->removeFromParent();
+    hidden->removeFromParent();
+}
+
 // Slot children found by tag: particle systems stopped and restarted, and
 // only the MSSprite parts of a tag listed.
 TEST_F(TruckFrameworkTest, SlotChildrenAreFoundByTheirTag) {
@@ -365,9 +432,9 @@ TEST_F(TruckFrameworkTest, SlotChildrenAreFoundByTheirTag) {
     EXPECT_FALSE(p->isActive());
     restartParticles(slot, kPart);  // no system with that tag: nothing happens
 
-    MSSprite* a = layerOn(slot, "EmptyDot.png", 1, kPart);
-    layerOn(slot, "EmptyDot.png", 1, kPart + 1);
-    MSSprite* b = layerOn(slot, "EmptyDot.png", 1, kPart);
+    MSSprite* a = layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kPart});
+    layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kPart + 1});
+    MSSprite* b = layerOn(slot, "EmptyDot.png", {.z = 1, .tag = kPart});
     EXPECT_EQ(childrenTagged(slot, kPart), (std::vector<MSSprite*>{a, b}));
     EXPECT_TRUE(childrenTagged(slot, kSteam).empty()) << "a particle system is no part";
 }

@@ -89,16 +89,20 @@ public:
         if (nextQueuesPart) engine::buildPart([this] { calls.push_back("more stations"); });
         plates = spriteRow(kPlateRow, "Plate", kPlateLayers);
         bowls = spriteRow(kBowlRow);
-        grill = stationSprite(playArea, "Grill.png", engine::Vec2(100, 300), 1, 1, 5);
+        grill = stationSprite(playArea, "Grill.png",
+                              {.at = engine::Vec2(100, 300), .z = 1, .index = 1, .identity = 5});
         plating = popOnto(plates, kFood, 0.1f);
         stations.add(Station{StationRole::Cooker, {grill}, -1});
         stations.add(dishRow(this, plates, kPlates, true, "", kRules));
         lockRow(kPlateRow, plates, fixtureConfig);
 
-        flour = stationSprite(playArea, "Flour.png", engine::Vec2(700, 100), 1, 0, 12);
-        oven = stationSprite(playArea, "Oven.png", engine::Vec2(900, 100), 1, 0, 13);
-        bunTray = stationSprite(playArea, "Tray.png", engine::Vec2(900, 300), 1, 0, 14);
-        for (MSSprite*& bun : buns) bun = stationSprite(playArea, "Bun.png", {}, 1, 0, -1);
+        flour = stationSprite(playArea, "Flour.png",
+                              {.at = engine::Vec2(700, 100), .z = 1, .identity = 12});
+        oven = stationSprite(playArea, "Oven.png",
+                             {.at = engine::Vec2(900, 100), .z = 1, .identity = 13});
+        bunTray = stationSprite(playArea, "Tray.png",
+                                {.at = engine::Vec2(900, 300), .z = 1, .identity = 14});
+        for (MSSprite*& bun : buns) bun = stationSprite(playArea, "Bun.png", {.z = 1});
         buns[2]->setOpacity(254);  // the third place never fills
         buns[2]->setVisible(false);
         StockBuffer::Hooks look;
@@ -111,15 +115,21 @@ public:
                      [this](MSSprite*) { ++rests; });
 
         for (int k = 0; k < 2; ++k)
-            cups[k] = stationSprite(playArea, "Cup.png", engine::Vec2(100 + 100 * k, 500), 1, k + 1,
-                                    31 + k);
-        jug = stationSprite(playArea, "Jug.png", engine::Vec2(400, 500), 1, 0, 33);
+            cups[k] = stationSprite(playArea, "Cup.png",
+                                    {.at = engine::Vec2(100 + 100 * k, 500),
+                                     .z = 1,
+                                     .index = k + 1,
+                                     .identity = 31 + k});
+        jug = stationSprite(playArea, "Jug.png",
+                            {.at = engine::Vec2(400, 500), .z = 1, .identity = 33});
         Station drinks{StationRole::Dish, {cups[0], cups[1], jug}};
         drinks.tap = [this](MSSprite* s) { served.push_back(s); };
         stations.add(drinks);
-        olives = storageOf(fixtureConfig, "Olives", 3, engine::Vec2(700, 500), 1, 34, -1, {3}, 1);
-        jar = storageOf(fixtureConfig, "Olives", 3, engine::Vec2(800, 500), 1, 35, -1, {2}, 1,
-                        kJarHop);
+        olives = storageOf(fixtureConfig, "Olives", 3,
+                           {.at = engine::Vec2(700, 500), .z = 1, .identity = 34, .still = {3}});
+        jar = storageOf(
+            fixtureConfig, "Olives", 3,
+            {.at = engine::Vec2(800, 500), .z = 1, .identity = 35, .still = {2}, .hop = kJarHop});
     }
     std::vector<MSSprite*> directServe() const override { return {plates[0]}; }
     std::vector<std::vector<MSSprite*>> serveRows() const override {

@@ -49,7 +49,7 @@ protected:
         MSSprite* s = MSSprite::create("QorT19_GreenChutney1.png");
         addLayer()->addChild(s);
         for (const std::string& name : names)
-            cornerLayer(s, "QorT19_GreenChutney2.png", 1, 0)->setName(name);
+            cornerLayer(s, "QorT19_GreenChutney2.png", {.z = 1, .tag = 0})->setName(name);
         return s;
     }
     // What the node's children and the node do over `seconds`, a sample a tick.
@@ -183,7 +183,7 @@ TEST_P(PartEntryTest, PlaysTheRowsWaitsGrowthAndHop) {
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
     for (std::size_t i = 0; i < c.starts.size(); ++i)
-        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 7, .visible = false});
     enterPart(dish, 7, c.entry);
     const std::vector<Sample> samples = record(dish, 0.8f);
     for (std::size_t i = 0; i < c.starts.size(); ++i) {
@@ -271,7 +271,8 @@ TEST_F(TapMotionsTest, AnEntryPlacesCountsAndChoosesItsPieces) {
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
     auto piece = [dish](int tag) {
-        MSSprite* p = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(40, 40), 1, tag, false);
+        MSSprite* p = cornerLayer(dish, "QorT19_SamosaPlate3.png",
+                                  {.at = Vec2(40, 40), .z = 1, .tag = tag, .visible = false});
         p->setOpacity(100);
         return p;
     };
@@ -422,7 +423,8 @@ TEST_P(PartStartTest, StartsAtItsOwnWidthAndHeight) {
     const StartCase& c = GetParam();
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
-    MSSprite* piece = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+    MSSprite* piece =
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 7, .visible = false});
     enterPart(dish, 7, c.entry);
     EXPECT_FLOAT_EQ(piece->getScaleX(), c.entry.wideFrom.value_or(c.entry.grownFrom));
     EXPECT_FLOAT_EQ(piece->getScaleY(), c.entry.grownFrom);
@@ -484,7 +486,8 @@ TEST_F(TapMotionsTest, PiecesJumpDownToAPointWhileTheFirstAndLastWait) {
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
     for (int i = 0; i < 4; ++i)
-        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(20, 20), 1, 7, false);
+        cornerLayer(dish, "QorT19_SamosaPlate3.png",
+                    {.at = Vec2(20, 20), .z = 1, .tag = 7, .visible = false});
     enterPart(dish, 7,
               {.grow = 0.1f,
                .eased = false,
@@ -519,7 +522,8 @@ TEST_F(TapMotionsTest, PiecesJumpDownToAPointWhileTheFirstAndLastWait) {
 TEST_F(TapMotionsTest, AMotionMakingNoActionLeavesThePieceLaid) {
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
-    MSSprite* piece = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+    MSSprite* piece =
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 7, .visible = false});
     engine::clearLogRing();
     enterPart(dish, 7, {.motion = [](MSSprite*) -> engine::FiniteTimeAction* { return nullptr; }});
     EXPECT_TRUE(engine::logContains("made no action"));
@@ -535,7 +539,7 @@ TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
         SCOPED_TRACE(eased ? "eased" : "plain");
         MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
         addLayer()->addChild(dish);
-        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 7, false);
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 7, .visible = false});
         enterPart(dish, 7, {.from = Vec2(0, 28), .slide = 0.2f, .easeSlide = eased});
         const std::vector<Sample> samples = record(dish, 0.4f);
         float lowest = 28;
@@ -558,11 +562,15 @@ TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
 TEST_F(TapMotionsTest, AnEntryGrowsSquashesAndSwingsAsItsFieldsSay) {
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
-    MSSprite* squashed = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 1, false);
-    cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 2, false);  // the rising piece
-    MSSprite* swung = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 3, false);
+    MSSprite* squashed =
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 1, .visible = false});
+    cornerLayer(dish, "QorT19_SamosaPlate3.png",
+                {.z = 1, .tag = 2, .visible = false});  // the rising piece
+    MSSprite* swung =
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 3, .visible = false});
     swung->setRotation(25);
-    MSSprite* waiting = cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, 4, false);
+    MSSprite* waiting =
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 4, .visible = false});
 
     enterPart(dish, 1,
               {.grow = 0.1f,
@@ -640,7 +648,7 @@ TEST_F(TapMotionsTest, AnEntryGrowsFromALineEasesBothWaysPlaysAlongsideAndWaitsS
     MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
     addLayer()->addChild(dish);
     for (int tag : {1, 2, 3, 4})
-        cornerLayer(dish, "QorT19_SamosaPlate3.png", Vec2(0, 0), 1, tag, false);
+        cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = tag, .visible = false});
     enterPart(dish, 1, {.grow = 0.2f, .eased = false, .grownFrom = 0, .wideFrom = 1});
     enterPart(dish, 2, {.grow = 0.2f, .easedInOut = true});
     enterPart(dish, 3, {.from = Vec2(0, 40), .slide = 0.2f});
@@ -735,9 +743,10 @@ TEST_F(TapMotionsTest, ALayerGrowsFromItsAnchor) {
     for (Vec2 anchor : {Vec2(0.5f, 0), Vec2(0.5f, 1), Vec2(0.59f, 0.62f)}) {
         SCOPED_TRACE(testing::Message() << anchor.x << ", " << anchor.y);
         for (bool corner : {true, false}) {
-            MSSprite* layer = corner ? cornerLayer(plate, "QorT19_GreenChutney2.png", Vec2(10, 5),
-                                                   1, 7, true, anchor)
-                                     : layerOn(plate, "QorT19_GreenChutney2.png", 1, 7);
+            MSSprite* layer =
+                corner ? cornerLayer(plate, "QorT19_GreenChutney2.png",
+                                     {.at = Vec2(10, 5), .z = 1, .tag = 7, .anchor = anchor})
+                       : layerOn(plate, "QorT19_GreenChutney2.png", {.z = 1, .tag = 7});
             const engine::Rect home = layer->getBoundingBox();
             if (!corner) {
                 pivotAt(layer, anchor);
