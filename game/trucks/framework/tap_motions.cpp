@@ -283,7 +283,8 @@ float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
             entry.firstAfter >= 0 && (k == 0 || (entry.lastWaitsToo && k + 1 == pieces.size()));
         if (waits) {
             PartEntry still = entry;
-            still.grow = still.slide = 0;
+            // It stands still while it waits: no growth, slide, hop or motion.
+            still.grow = still.slide = still.jumpTime = 0;
             still.snaps = false;
             still.motion = nullptr;
             if (entry.jumpTo) still.at = entry.jumpTo;
