@@ -331,8 +331,9 @@ float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
         const bool waits =
             entry.firstAfter >= 0 && (k == 0 || (entry.lastWaitsToo && k + 1 == pieces.size()));
         if (waits) {
+            // A waiting piece stands where it waits: no growth, slide, hop or motion.
             PartEntry still = entry;
-            still.grow = still.slide = 0;
+            still.grow = still.slide = still.jumpTime = 0;
             still.snaps = false;
             still.motion = nullptr;
             if (entry.jumpTo) still.at = entry.jumpTo;
