@@ -164,9 +164,8 @@ bool entersMoving(const PartEntry& entry) {
     return entry.grow > 0 || entry.snaps || entry.slide > 0 || entry.jumpTime > 0 || entry.motion;
 }
 
-// Lays one piece: shown and counted, put in its place, then its motion after
-// `delay`. A slide waits hidden where the piece has a wait of its own.
-void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait) {
+// Shows and counts the piece (unless it enters alongside) and puts it in its place.
+void placePiece(MSSprite* piece, const PartEntry& entry) {
     if (!entry.alongside) {
         const int step = piece->getActionStep();
         showPart(piece);  // stops what it ran
@@ -177,73 +176,95 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         piece->setPosition(centredCorner(piece));
     else if (entry.at)
         piece->setPosition(*entry.at);
-    if (!entersMoving(entry)) return;
-    FiniteTimeAction* motion = nullptr;
-    if (entry.motion) {
-        piece->setScale(entry.wideFrom.value_or(entry.grownFrom), entry.grownFrom);
-        motion = entry.motion(piece);
-        if (!motion) {
-            log("enterPart: the part's own motion made no action; it stands at full size");
-            piece->setScale(1);
-            return;
-        }
-    } else if (entry.grow > 0 || entry.snaps) {
-        piece->setScale(entry.wideFrom.value_or(entry.grownFrom), entry.grownFrom);
-        ActionInterval* grow = ScaleTo::create(entry.snaps ? 0 : entry.grow, entry.peak,
-                                               entry.tall > 0 ? entry.tall : entry.peak);
-        if (entry.sineEased)
-            grow = EaseSineOut::create(grow);
-        else if (entry.easedInOut)
-            grow = EaseBackInOut::create(grow);
-        else if (entry.eased)
-            grow = EaseBackOut::create(grow);
-        motion = grow;
-        if (entry.riseTime > 0 && entry.slide <= 0) {
-            const Vec2 home = piece->getPosition();
-            motion = Sequence::create(
-                Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
-                Spawn::create(
-                    MoveTo::create(entry.dropTime, entry.lands.value_or(home)),
-                    ScaleTo::create(entry.settle > 0 ? entry.settle : entry.dropTime, 1)));
-        } else if (entry.hold > 0 || entry.squash || entry.settle > 0) {
-            std::vector<FiniteTimeAction*> steps{grow};
-            if (entry.hold > 0) steps.push_back(DelayTime::create(entry.hold));
-            if (entry.squash)
-                steps.push_back(
-                    ScaleTo::create(entry.squashTime, entry.squash->x, entry.squash->y));
-            // A held peak always settles (over no time where none is given).
-            if (entry.settle > 0 || entry.hold > 0) {
-                ActionInterval* settle = ScaleTo::create(entry.settle, 1);
-                if (entry.sineEased) settle = EaseSineOut::create(settle);
-                steps.push_back(settle);
-            }
-            motion = Sequence::create(steps);
-        }
+}
+
+// Sets the scale the piece's growth or own motion starts from.
+void atStartScale(MSSprite* piece, const PartEntry& entry) {
+    piece->setScale(entry.wideFrom.value_or(entry.grownFrom), entry.grownFrom);
+}
+
+// Runs `extra` with the motion so far, or alone where there is none yet.
+FiniteTimeAction* together(FiniteTimeAction* motion, FiniteTimeAction* extra) {
+    return motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, extra)) : extra;
+}
+
+// The growth to the peak, over no time where it snaps, with its easing.
+ActionInterval* easedGrowth(const PartEntry& entry) {
+    ActionInterval* grow = ScaleTo::create(entry.snaps ? 0 : entry.grow, entry.peak,
+                                           entry.tall > 0 ? entry.tall : entry.peak);
+    if (entry.sineEased) return EaseSineOut::create(grow);
+    if (entry.easedInOut) return EaseBackInOut::create(grow);
+    if (entry.eased) return EaseBackOut::create(grow);
+    return grow;
+}
+
+// The growth rising `rise` above the piece's place, then dropping onto where it lands
+// as it settles to full size.
+FiniteTimeAction* riseAndDrop(MSSprite* piece, const PartEntry& entry, ActionInterval* grow) {
+    const Vec2 home = piece->getPosition();
+    return Sequence::create(
+        Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
+        Spawn::create(MoveTo::create(entry.dropTime, entry.lands.value_or(home)),
+                      ScaleTo::create(entry.settle > 0 ? entry.settle : entry.dropTime, 1)));
+}
+
+// The growth, then its hold at the peak, its squash and its settle to full size.
+FiniteTimeAction* peakThenSettle(const PartEntry& entry, ActionInterval* grow) {
+    std::vector<FiniteTimeAction*> steps{grow};
+    if (entry.hold > 0) steps.push_back(DelayTime::create(entry.hold));
+    if (entry.squash)
+        steps.push_back(ScaleTo::create(entry.squashTime, entry.squash->x, entry.squash->y));
+    // A held peak always settles (over no time where none is given).
+    if (entry.settle > 0 || entry.hold > 0) {
+        ActionInterval* settle = ScaleTo::create(entry.settle, 1);
+        if (entry.sineEased) settle = EaseSineOut::create(settle);
+        steps.push_back(settle);
     }
-    if (entry.slide > 0) {
-        const Vec2 home = piece->getPosition();
-        if (!motion) piece->setScale(1);
-        piece->setPosition(home + entry.from);
-        ActionInterval* slide = MoveTo::create(entry.slide, home);
-        if (entry.easeSlide) slide = EaseBackOut::create(slide);
-        motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, slide)) : slide;
-        // Shown where it starts, not where it waits.
-        if (ownWait && !entry.waitsAtZero && !entry.waitsShown) {
-            piece->setVisible(false);
-            motion = Sequence::create(Show::create(), motion);
-        }
+    return Sequence::create(steps);
+}
+
+// The piece grows from its start scale; a slide carries no rise of its own.
+FiniteTimeAction* growth(MSSprite* piece, const PartEntry& entry) {
+    atStartScale(piece, entry);
+    ActionInterval* grow = easedGrowth(entry);
+    if (entry.riseTime > 0 && entry.slide <= 0) return riseAndDrop(piece, entry, grow);
+    if (entry.hold > 0 || entry.squash || entry.settle > 0) return peakThenSettle(entry, grow);
+    return grow;
+}
+
+// The piece slides home from `from` away, with the motion so far. Shown where it
+// starts, not where it waits, when the piece has a wait of its own.
+FiniteTimeAction* withSlide(MSSprite* piece, const PartEntry& entry, FiniteTimeAction* motion,
+                            bool ownWait) {
+    const Vec2 home = piece->getPosition();
+    if (!motion) piece->setScale(1);
+    piece->setPosition(home + entry.from);
+    ActionInterval* slide = MoveTo::create(entry.slide, home);
+    if (entry.easeSlide) slide = EaseBackOut::create(slide);
+    motion = together(motion, slide);
+    if (ownWait && !entry.waitsAtZero && !entry.waitsShown) {
+        piece->setVisible(false);
+        motion = Sequence::create(Show::create(), motion);
     }
-    if (entry.jumpTime > 0) {
-        FiniteTimeAction* jump =
-            entry.jumpsToCentre
-                ? static_cast<FiniteTimeAction*>(JumpTo::create(
-                      entry.jumpTime, centreOf(piece->getParent()), entry.jumpHeight, 1))
-            : entry.jumpTo ? static_cast<FiniteTimeAction*>(
-                                 JumpTo::create(entry.jumpTime, *entry.jumpTo, entry.jumpHeight, 1))
-                           : JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
-        if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
-        motion = motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, jump)) : jump;
-    }
+    return motion;
+}
+
+// The hop: onto its dish's centre, onto a point, or up and down in place.
+FiniteTimeAction* withHop(MSSprite* piece, const PartEntry& entry, FiniteTimeAction* motion) {
+    FiniteTimeAction* jump =
+        entry.jumpsToCentre
+            ? static_cast<FiniteTimeAction*>(
+                  JumpTo::create(entry.jumpTime, centreOf(piece->getParent()), entry.jumpHeight, 1))
+        : entry.jumpTo ? static_cast<FiniteTimeAction*>(
+                             JumpTo::create(entry.jumpTime, *entry.jumpTo, entry.jumpHeight, 1))
+                       : JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
+    if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
+    return together(motion, jump);
+}
+
+// How the piece waits out `delay`: at scale 0 or hidden, where the entry asks.
+FiniteTimeAction* withWait(MSSprite* piece, const PartEntry& entry, FiniteTimeAction* motion,
+                           float delay) {
     if (entry.waitsAtZero && delay > 0 && (piece->getScaleX() != 0 || piece->getScaleY() != 0)) {
         motion =
             Sequence::create(ScaleTo::create(0, piece->getScaleX(), piece->getScaleY()), motion);
@@ -253,6 +274,11 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
         piece->setVisible(false);
         motion = Sequence::create(Show::create(), motion);
     }
+    return motion;
+}
+
+// Runs the motion after `delay`, with the entry's swing and turn.
+void startMotion(MSSprite* piece, const PartEntry& entry, FiniteTimeAction* motion, float delay) {
     piece->runAction(Sequence::create(DelayTime::create(delay), motion));
     swingThrough(piece, entry.swing, delay);
     if (const PartEntry::Turn& turn = entry.turn; turn.time > 0) {
@@ -261,6 +287,29 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
                                           RotateTo::create(turn.time, turn.to),
                                           RotateTo::create(turn.endTime, turn.end)));
     }
+}
+
+// Lays one piece: shown and counted, put in its place, then its motion after
+// `delay`. A slide waits hidden where the piece has a wait of its own.
+void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait) {
+    placePiece(piece, entry);
+    if (!entersMoving(entry)) return;
+    FiniteTimeAction* motion = nullptr;
+    if (entry.motion) {
+        atStartScale(piece, entry);
+        motion = entry.motion(piece);
+        if (!motion) {
+            log("enterPart: the part's own motion made no action; it stands at full size");
+            piece->setScale(1);
+            return;
+        }
+    } else if (entry.grow > 0 || entry.snaps) {
+        motion = growth(piece, entry);
+    }
+    if (entry.slide > 0) motion = withSlide(piece, entry, motion, ownWait);
+    if (entry.jumpTime > 0) motion = withHop(piece, entry, motion);
+    motion = withWait(piece, entry, motion, delay);
+    startMotion(piece, entry, motion, delay);
 }
 
 }  // namespace
@@ -282,8 +331,8 @@ float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
         const bool waits =
             entry.firstAfter >= 0 && (k == 0 || (entry.lastWaitsToo && k + 1 == pieces.size()));
         if (waits) {
+            // A waiting piece stands where it waits: no growth, slide, hop or motion.
             PartEntry still = entry;
-            // It stands still while it waits: no growth, slide, hop or motion.
             still.grow = still.slide = still.jumpTime = 0;
             still.snaps = false;
             still.motion = nullptr;

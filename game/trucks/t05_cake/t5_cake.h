@@ -46,6 +46,10 @@ private:
     void setUpDrinkLine();
     void registerPopcornStations();
     void setUpPopcornLine();
+    void buildOvenPlace(int i, int ovens);
+    void buildCakePlate(int i);
+    void finishOvens(int ovens);
+    void setUpCakeStorages();
     void registerCakeStations();
     void setUpOvenLine();
     void startPopcorn();

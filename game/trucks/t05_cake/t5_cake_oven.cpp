@@ -50,61 +50,83 @@ void T5_Cake::setupCake() {
     upperOven = createTPSprite(playArea, "T5C_CakeOvenBase3.png", Vec2(927, 299), 6);
     if (ovens <= 2) upperOven->setVisible(false);
     if (ovens == 3) upperOven->setTexture("T5C_CakeOvenBase3_1.png");
-    // Each tray lies by its corner at its place in the oven base. The design's
-    // inner, light and door pictures are the whole base's size and lie at its
-    // origin; the placeholders are one place's size and stand over its tray.
-    const Vec2 trayCorner[4] = {Vec2(267, 15), Vec2(89, 15), Vec2(252, 20), Vec2(78, 20)};
     for (int i = 0; i < 4; ++i) {
-        MSSprite* base = i < 2 ? lowerOven : upperOven;
-        ovenInners[i] = createTPSprite(base, numbered("T5C_OvenInner", i), Vec2(), 0);
-        ovenInners[i]->setVisible(false);
-        MSSprite* tray =
-            cornerLayer(base, "T5C_OvenPlate1.png", {.at = trayCorner[i], .visible = false});
-        const Vec2 c = trayCorner[i] + centreOf(tray);
-        ovenInners[i]->setPosition(c);
-        layerOn(tray, "T5C_OvenPlate2.png", {.z = 1, .tag = slot::kRaw, .visible = false});
-        layerOn(tray, "T5C_OvenPlate3.png", {.z = 1, .tag = slot::kCooked, .visible = false});
-        layerOn(tray, "T5C_OvenPlate4.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
-        layerOn(tray, "T5C_OvenPlate5.png", {.z = 2, .tag = slot::kKeep});
-        ovenTrays[i] = tray;
-        ovenLights[i] = createTPSprite(base, ovenPicture("T5C_OvenLight", i, 0), c, 5);
-        ovenLights[i]->setVisible(false);
-        ovenDoors[i] = createTPSprite(base, ovenPicture("T5C_OvenDoor", i, 0), c, 6);
-        ovenDoors[i]->setVisible(i < ovens);
-        ovenGlows[i] = layerOn(ovenDoors[i], "T5C_ovenRedEffect.png", {.z = -1});
-        ovenGlows[i]->setOpacity(0);
-
+        buildOvenPlace(i, ovens);
         ovenSlots[i] =
             stationSprite(playArea, numbered("T5C_CakeDummy", i + 1),
                           {.at = kOvenSlotAt[i], .index = i, .identity = kOvenSlot1 + i});
-
-        MSSprite* plate = stationSprite(playArea, "T5C_CakePlate1.png",
-                                        {.at = kPlateAt[i],
-                                         .z = 11 - i,
-                                         .index = i,
-                                         .identity = kCakePlate1 + i,
-                                         .scale = kPlateScale[i]});
-        // The parts at one depth draw in the order they are laid on; the
-        // spider, added last, stands over the whip cream it comes with.
-        layerOn(plate, "T5C_CakePlate2.png", {.z = 1, .tag = kCake, .visible = false});
-        layerOn(plate, "T5C_CakePlate3.png", {.z = 1, .tag = kCream, .visible = false});
-        layerOn(plate, "T5C_CakePlate4.png", {.z = 1, .tag = kWhip, .visible = false});
-        layerOn(plate, "T5C_CakePlate5.png", {.z = 1, .tag = kPlateTrim, .visible = false});
-        for (int n = 6; n <= 11; ++n)
-            layerOn(plate, numbered("T5C_CakePlate", n), {.z = 1, .tag = kCandy, .visible = false});
-        plateSpiders[i] = loopingSkeleton(plate, "Spider", Vec2(79, 72), 1, 1);
-        plateSpiders[i]->setVisible(false);
-        cakePlates[i] = plate;
+        buildCakePlate(i);
     }
+    finishOvens(ovens);
+    setUpCakeStorages();
+    cakeTapSprites = {ovenSlots[0],  ovenSlots[1],  ovenSlots[2],  ovenSlots[3],
+                      cakePlates[0], cakePlates[1], cakePlates[2], cakePlates[3],
+                      rawCake,       creamBowl,     candyBowl,     whipBowl};
+    registerCakeStations();
+    lockSlotsAbove(ovenSlots, cfg(), 0);
+    lockSlotsAbove(cakePlates, cfg(), 2);
+    setUpOvenLine();
+}
+
+// One place in an oven base: its inner, its tray with the cake's looks, its light,
+// door and glow. Each tray lies by its corner at its place in the oven base. The design's
+// inner, light and door pictures are the whole base's size and lie at its
+// origin; the placeholders are one place's size and stand over its tray.
+void T5_Cake::buildOvenPlace(int i, int ovens) {
+    const Vec2 trayCorner[4] = {Vec2(267, 15), Vec2(89, 15), Vec2(252, 20), Vec2(78, 20)};
+    MSSprite* base = i < 2 ? lowerOven : upperOven;
+    ovenInners[i] = createTPSprite(base, numbered("T5C_OvenInner", i), Vec2(), 0);
+    ovenInners[i]->setVisible(false);
+    MSSprite* tray =
+        cornerLayer(base, "T5C_OvenPlate1.png", {.at = trayCorner[i], .visible = false});
+    const Vec2 c = trayCorner[i] + centreOf(tray);
+    ovenInners[i]->setPosition(c);
+    layerOn(tray, "T5C_OvenPlate2.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+    layerOn(tray, "T5C_OvenPlate3.png", {.z = 1, .tag = slot::kCooked, .visible = false});
+    layerOn(tray, "T5C_OvenPlate4.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
+    layerOn(tray, "T5C_OvenPlate5.png", {.z = 2, .tag = slot::kKeep});
+    ovenTrays[i] = tray;
+    ovenLights[i] = createTPSprite(base, ovenPicture("T5C_OvenLight", i, 0), c, 5);
+    ovenLights[i]->setVisible(false);
+    ovenDoors[i] = createTPSprite(base, ovenPicture("T5C_OvenDoor", i, 0), c, 6);
+    ovenDoors[i]->setVisible(i < ovens);
+    ovenGlows[i] = layerOn(ovenDoors[i], "T5C_ovenRedEffect.png", {.z = -1});
+    ovenGlows[i]->setOpacity(0);
+}
+
+// One cake plate with its cake, cream, whip, trim and candy parts and its spider, hidden.
+void T5_Cake::buildCakePlate(int i) {
+    MSSprite* plate = stationSprite(playArea, "T5C_CakePlate1.png",
+                                    {.at = kPlateAt[i],
+                                     .z = 11 - i,
+                                     .index = i,
+                                     .identity = kCakePlate1 + i,
+                                     .scale = kPlateScale[i]});
+    // The parts at one depth draw in the order they are laid on; the
+    // spider, added last, stands over the whip cream it comes with.
+    layerOn(plate, "T5C_CakePlate2.png", {.z = 1, .tag = kCake, .visible = false});
+    layerOn(plate, "T5C_CakePlate3.png", {.z = 1, .tag = kCream, .visible = false});
+    layerOn(plate, "T5C_CakePlate4.png", {.z = 1, .tag = kWhip, .visible = false});
+    layerOn(plate, "T5C_CakePlate5.png", {.z = 1, .tag = kPlateTrim, .visible = false});
+    for (int n = 6; n <= 11; ++n)
+        layerOn(plate, numbered("T5C_CakePlate", n), {.z = 1, .tag = kCandy, .visible = false});
+    plateSpiders[i] = loopingSkeleton(plate, "Spider", Vec2(79, 72), 1, 1);
+    plateSpiders[i]->setVisible(false);
+    cakePlates[i] = plate;
+}
+
+// The oven bases' fronts, the stone, and the rope over the upper oven once it is there.
+void T5_Cake::finishOvens(int ovens) {
     createTPSprite(lowerOven, "T5C_CakeOvenBase2.png", centreOf(lowerOven), 4);
     createTPSprite(upperOven, "T5C_CakeOvenBase4.png", centreOf(upperOven), 4);
     createTPSprite(playArea, "T5C_OvenStone.png", Vec2(933, 248), 4);
-    // The rope hangs over the upper oven once it is there.
     if (ovens >= 3)
         createTPSprite(playArea, "T5C_OvenRop.png", Vec2(925, 312), 6);
     else
         createTPSprite(playArea, "T5C_OvenRop.png", Vec2(940, 228), 4);
+}
 
+void T5_Cake::setUpCakeStorages() {
     rawCake = storageSprite(playArea, cfg(), "T5C_CakeRaw", 5,
                             {.at = Vec2(939, 54), .z = 2, .identity = kRawCake});
     creamBowl =
@@ -116,14 +138,6 @@ void T5_Cake::setupCake() {
     whipBowl = storageSprite(playArea, cfg(), "T5C_WhipCream", 3,
                              {.at = Vec2(713, 73), .z = 13, .identity = kWhipBowl, .lockItem = 7});
     loopingSkeleton(whipBowl, "Spider", Vec2(60, 30), 0.8f, 1);
-
-    cakeTapSprites = {ovenSlots[0],  ovenSlots[1],  ovenSlots[2],  ovenSlots[3],
-                      cakePlates[0], cakePlates[1], cakePlates[2], cakePlates[3],
-                      rawCake,       creamBowl,     candyBowl,     whipBowl};
-    registerCakeStations();
-    lockSlotsAbove(ovenSlots, cfg(), 0);
-    lockSlotsAbove(cakePlates, cfg(), 2);
-    setUpOvenLine();
 }
 
 void T5_Cake::setUpOvenLine() {

@@ -53,6 +53,18 @@ const SpriteRowSpec kRollPlates{.picture = "T9FF_CreamRollPlate1.png",
                                 .firstSlot = 0,
                                 .anchor = {0.5f, 0}};
 
+// One potion machine with its spout, which tilts about its own point as it pours.
+MSSprite* buildDrinkMachine(MSSprite* drinkBase, int j) {
+    const Vec2 machineAt[3] = {Vec2(243, 108), Vec2(144, 108), Vec2(54, 108)};
+    MSSprite* machine =
+        stationSprite(drinkBase, "T9FF_DrinkMachine1.png",
+                      {.at = machineAt[j], .z = 5, .index = j, .identity = kDrinkMachine1 + j});
+    pivotAt(layerOn(machine, "T9FF_DrinkMachine2.png", {.z = 1, .tag = kSpout}),
+            Vec2(0.65f, 0.58f));
+    layerOn(machine, "T9FF_DrinkMachine3.png", {.z = 1, .tag = slot::kKeep});
+    return machine;
+}
+
 }  // namespace
 
 std::vector<std::string> T9_Falafel::truckSounds() const {
@@ -89,6 +101,21 @@ std::vector<std::vector<MSSprite*>> T9_Falafel::tapOrder() const {
 
 void T9_Falafel::setupDrink() {
     if (!owned(507)) return;
+    buildCauldron();
+    wobblePause = (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f;
+    for (int j = 0; j < 3; ++j) {
+        drinkMachines[j] = buildDrinkMachine(drinkBase, j);
+        drinkGlasses[j] = buildDrinkGlass(j);
+    }
+    lockSlotsAbove(drinkMachines, cfg(), 2);
+    lockSlotsAbove(drinkGlasses, cfg(), 2);
+    drinkGlassList = rowOf(drinkGlasses);
+    registerDrinkStations();
+    setUpDrinkLine();
+}
+
+// The cauldron's base and its front parts, its brew rising and sinking in its frame.
+void T9_Falafel::buildCauldron() {
     drinkBase = createTPSprite(playArea, "T9FF_DMBase1.png", Vec2(223, 123), 2);
     for (int i = 2; i <= 5; ++i) {
         MSSprite* part =
@@ -105,43 +132,35 @@ void T9_Falafel::setupDrink() {
             emitter(brew, "T9_DirnkMUp.plist", {.at = Vec2(-1, -29), .running = true});
         }
     }
-    wobblePause = (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f;
-    const Vec2 machineAt[3] = {Vec2(243, 108), Vec2(144, 108), Vec2(54, 108)};
-    const Vec2 glassAt[3] = {Vec2(275, 73), Vec2(177, 73), Vec2(85, 73)};
-    for (int j = 0; j < 3; ++j) {
-        MSSprite* machine =
-            stationSprite(drinkBase, "T9FF_DrinkMachine1.png",
-                          {.at = machineAt[j], .z = 5, .index = j, .identity = kDrinkMachine1 + j});
-        // The spout tilts about its own point as it pours.
-        pivotAt(layerOn(machine, "T9FF_DrinkMachine2.png", {.z = 1, .tag = kSpout}),
-                Vec2(0.65f, 0.58f));
-        layerOn(machine, "T9FF_DrinkMachine3.png", {.z = 1, .tag = slot::kKeep});
-        MSSprite* glass =
-            stationSprite(drinkBase, "T9FF_DrinkGlass1.png",
-                          {.at = glassAt[j], .z = 2, .index = j, .identity = kDrinkGlass1 + j});
-        layerOn(glass, "T9FF_DrinkGlass2.png", {.z = 1, .tag = slot::kKeep});
-        layerOn(glass, "T9FF_DrinkGlass3.png", {.z = 1, .tag = kPotion});
-        // The potion pours from the spout and rises inside the glass's shape.
-        emitter(glass, "T9_DrinkPour.plist", {.at = Vec2(37, 94), .z = 1, .tag = kPour});
-        // The design's clip stands at (37, 59), above the placeholder glass's
-        // middle; centred, the rising potion stays inside the glass drawn.
-        ClippingNode* inside =
-            pictureClip(glass, "T9FF_DrinkINGlass.png", centreOf(glass), 1, 0.1f);
-        drinkFills[j] = createTPSprite(inside, "T9FF_DrinkINGlass.png", kFillLow, 0);
-        drinkFills[j]->setVisible(false);
-        emitter(drinkFills[j], "T9_DGlassBubble.plist", {.at = Vec2(30, 6), .running = true});
-        layerOn(glass, "T9FF_DrinkGlass4.png", {.z = 1, .tag = slot::kKeep});
-        MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", {.z = 1, .tag = kWobble});
-        pivotAt(wobblePart, Vec2(0.32f, 0.38f));  // it wobbles about its point, in place
-        lookAround(wobblePart, wobblePause, j * 0.05f);
-        drinkMachines[j] = machine;
-        drinkGlasses[j] = glass;
-    }
-    lockSlotsAbove(drinkMachines, cfg(), 2);
-    lockSlotsAbove(drinkGlasses, cfg(), 2);
-    drinkGlassList = rowOf(drinkGlasses);
-    registerDrinkStations();
+}
 
+// One potion glass: the potion pouring in and rising inside the glass's shape, and its
+// part that wobbles in place.
+MSSprite* T9_Falafel::buildDrinkGlass(int j) {
+    const Vec2 glassAt[3] = {Vec2(275, 73), Vec2(177, 73), Vec2(85, 73)};
+    MSSprite* glass =
+        stationSprite(drinkBase, "T9FF_DrinkGlass1.png",
+                      {.at = glassAt[j], .z = 2, .index = j, .identity = kDrinkGlass1 + j});
+    layerOn(glass, "T9FF_DrinkGlass2.png", {.z = 1, .tag = slot::kKeep});
+    layerOn(glass, "T9FF_DrinkGlass3.png", {.z = 1, .tag = kPotion});
+    // The potion pours from the spout and rises inside the glass's shape.
+    emitter(glass, "T9_DrinkPour.plist", {.at = Vec2(37, 94), .z = 1, .tag = kPour});
+    // The design's clip stands at (37, 59), above the placeholder glass's
+    // middle; centred, the rising potion stays inside the glass drawn.
+    ClippingNode* inside = pictureClip(glass, "T9FF_DrinkINGlass.png", centreOf(glass), 1, 0.1f);
+    drinkFills[j] = createTPSprite(inside, "T9FF_DrinkINGlass.png", kFillLow, 0);
+    drinkFills[j]->setVisible(false);
+    emitter(drinkFills[j], "T9_DGlassBubble.plist", {.at = Vec2(30, 6), .running = true});
+    layerOn(glass, "T9FF_DrinkGlass4.png", {.z = 1, .tag = slot::kKeep});
+    MSSprite* wobblePart = layerOn(glass, "T9FF_DrinkGlass5.png", {.z = 1, .tag = kWobble});
+    pivotAt(wobblePart, Vec2(0.32f, 0.38f));  // it wobbles about its point, in place
+    lookAround(wobblePart, wobblePause, j * 0.05f);
+    return glass;
+}
+
+// Each machine pours into its own glass: the spout tilts for the pour and the
+// potion rises in the glass; done, the glass's potion counts.
+void T9_Falafel::setUpDrinkLine() {
     PerSlotFiller::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](int j, float t) {

@@ -36,6 +36,9 @@ private:
     std::vector<MSSprite*> directServe() const override { return drinkGlassList; }
 
     void registerRollStations();
+    void buildCauldron();
+    MSSprite* buildDrinkGlass(int j);
+    void setUpDrinkLine();
     void registerDrinkStations();
     void registerFalafelStations();
     void setUpFryerLine();

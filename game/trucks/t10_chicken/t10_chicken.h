@@ -39,6 +39,10 @@ private:
     void registerBreadStations();
     void registerSausageStations();
     void registerChickenStations();
+    void setupBreadStorages();
+    SlotCooker::Hooks grillHooks();
+    void setupChickenStorages();
+    SlotCooker::Hooks ovenHooks();
     void buildSausageOven();
     void sausageStart(float t);
 

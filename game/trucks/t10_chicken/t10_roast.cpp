@@ -42,49 +42,68 @@ void ovenAtRest(MSSprite* oven) {
 // The cherry's pieces grow in, eased, 0.02 s apart.
 const ToppingMotion kGrowsInTurn{.entry = {.grow = 0.1f, .stagger = 0.02f}};
 
+// One oven: its chicken's raw, roasted and burnt looks, its flame, door and light.
+MSSprite* buildOven(Node* playArea, int i) {
+    const Vec2 ovenAt[3] = {Vec2(996, 78), Vec2(992, 197), Vec2(988, 316)};
+    const int ovenZ[3] = {1, 2, 6};
+    MSSprite* oven = stationSprite(
+        playArea, "T10C_ChiOven1.png",
+        {.at = ovenAt[i], .z = ovenZ[i], .index = i, .identity = t10station::kOven1 + i});
+    layerOn(oven, "T10C_ChiOven2.png", {.z = 1, .tag = slot::kKeep});
+    // The design lays the chicken by its corner at (85, 21) and the flame at
+    // (78, 7), which the placeholder oven is too narrow for: centred, they
+    // stay inside it.
+    layerOn(oven, "T10C_ChiOven3.png", {.z = 1, .tag = slot::kRaw, .visible = false});
+    layerOn(oven, "T10C_ChiOven4.png", {.z = 1, .tag = slot::kCooked, .visible = false});
+    layerOn(oven, "T10C_ChiOven5.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
+    layerOn(oven, "T10C_ChiOvenEffect.png", {.z = 2, .tag = kOvenFlame, .visible = false});
+    layerOn(oven, "T10C_ChiOven6.png", {.z = 2, .tag = slot::kKeep})->setName("Door");
+    layerOn(oven, "T10C_ChiOven7.png", {.z = 2, .tag = kOvenLight, .visible = false});
+    layerOn(oven, "T10C_ChiOven8.png", {.z = 1, .tag = slot::kKeep});
+    return oven;
+}
+
+// One chicken plate with its lemon, chicken and cherry pieces hidden.
+MSSprite* buildChickenPlate(Node* playArea, int i) {
+    const Vec2 plateAt[3] = {Vec2(865, 164), Vec2(842, 255), Vec2(818, 335)};
+    const float plateScale[3] = {1.0f, 0.91f, 0.85f};
+    MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png",
+                                    {.at = plateAt[i],
+                                     .z = 12 - i,
+                                     .index = i,
+                                     .identity = t10station::kChickenPlate1 + i,
+                                     .scale = plateScale[i]});
+    for (int n = 2; n <= 9; ++n)
+        layerOn(plate, numbered("T10C_CPlate", n),
+                {.z = 1,
+                 .tag = n <= 5   ? kLemon
+                        : n == 6 ? kChicken
+                                 : kCherry,
+                 .visible = false});
+    return plate;
+}
+
 }  // namespace
 
 void T10_Chicken::setupChicken() {
     if (!owned(506)) return;
-    const Vec2 ovenAt[3] = {Vec2(996, 78), Vec2(992, 197), Vec2(988, 316)};
-    const Vec2 plateAt[3] = {Vec2(865, 164), Vec2(842, 255), Vec2(818, 335)};
-    const float plateScale[3] = {1.0f, 0.91f, 0.85f};
-    const int ovenZ[3] = {1, 2, 6};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* oven = stationSprite(
-            playArea, "T10C_ChiOven1.png",
-            {.at = ovenAt[i], .z = ovenZ[i], .index = i, .identity = t10station::kOven1 + i});
-        layerOn(oven, "T10C_ChiOven2.png", {.z = 1, .tag = slot::kKeep});
-        // The design lays the chicken by its corner at (85, 21) and the flame at
-        // (78, 7), which the placeholder oven is too narrow for: centred, they
-        // stay inside it.
-        layerOn(oven, "T10C_ChiOven3.png", {.z = 1, .tag = slot::kRaw, .visible = false});
-        layerOn(oven, "T10C_ChiOven4.png", {.z = 1, .tag = slot::kCooked, .visible = false});
-        layerOn(oven, "T10C_ChiOven5.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
-        layerOn(oven, "T10C_ChiOvenEffect.png", {.z = 2, .tag = kOvenFlame, .visible = false});
-        layerOn(oven, "T10C_ChiOven6.png", {.z = 2, .tag = slot::kKeep})->setName("Door");
-        layerOn(oven, "T10C_ChiOven7.png", {.z = 2, .tag = kOvenLight, .visible = false});
-        layerOn(oven, "T10C_ChiOven8.png", {.z = 1, .tag = slot::kKeep});
-        chickenOvens[i] = oven;
-
-        MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t10station::kChickenPlate1 + i,
-                                         .scale = plateScale[i]});
-        for (int n = 2; n <= 9; ++n)
-            layerOn(plate, numbered("T10C_CPlate", n),
-                    {.z = 1,
-                     .tag = n <= 5   ? kLemon
-                            : n == 6 ? kChicken
-                                     : kCherry,
-                     .visible = false});
-        chickenPlates[i] = plate;
+        chickenOvens[i] = buildOven(playArea, i);
+        chickenPlates[i] = buildChickenPlate(playArea, i);
     }
     lockSlotsAbove(chickenOvens, cfg(), 0);
     lockSlotsAbove(chickenPlates, cfg(), 2);
     createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
+    setupChickenStorages();
+    chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
+                      chickenOvens[1],   chickenPlates[1], lemonStorage,
+                      cherryStorage,     chickenOvens[2],  chickenPlates[2]};
+    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, ovenHooks());
+    ovenPlating = Plating(this, snapOnto(chickenPlates, kChicken));
+    registerChickenStations();
+}
+
+void T10_Chicken::setupChickenStorages() {
     rawChickenStorage =
         storageOf(cfg(), "T10C_CRaw", 5,
                   {.at = Vec2(800, 60), .z = 1, .identity = t10station::kRawChickenStorage});
@@ -94,10 +113,11 @@ void T10_Chicken::setupChicken() {
     cherryStorage = storageOf(
         cfg(), "T10C_CEye", 12,
         {.at = Vec2(701, 346), .z = 12, .identity = t10station::kCherryStorage, .lockItem = 11});
-    chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
-                      chickenOvens[1],   chickenPlates[1], lemonStorage,
-                      cherryStorage,     chickenOvens[2],  chickenPlates[2]};
+}
 
+// A roasting oven: its door takes its roasting look, its flame flickers and its light shows;
+// burning, its light turns to the burning one.
+SlotCooker::Hooks T10_Chicken::ovenHooks() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* oven, float t, float, bool) {
         playSound("oven door_truck 2.mp3", false);
@@ -129,9 +149,7 @@ void T10_Chicken::setupChicken() {
         fadeToBurnt(oven, slot::kCooked, slot::kBurnt, b);
     };
     hooks.onBurnt = [](MSSprite* oven) { ovenAtRest(oven); };
-    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, hooks);
-    ovenPlating = Plating(this, snapOnto(chickenPlates, kChicken));
-    registerChickenStations();
+    return hooks;
 }
 
 void T10_Chicken::registerChickenStations() {

@@ -44,53 +44,72 @@ void piecesAt(MSSprite* storage, const Vec2& at) {
 const ToppingMotion kTomatoDrops{
     .entry = {.grow = 0.1f, .from = Vec2(0, 20), .slide = 0.1f, .stagger = 0.02f}};
 
+// One grill: its fire burning all level long, its steam and smoke, and its bread's
+// raw, toasted and burnt looks.
+MSSprite* buildGrill(Node* playArea, int i) {
+    const Vec2 grillAt[3] = {Vec2(406, 159), Vec2(425, 245), Vec2(440, 320)};
+    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
+    MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png",
+                                    {.at = grillAt[i],
+                                     .z = 12 - i,
+                                     .index = i,
+                                     .identity = t10station::kGrill1 + i,
+                                     .scale = grillScale[i]});
+    layerOn(grill, "T10C_Griller2.png", {.z = 1, .tag = slot::kKeep});
+    MSSprite* light = layerOn(grill, "T10C_GrillLight.png", {.z = 1, .tag = slot::kKeep});
+    drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
+    // The grill's own fire burns all level long (a reset lights it again).
+    emitter(grill, "T10BreadGrillFire.plist",
+            {.at = Vec2(75, 30), .z = 1, .tag = kGrillFire, .running = true});
+    emitter(grill, SteamPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSteam});
+    emitter(grill, BurnPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSmoke});
+    layerOn(grill, "T10C_Griller3.png", {.z = 4, .tag = slot::kKeep});
+    // The design lays the bread by its corner at (28, 7); centred, it stays
+    // clear of the placeholder grill's name along its foot.
+    layerOn(grill, "T10C_Griller4.png", {.z = 5, .tag = slot::kRaw, .visible = false});
+    layerOn(grill, "T10C_Griller5.png", {.z = 6, .tag = slot::kCooked, .visible = false});
+    layerOn(grill, "T10C_Griller6.png", {.z = 7, .tag = slot::kBurnt, .visible = false});
+    return grill;
+}
+
+// One toast plate with its toast, pumpkin sauce and tomato pieces hidden.
+MSSprite* buildToastPlate(Node* playArea, int i) {
+    const Vec2 plateAt[3] = {Vec2(269, 167), Vec2(303, 254), Vec2(333, 336)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.84f};
+    MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png",
+                                    {.at = plateAt[i],
+                                     .z = 12 - i,
+                                     .index = i,
+                                     .identity = t10station::kToastPlate1 + i,
+                                     .scale = plateScale[i]});
+    layerOn(plate, "T10C_BreadPlate2.png", {.z = 1, .tag = slot::kKeep});
+    layerOn(plate, "T10C_BreadPlate3.png", {.z = 1, .tag = kToast, .visible = false});
+    layerOn(plate, "T10C_BreadPlate4.png", {.z = 1, .tag = kPumpkinSauce, .visible = false});
+    layerOn(plate, "T10C_BreadPlate5.png", {.z = 1, .tag = kTomato, .visible = false});
+    layerOn(plate, "T10C_BreadPlate6.png", {.z = 1, .tag = kTomato, .visible = false});
+    return plate;
+}
+
 }  // namespace
 
 void T10_Chicken::setupBread() {
     if (!owned(502)) return;
-    const Vec2 grillAt[3] = {Vec2(406, 159), Vec2(425, 245), Vec2(440, 320)};
-    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
-    const Vec2 plateAt[3] = {Vec2(269, 167), Vec2(303, 254), Vec2(333, 336)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.84f};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png",
-                                        {.at = grillAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t10station::kGrill1 + i,
-                                         .scale = grillScale[i]});
-        layerOn(grill, "T10C_Griller2.png", {.z = 1, .tag = slot::kKeep});
-        MSSprite* light = layerOn(grill, "T10C_GrillLight.png", {.z = 1, .tag = slot::kKeep});
-        drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
-        // The grill's own fire burns all level long (a reset lights it again).
-        emitter(grill, "T10BreadGrillFire.plist",
-                {.at = Vec2(75, 30), .z = 1, .tag = kGrillFire, .running = true});
-        emitter(grill, SteamPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSteam});
-        emitter(grill, BurnPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSmoke});
-        layerOn(grill, "T10C_Griller3.png", {.z = 4, .tag = slot::kKeep});
-        // The design lays the bread by its corner at (28, 7); centred, it stays
-        // clear of the placeholder grill's name along its foot.
-        layerOn(grill, "T10C_Griller4.png", {.z = 5, .tag = slot::kRaw, .visible = false});
-        layerOn(grill, "T10C_Griller5.png", {.z = 6, .tag = slot::kCooked, .visible = false});
-        layerOn(grill, "T10C_Griller6.png", {.z = 7, .tag = slot::kBurnt, .visible = false});
-        grillSlots[i] = grill;
-
-        MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t10station::kToastPlate1 + i,
-                                         .scale = plateScale[i]});
-        layerOn(plate, "T10C_BreadPlate2.png", {.z = 1, .tag = slot::kKeep});
-        layerOn(plate, "T10C_BreadPlate3.png", {.z = 1, .tag = kToast, .visible = false});
-        layerOn(plate, "T10C_BreadPlate4.png", {.z = 1, .tag = kPumpkinSauce, .visible = false});
-        layerOn(plate, "T10C_BreadPlate5.png", {.z = 1, .tag = kTomato, .visible = false});
-        layerOn(plate, "T10C_BreadPlate6.png", {.z = 1, .tag = kTomato, .visible = false});
-        toastPlates[i] = plate;
+        grillSlots[i] = buildGrill(playArea, i);
+        toastPlates[i] = buildToastPlate(playArea, i);
     }
     lockSlotsAbove(grillSlots, cfg(), 1);
     lockSlotsAbove(toastPlates, cfg(), 4);
+    setupBreadStorages();
+    toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
+                    grillSlots[0],  toastPlates[0],      grillSlots[1],
+                    toastPlates[1], grillSlots[2],       toastPlates[2]};
+    grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, grillHooks());
+    grillPlating = Plating(this, snapOnto(toastPlates, kToast));
+    registerBreadStations();
+}
 
+void T10_Chicken::setupBreadStorages() {
     breadStorage = storageOf(cfg(), "T10C_BreadRaw", 7,
                              {.at = Vec2(412, 38), .z = 2, .identity = t10station::kBreadStorage});
     // The two sauce storages stand past the screen's bottom edge, their pieces on their upper
@@ -105,10 +124,10 @@ void T10_Chicken::setupBread() {
         cfg(), "T10C_BreadTomato", 7,
         {.at = Vec2(130, 7), .z = 14, .identity = t10station::kTomatoStorage, .lockItem = 12});
     piecesAt(tomatoStorage, Vec2(3, 87));
-    toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
-                    grillSlots[0],  toastPlates[0],      grillSlots[1],
-                    toastPlates[1], grillSlots[2],       toastPlates[2]};
+}
 
+// A toasting bread fades out as its toasted look fades in, both pulsing.
+SlotCooker::Hooks T10_Chicken::grillHooks() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
@@ -131,9 +150,7 @@ void T10_Chicken::setupBread() {
         });
     };
     hooks.onCooked = cookedFadesToBurnt;
-    grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, hooks);
-    grillPlating = Plating(this, snapOnto(toastPlates, kToast));
-    registerBreadStations();
+    return hooks;
 }
 
 void T10_Chicken::registerBreadStations() {

@@ -81,10 +81,67 @@ void sauceLands(MSSprite* plate, int tag) {
     }
 }
 
+// One grill: its glow, the sausage with its ready and burnt looks, its two fires,
+// steam and smoke.
+void dressGrill(MSSprite* grill) {
+    layerOn(grill, "QorT15_SausageGrill1.png", {.tag = kGlow});
+    MSSprite* sausage = layerOn(grill, "QorT15_SausageInGrill_Raw.png",
+                                {.z = 2, .tag = slot::kRaw, .visible = false});
+    layerOn(sausage, "QorT15_SausageInGrill_Ready.png", {.tag = slot::kCooked});
+    layerOn(sausage, "QorT15_SausageInGrill_Burn.png", {.tag = slot::kBurnt})->setOpacity(0);
+    const Vec2 centre = centreOf(grill);
+    emitter(grill, "QorT15_PrtclSousageGrillFire.plist", {.at = centre + Vec2(0, 5), .tag = kFire});
+    emitter(grill, "QorT15_PrtclSousageGrillFire2.plist",
+            {.at = centre + Vec2(0, 5), .tag = kFire2});
+    emitter(grill, SteamPlistData, {.at = centre - Vec2(0, 5), .z = 2, .tag = slot::kSteam});
+    emitter(grill, BurnPlistData, {.at = centre - Vec2(0, 5), .z = 3, .tag = slot::kSmoke});
+}
+
+// The grill's cooking: burning, the sausage turns to its burnt look; burnt, it goes
+// and the smoke takes over from the steam.
+SlotCooker::Hooks sausageGrillHooks() {
+    SlotCooker::Hooks hooks;
+    hooks.cookSound = "bbq_truck 3.mp3";
+    hooks.onStart = [](MSSprite* grill, float t, float, bool) { grillStart(grill, t); };
+    hooks.onCooked = [](MSSprite* grill, float b, bool burning) {
+        if (!burning) return;
+        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
+            fadeToBurnt(sausage, slot::kCooked, slot::kBurnt, b);
+    };
+    hooks.onBurnt = [](MSSprite* grill) {
+        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw)) sausage->setOpacity(0);
+        stopParticles(grill, slot::kSteam);
+        restartParticles(grill, slot::kSmoke);
+    };
+    return hooks;
+}
+
 }  // namespace
 
 void QorT15_Sausage::setupSG() {
     if (!owned(501)) return;
+    setUpSausageStorages();
+    grills = spriteRow(kGrills);
+    for (MSSprite* grill : grills) dressGrill(grill);
+    buildSausagePlates();
+    sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
+                    grills[0],         grills[1],       grills[2],         sausagePlates[0],
+                    sausagePlates[1],  sausagePlates[2]};
+    grillLine = SlotCooker(this, cfg(), 2, grills, false, sausageGrillHooks());
+    // A burnt sausage flies as its burnt look.
+    grillPlating =
+        Plating(this, landsOnto(sausagePlates, sausageLands, [](MSSprite* grill) -> MSSprite* {
+                    for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
+                        if (MSSprite* burnt = showBurntLooks(sausage)) return burnt;
+                    return grill;
+                }));
+    registerSausageStations();
+    for (MSSprite* grill : grills) resetItem(grill);
+    lockRow(kGrills, grills, cfg());
+    lockRow(kPlates, sausagePlates, cfg());
+}
+
+void QorT15_Sausage::setUpSausageStorages() {
     sausageRawStorage = storageOf(
         cfg(), "QorT15_SausageRaw", 8,
         {.at = Vec2(853, 57), .z = 1, .identity = t15station::kSausageRawStorage, .first = 0});
@@ -110,23 +167,9 @@ void QorT15_Sausage::setupSG() {
     // draw over the rest.
     pieceOrder(sausageRawStorage, {1, 1, 0, 0, 0, 0, 0, 0});
     pieceOrder(cabbageStorage, {1, 0, 0, 0, 1});
+}
 
-    grills = spriteRow(kGrills);
-    for (MSSprite* grill : grills) {
-        layerOn(grill, "QorT15_SausageGrill1.png", {.tag = kGlow});
-        MSSprite* sausage = layerOn(grill, "QorT15_SausageInGrill_Raw.png",
-                                    {.z = 2, .tag = slot::kRaw, .visible = false});
-        layerOn(sausage, "QorT15_SausageInGrill_Ready.png", {.tag = slot::kCooked});
-        layerOn(sausage, "QorT15_SausageInGrill_Burn.png", {.tag = slot::kBurnt})->setOpacity(0);
-        const Vec2 centre = centreOf(grill);
-        emitter(grill, "QorT15_PrtclSousageGrillFire.plist",
-                {.at = centre + Vec2(0, 5), .tag = kFire});
-        emitter(grill, "QorT15_PrtclSousageGrillFire2.plist",
-                {.at = centre + Vec2(0, 5), .tag = kFire2});
-        emitter(grill, SteamPlistData, {.at = centre - Vec2(0, 5), .z = 2, .tag = slot::kSteam});
-        emitter(grill, BurnPlistData, {.at = centre - Vec2(0, 5), .z = 3, .tag = slot::kSmoke});
-    }
-
+void QorT15_Sausage::buildSausagePlates() {
     // The plate's parts stand centred on it: the sauces land on its centre.
     const int parts[6] = {slot::kKeep, slot::kKeep, kCabbage, kSausage, kChutney, kMayonnaise};
     const int partZ[6] = {1, 2, 0, 1, 1, 1};
@@ -135,35 +178,6 @@ void QorT15_Sausage::setupSG() {
         for (int n = 1; n <= 6; ++n)
             layerOn(plate, numbered("QorT15_SausagePlate", n),
                     {.z = partZ[n - 1], .tag = parts[n - 1], .visible = n <= 2});
-    sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
-                    grills[0],         grills[1],       grills[2],         sausagePlates[0],
-                    sausagePlates[1],  sausagePlates[2]};
-
-    SlotCooker::Hooks hooks;
-    hooks.cookSound = "bbq_truck 3.mp3";
-    hooks.onStart = [](MSSprite* grill, float t, float, bool) { grillStart(grill, t); };
-    hooks.onCooked = [](MSSprite* grill, float b, bool burning) {
-        if (!burning) return;
-        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
-            fadeToBurnt(sausage, slot::kCooked, slot::kBurnt, b);
-    };
-    hooks.onBurnt = [](MSSprite* grill) {
-        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw)) sausage->setOpacity(0);
-        stopParticles(grill, slot::kSteam);
-        restartParticles(grill, slot::kSmoke);
-    };
-    grillLine = SlotCooker(this, cfg(), 2, grills, false, hooks);
-    // A burnt sausage flies as its burnt look.
-    grillPlating =
-        Plating(this, landsOnto(sausagePlates, sausageLands, [](MSSprite* grill) -> MSSprite* {
-                    for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
-                        if (MSSprite* burnt = showBurntLooks(sausage)) return burnt;
-                    return grill;
-                }));
-    registerSausageStations();
-    for (MSSprite* grill : grills) resetItem(grill);
-    lockRow(kGrills, grills, cfg());
-    lockRow(kPlates, sausagePlates, cfg());
 }
 
 void QorT15_Sausage::registerSausageStations() {

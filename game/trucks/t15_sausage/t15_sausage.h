@@ -50,6 +50,8 @@ private:
     void registerKoftaStations();
     void registerSaucePotStations();
     void registerStarterStations();
+    void setUpSausageStorages();
+    void buildSausagePlates();
     void registerSausageStations();
     void startPouring(float t);
     void setUpSaucePot();

@@ -47,6 +47,9 @@ private:
     void setUpConfit();
     void registerStations();
     void registerJuiceStations();
+    void setUpFriesStorages();
+    void buildFryStoves();
+    void buildFriesPlates();
     void registerFriesStations();
     void registerSoupStations();
     void registerConfitStations();

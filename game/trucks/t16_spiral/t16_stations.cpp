@@ -217,6 +217,56 @@ void confitStart(MSSprite* slot, float t) {
     }
 }
 
+// Each slot's front, its oil boiling for ever and bubbling while the slot
+// is in use, and the basket that holds the three frying spirals, each
+// spiral holding its fried and burnt looks: they grow and fade in with
+// the basket, and burnt they fly to the dustbin in it.
+void dressStove(MSSprite* stove) {
+    layerOn(stove, "QorT16_SpiralFriesStove1.png", {.z = 3, .tag = slot::kKeep});
+    // Picture 2 carries no slot tag: the slot's reset at set-up hides it,
+    // and nothing shows it again.
+    layerOn(stove, "QorT16_SpiralFriesStove2.png", {.z = 3, .visible = false});
+    layerOn(stove, "QorT16_SpiralStove_OilAnim0.png", {.tag = slot::kKeepShown})
+        ->runAction(frameLoop("QorT16_SpiralStove_OilAnim", 0, 15, 0.08f));
+    MSSprite* basket = layerOn(stove, "QorT16_SpiralFriesInStove_ItemBack.png",
+                               {.z = 1, .tag = slot::kBurnt, .visible = false});
+    basket->setName("ItemBack");
+    for (int k = 1; k <= 3; ++k) {
+        MSSprite* raw = layerOn(basket, numbered("QorT16_SpiralFriesInStove_Raw", k),
+                                {.tag = slot::kRaw, .visible = false});
+        layerOn(raw, numbered("QorT16_SpiralFriesInStove_Ready", k),
+                {.tag = slot::kCooked, .visible = false});
+        layerOn(raw, numbered("QorT16_SpiralFriesInStove_Burn", k),
+                {.tag = slot::kBurnt, .visible = false});
+    }
+    emitter(stove, "QorT16_SpiralFriesOilBubble.plist",
+            {.at = centreOf(stove) - Vec2(0, 5), .z = 1, .tag = kOilBubbles, .running = true});
+}
+
+// The spirals drop onto the plate from 40 above, 0.05 s apart; the
+// bottom layer shows under them 0.25 s later.
+void spiralsDrop(MSSprite* plate, MSSprite*) {
+    const Vec2 centre = centreOf(plate);
+    int n = -1;
+    for (MSSprite* spiral : childrenTagged(plate, kFries)) {
+        // The six spirals count on the plate; the heap under them only shows.
+        if (n < 0) {
+            spiral->stopAllActions();
+            spiral->setOpacity(255);
+            spiral->setVisible(false);
+            spiral->setPosition(centre);
+            spiral->runAction(Sequence::create(DelayTime::create(0.25f), Show::create()));
+        } else {
+            showPart(spiral);
+            spiral->setVisible(false);
+            spiral->setPosition(centre + Vec2(0, 40));
+            spiral->runAction(Sequence::create(DelayTime::create(0.05f * float(n)), Show::create(),
+                                               MoveTo::create(0.1f, centre)));
+        }
+        ++n;
+    }
+}
+
 }  // namespace
 
 // A fryer line: the food shows raw, cooks in over the cook time, then turns
@@ -264,6 +314,17 @@ void QorT16_Spiral::emptyBasket(MSSprite* slot) {
 
 void QorT16_Spiral::setUpSpiralFries() {
     if (!owned(506)) return;
+    setUpFriesStorages();
+    buildFryStoves();
+    buildFriesPlates();
+    spiralItems = {
+        friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
+        stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
+    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals);
+    stovePlating = Plating(this, platingOnto(friesPlates, spiralsDrop));
+}
+
+void QorT16_Spiral::setUpFriesStorages() {
     friesRawStorage = storageOf(
         cfg(), "QorT16_SpiralFries_Raw", 2,
         {.at = Vec2(261, 44), .z = 6, .identity = t16station::kFriesRawStorage, .first = 0});
@@ -279,34 +340,16 @@ void QorT16_Spiral::setUpSpiralFries() {
                                       .identity = t16station::kTamarindSauceStorage,
                                       .lockItem = 2,
                                       .first = 0});
+}
+
+void QorT16_Spiral::buildFryStoves() {
     createTPSprite(playArea, "QorT16_SpiralFriesStoveBase.png", Vec2(241, 239), 2);
     stoves = spriteRow(kStoves);
     slotFood(stoves, Vec2(0, -10));
-    // Each slot's front, its oil boiling for ever and bubbling while the slot
-    // is in use, and the basket that holds the three frying spirals, each
-    // spiral holding its fried and burnt looks: they grow and fade in with
-    // the basket, and burnt they fly to the dustbin in it.
-    for (MSSprite* stove : stoves) {
-        layerOn(stove, "QorT16_SpiralFriesStove1.png", {.z = 3, .tag = slot::kKeep});
-        // Picture 2 carries no slot tag: the slot's reset at set-up hides it,
-        // and nothing shows it again.
-        layerOn(stove, "QorT16_SpiralFriesStove2.png", {.z = 3, .visible = false});
-        layerOn(stove, "QorT16_SpiralStove_OilAnim0.png", {.tag = slot::kKeepShown})
-            ->runAction(frameLoop("QorT16_SpiralStove_OilAnim", 0, 15, 0.08f));
-        MSSprite* basket = layerOn(stove, "QorT16_SpiralFriesInStove_ItemBack.png",
-                                   {.z = 1, .tag = slot::kBurnt, .visible = false});
-        basket->setName("ItemBack");
-        for (int k = 1; k <= 3; ++k) {
-            MSSprite* raw = layerOn(basket, numbered("QorT16_SpiralFriesInStove_Raw", k),
-                                    {.tag = slot::kRaw, .visible = false});
-            layerOn(raw, numbered("QorT16_SpiralFriesInStove_Ready", k),
-                    {.tag = slot::kCooked, .visible = false});
-            layerOn(raw, numbered("QorT16_SpiralFriesInStove_Burn", k),
-                    {.tag = slot::kBurnt, .visible = false});
-        }
-        emitter(stove, "QorT16_SpiralFriesOilBubble.plist",
-                {.at = centreOf(stove) - Vec2(0, 5), .z = 1, .tag = kOilBubbles, .running = true});
-    }
+    for (MSSprite* stove : stoves) dressStove(stove);
+}
+
+void QorT16_Spiral::buildFriesPlates() {
     // Picture 1 is the plate's top, 2 to 8 the fries, 9 and 10 the sauces,
     // each placed by its corner and pivoting about its own point.
     friesPlates = spriteRow(kFriesPlates);
@@ -318,35 +361,6 @@ void QorT16_Spiral::setUpSpiralFries() {
         cornerLayer(plate, "QorT16_SpiralFriesPlate10.png",
                     {.tag = kTamarind, .visible = false, .anchor = Vec2(0.52f, 0.33f)});
     }
-    spiralItems = {
-        friesRawStorage, tamarindSauceStorage, greenSauceStorage, stoves[0],     stoves[1],
-        stoves[2],       friesPlates[0],       friesPlates[1],    friesPlates[2]};
-    stoveLine = fryLine(9, stoves, "deep fry_truck 1.mp3", FryLook::Spirals);
-    // The spirals drop onto the plate from 40 above, 0.05 s apart; the
-    // bottom layer shows under them 0.25 s later.
-    stovePlating = Plating(
-        this, platingOnto(friesPlates, [](MSSprite* plate, MSSprite*) {
-            const Vec2 centre = centreOf(plate);
-            int n = -1;
-            for (MSSprite* spiral : childrenTagged(plate, kFries)) {
-                // The six spirals count on the plate; the heap under them only shows.
-                if (n < 0) {
-                    spiral->stopAllActions();
-                    spiral->setOpacity(255);
-                    spiral->setVisible(false);
-                    spiral->setPosition(centre);
-                    spiral->runAction(Sequence::create(DelayTime::create(0.25f), Show::create()));
-                } else {
-                    showPart(spiral);
-                    spiral->setVisible(false);
-                    spiral->setPosition(centre + Vec2(0, 40));
-                    spiral->runAction(Sequence::create(DelayTime::create(0.05f * float(n)),
-                                                       Show::create(),
-                                                       MoveTo::create(0.1f, centre)));
-                }
-                ++n;
-            }
-        }));
 }
 
 void QorT16_Spiral::registerFriesStations() {

@@ -41,6 +41,26 @@ constexpr DecorRow kDecorations[] = {
     {"T1DNDustbin1111.png", kOnPlayArea, {1083, 243}, 5},
 };
 
+// One juice glass standing on its foot, its juice, blueberry and lemon parts tagged.
+MSSprite* buildJuiceGlass(Node* playArea, int k) {
+    const Vec2 glassAt[3] = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)};
+    const float glassScale[3] = {1.0f, 0.9f, 0.93f};
+    MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png",
+                                    {.at = glassAt[k],
+                                     .z = 9 - k,
+                                     .index = k,
+                                     .identity = t31station::kGlass1 + k,
+                                     .scale = glassScale[k]});
+    glass->setAnchorPoint(Vec2(0.5f, 0));
+    // The juice stands on the glass's foot: its squash grows up from there.
+    const std::vector<MSSprite*> parts = stackLayers(glass, "QorT31JCGlass", 2, 13, Vec2(0.5f, 0));
+    for (int n = 2; n <= 13; ++n) {
+        const int tag = (n <= 3 || n >= 10) && n != 13 ? kJuice : n == 13 ? kLemon : kBlueberry;
+        tagged(parts[n - 2], tag);
+    }
+    return glass;
+}
+
 }  // namespace
 
 // Each file once (the dustbin's is not loaded twice), with the pour sound the
@@ -94,6 +114,29 @@ std::vector<std::vector<MSSprite*>> QorT31_Shrimp::tapOrder() const {
 
 void QorT31_Shrimp::setupJuice() {
     if (!owned(516)) return;
+    buildJuiceMixer();
+    lemonStorage = storageOf(cfg(), "QorT31JCLemon", 8,
+                             {.at = Vec2(245, 302),
+                              .z = 9,
+                              .identity = t31station::kLemon,
+                              .lockItem = 3,
+                              .still = {7},
+                              .hop = kToppingIn.hop});
+    berryStorage = storageOf(cfg(), "QorT31JCBerry", 12,
+                             {.at = Vec2(192, 187),
+                              .z = 10,
+                              .identity = t31station::kBlueberry,
+                              .lockItem = 2,
+                              .still = {2},
+                              .hop = kToppingIn.hop});
+    for (int k = 0; k < 3; ++k) juiceGlasses[k] = buildJuiceGlass(playArea, k);
+    juiceSprites = {berryStorage, lemonStorage, juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
+    setupJuiceLine();
+    registerJuiceStations();
+}
+
+// The mixer with its pouring stream and particles, two of its layers drawn in front.
+void QorT31_Shrimp::buildJuiceMixer() {
     juiceMixer = stationSprite(playArea, "QorT31JCMixer1.png",
                                {.at = Vec2(111, 12), .z = 1, .identity = t31station::kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
@@ -111,43 +154,10 @@ void QorT31_Shrimp::setupJuice() {
     }
     mixer[3]->setLocalZOrder(10);
     mixer[4]->setLocalZOrder(10);
+}
 
-    lemonStorage = storageOf(cfg(), "QorT31JCLemon", 8,
-                             {.at = Vec2(245, 302),
-                              .z = 9,
-                              .identity = t31station::kLemon,
-                              .lockItem = 3,
-                              .still = {7},
-                              .hop = kToppingIn.hop});
-    berryStorage = storageOf(cfg(), "QorT31JCBerry", 12,
-                             {.at = Vec2(192, 187),
-                              .z = 10,
-                              .identity = t31station::kBlueberry,
-                              .lockItem = 2,
-                              .still = {2},
-                              .hop = kToppingIn.hop});
-
-    const Vec2 glassAt[3] = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)};
-    const float glassScale[3] = {1.0f, 0.9f, 0.93f};
-    for (int k = 0; k < 3; ++k) {
-        MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png",
-                                        {.at = glassAt[k],
-                                         .z = 9 - k,
-                                         .index = k,
-                                         .identity = t31station::kGlass1 + k,
-                                         .scale = glassScale[k]});
-        glass->setAnchorPoint(Vec2(0.5f, 0));
-        // The juice stands on the glass's foot: its squash grows up from there.
-        const std::vector<MSSprite*> parts =
-            stackLayers(glass, "QorT31JCGlass", 2, 13, Vec2(0.5f, 0));
-        for (int n = 2; n <= 13; ++n) {
-            const int tag = (n <= 3 || n >= 10) && n != 13 ? kJuice : n == 13 ? kLemon : kBlueberry;
-            tagged(parts[n - 2], tag);
-        }
-        juiceGlasses[k] = glass;
-    }
-    juiceSprites = {berryStorage, lemonStorage, juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
-
+// The mixer's line: one run fills the open glasses, then the mixer rests.
+void QorT31_Shrimp::setupJuiceLine() {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { mixerRun(t); };
@@ -160,7 +170,9 @@ void QorT31_Shrimp::setupJuice() {
     BatchOptions options;
     options.openHoldersOnly = true;
     juiceLine = BatchMachine(this, cfg(), 11, juiceMixer, juiceGlasses, hooks, options);
+}
 
+void QorT31_Shrimp::registerJuiceStations() {
     // An emptied glass asks the mixer for the next run.
     addGlassMachine(this, stations,
                     {.machines = {juiceMixer},

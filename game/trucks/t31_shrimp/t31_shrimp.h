@@ -42,6 +42,9 @@ private:
     void setupMixPlate();
     void placeMixCookers();
     void startMixLines();
+    void buildJuiceMixer();
+    void setupJuiceLine();
+    void registerJuiceStations();
     void mixerRun(float t);
     void meatOnGrill(MSSprite* slot, float t);
     void mixCooking(int i, MSSprite* station, float t);

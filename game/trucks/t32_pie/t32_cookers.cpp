@@ -65,6 +65,25 @@ void jamOn(MSSprite* plate) {
     }
 }
 
+// One pie plate: its pie, jam and cream parts hidden, the two jam pieces named.
+MSSprite* buildPiePlate(Node* playArea, int i) {
+    const Vec2 plateAt[3] = {Vec2(438, 161), Vec2(450, 250), Vec2(462, 331)};
+    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    MSSprite* plate = stationSprite(playArea, "T32_Pie_Plate1.png",
+                                    {.at = plateAt[i],
+                                     .z = 12 - i,
+                                     .index = i,
+                                     .identity = t32station::kPiePlate1 + i,
+                                     .scale = plateScale[i]});
+    const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pie_Plate", 2, 14);
+    for (int n = 3; n <= 14; ++n) {
+        const int tag = n <= 4 ? kPie : n == 9 ? kCream : kJam;
+        tagged(parts[n - 2], tag);
+        if (n == 5 || n == 6) parts[n - 2]->setName("Jam");
+    }
+    return plate;
+}
+
 }  // namespace
 
 // --- Pies ----------------------------------------------------------------------------
@@ -72,62 +91,58 @@ void jamOn(MSSprite* plate) {
 void QorT32_Pie::setupPie() {
     if (!owned(501)) return;
     createTPSprite(playArea, "T32_Pie_Oven1.png", Vec2(596, 239), 6);
-    const Vec2 plateAt[3] = {Vec2(438, 161), Vec2(450, 250), Vec2(462, 331)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    const Vec2 shelfAt[3] = {Vec2(594, 151), Vec2(594, 220), Vec2(592, 286)};
-    const float shelfScale[3] = {1.0f, 0.95f, 0.9f};
     const Item oven = cfg()->getItemDetails(1);
     const int shelves = listAt(oven.count, oven.level, 3);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* shelf = stationSprite(playArea, "T32_Pie_OvenItem1.png",
-                                        {.at = shelfAt[i],
-                                         .z = 7 + i,
-                                         .index = i,
-                                         .identity = t32station::kOvenShelf1 + i,
-                                         .scale = shelfScale[i]});
-        cornerLayer(shelf, "T32_Pie_OvenItem2.png", {.z = 3, .tag = slot::kRaw, .visible = false});
-        cornerLayer(shelf, "T32_Pie_OvenItem3.png",
-                    {.z = 4, .tag = slot::kCooked, .visible = false});
-        cornerLayer(shelf, "T32_Pie_OvenItem4.png",
-                    {.z = 5, .tag = slot::kBurnt, .visible = false});
-        cornerLayer(shelf, "T32_Pie_OvenRedIMG.png", {.z = 5, .tag = kShelfGlow})->setOpacity(0);
-        emitter(shelf, SteamPlistData,
-                {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
-        emitter(shelf, BurnPlistData,
-                {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
-        createTPSprite(playArea, numbered("T32_Pie_Oven", i + 2), Vec2(596, 239), 7 + i);
-        MSSprite* idle = createTPSprite(playArea, "T32_Pie_OvenItem6.png", shelfAt[i], 12 - i);
-        idle->setScale(shelfScale[i]);
-        MSSprite* baking = createTPSprite(playArea, "T32_Pie_OvenItem5.png", shelfAt[i], 12 - i);
-        baking->setScale(shelfScale[i]);
-        baking->setVisible(false);
-        if (i >= shelves) {
-            idle->setVisible(false);
-            createTPSprite(playArea, "T32_Pie_OvenLock.png", shelfAt[i], 12 - i)
-                ->setScale(shelfScale[i]);
-        }
-        pieOvenSlots[i] = shelf;
-        pieOvenIdleCovers[i] = idle;
-        pieOvenBakingCovers[i] = baking;
-
-        MSSprite* plate = stationSprite(playArea, "T32_Pie_Plate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t32station::kPiePlate1 + i,
-                                         .scale = plateScale[i]});
-        const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pie_Plate", 2, 14);
-        for (int n = 3; n <= 14; ++n) {
-            const int tag = n <= 4 ? kPie : n == 9 ? kCream : kJam;
-            tagged(parts[n - 2], tag);
-            if (n == 5 || n == 6) parts[n - 2]->setName("Jam");
-        }
-        piePlates[i] = plate;
+        buildPieShelf(i, shelves);
+        piePlates[i] = buildPiePlate(playArea, i);
     }
     // A locked shelf keeps its picture at opacity 254 under its lock.
     lockSlotsAbove(pieOvenSlots, cfg(), 1, true);
     lockSlotsAbove(piePlates, cfg(), 4);
+    setupPieStorages();
+    pieSprites = {piePlates[0], piePlates[1],    piePlates[2],    pieRawStorage,  pieCream,
+                  pieJam,       pieOvenSlots[0], pieOvenSlots[1], pieOvenSlots[2]};
 
+    startPieOven();
+}
+
+// One oven shelf with its pie's looks, glow, steam and smoke, the oven's front
+// over it, and its idle and baking covers (locked past the shelves owned).
+void QorT32_Pie::buildPieShelf(int i, int shelves) {
+    const Vec2 shelfAt[3] = {Vec2(594, 151), Vec2(594, 220), Vec2(592, 286)};
+    const float shelfScale[3] = {1.0f, 0.95f, 0.9f};
+    MSSprite* shelf = stationSprite(playArea, "T32_Pie_OvenItem1.png",
+                                    {.at = shelfAt[i],
+                                     .z = 7 + i,
+                                     .index = i,
+                                     .identity = t32station::kOvenShelf1 + i,
+                                     .scale = shelfScale[i]});
+    cornerLayer(shelf, "T32_Pie_OvenItem2.png", {.z = 3, .tag = slot::kRaw, .visible = false});
+    cornerLayer(shelf, "T32_Pie_OvenItem3.png", {.z = 4, .tag = slot::kCooked, .visible = false});
+    cornerLayer(shelf, "T32_Pie_OvenItem4.png", {.z = 5, .tag = slot::kBurnt, .visible = false});
+    cornerLayer(shelf, "T32_Pie_OvenRedIMG.png", {.z = 5, .tag = kShelfGlow})->setOpacity(0);
+    emitter(shelf, SteamPlistData,
+            {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
+    emitter(shelf, BurnPlistData, {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
+    createTPSprite(playArea, numbered("T32_Pie_Oven", i + 2), Vec2(596, 239), 7 + i);
+    MSSprite* idle = createTPSprite(playArea, "T32_Pie_OvenItem6.png", shelfAt[i], 12 - i);
+    idle->setScale(shelfScale[i]);
+    MSSprite* baking = createTPSprite(playArea, "T32_Pie_OvenItem5.png", shelfAt[i], 12 - i);
+    baking->setScale(shelfScale[i]);
+    baking->setVisible(false);
+    if (i >= shelves) {
+        idle->setVisible(false);
+        createTPSprite(playArea, "T32_Pie_OvenLock.png", shelfAt[i], 12 - i)
+            ->setScale(shelfScale[i]);
+    }
+    pieOvenSlots[i] = shelf;
+    pieOvenIdleCovers[i] = idle;
+    pieOvenBakingCovers[i] = baking;
+}
+
+// The raw pies, the cream and the simmering jam.
+void QorT32_Pie::setupPieStorages() {
     pieRawStorage =
         storageOf(cfg(), "T32_Pie_Raw", 4,
                   {.at = Vec2(598, 55), .z = 9, .identity = t32station::kRawPie, .still = {2}});
@@ -151,10 +166,6 @@ void QorT32_Pie::setupPie() {
         cornerLayer(dynamic_cast<MSSprite*>(pieJam->getChildren().at(2)), "T32_Pie_Jam4_1.png",
                     {.at = Vec2(35, 44), .z = 1, .tag = slot::kKeep});
     bubbling->runAction(frameLoop("T32_Pie_Jam4_", 1, 16, 0.1f));
-    pieSprites = {piePlates[0], piePlates[1],    piePlates[2],    pieRawStorage,  pieCream,
-                  pieJam,       pieOvenSlots[0], pieOvenSlots[1], pieOvenSlots[2]};
-
-    startPieOven();
 }
 
 // What the oven's shelves do as a pie bakes, and how it goes onto a plate.

@@ -60,6 +60,8 @@ private:
     void pieBakes(MSSprite* shelf, float t);
     void startMisalLine();
     void misalCooks(MSSprite* stove, float t, float b, bool burning);
+    void buildPieShelf(int i, int shelves);
+    void setupPieStorages();
     void registerPieStations();
     void registerMisalStations();
 
