@@ -438,3 +438,14 @@ PartEntry portionPops(float stagger) {
 PartEntry snapsIn(float stagger) {
     return {.eased = false, .peak = 1.2f, .settle = 0.1f, .snaps = true, .stagger = stagger};
 }
+
+PartEntry landsTurning() {
+    return {.grow = 0.2f,
+            .eased = false,
+            .peak = 1.2f,
+            .settle = 0.1f,
+            .jumpTime = 0.2f,
+            .jumpHeight = 50,
+            .jumpDelay = 0.1f,
+            .turn = {.from = -20, .to = 20, .time = 0.2f, .end = 0, .endTime = 0.1f}};
+}

@@ -244,6 +244,10 @@ PartEntry dropsOnto(engine::Vec2 at, float above, float time, float stagger);
 // A part arriving at its dish's origin: hidden at scale 0 until its wait is
 // over, then up to scale 1 in 0.08 s (eased or plain) with one hop of 20.
 PartEntry arrives(bool eased = true);
+// A part landing with a turn: it grows (plain) to 1.2 in 0.2 s and settles in
+// 0.1 s while it turns from -20 to 20 in 0.2 s and upright in 0.1 s, hopping
+// 50 high over 0.2 s from 0.1 s on.
+PartEntry landsTurning();
 
 // How a dish answers a part laid on it.
 enum class DishAnswer {

@@ -28,17 +28,8 @@ using namespace t15looks;
 
 namespace {
 
-// Red sauce swells to 1.2 in 0.2 s and settles in 0.1 s while it turns from
-// -20 to 20 and back upright, hopping 50 high from 0.1 s on.
-const PartEntry kSauceLands{
-    .grow = 0.2f,
-    .eased = false,
-    .peak = 1.2f,
-    .settle = 0.1f,
-    .jumpTime = 0.2f,
-    .jumpHeight = 50,
-    .jumpDelay = 0.1f,
-    .turn = {.from = -20, .to = 20, .time = 0.2f, .end = 0, .endTime = 0.1f}};
+// Red sauce lands turning.
+const PartEntry kSauceLands = landsTurning();
 
 // Kofta lands on a plate: its six pieces wait 50 above the plate's corner
 // (the pieces cover the plate from it) at scale 0; pieces 2 to 5 hop down

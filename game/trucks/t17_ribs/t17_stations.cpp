@@ -76,19 +76,12 @@ const PartEntry kAvocadoEntry{
     .jumpDelay = 0.09f,
     .turn = {.from = -20, .wait = 0.06f, .to = 60, .time = 0.12f, .end = 0, .endTime = 0.12f}};
 
-// A corndog lands on the plate's origin: it grows to 1.2 in 0.2 s and back
-// in 0.1 s while it turns from -20 to 20 and upright, hopping 50 high over
-// 0.2 s, 0.1 s in.
-const PartEntry kCorndogEntry{
-    .grow = 0.2f,
-    .eased = false,
-    .peak = 1.2f,
-    .settle = 0.1f,
-    .jumpTime = 0.2f,
-    .jumpHeight = 50,
-    .jumpDelay = 0.1f,
-    .turn = {.from = -20, .wait = 0, .to = 20, .time = 0.2f, .end = 0, .endTime = 0.1f},
-    .at = Vec2(0, 0)};
+// A corndog lands turning on the plate's origin.
+const PartEntry kCorndogEntry = [] {
+    PartEntry e = landsTurning();
+    e.at = Vec2(0, 0);
+    return e;
+}();
 
 // A sauce squirts up from flat: to 1.3 tall in 0.15 s, back in 0.1 s,
 // hopping 40 high over 0.2 s, 0.1 s after it starts.
