@@ -5,7 +5,7 @@ set -euo pipefail
 
 GAME_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  libsqlite3-dev sqlite3 libxml2-dev libfreetype-dev fonts-dejavu-core libarchive-dev nlohmann-json3-dev libpng-dev
+  libsqlite3-dev sqlite3 libxml2-dev libfreetype-dev fonts-dejavu-core libarchive-dev nlohmann-json3-dev libpng-dev libjemalloc-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   openjdk-17-jdk-headless python3 python3-cairo clang-format xvfb

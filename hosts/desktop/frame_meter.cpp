@@ -1,6 +1,5 @@
 #include "frame_meter.h"
 
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 
 #include "engine/file_utils.h"
 #include "engine/frame_timing.h"
+#include "engine/freed_memory.h"
 
 namespace host {
 
@@ -106,14 +106,14 @@ std::string memoryLine() {
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const struct mallinfo2 heap = mallinfo2();
+    const engine::HeapFigures heap = engine::heapFigures();
     char buf[256];
     std::snprintf(buf, sizeof buf,
                   "rss %ld KB, peak %ld KB, heap %zu KB, plist cache %zu KB, mapped files %ld KB, "
                   "anonymous %ld KB, malloc free %zu KB",
-                  rssKb, usage.ru_maxrss, (heap.uordblks + heap.hblkhd) / 1024,
+                  rssKb, usage.ru_maxrss, heap.inUse / 1024,
                   engine::FileUtils::getInstance()->cachedPlistBytes() / 1024, filesKb, anonKb,
-                  heap.fordblks / 1024);
+                  heap.keptFree / 1024);
     return buf;
 }
 

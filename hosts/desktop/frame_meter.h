@@ -62,8 +62,8 @@ private:
 // follow what the game keeps even where freed pages stay resident, and of
 // that heap what the file cache's parsed plists take (held to its budget),
 // the resident size split into mapped files (code, libraries) and anonymous
-// pages (heap, stacks), and the bytes malloc holds free in its arenas (freed
-// memory that may stay resident).
+// pages (heap, stacks), and the bytes malloc holds free (freed memory that
+// may stay resident; on jemalloc, the free room in its pages in use).
 // "rss N KB, peak N KB, heap N KB, plist cache N KB, mapped files N KB,
 // anonymous N KB, malloc free N KB".
 std::string memoryLine();
