@@ -240,8 +240,7 @@ void QorT14_SalmonFish::setUpCendol() {
         if (Node* lid = cendolMaker->getChildByName("Lid")) {
             lid->stopAllActions();
             lid->setScale(1);
-            lid->runAction(RepeatForever::create(
-                Sequence::create(ScaleTo::create(0.25f, 1.05f), ScaleTo::create(0.25f, 1.0f))));
+            throb(lid, 0.25f, Vec2(1.05f, 1.05f));
         }
         if (Node* cutter = cendolMaker->getChildByName("Cutter")) {
             cutter->stopAllActions();
