@@ -1,6 +1,7 @@
 #include "trucks/framework/glass_pours.h"
 
 #include "core/popup_effects.h"
+#include "core/sound.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/truck_layer.h"
 
@@ -40,4 +41,20 @@ void squashIntoGlass(TruckLayer* layer, MSSprite* glass, std::initializer_list<i
                           .sineEased = true};
     for (int tag : tags) enterPart(glass, tag, juice);
     layer->updateRecipe(glass);
+}
+
+void hopIntoHolder(TruckLayer* layer, MSSprite* holder, const HolderFill& fill) {
+    enterPart(holder, fill.part, hopsToCentre(fill.stagger));
+    if (fill.showsTheRest) {
+        for (Node* child : holder->getChildren()) {
+            auto* other = dynamic_cast<MSSprite*>(child);
+            if (!other || other->getTag() == fill.part) continue;
+            other->setScale(1);
+            other->setVisible(true);
+        }
+    }
+    playSound("extra item add.mp3", false);
+    TapEffect(holder);
+    holder->setActionStep(holder->getActionStep() + 1);
+    layer->updateRecipe(holder);
 }

@@ -80,8 +80,9 @@ void breatheAfter(engine::Node* flame, const Breath& b, float wait);
 void swing(engine::Node* n, float time, float degrees);
 // For ever: a turn to -degrees, 0, degrees, 0, `time` s each.
 void swingBoth(engine::Node* n, float time, float degrees);
-// For ever: a scale to `to` and back to 1, `time` s each (a machine at
-// work); the action, for a kitchen that stops it by tag.
+// For ever: a scale to `to` and back to 1, `time` s each (a machine or its
+// lid at work, food on its cooker); the action, for a kitchen that stops it
+// by tag.
 engine::Action* throb(engine::Node* n, float time, engine::Vec2 to);
 // Eyes that look around, for ever: `first` s, a nudge by (3, 3), `wait` s,
 // back down by 3, `wait` s, back left by 3, `wait` s.

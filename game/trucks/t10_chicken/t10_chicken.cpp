@@ -20,6 +20,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 #include "trucks/t10_chicken/t10_station_ids.h"
@@ -105,12 +106,9 @@ void T10_Chicken::setupDrink() {
         glass->setActionStep(1);
         glass->runAction(Sequence::create(DelayTime::create(0.02f * i),
                                           EaseBackOut::create(ScaleTo::create(0.05f, 1.0f))));
-        forChildren(glass, kMojito, [](Node* c) {
-            if (auto* s = dynamic_cast<MSSprite*>(c)) {
-                s->setVisible(true);
-                s->setActionStep(1);
-            }
-        });
+        // The layers show at once, each counted: an empty glass's layers stand
+        // still and uncounted (its reset stopped them and set their steps to 0).
+        enterPart(glass, kMojito, PartEntry{});
         updateRecipe(glass);
     };
     // Each glass is its own machine: the maker pours into every empty one.

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/glass_machine.h"
+#include "trucks/framework/glass_pours.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -89,16 +90,6 @@ std::vector<std::vector<MSSprite*>> QorT12_SurfTurf::tapOrder() const {
     return {smoothieTapList, iceCreamTapList, grillerTapList};
 }
 
-// A holder its machine fills: the pieces of the part hop in one after the
-// other's start, the holder squashes and works out its dish.
-void QorT12_SurfTurf::fillHolder(MSSprite* holder, int part) {
-    enterPart(holder, part, hopsToCentre());
-    playSound("extra item add.mp3", false);
-    TapEffect(holder);
-    holder->setActionStep(holder->getActionStep() + 1);
-    updateRecipe(holder);
-}
-
 // --- Smoothies -------------------------------------------------------------------
 
 void QorT12_SurfTurf::setupSmoothie() {
@@ -141,7 +132,8 @@ void QorT12_SurfTurf::setupSmoothie() {
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
     hooks.onStart = [this](float t) { startBlend(t); };
-    hooks.fillDish = [this](MSSprite* glass) { fillHolder(glass, kSmoothie); };
+    // The smoothie's pieces hop in all at once.
+    hooks.fillDish = [this](MSSprite* glass) { hopIntoHolder(this, glass, {.part = kSmoothie}); };
     hooks.onDone = [this] {
         stopEffect(mixerSoundId);
         resetItem(mixer);
@@ -265,7 +257,7 @@ void QorT12_SurfTurf::setupIceCream() {
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { startFridge(t); };
-    hooks.fillDish = [this](MSSprite* plate) { fillHolder(plate, kIceCream); };
+    hooks.fillDish = [this](MSSprite* plate) { hopIntoHolder(this, plate, {.part = kIceCream}); };
     hooks.onDone = [this] { stopFridge(); };
     BatchOptions options;
     options.openHoldersOnly = true;

@@ -40,8 +40,6 @@ private:
     void buildGrillers();
     void startGrilling(MSSprite* griller, float t);
     void grilled(MSSprite* griller, float b, bool burning);
-    // A holder filled by its machine: its pieces hop in, it works out its dish.
-    void fillHolder(MSSprite* holder, int part);
 
     // Smoothies.
     MSSprite* mixer = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/staged_build.h"
 #include "trucks/framework/glass_machine.h"
+#include "trucks/framework/glass_pours.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -162,7 +163,7 @@ void QorT14_SalmonFish::setUpJuice() {
         juiceProgress->runAction(ProgressTo::create(t, 100));
         juiceSoundId = playSound("mixer run_truck 1.mp3", true);
     };
-    hooks.fillDish = [this](MSSprite* glass) { fillGlass(glass); };
+    hooks.fillDish = [this](MSSprite* glass) { fillHolder(glass, kShake); };
     hooks.onDone = [this] {
         stopEffect(juiceSoundId);
         juiceProgress->stopAllActions();
@@ -180,21 +181,9 @@ void QorT14_SalmonFish::setUpJuice() {
     lockRow(kGlasses, juiceGlasses, cfg());
 }
 
-void QorT14_SalmonFish::fillGlass(MSSprite* glass) { fillHolder(glass, kShake); }
-
-// The filling layers hop in one after another, the others show at once; the
-// holder squashes and works out its dish.
+// The filling layers hop in 0.02 s after one another, the others show at once.
 void QorT14_SalmonFish::fillHolder(MSSprite* holder, int fillTag) {
-    enterPart(holder, fillTag, hopsToCentre(0.02f));
-    for (Node* layer : holder->getChildren()) {
-        if (layer->getTag() == fillTag || !dynamic_cast<MSSprite*>(layer)) continue;
-        layer->setScale(1);
-        layer->setVisible(true);
-    }
-    playSound("extra item add.mp3", false);
-    TapEffect(holder);
-    holder->setActionStep(holder->getActionStep() + 1);
-    updateRecipe(holder);
+    hopIntoHolder(this, holder, {.part = fillTag, .stagger = 0.02f, .showsTheRest = true});
 }
 
 void QorT14_SalmonFish::registerJuiceStations() {
@@ -251,8 +240,7 @@ void QorT14_SalmonFish::setUpCendol() {
         if (Node* lid = cendolMaker->getChildByName("Lid")) {
             lid->stopAllActions();
             lid->setScale(1);
-            lid->runAction(RepeatForever::create(
-                Sequence::create(ScaleTo::create(0.25f, 1.05f), ScaleTo::create(0.25f, 1.0f))));
+            throb(lid, 0.25f, Vec2(1.05f, 1.05f));
         }
         if (Node* cutter = cendolMaker->getChildByName("Cutter")) {
             cutter->stopAllActions();

@@ -50,7 +50,6 @@ private:
     void registerSalmonStations();
     void registerCendolStations();
     void setUpFryer();
-    void fillGlass(MSSprite* glass);
     void fillBowl(MSSprite* bowl);
     void fillHolder(MSSprite* holder, int fillTag);
     void fillFriesBox(MSSprite* box);

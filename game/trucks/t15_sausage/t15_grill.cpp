@@ -58,8 +58,7 @@ void grillStart(MSSprite* grill, float t) {
         sausage->setRotation(40);
         sausage->runAction(RotateTo::create(0.05f * t, 0));
         sausage->runAction(MoveTo::create(0.05f * t, centre));
-        sausage->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.15f, 1.05f, 1.03f), ScaleTo::create(0.15f, 1.0f))));
+        throb(sausage, 0.15f, Vec2(1.05f, 1.03f));
         for (MSSprite* cooked : childrenTagged(sausage, slot::kCooked)) {
             fadeInOver(cooked, t);
             cooked->setScale(1);

@@ -1,6 +1,7 @@
 #include "game/trucks/kitchen_fixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,35 @@ std::vector<int> KitchenTest::framesMoving(const std::vector<engine::Node*>& nod
             moved[k] += nodes[k]->getPosition() != before[k];
     }
     return moved;
+}
+
+std::string KitchenTest::posesOver(const std::vector<engine::Node*>& nodes, int frames, int every) {
+    std::string out;
+    char pose[96];
+    for (int f = every; f <= frames; f += every) {
+        step(every);
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            const engine::Node* n = nodes[k];
+            if (k > 0) out += " | ";
+            if (!n->isVisible()) {
+                out += "-";
+                continue;
+            }
+            std::snprintf(pose, sizeof pose, "%.2f,%.2f %.3f,%.3f", n->getPosition().x,
+                          n->getPosition().y, n->getScaleX(), n->getScaleY());
+            out += pose;
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::vector<engine::Node*> KitchenTest::refilledHolder(MSSprite* holder, int recipe) {
+    layer->resetItem(holder);
+    for (int k = 0; k < 600 && holder->getReceipe() != recipe; ++k) step();
+    std::vector<engine::Node*> nodes{holder};
+    for (engine::Node* c : holder->getChildren()) nodes.push_back(c);
+    return nodes;
 }
 
 void KitchenTest::expectBubblesEndWithTheCook(int storage, int pan, float seconds) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "game/core/core_vis_fixture.h"
@@ -56,6 +57,14 @@ protected:
     // Steps `frames` frames: in how many of them each node moved (its
     // position changed), in the order given.
     std::vector<int> framesMoving(const std::vector<engine::Node*>& nodes, int frames);
+    // Steps `frames` frames, `every` at a time: after each stride one line of
+    // the nodes' place and scale, "x,y sx,sy" each ("-" while hidden), apart
+    // by " | ". A motion read this way is pinned frame by frame.
+    std::string posesOver(const std::vector<engine::Node*>& nodes, int frames, int every = 1);
+    // The holder emptied, then stepped frame by frame until its machine has
+    // filled it again (it names `recipe`; 10 s at most): the holder and its
+    // children, for posesOver.
+    std::vector<engine::Node*> refilledHolder(MSSprite* holder, int recipe);
     // With the no-burn booster on, a tap on the storage starts `pan`, which
     // fries for `seconds`: its frying bubbles run until the food is cooked
     // and stop then, as the food cannot burn. The boosters are reset after.

@@ -1536,6 +1536,45 @@ TEST_F(TruckFrameworkTest, APouredDrinkRisesOrSquashesIntoItsGlass) {
     EXPECT_FALSE(squashing->getChildByTag<MSSprite*>(kBase)->isVisible());
 }
 
+// A holder its machine filled: its part's pieces hop onto its centre from
+// scale 0, each `stagger` after the one before (a later one waits at scale 0
+// where it stands), counted at once; its other layers show only where the
+// fill says; the holder steps on by one and plays the add sound.
+TEST_F(TruckFrameworkTest, AHolderFillHopsItsPartInAndShowsTheRestWhereAsked) {
+    for (const bool rest : {false, true}) {
+        SCOPED_TRACE(rest);
+        MSSprite* holder = kitchen->dishes[rest ? 1 : 0];
+        MSSprite* later = MSSprite::create();
+        later->setTag(kPartA);
+        later->setVisible(false);
+        holder->addChild(later);
+        const std::vector<MSSprite*> pieces = childrenTagged(holder, kPartA);
+        ASSERT_EQ(pieces.size(), 2u);
+        MSSprite* other = holder->getChildByTag<MSSprite*>(kPartB);
+        const int step = holder->getActionStep();
+        sound().clearRequests();
+        hopIntoHolder(kitchen, holder, {.part = kPartA, .stagger = 0.1f, .showsTheRest = rest});
+        EXPECT_EQ(std::count_if(sound().requests().begin(), sound().requests().end(),
+                                [](const std::string& r) {
+                                    return r.find("extra item add.mp3") != std::string::npos;
+                                }),
+                  1);
+        for (MSSprite* p : pieces) EXPECT_TRUE(p->isVisible() && p->getActionStep() == 1);
+        EXPECT_EQ(other->isVisible(), rest);
+        EXPECT_EQ(other->getActionStep(), 0) << "the rest is shown, not counted";
+        EXPECT_EQ(holder->getActionStep(), step + 1);
+        runFor(0.1f);
+        EXPECT_GT(pieces[0]->getScale(), 0.5f);
+        EXPECT_EQ(pieces[1]->getScale(), 0) << "one stagger later";
+        EXPECT_EQ(pieces[1]->getPosition(), engine::Vec2(0, 0));
+        runFor(0.4f);
+        for (MSSprite* p : pieces) {
+            EXPECT_FLOAT_EQ(p->getScale(), 1);
+            EXPECT_EQ(p->getPosition(), centreOf(holder));
+        }
+    }
+}
+
 // A self-filling row's line starts as the row is added where it fills at
 // set-up, `fillsAtPlay` times as play starts, and after each reset of one of
 // its dishes as its refill rule says; a row without a line starts nothing.

@@ -336,4 +336,42 @@ TEST_F(ChickenKitchenTest, AGrillsFireBurnsOnOnceItsToastIsPlated) {
     EXPECT_TRUE(fire->isActive());
 }
 
+// A filled glass pops up from scale 0 (eased back-out over 0.05 s, each
+// glass 0.02 s after the one before) with every mojito layer shown, counted
+// once and at full size; a glass emptied and filled again lays them alike.
+TEST_F(ChickenKitchenTest, AFilledGlassPopsUpWithEveryMojitoLayerShownOnce) {
+    setItemLevel(10, 3, 2);  // two glasses, 5 s a fill
+    build();
+    MSSprite* g0 = station(t10station::kGlass1);
+    MSSprite* g1 = station(t10station::kGlass2);
+    for (int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        for (int k = 0; k < 600 && !g1->getIsItemReady(); ++k) step();
+        ASSERT_TRUE(g0->getIsItemReady());
+        ASSERT_TRUE(g1->getIsItemReady());
+        for (MSSprite* glass : {g0, g1}) {
+            int layers = 0;
+            for (engine::Node* c : glass->getChildren()) {
+                auto* layer = dynamic_cast<MSSprite*>(c);
+                if (!layer || layer->getTag() != t10parts::kMojito) continue;
+                ++layers;
+                EXPECT_TRUE(layer->isVisible());
+                EXPECT_EQ(layer->getActionStep(), 1);
+                EXPECT_EQ(layer->getOpacity(), 255);
+                EXPECT_FLOAT_EQ(layer->getScaleX(), 1);
+                EXPECT_FLOAT_EQ(layer->getScaleY(), 1);
+            }
+            EXPECT_EQ(layers, 5);
+        }
+        EXPECT_EQ(posesOver({g0, g1}, 6),
+                  "193.00,227.00 0.000,0.000 | 138.00,172.00 0.000,0.000\n"
+                  "193.00,227.00 0.956,0.956 | 138.00,172.00 0.000,0.000\n"
+                  "193.00,227.00 1.089,1.089 | 138.00,172.00 0.850,0.850\n"
+                  "193.00,227.00 1.000,1.000 | 138.00,172.00 1.099,1.099\n"
+                  "193.00,227.00 1.000,1.000 | 138.00,172.00 1.007,1.007\n"
+                  "193.00,227.00 1.000,1.000 | 138.00,172.00 1.000,1.000\n");
+        for (MSSprite* glass : {g0, g1}) kitchen->resetItem(glass);
+    }
+}
+
 }  // namespace

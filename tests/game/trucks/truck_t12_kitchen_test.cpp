@@ -167,4 +167,43 @@ TEST_F(SurfTurfKitchenTest, TheFridgeLightComesUpBrightFirst) {
     EXPECT_GT(light->getOpacity() - before, 110);
 }
 
+// A blend's glass, read frame by frame: each smoothie layer (the strawberry
+// stays hidden) grows from 0 to full size, eased back-out, in 0.1 s while
+// it hops 30 high onto the glass's centre over 0.2 s, all at once; the glass
+// answers with the tap effect, counts one step more and names its dish.
+TEST_F(SurfTurfKitchenTest, ABlendsSmoothieHopsOntoTheGlassCentreAllAtOnce) {
+    setItemLevel(12, 2, 2);  // two glasses, 5 s a blend
+    build();
+    runFor(2.5f);  // the blend that started with the level is over
+    MSSprite* glass = station(kGlass2);
+    const std::vector<engine::Node*> nodes = refilledHolder(glass, 505);
+    ASSERT_EQ(glass->getReceipe(), 505);
+    EXPECT_EQ(glass->getActionStep(), 1);
+    EXPECT_EQ(posesOver(nodes, 24, 2),
+              "198.00,230.00 0.950,1.050 | 25.00,51.67 0.956,0.956 | 25.00,51.67 0.956,0.956 | - | "
+              "25.00,51.67 0.956,0.956\n"
+              "198.00,230.00 0.900,1.100 | 25.00,61.67 1.089,1.089 | 25.00,61.67 1.089,1.089 | - | "
+              "25.00,61.67 1.089,1.089\n"
+              "198.00,230.00 0.850,1.150 | 25.00,65.00 1.000,1.000 | 25.00,65.00 1.000,1.000 | - | "
+              "25.00,65.00 1.000,1.000\n"
+              "198.00,230.00 0.950,1.050 | 25.00,61.67 1.000,1.000 | 25.00,61.67 1.000,1.000 | - | "
+              "25.00,61.67 1.000,1.000\n"
+              "198.00,230.00 1.050,0.950 | 25.00,51.67 1.000,1.000 | 25.00,51.67 1.000,1.000 | - | "
+              "25.00,51.67 1.000,1.000\n"
+              "198.00,230.00 1.150,0.850 | 25.00,35.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | - | "
+              "25.00,35.00 1.000,1.000\n"
+              "198.00,230.00 1.100,0.900 | 25.00,35.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | - | "
+              "25.00,35.00 1.000,1.000\n"
+              "198.00,230.00 1.050,0.950 | 25.00,35.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | - | "
+              "25.00,35.00 1.000,1.000\n"
+              "198.00,230.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | - | "
+              "25.00,35.00 1.000,1.000\n"
+              "198.00,230.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | - | "
+              "25.00,35.00 1.000,1.000\n"
+              "198.00,230.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | - | "
+              "25.00,35.00 1.000,1.000\n"
+              "198.00,230.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | - | "
+              "25.00,35.00 1.000,1.000\n");
+}
+
 }  // namespace

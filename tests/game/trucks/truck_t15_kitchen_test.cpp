@@ -359,6 +359,32 @@ TEST_F(SausageKitchenTest, BurntKoftaFliesOnItsTrayAndThePanEmpties) {
     EXPECT_TRUE(pan->isVisible());
 }
 
+// A grill's sausage, its place and scale read frame by frame: it comes down
+// 30 onto the grill's centre (turning upright from 40 degrees) over a
+// twentieth of the cook while it throbs to (1.05, 1.03) and back, 0.15 s
+// each, for as long as it cooks.
+TEST_F(SausageKitchenTest, AGrillingSausageThrobsAsItComesDown) {
+    build();
+    MSSprite* grill = station(t15station::kGrill1);
+    tap(station(t15station::kSausageRawStorage));
+    ASSERT_TRUE(grill->getIsBusy());
+    engine::Node* sausage = grill->getChildByTag(slot::kRaw);
+    ASSERT_NE(sausage, nullptr);
+    EXPECT_EQ(posesOver({sausage}, 36, 3),
+              "55.00,60.71 1.017,1.010\n"
+              "55.00,56.43 1.033,1.020\n"
+              "55.00,52.14 1.050,1.030\n"
+              "55.00,47.86 1.033,1.020\n"
+              "55.00,43.57 1.017,1.010\n"
+              "55.00,39.29 1.000,1.000\n"
+              "55.00,35.00 1.017,1.010\n"
+              "55.00,35.00 1.033,1.020\n"
+              "55.00,35.00 1.050,1.030\n"
+              "55.00,35.00 1.033,1.020\n"
+              "55.00,35.00 1.017,1.010\n"
+              "55.00,35.00 1.000,1.000\n");
+}
+
 }  // namespace
 
 // A kofta plate emptied while its sauce and lemon still hop puts every part
