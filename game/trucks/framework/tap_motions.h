@@ -98,10 +98,12 @@ StorageHop piecesHop(int from, int to, float height, float stagger, float time =
 void hopStorage(MSSprite* storage, const StorageHop& hop);
 
 // How a part's pieces come onto a dish: the one way a kitchen lays a part
-// on a dish. The default shows them at full size at once. Each piece counts
+// on a dish. The default shows them at once, as they stand. Each piece counts
 // present as it is laid (its action step up by one), before its motion plays.
 struct PartEntry {
-    float grow = 0;     // seconds from `grownFrom` to `peak` (0: at full size at once)
+    // Seconds from `grownFrom` to `peak` (0: no growth; a piece with nothing
+    // else moving is shown at the scale it stands at).
+    float grow = 0;
     bool eased = true;  // the growth eased back-out
     float peak = 1;     // the scale it grows to, then back to 1 over `settle`
     float hold = 0;     // at its peak this long before it settles
