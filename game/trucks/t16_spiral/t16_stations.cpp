@@ -4,6 +4,7 @@
 // looks the groups share.
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/item.h"
@@ -243,28 +244,24 @@ void dressStove(MSSprite* stove) {
             {.at = centreOf(stove) - Vec2(0, 5), .z = 1, .tag = kOilBubbles, .running = true});
 }
 
-// The spirals drop onto the plate from 40 above, 0.05 s apart; the
-// bottom layer shows under them 0.25 s later.
+// The six spirals drop onto the plate's centre from 40 above over 0.1 s,
+// 0.05 s apart, each hidden until it starts; the heap under them, the part's
+// first picture, shows at the centre 0.25 s in. The spirals count on the
+// plate; the heap only shows.
 void spiralsDrop(MSSprite* plate, MSSprite*) {
     const Vec2 centre = centreOf(plate);
-    int n = -1;
-    for (MSSprite* spiral : childrenTagged(plate, kFries)) {
-        // The six spirals count on the plate; the heap under them only shows.
-        if (n < 0) {
-            spiral->stopAllActions();
-            spiral->setOpacity(255);
-            spiral->setVisible(false);
-            spiral->setPosition(centre);
-            spiral->runAction(Sequence::create(DelayTime::create(0.25f), Show::create()));
-        } else {
-            showPart(spiral);
-            spiral->setVisible(false);
-            spiral->setPosition(centre + Vec2(0, 40));
-            spiral->runAction(Sequence::create(DelayTime::create(0.05f * float(n)), Show::create(),
-                                               MoveTo::create(0.1f, centre)));
-        }
-        ++n;
-    }
+    const std::vector<MSSprite*> fries = childrenTagged(plate, kFries);
+    if (fries.empty()) return;
+    enterPart(fries.front(), {.eased = false,
+                              .grownFrom = 1,
+                              .snaps = true,
+                              .delay = 0.25f,
+                              .at = centre,
+                              .waitsHidden = true,
+                              .counts = false});
+    const PartEntry spiral{.from = Vec2(0, 40), .slide = 0.1f, .at = centre};
+    for (std::size_t n = 1; n < fries.size(); ++n)
+        enterPart(fries[n], spiral.after(0.05f * float(n - 1)));
 }
 
 }  // namespace

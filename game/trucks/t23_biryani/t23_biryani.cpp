@@ -262,8 +262,7 @@ void QorT23_Biryani::mixCream() {
     mixerBlades->runAction(frameLoop("QorT23_CakeCreamMixerAnim", 0, 1, 0.02f));
     cakeMixer->stopAllActions();
     cakeMixer->setScale(1);
-    cakeMixer->runAction(RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.1f, 1.03f), ScaleTo::create(0.1f, 1.0f))));
+    throb(cakeMixer, 0.1f, Vec2(1.03f, 1.03f));
     mixerSoundId = playSound("mixer run_truck 1.mp3", false);
     cakeMixer->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([this] {
                                               stopEffect(mixerSoundId);

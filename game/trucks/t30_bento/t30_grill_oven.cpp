@@ -195,10 +195,7 @@ void QorT30_Bento::grill(MSSprite* g, float t) {
     f->setRotation(-60);
     f->setScale(1);
     f->runAction(Spawn::create(MoveTo::create(0.05f * t, centre), RotateTo::create(0.05f * t, 0)));
-    Action* pulse = RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.1f, 1.02f), ScaleTo::create(0.1f, 1.0f)));
-    pulse->setTag(kFishPulse);
-    f->runAction(pulse);
+    throb(f, 0.1f, Vec2(1.02f, 1.02f))->setTag(kFishPulse);
     cookedFadesIn(f, slot::kCooked, t);
     runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
 }

@@ -1,9 +1,5 @@
 #include "trucks/t30_bento/t30_toppings.h"
 
-#include <vector>
-
-#include "engine/actions_instant.h"
-#include "engine/actions_interval.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 
@@ -32,17 +28,18 @@ ToppingMotion pineapple(int tag) {
 
 ToppingMotion cream(int tag) {
     return {.hop = piecesJump(1, 3), .look = [tag](MSSprite* plate) {
-                for (MSSprite* layer : childrenTagged(plate, tag)) {
-                    layer->stopAllActions();
-                    layer->setPosition(Vec2(0, 30));
-                    layer->setVisible(true);
-                    layer->setScale(1);
-                    layer->setActionStep(layer->getActionStep() + 1);
-                    layer->runAction(MoveTo::create(0.1f, Vec2(0, 0)));
-                    layer->runAction(Sequence::create(DelayTime::create(0.1f),
-                                                      ScaleTo::create(0.1f, 1.15f, 0.85f),
-                                                      ScaleTo::create(0.1f, 1.0f)));
-                }
+                enterPart(plate, tag, {.from = Vec2(0, 30), .slide = 0.1f, .at = Vec2(0, 0)});
+                // The squash beside the slide, on a clock of its own: full size
+                // while it slides, then to (1.15, 0.85) and back.
+                enterPart(plate, tag,
+                          {.eased = false,
+                           .hold = 0.1f,
+                           .settle = 0.1f,
+                           .grownFrom = 1,
+                           .snaps = true,
+                           .squash = Vec2(1.15f, 0.85f),
+                           .squashTime = 0.1f,
+                           .alongside = true});
             }};
 }
 

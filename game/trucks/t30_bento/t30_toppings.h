@@ -22,7 +22,8 @@ ToppingMotion stretchingLayer(int tag, float stretch, int from, int to);
 // The two pineapple layers pop on, the second 0.1 s later and its hop
 // 0.1 s later still.
 ToppingMotion pineapple(int tag);
-// The cream slides down 30 onto the cupcake while it squashes once.
+// The cream slides down from 30 above onto the cupcake over 0.1 s at full
+// size, then squashes to (1.15, 0.85) and back, 0.1 s each.
 ToppingMotion cream(int tag);
 // The first decoration shows whole after 0.2 s; the other three swell in
 // 0.1 s apart.

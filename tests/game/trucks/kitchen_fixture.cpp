@@ -80,6 +80,16 @@ std::vector<engine::Node*> KitchenTest::refilledHolder(MSSprite* holder, int rec
     return nodes;
 }
 
+void KitchenTest::expectScalesAt(engine::Node* node, std::initializer_list<ScaleAt> frames) {
+    int at = 0;
+    for (const ScaleAt& f : frames) {
+        step(f.frame - at);
+        at = f.frame;
+        EXPECT_NEAR(node->getScaleX(), f.scale, 1e-4f) << "frame " << f.frame;
+        EXPECT_NEAR(node->getScaleY(), f.scale, 1e-4f) << "frame " << f.frame;
+    }
+}
+
 void KitchenTest::expectBubblesEndWithTheCook(int storage, int pan, float seconds) {
     MSSprite* p = station(pan);
     GLV::getInstance()->enableBooster(kBoosterNoBurning);

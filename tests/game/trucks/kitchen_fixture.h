@@ -65,6 +65,13 @@ protected:
     // filled it again (it names `recipe`; 10 s at most): the holder and its
     // children, for posesOver.
     std::vector<engine::Node*> refilledHolder(MSSprite* holder, int recipe);
+    // Steps on from a motion's first frame: at each listed frame after it (in
+    // rising order) the node stands at that scale, the same both ways.
+    struct ScaleAt {
+        int frame;
+        float scale;
+    };
+    void expectScalesAt(engine::Node* node, std::initializer_list<ScaleAt> frames);
     // With the no-burn booster on, a tap on the storage starts `pan`, which
     // fries for `seconds`: its frying bubbles run until the food is cooked
     // and stop then, as the food cannot burn. The boosters are reset after.

@@ -21,6 +21,7 @@
 #include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
@@ -118,6 +119,53 @@ TEST_F(SpiralKitchenTest, SpiralsDropOntoThePlateOneAfterAnotherOverTheirHeap) {
         EXPECT_EQ(fries[k]->getActionStep(), k == 0 ? 0 : 1) << k;
     }
     EXPECT_EQ(plate->getReceipe(), 506);
+}
+
+// Frame by frame from the stove's tap: spiral n (from 0) waits hidden
+// 0.05 n s, then drops from 40 above the plate's centre onto it over 0.1 s at
+// full size; the heap stands hidden at the centre until 0.25 s in.
+TEST_F(SpiralKitchenTest, EachSpiralDropsFortyOntoThePlatesCentreInATenthOfASecond) {
+    build();
+    tap(station(t16station::kFriesRawStorage));
+    runFor(7.1f);
+    MSSprite* plate = station(t16station::kFriesPlate1);
+    const std::vector<MSSprite*> fries = childrenTagged(plate, t16parts::kFries);
+    ASSERT_EQ(fries.size(), 7u);
+    tap(station(t16station::kStove1));  // the drop's first frame
+    constexpr float kHidden = -1;
+    struct Frame {
+        int frame;  // frames after the drop's first
+        bool heapShown;
+        float above[6];  // each spiral's height over the centre (kHidden: not shown yet)
+    };
+    const Frame frames[] = {
+        {2, false, {26.667f, kHidden, kHidden, kHidden, kHidden, kHidden}},
+        {5, false, {6.667f, 26.667f, kHidden, kHidden, kHidden, kHidden}},
+        {8, false, {0, 6.667f, 26.667f, kHidden, kHidden, kHidden}},
+        {14, false, {0, 0, 0, 6.667f, 26.667f, kHidden}},
+        {17, true, {0, 0, 0, 0, 6.667f, 26.667f}},
+        {22, true, {0, 0, 0, 0, 0, 0}},
+    };
+    const engine::Vec2 centre = centreOf(plate);
+    int at = 0;
+    for (const Frame& f : frames) {
+        step(f.frame - at);
+        at = f.frame;
+        EXPECT_EQ(fries[0]->isVisible(), f.heapShown) << "frame " << f.frame;
+        EXPECT_EQ(fries[0]->getPosition(), centre) << "frame " << f.frame;
+        for (std::size_t n = 0; n < 6; ++n) {
+            MSSprite* spiral = fries[n + 1];
+            EXPECT_EQ(spiral->isVisible(), f.above[n] != kHidden)
+                << "frame " << f.frame << " " << n;
+            if (f.above[n] == kHidden) continue;
+            EXPECT_FLOAT_EQ(spiral->getPositionX(), centre.x) << "frame " << f.frame << " " << n;
+            EXPECT_NEAR(spiral->getPositionY(), centre.y + f.above[n], 1e-3f)
+                << "frame " << f.frame << " " << n;
+            EXPECT_FLOAT_EQ(spiral->getScaleX(), 1) << "frame " << f.frame << " " << n;
+            EXPECT_FLOAT_EQ(spiral->getScaleY(), 1) << "frame " << f.frame << " " << n;
+            EXPECT_EQ(spiral->getOpacity(), 255) << "frame " << f.frame << " " << n;
+        }
+    }
 }
 
 TEST_F(SpiralKitchenTest, ConfitIsADishOnceItsRiceFromTheCookersCountIsOn) {

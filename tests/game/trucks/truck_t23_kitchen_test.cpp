@@ -101,6 +101,16 @@ TEST_F(BiryaniKitchenTest, CakePartsCoverThePlateAndTheBerriesDropOntoTheTopLaye
     }
 }
 
+// Frame by frame from the tap that starts it, the whipping mixer throbs to
+// 1.03 and back, 0.1 s each, for ever.
+TEST_F(BiryaniKitchenTest, TheWhippingMixerThrobs) {
+    build();
+    MSSprite* mixer = station(kCakeMixer);
+    tap(mixer);  // the throb's first frame
+    ASSERT_TRUE(mixer->getIsBusy());
+    expectScalesAt(mixer, {{3, 1.015f}, {9, 1.015f}, {14, 1.01f}});
+}
+
 TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes) {
     build();
     MSSprite* plate = station(kCakePlate);

@@ -5,6 +5,8 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
@@ -199,6 +201,42 @@ TEST_F(BentoKitchenTest, TheJugAndTheOvenFillEveryFreeGlassAndPlate) {
     runFor(4.2f);
     EXPECT_FALSE(kitchen->getCupcakeOven()->getIsBusy());
     EXPECT_EQ(station(t30station::kCupcakePlate2)->getReceipe(), 513);
+}
+
+// Frame by frame from the tap: the cream slides down from 30 above onto the
+// cupcake's plate over 0.1 s at full size, then squashes to (1.15, 0.85) over
+// 0.1 s and settles over 0.1 s. The grilling fish pulses to 1.02 and back,
+// 0.1 s each, for ever.
+TEST_F(BentoKitchenTest, TheCreamSlidesDownThenSquashesAndTheFishPulses) {
+    bootAll();
+    build();
+    tap(station(t30station::kRawSalmon));  // the fish's first frame
+    MSSprite* fish = nullptr;
+    for (MSSprite* f : childrenTagged(kitchen->getGrill(), slot::kRaw)) fish = f;
+    ASSERT_NE(fish, nullptr);
+    expectScalesAt(fish, {{3, 1.01f}, {9, 1.01f}, {14, 1.00667f}});
+    tap(kitchen->getCupcakeOven());
+    runFor(8.2f);
+    MSSprite* plate = station(t30station::kCupcakePlate1);
+    ASSERT_EQ(plate->getReceipe(), 513);
+    const std::vector<MSSprite*> cream = childrenTagged(plate, kCream);
+    ASSERT_EQ(cream.size(), 1u);
+    tap(station(t30station::kCream));  // the cream's first frame
+    const struct {
+        int frame;
+        float y, sx, sy;
+    } frames[] = {{3, 15, 1, 1}, {8, 0, 1.05f, 0.95f}, {15, 0, 1.075f, 0.925f}, {20, 0, 1, 1}};
+    int at = 0;
+    for (const auto& f : frames) {
+        step(f.frame - at);
+        at = f.frame;
+        EXPECT_TRUE(cream[0]->isVisible()) << "frame " << f.frame;
+        EXPECT_FLOAT_EQ(cream[0]->getPositionX(), 0) << "frame " << f.frame;
+        EXPECT_NEAR(cream[0]->getPositionY(), f.y, 1e-3f) << "frame " << f.frame;
+        EXPECT_NEAR(cream[0]->getScaleX(), f.sx, 1e-4f) << "frame " << f.frame;
+        EXPECT_NEAR(cream[0]->getScaleY(), f.sy, 1e-4f) << "frame " << f.frame;
+    }
+    EXPECT_EQ(cream[0]->getActionStep(), 1) << "the cream counts once";
 }
 
 // Starting a basket jumps the raw tiki's pieces 2 to 5; starting a pot
