@@ -183,3 +183,20 @@ TEST_F(SushiKitchenTest, TheSushiDropsOntoItsPlateAndTheBaseHops) {
         step();
     }
 }
+
+// A grill's food throbs while it cooks, to (1.05, 1.03) and back, 0.15 s
+// (9 frames) each way, as it drops the last 30 onto its place.
+TEST_F(SushiKitchenTest, TheGrillsFoodThrobsWhileItCooks) {
+    build();
+    tap(kitchen->getSausageStorage());
+    MSSprite* food = pieceOf(kitchen->getGrill(1), t3parts::kGrillFood);
+    ASSERT_NE(food, nullptr);
+    for (int f = 0; f < 40; ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        const int phase = f % 18;
+        const float out = float(phase <= 9 ? phase : 18 - phase) / 9;
+        EXPECT_NEAR(food->getScaleX(), 1 + 0.05f * out, 1e-4f);
+        EXPECT_NEAR(food->getScaleY(), 1 + 0.03f * out, 1e-4f);
+        step();
+    }
+}
