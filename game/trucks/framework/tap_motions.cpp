@@ -439,6 +439,11 @@ PartEntry snapsIn(float stagger) {
     return {.eased = false, .peak = 1.2f, .settle = 0.1f, .snaps = true, .stagger = stagger};
 }
 
+PartEntry appearsAfter(float wait) {
+    // A snap from full size to full size: nothing moves, the wait hides it.
+    return {.eased = false, .grownFrom = 1, .snaps = true, .delay = wait, .waitsHidden = true};
+}
+
 PartEntry landsTurning() {
     return {.grow = 0.2f,
             .eased = false,

@@ -239,6 +239,9 @@ PartEntry portionPops(float stagger = 0);
 // 1.2 at once, settling back in 0.1 s; each piece `stagger` after the one
 // before.
 PartEntry snapsIn(float stagger = 0);
+// A part appearing whole on its dish: hidden until `wait` is over, then
+// shown at full size at once.
+PartEntry appearsAfter(float wait);
 // The pieces not present yet dropping from `above` their place `at` onto
 // it over `time`, each `stagger` after the one before, waiting seen where
 // they start.

@@ -160,24 +160,18 @@ void T2_Noodles::setUpStove() {
         return plate->getActionStep() == 0 && pieceOf(plate, kNoodles)->getActionStep() == 0;
     };
     plating.show = [](MSSprite* plate, MSSprite*) {
+        // Noodle pictures 3 to 8 slide down from the plate's top edge onto
+        // its middle over 0.1 s, 0.05 s apart from 0.05 s on, each hidden
+        // until it moves; pictures 1 and 2 appear on them at 0.35 s.
         const std::vector<MSSprite*> noodles = childrenTagged(plate, kNoodles);
-        const Size size = plate->getContentSize();
-        for (int i = 2; i < 8; ++i) {
-            MSSprite* l = noodles[std::size_t(i)];
-            showPart(l);
-            l->setVisible(false);
-            l->setPosition(size.width / 2, size.height);
-            l->runAction(
-                Sequence::create(DelayTime::create(0.05f * (i - 1)), Show::create(),
-                                 MoveTo::create(0.1f, Vec2(size.width / 2, size.height / 2))));
-        }
-        for (int i = 0; i < 2; ++i) {
-            MSSprite* l = noodles[std::size_t(i)];
-            showPart(l);
-            l->setVisible(false);
-            l->setPosition(size.width / 2, size.height / 2);
-            l->runAction(Sequence::create(DelayTime::create(0.35f), Show::create()));
-        }
+        const Vec2 middle = centreOf(plate);
+        const PartEntry slides{
+            .from = Vec2(0, plate->getContentSize().height / 2), .slide = 0.1f, .at = middle};
+        for (int i = 2; i < 8; ++i)
+            enterPart(noodles[std::size_t(i)], slides.after(0.05f * (i - 1)));
+        PartEntry appears = appearsAfter(0.35f);
+        appears.at = middle;
+        for (int i = 0; i < 2; ++i) enterPart(noodles[std::size_t(i)], appears);
     };
     plating.burntFood = [](MSSprite* pan) {
         pieceOf(pan, slot::kCooked)->setVisible(false);

@@ -136,8 +136,7 @@ void T3_Sushi::setUpGrillLine() {
         food->stopAllActions();
         food->setPosition(rest + Vec2(0, 30));
         food->setVisible(true);
-        food->runAction(RepeatForever::create(
-            Sequence::create(ScaleTo::create(0.15f, 1.05f, 1.03f), ScaleTo::create(0.15f, 1))));
+        throb(food, 0.15f, Vec2(1.05f, 1.03f));
         food->runAction(MoveTo::create(0.1f, rest));
         forChildren(food, slot::kRaw, [](Node* raw) {
             raw->stopAllActions();

@@ -18,6 +18,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t03_sushi/t3_cfg.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
 #include "trucks/t03_sushi/t3_rows.h"
@@ -181,24 +182,27 @@ void T3_Sushi::setUpSushi() {
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);
         const Vec2 c = centreOf(plate);
+        // The sushi drops from 40 above the plate's middle onto it over
+        // 0.15 s, its meat onto 10 above the middle, playing its frames.
+        const PartEntry drops{.from = Vec2(0, 40), .slide = 0.15f, .at = c};
+        PartEntry meatDrops = drops;
+        meatDrops.from = Vec2(0, 30);
+        meatDrops.at = c + Vec2(0, 10);
+        // The underlay is no part: it shows as the sushi lands, neither
+        // stopped nor counted.
+        PartEntry underlay = appearsAfter(0.15f);
+        underlay.alongside = true;
         MSSprite* meat = childrenTagged(plate, kSushi).back();
         for (Node* child : plate->getChildren()) {
             auto* part = dynamic_cast<MSSprite*>(child);
             if (!part || part->getTag() == slot::kKeep) continue;
-            if (part->getTag() != kSushi) {  // the sushi's underlay shows as it lands
-                part->runAction(Sequence::create(DelayTime::create(0.15f), Show::create()));
-                continue;
-            }
-            showPart(part);
-            const Vec2 lands = part == meat ? c + Vec2(0, 10) : c;
-            part->setPosition(c + Vec2(0, 40));
-            part->runAction(MoveTo::create(0.15f, lands));
+            enterPart(part, part->getTag() != kSushi ? underlay : part == meat ? meatDrops : drops);
         }
         meat->runAction(framesOnce("T3_SushiPlate_MeatAnim", 1, 9, 0.04f));
+        // The plate's base hops 30 as the sushi lands.
         if (Node* base = plate->getChildByName("Base")) {
             base->setPosition(c);
-            base->runAction(
-                Sequence::create(DelayTime::create(0.15f), JumpBy::create(0.1f, Vec2(), 30, 1)));
+            base->runAction(Sequence::create(DelayTime::create(0.15f), hopInPlace(30, 0.1f)));
         }
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);

@@ -47,11 +47,8 @@ ActionInterval* jitter(float wait) {
                          MoveBy::create(0.2f, Vec2(1, 1)), MoveBy::create(0.2f, Vec2(-1, -1))));
 }
 
-// A patty's slow breathing on the grill.
-ActionInterval* pulse() {
-    return RepeatForever::create(
-        Sequence::create(ScaleTo::create(0.2f, 0.99f), ScaleTo::create(0.2f, 1)));
-}
+// A patty's slow breathing on the grill: to 0.99 and back, 0.2 s each.
+void pulse(Node* patty) { throb(patty, 0.2f, Vec2(0.99f, 0.99f)); }
 
 struct ToppingSpot {
     const char* stem;
@@ -317,7 +314,7 @@ void T7_Burger::setUpBurgerLine() {
             raw->setScale(1);
             raw->setPosition(c + Vec2(20, 50));
             raw->runAction(Spawn::create(MoveTo::create(0.2f, c), RotateTo::create(0.2f, 0)));
-            raw->runAction(pulse());
+            pulse(raw);
             raw->runAction(
                 Sequence::create(DelayTime::create(0.4f * t),
                                  Spawn::create(MoveTo::create(0.05f * t, c + Vec2(0, 70)),
@@ -331,7 +328,7 @@ void T7_Burger::setUpBurgerLine() {
             cooked->setVisible(false);
             cooked->setScale(1);
             cooked->setPosition(c + Vec2(0, 70));
-            cooked->runAction(pulse());
+            pulse(cooked);
             cooked->runAction(Sequence::create(
                 DelayTime::create(0.45f * t), Show::create(),
                 Spawn::create(MoveTo::create(0.05f * t, c), RotateTo::create(0.05f * t, 0))));
@@ -348,7 +345,7 @@ void T7_Burger::setUpBurgerLine() {
                 p->setOpacity(tag == slot::kCooked ? 255 : 0);
                 p->setScale(1);
                 p->setVisible(true);
-                p->runAction(pulse());
+                pulse(p);
                 p->runAction(Sequence::create(
                     DelayTime::create(0.5f * b),
                     tag == slot::kCooked ? static_cast<FiniteTimeAction*>(FadeOut::create(0.5f * b))

@@ -4,10 +4,13 @@
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/item.h"
 #include "core/tap_test.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/cook_rules.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
 #include "trucks/t02_noodles/t2_station_ids.h"
@@ -232,3 +235,42 @@ TEST_F(NoodlesKitchenTest, BreadAndNoodleToppingsComeOnAsTheyAreDrawn) {
 }
 
 }  // namespace
+
+// How the noodles come onto their plate, frame by frame from the pan's tap:
+// pictures 3 to 8 slide from the plate's top edge onto its middle over 0.1 s
+// (6 frames), the first 0.05 s (3 frames) on and each next 0.05 s later,
+// hidden until each moves; pictures 1 and 2 appear on them at 0.35 s
+// (21 frames). None changes its size.
+TEST_F(NoodlesKitchenTest, TheNoodlesSlideDownThenTheirTopAppears) {
+    setLevel(1, 3);
+    build();
+    runFor(3);
+    tap(kitchen->getNoodleStorage());
+    runFor(3.1f);
+    MSSprite* plate = kitchen->getNoodlePlate(1);
+    tap(kitchen->getPan(1));
+    const std::vector<MSSprite*> noodles = childrenTagged(plate, t2parts::kNoodles);
+    ASSERT_EQ(noodles.size(), 8u);
+    const engine::Size size = plate->getContentSize();
+    const float top = size.height, middle = size.height / 2;
+    for (int f = 0; f < 30; ++f) {
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(testing::Message() << "frame " << f << ", picture " << i + 1);
+            const MSSprite* n = noodles[std::size_t(i)];
+            EXPECT_EQ(n->getActionStep(), 1);
+            EXPECT_FLOAT_EQ(n->getScaleX(), 1);
+            EXPECT_FLOAT_EQ(n->getScaleY(), 1);
+            EXPECT_FLOAT_EQ(n->getPositionX(), size.width / 2);
+            if (i < 2) {
+                EXPECT_EQ(n->isVisible(), f >= 21);
+                EXPECT_FLOAT_EQ(n->getPositionY(), middle);
+                continue;
+            }
+            const int start = 3 * (i - 1);
+            const float done = std::clamp(float(f - start) / 6, 0.0f, 1.0f);
+            EXPECT_EQ(n->isVisible(), f >= start);
+            EXPECT_NEAR(n->getPositionY(), top + (middle - top) * done, 1e-3f);
+        }
+        step();
+    }
+}

@@ -4,13 +4,18 @@
 // What every kitchen keeps is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t03_sushi/t3_kitchen_parts.h"
 #include "trucks/t03_sushi/t3_station_ids.h"
 #include "trucks/t03_sushi/t3_sushi.h"
 
@@ -140,4 +145,58 @@ TEST_F(SushiKitchenTest, TheSpoonsCarryTheCrabAndTheLettuceAndGoAway) {
     EXPECT_EQ(findAll("frame=T3_CrabVegStorageLeaf15.png").size(), 2u);
     runFor(2);
     EXPECT_EQ(findAll(leafSpoon).size(), 1u);
+}
+
+// How the sushi maker fills a plate, frame by frame from the fill: the sushi
+// drops from 40 above the plate's middle onto it over 0.15 s (9 frames), its
+// meat onto 10 above the middle; the underlay shows as they land, and the
+// plate's base hops 30 over the next 0.1 s (6 frames).
+TEST_F(SushiKitchenTest, TheSushiDropsOntoItsPlateAndTheBaseHops) {
+    build();
+    MSSprite* plate = kitchen->getSushiPlate(1);
+    for (int guard = 0; plate->getActionStep() == 0 && guard < 60 * 20; ++guard) step();
+    ASSERT_EQ(plate->getActionStep(), 1) << "the first batch filled the plate";
+    engine::Node* base = plate->getChildByName("Base");
+    ASSERT_NE(base, nullptr);
+    const std::vector<MSSprite*> sushi = childrenTagged(plate, t3parts::kSushi);
+    ASSERT_EQ(sushi.size(), 2u);
+    MSSprite* underlay = nullptr;
+    for (engine::Node* c : plate->getChildren())
+        if (c != base && c->getTag() != t3parts::kSushi) underlay = dynamic_cast<MSSprite*>(c);
+    ASSERT_NE(underlay, nullptr);
+    const engine::Vec2 c = centreOf(plate);
+    for (int f = 0; f < 25; ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        const float landed = std::min(float(f) / 9, 1.0f);
+        EXPECT_TRUE(sushi[0]->isVisible());
+        EXPECT_NEAR(sushi[0]->getPositionY(), c.y + 40 * (1 - landed), 1e-3f);
+        EXPECT_NEAR(sushi[1]->getPositionY(), c.y + 10 + 30 * (1 - landed), 1e-3f);
+        for (const MSSprite* p : {sushi[0], sushi[1], underlay}) {
+            EXPECT_FLOAT_EQ(p->getScaleX(), 1);
+            EXPECT_FLOAT_EQ(p->getPositionX(), c.x);
+        }
+        EXPECT_EQ(underlay->isVisible(), f >= 9);
+        EXPECT_EQ(underlay->getActionStep(), 0) << "the underlay counts no part";
+        EXPECT_FLOAT_EQ(underlay->getPositionY(), c.y);
+        const float hop = std::clamp(float(f - 9) / 6, 0.0f, 1.0f);
+        EXPECT_NEAR(base->getPositionY(), c.y + 4 * 30 * hop * (1 - hop), 1e-3f);
+        step();
+    }
+}
+
+// A grill's food throbs while it cooks, to (1.05, 1.03) and back, 0.15 s
+// (9 frames) each way, as it drops the last 30 onto its place.
+TEST_F(SushiKitchenTest, TheGrillsFoodThrobsWhileItCooks) {
+    build();
+    tap(kitchen->getSausageStorage());
+    MSSprite* food = pieceOf(kitchen->getGrill(1), t3parts::kGrillFood);
+    ASSERT_NE(food, nullptr);
+    for (int f = 0; f < 40; ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        const int phase = f % 18;
+        const float out = float(phase <= 9 ? phase : 18 - phase) / 9;
+        EXPECT_NEAR(food->getScaleX(), 1 + 0.05f * out, 1e-4f);
+        EXPECT_NEAR(food->getScaleY(), 1 + 0.03f * out, 1e-4f);
+        step();
+    }
 }

@@ -18,6 +18,8 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "game/trucks/running_truck.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t07_burger/t7_burger.h"
 #include "trucks/t07_burger/t7_station_ids.h"
 
@@ -204,3 +206,25 @@ TEST_F(BurgerTest, TheBurgerTutorialServesTheHintedGlass) {
 }
 
 }  // namespace
+
+// A patty breathes on its grill from the storage's tap: its raw and its
+// (still hidden) cooked pictures scale to 0.99 and back, 0.2 s (12 frames)
+// each way.
+TEST_F(BurgerTest, APattyBreathesOnItsGrill) {
+    build(40, 3);
+    tap(kitchen->getBurger().storage);
+    MSSprite* grill = kitchen->getBurger().cookers[0];
+    std::vector<MSSprite*> patty = childrenTagged(grill, slot::kRaw);
+    for (MSSprite* p : childrenTagged(grill, slot::kCooked)) patty.push_back(p);
+    ASSERT_FALSE(patty.empty());
+    for (int f = 0; f < 30; ++f) {
+        SCOPED_TRACE(testing::Message() << "frame " << f);
+        const int phase = f % 24;
+        const float in = float(phase <= 12 ? phase : 24 - phase) / 12;
+        for (const MSSprite* p : patty) {
+            EXPECT_NEAR(p->getScaleX(), 1 - 0.01f * in, 1e-5f);
+            EXPECT_NEAR(p->getScaleY(), 1 - 0.01f * in, 1e-5f);
+        }
+        step();
+    }
+}

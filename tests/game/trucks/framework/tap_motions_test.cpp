@@ -260,7 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                   arrives(false).after(0.1f),
                   {0.1f, 0.1f, 0.1f},
                   0.08f,
-                  20}));
+                  20},
+        EntryCase{"appearing whole after a wait", appearsAfter(0.1f), {0.1f, 0.1f, 0.1f}, 0, 0}));
 
 // Where an entry puts its pieces, what it counts and which pieces it takes:
 // a piece put elsewhere comes in from its place and lands where it is told,
