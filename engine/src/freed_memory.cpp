@@ -27,9 +27,7 @@ std::size_t jemallocStat(const char* name) {
 
 void returnFreedMemory() {
     if (onJemalloc()) {
-        // The calling thread's cached blocks back to their arena, then
         // "arena.<all>.purge": every arena's unused pages back at once.
-        mallctl("thread.tcache.flush", nullptr, nullptr, nullptr, 0);
         mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0);
         return;
     }
