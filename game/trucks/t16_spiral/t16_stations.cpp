@@ -252,13 +252,10 @@ void spiralsDrop(MSSprite* plate, MSSprite*) {
     const Vec2 centre = centreOf(plate);
     const std::vector<MSSprite*> fries = childrenTagged(plate, kFries);
     if (fries.empty()) return;
-    enterPart(fries.front(), {.eased = false,
-                              .grownFrom = 1,
-                              .snaps = true,
-                              .delay = 0.25f,
-                              .at = centre,
-                              .waitsHidden = true,
-                              .counts = false});
+    PartEntry heap = appearsAfter(0.25f);
+    heap.at = centre;
+    heap.counts = false;
+    enterPart(fries.front(), heap);
     const PartEntry spiral{.from = Vec2(0, 40), .slide = 0.1f, .at = centre};
     for (std::size_t n = 1; n < fries.size(); ++n)
         enterPart(fries[n], spiral.after(0.05f * float(n - 1)));
