@@ -59,9 +59,11 @@ bool isAlsaComplaint(const std::string& line) { return line.rfind("ALSA lib ", 0
 }  // namespace
 
 bool SdlSoundBackend::open() {
+    mix_ = mixerLibrary();
+    if (!mix_) return false;
     StderrHeld held;
     const bool opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+                        mix_->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
     std::istringstream said(held.release());
     for (std::string line; std::getline(said, line);)
         if (opened || !isAlsaComplaint(line)) std::fprintf(stderr, "%s\n", line.c_str());
@@ -69,19 +71,19 @@ bool SdlSoundBackend::open() {
         engine::log("host: no audio device (%s); the game runs silent", SDL_GetError());
         return false;
     }
-    Mix_AllocateChannels(32);
+    mix_->allocateChannels(32);
     open_ = true;
     return true;
 }
 
 SdlSoundBackend::~SdlSoundBackend() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
+    mix_->haltChannel(-1);
+    mix_->haltMusic();
+    if (music_) mix_->freeMusic(music_);
     for (auto& [path, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
-    Mix_CloseAudio();
+        if (c) mix_->freeChunk(c);
+    mix_->closeAudio();
 }
 
 Mix_Chunk* SdlSoundBackend::chunk(const std::string& path) const {
@@ -95,7 +97,7 @@ Mix_Chunk* SdlSoundBackend::chunk(const std::string& path) const {
     SDL_RWops* file =
         engine::isFileReadableWhole(path, "host") ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
     if (file) {
-        c = Mix_LoadWAV_RW(file, 0);
+        c = mix_->loadWavRw(file, 0);
         SDL_RWclose(file);
     }
     if (!c) engine::log("host: cannot decode sound %s: %s", path.c_str(), Mix_GetError());
@@ -107,16 +109,16 @@ int SdlSoundBackend::channelOf(int id) const {
     auto it = playing_.find(id);
     if (it == playing_.end()) return -1;
     const int ch = it->second.channel;
-    return Mix_Playing(ch) && Mix_GetChunk(ch) == it->second.chunk ? ch : -1;
+    return mix_->playing(ch) && mix_->getChunk(ch) == it->second.chunk ? ch : -1;
 }
 
 int SdlSoundBackend::playEffect(const std::string&, const std::string& path, bool loop,
                                 float volume) {
     Mix_Chunk* c = chunk(path);
     if (!c) return 0;
-    const int ch = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    const int ch = mix_->playChannel(-1, c, loop ? -1 : 0);
     if (ch < 0) return 0;
-    Mix_Volume(ch, mixVolume(volume));
+    mix_->volume(ch, mixVolume(volume));
     // Forget ids whose channel has moved on, so the table stays small.
     for (auto it = playing_.begin(); it != playing_.end();)
         it = (it->second.channel == ch || channelOf(it->first) < 0) ? playing_.erase(it) : ++it;
@@ -126,70 +128,70 @@ int SdlSoundBackend::playEffect(const std::string&, const std::string& path, boo
 }
 
 void SdlSoundBackend::stopEffect(int id) {
-    if (int ch = channelOf(id); ch >= 0) Mix_HaltChannel(ch);
+    if (int ch = channelOf(id); ch >= 0) mix_->haltChannel(ch);
     playing_.erase(id);
 }
 
 void SdlSoundBackend::pauseEffect(int id) {
-    if (int ch = channelOf(id); ch >= 0) Mix_Pause(ch);
+    if (int ch = channelOf(id); ch >= 0) mix_->pause(ch);
 }
 
 void SdlSoundBackend::resumeEffect(int id) {
-    if (int ch = channelOf(id); ch >= 0) Mix_Resume(ch);
+    if (int ch = channelOf(id); ch >= 0) mix_->resume(ch);
 }
 
 void SdlSoundBackend::setEffectVolume(int id, float volume) {
-    if (int ch = channelOf(id); ch >= 0) Mix_Volume(ch, mixVolume(volume));
+    if (int ch = channelOf(id); ch >= 0) mix_->volume(ch, mixVolume(volume));
 }
 
 void SdlSoundBackend::stopAllEffects() {
-    if (open_) Mix_HaltChannel(-1);
+    if (open_) mix_->haltChannel(-1);
     playing_.clear();
 }
 
 void SdlSoundBackend::pauseAllEffects() {
-    if (open_) Mix_Pause(-1);
+    if (open_) mix_->pause(-1);
 }
 
 void SdlSoundBackend::resumeAllEffects() {
-    if (open_) Mix_Resume(-1);
+    if (open_) mix_->resume(-1);
 }
 
 bool SdlSoundBackend::playMusic(const std::string&, const std::string& path, bool loop,
                                 float volume) {
     if (!open_ || path.empty()) return false;
     if (path != musicPath_ || !music_) {
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
-        music_ = Mix_LoadMUS_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+        mix_->haltMusic();
+        if (music_) mix_->freeMusic(music_);
+        music_ = mix_->loadMusRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
         musicPath_ = path;
         if (!music_) {
             engine::log("host: cannot decode music %s: %s", path.c_str(), Mix_GetError());
             return false;
         }
     }
-    Mix_VolumeMusic(mixVolume(volume));
-    return Mix_PlayMusic(music_, loop ? -1 : 1) == 0;
+    mix_->volumeMusic(mixVolume(volume));
+    return mix_->playMusic(music_, loop ? -1 : 1) == 0;
 }
 
 void SdlSoundBackend::stopMusic() {
-    if (open_) Mix_HaltMusic();
+    if (open_) mix_->haltMusic();
 }
 
 void SdlSoundBackend::pauseMusic() {
-    if (open_) Mix_PauseMusic();
+    if (open_) mix_->pauseMusic();
 }
 
 void SdlSoundBackend::resumeMusic() {
-    if (open_) Mix_ResumeMusic();
+    if (open_) mix_->resumeMusic();
 }
 
 bool SdlSoundBackend::isMusicPlaying() const {
-    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return open_ && mix_->playingMusic() && !mix_->pausedMusic();
 }
 
 void SdlSoundBackend::setMusicVolume(float volume) {
-    if (open_) Mix_VolumeMusic(mixVolume(volume));
+    if (open_) mix_->volumeMusic(mixVolume(volume));
 }
 
 void SdlSoundBackend::preloadEffect(const std::string&, const std::string& path) { chunk(path); }
@@ -199,13 +201,13 @@ void SdlSoundBackend::unloadEffect(const std::string&, const std::string& path) 
     if (it == chunks_.end()) return;
     for (auto p = playing_.begin(); p != playing_.end();) {
         if (p->second.chunk == it->second) {
-            if (channelOf(p->first) >= 0) Mix_HaltChannel(p->second.channel);
+            if (channelOf(p->first) >= 0) mix_->haltChannel(p->second.channel);
             p = playing_.erase(p);
         } else {
             ++p;
         }
     }
-    if (it->second) Mix_FreeChunk(it->second);
+    if (it->second) mix_->freeChunk(it->second);
     chunks_.erase(it);
 }
 
@@ -216,7 +218,7 @@ float SdlSoundBackend::duration(const std::string&, const std::string& path) con
     if (!c) return 0;
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&freq, &format, &channels) || freq <= 0) return 0;
+    if (!mix_->querySpec(&freq, &format, &channels) || freq <= 0) return 0;
     const int bytes = SDL_AUDIO_BITSIZE(format) / 8 * channels;
     return bytes > 0 ? float(c->alen) / float(bytes) / float(freq) : 0;
 }

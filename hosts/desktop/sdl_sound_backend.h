@@ -6,12 +6,14 @@
 #include <string>
 
 #include "engine/sound.h"
+#include "mixer_library.h"
 
 namespace host {
 
-// Plays the game's sounds with SDL_mixer. Files that do not exist (path "")
-// or do not decode stay silent. The format is found from the file's bytes,
-// not its name, since the placeholder sounds are WAV files named ".mp3".
+// Plays the game's sounds with SDL_mixer (loaded when the audio opens: see
+// mixer_library.h). Files that do not exist (path "") or do not decode stay
+// silent. The format is found from the file's bytes, not its name, since the
+// placeholder sounds are WAV files named ".mp3".
 class SdlSoundBackend : public engine::SoundBackend {
 public:
     // Opens the audio device; false (and silence) when there is none.
@@ -48,6 +50,7 @@ private:
         int channel;
         Mix_Chunk* chunk;
     };
+    const MixerLibrary* mix_ = nullptr;
     bool open_ = false;
     int nextId_ = 1;
     mutable std::map<std::string, Mix_Chunk*> chunks_;
