@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <unordered_set>
 
@@ -433,6 +434,19 @@ bool isShadow(const std::vector<Drawn>& drawn, std::size_t i, const Rect& text) 
     return false;
 }
 
+// A lower copy of the same text with an outline: a halo. The letters drawn
+// over it stand on the halo's edge, whatever picture lies under both.
+std::optional<Color4B> haloUnder(const std::vector<Drawn>& drawn, std::size_t i, const Rect& text) {
+    const Node* n = drawn[i].node;
+    for (std::size_t j = i; j-- > 0;) {
+        const auto* below = dynamic_cast<const Label*>(drawn[j].node);
+        if (below && below != n && below->getOutlineWidth() > 0 && isNodeVisible(below) &&
+            below->getDisplayText() == n->getDisplayText() && overlap(text, textBox(below), 2))
+            return below->getOutlineColor();
+    }
+    return std::nullopt;
+}
+
 // The two faults of the looks: a picture in the generator's default look,
 // and a label whose text does not stand out from what lies under its centre.
 void checkLooks(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view,
@@ -453,7 +467,15 @@ void checkLooks(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view
     const Rect text = textBox(n);
     if (isShadow(drawn, i, text)) return;
     const Vec2 centre = text.center();
-    const Color4B under = colourUnder(drawn, i, centre, pictures);
+    if (clippedAt(n, centre)) return;  // a scroll view's clip keeps it from being drawn
+    // A caption greyed with its button reads as a control that is off, as
+    // it is meant to; an inactive control needs no contrast.
+    const Color3B& tint = label->getDisplayedColor();
+    if (!(tint == Color3B(255, 255, 255)) && n->getParent() &&
+        n->getParent()->getDisplayedColor() == tint)
+        return;
+    const Color4B under =
+        haloUnder(drawn, i, text).value_or(colourUnder(drawn, i, centre, pictures));
     const Color4B glyphs = textColour(label);
     constexpr float kLeast = 3.0f;
     if (contrast(glyphs, under) >= kLeast) return;

@@ -1153,6 +1153,52 @@ TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {
              label("Remove Ads", {568, 320}, 1);
          },
          nullptr},
+        {"a yellow count edged in red on the pink picture",
+         [&] {
+             picture("Pink.png", {568, 320});
+             Label* front = label("X3", {568, 320}, 2);
+             front->setTextColor(Color4B(255, 242, 64, 255));
+             front->enableOutline(Color4B(190, 0, 0, 255), 2);
+         },
+         "text=\"X3\" is drawn in #fff240 on #f48fb1"},
+        {"the same count over its white halo: the edge stands on the halo",
+         [&] {
+             picture("Pink.png", {568, 320});
+             label("X3", {568, 320}, 1)->enableOutline(Color4B(255, 255, 255, 255), 6);
+             Label* front = label("X3", {568, 320}, 2);
+             front->setTextColor(Color4B(255, 242, 64, 255));
+             front->enableOutline(Color4B(190, 0, 0, 255), 2);
+         },
+         nullptr},
+        {"a caption greyed with its greyed button",
+         [&] {
+             Sprite* button = picture("Cream.png", {568, 320});
+             button->setCascadeColorEnabled(true);
+             label("Free Play", {200, 150}, 1, button);
+             button->setColor(Color3B(150, 150, 150));
+         },
+         nullptr},
+        {"a greyed caption on a picture that is not greyed",
+         [&] {
+             picture("Cream.png", {568, 320});
+             label("Free Play", {568, 320}, 1)->setColor(Color3B(150, 150, 150));
+         },
+         "text=\"Free Play\" is drawn in #969696 on #fff8e1"},
+        {"pale text scrolled out of its clipping view, over the pink picture",
+         [&] {
+             picture("Pink.png", {568, 320});
+             ScrollView* view = ScrollView::create();
+             view->setContentSize({200, 100});
+             view->setInnerContainerSize({200, 100});
+             view->setClippingEnabled(true);
+             view->setPosition({100, 100});
+             screen->addChild(view, 5);
+             Label* way = Label::createWithSystemFont("Roll The Dice", "", 20, Size(120, 30));
+             way->setTextColor(Color4B(255, 220, 230, 255));
+             way->setPosition({468, 220});
+             view->getInnerContainer()->addChild(way);
+         },
+         nullptr},
         {"dark text on cream, and white text beside the picture on the black screen",
          [&] {
              picture("Cream.png", {568, 320});
