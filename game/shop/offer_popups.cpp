@@ -277,7 +277,7 @@ bool LollipopPopup::init() {
     // hidden by the panel's top edge on these pictures.
     for (int i = 0; i < 2; ++i) {
         tabs_[i] = createCaptionButton(layer_, origin + tabAt[i], {230, 66}, captions[i],
-                                       {"LollipopBackBTN.png", 34, style::kDarkVioletOutline});
+                                       {"LollipopBackBTN.png", 34, style::kDarkVioletOutline, 0});
         if (Label* l = buttonCaption(tabs_[i])) {
             l->setDimensions(200, 34);
             l->enableBold();
@@ -315,11 +315,10 @@ bool LollipopPopup::init() {
     const Size ss = scale->getContentSize();
     edgedText(scale, "Upgrade Storage Limit", 38, {432, 38}, {ss.width / 2, ss.height - 24})
         ->enableBold();
-    // The bar spans the marks' first and last places (x 31 to 481).
-    MSSprite* barBack = createTPSprite(scale, "LollipopProgressBack.png", {256, ss.height / 2}, 1);
+    MSSprite* barBack = createTPSprite(scale, "LollipopProgressBack.png", half(scale), 1);
     nextLevel_ = addBar(barBack, "LollipopProgress2.png", 1);
     currentLevel_ = addBar(barBack, "LollipopProgress.png", 2);
-    createTPSprite(scale, "LollipopProgressPart.png", {256, ss.height / 2 - 13}, 2);
+    createTPSprite(scale, "LollipopProgressPart.png", {ss.width / 2, ss.height / 2 - 13}, 2);
     marker_ = createTPSprite(scale, "LollipopProgressLollipop.png", {31, ss.height / 2 + 10}, 3);
     for (int j = 0; j < kScaleMarks; ++j)
         marks_[j] = lollipopText(scale, "", 40, {44, 40}, {90.0f * j + 31, 27.5f});
@@ -369,7 +368,6 @@ void LollipopPopup::WhichPopup(int tab) {
         tabs_[i]->setLocalZOrder(on ? 4 : 2);
         if (Label* l = buttonCaption(tabs_[i])) {
             l->setTextColor(on ? kTabOnText : style::kWhite);
-            l->enableOutline(on ? style::kWhite : style::kDarkVioletOutline, 2);
             l->setPosition({120, on ? 33.0f : 36.0f});
         }
         pages_[i]->setPosition(on ? Vec2(0, 0) : style::kOffScreen);

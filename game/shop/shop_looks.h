@@ -16,13 +16,12 @@ engine::Label* leftLabel(engine::Node* parent, const std::string& text, const ch
                          const engine::Color4B& colour);
 
 // The big count of a reward picture ("X3"): a white halo under a yellow text
-// with a dark red edge (deep enough to read on the gold and orange pictures
-// it stands on). The halo is the front label's shadow.
+// with a red edge. The halo is the front label's shadow.
 struct CountLook {
     engine::Size box;
     int haloSize;
     int frontSize;
-    engine::Color4B frontOutline{130, 0, 0, 255};
+    engine::Color4B frontOutline{190, 0, 0, 255};
     int frontOutlineWidth = 2;
     engine::Size frontBox{};  // the front label's box where it differs from the halo's
 };

@@ -319,10 +319,9 @@ void ShopScreen::addBundleCard(std::size_t i, float& x) {
         text(card, "+", 40, {75, 40}, {162, 457})->enableBold();
         MSSprite* diamonds = createTPSprite(card, "Qor_ShopOfferIconJumbo2.png", {247, 447}, 1);
         diamonds->setName("DiamondIcon1");
-        // Edged in the deeper red, not the coins' orange: on the gems' light
-        // picture orange leaves the yellow count below 3:1.
         shop::addCountPair(diamonds, "X" + std::to_string(p.diamonds),
-                           {diamonds->getContentSize().width / 2 + 10, 10}, {{120, 50}, 50, 45});
+                           {diamonds->getContentSize().width / 2 + 10, 10},
+                           {{120, 50}, 50, 45, kMegaOutline, 2});
     } else {
         MSSprite* diamond = createTPSprite(card, "Qor_ShopOfferDiamond.png", {70, 305}, 1);
         diamond->setName("DiamondIcon1");
@@ -437,8 +436,6 @@ void ShopScreen::BoosterShopCreate() {
         MSSprite* icon = createTPSprite(card, picture, half(card) + Vec2(-5, 19), 1);
         icon->setName(picture);
         icon->setTag(123 + int(i));
-        // Edged in a deeper red than (190, 0, 0): on the boosters' coloured
-        // pictures that red leaves the yellow count below 3:1.
         shop::addCountPair(icon, "X" + std::to_string(b.pack),
                            {icon->getContentSize().width - 25, 20}, {{59, 42}, 42, 33});
         createTPSprite(card, "Shop_Booster_Infoicon.png", {175, 188}, 1);
@@ -593,9 +590,8 @@ void ShopScreen::addVideoCards() {
         MSSprite* content = createTPSprite(card, v.content, {cs.width / 2, cs.height / 2 + 20}, 1);
         const Size ct = content->getContentSize();
         if (i == 0) {
-            // Behind the booster's picture, so the flames leave its name to read.
             MSSprite* flame = createTPSprite(content, "NSS_BoostFireFrm1.png",
-                                             {ct.width / 2, ct.height / 2 - 5}, -1);
+                                             {ct.width / 2, ct.height / 2 - 5}, 0);
             flame->setScale(1.1f);
             std::vector<SpriteFrame*> frames;
             for (int f = 1; f <= 28; ++f) {
@@ -609,9 +605,7 @@ void ShopScreen::addVideoCards() {
         // The diamonds' count stays 5 also for members, whose video pays more.
         shop::addCountPair(content, "X" + std::to_string(v.count),
                            i == 2 ? Vec2(ct.width - 35, 25) : Vec2(ct.width - 25, 20),
-                           // The deeper red (not 190, 0, 0) keeps the count readable on the
-                           // booster's orange picture.
-                           {{110, 55}, 55, 45, {130, 0, 0, 255}, 3, {110, 45}});
+                           {{110, 55}, 55, 45, {190, 0, 0, 255}, 3, {110, 45}});
         Button* watch = shop::addCaptionButton(
             card, "Shop_Free_video_Button.png", {cs.width / 2, 30}, "Free", 38, {23, 85, 14, 255},
             1050 + int(i), [this](Button* b) { tapFreePage(b); });

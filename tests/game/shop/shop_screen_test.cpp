@@ -90,6 +90,57 @@ TEST_F(ShopScreenTest, ControlsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(benefit->getFontSize(), 30);
 }
 
+// The yellow front label of a count pair on a picture, and its edge.
+engine::Label* countOn(engine::Node* picture) {
+    if (!picture) return nullptr;
+    for (engine::Node* child : picture->getChildren())
+        if (auto* l = dynamic_cast<engine::Label*>(child);
+            l && l->getTextColor() == engine::Color4B(255, 242, 64, 255))
+            return l;
+    return nullptr;
+}
+
+TEST_F(ShopScreenTest, EachCountIsEdgedInItsOwnRedAndTheFlameBurnsOverTheBooster) {
+    ShopScreen* shop = openFromHub(0);
+    ASSERT_NE(shop, nullptr);
+    engine::Node* mega = shop->bundleCards().back();
+    struct Case {
+        const char* what;
+        engine::Node* picture;
+        engine::Color4B edge;
+        float width;
+    };
+    const Case cases[] = {
+        {"Mega coins", mega->getChildByName("CoinICON"), {195, 58, 5, 255}, 2},
+        {"Mega diamonds", mega->getChildByName("DiamondIcon1"), {195, 58, 5, 255}, 2},
+        {"booster pack", shop->boosterCards()[0]->getChildByTag(123), {190, 0, 0, 255}, 2},
+        {"video booster",
+         find("class=ShopScreen/frame=Shop_Free_video_Booster.png"),
+         {190, 0, 0, 255},
+         3},
+        {"video coins",
+         find("class=ShopScreen/frame=Shop_Free_video_Coin.png"),
+         {190, 0, 0, 255},
+         3},
+    };
+    for (const Case& c : cases) {
+        engine::Label* count = countOn(c.picture);
+        ASSERT_NE(count, nullptr) << c.what;
+        EXPECT_EQ(count->getOutlineColor(), c.edge) << c.what;
+        EXPECT_EQ(count->getOutlineWidth(), c.width) << c.what;
+    }
+    // The flame: the booster picture's one child that is not a label.
+    engine::Node* booster = find("class=ShopScreen/frame=Shop_Free_video_Booster.png");
+    ASSERT_NE(booster, nullptr);
+    int flames = 0;
+    for (engine::Node* child : booster->getChildren()) {
+        if (dynamic_cast<engine::Label*>(child)) continue;
+        ++flames;
+        EXPECT_EQ(child->getLocalZOrder(), 0) << "drawn over the booster's picture, its parent";
+    }
+    EXPECT_EQ(flames, 1);
+}
+
 std::vector<std::string> captions(const std::vector<engine::Button*>& buttons) {
     std::vector<std::string> out;
     for (engine::Button* b : buttons) out.push_back(shop::captionOf(b)->getString());
