@@ -93,7 +93,6 @@ void addRankLabel(engine::Node* button) {
     Label* label = createLabelTTF(button, std::to_string(rank), style::kTextFont, 15, {45, 15},
                                   {size.width / 2, 14}, {180, 73, 0, 255}, 0);
     label->enableBold();
-    label->enableOutline({255, 255, 255, 255}, 2);  // reads on the button's own colour
     label->setName("TRMRank");
 }
 
@@ -165,10 +164,9 @@ void AllEventListPopup::createPopup() {
         if (isEventActive(event, false)) rows_.push_back(event);
     if (rows_.empty()) setVisible(false);
 
-    // Fewer rows than the view holds stand from the view's top, under the
-    // hub bar's first buttons, rather than from its foot: the list reads
-    // from the top down whatever its length.
-    const float inner = std::max(float(rows_.size()) * kRowHeight, 585.0f);
+    // Fewer rows than the view holds stand at its foot: the view grows the
+    // inner container to its own height and keeps the rows' places.
+    const float inner = float(rows_.size()) * kRowHeight;
     scroll->setInnerContainerSize({150, inner});
     for (std::size_t i = 0; i < rows_.size(); ++i) addRow(rows_[i], int(i), inner);
     // The list turns to its last row; the first ones are a drag away.

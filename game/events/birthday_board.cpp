@@ -67,9 +67,7 @@ void addBirthdayTitle(Node* content, Node* panel, const char* picture, const Vec
     if (LanguageID == 0) return;
     title->setVisible(false);
     const Vec2 onPanel = panel->convertToNodeSpace(content->convertToWorldSpace(at));
-    Label* label = createLabelTTF(panel, "Birthday Event", style::kTitleFont, 40, {400, 50},
-                                  onPanel, colour, 0);
-    label->enableOutline({110, 30, 60, 255}, 2);  // the light title on the pink panel
+    createLabelTTF(panel, "Birthday Event", style::kTitleFont, 40, {400, 50}, onPanel, colour, 0);
 }
 
 }  // namespace
@@ -276,7 +274,6 @@ void BPE_StartPopup::createPopup() {
         createLabelTTF(content, "Beat levels to Complete Cake and get cool rewards!",
                        style::kTextFont, 50, {312, 188}, {724, 260}, {209, 179, 159, 255}, 0);
     line->setRotation(5);
-    line->enableOutline({90, 40, 30, 255}, 2);  // the pale text on the pink plate
     line->setLocalZOrder(2);
     MSSprite* timer = createTPSprite(content, "BPE_StartPopupTimerBack.png", {566, 465}, 2);
     const float h = timer->getContentSize().height;

@@ -298,10 +298,8 @@ void MEvent_StartPopup::createPopup() {
                    {72, 28, 17, 255}, 0);
     close = createTPSprite(content, "UI_Com_CloseNew.png", {978, 555}, 5);
     chef = addEventChef(content, {752, 185}, -1.1f, 1.1f, 2);
-    Label* line =
-        createLabelTTF(content, "Win levels to prepare and get exciting rewards!", style::kTextFont,
-                       35, {270, 130}, {430, 360}, {222, 187, 214, 255}, 0);
-    if (line) line->enableOutline({60, 20, 70, 255}, 2);  // the pale text on the purple plate
+    createLabelTTF(content, "Win levels to prepare and get exciting rewards!", style::kTextFont, 35,
+                   {270, 130}, {430, 360}, {222, 187, 214, 255}, 0);
     createTPSprite(content, "MEventStartTrolly.png", {768, 180}, 1);
     MSSprite* timer = createTPSprite(content, "MEventStartTimerBG.png", {430, 235}, 1);
     time = createLabelTTF(timer, "00:00", style::kTextFont, 40, {100, 35},

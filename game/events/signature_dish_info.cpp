@@ -99,10 +99,8 @@ void SignatureDish_InfoPopup::createPopup() {
             ->setScale(0.9f);
         tag->setVisible(live(way.event));
         liveTags[i] = tag;
-        Label* name = createLabelTTF(card, way.text, style::kTextFont, 20, {80, 35},
-                                     {s.width / 2, s.height + 60}, style::kPopupText, 0);
-        // The name lies over the event's icon: a light edge reads on its colours.
-        if (name) name->enableOutline(Color4B(255, 255, 255, 255), 2);
+        createLabelTTF(card, way.text, style::kTextFont, 20, {80, 35}, {s.width / 2, s.height + 60},
+                       style::kPopupText, 0);
         for (int n = 0; n < 4; ++n) {
             char name[40];
             std::snprintf(name, sizeof name, "SDE_InfoPopupItem1_%d.png", n + 1);

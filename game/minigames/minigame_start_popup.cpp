@@ -29,11 +29,8 @@ using namespace engine;
 
 namespace {
 
+// A cooling-down video button, its icon and its caption.
 constexpr Color3B kTinted{150, 150, 150};
-// The "Free Play" caption on the tinted video button: a lighter grey than the
-// button's, so the caption of a cooling-down button still reads (3:1) on the
-// darkened blue while it looks dimmed beside the white caption of a ready one.
-constexpr Color3B kCaptionTinted{205, 205, 205};
 constexpr const char* kVideoReward = "MiniGamePlayWithVideo";
 
 bool idleHit(Node* space, Node* button, const Vec2& point) {
@@ -90,8 +87,6 @@ void MiniGame_StartPopup::Create_PlayArea() {
     const bool paid = store::getBool(keys::kMiniGamePlayedOnceFree);
     play = createCaptionButton(panel, paid ? Vec2(251, 29) : Vec2(428, 67), {256, 86}, "Play",
                                {kGreenButtonPicture, 50, {36, 97, 18, 255}, 2, {226, 76}});
-    // The caption's box stays below "To Win Exciting Rewards" just above the button.
-    if (Label* label = buttonCaption(play)) label->setHeight(56);
     if (paid) {
         if (Label* label = buttonCaption(play)) label->setVisible(false);
         // z-order 0, added first: the price drawn after it shows over the icon.
@@ -162,10 +157,8 @@ void MiniGame_StartPopup::Create_PlayArea() {
 
 void MiniGame_StartPopup::tintVideo(bool dimmed) {
     const Color3B c = dimmed ? kTinted : Color3B(255, 255, 255);
-    const Color3B text = dimmed ? kCaptionTinted : Color3B(255, 255, 255);
     video->setColor(c);
-    for (Node* child : video->getChildren())
-        child->setColor(dynamic_cast<Label*>(child) ? text : c);
+    for (Node* child : video->getChildren()) child->setColor(c);
 }
 
 void MiniGame_StartPopup::StartTimer() {

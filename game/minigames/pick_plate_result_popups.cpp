@@ -40,18 +40,17 @@ std::vector<MSSprite*> addRewardList(Node* parent, const Vec2& at) {
     ScrollView* list = ScrollView::create();
     list->setDirection(ScrollView::Direction::VERTICAL);
     list->setContentSize({469, 162});
-    list->setInnerContainerSize({469, std::max(inner, 162.0f)});
+    list->setInnerContainerSize({469, inner});
     list->setBounceEnabled(true);
     list->setScrollBarEnabled(false);
     list->setClippingEnabled(true);
     list->setPosition(at);
     parent->addChild(list, 2);
-    // A short list stands from the view's top, under its "Rewards" header,
-    // rather than from the foot of the view.
-    const float top = std::max(inner, 162.0f);
+    // A short list stands at the view's foot: the view grows the inner
+    // container to its own height and keeps the entries' places.
     std::vector<MSSprite*> pictures;
     for (std::size_t i = 0; i < gifts.size() && i < 18; ++i) {
-        const Vec2 p{40 + 75.0f * (i % 6), top - 40 - 75.0f * (i / 6)};
+        const Vec2 p{40 + 75.0f * (i % 6), inner - 40 - 75.0f * (i / 6)};
         MSSprite* picture =
             createTPSprite(list->getInnerContainer(), DBGetGiftImage(gifts[i].code), p, 1);
         const Size s = picture->getContentSize();

@@ -56,10 +56,10 @@ void PickPlate_StartPopup::createPopup() {
     createLabelTTF(desc, "Collect your rewards and stop any time!", style::kTextFont, 50, {350, 45},
                    {desc->getContentSize().width / 2, desc->getContentSize().height / 2},
                    style::kPopupText, 0);
-    Label* upgrade = createLabelTTF(layer, "Rewards upgrade with each round!", style::kTextFont, 45,
-                                    {350, 45}, {568, 495}, style::kWhite, 0);
-    // White over the light panel: an edge reads on it.
-    if (upgrade) upgrade->enableOutline(Color4B(93, 58, 138, 255), 2);
+    // Over the banner, at its z-order and added after it.
+    createLabelTTF(layer, "Rewards upgrade with each round!", style::kTextFont, 45, {350, 45},
+                   {568, 495}, style::kWhite, 0)
+        ->setLocalZOrder(1);
     countdown =
         createLabelTTF(layer, "", style::kTextFont, 45, {300, 45}, {568, 66}, style::kPopupText, 0);
     play = createCaptionButton(layer, {568, 133}, {245, 75}, "",

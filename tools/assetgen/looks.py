@@ -2022,20 +2022,22 @@ def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 def draw_paneltab(cv, name, label, colour):
-    """A light panel with a dark tab in one top corner, for a white title
-    the game writes there while its other texts stand on the light part.
-    The label: the corner ("left" or "right"), then the tab's width and
-    height, e.g. "left 200 28"."""
+    """A panel with a tab at its top edge, for a title the game writes there
+    in a colour that would not read on the rest of the panel. The label: where
+    the tab stands ("left", "right" or "top", the middle), the tab's width and
+    height, and its colour in hex (default a dark violet), e.g. "left 200 28"
+    or "top 320 60 e6d3f2" (a "#" would start the row's comment)."""
     parts = label.split()
     side = parts[0] if parts else "left"
     try:
         tw, th = float(parts[1]), float(parts[2])
     except (IndexError, ValueError):
         tw, th = cv.w * 0.4, cv.h * 0.25
+    tab = parse_colour("#" + parts[3]) if len(parts) > 3 else (0.29, 0.16, 0.43)
     draw_panel(cv, name, "", colour)
-    x = 3 if side == "left" else cv.w - 3 - tw
+    x = {"left": 3, "top": (cv.w - tw) / 2}.get(side, cv.w - 3 - tw)
     rounded(cv.ctx, x, 3, tw, th, min(tw, th) * 0.3)
-    outlined(cv.ctx, (0.29, 0.16, 0.43), (0.18, 0.09, 0.27), 1.5)
+    outlined(cv.ctx, tab, shade(tab, 0.62), 1.5)
 
 
 def draw_panelup(cv, name, label, colour):

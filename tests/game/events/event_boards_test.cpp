@@ -41,6 +41,26 @@ TEST_F(EventsTest, EventListRunsOpenersAndListsTheEventsOn) {
     EXPECT_FALSE(getTimerStatus(kSlotCandyEvent));
 }
 
+// A short list's rows stand where its inner height of rows x 130 puts them:
+// at the view's foot, as the view grows the container to its own height.
+TEST_F(EventsTest, AShortEventListStandsAtTheViewsFoot) {
+    reachTruck(4);
+    UI_TopPanel* bar = addHubBar();
+    runFor(0.5f);
+    auto* list = dynamic_cast<AllEventListPopup*>(bar->getChildByName(kEventListName));
+    ASSERT_NE(list, nullptr);
+    const std::vector<int> rows = list->rows();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_LT(rows.size(), 4u) << "fewer rows than the view holds";
+    const float inner = 130.0f * float(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        engine::Button* row = list->rowButton(rows[i]);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getPositionY(), float(int(inner - 51.42857142857143f)) - 130.0f * float(i))
+            << "row " << i;
+    }
+}
+
 // A list longer than its view stands at its bottom, its last row whole; the
 // first row is a drag away. Candies won in the last level fly to that row.
 TEST_F(EventsTest, ALongEventListStandsAtItsBottomRow) {
