@@ -16,8 +16,7 @@
 # Given two or more builds (before and after a change), each run goes through
 # every build in turn, interleaved, so the machine's load falls on all alike.
 # Configure and build it once with:
-#   cmake -S . -B build-measure -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BENCH=OFF \
-#     -DGAME_WERROR=OFF   (GCC 12 at -O3 warns wrongly: -Wrestrict, -Warray-bounds)
+#   cmake -S . -B build-measure -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BENCH=OFF
 #   cmake --build build-measure -j3 --target foodtruck game_assets
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -89,7 +89,11 @@ std::string fmt(float v) {
     return buf;
 }
 
-std::string at(const Vec2& p) { return "(" + fmt(p.x) + "," + fmt(p.y) + ")"; }
+std::string at(const Vec2& p) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%.0f,%.0f)", double(p.x), double(p.y));
+    return buf;
+}
 
 bool hasText(const Node* n) {
     if (std::string(n->getClassName()) != "Label") return false;

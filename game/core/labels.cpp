@@ -98,6 +98,12 @@ void StringConvertToUpperCase(engine::Label* label) {
     label->setString(text);
 }
 
+std::string countText(int count) {
+    std::string text = "X";
+    text += std::to_string(count);
+    return text;
+}
+
 std::string getGoalName(int kind) { return goalKind(kind).name; }
 
 std::string getGoalImageName(int kind, bool large) {

@@ -11,6 +11,11 @@
 constexpr const char* kSystemFontName = "Arial Rounded MT Bold";
 constexpr float kMaxLabelSize = 44;
 
+// A reward's count as the game writes it on its picture: "X3". Built by
+// appending, which GCC 12's optimiser does not take for an overlapping copy
+// as it does "X" + std::to_string(n).
+std::string countText(int count);
+
 // A system-font label shrunk into its box; size capped at kMaxLabelSize.
 // The font and spacing arguments are not used.
 engine::Label* createLabelSystemFONT(engine::Node* parent, const std::string& text,

@@ -5,6 +5,7 @@
 
 #include "core/common_cd_panel.h"
 #include "core/globals.h"
+#include "core/labels.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
@@ -103,8 +104,8 @@ void SignatureDish_GiftPopup::showGranted(const GiftList& gifts) {
     gifts_ = gifts;
     box = buildGiftBox(layer);
     for (const Gift& gift : gifts_) {
-        const std::string text = gift.code == kGiftHearts ? std::to_string(gift.count) + " Min"
-                                                          : "X" + std::to_string(gift.count);
+        const std::string text =
+            gift.code == kGiftHearts ? std::to_string(gift.count) + " Min" : countText(gift.count);
         // The count over the picture's lower right: its left end at
         // width - 20, 20 below the middle.
         items.push_back(

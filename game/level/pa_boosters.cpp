@@ -77,7 +77,7 @@ void PATopPanel::useBooster(int boosterId, Node* button) {
 
     std::vector<Waiting> ranked = rankedWaiting(nullptr);
     if (ranked.empty()) return;
-    if (boosterId == kBoosterMagicDish) ranked.resize(1);
+    if (boosterId == kBoosterMagicDish) ranked.erase(ranked.begin() + 1, ranked.end());
     bool served = false;
     for (const Waiting& w : ranked) {
         CustPopup* bubble = custPopups[w.slot];

@@ -324,7 +324,11 @@ void PATopPanel::addCombo(const Vec2& from, const Vec2&) {
     if (LanguageID != 0) {
         if (Label* text = firstIdle(comboTexts)) {
             text->stopAllActions();
-            text->setString("+" + std::to_string(comboCount) + " " + MultiLanguage("Combo"));
+            std::string combo = "+";
+            combo += std::to_string(comboCount);
+            combo += ' ';
+            combo += MultiLanguage("Combo");
+            text->setString(combo);
             text->setPosition(at + Vec2(0, 10));
             text->setScale(0.5f, 0);
             text->setOpacity(255);

@@ -235,10 +235,10 @@ void MiniGame_CompletePopup::CreateGiftPopup(int milestone) {
                                         : std::vector<Vec2>{};
     for (std::size_t i = 0; i < gifts.size() && i < ends.size(); ++i) {
         MSSprite* sprite = createTPSprite(giftLayer, DBGetGiftImage(gifts[i].code), {571, 377}, 2);
-        const std::string text =
-            gifts[i].code == kGiftHearts  ? std::to_string(gifts[i].count) + MultiLanguage("Min")
-            : gifts[i].code == kGiftCoins ? std::to_string(gifts[i].count)
-                                          : "X" + std::to_string(gifts[i].count);
+        const std::string text = gifts[i].code == kGiftHearts
+                                     ? std::to_string(gifts[i].count) + MultiLanguage("Min")
+                                 : gifts[i].code == kGiftCoins ? std::to_string(gifts[i].count)
+                                                               : countText(gifts[i].count);
         const std::vector<RewardLook>& looks = kRewardLooks[milestone - 1];
         const RewardLook& look = looks[std::min(i, looks.size() - 1)];
         Label* label = createLabelTTF(

@@ -265,7 +265,7 @@ void PickPlate_PAPopup::rewardAddEffect(int giftCode, int amount, int picked) {
         DelayTime::create(0.9f), CallFunc::create([this, slot, giftCode] {
             boxSlots[slot]->setVisible(true);
             boxCounters[slot]->setVisible(true);
-            boxCounters[slot]->setString("X" + std::to_string(PPEventGetGiftCollected(giftCode)));
+            boxCounters[slot]->setString(countText(PPEventGetGiftCollected(giftCode)));
             boxCounters[slot]->runAction(
                 Sequence::create(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1), nullptr));
             const float sx = boxSlots[slot]->getScaleX(), sy = boxSlots[slot]->getScaleY();

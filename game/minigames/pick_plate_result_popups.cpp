@@ -56,8 +56,8 @@ std::vector<MSSprite*> addRewardList(Node* parent, const Vec2& at) {
         const Size s = picture->getContentSize();
         if (s.width > 0 && s.height > 0) picture->setScale(60 / std::max(s.width, s.height));
         Label* count =
-            createLabelTTF(list->getInnerContainer(), "X" + std::to_string(gifts[i].count),
-                           style::kTitleFont, 35, {55, 33}, p + Vec2(15, -20), style::kWhite, 0);
+            createLabelTTF(list->getInnerContainer(), countText(gifts[i].count), style::kTitleFont,
+                           35, {55, 33}, p + Vec2(15, -20), style::kWhite, 0);
         count->enableOutline({30, 67, 0, 255}, 2);
         count->setLocalZOrder(2);
         pictures.push_back(picture);

@@ -42,7 +42,7 @@ void DiamondRewardPopup::createPopup(bool diamond, int value) {
                              {568, 440}, style::kPopupMessage, 0);
     picture = createTPSprite(layer, isDiamond ? "DR_diamond.png" : "SOD_Coin.png", {568, 349}, 1);
     const Size s = picture->getContentSize();
-    const std::string text = "X" + std::to_string(amount);
+    const std::string text = countText(amount);
     Label* back = createLabelTTF(picture, text, style::kTitleFont, 40, {100, 44}, {s.width, 10},
                                  Color4B::WHITE, 0);
     back->enableOutline(Color4B::WHITE, 5);

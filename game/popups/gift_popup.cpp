@@ -74,11 +74,11 @@ void GiftPopup::createGift(int type, int giftBooster) {
     char minutes[32];
     std::snprintf(minutes, sizeof minutes, "%d %s", kHeartMinutes, MultiLanguage("Min").c_str());
     const float labelScale = type == kNewTruckGift ? kTruckLabelScale : kGiftLabelScale;
-    items.push_back(addGiftItem(layer, getBoosterImage_UI(booster, true),
-                                "X" + std::to_string(kBoosterCount), {30}, labelScale));
+    items.push_back(addGiftItem(layer, getBoosterImage_UI(booster, true), countText(kBoosterCount),
+                                {30}, labelScale));
     if (type == kNewTruckGift) {
-        items.push_back(addGiftItem(layer, getBoosterImage_UI(2627, true),
-                                    "X" + std::to_string(kDiamonds), {30}, labelScale));
+        items.push_back(addGiftItem(layer, getBoosterImage_UI(2627, true), countText(kDiamonds),
+                                    {30}, labelScale));
         items.push_back(addGiftItem(layer, "CommonBigInfinity.png", minutes, {90}, labelScale));
     }
     char card[48];

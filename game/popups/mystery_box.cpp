@@ -79,8 +79,8 @@ void MysteryBox::createPopup() {
         createTPSprite(strip, getBoosterImage_UI(2626, false), {s.width / 2 + 10, s.height / 2}, 1);
     c->setScale(0.5f);
     auto amount = [&](int value, float x) {
-        Label* l = createLabelTTF(strip, "X" + std::to_string(value), style::kTitleFont, 35,
-                                  {100, 40}, {x, s.height / 2}, kYellow, 0);
+        Label* l = createLabelTTF(strip, countText(value), style::kTitleFont, 35, {100, 40},
+                                  {x, s.height / 2}, kYellow, 0);
         l->enableOutline(kRedOutline, 3);
         l->setAnchorPoint({0, 0.5f});
         l->setHorizontalAlignment(TextHAlign::Left);
@@ -137,8 +137,8 @@ void MysteryBox::createCollectLayer() {
         const Size s = c->getContentSize();
         MSSprite* p = createTPSprite(c, picture, {s.width / 2, s.height / 2 + 20}, 1);
         p->setScale(0.45f);
-        createLabelTTF(c, "X" + std::to_string(amount), style::kTextFont, 30, {144, 34},
-                       {s.width / 2, 80}, style::kPopupMessage, 0);
+        createLabelTTF(c, countText(amount), style::kTextFont, 30, {144, 34}, {s.width / 2, 80},
+                       style::kPopupMessage, 0);
         return c;
     };
     burst = ParticleSystem::create("GiftOpenPart1.plist");

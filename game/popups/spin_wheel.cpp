@@ -256,7 +256,7 @@ void SpinWheel::ShowCollectLayer() {
     collectButton->setVisible(true);
     collectButton->setOpacity(255);
     rewardPicture->setTexture(getBoosterImage_UI(s.reward, true));
-    for (Label* count : {countHalo, countLabel}) count->setString("X" + std::to_string(s.count));
+    for (Label* count : {countHalo, countLabel}) count->setString(countText(s.count));
     rewardPicture->setScale(0);
     rewardPicture->runAction(
         Sequence::create(DelayTime::create(0.5f), EaseBackOut::create(ScaleTo::create(0.2f, 1))));

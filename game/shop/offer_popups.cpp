@@ -133,7 +133,7 @@ bool OfferPopup::init() {
         MSSprite* icon =
             createTPSprite(panel, getBoosterImage_UI(p.boosters[j].id, false), at.boosters[j], 2);
         AdjustScale1(icon, j == 0 ? 75 : 65);
-        besideIcon(icon, "X" + std::to_string(p.boosters[j].count), {60, 36}, 26);
+        besideIcon(icon, countText(p.boosters[j].count), {60, 36}, 26);
     }
     Label* limited = createLabelTTF(panel, "Limited time offer just for you!", style::kTextFont, 68,
                                     {312, 68}, {543.42f, 198.39f}, style::kPopupMessage, -4);

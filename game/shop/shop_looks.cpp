@@ -1,6 +1,7 @@
 #include "shop/shop_looks.h"
 
 #include "core/labels.h"
+#include "core/multi_language.h"
 #include "core/style.h"
 #include "engine/button.h"
 
@@ -14,6 +15,12 @@ Label* leftLabel(Node* parent, const std::string& text, const char* font, int si
     l->setAnchorPoint({0, 0.5f});
     l->setAlignment(TextHAlign::Left, TextVAlign::Center);
     return l;
+}
+
+std::string hoursText(int hours) {
+    std::string text = std::to_string(hours);
+    text += MultiLanguage("Hrs.");
+    return text;
 }
 
 Label* addCountPair(Node* on, const std::string& text, const Vec2& pos, const CountLook& look) {

@@ -15,6 +15,9 @@ engine::Label* leftLabel(engine::Node* parent, const std::string& text, const ch
                          const engine::Vec2& box, const engine::Vec2& pos,
                          const engine::Color4B& colour);
 
+// A membership badge's hours: "2Hrs.", the word translated.
+std::string hoursText(int hours);
+
 // The big count of a reward picture ("X3"): a white halo under a yellow text
 // with a red edge. The halo is the front label's shadow.
 struct CountLook {

@@ -61,8 +61,8 @@ bool SubscriptionPopup::init() {
     Label* hundred = shop::leftLabel(badge, "100", style::kTitleFont, 35, {90, 35},
                                      {109.11f, 28.39f}, {255, 238, 60, 255});
     hundred->enableOutline({238, 0, 0, 255}, 2);
-    Label* hours = shop::leftLabel(badge, "2" + MultiLanguage("Hrs."), style::kTitleFont, 30,
-                                   {80, 40}, {104.85f, 79.59f}, style::kWhite);
+    Label* hours = shop::leftLabel(badge, shop::hoursText(2), style::kTitleFont, 30, {80, 40},
+                                   {104.85f, 79.59f}, style::kWhite);
     hours->enableOutline({204, 26, 49, 255}, 2);
     hours->setRotation(-20);
     const char* benefits[] = {"Get 2h Energy per day", "Get 100 Diamond per day",
@@ -184,9 +184,8 @@ bool ShortOnDiamond::init() {
     layer_ = f.shell.layer;
     MSSprite* box = createTPSprite(layer_, "Qor_SOD_Box.png", {568, 410}, 1);
     f.item = createTPSprite(layer_, "QorSOD_Diamond.png", {570, 390}, 2);
-    Label* amount =
-        createLabelTTF(f.item, "X" + std::to_string(amount_), style::kTitleFont, 50, {150, 55},
-                       {f.item->getContentSize().width, 20}, {255, 242, 64, 255}, 0);
+    Label* amount = createLabelTTF(f.item, countText(amount_), style::kTitleFont, 50, {150, 55},
+                                   {f.item->getContentSize().width, 20}, {255, 242, 64, 255}, 0);
     amount->enableOutline({194, 56, 20, 255}, 3);
     f.badge = createTPSprite(layer_, "QorSOD_Free.png", {445, 485}, 2);
     f.offer = freePackOffer(layer_, amount_, "Diamond for FREE!");
@@ -478,8 +477,8 @@ void ShortOnAutoWatchAd::PopupEnter(bool diamonds) {
     layer_ = shell.layer;
     item_ =
         createTPSprite(layer_, diamonds ? "QorSOD_Diamond.png" : "QorSOD_Coin.png", {576, 429}, 1);
-    shop::addCountPair(item_, "X" + std::to_string(amount_),
-                       {item_->getContentSize().width - 25, 20}, {{142, 63}, 63, 55})
+    shop::addCountPair(item_, countText(amount_), {item_->getContentSize().width - 25, 20},
+                       {{142, 63}, 63, 55})
         ->setLocalZOrder(5);
     f.badge = createTPSprite(layer_, "QorSOD_Free.png", {565, 321}, 1);
     f.offer = freePackOffer(layer_, amount_, diamonds ? "Diamond for FREE!" : "Coin for FREE!");

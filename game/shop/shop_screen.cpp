@@ -313,13 +313,12 @@ void ShopScreen::addBundleCard(std::size_t i, float& x) {
         // Coins + diamonds, each with its big count.
         MSSprite* coins = createTPSprite(card, "Qor_ShopOfferIconJumbo1.png", {84, 442}, 1);
         coins->setName("CoinICON");
-        shop::addCountPair(coins, "X" + std::to_string(p.coins),
-                           {coins->getContentSize().width / 2, 10},
+        shop::addCountPair(coins, countText(p.coins), {coins->getContentSize().width / 2, 10},
                            {{150, 50}, 50, 45, kMegaOutline, 2, {145, 50}});
         text(card, "+", 40, {75, 40}, {162, 457})->enableBold();
         MSSprite* diamonds = createTPSprite(card, "Qor_ShopOfferIconJumbo2.png", {247, 447}, 1);
         diamonds->setName("DiamondIcon1");
-        shop::addCountPair(diamonds, "X" + std::to_string(p.diamonds),
+        shop::addCountPair(diamonds, countText(p.diamonds),
                            {diamonds->getContentSize().width / 2 + 10, 10},
                            {{120, 50}, 50, 45, kMegaOutline, 2});
     } else {
@@ -364,7 +363,7 @@ void ShopScreen::addItemGrid(Node* card, std::size_t bundle, bool large) {
             createTPSprite(card, boosterPicture(items[j].id), at + Vec2(shift, 0), 1);
         AdjustScale1(picture, large ? 60 : 50);
         picture->setName(items[j].id == kRewardCoins ? "CoinICON" : "ComboReward" + id);
-        Label* count = text(card, "X" + std::to_string(items[j].count), large ? 32 : 35,
+        Label* count = text(card, countText(items[j].count), large ? 32 : 35,
                             {50, large ? 32.0f : 35.0f}, at + Vec2(50 + shift, 0));
         count->setLineSpacing(5);
         count->setName("ComboRewardCount" + id);
@@ -436,8 +435,8 @@ void ShopScreen::BoosterShopCreate() {
         MSSprite* icon = createTPSprite(card, picture, half(card) + Vec2(-5, 19), 1);
         icon->setName(picture);
         icon->setTag(123 + int(i));
-        shop::addCountPair(icon, "X" + std::to_string(b.pack),
-                           {icon->getContentSize().width - 25, 20}, {{59, 42}, 42, 33});
+        shop::addCountPair(icon, countText(b.pack), {icon->getContentSize().width - 25, 20},
+                           {{59, 42}, 42, 33});
         createTPSprite(card, "Shop_Booster_Infoicon.png", {175, 188}, 1);
         boosterLabels_.push_back(
             text(card, "", 25, {130, 25}, {cs.width / 2, cs.height / 2 - 42}, {153, 57, 153, 255}));
@@ -603,7 +602,7 @@ void ShopScreen::addVideoCards() {
                 flame->runAction(RepeatForever::create(Animate::create(a)));
         }
         // The diamonds' count stays 5 also for members, whose video pays more.
-        shop::addCountPair(content, "X" + std::to_string(v.count),
+        shop::addCountPair(content, countText(v.count),
                            i == 2 ? Vec2(ct.width - 35, 25) : Vec2(ct.width - 25, 20),
                            {{110, 55}, 55, 45, {190, 0, 0, 255}, 3, {110, 45}});
         Button* watch = shop::addCaptionButton(
@@ -679,8 +678,8 @@ void ShopScreen::SubscriptionCreate() {
     Label* hundred = shop::leftLabel(badge, "100", style::kTitleFont, 35, {90, 35}, {115, 57},
                                      {255, 238, 60, 255});
     hundred->enableOutline({238, 0, 0, 255}, 2);
-    Label* hours = shop::leftLabel(badge, "2" + MultiLanguage("Hrs."), style::kTitleFont, 30,
-                                   {80, 40}, {118, 111}, style::kWhite);
+    Label* hours = shop::leftLabel(badge, shop::hoursText(2), style::kTitleFont, 30, {80, 40},
+                                   {118, 111}, style::kWhite);
     hours->enableOutline({204, 26, 49, 255}, 2);
     hours->setRotation(-20);
     for (std::size_t i = 0; i < std::size(kMemberBenefits); ++i) {
@@ -838,7 +837,7 @@ void ShopScreen::refreshBundleLollipops() {
         Node* picture = bundleCards_[i]->getChildByName("ComboReward" + id);
         auto* count =
             dynamic_cast<Label*>(bundleCards_[i]->getChildByName("ComboRewardCount" + id));
-        if (count) count->setString("X" + std::to_string(n));
+        if (count) count->setString(countText(n));
         for (Node* n2 : {picture, static_cast<Node*>(count)})
             if (n2) n2->setVisible(n > 0);
     }
@@ -1004,7 +1003,7 @@ void ShopScreen::openClaimOverlay() {
     discardStaleRewardFlag(keys::kWatchAdFree2xReward);
     overlayOpen_ = true;
     overlay_[kRays]->setName("ON");
-    overlayCount_->setString("X" + std::to_string(claimed_.count));
+    overlayCount_->setString(countText(claimed_.count));
     overlay_[kIcon]->setTexture(claimPicture(claimed_.id));
     for (MSSprite* s : overlay_) {
         s->stopAllActions();

@@ -144,8 +144,10 @@ void CompleteScreen::showEventRow(const std::vector<EventWin>& won) {
         MSSprite* icon = createTPSprite(row, won[i].picture, {x - 28, 0}, 1);
         const Size size = icon->getContentSize();
         if (size.height > 0) icon->setScale(std::min(1.0f, kEventIconHeight / size.height));
-        createLabelTTF(row, "x" + std::to_string(won[i].count), style::kTitleFont, 28, {70, 36},
-                       {x + 30, 0}, style::kPopupText, 0);
+        std::string count = "x";
+        count += std::to_string(won[i].count);
+        createLabelTTF(row, count, style::kTitleFont, 28, {70, 36}, {x + 30, 0}, style::kPopupText,
+                       0);
     }
     PopupJellyEffect(row, 0.5f);
 }

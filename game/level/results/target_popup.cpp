@@ -54,8 +54,10 @@ void TargetPopup::createPopup() {
     const std::size_t goals = std::min(LevelGoalType.size(), kMaxGoals);
     for (std::size_t i = 0; i < goals; ++i) {
         std::string text = MultiLanguage(getGoalName(LevelGoalType[i]));
-        if (i < LevelGoalValue.size() && i + 1 < kMaxGoals)
-            text += " " + std::to_string(LevelGoalValue[i]);
+        if (i < LevelGoalValue.size() && i + 1 < kMaxGoals) {
+            text += ' ';
+            text += std::to_string(LevelGoalValue[i]);
+        }
         const float y = 390.0f - 60.0f * static_cast<float>(i);
         createTPSprite(popupLayer, getGoalImageName(LevelGoalType[i], false), {420, y}, 1);
         goalLabels.push_back(createLabelTTF(popupLayer, text, style::kTitleFont, 36, {320, 50},
