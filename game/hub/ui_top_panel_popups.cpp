@@ -28,8 +28,12 @@ namespace {
 
 constexpr int kSpinVideoYoungSeconds = 300;
 
-// The overlays in the id range that the clean-up never removes: the hub tour,
-// and the loading and sync overlays, which it did not open.
+// The overlays in the id range that the clean-up never removes: the hub tour;
+// and the loading and sync overlays too, though the table's clean-up names
+// only the tour: a popup opened by the hub's own timers under them (the free
+// diamonds) would otherwise take away the cover of a world change still to
+// come, leaving the old map to taps, or stop a sync before it writes the
+// account back.
 constexpr int kKeptTags[] = {kHubTourTag, kLoadingOverlayTag, kHubSyncTag};
 
 // Whether the world on screen needs its pack before a truck can open.
