@@ -49,9 +49,11 @@ struct Layout {
 };
 
 // Breaks the text into lines at `size`; the glyphs carry their advances, so
-// trying another size costs no font lookups.
+// trying another size costs no font lookups. Without `withText` only the
+// measures are kept (a size tried while shrinking), not the lines' text.
 Layout layoutLines(const std::string& text, const std::vector<Glyph>& glyphs,
-                   const FontMetrics::Font* font, float size, float wrapWidth) {
+                   const FontMetrics::Font* font, float size, float wrapWidth,
+                   bool withText = true) {
     Layout out;
     out.size = size;
     if (!font) return out;
@@ -62,7 +64,8 @@ Layout layoutLines(const std::string& text, const std::vector<Glyph>& glyphs,
 
     auto byteAt = [&](std::size_t i) { return i < glyphs.size() ? glyphs[i].byte : text.size(); };
     auto emit = [&](std::size_t from, std::size_t to, float width) {
-        out.lines.push_back(text.substr(byteAt(from), byteAt(to) - byteAt(from)));
+        out.lines.push_back(withText ? text.substr(byteAt(from), byteAt(to) - byteAt(from))
+                                     : std::string());
         out.widths.push_back(width);
         out.width = std::max(out.width, width);
     };
@@ -135,27 +138,46 @@ bool fitsBox(const Layout& layout, const Size& box, float lineSpacing, bool wrap
 
 Label* Label::create() { return makeAutoreleased<Label>(); }
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                            const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign) {
+Label* Label::createLaidOut(const std::string& text, const std::string& fontFile,
+                            const std::string* systemFont, float fontSize, const LabelBox& box) {
     Label* label = create();
     if (!label) return nullptr;
     label->fontFile_ = fontFile;
+    if (systemFont) {
+        label->systemFont_ = *systemFont;
+        label->system_ = true;
+    }
     label->fontSize_ = fontSize;
     label->text_ = text;
-    label->dimensions_ = dimensions;
-    label->hAlign_ = hAlign;
-    label->vAlign_ = vAlign;
+    label->dimensions_ = box.dimensions;
+    label->hAlign_ = box.hAlign;
+    label->vAlign_ = box.vAlign;
+    label->overflow_ = box.overflow;
+    label->lineSpacing_ = box.lineSpacing;
     label->fontResolved_ = false;
     label->relayout();
     return label;
 }
 
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const Size& dimensions, TextHAlign hAlign, TextVAlign vAlign) {
+    return createLaidOut(text, fontFile, nullptr, fontSize, {dimensions, hAlign, vAlign});
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                            const LabelBox& box) {
+    return createLaidOut(text, fontFile, nullptr, fontSize, box);
+}
+
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName,
                                    float fontSize, const Size& dimensions, TextHAlign hAlign,
                                    TextVAlign vAlign) {
-    Label* label = createWithTTF(text, std::string(), fontSize, dimensions, hAlign, vAlign);
-    if (label) label->setSystemFontName(fontName);
-    return label;
+    return createLaidOut(text, std::string(), &fontName, fontSize, {dimensions, hAlign, vAlign});
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName,
+                                   float fontSize, const LabelBox& box) {
+    return createLaidOut(text, std::string(), &fontName, fontSize, box);
 }
 
 bool Label::init() {
@@ -185,38 +207,46 @@ void Label::setSystemFontName(const std::string& fontName) {
     relayout();
 }
 
+// The setters below lay the text out again only when a value changes.
 void Label::setFontSize(float size) {
+    if (size == fontSize_) return;
     fontSize_ = size;
     relayout();
 }
 
 void Label::setDimensions(float width, float height) {
+    if (width == dimensions_.width && height == dimensions_.height) return;
     dimensions_ = Size(width, height);
     relayout();
 }
 
 void Label::setMaxLineWidth(float width) {
+    if (width == maxLineWidth_) return;
     maxLineWidth_ = width;
     relayout();
 }
 
 void Label::enableWrap(bool wrap) {
+    if (wrap == wrap_) return;
     wrap_ = wrap;
     relayout();
 }
 
 void Label::setAlignment(TextHAlign h, TextVAlign v) {
+    if (h == hAlign_ && v == vAlign_) return;
     hAlign_ = h;
     vAlign_ = v;
     relayout();
 }
 
 void Label::setOverflow(Overflow overflow) {
+    if (overflow == overflow_) return;
     overflow_ = overflow;
     relayout();
 }
 
 void Label::setLineSpacing(float spacing) {
+    if (spacing == lineSpacing_) return;
     lineSpacing_ = spacing;
     relayout();
 }
@@ -233,6 +263,7 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int /*blur*/)
 }
 
 void Label::enableBold() {
+    if (bold_) return;
     bold_ = true;
     relayout();  // the fallback font has a wider bold face
 }
@@ -284,19 +315,19 @@ void Label::relayout() {
         // lines, so the largest size that fits is found by bisection.
         const int steps = int(std::ceil(fontSize_)) - 1;  // down to about 1 point
         int lo = 1, hi = std::max(steps, 1);              // hi always tried last
-        Layout best =
-            layoutLines(text_, glyphs, font, std::max(fontSize_ - float(hi), 1.f), wrapWidth);
+        float best = std::max(fontSize_ - float(hi), 1.f);
         while (lo < hi) {
             int mid = (lo + hi) / 2;
-            Layout trial = layoutLines(text_, glyphs, font, fontSize_ - float(mid), wrapWidth);
+            const float size = fontSize_ - float(mid);
+            const Layout trial = layoutLines(text_, glyphs, font, size, wrapWidth, false);
             if (fitsBox(trial, dimensions_, lineSpacing_, wrap_)) {
-                best = std::move(trial);
+                best = size;
                 hi = mid;
             } else {
                 lo = mid + 1;
             }
         }
-        layout = std::move(best);
+        layout = layoutLines(text_, glyphs, font, best, wrapWidth);
     }
     renderingSize_ = layout.size;
 

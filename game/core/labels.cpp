@@ -38,6 +38,12 @@ void useSystemFontOutsideEnglish(engine::Label* label) {
     if (LanguageID != 0) label->setSystemFontName(kSystemFontName);
 }
 
+// A box of the given size whose text is centred and shrinks to fit.
+engine::LabelBox shrinkingBox(const engine::Vec2& box, float lineSpacing) {
+    return {engine::Size(box.x, box.y), engine::TextHAlign::Center, engine::TextVAlign::Center,
+            engine::LabelOverflow::SHRINK, lineSpacing};
+}
+
 }  // namespace
 
 engine::Label* createLabelSystemFONT(engine::Node* parent, const std::string& text,
@@ -45,14 +51,11 @@ engine::Label* createLabelSystemFONT(engine::Node* parent, const std::string& te
                                      const engine::Vec2& position, const engine::Color4B& color,
                                      float /*spacing*/) {
     const float fontSize = std::min(static_cast<float>(size), kMaxLabelSize);
-    engine::Label* label =
-        engine::Label::createWithSystemFont(MultiLanguage(text), kSystemFontName, fontSize);
+    engine::Label* label = engine::Label::createWithSystemFont(MultiLanguage(text), kSystemFontName,
+                                                               fontSize, shrinkingBox(box, 0));
     if (!label) return nullptr;
-    label->setDimensions(box.x, box.y);
-    label->setOverflow(engine::LabelOverflow::SHRINK);
     label->setPosition(position);
     label->setTextColor(color);
-    label->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
     if (parent) parent->addChild(label);
     return label;
 }
@@ -61,17 +64,15 @@ engine::Label* createLabelTTF(engine::Node* parent, const std::string& text,
                               const std::string& fontFile, int size, const engine::Vec2& box,
                               const engine::Vec2& position, const engine::Color4B& color,
                               float lineSpacing) {
+    // Laid out once, in its box; the line spacing is English's alone.
     engine::Label* label =
-        engine::Label::createWithTTF(MultiLanguage(text), fontFile, static_cast<float>(size));
+        engine::Label::createWithTTF(MultiLanguage(text), fontFile, static_cast<float>(size),
+                                     shrinkingBox(box, LanguageID == 0 ? lineSpacing : 0));
     if (!label) return nullptr;
     useSystemFontOutsideEnglish(label);
-    label->setAlignment(engine::TextHAlign::Center, engine::TextVAlign::Center);
-    label->setDimensions(box.x, box.y);
-    label->setOverflow(engine::LabelOverflow::SHRINK);
     label->setPosition(position);
     label->setTextColor(color);
     if (parent) parent->addChild(label);
-    if (LanguageID == 0) label->setLineSpacing(lineSpacing);
     return label;
 }
 

@@ -3,8 +3,6 @@
 #include <map>
 
 #include "core/game_state.h"
-#include "core/globals.h"
-#include "core/popup_over_frames.h"
 #include "engine/log.h"
 #include "engine/node.h"
 
@@ -68,36 +66,4 @@ engine::Node* addPopup(engine::Node* parent, PopupId id, const PopupArgs& args) 
     parent->addChild(popup, kPopupZ, popupTag(id));
     if (popupClass.extra) popupClass.extra(popup, args);
     return popup;
-}
-
-bool openPopup(engine::Node* parent, PopupId id, const PopupArgs& args,
-               std::function<void(engine::Node*)> added) {
-    if (isHubPopupBuilding(parent)) {
-        engine::log("Popups: %d asked for while a popup is being built; not opened", popupTag(id));
-        return false;
-    }
-    if (!opensOverFrames(id)) {
-        engine::Node* popup = addPopup(parent, id, args);
-        if (popup && added) added(popup);
-        return popup != nullptr;
-    }
-    PopupClass popupClass;
-    const PopupRow* row = classOf(id, popupClass);
-    if (!row || !parent) return false;
-    return openPopupOverFrames(
-        parent, [row, popupClass] { return make(*row, popupClass); }, kPopupZ, kPopupBuildKey,
-        popupTag(id),
-        [popupClass, args, added = std::move(added)](engine::Node* popup) {
-            if (popupClass.extra) popupClass.extra(popup, args);
-            if (added) added(popup);
-        });
-}
-
-bool opensOverFrames(PopupId id) {
-    const PopupRow* row = findPopupRow(id);
-    return row && row->pace == PopupPace::OverFrames && !isHintAvailable;
-}
-
-bool isHubPopupBuilding(const engine::Node* parent) {
-    return isPopupBuilding(parent, kPopupBuildKey);
 }

@@ -11,8 +11,7 @@ class Node;
 }
 
 // The hub's popups by id. The id table (popup_table.cpp) names each id's
-// class, how it is made, the extra call made after adding it and whether it
-// is built in one frame or a part a frame; each
+// class, how it is made and the extra call made after adding it; each
 // subsystem registers how its classes are made (a registration function of
 // its own, called at start-up). An id whose class is not registered logs one
 // line and opens nothing.
@@ -20,13 +19,6 @@ class Node;
 constexpr int kPopupZ = 999;
 
 enum class PopupBuild { Built, Create };  // allocation + init, or the class's create
-
-// In the frame it is opened, or a part a frame (its init hands its parts to
-// engine::buildPart) and added in the frame of its last part.
-enum class PopupPace { OneFrame, OverFrames };
-
-// The key the hub's popups built over frames are built under: one at a time.
-inline constexpr const char* kPopupBuildKey = "PopupBuild";
 
 // The extra call a row makes once the popup is added.
 enum class PopupExtra {
@@ -44,7 +36,6 @@ struct PopupRow {
     const char* className;
     PopupBuild build;
     PopupExtra extra;
-    PopupPace pace;
 };
 
 // Every id that has a popup, in id order.
@@ -75,18 +66,3 @@ bool isPopupClassRegistered(const std::string& className);
 // the extra call. Null (with one log line) when the id has no row, its class
 // is not registered yet or it could not be made.
 engine::Node* addPopup(engine::Node* parent, PopupId id, const PopupArgs& args);
-
-// Opens popup `id` on parent at the pace its row says: made and added now as
-// addPopup does, or built a part a frame under kPopupBuildKey and added, with
-// its extra call, in the frame of its last part. `added` runs on the added
-// popup. False when nothing opens: no row, no class, no parent, or while a
-// popup is being built on parent (refused, so a second tap opens nothing).
-bool openPopup(engine::Node* parent, PopupId id, const PopupArgs& args,
-               std::function<void(engine::Node*)> added = {});
-
-// Whether openPopup builds popup `id` over frames now: its row says so and no
-// hub tour runs (a tour points into the popup at once).
-bool opensOverFrames(PopupId id);
-
-// Whether one of the table's popups is being built on parent.
-bool isHubPopupBuilding(const engine::Node* parent);

@@ -258,9 +258,7 @@ void AllEventListPopup::EventThumbPressed(Ref* sender, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
     auto* button = dynamic_cast<Node*>(sender);
     if (!button) return;
-    // While a board is being built, the list under it takes no taps.
     auto* hub = dynamic_cast<UI_TopPanel*>(getParent());
-    if (hub && hub->isPopupBuilding()) return;
     ButtonSound();
     TapEffect(button);
     // The events' pictures are loose files of the asset set, not the two

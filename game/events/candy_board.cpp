@@ -17,7 +17,6 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
-#include "engine/staged_build.h"
 #include "events/event_chef.h"
 #include "events/event_gift_box.h"
 #include "events/event_popup_parts.h"
@@ -108,8 +107,8 @@ void MEvent_PAPopup::createPopup() {
         tableCandies[i] = createTPSprite(content, numbered("MEventTableItem%d.png", i),
                                          kTableCandy[i], kTableCandyZ[i]);
     }
-    // Built a part a frame when opened over frames: the table, the orders, the box.
-    buildPart([this] {
+    // The orders, then the box.
+    {
         MSSprite* orders = createTPSprite(content, "MEventOrderBack.png", {568, 577}, 1);
         createLabelTTF(orders, "Orders", style::kTitleFont, 45, {200, 45},
                        {orders->getContentSize().width / 2, orders->getContentSize().height - 30},
@@ -125,8 +124,8 @@ void MEvent_PAPopup::createPopup() {
             generateOrders(slot);
         }
         boxes[0]->setIdentity(kOrderBoxIdentity);
-    });
-    buildPart([this] {
+    }
+    {
         createTPSprite(content, "MEventBoxTable.png", {568, 10}, 9);
         candyBox = createTPSprite(content, "MEventBoxPart0.png", kBoxHome, 10);
         const Vec2 middle{candyBox->getContentSize().width / 2,
@@ -149,7 +148,7 @@ void MEvent_PAPopup::createPopup() {
         if (hint) addChild(hint, 100);
         refreshScore();
         runThen(content, 0.1f, [this] { advanceTour(this); });
-    });
+    }
 }
 
 void MEvent_PAPopup::refreshScore() {

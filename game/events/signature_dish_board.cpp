@@ -21,7 +21,6 @@
 #include "engine/clipping_node.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
-#include "engine/staged_build.h"
 #include "events/event_gift_box.h"
 #include "events/event_registry.h"
 #include "events/signature_dish_info.h"
@@ -58,10 +57,8 @@ bool SignatureDish_Popup::init() {
     play = Layer::create();
     addChild(play, 1);
     createPopup();
-    buildPart([this] {
-        PopupEnter();
-        schedule([this](float dt) { update(dt); }, 0.25f, "DishCountdown");
-    });
+    PopupEnter();
+    schedule([this](float dt) { update(dt); }, 0.25f, "DishCountdown");
     return true;
 }
 
@@ -77,8 +74,8 @@ void SignatureDish_Popup::createPopup() {
     createTPSprite(timer, "SDE_TimerIcon.png", {0, t.height / 2}, 1);
     time = createLabelTTF(timer, "00:00", style::kTitleFont, 25, {t.width - 30, 30},
                           {t.width / 2 + 10, t.height / 2}, {113, 47, 177, 255}, 0);
-    // Built a part a frame when opened over frames: two cards a part, then the dish.
-    buildEachInParts(kSignatureIngredients, 2, [this](int i) {
+    // The ingredient cards, then the dish.
+    for (int i = 0; i < kSignatureIngredients; ++i) {
         const int n = i + 1;
         MSSprite* back = createTPSprite(play, "SDE_IngredientBack.png", kCards[n - 1], 2);
         const Size s = back->getContentSize();
@@ -107,8 +104,8 @@ void SignatureDish_Popup::createPopup() {
         cards[n - 1] = back;
         addFindButton(n);
         showCard(n);
-    });
-    buildPart([this] {
+    }
+    {
         addStove();
         MSSprite* plate = createTPSprite(play, "SDE_IngrediantPlate0.png", kPlate, 2);
         const Vec2 middle{plate->getContentSize().width / 2, plate->getContentSize().height / 2};
@@ -129,7 +126,7 @@ void SignatureDish_Popup::createPopup() {
         if (sdeDishCooked() || !getTimerStatus(kSlotSignatureDish))
             time->setString(MultiLanguage("Finished"));
         createHintLayer();
-    });
+    }
 }
 
 void SignatureDish_Popup::createHintLayer() {

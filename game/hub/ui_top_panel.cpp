@@ -546,10 +546,7 @@ void UI_TopPanel::PopupEnter() {
     comeBack(playBackButton, 0.6f, -500);
 }
 
-bool UI_TopPanel::isBusy() const {
-    return buttonLayer->getNumberOfRunningActions() > 0 || isLevelSelectBuilding() ||
-           isPopupBuilding();
-}
+bool UI_TopPanel::isBusy() const { return buttonLayer->getNumberOfRunningActions() > 0; }
 
 MSSprite* UI_TopPanel::getButton(const std::string& which) const {
     struct Named {

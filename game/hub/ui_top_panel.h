@@ -21,8 +21,6 @@ enum class HubButton;
 // Tags and z-orders of what the hub bar holds.
 constexpr const char* kEventListName = "AllEventScroll";
 constexpr int kLevelSelectOnHubZ = 1000;
-// The key of the level select's build on the hub bar.
-inline constexpr const char* kLevelSelectBuildKey = "UI_TopPanel.levelSelectBuild";
 constexpr int kHubTourTag = 1233;
 constexpr int kHubTourZ = 10000;
 constexpr int kHubSyncTag = popupTag(PopupId::SyncProgress);
@@ -79,16 +77,14 @@ public:
     void UnlockTruckTimeActivateMiniGamme();
 
     // Popups and trucks.
-    // Opened at the pace of its row; nothing opens while a popup is being built.
+    // Removes the open popups and adds popup id in the same call.
     void OpenPopup(PopupId id, int arg, const std::string& text, bool flag);
-    bool isPopupBuilding() const;
-    // The level select of truck, built over frames (at once during the hub tour).
+    // Adds the level select of truck, over the open popups.
     void OpenTruck(int truck);
-    bool isLevelSelectBuilding() const;
     void autoOpenPopup(float = 0);
-    // Removes the open popups of the id range but keep (not the tour, loading
-    // or sync overlays).
-    void removeOpenPopups(const engine::Node* keep = nullptr);
+    // Removes the open popups of the id range (not the tour, loading or sync
+    // overlays).
+    void removeOpenPopups();
 
     // Hub tours.
     void CheckForhint();
@@ -101,8 +97,7 @@ public:
     void BoosterUnlockEffect(const std::string& picture, engine::Vec2 target, float startScale,
                              float endScale);
 
-    // While this runs an action or a level select or popup is being built,
-    // the hub bar and the map under it ignore taps.
+    // While this runs an action, the hub bar and the map under it ignore taps.
     engine::Layer* getButtonLayer() const { return buttonLayer; }
     bool isBusy() const;
     MSSprite* getButton(const std::string& which) const;

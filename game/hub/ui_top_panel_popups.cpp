@@ -9,7 +9,6 @@
 #include "core/hub_keys.h"
 #include "core/key_progress.h"
 #include "core/popup_dispatcher.h"
-#include "core/popup_over_frames.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
@@ -29,8 +28,12 @@ namespace {
 
 constexpr int kSpinVideoYoungSeconds = 300;
 
-// The overlays in the id range that the clean-up never removes: the hub tour,
-// and the loading and sync overlays, which it did not open.
+// The overlays in the id range that the clean-up never removes: the hub tour;
+// and the loading and sync overlays too, though the table's clean-up names
+// only the tour: a popup opened by the hub's own timers under them (the free
+// diamonds) would otherwise take away the cover of a world change still to
+// come, leaving the old map to taps, or stop a sync before it writes the
+// account back.
 constexpr int kKeptTags[] = {kHubTourTag, kLoadingOverlayTag, kHubSyncTag};
 
 // Whether the world on screen needs its pack before a truck can open.
@@ -52,48 +55,30 @@ int truckOfTheMoment(int world) {
 
 }  // namespace
 
-void UI_TopPanel::removeOpenPopups(const engine::Node* keep) {
+void UI_TopPanel::removeOpenPopups() {
     for (int tag = popupTag(kFirstPopupId); tag < popupTag(kLastPopupId); ++tag) {
         if (std::find(std::begin(kKeptTags), std::end(kKeptTags), tag) != std::end(kKeptTags))
             continue;
         std::vector<engine::Node*> open;
         for (engine::Node* child : getChildren())
-            if (child->getTag() == tag && child != keep) open.push_back(child);
+            if (child->getTag() == tag) open.push_back(child);
         for (engine::Node* child : open) removeChild(child, true);
     }
 }
 
 void UI_TopPanel::OpenPopup(PopupId id, int arg, const std::string& text, bool flag) {
-    // The popup being built stays the one that opens.
-    if (isPopupBuilding()) {
-        engine::log("OpenPopup %d: a popup is being built already", popupTag(id));
-        return;
-    }
-    // One built over frames replaces the open popups when it shows: until
-    // then they stay on screen.
-    const bool later = opensOverFrames(id);
-    if (!later) removeOpenPopups();
+    // The open popups go first: the new one is added in this same call.
+    removeOpenPopups();
     const PopupRow* row = findPopupRow(id);
     if (!row) return;
     PopupArgs args{arg, text, flag, 0};
     if (row->extra == PopupExtra::FreeDiamonds)
         args.derived = 2 + (engine::Random::get().rand() & 1);
     if (row->extra == PopupExtra::KeysNeeded) args.derived = getRequiredKeyToUnlockTruck(arg) - 1;
-    const bool lift = row->extra == PopupExtra::CandyZOrder;
-    openPopup(this, id, args, [this, later, lift](engine::Node* popup) {
-        if (later) removeOpenPopups(popup);
-        if (lift) SetCandyZOrderGlobal();
-    });
+    if (addPopup(this, id, args) && row->extra == PopupExtra::CandyZOrder) SetCandyZOrderGlobal();
 }
 
-bool UI_TopPanel::isPopupBuilding() const { return isHubPopupBuilding(this); }
-
 void UI_TopPanel::OpenTruck(int truck) {
-    // One level select at a time: while one is being built, another opens nothing.
-    if (isLevelSelectBuilding()) {
-        engine::log("OpenTruck %d: a level select is being built already", truck);
-        return;
-    }
     if (worldPackMissing()) {
         if (bridge::isDownloadUnderWay())
             addPopup(this, PopupId::DownloadRunning, {});
@@ -106,17 +91,8 @@ void UI_TopPanel::OpenTruck(int truck) {
     HubHooks& hub = hubHooks();
     if (isSignIn && !store::getBool(hub.getTruckDocName(RunningTruck)))
         hub.getTruckData(RunningTruck);
-    // The hub tour points into the level select at once: built in this frame.
-    if (isHintAvailable) {
-        addPopupTo<StartScreen>(this, kLevelSelectOnHubZ);
-        return;
-    }
-    // Too heavy for one frame: built a part a frame, shown when complete.
-    openPopupOverFrames<StartScreen>(this, kLevelSelectOnHubZ, kLevelSelectBuildKey);
-}
-
-bool UI_TopPanel::isLevelSelectBuilding() const {
-    return ::isPopupBuilding(this, kLevelSelectBuildKey);
+    // Over the open popups, which stay.
+    addPopupTo<StartScreen>(this, kLevelSelectOnHubZ);
 }
 
 void UI_TopPanel::autoOpenPopup(float) {
@@ -173,8 +149,6 @@ void UI_TopPanel::autoOpenPopup(float) {
         }
     }
 
-    // The player's own level select is on its way: the running truck is its.
-    if (isLevelSelectBuilding()) return;
     const int truck = truckOfTheMoment(RunningWorld);
     if (truck == 0) return;
     selectTruck(truck);

@@ -56,11 +56,6 @@ constexpr float kListStep = 112;
 constexpr float kListWindowTop = 480;
 constexpr float kListWindowBottom = 150;
 constexpr float kDragThreshold = 10;
-// How many level buttons one part of a build makes, and refreshes: each part
-// well under a frame's share (the first buttons also pay for their sheet's
-// first use).
-constexpr int kLevelButtonsPerPart = 4;
-constexpr int kLevelRefreshesPerPart = 12;
 
 constexpr int kMaxGoalLines = 4;
 constexpr int kGoalsWithoutTarget[] = {kGoalNoDustbin, kGoalLoseNone, kGoalNoBurn};
@@ -118,14 +113,11 @@ bool StartScreen::init() {
     chosenLevel = level;
 
     dim = addPopupDim(this);
-    // The rest is built in parts (one a frame when opened over frames), in order.
     createPopup();
-    engine::buildPart([this] { chooseLevel(chosenLevel); });
-    engine::buildPart([this] {
-        scrollLevelListTo(chosenLevel);
-        EnableTab(kLevelsTab);
-        PopupEnter();
-    });
+    chooseLevel(chosenLevel);
+    scrollLevelListTo(chosenLevel);
+    EnableTab(kLevelsTab);
+    PopupEnter();
     return true;
 }
 
@@ -159,29 +151,26 @@ void StartScreen::createPopup() {
     popupLayer->addChild(levelsPage, 1);
     levelList = engine::Node::create();
     levelsPage->addChild(levelList);
-    // From here on in parts.
     createLevelBTNs();
-    engine::buildPart([this] {
-        findJobButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", Vec2(318, 94), 3);
-        findJobButton->setScale9PrefSize(engine::Size(240, 60), 0, 0, 0, 0);
-        buttonLabel(findJobButton, "Find Extra job", 26);
+    findJobButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", Vec2(318, 94), 3);
+    findJobButton->setScale9PrefSize(engine::Size(240, 60), 0, 0, 0, 0);
+    buttonLabel(findJobButton, "Find Extra job", 26);
 
-        levelTitle = createLabelTTF(levelsPage, "LEVEL", style::kTitleFont, 40, Vec2(360, 50),
-                                    Vec2(786, 470), style::kPopupText, 0);
-        for (int i = 0; i < kMaxGoalLines; ++i)
-            goalLabels.push_back(createLabelTTF(levelsPage, "", style::kTextFont, 30, Vec2(340, 36),
-                                                Vec2(786, 420 - 40.0f * i), style::kPopupText, 0));
-        levelKey = createTPSprite(levelsPage, "LS_Key.png", Vec2(960, 470), 3);
-        buildBoosterSlots();
-        playButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", kPlayPosition, 3);
-        playButton->setScale9PrefSize(engine::Size(220, 75), 0, 0, 0, 0);
-        playButton->setIdentity(hint::kLevelSelectPlay);
-        buttonLabel(playButton, "PLAY", 40);
+    levelTitle = createLabelTTF(levelsPage, "LEVEL", style::kTitleFont, 40, Vec2(360, 50),
+                                Vec2(786, 470), style::kPopupText, 0);
+    for (int i = 0; i < kMaxGoalLines; ++i)
+        goalLabels.push_back(createLabelTTF(levelsPage, "", style::kTextFont, 30, Vec2(340, 36),
+                                            Vec2(786, 420 - 40.0f * i), style::kPopupText, 0));
+    levelKey = createTPSprite(levelsPage, "LS_Key.png", Vec2(960, 470), 3);
+    buildBoosterSlots();
+    playButton = createSC9Sprite(levelsPage, "Sc9Pop_GreenBTN.png", kPlayPosition, 3);
+    playButton->setScale9PrefSize(engine::Size(220, 75), 0, 0, 0, 0);
+    playButton->setIdentity(hint::kLevelSelectPlay);
+    buttonLabel(playButton, "PLAY", 40);
 
-        kitchenPage = engine::Node::create();
-        popupLayer->addChild(kitchenPage, 1);
-        buildKitchenTab();
-    });
+    kitchenPage = engine::Node::create();
+    popupLayer->addChild(kitchenPage, 1);
+    buildKitchenTab();
 }
 
 void StartScreen::buildBoosterSlots() {
@@ -230,9 +219,8 @@ void StartScreen::createLevelBTNs() {
     levelList->removeAllChildren();
     levelButtons.clear();
     const int levels = getTruckLevels(RunningTruck);
-    engine::buildEachInParts(levels, kLevelButtonsPerPart,
-                             [this](int i) { addLevelButton(i + 1); });
-    engine::buildPart([this] { layoutLevelList(); });
+    for (int level = 1; level <= levels; ++level) addLevelButton(level);
+    layoutLevelList();
 }
 
 void StartScreen::addLevelButton(int level) {
@@ -310,8 +298,7 @@ void StartScreen::chooseLevel(int level) {
     WhichLevel = globalLevelOf(truck, level);
     WhichSubLevel = chosenTier;
     RefreshLevelRightSide();
-    engine::buildEachInParts(static_cast<int>(levelButtons.size()), kLevelRefreshesPerPart,
-                             [this](int i) { refreshLevelButton(levelButtons[i]); });
+    for (MSSprite* button : levelButtons) refreshLevelButton(button);
 }
 
 void StartScreen::RefreshLevelRightSide() {

@@ -23,7 +23,6 @@
 #include "engine/animation.h"
 #include "engine/clipping_node.h"
 #include "engine/random.h"
-#include "engine/staged_build.h"
 #include "online/data_save.h"
 #include "popups/diamond_reward_popup.h"
 #include "popups/popup_links.h"
@@ -305,8 +304,8 @@ bool HeartShop::init() {
     heartText(heartPanel_,
               MultiLanguage("Energy Will Be Restored Every") + " 30 " + MultiLanguage("Minutes."),
               30, {390, 30}, {hp.width / 2, 20});
-    // Built in two parts when opened over frames: the heart, then the buttons and the offer.
-    buildPart([this, shell, title] {
+    // The buttons and the offer.
+    {
         video_ = createCaptionButton(layer_, {433, 183}, {215, 76}, "+1 Energy",
                                      {kBlueButtonPicture, 50, {0, 85, 140, 255}});
         buttonCaption(video_)->setDimensions(130, 45);
@@ -368,7 +367,7 @@ bool HeartShop::init() {
             if (node) PopupJellyEffect(node, delay);
         enterPopupFrame(layer_, dim_, 0.8f);
         scheduleUpdate();
-    });
+    }
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "shop/shop_screen.h"
 
-#include <memory>
-
 #include "bridge/demo_class.h"
 #include "bridge/in_app_products.h"
 #include "bridge/system_ui.h"
@@ -30,7 +28,6 @@
 #include "engine/animation.h"
 #include "engine/clock.h"
 #include "engine/log.h"
-#include "engine/staged_build.h"
 #include "hub/ui_top_panel.h"
 #include "levelselect/start_screen.h"
 #include "online/data_save.h"
@@ -220,16 +217,14 @@ bool ShopScreen::init() {
     dim_ = addPopupDim(this);
     dim_->setOpacity(0);
     createPopup();
-    buildPart([this] {
-        schedule([this](float dt) { update(dt); }, kUpdateSeconds, "ShopScreen::update");
-        // Every frame: the frame that receives a video's report takes its
-        // flag and credits its reward, so both reach the file in one commit.
-        schedule(
-            [this](float) {
-                if (!closing_) creditVideoRewards();
-            },
-            "ShopScreen::videoRewards");
-    });
+    schedule([this](float dt) { update(dt); }, kUpdateSeconds, "ShopScreen::update");
+    // Every frame: the frame that receives a video's report takes its
+    // flag and credits its reward, so both reach the file in one commit.
+    schedule(
+        [this](float) {
+            if (!closing_) creditVideoRewards();
+        },
+        "ShopScreen::videoRewards");
     return true;
 }
 
@@ -251,12 +246,11 @@ void ShopScreen::createPopup() {
         pages_[i] = makePage({i == 0 ? float(IPAD_WIDTH + NotchPixel) : 1136.0f, kPageHeight});
         layer_->addChild(pages_[i], 2);
     }
-    // Built a part a frame when opened over frames (about 1 ms a part).
     DiamondShopCreate();
-    buildPart([this] { BoosterShopCreate(); });
+    BoosterShopCreate();
     ComboShopCreate();
-    buildPart([this] { SubscriptionCreate(); });
-    buildPart([this] { finishPopup(); });
+    SubscriptionCreate();
+    finishPopup();
 }
 
 void ShopScreen::finishPopup() {
@@ -279,15 +273,11 @@ void ShopScreen::finishPopup() {
 
 void ShopScreen::DiamondShopCreate() {
     // Where the next card stands on the strip.
-    auto x = std::make_shared<float>(170);
-    buildPart([this, x] {
-        for (std::size_t i = 0; i < std::size(kBundles); ++i) addBundleCard(i, *x);
-    });
-    buildPart([this, x] {
-        for (std::size_t i = 0; i < std::size(kPackBonus); ++i) addPackCard(i, *x);
-        const float lastHalf = packCards_[4]->getContentSize().width / 2;
-        pages_[0]->setInnerContainerSize({*x - lastHalf, kPageHeight});
-    });
+    float x = 170;
+    for (std::size_t i = 0; i < std::size(kBundles); ++i) addBundleCard(i, x);
+    for (std::size_t i = 0; i < std::size(kPackBonus); ++i) addPackCard(i, x);
+    const float lastHalf = packCards_[4]->getContentSize().width / 2;
+    pages_[0]->setInnerContainerSize({x - lastHalf, kPageHeight});
 }
 
 void ShopScreen::addBundleCard(std::size_t i, float& x) {
@@ -540,15 +530,13 @@ void ShopScreen::styleBoosterButton(int card) {
 // --- Page 2: the daily calendar and three videos -------------------------------------
 
 void ShopScreen::ComboShopCreate() {
-    buildPart([this] { addDayCards(); });
-    buildPart([this] { addVideoCards(); });
-    buildPart([this] {
-        createClaimOverlay();
-        ScrollView* page = pages_[2];
-        page->setInnerContainerSize(page->getContentSize());
-        page->setTouchEnabled(false);
-        refreshDayCards();
-    });
+    addDayCards();
+    addVideoCards();
+    createClaimOverlay();
+    ScrollView* page = pages_[2];
+    page->setInnerContainerSize(page->getContentSize());
+    page->setTouchEnabled(false);
+    refreshDayCards();
 }
 
 void ShopScreen::addDayCards() {

@@ -20,7 +20,6 @@
 #include "engine/clipping_node.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
-#include "engine/staged_build.h"
 #include "events/event_gifts.h"
 #include "events/event_popup_parts.h"
 #include "events/event_registry.h"
@@ -42,7 +41,6 @@ constexpr int kMilestoneGifts[3] = {1, 9, 5};  // extra customer, lollipop, no b
 constexpr int kMilestoneBaseAmount = 1;
 constexpr int kPrizeTagBase = 1000;
 constexpr float kRowHeight = 78;
-constexpr int kRowsAPart = 5;
 constexpr Color4B kNumberBrown{95, 88, 27, 255};
 // Built after the window's end the tag sits lower and in the popup's own
 // purple; it turns up on the open popup higher and in green.
@@ -80,11 +78,9 @@ bool TRM_Leaderboard::init() {
     if (!PopupBase::init("TRM_Leaderboard")) return false;
     layer = addEventPopupFrame(this, &dim);
     createPopup();
-    buildPart([this] {
-        NEW_popupEnter(layer, dim);
-        if (auto* ladder = TRM_LeagueScroll::create()) addChild(ladder, 100, kLadderTag);
-        schedule([this](float dt) { update(dt); }, 0.25f, "TRMCountdown");
-    });
+    NEW_popupEnter(layer, dim);
+    if (auto* ladder = TRM_LeagueScroll::create()) addChild(ladder, 100, kLadderTag);
+    schedule([this](float dt) { update(dt); }, 0.25f, "TRMCountdown");
     return true;
 }
 
@@ -123,10 +119,8 @@ void TRM_Leaderboard::createPopup() {
         thanks->setAnchorPoint({0, 0.5f});
     }
     buildRows();
-    buildPart([this] {
-        buildPrizePanels();
-        update(0);
-    });
+    buildPrizePanels();
+    update(0);
 }
 
 void TRM_Leaderboard::buildTarget() {
@@ -227,13 +221,12 @@ void TRM_Leaderboard::buildRows() {
     clip->addChild(scroll, 0);
     const float top = std::max(inner, 300.0f);
     const std::string idField = getStringForEnum(1, 0);
-    // Built a part a frame when opened over frames: a few rows a part.
-    buildEachInParts(rows, kRowsAPart, [this, top, idField](int i) {
+    for (int i = 0; i < rows; ++i) {
         const FieldRecord& record = UserTRMMAPLocal[i];
         auto id = record.find(idField);
         const bool own = id != record.end() && id->second == UserID;
         Button* row = Button::create(own ? "TRMLB_Panel2_0.png" : "TRMLB_Panel1_0.png");
-        if (!row) return;
+        if (!row) continue;
         row->setPosition({523 / 2.0f, float(int(top - 41.1764705882353)) - kRowHeight * i});
         scroll->getInnerContainer()->addChild(row, 1, i);
         const Size rs = row->getContentSize();
@@ -277,8 +270,8 @@ void TRM_Leaderboard::buildRows() {
                                       {bs.width / 2, bs.height / 2}, style::kPopupText, 0);
         shown->enableBold();
         scores.push_back(shown);
-    });
-    buildPart([this] { scroll->jumpToTop(); });
+    }
+    scroll->jumpToTop();
 }
 
 void TRM_Leaderboard::buildPrizePanels() {

@@ -20,7 +20,6 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/scroll_view.h"
-#include "engine/staged_build.h"
 #include "worldmap/world_redirect.h"
 
 namespace {
@@ -50,7 +49,6 @@ const std::array<ChooserWorld, 10> kChooserWorlds = {{
 // clang-format on
 
 constexpr float kRowHeight = 271;
-constexpr int kRowsPerPart = 4;
 const engine::Color4B kRowOutline{0, 76, 57, 255};
 
 }  // namespace
@@ -66,9 +64,8 @@ WorldPopup::~WorldPopup() {
 
 bool WorldPopup::init() {
     if (!PopupBase::init("WorldPopup")) return false;
-    // Built a part a frame when opened over frames (at once elsewhere).
     createPopup();
-    engine::buildPart([this] { PopupEnter(); });
+    PopupEnter();
     return true;
 }
 
@@ -98,10 +95,9 @@ void WorldPopup::createPopup() {
     worldScroll->setInnerContainerSize({762, kRowHeight * kChooserWorlds.size()});
     contentLayer->addChild(worldScroll);
 
-    // The worlds' rows, top down, a few a part.
-    engine::buildEachInParts(static_cast<int>(kChooserWorlds.size()), kRowsPerPart,
-                             [this](int i) { addWorldRow(i); });
-    engine::buildPart([this] { closeButton = createCloseButton(contentLayer, {967, 573}); });
+    // The worlds' rows, top down.
+    for (int i = 0; i < static_cast<int>(kChooserWorlds.size()); ++i) addWorldRow(i);
+    closeButton = createCloseButton(contentLayer, {967, 573});
 }
 
 void WorldPopup::addWorldRow(int i) {

@@ -6,6 +6,8 @@
 #   -DBUBBLES=N (with -DPYTHON=...): every scene dump the script wrote has each
 #     order's dishes inside their bubble and below the level's top panel
 #     (order_bubbles.py), and one of them shows a bubble of N dishes (0: any)
+#   -DPOPUP_FRAMES=ON (with -DPYTHON=...): the dumps of every frame after each
+#     tap show its popup in the frame of its call (popup_frames.py)
 #   -DREADONLY_DATA=ON: the data folder is read-only; run as root, the game
 #     runs as the unprivileged user "nobody", for whom it is
 string(REPLACE "|" ";" ARGS "${ARGS}")
@@ -53,5 +55,13 @@ if(DEFINED BUBBLES)
   message("${bubbles_out}")
   if(NOT bubbles EQUAL 0)
     message(FATAL_ERROR "order bubbles:\n${bubbles_err}")
+  endif()
+endif()
+if(POPUP_FRAMES)
+  execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/popup_frames.py ${SHOTS}
+                  RESULT_VARIABLE frames OUTPUT_VARIABLE frames_out ERROR_VARIABLE frames_err)
+  message("${frames_out}")
+  if(NOT frames EQUAL 0)
+    message(FATAL_ERROR "popup frames:\n${frames_err}")
   endif()
 endif()

@@ -21,10 +21,11 @@ if(TARGET foodtruck)
   # and optionally OUTPUT <regex> that stdout must match, READONLY_DATA (the
   # data folder cannot be written: the game runs as an unprivileged user),
   # BUBBLES <n> (the script's scene dumps show each order inside its bubble,
-  # one of them a bubble of n dishes; 0: any)
+  # one of them a bubble of n dishes; 0: any), POPUP_FRAMES (its dumps show
+  # each popup in the frame of its call, popup_frames.py)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   function(add_script_test name script status pattern)
-    cmake_parse_arguments(PARSE_ARGV 4 S "READONLY_DATA" "OUTPUT;BUBBLES" "")
+    cmake_parse_arguments(PARSE_ARGV 4 S "READONLY_DATA;POPUP_FRAMES" "OUTPUT;BUBBLES" "")
     # A list would split into separate arguments on the way to cmake -P.
     string(REPLACE ";" "|" host_args "${S_UNPARSED_ARGUMENTS}")
     if(NOT IS_ABSOLUTE ${script})
@@ -45,6 +46,9 @@ if(TARGET foodtruck)
     endif()
     if(DEFINED S_BUBBLES)
       list(APPEND args -DBUBBLES=${S_BUBBLES} -DPYTHON=${Python3_EXECUTABLE})
+    endif()
+    if(S_POPUP_FRAMES)
+      list(APPEND args -DPOPUP_FRAMES=ON -DPYTHON=${Python3_EXECUTABLE})
     endif()
     add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_script.cmake)
     set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120
@@ -385,6 +389,28 @@ if(TARGET foodtruck)
       OUTPUT "HGameHearts=5\nHGameHearts=4\n")
     # The goals and pause popups caught mid-way into their entrance.
     add_script_test(popup_entrance popup_entrance.txt 0 "" --seed 1 --clock 1767225600)
+    # Each popup in the frame of its call, from a scene dump of every frame
+    # after its tap (popup_frames.py): the tap's frame, then 20 frames, 26 after
+    # the 0.25 s steps.
+    foreach(popup_case level_select:20 shop_button:26 diamond_counter:20 world_button:26
+                       heart_counter:20 candy_board:20)
+      string(REPLACE ":" ";" popup_case ${popup_case})
+      list(GET popup_case 0 popup_name)
+      list(GET popup_case 1 popup_frames)
+      set(lines "dump ${popup_name}-00\n")
+      foreach(frame RANGE 1 ${popup_frames})
+        string(LENGTH "${frame}" digits)
+        set(padded "${frame}")
+        if(digits EQUAL 1)
+          set(padded "0${frame}")
+        endif()
+        string(APPEND lines "wait 0.0167\ndump ${popup_name}-${padded}\n")
+      endforeach()
+      set(FRAMES_${popup_name} "${lines}")
+    endforeach()
+    configure_file(${SCRIPT_DIR}/popup_frames.txt.in ${CMAKE_BINARY_DIR}/popup-frames.txt @ONLY)
+    add_script_test(popup_frames ${CMAKE_BINARY_DIR}/popup-frames.txt 0 "" --seed 1
+                    --clock 1767225600 POPUP_FRAMES)
     # The tournament fed by a real level played by taps: joined, five paying
     # customers are five points on the board; past the window's end the prizes
     # of third place are pending, the game ends; started again, Collect pays

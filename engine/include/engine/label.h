@@ -16,6 +16,16 @@ enum class LabelOverflow {
     RESIZE_HEIGHT,  // the box grows to the text's height
 };
 
+// The box a label's text is laid out in, given with the text so that a new
+// label is laid out once (each setter of Label lays its text out again).
+struct LabelBox {
+    Size dimensions;
+    TextHAlign hAlign = TextHAlign::Left;
+    TextVAlign vAlign = TextVAlign::Top;
+    LabelOverflow overflow = LabelOverflow::NONE;
+    float lineSpacing = 0;
+};
+
 // Text measured with FreeType from the real font file. A font that cannot be
 // found through FileUtils (and every system font name) falls back to the
 // bundled DejaVu Sans, so sizes are real and the same on every machine.
@@ -36,6 +46,10 @@ public:
                                        float fontSize, const Size& dimensions = Size::ZERO,
                                        TextHAlign hAlign = TextHAlign::Left,
                                        TextVAlign vAlign = TextVAlign::Top);
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile,
+                                float fontSize, const LabelBox& box);
+    static Label* createWithSystemFont(const std::string& text, const std::string& fontName,
+                                       float fontSize, const LabelBox& box);
     bool init() override;
 
     void setString(const std::string& text);
@@ -115,6 +129,8 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 private:
+    static Label* createLaidOut(const std::string& text, const std::string& fontFile,
+                                const std::string* systemFont, float fontSize, const LabelBox& box);
     void relayout();
 
     std::string text_;

@@ -278,25 +278,24 @@ TEST_F(EventListTest, EventRowsOpenTheirPopupOrSayTheRunIsOver) {
     EXPECT_NE(bar->getChildByTag(popupTag(PopupId::SignatureDish)), nullptr);
 }
 
-// A board is built a part a frame: until it shows, the list's rows take no
-// tap (no bounce, no second board, no other board).
-TEST_F(EventListTest, WhileABoardIsBuiltTheListTakesNoTaps) {
-    engine::Button* dish = list->rowButton(events::kSignatureDish);
-    engine::Button* candy = list->rowButton(events::kCandy);
-    list->EventThumbPressed(dish, engine::TouchEventType::ENDED);
-    ASSERT_TRUE(bar->isPopupBuilding());
-    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::SignatureDish)), nullptr);
-    const std::size_t candyActions = candy->getNumberOfRunningActions();
-    list->EventThumbPressed(candy, engine::TouchEventType::ENDED);
-    list->EventThumbPressed(dish, engine::TouchEventType::ENDED);
-    EXPECT_EQ(candy->getNumberOfRunningActions(), candyActions) << "the row did not answer";
-    runFor(0.5f);
-    EXPECT_FALSE(bar->isPopupBuilding());
-    int boards = 0;
-    for (engine::Node* child : bar->getChildren())
-        boards += child->getTag() == popupTag(PopupId::SignatureDish);
-    EXPECT_EQ(boards, 1);
-    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::CandyEventStart)), nullptr);
+// A row's board is on the hub bar in the call of the tap, complete (no part
+// of it comes in a later frame), and the popup of the range open before it is
+// gone in that same call.
+TEST_F(EventListTest, ARowsBoardIsAddedCompleteInTheTapsCall) {
+    const auto nodes = [](const auto& self, engine::Node* node) -> int {
+        int count = 1;
+        for (engine::Node* child : node->getChildren()) count += self(self, child);
+        return count;
+    };
+    bar->OpenPopup(PopupId::HappinessGoal, 0, "", false);
+    list->EventThumbPressed(list->rowButton(events::kSignatureDish), engine::TouchEventType::ENDED);
+    engine::Node* board = bar->getChildByTag(popupTag(PopupId::SignatureDish));
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getLocalZOrder(), kPopupZ);
+    EXPECT_EQ(bar->getChildByTag(popupTag(PopupId::HappinessGoal)), nullptr);
+    const int built = nodes(nodes, board);
+    step();
+    EXPECT_EQ(nodes(nodes, board), built);
 }
 
 }  // namespace

@@ -52,14 +52,7 @@ TEST_F(HubDispatcherTest, EveryIdOpensAtZ999WithItsTagAndExtraCall) {
         SCOPED_TRACE(row.className);
         extras.clear();
         bar->OpenPopup(row.id, 7, "hello", true);
-        if (row.pace == PopupPace::OverFrames) {
-            // Nothing shows, nor is its extra call made, before its last part.
-            EXPECT_EQ(bar->getChildByTag(popupTag(row.id)), nullptr);
-            EXPECT_TRUE(extras.empty());
-            EXPECT_TRUE(bar->isBusy());
-            step();
-            EXPECT_FALSE(bar->isBusy());
-        }
+        // In the call, with its extra call made: no frame runs in between.
         engine::Node* popup = bar->getChildByTag(popupTag(row.id));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getLocalZOrder(), kPopupZ);
@@ -165,11 +158,7 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
                 EXPECT_EQ(extras.back().args.arg, c.world - 1);
             }
         }
-        // The level select is built over frames: nothing shows and the hub
-        // answers no taps until it is complete.
-        EXPECT_EQ(bar->isBusy(), c.levelSelect);
-        EXPECT_EQ(levelSelects(bar).size(), 0u);
-        step(60);
+        // The level select is added in the call.
         const std::vector<StartScreen*> shown = levelSelects(bar);
         ASSERT_EQ(shown.size(), c.levelSelect ? 1u : 0u);
         if (c.levelSelect) {
@@ -181,26 +170,21 @@ TEST_F(HubDispatcherTest, OpenTruckGates) {
     }
 }
 
-TEST_F(HubDispatcherTest, ALevelSelectBuiltOverFramesOpensOnceCompleteAndAnswersTaps) {
+// The level select is added in OpenTruck's call, complete, over the popups
+// open then (they stay); a second OpenTruck adds a second one.
+TEST_F(HubDispatcherTest, ALevelSelectIsAddedCompleteInTheCallOverTheOpenPopups) {
     storeStandardLevelCounts();
     setReachLevel(1, 4);
     UI_TopPanel* bar = addHubBar();
+    bar->OpenPopup(PopupId::HappinessGoal, 0, "", false);
     bar->OpenTruck(1);
-    step(2);
-    // A second tap while it is being built (on the same or another truck)
-    // neither opens a second one nor changes the truck being built.
-    bar->OpenTruck(2);
-    EXPECT_EQ(RunningTruck, 1);
-    int frames = 0;
-    while (bar->isLevelSelectBuilding() && frames < 100) {
-        EXPECT_TRUE(levelSelects(bar).empty());
-        step();
-        ++frames;
-    }
-    EXPECT_GT(frames, 3) << "built over several frames";
     const std::vector<StartScreen*> shown = levelSelects(bar);
     ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(bar->isBusy());
+    EXPECT_EQ(popupTags(bar), std::vector<int>{popupTag(PopupId::HappinessGoal)});
     StartScreen* screen = shown[0];
+    EXPECT_EQ(screen->getLocalZOrder(), kLevelSelectOnHubZ);
+    EXPECT_EQ(screen->getTag(), kUntagged);
     // Complete: every level, the chosen one titled, and its entry running.
     for (int level = 1; level <= getTruckLevels(1); ++level)
         EXPECT_NE(screen->getLevelButton(level), nullptr) << level;
@@ -212,43 +196,36 @@ TEST_F(HubDispatcherTest, ALevelSelectBuiltOverFramesOpensOnceCompleteAndAnswers
     EXPECT_EQ(screen->getChosenLevel(), 2);
     EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 2-1");
     EXPECT_EQ(screen->getLevelButton(2)->getScale(), 1.1f);
+    bar->OpenTruck(2);
+    EXPECT_EQ(RunningTruck, 2);
+    EXPECT_EQ(levelSelects(bar).size(), 2u);
 }
 
-// The heavy popups open a part a frame: each is the popup a direct build
-// makes, shown once complete, when it replaces the popup open before it.
-// While it is built the hub takes no taps and opens nothing else.
-TEST_F(HubDispatcherTest, PopupsBuiltOverFramesAreThePopupsADirectBuildMakes) {
+// The heavy popups (the shop, the heart shop, the world chooser, the boards)
+// are added in the call like every other: the popup open before goes in that
+// call, and a request right after one is never dropped.
+TEST_F(HubDispatcherTest, EveryPopupReplacesTheOpenOneInItsCall) {
+    const std::set<PopupId> heavy{PopupId::Shop,          PopupId::HeartShop,
+                                  PopupId::WorldChooser,  PopupId::TournamentLeaderboard,
+                                  PopupId::SignatureDish, PopupId::CandyEventPlay};
     UI_TopPanel* bar = addHubBar();
     runFor(0.5f);
-    const std::vector<int> before{popupTag(PopupId::HappinessGoal)};
     for (const PopupRow& row : popupRows()) {
-        if (row.pace != PopupPace::OverFrames) continue;
         SCOPED_TRACE(row.className);
-        engine::Random::get().seed(7);
-        engine::Node* direct = addPopup(bar, row.id, {1, "", false, 0});
-        ASSERT_NE(direct, nullptr);
-        const std::string tree = engine::dumpTreeText(direct);
-        bar->removeOpenPopups();
-
         bar->OpenPopup(PopupId::HappinessGoal, 0, "", false);
-        ASSERT_EQ(popupTags(bar), before);
-        engine::Random::get().seed(7);
         bar->OpenPopup(row.id, 1, "", false);
-        int frames = 0;
-        while (bar->isPopupBuilding() && frames < 60) {
-            EXPECT_TRUE(bar->isBusy());
-            bar->OpenPopup(row.id, 1, "", false);
-            bar->OpenPopup(PopupId::Settings, 0, "", false);
-            EXPECT_EQ(popupTags(bar), before) << "nothing else shows before it is complete";
-            step();
-            ++frames;
+        // Some popups make nothing without their game data; the heavy ones all open here.
+        if (!bar->getChildByTag(popupTag(row.id))) {
+            EXPECT_EQ(heavy.count(row.id), 0u);
+            continue;
         }
-        EXPECT_GT(frames, 1) << "built over several frames";
-        EXPECT_FALSE(bar->isBusy());
-        ASSERT_EQ(popupTags(bar), std::vector<int>{popupTag(row.id)});
-        engine::Node* built = bar->getChildByTag(popupTag(row.id));
-        EXPECT_EQ(built->getLocalZOrder(), kPopupZ);
-        EXPECT_EQ(engine::dumpTreeText(built), tree);
+        EXPECT_EQ(popupTags(bar), std::vector<int>{popupTag(row.id)});
+        bar->OpenPopup(PopupId::Settings, 0, "", false);
+        // The delete question alone stays: the clean-up never takes it.
+        std::vector<int> after{popupTag(PopupId::Settings)};
+        if (row.id == PopupId::DeleteConfirm) after.insert(after.begin(), popupTag(row.id));
+        EXPECT_EQ(popupTags(bar), after) << "the request right after it opened";
+        step();
         bar->removeOpenPopups();
     }
 }

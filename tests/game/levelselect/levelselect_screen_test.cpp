@@ -8,7 +8,6 @@
 #include "core/hub_globals.h"
 #include "core/item.h"
 #include "core/multi_language.h"
-#include "core/popup_over_frames.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/store_keys.h"
@@ -92,25 +91,6 @@ protected:
         runFor(0.7f);  // entry animation
         return screen;
     }
-    // As the hub opens it: a part a frame, on the hub once complete. The
-    // frames the build took.
-    int openOverFrames() {
-        addMapAndHub();
-        EXPECT_TRUE(openPopupOverFrames<StartScreen>(hub, kLevelSelectZ, kBuildKey));
-        EXPECT_FALSE(openPopupOverFrames<StartScreen>(hub, kLevelSelectZ, kBuildKey))
-            << "one at a time";
-        int frames = 0;
-        while (isPopupBuilding(hub, kBuildKey) && frames < 200) {
-            EXPECT_EQ(hub->getChildrenCount(), 0u) << "nothing shows before it is complete";
-            step();
-            ++frames;
-        }
-        screen = hub->getChildrenCount() == 1 ? dynamic_cast<StartScreen*>(hub->getChildren()[0])
-                                              : nullptr;
-        runFor(0.7f);
-        return frames;
-    }
-    static constexpr const char* kBuildKey = "test.levelSelect";
 
     FakeTrucks fakes;
     coretest::FakeTruckConfig* truck2 = nullptr;
@@ -143,21 +123,6 @@ TEST_F(StartScreenTest, ListsLevelsWithTiersKeysAndLocks) {
     EXPECT_EQ(screen->getLevelButton(16)->getName(), "Lock");
     EXPECT_EQ(screen->getLevelButton(15)->getName(), "");
     EXPECT_EQ(screen->getLevelButton(21), nullptr);
-}
-
-TEST_F(StartScreenTest, BuiltOverFramesItIsTheScreenADirectBuildMakes) {
-    setTruckSubLevel(2, 13, 2);
-    setLevelKeyAnim(2, 3, kKeyCollected);
-    open();
-    const std::string direct = engine::dumpTreeText(screen);
-    map->removeFromParent();
-    step();
-    EXPECT_GT(openOverFrames(), 10);
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(engine::dumpTreeText(screen), direct);
-    EXPECT_EQ(screen->getLocalZOrder(), kLevelSelectZ);
-    tap(screen->getLevelButton(13));  // it answers taps
-    EXPECT_EQ(screen->getLevelTitle()->getString(), "LEVEL 13-1");
 }
 
 TEST_F(StartScreenTest, OpeningCollectsAPendingKey) {

@@ -5,7 +5,6 @@
 #include "engine/label.h"
 #include "engine/widget.h"
 #include "game/worldmap/worldmap_fixture.h"
-#include "support/staged_tree.h"
 #include "worldmap/world_popup.h"
 
 namespace {
@@ -103,17 +102,6 @@ TEST_F(WorldChooserTest, CloseWaitsForTheEntrance) {
     runFor(1.5f);
     EXPECT_EQ(popup->getParent(), nullptr);
     popup->release();
-}
-
-// Built a part at a time, as when opened over frames, the chooser comes out
-// as the one built at once, with locked worlds among the rows.
-TEST_F(WorldChooserTest, ChooserBuiltInPartsMatchesTheOneBuiltAtOnce) {
-    progressTo(8, 0);
-    auto make = [] { return WorldPopup::create(); };
-    int parts = 0;
-    const std::string direct = test_support::builtTree(make, false);
-    EXPECT_EQ(test_support::builtTree(make, true, &parts), direct);
-    EXPECT_GT(parts, 3);
 }
 
 }  // namespace
