@@ -93,11 +93,8 @@ void FB_Avtar::createPopup() {
     yourName->setAnchorPoint({1, 0.5f});
     yourName->setAlignment(TextHAlign::Right);
     const Size nameSize = nameBack->getContentSize();
-    nameField = EditBox::create({nameSize.width - 10, nameSize.height});
+    nameField = teamui::editField({nameSize.width - 10, nameSize.height}, "Enter Name...", 10);
     nameField->setPosition({630, 514});
-    nameField->setMaxLength(10);
-    nameField->setFontColor(kChosenText);
-    nameField->setPlaceHolder(MultiLanguage("Enter Name..."));
     nameField->setDelegate(this);
     nameField->setText(storedName());
     layer->addChild(nameField, 2);

@@ -38,11 +38,8 @@ bool FB_FindTeam::init() {
     caption->setAnchorPoint({1, 0.5f});
     caption->setAlignment(TextHAlign::Right, TextVAlign::Center);
     const Size fs = fieldBack->getContentSize();
-    field = EditBox::create({fs.width - 10, fs.height});
+    field = teamui::editField({fs.width - 10, fs.height}, "Enter Name...", 20);
     field->setPosition({550, 469});
-    field->setMaxLength(20);
-    field->setFontColor(style::kPopupText);
-    field->setPlaceHolder(MultiLanguage("Enter Name..."));
     field->setDelegate(this);
     field->setName("SearchField");
     layer->addChild(field, 2);

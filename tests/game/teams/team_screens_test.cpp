@@ -6,17 +6,21 @@
 #include <algorithm>
 
 #include "core/currency.h"
+#include "core/globals.h"
+#include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "core/popup_effects.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
+#include "engine/node_query.h"
 #include "engine/progress_timer.h"
 #include "engine/scroll_view.h"
 #include "game/teams/teams_fixture.h"
 #include "teams/fb_avtar.h"
 #include "teams/fb_change_team.h"
+#include "teams/fb_find_team.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_lt_cnfrm.h"
 #include "teams/fb_mail_box.h"
@@ -983,6 +987,58 @@ TEST_F(TeamScreens, TheRankingSelectorsStandSideBySide) {
         }
         ASSERT_TRUE(tap(hub->countryLists(c.tab).selector(1)));
         EXPECT_EQ(hub->countryLists(c.tab).selected(), 1) << "India taken by a tap";
+    }
+}
+
+// Every team edit box writes in the system font at 22 in the popup purple;
+// while empty it shows its placeholder in its own colour and size.
+TEST_F(TeamScreens, TheEditBoxesWriteAsLaidOut) {
+    auto* profile = FB_Avtar::create();
+    ASSERT_NE(profile, nullptr);
+    add(profile, 1000);
+    auto* search = FB_FindTeam::create();
+    ASSERT_NE(search, nullptr);
+    add(search, 1001);
+    frames(40);
+    std::vector<engine::EditBox*> created;
+    {
+        FB_TeamPopup* hub = openHub();
+        ASSERT_TRUE(openTab("Create Team"));
+        for (engine::Node* n : findAll("class=EditBox"))
+            if (n != profile->getNameField() && n->getName() != "SearchField")
+                created.push_back(dynamic_cast<engine::EditBox*>(n));
+        (void)hub;
+    }
+    const engine::Color4B purple{113, 46, 177, 255}, light{140, 83, 189, 255};
+    struct Case {
+        engine::EditBox* box;
+        const char* placeholder;
+        engine::Color4B placeholderColour;
+        float placeholderSize;
+    };
+    std::vector<Case> cases = {
+        {profile->getNameField(), "Enter Name...", purple, 22},
+        {dynamic_cast<engine::EditBox*>(find("name=SearchField")), "Enter Name...", purple, 22},
+    };
+    for (engine::EditBox* box : created)
+        if (box && box->getPlaceHolder() == "Enter Name...")
+            cases.push_back({box, "Enter Name...", light, 22});
+        else if (box && box->getPlaceHolder() == "Enter Description...")
+            cases.push_back({box, "Enter Description...", light, 30});
+    ASSERT_EQ(cases.size(), 4u) << "the profile's, the search's and the create form's two";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placeholder);
+        ASSERT_NE(c.box, nullptr);
+        c.box->setText("");
+        engine::Label* label = c.box->getLabel();
+        EXPECT_EQ(label->getString(), c.placeholder);
+        EXPECT_EQ(label->getSystemFontName(), kSystemFontName);
+        EXPECT_EQ(label->getFontSize(), c.placeholderSize);
+        EXPECT_EQ(label->getTextColor(), c.placeholderColour);
+        c.box->setText("Pim");
+        EXPECT_EQ(label->getSystemFontName(), kSystemFontName);
+        EXPECT_EQ(label->getFontSize(), 22);
+        EXPECT_EQ(label->getTextColor(), purple);
     }
 }
 
