@@ -37,10 +37,9 @@ const Vec2 kOutOfSight{100000, 100000};
 constexpr float kFirstX = 100;
 constexpr float kFirstRowDrop = 91.8181f;
 constexpr float kAvatarStep = 187;
+constexpr float kAvatarFit = 203;
+constexpr float kPhotoFit = 148;
 constexpr float kGridScale = 0.79f;
-// Grid buttons are fitted a little inside their step, so no two tap boxes
-// meet (the pictures' own fit would overlap the next button).
-constexpr float kButtonGap = 8;
 constexpr float kAvatarInner = 768;
 constexpr float kFrameInner = 960;
 // Inside the page background: the scroll view's box, from its lower left.
@@ -73,13 +72,12 @@ void FB_Avtar::createPopup() {
     createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", teamui::titleLook());
     closeButton = createCloseButton(layer, {990, 572}, 3);
 
-    // The tabs stand against the panel's left edge, their names turned upright:
-    // their right edges at x 110, not 155, where the 80-wide tab would stand
-    // 47 behind the panel (it is drawn behind it) and its name be hidden.
+    // The tabs stand behind the panel's left edge, their names turned upright
+    // on the part that shows left of it.
     const float tabYs[2] = {412, 193};
     const char* tabNames[2] = {"Avatar", "Frame"};
     for (int t = 0; t < 2; ++t) {
-        tabs[t] = createTPSprite(layer, kTabNormal, {110, tabYs[t]}, -1);
+        tabs[t] = createTPSprite(layer, kTabNormal, {155, tabYs[t]}, -1);
         tabs[t]->setAnchorPoint({1, 0.5f});
         const Size s = tabs[t]->getContentSize();
         tabLabels[t] = createLabelTTF(tabs[t], tabNames[t], style::kTextFont, 40, {135, 40},
@@ -138,13 +136,13 @@ void FB_Avtar::createAvtar() {
         if (!button) continue;
         button->setTag(n);
         button->setPosition({x, y});
-        fit(button, n == 0 && !photo.empty() ? 148 : kAvatarStep - kButtonGap);
+        fit(button, n == 0 && !photo.empty() ? kPhotoFit : kAvatarFit);
         button->addTouchEventListener(
             [this](Ref* sender, TouchEventType type) { pressed(sender, type, false); });
         avatarPage.scroll->addChild(button, 1);
         if (n % 3 == 2) {
             x = kFirstX;
-            y = float(int(y - kAvatarStep));
+            y = float(int(y - (kGridScale * button->getContentSize().height - 10)));
         } else {
             x += kAvatarStep;
         }
@@ -166,8 +164,7 @@ void FB_Avtar::createFrames() {
         const Size s = button->getContentSize();
         const float stepX = float(int(kGridScale * s.width + 3));
         const float stepY = float(int(kGridScale * s.height - 10));
-        button->setScale(
-            std::min(kGridScale, (std::min(stepX, stepY) - kButtonGap) / std::max(s.height, 1.0f)));
+        button->setScale(kGridScale);
         button->addTouchEventListener(
             [this](Ref* sender, TouchEventType type) { pressed(sender, type, true); });
         framePage.scroll->addChild(button, 1);

@@ -1042,4 +1042,33 @@ TEST_F(TeamScreens, TheEditBoxesWriteAsLaidOut) {
     }
 }
 
+// The profile's tabs end at x 155; its avatars are fitted to 203, three to a
+// row, the rows 0.79 of a button's height less 10 apart; its frames at 0.79.
+TEST_F(TeamScreens, TheProfileGridsStandAsLaidOut) {
+    auto* profile = FB_Avtar::create();
+    ASSERT_NE(profile, nullptr);
+    add(profile, 1000);
+    frames(40);
+    for (int t = 0; t < 2; ++t) {
+        const engine::Rect box = engine::worldBoundingBox(profile->getTab(t));
+        EXPECT_NEAR(box.getMaxX(), 155, 0.5f) << "tab " << t;
+    }
+    std::vector<engine::Node*> avatars, frames;
+    for (engine::Node* n : findAllIncludingHidden("class=FB_Avtar/class=Button"))
+        (n->getDisplayFrameName().rfind("FB_AvtarPIC", 0) == 0 ? avatars : frames).push_back(n);
+    ASSERT_EQ(avatars.size(), 12u);
+    ASSERT_EQ(frames.size(), 15u);
+    float y = 676;
+    for (std::size_t n = 0; n < avatars.size(); ++n) {
+        SCOPED_TRACE(n);
+        engine::Node* b = avatars[n];
+        const engine::Size s = b->getContentSize();
+        EXPECT_NEAR(b->getScale() * std::max(s.width, s.height), 203, 0.01f);
+        EXPECT_FLOAT_EQ(b->getPosition().x, 100 + 187 * float(n % 3));
+        EXPECT_FLOAT_EQ(b->getPosition().y, y);
+        if (n % 3 == 2) y = float(int(y - (0.79f * s.height - 10)));
+    }
+    for (engine::Node* b : frames) EXPECT_FLOAT_EQ(b->getScale(), 0.79f);
+}
+
 }  // namespace
