@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bridge/demo_class.h"
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/member_avatar.h"
 #include "core/ms_sprite.h"
@@ -78,18 +79,23 @@ void FB_OTInfo::createPanelContent() {
         const char* first;
         Vec2 at;
         Label** value;
+        float englishShift;
     } kRows[] = {
-        {"Team Type:", "Public", {77, 437}, &typeLabel},
-        {"Team Score:", "65", {77, 411}, &scoreLabel},
-        {"Required Level:", "40", {397, 437}, &levelLabel},
-        {"Weekly Helps:", "0", {397, 411}, &helpsLabel},
+        {"Team Type:", "Public", {77, 437}, &typeLabel, 0},
+        {"Team Score:", "65", {77, 411}, &scoreLabel, 0},
+        {"Required Level:", "40", {397, 437}, &levelLabel, 10},
+        {"Weekly Helps:", "0", {397, 411}, &helpsLabel, 0},
     };
     for (const auto& r : kRows) {
         Label* title = left(createLabelTTF(panel, r.title, style::kTextFont, 27, {140, 27}, r.at,
                                            style::kPopupText, 0));
-        // Right after the title's box: the titles fill their boxes in this
-        // font, so the values are not pulled back into them.
-        const Vec2 at{r.at.x + title->getContentSize().width, r.at.y};
+        // Right after the title's box; in English the required level stands
+        // 10 further right. The type and score values are not pulled back 25
+        // and 15 in English: our stand-in for the text font, which every
+        // screen shares, fills the titles' 140-wide boxes, so the values
+        // would be drawn over the titles' last letters.
+        const float shift = LanguageID == 0 ? r.englishShift : 0;
+        const Vec2 at{r.at.x + title->getContentSize().width + shift, r.at.y};
         *r.value =
             left(createLabelTTF(panel, r.first, style::kTextFont, 27, {95, 27}, at, kValue, 0));
         (*r.value)->enableBold();

@@ -1071,4 +1071,32 @@ TEST_F(TeamScreens, TheProfileGridsStandAsLaidOut) {
     for (engine::Node* b : frames) EXPECT_FLOAT_EQ(b->getScale(), 0.79f);
 }
 
+// The required level stands 10 further right of its title in English only.
+TEST_F(TeamScreens, TheRequiredLevelMovesRightInEnglish) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        LanguageID = language;
+        auto* panel = FB_OTInfo::create();
+        ASSERT_NE(panel, nullptr);
+        add(panel, 1000);
+        FieldRecord team = LBTeamDetailsNew["lead.1"];
+        team["RequiredLevel"] = "12";
+        panel->PopupEnter(team);
+        frames(40);
+        engine::Node* value = find("class=FB_OTInfo/text=12");
+        engine::Node* title = nullptr;
+        for (engine::Node* n : findAll("class=FB_OTInfo/class=Label"))
+            if (onScreen(n).y == onScreen(value).y && onScreen(n).x < onScreen(value).x &&
+                (!title || onScreen(n).x > onScreen(title).x))
+                title = n;
+        ASSERT_NE(value, nullptr);
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(onScreen(value).x - onScreen(title).x,
+                    title->getContentSize().width + (language == 0 ? 10 : 0), 0.5f);
+        panel->removeFromParent();
+        frames(2);
+    }
+    LanguageID = 0;
+}
+
 }  // namespace
