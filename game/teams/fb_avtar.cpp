@@ -64,7 +64,7 @@ bool FB_Avtar::init() {
 }
 
 void FB_Avtar::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {920, 590});
+    const PopupFrame shell = teamui::dialogFrame(this, {920, 590});
     dim = shell.dim;
     dim->setOpacity(255);
     layer = shell.layer;

@@ -39,7 +39,7 @@ const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 bool FB_OTInfo::init() {
     if (!PopupBase::init("FB_OTInfo")) return false;
     store::setInt(keys::kStepJoinTeam, 0);
-    const PopupFrame frame = createPopupFrame(this, {660, 570});
+    const PopupFrame frame = teamui::dialogFrame(this, {660, 570});
     dim = frame.dim;
     dim->setOpacity(255);
     layer = frame.layer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_frame.h"
@@ -161,6 +162,10 @@ EditBox* editField(const Size& size, const std::string& placeholder, int maxLeng
     box->setPlaceholderFontColor(look.placeholderColour);
     box->setPlaceHolder(MultiLanguage(placeholder));
     return box;
+}
+
+PopupFrame dialogFrame(Node* popup, const Size& panelSize) {
+    return createPopupFrame(popup, panelSize, {.dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}});
 }
 
 TitleLook titleLook(float lift) {

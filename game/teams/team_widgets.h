@@ -92,6 +92,9 @@ struct FieldLook {
 // placeholder (translated) as `look` says.
 engine::EditBox* editField(const engine::Size& size, const std::string& placeholder, int maxLength,
                            const FieldLook& look = {});
+// A team dialog's frame: its backdrop on the visible screen's centre, the
+// panel of that size.
+PopupFrame dialogFrame(engine::Node* popup, const engine::Size& panelSize);
 // The team dialogs' title: 60 pt in a 280 x 60 box, lift points above the
 // plate's centre.
 TitleLook titleLook(float lift = 0);
