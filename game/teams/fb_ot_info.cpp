@@ -50,7 +50,7 @@ bool FB_OTInfo::init() {
     createPanelContent();
     if (SC9Sprite* listFrame = createSC9Sprite(layer, "Sc9Pop_LBScrollClip.png", {570, 272}, 1))
         listFrame->setScale9PrefSize({575, 265}, 0, 0, 0, 0);
-    memberList.create(layer, {570, 272}, {577, 262}, 1);
+    memberList.create(layer, {570, 272}, {580, 265}, {577, 262}, {-287, -128}, 1);
     joinButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 97}, {185, 70},
                                 MultiLanguage("Join"), {45, {140, 45}, {20, 86, 0, 255}, 2});
     scheduleUpdate();

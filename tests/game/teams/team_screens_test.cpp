@@ -1071,6 +1071,26 @@ TEST_F(TeamScreens, TheProfileGridsStandAsLaidOut) {
     for (engine::Node* b : frames) EXPECT_FLOAT_EQ(b->getScale(), 0.79f);
 }
 
+// The search's rows stand 88 apart from 320/7 below the top of its list:
+// one team found stands at the top of the 334-high view.
+TEST_F(TeamScreens, SearchRowsStandFromTheListsTop) {
+    auto* search = FB_FindTeam::create();
+    ASSERT_NE(search, nullptr);
+    add(search, 1000);
+    frames(40);
+    ASSERT_TRUE(tap("name=SearchField"));
+    engine::EditBox::getFocused()->insertText("teamlead");
+    frames(2);
+    ASSERT_TRUE(tap("class=FB_FindTeam/text=Search"));
+    frames(2);
+    engine::Node* name = find("class=FB_FindTeam/text=Teamlead.1");
+    ASSERT_NE(name, nullptr);
+    engine::Node* row = name->getParent();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getPosition().y, 288);
+    EXPECT_EQ(row->getParent()->getContentSize().height, 334);
+}
+
 // The required level stands 10 further right of its title in English only.
 TEST_F(TeamScreens, TheRequiredLevelMovesRightInEnglish) {
     for (int language : {0, 1}) {
