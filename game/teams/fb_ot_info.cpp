@@ -181,7 +181,8 @@ void FB_OTInfo::setJoinState(const std::string& state) {
     joinState_ = state;
     const bool open = state == "Join";
     Label* caption = teamui::captionOf(joinButton);
-    if (caption) caption->setString(MultiLanguage(state));
+    // "Joined" and "Requesting" show as written, in every language.
+    if (caption) caption->setString(open ? MultiLanguage(state) : state);
     teamui::setEnabled(joinButton, open);
     if (open) return;
     // Joined or Requesting: a gray button that takes no tap.
