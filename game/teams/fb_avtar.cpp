@@ -16,6 +16,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/clipping_node.h"
 #include "hub/ui_top_panel.h"
 #include "teams/fb_loading.h"
 #include "teams/profile_save.h"
@@ -42,8 +43,11 @@ constexpr float kPhotoFit = 148;
 constexpr float kGridScale = 0.79f;
 constexpr float kAvatarInner = 768;
 constexpr float kFrameInner = 960;
-// Inside the page background: the scroll view's box, from its lower left.
-constexpr Vec2 kScrollOrigin{156, 125};
+// The grid shows through the page background's shape, a narrower copy of
+// it; the scroll view's lower left from that clipping area's centre.
+constexpr Vec2 kClipCentre{441, 307};
+constexpr Size kClipSize{573, 363};
+constexpr Vec2 kScrollOrigin{-285, -182};
 constexpr Size kScrollSize{574, 363};
 
 std::string ownPhoto() { return savedPhotoOf(UserID); }
@@ -118,7 +122,13 @@ FB_Avtar::Page FB_Avtar::createPage(float innerHeight) {
     page.scroll->setBounceEnabled(true);
     page.scroll->setScrollBarEnabled(false);
     page.scroll->setPosition(kScrollOrigin);
-    page.layer->addChild(page.scroll, 1);
+    SC9Sprite* stencil = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
+    if (stencil) stencil->setScale9PrefSize(kClipSize, 0, 0, 0, 0);
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.7f);
+    clip->setPosition(kClipCentre);
+    page.layer->addChild(clip, 1);
+    clip->addChild(page.scroll);
     page.ring = createTPSprite(page.scroll->getInnerContainer(), "FB_AV_FrmSel.png", {}, 5);
     page.ring->setScale(kGridScale);
     page.tick = createTPSprite(page.scroll->getInnerContainer(), "FB_AV_FrmRightM.png", {}, 6);
