@@ -221,8 +221,6 @@ void FB_Avtar::markFrame() {
     framePage.ring->setPosition(b->getPosition());
     framePage.tick->setPosition(b->getPosition() + kTickOffset);
     framePage.preview->setTexture(framePicture(frame_));
-    // The frame stands around the avatar preview, a little larger than it.
-    AdjustScale1(framePage.preview, 280);
 }
 
 void FB_Avtar::PopupEnter() {
