@@ -364,16 +364,10 @@ void FB_TeamPopup::buildChatPage() {
     chatButton->setName("ChatButton");
     chatNameBack = createSC9Sprite(page, "FB_Chat_TNameBG.png", {593, 85}, 1);
     const Size back = chatNameBack->getContentSize();
-    chatField = EditBox::create({back.width - 10, back.height});
+    chatField = teamui::editField({back.width - 10, back.height}, "Type Here...", 50,
+                                  {Color4B{140, 79, 186, 255}});
     chatField->setPosition({593, 85});
-    chatField->setPlaceHolder(MultiLanguage("Type Here..."));
-    chatField->setFontColor(style::kPopupText);
-    chatField->setPlaceholderFontColor(Color4B{140, 79, 186, 255});
-    chatField->setFont(kSystemFontName, 22);
     chatField->setInputMode(EditBox::InputMode::SINGLE_LINE);
-    chatField->setInputFlag(EditBox::InputFlag::INITIAL_CAPS_WORD);
-    chatField->setReturnType(EditBox::KeyboardReturnType::DONE);
-    chatField->setMaxLength(50);
     chatField->setTag(3);
     chatField->setDelegate(this);
     chatField->setName("ChatField");
