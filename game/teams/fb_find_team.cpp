@@ -44,6 +44,7 @@ bool FB_FindTeam::init() {
     field->setPosition({550, 469});
     field->setDelegate(this);
     field->setName("SearchField");
+    field->setTag(1);
     layer->addChild(field, 2);
     searchButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {757, 470}, {165, 63},
                                   MultiLanguage("Search"), {32, {120, 32}, {20, 88, 0, 255}});

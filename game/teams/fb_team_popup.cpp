@@ -1008,7 +1008,10 @@ void FB_TeamPopup::buildCreatePage() {
     };
     teamui::listFrame(page, {689, 354}, {593, 445});
     nameField = field("FB_CT_TNameBG.png", 527, "Enter Name...", 20, 22);
+    nameField->setTag(1);
     descField = field("FB_CT_TDescBG.png", 417, "Enter Description...", 30, 30);
+    descField->setTag(2);
+    descField->setInputMode(EditBox::InputMode::ANY);
     caption("Team Name:", 37, {190, 37}, {619, 524});
     caption("Description:", 37, {190, 37}, {619, 450});
     caption("Team Type:", 35, {170, 35}, {591, 257});
