@@ -104,12 +104,35 @@ void journalShownAs(const std::string& shown, const std::string& now) {
     if (it != journal().end()) journal()[now] = std::string(it->second);
 }
 
+namespace {
+
+// Whether a text is translated texts put together with numbers and signs:
+// without the looked-up texts that read in their language ("Tag" of "Day"
+// in "Tag 1"), what is left of it has no word.
+bool madeOfTranslations(const std::string& text) {
+    std::string rest = text;
+    for (const auto& [shown, key] : journal()) {
+        if (!hasWord(shown) || !towerPositions.count(key)) continue;
+        for (std::size_t at = rest.find(shown); at != std::string::npos;
+             at = rest.find(shown, at + 1)) {
+            if ((at > 0 && isLetter(rest, at - 1)) || isLetter(rest, at + shown.size())) continue;
+            rest.replace(at, shown.size(), " ");
+        }
+    }
+    return !hasWord(rest);
+}
+
+}  // namespace
+
 std::string keyLeftInEnglish(const std::string& shown, const std::set<std::string>& names) {
     const auto it = journal().find(shown);
-    if (it != journal().end())
-        return leftInEnglish(it->second) && !names.count(it->second) ? it->second : "";
-    // A text joined from looked-up parts ("Advice : " and a tip) shows a
-    // part left in English as it is.
+    // A text made up from looked-up parts is judged by its parts.
+    if (it != journal().end() && !madeUp(it->second)) {
+        const std::string& key = it->second;
+        return leftInEnglish(key) && !names.count(key) && !madeOfTranslations(key) ? key : "";
+    }
+    // A text joined from looked-up parts ("Advice : " and a tip, "1. " and a
+    // benefit) shows a part left in English as it is.
     for (const auto& [looked, key] : journal())
         if (looked == key && leftInEnglish(key) && !names.count(key) && holdsWords(shown, key))
             return key;

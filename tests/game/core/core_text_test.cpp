@@ -113,8 +113,22 @@ TEST_F(TextTest, JournalNamesTheTextsWithoutARow) {
     EXPECT_EQ(keyLeftInEnglish("v.1.0"), "");
     EXPECT_EQ(keyLeftInEnglish("X10"), "");
     EXPECT_EQ(keyLeftInEnglish("Not journaled"), "");
-    // A text joined from parts shows its part without a row, as whole words.
+    // A text joined from parts shows its part without a row, as whole words,
+    // also when the whole is made up from a row ("Tip: %s").
     EXPECT_EQ(keyLeftInEnglish("Coins : No row here"), "No row here");
+    towerPositions["Tip: %s"] =
+        engine::ValueVector{engine::Value("Tip: %s"), engine::Value("Astuce : %s")};
+    MultiLanguage("Tip: " + MultiLanguage("No row here"));
+    EXPECT_EQ(keyLeftInEnglish("Tip: No row here"), "No row here");
+    MultiLanguage("Tip: " + MultiLanguage("Coins"));
+    EXPECT_EQ(keyLeftInEnglish("Tip: Coins"), "");
+    // A translated text put together with a number is no English left.
+    LanguageID = 2;
+    MultiLanguage(MultiLanguage("Coins") + " 12");
+    EXPECT_EQ(keyLeftInEnglish("Münzen 12"), "");
+    MultiLanguage(MultiLanguage("No row here") + " 12");
+    EXPECT_EQ(keyLeftInEnglish("No row here 12"), "No row here 12");
+    LanguageID = 0;
     EXPECT_EQ(keyLeftInEnglish("Coins : No row heresy"), "");
     EXPECT_EQ(keyLeftInEnglish("Coins : No row here", {"No row here"}), "");
     // An English label upper-cased after it was made still leads back.
