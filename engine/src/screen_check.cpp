@@ -300,6 +300,18 @@ bool pressableOnScreen(const Node* n, const Rect& box, const Rect& view,
            namedOnScreen(n, pictures, view);
 }
 
+// What a finger aims at on a tap target: its picture's opaque parts (a
+// button's, a sprite's), not the clear margin round them; else its box.
+Rect seenBox(const Node* n, const PictureTable& pictures) {
+    const std::string cls = n->getClassName();
+    const PictureInfo* info =
+        cls == "Scale9Sprite" ? nullptr : pictures.find(n->getDisplayFrameName());
+    if (!info || info->opaque.empty()) return worldBoundingBox(n);
+    Rect seen = pictureToWorld(n, *info, info->opaque.front());
+    for (const Rect& r : info->opaque) seen = seen.unionWithRect(pictureToWorld(n, *info, r));
+    return seen;
+}
+
 // Boxes that overlap or touch, with no gap a finger could tell apart.
 bool touching(const Rect& a, const Rect& b) {
     const Size s = shared(a, b);
@@ -1024,14 +1036,15 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
                     faults.push_back(screen + describeNode(n) +
                                      ", a tap target, lies partly off the " + "screen (" +
                                      span(box) + ")");
-                for (const auto& [other, otherBox] : targets) {
-                    if (related(n, other) || stackedStock(n, other) || !touching(box, otherBox))
+                const Rect seen = seenBox(n, pictures);
+                for (const auto& [other, otherSeen] : targets) {
+                    if (related(n, other) || stackedStock(n, other) || !touching(seen, otherSeen))
                         continue;
                     faults.push_back(screen + describeNode(n) + " touches " + describeNode(other) +
                                      ": two tap targets a finger cannot tell apart");
                     break;
                 }
-                targets.emplace_back(n, box);
+                targets.emplace_back(n, seen);
             }
         }
         // A tap target's own box is held to the edges already, unless it

@@ -10,6 +10,7 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
+#include "engine/log.h"
 
 namespace {
 
@@ -119,7 +120,13 @@ void DECCandyStorage(int amount) {
 int getCandyUpgradeDiamond() { return saturate(int64_t{store::getInt(keys::kCandyStorage)} * 50); }
 int getHowManyTimeUpgradeCandyStorage() { return store::getInt(keys::kCandyStorage); }
 
+void logSignedOutSpending() {
+    if (getPurchaseCoin() > 0) engine::log("getPurchaseCoin = %d", getPurchaseCoin());
+    if (getPurchaseDiamond() > 0) engine::log("getPurchaseDiamond = %d", getPurchaseDiamond());
+}
+
 void applySignedOutSpending() {
+    logSignedOutSpending();
     // A counter of 0 or below (more earned than spent) is left as it is.
     if (getPurchaseCoin() > 0) {
         DECCoin(getPurchaseCoin(), true);

@@ -53,6 +53,9 @@ void owe(Owed kind, int amount);
 void payOwed(Owed kind, int amount, bool save);
 void payAllOwed();
 
+// Before the global-data document's balances are merged: logs the coins
+// and diamonds counted as spent while signed out, each only when above 0.
+void logSignedOutSpending();
 // Run right after the global-data document was merged: coins and diamonds
 // spent while signed out stay spent.
 void applySignedOutSpending();

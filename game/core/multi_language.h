@@ -15,11 +15,9 @@ constexpr const char* kDictionaryFile = "MultiLanguage.plist";
 // it is missing or empty, the game then shows English.
 bool loadMultiLanguage();
 
-// The text in LanguageID's language; the text itself when there is none.
-// A text with no row of its own reads the row of its words with each number
-// as "%d" ("Customers %d"), or else the row of the sentence that encloses a
-// name, the name as "%s" and translated through its own row ("Customer
-// wants a %s. Let's get cooking!").
+// The text in LanguageID's language; the text itself when the dictionary
+// has no row for it. A row is a whole text: one made up with a number or a
+// name ("Customers 10") shows as written unless it has a row of its own.
 std::string MultiLanguage(const std::string& text);
 
 // The translated text with its first "%d" replaced by n. A translation is

@@ -26,7 +26,52 @@ bool hasWord(const std::string& text) {
     return false;
 }
 
-bool leftInEnglish(const std::string& key) { return hasWord(key) && !towerPositions.count(key); }
+// The text with each number in it ("10", "50.8", "4,99") written as "%d";
+// false when it has none.
+bool numbersAsPattern(const std::string& text, std::string& pattern) {
+    bool any = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            pattern += text[i++];
+            continue;
+        }
+        while (i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) ||
+                                   ((text[i] == '.' || text[i] == ',') && i + 1 < text.size() &&
+                                    std::isdigit(static_cast<unsigned char>(text[i + 1])))))
+            ++i;
+        pattern += "%d";
+        any = true;
+    }
+    return any;
+}
+
+// Whether a row with one "%s" encloses the text: a sentence with a name in it.
+bool holdsANamedSentence(const std::string& text) {
+    for (const auto& [row, _] : towerPositions) {
+        const std::size_t at = row.find("%s");
+        if (at == std::string::npos || row.find("%s", at + 2) != std::string::npos) continue;
+        const std::size_t frame = row.size() - 2;
+        if (frame == 0 || text.size() <= frame) continue;
+        if (text.compare(0, at, row, 0, at) == 0 &&
+            text.compare(text.size() - (frame - at), frame - at, row, at + 2) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A text the game made up with a number or a name, from a text the
+// dictionary has a row for ("Customers 10" of "Customers %d", "Customer wants
+// a Kofta. Let's get cooking!" of "Customer wants a %s. Let's get cooking!"):
+// it shows in English in every language, as it is meant to.
+bool madeUp(const std::string& text) {
+    std::string pattern;
+    if (numbersAsPattern(text, pattern) && towerPositions.count(pattern)) return true;
+    return holdsANamedSentence(text);
+}
+
+bool leftInEnglish(const std::string& key) {
+    return hasWord(key) && !towerPositions.count(key) && !madeUp(key);
+}
 
 bool isLetter(const std::string& text, std::size_t at) {
     return at < text.size() && std::isalpha(static_cast<unsigned char>(text[at]));
@@ -59,12 +104,35 @@ void journalShownAs(const std::string& shown, const std::string& now) {
     if (it != journal().end()) journal()[now] = std::string(it->second);
 }
 
+namespace {
+
+// Whether a text is translated texts put together with numbers and signs:
+// without the looked-up texts that read in their language ("Tag" of "Day"
+// in "Tag 1"), what is left of it has no word.
+bool madeOfTranslations(const std::string& text) {
+    std::string rest = text;
+    for (const auto& [shown, key] : journal()) {
+        if (!hasWord(shown) || !towerPositions.count(key)) continue;
+        for (std::size_t at = rest.find(shown); at != std::string::npos;
+             at = rest.find(shown, at + 1)) {
+            if ((at > 0 && isLetter(rest, at - 1)) || isLetter(rest, at + shown.size())) continue;
+            rest.replace(at, shown.size(), " ");
+        }
+    }
+    return !hasWord(rest);
+}
+
+}  // namespace
+
 std::string keyLeftInEnglish(const std::string& shown, const std::set<std::string>& names) {
     const auto it = journal().find(shown);
-    if (it != journal().end())
-        return leftInEnglish(it->second) && !names.count(it->second) ? it->second : "";
-    // A text joined from looked-up parts ("Advice : " and a tip) shows a
-    // part left in English as it is.
+    // A text made up from looked-up parts is judged by its parts.
+    if (it != journal().end() && !madeUp(it->second)) {
+        const std::string& key = it->second;
+        return leftInEnglish(key) && !names.count(key) && !madeOfTranslations(key) ? key : "";
+    }
+    // A text joined from looked-up parts ("Advice : " and a tip, "1. " and a
+    // benefit) shows a part left in English as it is.
     for (const auto& [looked, key] : journal())
         if (looked == key && leftInEnglish(key) && !names.count(key) && holdsWords(shown, key))
             return key;

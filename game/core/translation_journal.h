@@ -20,5 +20,7 @@ void journalShownAs(const std::string& shown, const std::string& now);
 // The English text behind `shown` when the journal saw it looked up, has
 // words and has no row in the dictionary, or, for a text joined from parts,
 // such a looked-up text that stands in it as whole words; "" otherwise (a
-// number, a translated text, one of `names`).
+// number, a translated text, one of `names`, or a text made up with a
+// number or a name from a text that has a row: "Customers 10" of
+// "Customers %d", which every language shows as written).
 std::string keyLeftInEnglish(const std::string& shown, const std::set<std::string>& names = {});

@@ -210,7 +210,11 @@ void DataSave::SaveGlobalData() {
         return;
     }
     engine::log("Save Global Data===>");
-    DataSaveOnServer(UserID, keys::kGlobalDoc, GlobalDocumentKeys(), GlobalDocumentValues());
+    const std::vector<std::string> names = GlobalDocumentKeys();
+    const std::vector<int> values = GlobalDocumentValues();
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
+        engine::log("Global Data :: %s == %d", names[i].c_str(), values[i]);
+    DataSaveOnServer(UserID, keys::kGlobalDoc, names, values);
 }
 
 void DataSave::getGlobalData() {

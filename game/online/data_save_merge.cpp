@@ -246,6 +246,7 @@ void DataSave::getDataResult(const std::string& account, const std::string& docu
         mergeOwnValues(document, names, values, nullptr);
         return;
     }
+    logSignedOutSpending();
     // Read before the merge: it opens trucks and moves the balances.
     const BalanceMerge balances = readBalanceMerge(unowned, names, values);
     mergeOwnValues(document, names, values, &balances);

@@ -16,6 +16,7 @@
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/clipping_node.h"
 #include "hub/ui_top_panel.h"
 #include "teams/fb_loading.h"
 #include "teams/profile_save.h"
@@ -37,14 +38,16 @@ const Vec2 kOutOfSight{100000, 100000};
 constexpr float kFirstX = 100;
 constexpr float kFirstRowDrop = 91.8181f;
 constexpr float kAvatarStep = 187;
+constexpr float kAvatarFit = 203;
+constexpr float kPhotoFit = 148;
 constexpr float kGridScale = 0.79f;
-// Grid buttons are fitted a little inside their step, so no two tap boxes
-// meet (the pictures' own fit would overlap the next button).
-constexpr float kButtonGap = 8;
 constexpr float kAvatarInner = 768;
 constexpr float kFrameInner = 960;
-// Inside the page background: the scroll view's box, from its lower left.
-constexpr Vec2 kScrollOrigin{156, 125};
+// The grid shows through the page background's shape, a narrower copy of
+// it; the scroll view's lower left from that clipping area's centre.
+constexpr Vec2 kClipCentre{441, 307};
+constexpr Size kClipSize{573, 363};
+constexpr Vec2 kScrollOrigin{-285, -182};
 constexpr Size kScrollSize{574, 363};
 
 std::string ownPhoto() { return savedPhotoOf(UserID); }
@@ -65,7 +68,7 @@ bool FB_Avtar::init() {
 }
 
 void FB_Avtar::createPopup() {
-    const PopupFrame shell = createPopupFrame(this, {920, 590});
+    const PopupFrame shell = teamui::dialogFrame(this, {920, 590});
     dim = shell.dim;
     dim->setOpacity(255);
     layer = shell.layer;
@@ -73,13 +76,12 @@ void FB_Avtar::createPopup() {
     createTitlePlate(layer, {568, 574}, {312, 85}, "Edit Profile", teamui::titleLook());
     closeButton = createCloseButton(layer, {990, 572}, 3);
 
-    // The tabs stand against the panel's left edge, their names turned upright:
-    // their right edges at x 110, not 155, where the 80-wide tab would stand
-    // 47 behind the panel (it is drawn behind it) and its name be hidden.
+    // The tabs stand behind the panel's left edge, their names turned upright
+    // on the part that shows left of it.
     const float tabYs[2] = {412, 193};
     const char* tabNames[2] = {"Avatar", "Frame"};
     for (int t = 0; t < 2; ++t) {
-        tabs[t] = createTPSprite(layer, kTabNormal, {110, tabYs[t]}, -1);
+        tabs[t] = createTPSprite(layer, kTabNormal, {155, tabYs[t]}, -1);
         tabs[t]->setAnchorPoint({1, 0.5f});
         const Size s = tabs[t]->getContentSize();
         tabLabels[t] = createLabelTTF(tabs[t], tabNames[t], style::kTextFont, 40, {135, 40},
@@ -93,11 +95,8 @@ void FB_Avtar::createPopup() {
     yourName->setAnchorPoint({1, 0.5f});
     yourName->setAlignment(TextHAlign::Right);
     const Size nameSize = nameBack->getContentSize();
-    nameField = EditBox::create({nameSize.width - 10, nameSize.height});
+    nameField = teamui::editField({nameSize.width - 10, nameSize.height}, "Enter Name...", 10);
     nameField->setPosition({630, 514});
-    nameField->setMaxLength(10);
-    nameField->setFontColor(kChosenText);
-    nameField->setPlaceHolder(MultiLanguage("Enter Name..."));
     nameField->setDelegate(this);
     nameField->setText(storedName());
     layer->addChild(nameField, 2);
@@ -123,7 +122,13 @@ FB_Avtar::Page FB_Avtar::createPage(float innerHeight) {
     page.scroll->setBounceEnabled(true);
     page.scroll->setScrollBarEnabled(false);
     page.scroll->setPosition(kScrollOrigin);
-    page.layer->addChild(page.scroll, 1);
+    SC9Sprite* stencil = SC9Sprite::create("Sc9Pop_LBScrollClip.png");
+    if (stencil) stencil->setScale9PrefSize(kClipSize, 0, 0, 0, 0);
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.7f);
+    clip->setPosition(kClipCentre);
+    page.layer->addChild(clip, 1);
+    clip->addChild(page.scroll);
     page.ring = createTPSprite(page.scroll->getInnerContainer(), "FB_AV_FrmSel.png", {}, 5);
     page.ring->setScale(kGridScale);
     page.tick = createTPSprite(page.scroll->getInnerContainer(), "FB_AV_FrmRightM.png", {}, 6);
@@ -141,13 +146,13 @@ void FB_Avtar::createAvtar() {
         if (!button) continue;
         button->setTag(n);
         button->setPosition({x, y});
-        fit(button, n == 0 && !photo.empty() ? 148 : kAvatarStep - kButtonGap);
+        fit(button, n == 0 && !photo.empty() ? kPhotoFit : kAvatarFit);
         button->addTouchEventListener(
             [this](Ref* sender, TouchEventType type) { pressed(sender, type, false); });
         avatarPage.scroll->addChild(button, 1);
         if (n % 3 == 2) {
             x = kFirstX;
-            y = float(int(y - kAvatarStep));
+            y = float(int(y - (kGridScale * button->getContentSize().height - 10)));
         } else {
             x += kAvatarStep;
         }
@@ -169,8 +174,7 @@ void FB_Avtar::createFrames() {
         const Size s = button->getContentSize();
         const float stepX = float(int(kGridScale * s.width + 3));
         const float stepY = float(int(kGridScale * s.height - 10));
-        button->setScale(
-            std::min(kGridScale, (std::min(stepX, stepY) - kButtonGap) / std::max(s.height, 1.0f)));
+        button->setScale(kGridScale);
         button->addTouchEventListener(
             [this](Ref* sender, TouchEventType type) { pressed(sender, type, true); });
         framePage.scroll->addChild(button, 1);
@@ -217,8 +221,6 @@ void FB_Avtar::markFrame() {
     framePage.ring->setPosition(b->getPosition());
     framePage.tick->setPosition(b->getPosition() + kTickOffset);
     framePage.preview->setTexture(framePicture(frame_));
-    // The frame stands around the avatar preview, a little larger than it.
-    AdjustScale1(framePage.preview, 280);
 }
 
 void FB_Avtar::PopupEnter() {

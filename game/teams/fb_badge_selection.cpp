@@ -23,7 +23,7 @@ const Vec2 kTickOffset{10, -25};
 
 bool FB_BadgeSelection::init() {
     if (!PopupBase::init("FB_BadgeSelection")) return false;
-    const PopupFrame frame = createPopupFrame(this, {670, 560});
+    const PopupFrame frame = teamui::dialogFrame(this, {670, 560});
     dim = frame.dim;
     dim->setOpacity(255);
     layer = frame.layer;

@@ -27,7 +27,7 @@ bool FB_ChangeTeam::init() {
           keys::kStepCreateNewTeam2, keys::kStepUpdateTeam1, keys::kStepUpdateTeam2,
           keys::kStepRemoveTeam2, keys::kStepJoinTeamChange})
         store::setInt(step, 0);
-    const PopupFrame frame = createPopupFrame(this, {500, 410});
+    const PopupFrame frame = teamui::dialogFrame(this, {500, 410});
     dim = frame.dim;
     dim->setOpacity(255);
     layer = frame.layer;

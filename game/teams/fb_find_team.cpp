@@ -1,5 +1,7 @@
 #include "teams/fb_find_team.h"
 
+#include <algorithm>
+
 #include "core/labels.h"
 #include "core/multi_language.h"
 #include "core/popup_effects.h"
@@ -38,18 +40,16 @@ bool FB_FindTeam::init() {
     caption->setAnchorPoint({1, 0.5f});
     caption->setAlignment(TextHAlign::Right, TextVAlign::Center);
     const Size fs = fieldBack->getContentSize();
-    field = EditBox::create({fs.width - 10, fs.height});
+    field = teamui::editField({fs.width - 10, fs.height}, "Enter Name...", 20);
     field->setPosition({550, 469});
-    field->setMaxLength(20);
-    field->setFontColor(style::kPopupText);
-    field->setPlaceHolder(MultiLanguage("Enter Name..."));
     field->setDelegate(this);
     field->setName("SearchField");
+    field->setTag(1);
     layer->addChild(field, 2);
     searchButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {757, 470}, {165, 63},
                                   MultiLanguage("Search"), {32, {120, 32}, {20, 88, 0, 255}});
     teamui::listFrame(layer, {569, 249}, {576, 334});
-    list.create(layer, {569, 249}, {573, 334});
+    list.create(layer, {569, 249}, {576, 334}, {573, 334}, {-287, -165});
     return true;
 }
 
@@ -59,6 +59,11 @@ void FB_FindTeam::AddData() {
     found = teams::searchTeams(field->getText(), UserID);
     list.clear();
     const float w = list.width();
+    // The rows stand 88 apart, the first one 320/7 below the inner top.
+    constexpr float kRowStep = 88;
+    const float inner =
+        std::max(float(found.size()) * kRowStep, list.view()->getContentSize().height);
+    float y = float(int(double(inner) - 320.0 / 7));
     int k = 0;
     for (const FieldRecord& t : found) {
         Node* row = teamui::teamRow(w, t, k++, teamui::kSearchRow);
@@ -73,9 +78,11 @@ void FB_FindTeam::AddData() {
                     info->PopupEnter(t);
                 }
             });
-        list.add(row, 8);
+        row->setAnchorPoint({0.5f, 0.5f});
+        list.place(row, {w / 2, y});
+        y -= kRowStep;
     }
-    list.layout(false);
+    list.showPlaced(float(found.size()) * kRowStep);
 }
 
 void FB_FindTeam::JoinTeamCallBack() {

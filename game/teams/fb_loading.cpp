@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "core/multi_language.h"
@@ -22,7 +23,9 @@ constexpr uint8_t kDimOpacity = 200;
 
 bool FB_Loading::init() {
     if (!PopupBase::init("FB_Loading")) return false;
-    MSSprite* bg = createTPSprite(this, "Complete_PopupBg.png", {568, 320}, 0);
+    // The shade centres on the visible screen, the spinner on the design.
+    MSSprite* bg =
+        createTPSprite(this, "Complete_PopupBg.png", {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}, 0);
     bg->setOpacity(0);
     background = bg;
     spinner = createTPSprite(this, "FB_LB_RoundLoad0.png", {568, 320}, 1);

@@ -26,7 +26,7 @@ bool FB_LTCnfrm::init() {
           keys::kStepCreateNewTeam2, keys::kStepUpdateTeam1, keys::kStepUpdateTeam2,
           keys::kStepRemoveTeam2})
         store::setInt(step, 0);
-    const PopupFrame frame = createPopupFrame(this, {485, 320});
+    const PopupFrame frame = teamui::dialogFrame(this, {485, 320});
     dim = frame.dim;
     dim->setOpacity(255);
     layer = frame.layer;

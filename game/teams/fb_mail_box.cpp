@@ -65,7 +65,7 @@ std::string senderName(const std::string& sender) {
 bool FB_MailBox::init() {
     if (!PopupBase::init("FB_MailBox")) return false;
     DataSave::LBChatReadAllHeartReqest();
-    const PopupFrame frame = createPopupFrame(this, {670, 520});
+    const PopupFrame frame = teamui::dialogFrame(this, {670, 520});
     dim = frame.dim;
     dim->setOpacity(255);
     layer = frame.layer;

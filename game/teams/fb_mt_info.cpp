@@ -60,7 +60,7 @@ Label* leftAligned(Label* l) {
 
 bool FB_MTInfo::init() {
     if (!PopupBase::init("FB_MTInfo")) return false;
-    const PopupFrame frame = createPopupFrame(this, {670, 510});
+    const PopupFrame frame = teamui::dialogFrame(this, {670, 510});
     dim = frame.dim;
     dim->setOpacity(255);
     layer = frame.layer;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "bridge/demo_class.h"
+#include "core/globals.h"
 #include "core/labels.h"
 #include "core/member_avatar.h"
 #include "core/ms_sprite.h"
@@ -38,7 +39,7 @@ const std::string& teamField(int i) { return enum_TeamDetail[i]; }
 bool FB_OTInfo::init() {
     if (!PopupBase::init("FB_OTInfo")) return false;
     store::setInt(keys::kStepJoinTeam, 0);
-    const PopupFrame frame = createPopupFrame(this, {660, 570});
+    const PopupFrame frame = teamui::dialogFrame(this, {660, 570});
     dim = frame.dim;
     dim->setOpacity(255);
     layer = frame.layer;
@@ -49,7 +50,7 @@ bool FB_OTInfo::init() {
     createPanelContent();
     if (SC9Sprite* listFrame = createSC9Sprite(layer, "Sc9Pop_LBScrollClip.png", {570, 272}, 1))
         listFrame->setScale9PrefSize({575, 265}, 0, 0, 0, 0);
-    memberList.create(layer, {570, 272}, {577, 262}, 1);
+    memberList.create(layer, {570, 272}, {580, 265}, {577, 262}, {-287, -128}, 1);
     joinButton = teamui::button(layer, "Sc9Pop_GreenBTN.png", {568, 97}, {185, 70},
                                 MultiLanguage("Join"), {45, {140, 45}, {20, 86, 0, 255}, 2});
     scheduleUpdate();
@@ -78,18 +79,23 @@ void FB_OTInfo::createPanelContent() {
         const char* first;
         Vec2 at;
         Label** value;
+        float englishShift;
     } kRows[] = {
-        {"Team Type:", "Public", {77, 437}, &typeLabel},
-        {"Team Score:", "65", {77, 411}, &scoreLabel},
-        {"Required Level:", "40", {397, 437}, &levelLabel},
-        {"Weekly Helps:", "0", {397, 411}, &helpsLabel},
+        {"Team Type:", "Public", {77, 437}, &typeLabel, 0},
+        {"Team Score:", "65", {77, 411}, &scoreLabel, 0},
+        {"Required Level:", "40", {397, 437}, &levelLabel, 10},
+        {"Weekly Helps:", "0", {397, 411}, &helpsLabel, 0},
     };
     for (const auto& r : kRows) {
         Label* title = left(createLabelTTF(panel, r.title, style::kTextFont, 27, {140, 27}, r.at,
                                            style::kPopupText, 0));
-        // Right after the title's box: the titles fill their boxes in this
-        // font, so the values are not pulled back into them.
-        const Vec2 at{r.at.x + title->getContentSize().width, r.at.y};
+        // Right after the title's box; in English the required level stands
+        // 10 further right. The type and score values are not pulled back 25
+        // and 15 in English: our stand-in for the text font, which every
+        // screen shares, fills the titles' 140-wide boxes, so the values
+        // would be drawn over the titles' last letters.
+        const float shift = LanguageID == 0 ? r.englishShift : 0;
+        const Vec2 at{r.at.x + title->getContentSize().width + shift, r.at.y};
         *r.value =
             left(createLabelTTF(panel, r.first, style::kTextFont, 27, {95, 27}, at, kValue, 0));
         (*r.value)->enableBold();
@@ -175,7 +181,8 @@ void FB_OTInfo::setJoinState(const std::string& state) {
     joinState_ = state;
     const bool open = state == "Join";
     Label* caption = teamui::captionOf(joinButton);
-    if (caption) caption->setString(MultiLanguage(state));
+    // "Joined" and "Requesting" show as written, in every language.
+    if (caption) caption->setString(open ? MultiLanguage(state) : state);
     teamui::setEnabled(joinButton, open);
     if (open) return;
     // Joined or Requesting: a gray button that takes no tap.

@@ -364,16 +364,10 @@ void FB_TeamPopup::buildChatPage() {
     chatButton->setName("ChatButton");
     chatNameBack = createSC9Sprite(page, "FB_Chat_TNameBG.png", {593, 85}, 1);
     const Size back = chatNameBack->getContentSize();
-    chatField = EditBox::create({back.width - 10, back.height});
+    chatField = teamui::editField({back.width - 10, back.height}, "Type Here...", 50,
+                                  {Color4B{140, 79, 186, 255}});
     chatField->setPosition({593, 85});
-    chatField->setPlaceHolder(MultiLanguage("Type Here..."));
-    chatField->setFontColor(style::kPopupText);
-    chatField->setPlaceholderFontColor(Color4B{140, 79, 186, 255});
-    chatField->setFont(kSystemFontName, 22);
     chatField->setInputMode(EditBox::InputMode::SINGLE_LINE);
-    chatField->setInputFlag(EditBox::InputFlag::INITIAL_CAPS_WORD);
-    chatField->setReturnType(EditBox::KeyboardReturnType::DONE);
-    chatField->setMaxLength(50);
     chatField->setTag(3);
     chatField->setDelegate(this);
     chatField->setName("ChatField");
@@ -1001,22 +995,23 @@ void FB_TeamPopup::buildCreatePage() {
         l->setAlignment(TextHAlign::Right, TextVAlign::Center);
         return l;
     };
-    const auto field = [page, this](const char* back, float y, const char* placeholder, int max) {
+    const auto field = [page, this](const char* back, float y, const char* placeholder, int max,
+                                    float placeholderSize) {
         MSSprite* b = createTPSprite(page, back, {783, y}, 1);
         const Size bs = b->getContentSize();
-        EditBox* box = EditBox::create({bs.width - 10, bs.height});
+        EditBox* box = teamui::editField({bs.width - 10, bs.height}, placeholder, max,
+                                         {Color4B{140, 83, 189, 255}, placeholderSize});
         box->setPosition({790, y});
-        box->setPlaceHolder(MultiLanguage(placeholder));
-        box->setFontColor(style::kPopupText);
-        box->setPlaceholderFontColor(Color4B{140, 83, 189, 255});
-        box->setMaxLength(max);
         box->setDelegate(this);
         page->addChild(box, 2);
         return box;
     };
     teamui::listFrame(page, {689, 354}, {593, 445});
-    nameField = field("FB_CT_TNameBG.png", 527, "Enter Name...", 20);
-    descField = field("FB_CT_TDescBG.png", 417, "Enter Description...", 30);
+    nameField = field("FB_CT_TNameBG.png", 527, "Enter Name...", 20, 22);
+    nameField->setTag(1);
+    descField = field("FB_CT_TDescBG.png", 417, "Enter Description...", 30, 30);
+    descField->setTag(2);
+    descField->setInputMode(EditBox::InputMode::ANY);
     caption("Team Name:", 37, {190, 37}, {619, 524});
     caption("Description:", 37, {190, 37}, {619, 450});
     caption("Team Type:", 35, {170, 35}, {591, 257});

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/globals.h"
 #include "core/labels.h"
+#include "core/multi_language.h"
 #include "core/popup_frame.h"
 #include "core/record_text.h"
 #include "core/style.h"
@@ -146,6 +148,24 @@ SC9Sprite* listFrame(Node* parent, const Vec2& centre, const Size& size) {
     SC9Sprite* frame = createSC9Sprite(parent, "Sc9Pop_LBScrollClip.png", centre, 0);
     frame->setScale9PrefSize(size, 0, 0, 0, 0);
     return frame;
+}
+
+EditBox* editField(const Size& size, const std::string& placeholder, int maxLength,
+                   const FieldLook& look) {
+    EditBox* box = EditBox::create(size);
+    box->setMaxLength(maxLength);
+    box->setReturnType(EditBox::KeyboardReturnType::DONE);
+    box->setInputFlag(EditBox::InputFlag::INITIAL_CAPS_WORD);
+    box->setFont(kSystemFontName, 22);
+    box->setFontColor(style::kPopupText);
+    box->setPlaceholderFont(kSystemFontName, look.placeholderSize);
+    box->setPlaceholderFontColor(look.placeholderColour);
+    box->setPlaceHolder(MultiLanguage(placeholder));
+    return box;
+}
+
+PopupFrame dialogFrame(Node* popup, const Size& panelSize) {
+    return createPopupFrame(popup, panelSize, {.dimAt = {IPAD_WIDTH / 2, IPAD_HEIGHT / 2}});
 }
 
 TitleLook titleLook(float lift) {

@@ -7,6 +7,7 @@
 #include "core/record_maps.h"
 #include "core/sc9_sprite.h"
 #include "core/style.h"
+#include "engine/edit_box.h"
 #include "engine/label.h"
 #include "engine/node.h"
 
@@ -80,6 +81,20 @@ bool isEnabled(const engine::Node* button);
 engine::Label* membersBox(engine::Node* parent, const engine::Vec2& at, float gap);
 // The light frame a list shows in, of that size.
 SC9Sprite* listFrame(engine::Node* parent, const engine::Vec2& centre, const engine::Size& size);
+// How a team screen's edit box shows its placeholder while it is empty.
+struct FieldLook {
+    engine::Color4B placeholderColour = style::kPopupText;
+    float placeholderSize = 22;
+};
+// A team screen's one-line edit box of that size, at most maxLength
+// characters, the first letter of each word capitalised, closed by a done
+// key: its text in the system font at 22 in the popup purple, the
+// placeholder (translated) as `look` says.
+engine::EditBox* editField(const engine::Size& size, const std::string& placeholder, int maxLength,
+                           const FieldLook& look = {});
+// A team dialog's frame: its backdrop on the visible screen's centre, the
+// panel of that size.
+PopupFrame dialogFrame(engine::Node* popup, const engine::Size& panelSize);
 // The team dialogs' title: 60 pt in a 280 x 60 box, lift points above the
 // plate's centre.
 TitleLook titleLook(float lift = 0);

@@ -782,7 +782,9 @@ TEST_F(ScreenCheckTest, CountersThatMustShowAreOnTheScreen) {
 }
 
 // A picture the table does not mark is a tap target where the options say
-// so: a label under it, or another tap target against it, is a fault.
+// so: a label under it, or another tap target against it, is a fault. Two
+// tap targets are told apart by what they draw: boxes that meet only in
+// their clear margins stand apart.
 TEST_F(ScreenCheckTest, SelectedPicturesAreTapTargetsToo) {
     writePng(assets() + "Icon.png", 80, 80);
     pictures.add("Icon.png", {false, false, Size(80, 80), {Rect(20, 20, 40, 40)}});
@@ -791,14 +793,18 @@ TEST_F(ScreenCheckTest, SelectedPicturesAreTapTargetsToo) {
     count->setPosition(300, 266);
     screen->addChild(count);
     picture("Icon.png", {300, 300});
-    picture("Icon.png", {370, 300});
+    Sprite* next = picture("Icon.png", {370, 300});  // boxes across, opaque parts 30 apart
     ScreenCheckOptions strict;
     EXPECT_EQ(joined(check(strict)), "") << "pictures only shown";
     strict.tapTargets = {"frame=Icon.png"};
-    const std::string faults = joined(check(strict));
-    EXPECT_NE(faults.find("two tap targets a finger cannot tell apart"), std::string::npos)
+    std::string faults = joined(check(strict));
+    EXPECT_EQ(faults.find("two tap targets a finger cannot tell apart"), std::string::npos)
         << faults;
     EXPECT_NE(faults.find("Label text=\"30\" is under Sprite frame=Icon.png"), std::string::npos)
+        << faults;
+    next->setPosition(340, 300);  // their opaque parts meet
+    faults = joined(check(strict));
+    EXPECT_NE(faults.find("two tap targets a finger cannot tell apart"), std::string::npos)
         << faults;
 }
 
@@ -850,10 +856,10 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Button.png", {300 + 60 + 40, 300}, 3);
          },
          "is under Sprite frame=Button.png, a tap target drawn above it"},
-        {"two buttons side by side with no gap",
+        {"two buttons side by side, what they draw with no gap",
          [&] {
              picture("Button.png", {300, 300});
-             picture("Button.png", {400, 300});
+             picture("Button.png", {390, 300});  // opaque 255..345 and 345..435
          },
          "two tap targets a finger cannot tell apart"},
         {"two buttons a finger apart",

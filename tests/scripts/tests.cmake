@@ -201,7 +201,8 @@ if(TARGET foodtruck)
                      -DSHOTS=${CMAKE_BINARY_DIR}/shots/cloud_two_devices
                      -DCLOUD=${CMAKE_BINARY_DIR}/script-data/cloud_two_devices.db
                      "-DARGS=--seed|1|--clock|1767225600" -P ${SCRIPT_DIR}/run_devices.cmake)
-    set_tests_properties(scripts.cloud_two_devices PROPERTIES LABELS scripts TIMEOUT 240)
+    set_tests_properties(scripts.cloud_two_devices PROPERTIES LABELS scripts TIMEOUT 240
+                         ENVIRONMENT "${language_check}")
     # Music stored off, French stored, one task's 100 coins, and the wheel's
     # booster credited once with the free spin spent by Collect, not before.
     # The delivery-box event over three starts of one device: a won level

@@ -1335,6 +1335,24 @@ def draw_ring(cv, name, label, colour):
     ctx.stroke()
 
 
+def draw_frame(cv, name, label, colour):
+    """An avatar's frame: a thick ring inside a clear margin, as a frame
+    picture leaves round its ring, so a grid of frames stands apart."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.8, 0.2)
+    r = min(w, h) * 0.44
+    band = max(1.0, min(w, h) * 0.06)
+    ctx.arc(w / 2, h / 2, max(0.5, r - band / 2), 0, 2 * math.pi)
+    ctx.set_source_rgb(*c)
+    ctx.set_line_width(band)
+    ctx.stroke()
+    # The band is solid where it crosses the picture's middle lines.
+    cv.solid(w / 2 - band, h / 2 - r, 2 * band, band)
+    cv.solid(w / 2 - band, h / 2 + r - band, 2 * band, band)
+    cv.solid(w / 2 - r, h / 2 - band, band, 2 * band)
+    cv.solid(w / 2 + r - band, h / 2 - band, band, 2 * band)
+
+
 def draw_hand(cv, name, label, colour):
     """The tutorial's pointing hand: a finger pointing up-left."""
     ctx, w, h = cv.ctx, cv.w, cv.h
@@ -2196,7 +2214,7 @@ DRAWINGS = {
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
-    "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
+    "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
     "pancake": draw_pancake, "star": draw_star,
     "prize": draw_prize,

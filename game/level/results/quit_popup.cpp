@@ -81,9 +81,9 @@ void QuitPopup::createPopup() {
         pieces[i]->setAnchorPoint({0, 0});
         pieces[i]->setRotation(kPieces[i].turn);
     }
-    // 5 points above the warning's box, which it would otherwise touch.
+    // The two lines' boxes meet; their letters stand apart.
     question = createLabelTTF(popupLayer, "Really Want to quit!", style::kTextFont, 47, {308, 36},
-                              {568, 345}, kDarkRed, 0);
+                              {568, 340}, kDarkRed, 0);
     question->enableBold();
     warning = createLabelTTF(popupLayer, "You will lose a life", style::kTextFont, 47, {238, 33},
                              {568, 310}, kDarkRed, 0);

@@ -39,6 +39,7 @@ public:
     engine::Label* getTitle() const { return title; }
     MSSprite* getHeart() const { return heart; }
     MSSprite* getBrokenHeart() const { return brokenHeart; }
+    engine::Label* getQuestion() const { return question; }
     engine::Label* getWarning() const { return warning; }
 
 private:

@@ -48,77 +48,49 @@ TEST_F(TextTest, LookupFallsBackToEnglish) {
     }
 }
 
-// A label that joins numbers to its words finds the row of its words, and
-// keeps its own numbers in the translation.
-TEST_F(TextTest, NumbersInATextFindTheirWordsRow) {
+// A row is a whole text. A text made up with a number or a name that has
+// no row of its own shows as written in every language, even where the
+// dictionary has a row for its words; one with its own row reads that row.
+// The journal takes such a made-up text for what it is meant to be, and names
+// only a text with no row that nothing made up.
+TEST_F(TextTest, ATextWithoutItsOwnRowShowsAsWritten) {
     auto row = [](const char* en, const char* fr) {
         towerPositions[en] = engine::ValueVector{engine::Value(en), engine::Value(fr)};
     };
     row("Customers %d", "Clients %d");
     row("LEVEL %d-%d", "NIVEAU %d-%d");
-    row("Size : %d MB", "Taille : %d Mo");
     row("Serve 12 now", "Servez-en 12");
-    struct Case {
-        int language;
-        const char* text;
-        const char* shown;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {1, "Customers 10",   "Clients 10"},
-        {0, "Customers 10",   "Customers 10"},
-        {1, "LEVEL 30-3",     "NIVEAU 30-3"},
-        {1, "Size : 50.8 MB", "Taille : 50.8 Mo"},
-        {1, "Serve 12 now",   "Servez-en 12"},    // its own row first
-        {1, "Cooks",          "Cooks"},           // no number, no row
-        {1, "Dishes 4 and 5", "Dishes 4 and 5"},  // no row for its words
-    };
-    // clang-format on
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.language << " " << c.text);
-        LanguageID = c.language;
-        EXPECT_EQ(MultiLanguage(c.text), c.shown);
-    }
-}
-
-// A sentence joined with a name finds the sentence's row with the name as
-// "%s", the longest that encloses it, and the name's own row; a name without
-// one is what the journal then calls left in English.
-TEST_F(TextTest, ANameInASentenceFindsTheSentencesRow) {
-    auto row = [](const char* en, const char* fr) {
-        towerPositions[en] = engine::ValueVector{engine::Value(en), engine::Value(fr)};
-    };
     row("Wants a %s. Cook!", "Veut : %s. Cuisinez !");
-    row("Wants %s. Cook!", "Il veut : %s. Cuisinez !");
-    row("Wants a %s", "Veut un %s");
     row("Tea", "Thé");
     row("Wants a Tea. Now!", "Un thé, vite !");
     row("Give %s %s", "Donnez %s %s");
     struct Case {
-        int language;
         const char* text;
-        const char* shown;
+        const char* french;
         const char* left;  // what the journal names left in English
     };
     // clang-format off
     const Case cases[] = {
-        {1, "Wants a Tea. Cook!",           "Veut : Thé. Cuisinez !",           ""},
-        {0, "Wants a Tea. Cook!",           "Wants a Tea. Cook!",               ""},
-        {1, "Wants a Tea. Now!",            "Un thé, vite !",                   ""},  // its own row first
-        {1, "Wants a Tea with milk. Cook!", "Veut : Tea with milk. Cuisinez !", "Tea with milk"},
-        {1, "Wants a Hot Tea",              "Veut un Hot Tea",                  "Hot Tea"},
-        {1, "Wants  Tea. Cook!",            "Il veut :  Tea. Cuisinez !",       " Tea"},
-        {1, "Give a b",                     "Give a b",                         "Give a b"},  // one name a row
-        {1, "Nothing like it",              "Nothing like it",                  "Nothing like it"},
+        {"Customers 10",                 "Customers 10",                 ""},
+        {"LEVEL 30-3",                   "LEVEL 30-3",                   ""},
+        {"Dishes 4 and 5",               "Dishes 4 and 5",               "Dishes 4 and 5"},  // no row for its words
+        {"Serve 12 now",                 "Servez-en 12",                 ""},                // its own row
+        {"Wants a Tea. Cook!",           "Wants a Tea. Cook!",           ""},
+        {"Wants a Tea with milk. Cook!", "Wants a Tea with milk. Cook!", ""},
+        {"Wants a Tea. Now!",            "Un thé, vite !",               ""},                // its own row
+        {"Give a b",                     "Give a b",                     "Give a b"},        // two names: no sentence
+        {"Cooks",                        "Cooks",                        "Cooks"},
     };
     // clang-format on
     setTranslationJournal(true);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.language << " " << c.text);
-        LanguageID = c.language;
-        const std::string shown = MultiLanguage(c.text);
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(keyLeftInEnglish(shown), c.left);
+        SCOPED_TRACE(c.text);
+        for (int language : {0, 1, 2}) {
+            LanguageID = language;
+            const std::string shown = MultiLanguage(c.text);
+            EXPECT_EQ(shown, language == 1 ? c.french : c.text) << "language " << language;
+            EXPECT_EQ(keyLeftInEnglish(shown), c.left) << "language " << language;
+        }
     }
     setTranslationJournal(false);
 }
@@ -141,8 +113,22 @@ TEST_F(TextTest, JournalNamesTheTextsWithoutARow) {
     EXPECT_EQ(keyLeftInEnglish("v.1.0"), "");
     EXPECT_EQ(keyLeftInEnglish("X10"), "");
     EXPECT_EQ(keyLeftInEnglish("Not journaled"), "");
-    // A text joined from parts shows its part without a row, as whole words.
+    // A text joined from parts shows its part without a row, as whole words,
+    // also when the whole is made up from a row ("Tip: %s").
     EXPECT_EQ(keyLeftInEnglish("Coins : No row here"), "No row here");
+    towerPositions["Tip: %s"] =
+        engine::ValueVector{engine::Value("Tip: %s"), engine::Value("Astuce : %s")};
+    MultiLanguage("Tip: " + MultiLanguage("No row here"));
+    EXPECT_EQ(keyLeftInEnglish("Tip: No row here"), "No row here");
+    MultiLanguage("Tip: " + MultiLanguage("Coins"));
+    EXPECT_EQ(keyLeftInEnglish("Tip: Coins"), "");
+    // A translated text put together with a number is no English left.
+    LanguageID = 2;
+    MultiLanguage(MultiLanguage("Coins") + " 12");
+    EXPECT_EQ(keyLeftInEnglish("Münzen 12"), "");
+    MultiLanguage(MultiLanguage("No row here") + " 12");
+    EXPECT_EQ(keyLeftInEnglish("No row here 12"), "No row here 12");
+    LanguageID = 0;
     EXPECT_EQ(keyLeftInEnglish("Coins : No row heresy"), "");
     EXPECT_EQ(keyLeftInEnglish("Coins : No row here", {"No row here"}), "");
     // An English label upper-cased after it was made still leads back.

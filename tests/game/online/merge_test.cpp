@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "core/currency.h"
@@ -92,13 +93,27 @@ TEST_F(Merge, OfflineSpendingIsSubtractedOnce) {
     store::setInt("HGameDiamond", 5);
     store::setInt("HGameDiamondUpdateNew1", -20);  // 20 earned signed out
     getGlobalDataOnce = true;
+    engine::clearLogRing();
     deliver("GlobalData", {"HGameCoin", "HGameDiamond"}, {50, 10});
+    // What was spent is logged before it is taken off; what was earned is not.
+    EXPECT_EQ(logLines("getPurchaseCoin = 30"), 1);
+    EXPECT_EQ(logLines("getPurchaseDiamond"), 0);
     EXPECT_EQ(stored("HGameCoin"), 100) << "another device's spending is not taken twice";
     EXPECT_EQ(stored("HGameDiamond"), 30) << "the 20 earned signed out are kept";
     EXPECT_EQ(getPurchaseCoin(), 30) << "pending until the cloud shows it holds them";
     EXPECT_EQ(getPurchaseDiamond(), -20);
     frames(1);  // written once the merge is on disk
     ASSERT_EQ(asked("addDataToDocument"), 1u) << "the cloud learns the corrected balances";
+    // The write is logged, then each of its keys with the value written.
+    const std::vector<std::string> lines = engine::recentLogLines();
+    const auto saved = std::find(lines.begin(), lines.end(), "Save Global Data===>");
+    ASSERT_NE(saved, lines.end());
+    const std::vector<std::string> written = DataSave::GlobalDocumentKeys();
+    ASSERT_GE(std::size_t(lines.end() - saved), written.size() + 1);
+    for (std::size_t i = 0; i < written.size(); ++i)
+        EXPECT_EQ(saved[1 + i].rfind("Global Data :: " + written[i] + " == ", 0), 0u)
+            << saved[1 + i];
+    EXPECT_EQ(logLines("Global Data :: HGameCoin == 100"), 1);
     // The write carries this device's counters; a document holding them
     // settles the pending spending, and the merge takes nothing twice.
     const std::vector<std::string> keys = cloudSpending::documentKeys();

@@ -189,6 +189,17 @@ TEST_F(SmallPopupsTest, QuitNamesTheLevelByItsNumberInItsTruck) {
     }
 }
 
+// The question stands over the warning, their boxes meeting, their letters
+// apart; with no warning to give it comes down to 320.
+TEST_F(SmallPopupsTest, QuitAsksAboveTheWarning) {
+    QuitPopup* quit = open<QuitPopup>();
+    EXPECT_EQ(quit->getQuestion()->getString(), "Really Want to quit!");
+    EXPECT_EQ(quit->getQuestion()->getPosition(), engine::Vec2(568, 340));
+    EXPECT_EQ(quit->getWarning()->getPosition(), engine::Vec2(568, 310));
+    SaveTimeCommon(kSlotChallengeHearts);
+    EXPECT_EQ(open<QuitPopup>()->getQuestion()->getPosition(), engine::Vec2(568, 320));
+}
+
 TEST_F(SmallPopupsTest, QuitShowsTheLevelAndKeepsHeartsWhileTheyAreUnlimited) {
     WhichLevel = 12;
     WhichSubLevel = 2;

@@ -6,17 +6,21 @@
 #include <algorithm>
 
 #include "core/currency.h"
+#include "core/globals.h"
+#include "core/labels.h"
 #include "core/ms_sprite.h"
 #include "core/popup_effects.h"
 #include "core/store.h"
 #include "core/timer_slots.h"
 #include "engine/edit_box.h"
 #include "engine/label.h"
+#include "engine/node_query.h"
 #include "engine/progress_timer.h"
 #include "engine/scroll_view.h"
 #include "game/teams/teams_fixture.h"
 #include "teams/fb_avtar.h"
 #include "teams/fb_change_team.h"
+#include "teams/fb_find_team.h"
 #include "teams/fb_loading.h"
 #include "teams/fb_lt_cnfrm.h"
 #include "teams/fb_mail_box.h"
@@ -984,6 +988,135 @@ TEST_F(TeamScreens, TheRankingSelectorsStandSideBySide) {
         ASSERT_TRUE(tap(hub->countryLists(c.tab).selector(1)));
         EXPECT_EQ(hub->countryLists(c.tab).selected(), 1) << "India taken by a tap";
     }
+}
+
+// Every team edit box writes in the system font at 22 in the popup purple;
+// while empty it shows its placeholder in its own colour and size.
+TEST_F(TeamScreens, TheEditBoxesWriteAsLaidOut) {
+    auto* profile = FB_Avtar::create();
+    ASSERT_NE(profile, nullptr);
+    add(profile, 1000);
+    auto* search = FB_FindTeam::create();
+    ASSERT_NE(search, nullptr);
+    add(search, 1001);
+    frames(40);
+    std::vector<engine::EditBox*> created;
+    {
+        FB_TeamPopup* hub = openHub();
+        ASSERT_TRUE(openTab("Create Team"));
+        for (engine::Node* n : findAll("class=EditBox"))
+            if (n != profile->getNameField() && n->getName() != "SearchField")
+                created.push_back(dynamic_cast<engine::EditBox*>(n));
+        (void)hub;
+    }
+    const engine::Color4B purple{113, 46, 177, 255}, light{140, 83, 189, 255};
+    struct Case {
+        engine::EditBox* box;
+        const char* placeholder;
+        engine::Color4B placeholderColour;
+        float placeholderSize;
+    };
+    std::vector<Case> cases = {
+        {profile->getNameField(), "Enter Name...", purple, 22},
+        {dynamic_cast<engine::EditBox*>(find("name=SearchField")), "Enter Name...", purple, 22},
+    };
+    for (engine::EditBox* box : created)
+        if (box && box->getPlaceHolder() == "Enter Name...")
+            cases.push_back({box, "Enter Name...", light, 22});
+        else if (box && box->getPlaceHolder() == "Enter Description...")
+            cases.push_back({box, "Enter Description...", light, 30});
+    ASSERT_EQ(cases.size(), 4u) << "the profile's, the search's and the create form's two";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.placeholder);
+        ASSERT_NE(c.box, nullptr);
+        c.box->setText("");
+        engine::Label* label = c.box->getLabel();
+        EXPECT_EQ(label->getString(), c.placeholder);
+        EXPECT_EQ(label->getSystemFontName(), kSystemFontName);
+        EXPECT_EQ(label->getFontSize(), c.placeholderSize);
+        EXPECT_EQ(label->getTextColor(), c.placeholderColour);
+        c.box->setText("Pim");
+        EXPECT_EQ(label->getSystemFontName(), kSystemFontName);
+        EXPECT_EQ(label->getFontSize(), 22);
+        EXPECT_EQ(label->getTextColor(), purple);
+    }
+}
+
+// The profile's tabs end at x 155; its avatars are fitted to 203, three to a
+// row, the rows 0.79 of a button's height less 10 apart; its frames at 0.79.
+TEST_F(TeamScreens, TheProfileGridsStandAsLaidOut) {
+    auto* profile = FB_Avtar::create();
+    ASSERT_NE(profile, nullptr);
+    add(profile, 1000);
+    frames(40);
+    for (int t = 0; t < 2; ++t) {
+        const engine::Rect box = engine::worldBoundingBox(profile->getTab(t));
+        EXPECT_NEAR(box.getMaxX(), 155, 0.5f) << "tab " << t;
+    }
+    std::vector<engine::Node*> avatars, frames;
+    for (engine::Node* n : findAllIncludingHidden("class=FB_Avtar/class=Button"))
+        (n->getDisplayFrameName().rfind("FB_AvtarPIC", 0) == 0 ? avatars : frames).push_back(n);
+    ASSERT_EQ(avatars.size(), 12u);
+    ASSERT_EQ(frames.size(), 15u);
+    float y = 676;
+    for (std::size_t n = 0; n < avatars.size(); ++n) {
+        SCOPED_TRACE(n);
+        engine::Node* b = avatars[n];
+        const engine::Size s = b->getContentSize();
+        EXPECT_NEAR(b->getScale() * std::max(s.width, s.height), 203, 0.01f);
+        EXPECT_FLOAT_EQ(b->getPosition().x, 100 + 187 * float(n % 3));
+        EXPECT_FLOAT_EQ(b->getPosition().y, y);
+        if (n % 3 == 2) y = float(int(y - (0.79f * s.height - 10)));
+    }
+    for (engine::Node* b : frames) EXPECT_FLOAT_EQ(b->getScale(), 0.79f);
+}
+
+// The search's rows stand 88 apart from 320/7 below the top of its list:
+// one team found stands at the top of the 334-high view.
+TEST_F(TeamScreens, SearchRowsStandFromTheListsTop) {
+    auto* search = FB_FindTeam::create();
+    ASSERT_NE(search, nullptr);
+    add(search, 1000);
+    frames(40);
+    ASSERT_TRUE(tap("name=SearchField"));
+    engine::EditBox::getFocused()->insertText("teamlead");
+    frames(2);
+    ASSERT_TRUE(tap("class=FB_FindTeam/text=Search"));
+    frames(2);
+    engine::Node* name = find("class=FB_FindTeam/text=Teamlead.1");
+    ASSERT_NE(name, nullptr);
+    engine::Node* row = name->getParent();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getPosition().y, 288);
+    EXPECT_EQ(row->getParent()->getContentSize().height, 334);
+}
+
+// The required level stands 10 further right of its title in English only.
+TEST_F(TeamScreens, TheRequiredLevelMovesRightInEnglish) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        LanguageID = language;
+        auto* panel = FB_OTInfo::create();
+        ASSERT_NE(panel, nullptr);
+        add(panel, 1000);
+        FieldRecord team = LBTeamDetailsNew["lead.1"];
+        team["RequiredLevel"] = "12";
+        panel->PopupEnter(team);
+        frames(40);
+        engine::Node* value = find("class=FB_OTInfo/text=12");
+        engine::Node* title = nullptr;
+        for (engine::Node* n : findAll("class=FB_OTInfo/class=Label"))
+            if (onScreen(n).y == onScreen(value).y && onScreen(n).x < onScreen(value).x &&
+                (!title || onScreen(n).x > onScreen(title).x))
+                title = n;
+        ASSERT_NE(value, nullptr);
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(onScreen(value).x - onScreen(title).x,
+                    title->getContentSize().width + (language == 0 ? 10 : 0), 0.5f);
+        panel->removeFromParent();
+        frames(2);
+    }
+    LanguageID = 0;
 }
 
 }  // namespace

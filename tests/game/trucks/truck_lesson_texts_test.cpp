@@ -1,8 +1,9 @@
 // Every text a kitchen's lessons and a level's hints show reads in each
-// language the dictionary carries (French, German, Spanish): the lookup finds
-// a row for it, or for its sentence and the dish named in it, and English
-// still shows it as written. The names the scripts' language check lets
-// stand (tests/data/language_names.txt) pass here too.
+// language the dictionary carries (French, German, Spanish): each has a row
+// of its own (the lookup reads whole texts only; a sentence's row with its
+// dish as "%s" does not translate it), and English still shows it as
+// written. The names the scripts' language check lets stand
+// (tests/data/language_names.txt) pass here too.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -38,6 +39,7 @@ const std::set<std::string>& listedNames() {
 std::string untranslated(const std::string& text) {
     LanguageID = 0;
     if (MultiLanguage(text) != text) return "English shows \"" + MultiLanguage(text) + "\"";
+    if (!towerPositions.count(text) && !listedNames().count(text)) return "no row of its own";
     for (int language : {1, 2, 3}) {
         LanguageID = language;
         const std::string left = keyLeftInEnglish(MultiLanguage(text), listedNames());
