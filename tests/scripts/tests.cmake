@@ -134,14 +134,17 @@ if(TARGET foodtruck)
                       --seed 1 --clock 1767225600 BUBBLES ${bubbles})
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
-    # A truck never opened, reached at its last level with its kitchen full
-    # by the stored keys alone (hosts/desktop/README.md).
+    # A truck never opened, reached at a late level with its kitchen full by
+    # the stored keys alone (hosts/desktop/README.md): one of the trucks an
+    # event opens at (falafel, with its tour's key) and one after them (bento).
     add_script_test(late_level_stored_keys late_level_stored_keys.txt 0 "" --seed 1
                     --clock 1767225600)
-    # ... and the keys it sets are the README's: each one its table names.
+    add_script_test(late_level_stored_keys_falafel late_level_stored_keys_falafel.txt 0 ""
+                    --seed 1 --clock 1767225600)
+    # ... and the keys they set are the README's: each one its tables name.
     add_test(NAME scripts.late_level_keys_in_readme
              COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/hosts/desktop/README.md
-                     -DSCRIPT=${SCRIPT_DIR}/late_level_stored_keys.txt
+                     "-DSCRIPT=${SCRIPT_DIR}/late_level_stored_keys.txt|${SCRIPT_DIR}/late_level_stored_keys_falafel.txt"
                      -P ${SCRIPT_DIR}/check_readme_keys.cmake)
     set_tests_properties(scripts.late_level_keys_in_readme PROPERTIES LABELS scripts TIMEOUT 60)
     # Every built truck's kitchen entered from its map shop in one process.
