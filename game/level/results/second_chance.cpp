@@ -7,7 +7,6 @@
 #include "bridge/in_app_products.h"
 #include "core/aleart_msg_common.h"
 #include "core/boosters.h"
-#include "core/common_cd_panel.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/glv.h"
@@ -26,6 +25,7 @@
 #include "engine/log.h"
 #include "level/pa_top_panel.h"
 #include "level/results/fail_screen.h"
+#include "level/results/result_counters.h"
 
 using namespace engine;
 
@@ -89,7 +89,7 @@ void SecondChance::createPopup() {
         createCaptionButton(popupLayer, {716, 165}, {187, 67}, "Buy", resultButtonLook(36, 170));
     closeButton = createCloseButton(popupLayer, {830, 510}, 1, CloseLook::Cross);
 
-    if (CommonCDPanel* cd = CommonCDPanel::create()) addChild(cd, kCDPanelZ);
+    addResultCounters(this, kCDPanelZ);
 }
 
 void SecondChance::PopupEnter() {
