@@ -12,7 +12,6 @@
 #include "core/glv.h"
 #include "core/hub_keys.h"
 #include "core/labels.h"
-#include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
@@ -80,9 +79,7 @@ void SecondChance::createPopup() {
     const bool owned = getBoosterCount(offer->booster) > 0;
     continueButton = createCaptionButton(
         popupLayer, {568, 245}, {187, 67},
-        owned ? MultiLanguage("Use")
-              : std::to_string(kContinueDiamonds) + " " + MultiLanguage("Diamonds"),
-        resultButtonLook(36, 170));
+        owned ? "Use" : std::to_string(kContinueDiamonds) + " Diamonds", resultButtonLook(36, 170));
     videoButton = createCaptionButton(popupLayer, {420, 165}, {187, 67}, "Watch Video",
                                       resultButtonLook(36, 170));
     buyButton =
