@@ -209,6 +209,8 @@ if(TARGET foodtruck)
     add_restart_test(events_delivery
       SCRIPTS events_delivery_win.txt events_delivery_collect.txt events_delivery_again.txt
       OUTPUT "DeliveryBox3Score=202\n.*HGameDiamond is not set\n.*HGameDiamond=5\n.*HGameDiamond=5\nDeliveryBox1Score=199\nDeliveryBox2Score=198\nDeliveryBox3Score=0\n")
+    add_script_test(events_delivery_german events_delivery_german.txt 0 "" --seed 1
+                    --clock 1767225600)
     # The candy event started and ended by the sandbox switch on the script's clock.
     add_script_test(events_candy events_candy.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(events_signature events_signature.txt 0 "" --seed 1 --clock 1767225600)
