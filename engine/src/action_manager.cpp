@@ -182,11 +182,11 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return n;
 }
 
-bool ActionManager::isTargetMoving(const Node* target) const {
+bool ActionManager::isTargetChanging(const Node* target, TargetChange what) const {
     Entry* e = impl_->find(target);
     if (!e) return false;
     for (const auto& a : e->actions)
-        if (a && !a->isDone() && a->movesTarget()) return true;
+        if (a && !a->isDone() && a->changesTarget(what)) return true;
     return false;
 }
 

@@ -92,9 +92,9 @@ void Sequence::update(float t) {
     }
 }
 
-bool Sequence::movesTarget() const {
+bool Sequence::changesTarget(TargetChange what) const {
     for (std::size_t i = index_; i < steps_.size(); ++i)
-        if (steps_[i]->movesTarget()) return true;
+        if (steps_[i]->changesTarget(what)) return true;
     return false;
 }
 
@@ -169,9 +169,9 @@ void Spawn::stop() {
     ActionInterval::stop();
 }
 
-bool Spawn::movesTarget() const {
+bool Spawn::changesTarget(TargetChange what) const {
     for (std::size_t i = 0; i < actions_.size(); ++i)
-        if ((i >= ended_.size() || !ended_[i]) && actions_[i]->movesTarget()) return true;
+        if ((i >= ended_.size() || !ended_[i]) && actions_[i]->changesTarget(what)) return true;
     return false;
 }
 

@@ -42,11 +42,48 @@ bool isMoving(const Node* n) {
     return Director::getInstance()->getActionManager()->isTargetMoving(n);
 }
 
+bool isAncestor(const Node* a, const Node* b) {
+    for (const Node* n = b->getParent(); n; n = n->getParent())
+        if (n == a) return true;
+    return false;
+}
+
+// Whether `box` overlaps a visible showing of `frame` under `from` other than
+// `n`, its ancestors and what it carries.
+bool overlapsShowingOf(const Node* n, const Rect& box, const std::string& frame, const Node* from) {
+    for (const Node* child : from->getChildren()) {
+        if (!child->isVisible() || child == n) continue;
+        if (!isAncestor(child, n) && child->getDisplayFrameName() == frame &&
+            box.intersectsRect(worldBoundingBox(child)))
+            return true;
+        if (overlapsShowingOf(n, box, frame, child)) return true;
+    }
+    return false;
+}
+
+// A copy of a picture that an effect lays over it and grows (a map's shop
+// celebrated by its own picture swelling and fading away, or about to in its
+// sequence): a bare picture, carrying nothing, that an action scales and that
+// overlaps another showing of its picture. A finger still presses the picture
+// under it, so for the check it is a piece in flight, not a second tap target.
+// A panel entering with its buttons is no copy, whatever it looks like.
+bool isGrowingCopy(const Node* n) {
+    const std::string frame = n->getDisplayFrameName();
+    if (frame.empty() || n->getChildrenCount() > 0 ||
+        !Director::getInstance()->getActionManager()->isTargetChanging(n, TargetChange::Scale))
+        return false;
+    const Node* root = n;
+    while (root->getParent()) root = root->getParent();
+    return overlapsShowingOf(n, worldBoundingBox(n), frame, root);
+}
+
+bool flies(const Node* n) { return isMoving(n) || isGrowingCopy(n); }
+
 // Visible nodes in the order they are drawn: children with local z < 0, the
 // node, the others; then stably by global z, as the renderer sorts. With
 // `skipFlying`, a node in flight is left out with what it carries.
 void collectDrawn(Node* node, std::vector<Drawn>& out, bool skipFlying) {
-    if (!node->isVisible() || (skipFlying && isMoving(node))) return;
+    if (!node->isVisible() || (skipFlying && flies(node))) return;
     node->sortAllChildren();
     const auto& children = node->getChildren();
     std::size_t i = 0;
@@ -54,12 +91,6 @@ void collectDrawn(Node* node, std::vector<Drawn>& out, bool skipFlying) {
         collectDrawn(children[i], out, skipFlying);
     out.push_back({node, out.size()});
     for (; i < children.size(); ++i) collectDrawn(children[i], out, skipFlying);
-}
-
-bool isAncestor(const Node* a, const Node* b) {
-    for (const Node* n = b->getParent(); n; n = n->getParent())
-        if (n == a) return true;
-    return false;
 }
 
 bool related(const Node* a, const Node* b) { return isAncestor(a, b) || isAncestor(b, a); }
@@ -607,7 +638,7 @@ std::string describeNode(const Node* n) {
 
 bool isInFlight(const Node* node) {
     for (const Node* n = node; n; n = n->getParent())
-        if (isMoving(n)) return true;
+        if (flies(n)) return true;
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/actions_ease.h"
+#include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/button.h"
 #include "engine/clipping_node.h"
@@ -656,6 +657,62 @@ TEST_F(ScreenCheckTest, PiecesInFlightAreLeftOutWhenAsked) {
     EXPECT_TRUE(isInFlight(tail));
     actions->update(0.2f);
     EXPECT_FALSE(isInFlight(coin));
+}
+
+// A map's shop celebrated by a copy of its picture laid over it a little off
+// its place, which waits, then grows and fades away: while its action is to
+// scale it the copy is a piece in flight, not a second tap target over the
+// shop. A copy that only fades or stays, one that carries parts of its own,
+// or another picture growing there is still judged.
+TEST_F(ScreenCheckTest, AGrowingCopyOfAPictureIsInFlight) {
+    ScreenCheckOptions moving = centres();
+    moving.judgeInFlight = false;
+    ActionManager* actions = Director::getInstance()->getActionManager();
+    auto celebration = [] {
+        return Sequence::create(
+            DelayTime::create(0.1f),
+            Spawn::create(ScaleTo::create(0.5f, 1.35f), FadeTo::create(0.5f, 0)),
+            RemoveSelf::create());
+    };
+    struct Case {
+        const char* what;
+        const char* copyOf;
+        std::function<FiniteTimeAction*()> action;
+        float after;  // seconds into its action
+        bool carries;
+        bool flies;
+    };
+    const std::vector<Case> cases = {
+        {"the copy waiting to grow", "Button.png", celebration, 0.05f, false, true},
+        {"the copy growing", "Button.png", celebration, 0.35f, false, true},
+        {"the copy fading only", "Button.png", [] { return FadeTo::create(0.5f, 0); }, 0.2f, false,
+         false},
+        {"the copy standing", "Button.png", [] { return DelayTime::create(1); }, 0.2f, false,
+         false},
+        {"the copy carrying a part", "Button.png", celebration, 0.35f, true, false},
+        {"another picture growing", "Fryer.png", celebration, 0.35f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->removeAllChildrenWithCleanup(true);
+        Sprite* shop = picture("Button.png", {300, 300});
+        Sprite* copy = picture(c.copyOf, {320, 310}, 12);
+        if (c.carries) picture("Panel.png", {0, 0}, 1, copy)->setScale(0.01f);
+        copy->runAction(c.action());
+        actions->resumeTarget(copy);  // the screen is not running: its actions start paused
+        actions->update(c.after);
+        EXPECT_EQ(isInFlight(copy), c.flies);
+        EXPECT_FALSE(isInFlight(shop)) << "the shop under it is judged";
+        EXPECT_EQ(check(moving).empty(), c.flies) << joined(check(moving));
+        EXPECT_FALSE(check().empty()) << "the script's own check judges it";
+    }
+    // A lone picture that grows (a pulse) is judged where it stands.
+    screen->removeAllChildrenWithCleanup(true);
+    Sprite* lone = picture("Button.png", {300, 300});
+    lone->runAction(ScaleTo::create(1, 1.3f));
+    actions->resumeTarget(lone);
+    actions->update(0.3f);
+    EXPECT_FALSE(isInFlight(lone));
 }
 
 TEST_F(ScreenCheckTest, LabelsMustLieWhollyOnTheScreenUnlessParkedOffIt) {

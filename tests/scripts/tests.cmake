@@ -138,14 +138,17 @@ if(TARGET foodtruck)
                       --seed 1 --clock 1767225600 BUBBLES ${bubbles})
     endforeach()
     add_script_test(world_maps world_maps.txt 0 "" --seed 1 --clock 1767225600)
-    # A truck never opened, reached at its last level with its kitchen full
-    # by the stored keys alone (hosts/desktop/README.md).
+    # A truck never opened, reached at a late level with its kitchen full by
+    # the stored keys alone (hosts/desktop/README.md): one of the trucks an
+    # event opens at (falafel, with its tour's key) and one after them (bento).
     add_script_test(late_level_stored_keys late_level_stored_keys.txt 0 "" --seed 1
                     --clock 1767225600)
-    # ... and the keys it sets are the README's: each one its table names.
+    add_script_test(late_level_stored_keys_falafel late_level_stored_keys_falafel.txt 0 ""
+                    --seed 1 --clock 1767225600)
+    # ... and the keys they set are the README's: each one its tables name.
     add_test(NAME scripts.late_level_keys_in_readme
              COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/hosts/desktop/README.md
-                     -DSCRIPT=${SCRIPT_DIR}/late_level_stored_keys.txt
+                     "-DSCRIPT=${SCRIPT_DIR}/late_level_stored_keys.txt|${SCRIPT_DIR}/late_level_stored_keys_falafel.txt"
                      -P ${SCRIPT_DIR}/check_readme_keys.cmake)
     set_tests_properties(scripts.late_level_keys_in_readme PROPERTIES LABELS scripts TIMEOUT 60)
     # Every built truck's kitchen entered from its map shop in one process.
@@ -211,6 +214,8 @@ if(TARGET foodtruck)
     add_restart_test(events_delivery
       SCRIPTS events_delivery_win.txt events_delivery_collect.txt events_delivery_again.txt
       OUTPUT "DeliveryBox3Score=202\n.*HGameDiamond is not set\n.*HGameDiamond=5\n.*HGameDiamond=5\nDeliveryBox1Score=199\nDeliveryBox2Score=198\nDeliveryBox3Score=0\n")
+    add_script_test(events_delivery_german events_delivery_german.txt 0 "" --seed 1
+                    --clock 1767225600)
     # The candy event started and ended by the sandbox switch on the script's clock.
     add_script_test(events_candy events_candy.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(events_signature events_signature.txt 0 "" --seed 1 --clock 1767225600)

@@ -756,25 +756,19 @@ def draw_numbered(cv, name, label, colour):
 def draw_padicon(cv, name, label, colour):
     """A booster's small picture: drawn with a clear rim, as a picture with room
     around it, so a count written right beside it (the offers) stays clear
-    of its disk. The shop's bundles show it about 35 px high, so its name
-    takes the whole upper half (the booster page and the level select write
-    their counts over the lower one): the word that tells the boosters apart
-    ("Guest", "Time", "Cook") across the full width, the word before it
-    ("Extra", "Insta") small above; a short first word ("2x", "No") stays
-    on the line with it."""
+    of its disk. The shop's bundles show it about 50 px wide (their pictures
+    are scaled to that width when wider than high, to 35 px high else, so the
+    picture is a little wider than high), so its name, the word that tells
+    the boosters apart ("Guest", "Time", "Cook"), takes the whole of the
+    upper half as large as it fits (the booster page and the level select
+    write their counts over the lower one)."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name)
     r = (min(w, h) / 2 - 1.5) * 0.8
     ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
     outlined(ctx, c, shade(c, 0.5), max(1, r * 0.1))
-    words = label.split()
-    head, key = " ".join(words[:-1]), words[-1] if words else ""
     ink = dict(colour=(1, 1, 1), outline=shade(c, 0.35), face=DISH_FONT, most=h)
-    if len(head) > 2:
-        text(ctx, head, w / 2, h * 0.12, w * 0.62, h * 0.14, **ink)
-        text(ctx, key, w / 2, h * 0.335, w * 0.96, h * 0.27, **ink)
-    else:
-        text(ctx, label, w / 2, h * 0.29, w * 0.96, h * 0.32, **ink)
+    text(ctx, label, w / 2, h * 0.28, w * 0.96, h * 0.38, **ink)
     k = r * 0.7
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 

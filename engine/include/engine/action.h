@@ -9,6 +9,9 @@ namespace engine {
 
 class Node;
 
+// What of its target an action changes (Action::changesTarget).
+enum class TargetChange { Position, Scale };
+
 // Steps that land within this much of their end count as ended, so float
 // sums of frame times still end a 0.5 s action after five 0.1 s frames.
 constexpr float kActionTimeTolerance = 1e-5f;
@@ -30,9 +33,10 @@ public:
     virtual void step(float dt) = 0;
     // t in [0, 1]: the progress of the action.
     virtual void update(float t);
-    // Whether it moves its target, or will before it ends (a move, a jump, a
-    // curve, or a sequence with one still to come): a piece in flight.
-    virtual bool movesTarget() const { return false; }
+    // Whether it changes that of its target, or will before it ends: its
+    // position (a move, a jump, a curve, or a sequence with one still to
+    // come: a piece in flight), or its scale (a pop, a pulse, a growth).
+    virtual bool changesTarget(TargetChange /*what*/) const { return false; }
 
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }
@@ -151,8 +155,12 @@ public:
     // under way still counts, e.g. inside its final callback).
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const;
-    // Whether a running action of the target moves it (Action::movesTarget).
-    bool isTargetMoving(const Node* target) const;
+    // Whether a running action of the target changes that of it
+    // (Action::changesTarget); isTargetMoving asks for its position.
+    bool isTargetChanging(const Node* target, TargetChange what) const;
+    bool isTargetMoving(const Node* target) const {
+        return isTargetChanging(target, TargetChange::Position);
+    }
     // Pauses the target's current actions; does nothing for a target that has
     // none.
     void pauseTarget(Node* target);

@@ -92,7 +92,9 @@ public:
     EaseAction* clone() const override;
     // The reversed action with the reverse curve (ease-in becomes ease-out).
     EaseAction* reverse() const override;
-    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
+    bool changesTarget(TargetChange what) const override {
+        return inner_ && inner_->changesTarget(what);
+    }
 
     ease::Curve getCurve() const { return curve_; }
     float getParam() const { return param_; }

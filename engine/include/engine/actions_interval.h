@@ -16,7 +16,7 @@ namespace engine {
 
 struct PositionProperty {
     using Value = Vec2;
-    static constexpr bool kMoves = true;
+    static constexpr TargetChange kChanges = TargetChange::Position;
     static Value make(const Vec2& p) { return p; }
     static Value make(float x, float y) { return {x, y}; }
     static Value read(const Node& node);
@@ -28,6 +28,7 @@ struct PositionProperty {
 // (scaleX, scaleY); By multiplies.
 struct ScaleProperty {
     using Value = Vec2;
+    static constexpr TargetChange kChanges = TargetChange::Scale;
     static Value make(float s) { return {s, s}; }
     static Value make(float sx, float sy) { return {sx, sy}; }
     static Value read(const Node& node);
@@ -170,8 +171,8 @@ public:
     Sequence* clone() const override;
     // The reversed steps in reverse order; null if a step has no reverse.
     Sequence* reverse() const override;
-    // The step under way or a later one moves the target.
-    bool movesTarget() const override;
+    // The step under way or a later one changes that of the target.
+    bool changesTarget(TargetChange what) const override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> steps_;
@@ -203,7 +204,7 @@ public:
     void stop() override;
     Spawn* clone() const override;
     Spawn* reverse() const override;
-    bool movesTarget() const override;
+    bool changesTarget(TargetChange what) const override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
@@ -222,7 +223,9 @@ public:
     void stop() override;
     Repeat* clone() const override;
     Repeat* reverse() const override;
-    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
+    bool changesTarget(TargetChange what) const override {
+        return inner_ && inner_->changesTarget(what);
+    }
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
     unsigned getTimes() const { return times_; }
 
@@ -247,7 +250,9 @@ public:
     void stop() override;
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
-    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
+    bool changesTarget(TargetChange what) const override {
+        return inner_ && inner_->changesTarget(what);
+    }
     ActionInterval* getInnerAction() const { return inner_.get(); }
 
 private:
@@ -268,7 +273,9 @@ public:
     void step(float dt) override;
     Speed* clone() const override;
     Speed* reverse() const override;
-    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
+    bool changesTarget(TargetChange what) const override {
+        return inner_ && inner_->changesTarget(what);
+    }
     float getSpeed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
     ActionInterval* getInnerAction() const { return inner_.get(); }
@@ -290,7 +297,9 @@ public:
     ReverseTime* clone() const override;
     // A copy of the action it plays backwards.
     ActionInterval* reverse() const override;
-    bool movesTarget() const override { return inner_ && inner_->movesTarget(); }
+    bool changesTarget(TargetChange what) const override {
+        return inner_ && inner_->changesTarget(what);
+    }
 
 private:
     RefPtr<ActionInterval> inner_;
@@ -324,7 +333,7 @@ class PathAction : public ActionInterval {
 public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    bool movesTarget() const override { return true; }
+    bool changesTarget(TargetChange what) const override { return what == TargetChange::Position; }
 
 protected:
     // Position at progress t; start_ holds the position read at start.

@@ -106,8 +106,9 @@ struct ScreenCheckOptions {
     // what it cooks, not these.
     std::vector<std::string> stationParts;
     // Off, a piece in flight (a node running a move, a jump or a curve, or
-    // about to in its sequence: a coin flying to the goal) and what it
-    // carries are left out of the check, as if not drawn.
+    // about to in its sequence: a coin flying to the goal; or a bare copy of
+    // a picture that an action scales over it: a shop's celebration) and
+    // what it carries are left out of the check, as if not drawn.
     bool judgeInFlight = true;
 };
 

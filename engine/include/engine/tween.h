@@ -102,10 +102,11 @@ public:
 
     // The create() argument: the end value (To, FromTo) or the amount (By).
     const Value& getParam() const { return param_; }
-    // A position tween moves its target (Property::kMoves).
-    bool movesTarget() const override {
-        if constexpr (requires { Property::kMoves; }) {
-            return Property::kMoves;
+    // A position tween moves its target, a scale tween scales it
+    // (Property::kChanges).
+    bool changesTarget(TargetChange what) const override {
+        if constexpr (requires { Property::kChanges; }) {
+            return what == Property::kChanges;
         } else {
             return false;
         }

@@ -23,6 +23,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "level/level_rules.h"
+#include "level/results/result_counters.h"
 #include "level/results/result_hooks.h"
 #include "level/results/won_level.h"
 #include "level/truck_scene.h"
@@ -36,9 +37,6 @@ constexpr int kMoreGameFromLevel = 10;
 constexpr int kMoreGameZ = 100;
 constexpr int kParticleZ = 100;
 constexpr int kCDPanelZ = 50;
-// The level's booster buttons and its CLOSED board hold the top left corner
-// while the result shows: the counters stand this much lower, clear of both.
-constexpr float kCountersBelowBoosterBar = 130;
 // The event row sits between the combo line and the buttons.
 const Vec2 kEventRowAt{568, 244};
 constexpr float kEventRowStep = 150;
@@ -95,11 +93,7 @@ void CompleteScreen::createPopup() {
     doubleButton = createCaptionButton(popupLayer, {470, 190}, {187, 67}, "2x Coins",
                                        resultButtonLook(36, 160));
 
-    cdPanel = CommonCDPanel::create();
-    addChild(cdPanel, kCDPanelZ);
-    const Vec2 lower(0, -kCountersBelowBoosterBar);
-    cdPanel->setCoinPos(cdPanel->coinBar->getPosition() + lower);
-    cdPanel->setDiamondPos(cdPanel->diamondBar->getPosition() + lower);
+    cdPanel = addResultCounters(this, kCDPanelZ);
 
     // Earned coins already hold the combo coins; they land once, 0.7 s on.
     if (!rewarded) {

@@ -7,13 +7,11 @@
 #include "bridge/in_app_products.h"
 #include "core/aleart_msg_common.h"
 #include "core/boosters.h"
-#include "core/common_cd_panel.h"
 #include "core/currency.h"
 #include "core/globals.h"
 #include "core/glv.h"
 #include "core/hub_keys.h"
 #include "core/labels.h"
-#include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
@@ -26,6 +24,7 @@
 #include "engine/log.h"
 #include "level/pa_top_panel.h"
 #include "level/results/fail_screen.h"
+#include "level/results/result_counters.h"
 
 using namespace engine;
 
@@ -80,16 +79,14 @@ void SecondChance::createPopup() {
     const bool owned = getBoosterCount(offer->booster) > 0;
     continueButton = createCaptionButton(
         popupLayer, {568, 245}, {187, 67},
-        owned ? MultiLanguage("Use")
-              : std::to_string(kContinueDiamonds) + " " + MultiLanguage("Diamonds"),
-        resultButtonLook(36, 170));
+        owned ? "Use" : std::to_string(kContinueDiamonds) + " Diamonds", resultButtonLook(36, 170));
     videoButton = createCaptionButton(popupLayer, {420, 165}, {187, 67}, "Watch Video",
                                       resultButtonLook(36, 170));
     buyButton =
         createCaptionButton(popupLayer, {716, 165}, {187, 67}, "Buy", resultButtonLook(36, 170));
     closeButton = createCloseButton(popupLayer, {830, 510}, 1, CloseLook::Cross);
 
-    if (CommonCDPanel* cd = CommonCDPanel::create()) addChild(cd, kCDPanelZ);
+    addResultCounters(this, kCDPanelZ);
 }
 
 void SecondChance::PopupEnter() {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/boosters.h"
@@ -12,6 +14,7 @@
 #include "level/pa_top_panel.h"
 #include "level/results/complete_screen.h"
 #include "level/results/pause_screen.h"
+#include "level/results/second_chance.h"
 
 namespace levelbtest {
 namespace {
@@ -256,24 +259,34 @@ TEST_F(BarTest, WithoutControllerScoresAndClosedBoardStillWork) {
     EXPECT_FLOAT_EQ(board->getPositionY(), 977);
 }
 
-// The result's coin and diamond counters share the top left corner with the
-// level's booster buttons and its CLOSED board: each reads, none covers another.
-TEST_F(BarTest, TheCompleteScreensCountersStandClearOfTheBoosterBar) {
+// The results' coin and diamond counters share the top left corner with the
+// level's booster buttons and its CLOSED board: each reads, none covers
+// another, on the complete screen and on the continue offer alike.
+TEST_F(BarTest, TheResultCountersStandClearOfTheBoosterBar) {
+    const std::vector<std::pair<const char*, std::function<Node*()>>> screens = {
+        {"complete screen", [] { return CompleteScreen::create(); }},
+        {"continue offer", [] { return SecondChance::create(); }},
+    };
     buildBar(plainLevel());
     bar->RestaurantCloseEffect();
-    auto* screen = CompleteScreen::create();
-    truck->addChild(screen, 10000, kTagResultPopup);
-    runFor(1.5f);
-    auto* counters = childOf<CommonCDPanel>(screen);
-    ASSERT_NE(counters, nullptr);
-    std::vector<const Node*> barParts{bar->getClosedBoard()};
-    for (int slot = 0; slot < 3; ++slot) barParts.push_back(bar->getBoosterButton(slot));
-    for (const Node* counter : {static_cast<const Node*>(counters->coinBar),
-                                static_cast<const Node*>(counters->diamondBar)})
-        for (const Node* part : barParts)
-            EXPECT_FALSE(
-                engine::worldBoundingBox(counter).intersectsRect(engine::worldBoundingBox(part)))
-                << counter->getName() << " over " << part->getName();
+    for (const auto& [what, create] : screens) {
+        SCOPED_TRACE(what);
+        Node* screen = create();
+        ASSERT_NE(screen, nullptr);
+        truck->addChild(screen, 10000, kTagResultPopup);
+        runFor(1.5f);
+        auto* counters = childOf<CommonCDPanel>(screen);
+        ASSERT_NE(counters, nullptr);
+        std::vector<const Node*> barParts{bar->getClosedBoard()};
+        for (int slot = 0; slot < 3; ++slot) barParts.push_back(bar->getBoosterButton(slot));
+        for (const Node* counter : {static_cast<const Node*>(counters->coinBar),
+                                    static_cast<const Node*>(counters->diamondBar)})
+            for (const Node* part : barParts)
+                EXPECT_FALSE(engine::worldBoundingBox(counter).intersectsRect(
+                    engine::worldBoundingBox(part)))
+                    << counter->getName() << " over " << part->getName();
+        truck->removeChildByTag(kTagResultPopup);
+    }
 }
 
 }  // namespace
