@@ -110,9 +110,8 @@ void T2_Noodles::buildBreadPlates() {
     for (int k = 2; k >= 0; --k) {
         MSSprite* plate = breadPlates[k];
         layerOn(plate, "T2_BreadUsePlate1.png", {.tag = kBread, .visible = false});
-        // The second bread picture stays with the first, under the gravy: the
-        // placeholder is the whole loaf, and above the gravy it would hide it.
-        layerOn(plate, "T2_BreadUsePlate2.png", {.tag = kBread, .visible = false});
+        // The loaf's second picture lies over the gravy.
+        layerOn(plate, "T2_BreadUsePlate2.png", {.z = 1, .tag = kBread, .visible = false});
         // Centred on the plate: the design's (90, 106) is the centre of a plate
         // of its own art's size, not of the smaller placeholder.
         layerOn(plate, "T2_BreadPlateGravyAnim1.png", {.tag = kGravy, .visible = false});

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/item.h"
 #include "core/tap_test.h"
@@ -118,6 +120,22 @@ TEST_F(NoodlesKitchenTest, EveryDishFollowsItsRecipeRule) {
         kitchen->updateRecipe(dish);
         EXPECT_EQ(dish->getReceipe(), c.recipe) << c.dish << " with " << c.parts.size() << " parts";
         EXPECT_EQ(dish->getIsItemReady(), c.recipe != -1);
+    }
+}
+
+// A bread plate draws its loaf's first picture, the gravy over it and the
+// loaf's second picture over the gravy, then the jam and the chutney.
+TEST_F(NoodlesKitchenTest, TheLoafsSecondPictureLiesOverTheGravy) {
+    build();
+    for (int slot = 1; slot <= 3; ++slot) {
+        std::vector<std::string> drawn;
+        for (engine::Node* child : trucktest::inDrawingOrder(kitchen->getBreadPlate(slot)))
+            drawn.push_back(child->getDisplayFrameName());
+        EXPECT_EQ(drawn, (std::vector<std::string>{
+                             "T2_BreadUsePlate1.png", "T2_BreadPlateGravyAnim1.png",
+                             "T2_BreadUsePlate2.png", "T2_BreadUsePlateJam1.png",
+                             "T2_BreadUsePlateJam2.png", "T2_BreadUsePlateChatani.png"}))
+            << "plate " << slot;
     }
 }
 
