@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/boosters.h"
@@ -51,13 +52,7 @@ TEST_F(CakeKitchenTest, TheSpiderStandsOverEveryPartOfItsCake) {
     for (int id = t5station::kCakePlate1; id <= t5station::kCakePlate4; ++id) {
         MSSprite* plate = station(id);
         ASSERT_NE(plate, nullptr) << id;
-        // The children in drawing order: by depth, then as they were added.
-        std::vector<engine::Node*> drawn(plate->getChildren().begin(), plate->getChildren().end());
-        std::stable_sort(drawn.begin(), drawn.end(), [](engine::Node* a, engine::Node* b) {
-            if (a->getLocalZOrder() != b->getLocalZOrder())
-                return a->getLocalZOrder() < b->getLocalZOrder();
-            return a->getOrderOfArrival() < b->getOrderOfArrival();
-        });
+        const std::vector<engine::Node*> drawn = trucktest::inDrawingOrder(plate);
         EXPECT_NE(dynamic_cast<engine::SkeletonAnimation*>(drawn.back()), nullptr)
             << id << ": the spider is drawn last";
         // Cake, cream, whip, trim, candy: the order they are laid on.
@@ -133,6 +128,51 @@ TEST_F(CakeKitchenTest, OnePopcornBatchFillsEveryFreeBucket) {
     EXPECT_EQ(station(t5station::kBucket3)->getActionStep(), 0);
     tap(station(t5station::kRawPopcorn));  // every bucket full: nothing starts
     EXPECT_FALSE(station(t5station::kPopcornMachine)->getIsBusy());
+}
+
+// The popcorn machine's glass clip, its particles, the popping pieces (by
+// their corner) and the lid's eyes stand at their points on the machine, and
+// each bucket's eyes at theirs, all inside the pictures they stand on.
+TEST_F(CakeKitchenTest, ThePopcornMachinesPartsStandAtTheirPoints) {
+    build();
+    MSSprite* machine = station(t5station::kPopcornMachine);
+    ASSERT_NE(machine, nullptr);
+    const engine::Rect body(engine::Vec2(), machine->getContentSize());
+    engine::ClippingNode* clip = nullptr;
+    int pieces = 0;
+    for (engine::Node* child : machine->getChildren()) {
+        if (auto* c = dynamic_cast<engine::ClippingNode*>(child)) clip = c;
+        if (child->getTag() != 1202) continue;
+        ++pieces;
+        EXPECT_EQ(trucktest::cornerIn(child), engine::Vec2(35, 110));
+        EXPECT_TRUE(body.containsPoint(
+            trucktest::cornerIn(child) +
+            engine::Vec2(child->getContentSize().width, child->getContentSize().height)))
+            << "a piece's picture lies on the machine";
+    }
+    EXPECT_EQ(pieces, 24);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getPosition(), engine::Vec2(83, 176));
+    const engine::Size glass = clip->getStencil()->getContentSize();
+    EXPECT_TRUE(
+        body.containsPoint(clip->getPosition() + engine::Vec2(glass.width, glass.height) / 2))
+        << "the glass lies on the machine";
+    ASSERT_EQ(clip->getChildrenCount(), 1u);
+    EXPECT_EQ(clip->getChildren().front()->getPosition(), engine::Vec2(27, 20));
+    engine::Node* lid = machine->getChildByTag(1013);
+    ASSERT_NE(lid, nullptr);
+    ASSERT_EQ(lid->getChildrenCount(), 1u);
+    EXPECT_EQ(lid->getChildren().front()->getPosition(), engine::Vec2(95, 157));
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* bucket = station(t5station::kBucket1 + i);
+        engine::Node* eyes = nullptr;
+        for (engine::Node* child : bucket->getChildren())
+            if (dynamic_cast<engine::SkeletonAnimation*>(child)) eyes = child;
+        ASSERT_NE(eyes, nullptr) << i;
+        EXPECT_EQ(eyes->getPosition(), engine::Vec2(59, 20)) << i;
+        EXPECT_FLOAT_EQ(eyes->getScale(), 0.65f) << i;
+        EXPECT_LE(59, bucket->getContentSize().width) << "the eyes stand on the bucket";
+    }
 }
 
 // While a lesson shows the popcorn still takes half its time; instant
