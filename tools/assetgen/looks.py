@@ -1165,6 +1165,25 @@ def draw_glow(cv, name, label, colour):
     ctx.paint()
 
 
+def draw_glowat(cv, name, label, colour):
+    """A glow at its own place in a picture the size of the station it lies
+    on (the label gives its centre and size, "x y w h" in pixels from the top
+    left): one oven place's door, light or inside in a picture of the whole
+    oven."""
+    try:
+        x, y, gw, gh = (float(v) for v in label.split())
+    except ValueError:
+        x, y, gw, gh = cv.w / 2, cv.h / 2, cv.w, cv.h
+    ctx = cv.ctx
+    c = colour or (1, 0.95, 0.6)
+    g = cairo.RadialGradient(x, y, 0, x, y, min(gw, gh) / 2)
+    g.add_color_stop_rgba(0, *c, 0.4)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.set_source(g)
+    ctx.rectangle(x - gw / 2, y - gh / 2, gw, gh)
+    ctx.fill()
+
+
 def draw_halo(cv, name, label, colour):
     """A glow over a machine that keeps above its name (written low on it),
     so the name reads through no light."""
@@ -2183,7 +2202,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "kitchenwell")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "glowat", "kitchenwell")
 
 
 DRAWINGS = {
@@ -2210,7 +2229,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -2221,7 +2240,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "pieceat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "candybox", "pieceat", "glowat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
               "halo", "oil", "star", "nacho", "paneltab")
 
 

@@ -221,6 +221,37 @@ TEST_F(CakeKitchenTest, TheOvenUpgradeOpensItsPlaces) {
     }
 }
 
+// Each oven place's door covers its oven base from the base's corner, and
+// its glow, a child of the door under it, lies by its corner at its point,
+// over the place's tray.
+TEST_F(CakeKitchenTest, EachOvenGlowLiesByItsCornerOnItsDoor) {
+    setItemLevel(5, 0, 3);
+    build();
+    const engine::Vec2 glowAt[4] = {engine::Vec2(260, 9), engine::Vec2(83, 9),
+                                    engine::Vec2(247, 16), engine::Vec2(69, 16)};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        MSSprite* door = kitchen->getOvenDoor(i);
+        engine::Node* base = door->getParent();
+        EXPECT_EQ(trucktest::cornerIn(door), engine::Vec2());
+        EXPECT_EQ(door->getContentSize(), base->getContentSize());
+        engine::Node* glow = trucktest::childShowing(door, "T5C_ovenRedEffect.png");
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->getLocalZOrder(), -1);
+        EXPECT_EQ(trucktest::cornerIn(glow), glowAt[i]);
+        std::vector<engine::Node*> trays;
+        for (engine::Node* child : base->getChildren())
+            if (child->getDisplayFrameName() == "T5C_OvenPlate1.png") trays.push_back(child);
+        ASSERT_EQ(trays.size(), 2u);
+        engine::Node* tray = trays[i % 2];
+        const engine::Rect lit(glowAt[i], glow->getContentSize());
+        EXPECT_TRUE(lit.containsPoint(
+            trucktest::cornerIn(tray) +
+            engine::Vec2(tray->getContentSize().width, tray->getContentSize().height) / 2))
+            << "the glow lies over its tray";
+    }
+}
+
 TEST_F(CakeKitchenTest, TheCakeLessonRunsOnTheFirstLevel) {
     store::setInt("Level5Hint503", 0);
     build(91, 1);
