@@ -112,9 +112,8 @@ void T2_Noodles::buildBreadPlates() {
         layerOn(plate, "T2_BreadUsePlate1.png", {.tag = kBread, .visible = false});
         // The loaf's second picture lies over the gravy.
         layerOn(plate, "T2_BreadUsePlate2.png", {.z = 1, .tag = kBread, .visible = false});
-        // Centred on the plate: the design's (90, 106) is the centre of a plate
-        // of its own art's size, not of the smaller placeholder.
-        layerOn(plate, "T2_BreadPlateGravyAnim1.png", {.tag = kGravy, .visible = false});
+        layerOn(plate, "T2_BreadPlateGravyAnim1.png", {.tag = kGravy, .visible = false})
+            ->setPosition(Vec2(90, 106));
         // Jam and chatani lie by their corner, their anchors the pivots they
         // pop about.
         centredCornerLayer(

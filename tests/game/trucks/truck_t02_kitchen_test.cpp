@@ -124,7 +124,8 @@ TEST_F(NoodlesKitchenTest, EveryDishFollowsItsRecipeRule) {
 }
 
 // A bread plate draws its loaf's first picture, the gravy over it and the
-// loaf's second picture over the gravy, then the jam and the chutney.
+// loaf's second picture over the gravy, then the jam and the chutney; the
+// gravy stands centred at (90, 106).
 TEST_F(NoodlesKitchenTest, TheLoafsSecondPictureLiesOverTheGravy) {
     build();
     for (int slot = 1; slot <= 3; ++slot) {
@@ -136,6 +137,11 @@ TEST_F(NoodlesKitchenTest, TheLoafsSecondPictureLiesOverTheGravy) {
                              "T2_BreadUsePlate2.png", "T2_BreadUsePlateJam1.png",
                              "T2_BreadUsePlateJam2.png", "T2_BreadUsePlateChatani.png"}))
             << "plate " << slot;
+        engine::Node* gravy =
+            trucktest::childShowing(kitchen->getBreadPlate(slot), "T2_BreadPlateGravyAnim1.png");
+        ASSERT_NE(gravy, nullptr);
+        EXPECT_EQ(gravy->getPosition(), engine::Vec2(90, 106)) << "centred there";
+        EXPECT_EQ(gravy->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
     }
 }
 
