@@ -81,12 +81,10 @@ void T5_Cake::setupPopCorn() {
     rawPopcorn->setIsItemReady(true);
     for (int n = 2; n <= 5; ++n)
         layerOn(rawPopcorn, numbered("T5C_PopCornRaw", n), {.z = 1, .tag = slot::kKeep});
-    // The scoop's other parts lie on the storage. The design lays them by
-    // their corner, pictures of the storage's size; these smaller
-    // placeholders stand centred on it, where by their corner they would sit
-    // in its corner.
+    // The scoop's other parts lie on the storage by their corner, pictures
+    // of the storage's size.
     for (int n = 2; n <= 3; ++n)
-        layerOn(rawPopcorn, numbered("T5C_PopRawSpoon", n), {.z = 1, .tag = slot::kKeep});
+        cornerLayer(rawPopcorn, numbered("T5C_PopRawSpoon", n), {.z = 1, .tag = slot::kKeep});
     popcornScoop = createTPSprite(playArea, "T5C_PopRawSpoon1.png", Vec2(131, 93), 6);
     popcornTapSprites = {popcornBuckets[0], popcornBuckets[1], popcornBuckets[2], rawPopcorn};
     registerPopcornStations();

@@ -173,6 +173,14 @@ TEST_F(CakeKitchenTest, ThePopcornMachinesPartsStandAtTheirPoints) {
         EXPECT_FLOAT_EQ(eyes->getScale(), 0.65f) << i;
         EXPECT_LE(59, bucket->getContentSize().width) << "the eyes stand on the bucket";
     }
+    // The scoop's other parts cover the raw popcorn from its corner.
+    MSSprite* raw = station(t5station::kRawPopcorn);
+    for (const char* part : {"T5C_PopRawSpoon2.png", "T5C_PopRawSpoon3.png"}) {
+        engine::Node* piece = trucktest::childShowing(raw, part);
+        ASSERT_NE(piece, nullptr) << part;
+        EXPECT_EQ(trucktest::cornerIn(piece), engine::Vec2()) << part;
+        EXPECT_EQ(piece->getContentSize(), raw->getContentSize()) << part;
+    }
 }
 
 // While a lesson shows the popcorn still takes half its time; instant
