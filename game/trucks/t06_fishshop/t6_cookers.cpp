@@ -104,12 +104,11 @@ void T6_FishShop::setupFish() {
     const float grillScale[3] = {1.0f, 0.9f, 0.8f};
     const Vec2 plateAt[3] = {Vec2(725, 162), Vec2(705, 252), Vec2(688, 330)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    // A locked griller slot shows its cover instead: a picture of the
+    // griller's size, its lock over the slot it covers; the last slot's first.
+    for (int k = 2; k >= 0; --k)
+        grillerCovers[k] = createTPSprite(playArea, kCovers[k], Vec2(846, 245), 6);
     for (int k = 0; k < 3; ++k) {
-        // A locked griller slot shows its cover instead. The design lays the
-        // covers at (846, 245), each the griller's size; the placeholders are
-        // one slot's size and stand on the slot they cover.
-        grillerCovers[k] = createTPSprite(playArea, kCovers[k], grillAt[k], 6);
-        grillerCovers[k]->setScale(grillScale[k]);
         // An empty slot is hidden: it shows when a fish goes on.
         MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png",
                                        {.at = grillAt[k],

@@ -266,6 +266,8 @@ TEST_F(FishShopKitchenTest, ACookieBatchFillsTheFreeOpenPlatesOnly) {
     EXPECT_EQ(locked->getActionStep(), 0);
 }
 
+// Each cover is a picture of the griller's size at (846, 245), unscaled,
+// the last slot's drawn first.
 TEST_F(FishShopKitchenTest, ALockedGrillerSlotShowsItsCover) {
     setItemLevel(6, 1, 1);
     build();
@@ -274,6 +276,17 @@ TEST_F(FishShopKitchenTest, ALockedGrillerSlotShowsItsCover) {
         EXPECT_TRUE(kitchen->getGrillerCover(k)->isVisible()) << k;
         EXPECT_EQ(station(t6station::kGriller1 + k)->getOpacity(), 254) << k;
     }
+    engine::Node* griller =
+        trucktest::childShowing(kitchen->getGrillerCover(0)->getParent(), "T6_FishGrill1.png");
+    ASSERT_NE(griller, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* cover = kitchen->getGrillerCover(k);
+        EXPECT_EQ(cover->getPosition(), engine::Vec2(846, 245)) << k;
+        EXPECT_FLOAT_EQ(cover->getScale(), 1) << k;
+        EXPECT_EQ(cover->getContentSize(), griller->getContentSize()) << k;
+    }
+    EXPECT_LT(kitchen->getGrillerCover(2)->getOrderOfArrival(),
+              kitchen->getGrillerCover(0)->getOrderOfArrival());
 }
 
 // An empty griller slot is hidden: it shows while a fish is on it, and the
