@@ -129,7 +129,7 @@ void T9_Falafel::buildCauldron() {
             emitter(brew, "T9_DrinkMDown.plist", {.at = Vec2(-2, -29), .running = true});
             emitter(brew, "T9_DirnkMUp.plist", {.at = Vec2(-1, -29), .running = true});
         } else {
-            layerOn(drinkBase, numbered("T9FF_DMBase", i), {.z = 10, .tag = slot::kKeep});
+            cornerLayer(drinkBase, numbered("T9FF_DMBase", i), {.z = 10, .tag = slot::kKeep});
         }
     }
 }

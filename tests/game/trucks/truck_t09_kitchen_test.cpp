@@ -41,9 +41,10 @@ protected:
     T9_Falafel* kitchen = nullptr;
 };
 
-// The cauldron's brew lies by its corner at (59, 114) on the cauldron, and
-// each potion glass's clip stands at (37, 59), its box inside the glass.
-TEST_F(FalafelKitchenTest, TheBrewAndThePotionClipsStandAtTheirPoints) {
+// The cauldron's brew lies by its corner at (59, 114) on the cauldron, its
+// other front parts by theirs at its origin, and each potion glass's clip
+// stands at (37, 59), its box inside the glass.
+TEST_F(FalafelKitchenTest, TheCauldronsPartsAndThePotionClipsStandAtTheirPoints) {
     build();
     for (int j = 0; j < 3; ++j) {
         SCOPED_TRACE(j);
@@ -66,6 +67,13 @@ TEST_F(FalafelKitchenTest, TheBrewAndThePotionClipsStandAtTheirPoints) {
             if (child->getDisplayFrameName().rfind("T9FF_DrinkFrame", 0) == 0) brew = child;
         ASSERT_NE(brew, nullptr);
         EXPECT_EQ(trucktest::cornerIn(brew), engine::Vec2(59, 114));
+        // Its other front parts are pictures of the whole cauldron at its corner.
+        for (const char* part : {"T9FF_DMBase2.png", "T9FF_DMBase4.png", "T9FF_DMBase5.png"}) {
+            engine::Node* front = trucktest::childShowing(cauldron, part);
+            ASSERT_NE(front, nullptr) << part;
+            EXPECT_EQ(trucktest::cornerIn(front), engine::Vec2()) << part;
+            EXPECT_EQ(front->getContentSize(), cauldron->getContentSize()) << part;
+        }
     }
 }
 
