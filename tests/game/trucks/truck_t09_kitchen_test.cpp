@@ -77,6 +77,25 @@ TEST_F(FalafelKitchenTest, TheCauldronsPartsAndThePotionClipsStandAtTheirPoints)
     }
 }
 
+// Each candle's flame is a picture of its candle's size laid at its corner,
+// so the flame drawn at its top stands on the candle.
+TEST_F(FalafelKitchenTest, EachCandlesFlameCoversItsCandle) {
+    build();
+    int flames = 0;
+    std::vector<engine::Node*> todo{layer};
+    while (!todo.empty()) {
+        engine::Node* n = todo.back();
+        todo.pop_back();
+        todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
+        const std::string name = n->getDisplayFrameName();
+        if (name != "T9_LCandle1.png" && name != "T9_RCandle1.png") continue;
+        ++flames;
+        EXPECT_EQ(trucktest::cornerIn(n), engine::Vec2()) << name;
+        EXPECT_EQ(n->getContentSize(), n->getParent()->getContentSize()) << name;
+    }
+    EXPECT_EQ(flames, 4);
+}
+
 // Cheese goes on toast without red sauce; that plate holds no dish until the
 // sauce follows.
 TEST_F(FalafelKitchenTest, CheeseBeforeSauceMakesNoDishUntilTheSauceFollows) {
