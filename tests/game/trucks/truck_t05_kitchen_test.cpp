@@ -91,6 +91,33 @@ TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
     EXPECT_EQ(first->getActionStep(), 3);
 }
 
+// The drink pot's parts lie by their corner at its origin, pictures of the
+// pot's size; the brew and part 17 by theirs at their own points.
+TEST_F(CakeKitchenTest, TheDrinkPotsPartsLieByTheirCorner) {
+    build();
+    MSSprite* pot = station(t5station::kDrinkPot);
+    ASSERT_NE(pot, nullptr);
+    for (int n = 2; n <= 17; ++n) {
+        const std::string picture = "T5C_MDMachine" + std::to_string(n) + ".png";
+        engine::Node* part = trucktest::childShowing(pot, picture);
+        if (n == 8) {  // the brew shows its frames
+            for (engine::Node* child : pot->getChildren())
+                if (child->getDisplayFrameName().rfind("T5C_MDFrame", 0) == 0) part = child;
+        }
+        ASSERT_NE(part, nullptr) << picture;
+        const engine::Vec2 corner = n == 8    ? engine::Vec2(29, 108)
+                                    : n == 17 ? engine::Vec2(-5, 144)
+                                              : engine::Vec2();
+        // Picture 12, a bubble, rises from its corner and comes back.
+        if (n != 12) {
+            EXPECT_EQ(trucktest::cornerIn(part), corner) << picture;
+        }
+        if (n != 8 && n != 17) {
+            EXPECT_EQ(part->getContentSize(), pot->getContentSize()) << picture;
+        }
+    }
+}
+
 TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
     setItemLevel(5, 1, 2);  // two glasses, 5 s a pour
     build();
