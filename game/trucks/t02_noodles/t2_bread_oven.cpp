@@ -133,12 +133,16 @@ void T2_Noodles::buildOven() {
     for (int i = 1; i <= 3; ++i) layerOn(ovenBody, numbered("T2_BreadOvenPart", i), {.z = i});
     ovenDoors = spriteRow(kOvenDoors);
     for (int k = 0; k < 3; ++k) {
-        // The design lays the light beside the door at its place and depth,
-        // under it, glowing through the door's glass; the placeholder door is
-        // solid, so the light stands on it.
-        fadeLoop(layerOn(ovenDoors[k], "T2_BreadOvenDoorLight.png",
-                         {.z = 1, .tag = kDoorLight, .visible = false}),
-                 0.5f, 50, 0.5f, 200);
+        // The door's light stands beside it at its place, scale and depth,
+        // laid after it, so it glows over the door.
+        MSSprite* door = ovenDoors[k];
+        MSSprite* light = createTPSprite(playArea, "T2_BreadOvenDoorLight.png", door->getPosition(),
+                                         door->getLocalZOrder());
+        light->setScale(door->getScale());
+        light->setTag(kDoorLight);
+        light->setVisible(false);
+        fadeLoop(light, 0.5f, 50, 0.5f, 200);
+        doorLights[k] = light;
         MSSprite* loaf = createTPSprite(ovenBody, "T2_BreadInOvenRaw.png", kLoafAt[k], 2 - k);
         loaf->setTag(slot::kRaw);
         loaf->setVisible(false);
@@ -169,7 +173,7 @@ void T2_Noodles::setUpOvenLine() {
         door->runAction(Sequence::create(
             DelayTime::create(0.05f * t), CallFunc::create([this, door, k] {
                 door->setTexture("T2_BreadOvenDoor_Close.png");
-                pieceOf(door, kDoorLight)->setVisible(true);
+                doorLights[std::size_t(k - 1)]->setVisible(true);
                 // The oven runs once its door shuts, after the door's sound:
                 // later than the line's cook sound would start.
                 playSound("oven door_truck 2.mp3", false);
@@ -179,7 +183,7 @@ void T2_Noodles::setUpOvenLine() {
     hooks.onCooked = [this](MSSprite* door, float b, bool burning) {
         MSSprite* loaf = loaves[std::size_t(door->getIndex() - 1)];
         stopEffect(ovenRunSoundIds[std::size_t(door->getIndex() - 1)]);
-        pieceOf(door, kDoorLight)->setVisible(false);
+        doorLights[std::size_t(door->getIndex() - 1)]->setVisible(false);
         if (!burning) return;
         // The loaf and its ready look fade out over the second half of the
         // burn time while the burnt look fades in.
@@ -264,7 +268,7 @@ void T2_Noodles::registerBreadStations() {
             l->setVisible(false);
             l->setOpacity(0);
         }
-        pieceOf(door, kDoorLight)->setVisible(false);
+        doorLights[std::size_t(door->getIndex() - 1)]->setVisible(false);
         stopParticles(loaf->getParent(), kOvenSteam + door->getIndex());
         stopParticles(loaf->getParent(), kOvenSmoke + door->getIndex());
     };

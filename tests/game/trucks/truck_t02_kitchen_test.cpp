@@ -145,6 +145,31 @@ TEST_F(NoodlesKitchenTest, TheLoafsSecondPictureLiesOverTheGravy) {
     }
 }
 
+// Each oven door's light stands beside the door, at its place, scale and
+// depth and laid after it; it shows only while its slot bakes.
+TEST_F(NoodlesKitchenTest, ADoorsLightStandsBesideItWhileItBakes) {
+    build();
+    runFor(3);
+    for (int slot = 1; slot <= 3; ++slot) {
+        MSSprite* door = kitchen->getOvenDoor(slot);
+        MSSprite* light = kitchen->getDoorLight(slot);
+        ASSERT_NE(light, nullptr) << slot;
+        EXPECT_EQ(light->getParent(), door->getParent()) << slot;
+        EXPECT_EQ(light->getPosition(), door->getPosition()) << slot;
+        EXPECT_FLOAT_EQ(light->getScale(), door->getScale()) << slot;
+        EXPECT_EQ(light->getLocalZOrder(), door->getLocalZOrder()) << slot;
+        EXPECT_GT(light->getOrderOfArrival(), door->getOrderOfArrival()) << slot;
+        EXPECT_FALSE(light->isVisible()) << slot;
+    }
+    tap(kitchen->getBreadStorage());
+    runFor(0.5f);
+    EXPECT_TRUE(kitchen->getDoorLight(1)->isVisible()) << "baking";
+    EXPECT_FALSE(kitchen->getDoorLight(2)->isVisible());
+    for (int f = 0; f < 60 * 15 && !kitchen->getOvenDoor(1)->getIsItemReady(); ++f) step();
+    ASSERT_TRUE(kitchen->getOvenDoor(1)->getIsItemReady());
+    EXPECT_FALSE(kitchen->getDoorLight(1)->isVisible()) << "baked";
+}
+
 TEST_F(NoodlesKitchenTest, TapsTooFarApartOrTooLateAreNoDoubleTap) {
     build();
     tap(kitchen->getNoodleStorage());
