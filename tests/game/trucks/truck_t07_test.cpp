@@ -118,7 +118,8 @@ TEST_F(BurgerTest, TheSoupSurfaceLiesAlongThePotsTop) {
 }
 
 // A juice glass's pictures lie by their corner at its origin, the juice a
-// picture of the glass's own size.
+// picture of the glass's own size, shown while its empty glass stands at
+// scale 0.
 TEST_F(BurgerTest, TheJuiceGlassesPicturesCoverItFromItsCorner) {
     build(40, 3);
     for (int k = 0; k < 3; ++k) {
@@ -130,6 +131,9 @@ TEST_F(BurgerTest, TheJuiceGlassesPicturesCoverItFromItsCorner) {
         engine::Node* juice = trucktest::childShowing(glass, "T7MB_JuiceGlass2.png");
         ASSERT_NE(juice, nullptr) << k;
         EXPECT_EQ(juice->getContentSize(), glass->getContentSize()) << k;
+        if (glass->getOpacity() == 255 && glass->getScale() == 0) {
+            EXPECT_TRUE(juice->isVisible()) << k << ": shown, out of sight at the glass's scale 0";
+        }
     }
 }
 
