@@ -40,12 +40,8 @@ const Vec2 kLoafAt[] = {Vec2(138, 233), Vec2(124, 139), Vec2(100, 53)};
 
 // Jam and chatani come on (shown, at full opacity) at half size and hop 60
 // high onto their place while they grow to full size.
-const PartEntry kHopsOnFromHalf{.grow = 0.1f,
-                                .eased = false,
-                                .grownFrom = 0.5f,
-                                .jumpTime = 0.2f,
-                                .jumpHeight = 60,
-                                .centred = true};
+const PartEntry kHopsOnFromHalf{
+    .grow = 0.1f, .eased = false, .grownFrom = 0.5f, .jumpTime = 0.2f, .jumpHeight = 60};
 
 // The gravy storage's own bounce: it swells to 1.05 and back after 0.05 s,
 // and each piece not already bouncing hops 20 high, the first four 0.1 s
@@ -114,15 +110,13 @@ void T2_Noodles::buildBreadPlates() {
         layerOn(plate, "T2_BreadUsePlate2.png", {.z = 1, .tag = kBread, .visible = false});
         layerOn(plate, "T2_BreadPlateGravyAnim1.png", {.tag = kGravy, .visible = false})
             ->setPosition(Vec2(90, 106));
-        // Jam and chatani lie by their corner, their anchors the pivots they
-        // pop about.
-        centredCornerLayer(
-            plate, "T2_BreadUsePlateChatani.png",
-            {.z = 2, .tag = kChatani, .visible = false, .anchor = Vec2(0.27f, 0.33f)});
+        // Jam and chatani lie by their corner at the plate's origin, pictures
+        // of the plate's size, their anchors the pivots they pop about.
+        cornerLayer(plate, "T2_BreadUsePlateChatani.png",
+                    {.z = 2, .tag = kChatani, .visible = false, .anchor = Vec2(0.27f, 0.33f)});
         for (int i = 0; i < 2; ++i)
-            centredCornerLayer(
-                plate, numbered("T2_BreadUsePlateJam", i + 1),
-                {.z = 1, .tag = kJam, .visible = false, .anchor = Vec2(0.15f, 0.45f)});
+            cornerLayer(plate, numbered("T2_BreadUsePlateJam", i + 1),
+                        {.z = 1, .tag = kJam, .visible = false, .anchor = Vec2(0.15f, 0.45f)});
     }
 }
 

@@ -142,6 +142,15 @@ TEST_F(NoodlesKitchenTest, TheLoafsSecondPictureLiesOverTheGravy) {
         ASSERT_NE(gravy, nullptr);
         EXPECT_EQ(gravy->getPosition(), engine::Vec2(90, 106)) << "centred there";
         EXPECT_EQ(gravy->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+        // Jam and chutney: pictures of the plate's size at its corner.
+        for (const char* part : {"T2_BreadUsePlateJam1.png", "T2_BreadUsePlateJam2.png",
+                                 "T2_BreadUsePlateChatani.png"}) {
+            engine::Node* topping = trucktest::childShowing(kitchen->getBreadPlate(slot), part);
+            ASSERT_NE(topping, nullptr) << part;
+            EXPECT_EQ(trucktest::cornerIn(topping), engine::Vec2()) << part;
+            EXPECT_EQ(topping->getContentSize(), kitchen->getBreadPlate(slot)->getContentSize())
+                << part;
+        }
     }
 }
 
