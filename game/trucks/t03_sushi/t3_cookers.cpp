@@ -288,9 +288,8 @@ void T3_Sushi::setUpCrab() {
         MSSprite* c = crabPlates[k];
         layerOn(c, "T3_CrabPlate1.png", {.tag = kLettuce, .visible = false});
         layerOn(c, "T3_CrabPlate2.png", {.z = 1, .tag = kCrab, .visible = false});
-        centredCornerLayer(
-            c, "T3_CrabPlate3.png",
-            {.z = 2, .tag = kCrabPesto, .visible = false, .anchor = Vec2(0.78f, 0.31f)});
+        cornerLayer(c, "T3_CrabPlate3.png",
+                    {.z = 2, .tag = kCrabPesto, .visible = false, .anchor = Vec2(0.78f, 0.31f)});
         MSSprite* leafSpoon =
             createTPSprite(playArea, "T3_CrabVegStorageSpoon1.png", style::kOffScreen, kBaseZ + 4);
         layerOn(leafSpoon, "T3_CrabVegStorageSpoon2.png", {.z = 1});

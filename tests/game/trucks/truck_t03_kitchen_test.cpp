@@ -114,6 +114,17 @@ TEST_F(SushiKitchenTest, ThePestoLiesByItsCornerAtThePlatesOrigin) {
     EXPECT_EQ(trucktest::cornerIn(pesto), engine::Vec2(0, 0));
 }
 
+// The crab plate's pesto topping is a picture of the plate's size laid at
+// its corner.
+TEST_F(SushiKitchenTest, TheCrabsPestoCoversItsPlateFromItsCorner) {
+    build();
+    MSSprite* plate = kitchen->getCrabPlate(1);
+    engine::Node* pesto = trucktest::childShowing(plate, "T3_CrabPlate3.png");
+    ASSERT_NE(pesto, nullptr);
+    EXPECT_EQ(trucktest::cornerIn(pesto), engine::Vec2());
+    EXPECT_EQ(pesto->getContentSize(), plate->getContentSize());
+}
+
 TEST_F(SushiKitchenTest, LettuceWaitsForTheCrabsPestoTopping) {
     build();
     tap(kitchen->getCrabStorage());
