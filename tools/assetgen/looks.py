@@ -776,16 +776,31 @@ def draw_padicon(cv, name, label, colour):
 def draw_lock(cv, name, label, colour):
     """A locked feature's cover: a see-through grey disk with a padlock, so
     what it covers still reads."""
-    ctx, w, h = cv.ctx, cv.w, cv.h
+    _lock(cv.ctx, 0, 0, cv.w, cv.h)
+
+
+def draw_lockat(cv, name, label, colour):
+    """A `lock` at its own place in a picture the size of the station it
+    covers a part of (the label gives its centre and size, "x y w h" in pixels
+    from the top left): one griller slot's cover in a picture of the whole
+    griller."""
+    try:
+        x, y, lw, lh = (float(v) for v in label.split())
+    except ValueError:
+        x, y, lw, lh = cv.w / 2, cv.h / 2, cv.w, cv.h
+    _lock(cv.ctx, x - lw / 2, y - lh / 2, lw, lh)
+
+
+def _lock(ctx, x, y, w, h):
     r = min(w, h) / 2 - 1
-    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    ctx.arc(x + w / 2, y + h / 2, r, 0, 2 * math.pi)
     ctx.set_source_rgba(0.4, 0.4, 0.45, 0.55)
     ctx.fill()
     ctx.set_source_rgb(0.95, 0.95, 0.95)
     ctx.set_line_width(max(1.5, r * 0.12))
-    ctx.arc(w / 2, h * 0.42, r * 0.25, math.pi, 0)
+    ctx.arc(x + w / 2, y + h * 0.42, r * 0.25, math.pi, 0)
     ctx.stroke()
-    ctx.rectangle(w / 2 - r * 0.35, h * 0.42, r * 0.7, r * 0.5)
+    ctx.rectangle(x + w / 2 - r * 0.35, y + h * 0.42, r * 0.7, r * 0.5)
     ctx.fill()
 
 
@@ -1157,6 +1172,25 @@ def draw_glow(cv, name, label, colour):
     g.add_color_stop_rgba(1, *c, 0)
     ctx.set_source(g)
     ctx.paint()
+
+
+def draw_glowat(cv, name, label, colour):
+    """A glow at its own place in a picture the size of the station it lies
+    on (the label gives its centre and size, "x y w h" in pixels from the top
+    left): one oven place's door, light or inside in a picture of the whole
+    oven."""
+    try:
+        x, y, gw, gh = (float(v) for v in label.split())
+    except ValueError:
+        x, y, gw, gh = cv.w / 2, cv.h / 2, cv.w, cv.h
+    ctx = cv.ctx
+    c = colour or (1, 0.95, 0.6)
+    g = cairo.RadialGradient(x, y, 0, x, y, min(gw, gh) / 2)
+    g.add_color_stop_rgba(0, *c, 0.4)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.set_source(g)
+    ctx.rectangle(x - gw / 2, y - gh / 2, gw, gh)
+    ctx.fill()
 
 
 def draw_halo(cv, name, label, colour):
@@ -2197,7 +2231,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "kitchenwell")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "glowat", "lockat", "kitchenwell")
 
 
 DRAWINGS = {
@@ -2224,7 +2258,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -2235,7 +2269,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "pieceat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "candybox", "pieceat", "glowat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
               "halo", "oil", "star", "nacho", "paneltab")
 
 

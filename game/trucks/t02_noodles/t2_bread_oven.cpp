@@ -40,12 +40,8 @@ const Vec2 kLoafAt[] = {Vec2(138, 233), Vec2(124, 139), Vec2(100, 53)};
 
 // Jam and chatani come on (shown, at full opacity) at half size and hop 60
 // high onto their place while they grow to full size.
-const PartEntry kHopsOnFromHalf{.grow = 0.1f,
-                                .eased = false,
-                                .grownFrom = 0.5f,
-                                .jumpTime = 0.2f,
-                                .jumpHeight = 60,
-                                .centred = true};
+const PartEntry kHopsOnFromHalf{
+    .grow = 0.1f, .eased = false, .grownFrom = 0.5f, .jumpTime = 0.2f, .jumpHeight = 60};
 
 // The gravy storage's own bounce: it swells to 1.05 and back after 0.05 s,
 // and each piece not already bouncing hops 20 high, the first four 0.1 s
@@ -110,21 +106,17 @@ void T2_Noodles::buildBreadPlates() {
     for (int k = 2; k >= 0; --k) {
         MSSprite* plate = breadPlates[k];
         layerOn(plate, "T2_BreadUsePlate1.png", {.tag = kBread, .visible = false});
-        // The second bread picture stays with the first, under the gravy: the
-        // placeholder is the whole loaf, and above the gravy it would hide it.
-        layerOn(plate, "T2_BreadUsePlate2.png", {.tag = kBread, .visible = false});
-        // Centred on the plate: the design's (90, 106) is the centre of a plate
-        // of its own art's size, not of the smaller placeholder.
-        layerOn(plate, "T2_BreadPlateGravyAnim1.png", {.tag = kGravy, .visible = false});
-        // Jam and chatani lie by their corner, their anchors the pivots they
-        // pop about.
-        centredCornerLayer(
-            plate, "T2_BreadUsePlateChatani.png",
-            {.z = 2, .tag = kChatani, .visible = false, .anchor = Vec2(0.27f, 0.33f)});
+        // The loaf's second picture lies over the gravy.
+        layerOn(plate, "T2_BreadUsePlate2.png", {.z = 1, .tag = kBread, .visible = false});
+        layerOn(plate, "T2_BreadPlateGravyAnim1.png", {.tag = kGravy, .visible = false})
+            ->setPosition(Vec2(90, 106));
+        // Jam and chatani lie by their corner at the plate's origin, pictures
+        // of the plate's size, their anchors the pivots they pop about.
+        cornerLayer(plate, "T2_BreadUsePlateChatani.png",
+                    {.z = 2, .tag = kChatani, .visible = false, .anchor = Vec2(0.27f, 0.33f)});
         for (int i = 0; i < 2; ++i)
-            centredCornerLayer(
-                plate, numbered("T2_BreadUsePlateJam", i + 1),
-                {.z = 1, .tag = kJam, .visible = false, .anchor = Vec2(0.15f, 0.45f)});
+            cornerLayer(plate, numbered("T2_BreadUsePlateJam", i + 1),
+                        {.z = 1, .tag = kJam, .visible = false, .anchor = Vec2(0.15f, 0.45f)});
     }
 }
 
@@ -135,12 +127,16 @@ void T2_Noodles::buildOven() {
     for (int i = 1; i <= 3; ++i) layerOn(ovenBody, numbered("T2_BreadOvenPart", i), {.z = i});
     ovenDoors = spriteRow(kOvenDoors);
     for (int k = 0; k < 3; ++k) {
-        // The design lays the light beside the door at its place and depth,
-        // under it, glowing through the door's glass; the placeholder door is
-        // solid, so the light stands on it.
-        fadeLoop(layerOn(ovenDoors[k], "T2_BreadOvenDoorLight.png",
-                         {.z = 1, .tag = kDoorLight, .visible = false}),
-                 0.5f, 50, 0.5f, 200);
+        // The door's light stands beside it at its place, scale and depth,
+        // laid after it, so it glows over the door.
+        MSSprite* door = ovenDoors[k];
+        MSSprite* light = createTPSprite(playArea, "T2_BreadOvenDoorLight.png", door->getPosition(),
+                                         door->getLocalZOrder());
+        light->setScale(door->getScale());
+        light->setTag(kDoorLight);
+        light->setVisible(false);
+        fadeLoop(light, 0.5f, 50, 0.5f, 200);
+        doorLights[k] = light;
         MSSprite* loaf = createTPSprite(ovenBody, "T2_BreadInOvenRaw.png", kLoafAt[k], 2 - k);
         loaf->setTag(slot::kRaw);
         loaf->setVisible(false);
@@ -171,7 +167,7 @@ void T2_Noodles::setUpOvenLine() {
         door->runAction(Sequence::create(
             DelayTime::create(0.05f * t), CallFunc::create([this, door, k] {
                 door->setTexture("T2_BreadOvenDoor_Close.png");
-                pieceOf(door, kDoorLight)->setVisible(true);
+                doorLights[std::size_t(k - 1)]->setVisible(true);
                 // The oven runs once its door shuts, after the door's sound:
                 // later than the line's cook sound would start.
                 playSound("oven door_truck 2.mp3", false);
@@ -181,7 +177,7 @@ void T2_Noodles::setUpOvenLine() {
     hooks.onCooked = [this](MSSprite* door, float b, bool burning) {
         MSSprite* loaf = loaves[std::size_t(door->getIndex() - 1)];
         stopEffect(ovenRunSoundIds[std::size_t(door->getIndex() - 1)]);
-        pieceOf(door, kDoorLight)->setVisible(false);
+        doorLights[std::size_t(door->getIndex() - 1)]->setVisible(false);
         if (!burning) return;
         // The loaf and its ready look fade out over the second half of the
         // burn time while the burnt look fades in.
@@ -266,7 +262,7 @@ void T2_Noodles::registerBreadStations() {
             l->setVisible(false);
             l->setOpacity(0);
         }
-        pieceOf(door, kDoorLight)->setVisible(false);
+        doorLights[std::size_t(door->getIndex() - 1)]->setVisible(false);
         stopParticles(loaf->getParent(), kOvenSteam + door->getIndex());
         stopParticles(loaf->getParent(), kOvenSmoke + door->getIndex());
     };

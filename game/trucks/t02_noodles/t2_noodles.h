@@ -44,6 +44,7 @@ public:
     MSSprite* getGravyStorage() const { return gravyStorage; }
     MSSprite* getJamStorage() const { return jamStorage; }
     MSSprite* getOvenDoor(int slot) const { return ovenDoors[slot - 1]; }
+    MSSprite* getDoorLight(int slot) const { return doorLights[slot - 1]; }
     MSSprite* getBreadPlate(int slot) const { return breadPlates[slot - 1]; }
 
 private:
@@ -101,7 +102,7 @@ private:
     MSSprite* gravyStorage = nullptr;
     MSSprite* chataniStorage = nullptr;
     MSSprite* jamStorage = nullptr;
-    std::array<MSSprite*, 3> ovenDoors{}, breadPlates{}, loaves{};
+    std::array<MSSprite*, 3> ovenDoors{}, breadPlates{}, loaves{}, doorLights{};
     std::array<int, 3> ovenRunSoundIds{};
     std::vector<MSSprite*> breadTouchList;
     SlotCooker oven;

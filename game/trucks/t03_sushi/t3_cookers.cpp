@@ -112,11 +112,11 @@ void T3_Sushi::setupSousage() {
         layerOn(p, "T2_SousagePlate3.png", {.z = 1, .tag = kBun, .visible = false});
         layerOn(p, "T2_SousagePlate4.png", {.tag = kSausage, .visible = false});
         layerOn(p, "T2_SousagePlate5.png", {.z = 1, .tag = kPesto, .visible = false});
-        // The pesto pours in from the bottom of its picture. Centred: the
-        // design lays it by its corner at the plate's origin, a picture of the
-        // plate's size; the smaller placeholder is centred as the sausage is.
+        // The pesto pours in from the bottom of its picture, which lies by its
+        // corner at the plate's origin.
         pestoBars[k] = barFill(p, "T2_SousagePlate5.png", Vec2(0, 0), 1, 0);
-        pestoBars[k]->setPosition(centreOf(p));
+        pestoBars[k]->setIgnoreAnchorPointForPosition(true);
+        pestoBars[k]->setAnchorPoint(Vec2(0.2f, 0.53f));
         pestoBars[k]->setVisible(false);
     }
     registerSausageStations();
@@ -191,7 +191,7 @@ void T3_Sushi::registerSausageStations() {
                         bun[1]->setPosition(c + Vec2(0, 60));
                         for (MSSprite* half : bun) half->runAction(MoveTo::create(0.1f, c));
                         pieceOf(d, kSausage)->setPosition(c);  // on the bun it rests at the centre
-                        pestoBars[d->getIndex() - 1]->setPosition(c);
+                        pestoBars[d->getIndex() - 1]->setPosition(Vec2());
                     }},
                    "extra item add.mp3", kFromSecondPiece);
     };
@@ -206,7 +206,7 @@ void T3_Sushi::registerSausageStations() {
                         const bool bun = partCount(d, kBun) > 0;
                         ProgressTimer* bar = pestoBars[d->getIndex() - 1];
                         bar->stopAllActions();
-                        bar->setPosition(centreOf(d) + Vec2(0, bun ? 0 : -20));
+                        bar->setPosition(Vec2(0, bun ? 0 : -20));
                         bar->setPercentage(0);
                         bar->setOpacity(255);
                         bar->setVisible(true);
@@ -288,9 +288,8 @@ void T3_Sushi::setUpCrab() {
         MSSprite* c = crabPlates[k];
         layerOn(c, "T3_CrabPlate1.png", {.tag = kLettuce, .visible = false});
         layerOn(c, "T3_CrabPlate2.png", {.z = 1, .tag = kCrab, .visible = false});
-        centredCornerLayer(
-            c, "T3_CrabPlate3.png",
-            {.z = 2, .tag = kCrabPesto, .visible = false, .anchor = Vec2(0.78f, 0.31f)});
+        cornerLayer(c, "T3_CrabPlate3.png",
+                    {.z = 2, .tag = kCrabPesto, .visible = false, .anchor = Vec2(0.78f, 0.31f)});
         MSSprite* leafSpoon =
             createTPSprite(playArea, "T3_CrabVegStorageSpoon1.png", style::kOffScreen, kBaseZ + 4);
         layerOn(leafSpoon, "T3_CrabVegStorageSpoon2.png", {.z = 1});

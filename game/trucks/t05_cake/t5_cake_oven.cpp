@@ -69,28 +69,27 @@ void T5_Cake::setupCake() {
 }
 
 // One place in an oven base: its inner, its tray with the cake's looks, its light,
-// door and glow. Each tray lies by its corner at its place in the oven base. The design's
-// inner, light and door pictures are the whole base's size and lie at its
-// origin; the placeholders are one place's size and stand over its tray.
+// door and glow. The inner, light and door pictures are the whole base's size and
+// lie by their corner at its origin; each tray lies by its corner at its place, and
+// each glow by its corner at its place on its door.
 void T5_Cake::buildOvenPlace(int i, int ovens) {
     const Vec2 trayCorner[4] = {Vec2(267, 15), Vec2(89, 15), Vec2(252, 20), Vec2(78, 20)};
+    const Vec2 glowCorner[4] = {Vec2(260, 9), Vec2(83, 9), Vec2(247, 16), Vec2(69, 16)};
     MSSprite* base = i < 2 ? lowerOven : upperOven;
-    ovenInners[i] = createTPSprite(base, numbered("T5C_OvenInner", i), Vec2(), 0);
-    ovenInners[i]->setVisible(false);
+    ovenInners[i] = cornerLayer(base, numbered("T5C_OvenInner", i), {.visible = false});
     MSSprite* tray =
         cornerLayer(base, "T5C_OvenPlate1.png", {.at = trayCorner[i], .visible = false});
-    const Vec2 c = trayCorner[i] + centreOf(tray);
-    ovenInners[i]->setPosition(c);
     layerOn(tray, "T5C_OvenPlate2.png", {.z = 1, .tag = slot::kRaw, .visible = false});
     layerOn(tray, "T5C_OvenPlate3.png", {.z = 1, .tag = slot::kCooked, .visible = false});
     layerOn(tray, "T5C_OvenPlate4.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
     layerOn(tray, "T5C_OvenPlate5.png", {.z = 2, .tag = slot::kKeep});
     ovenTrays[i] = tray;
-    ovenLights[i] = createTPSprite(base, ovenPicture("T5C_OvenLight", i, 0), c, 5);
-    ovenLights[i]->setVisible(false);
-    ovenDoors[i] = createTPSprite(base, ovenPicture("T5C_OvenDoor", i, 0), c, 6);
-    ovenDoors[i]->setVisible(i < ovens);
-    ovenGlows[i] = layerOn(ovenDoors[i], "T5C_ovenRedEffect.png", {.z = -1});
+    ovenLights[i] =
+        cornerLayer(base, ovenPicture("T5C_OvenLight", i, 0), {.z = 5, .visible = false});
+    ovenDoors[i] =
+        cornerLayer(base, ovenPicture("T5C_OvenDoor", i, 0), {.z = 6, .visible = i < ovens});
+    ovenGlows[i] =
+        cornerLayer(ovenDoors[i], "T5C_ovenRedEffect.png", {.at = glowCorner[i], .z = -1});
     ovenGlows[i]->setOpacity(0);
 }
 

@@ -92,15 +92,10 @@ void T5_Cake::setupMonsterDrink() {
                              {.at = Vec2(194, 348), .z = 7, .identity = kDrinkPot});
     for (int n = 2; n <= 17; ++n) {
         const std::string picture = numbered("T5C_MDMachine", n);
-        // The design lays the parts by their corner at the pot's origin, each
-        // the pot's size; the placeholders are small pieces and stand centred
-        // on it instead, where by their corner they would pile up in its corner.
-        MSSprite* part =
-            n == 8
-                ? cornerLayer(drinkPot, picture, {.at = Vec2(29, 108), .z = 1, .tag = slot::kKeep})
-            : n == 17
-                ? cornerLayer(drinkPot, picture, {.at = Vec2(-5, 144), .z = 1, .tag = slot::kKeep})
-                : layerOn(drinkPot, picture, {.z = 1, .tag = slot::kKeep});
+        // The parts lie by their corner at the pot's origin, each a picture
+        // of the pot's size; the brew (8) and part 17 at their own points.
+        const Vec2 at = n == 8 ? Vec2(29, 108) : n == 17 ? Vec2(-5, 144) : Vec2();
+        MSSprite* part = cornerLayer(drinkPot, picture, {.at = at, .z = 1, .tag = slot::kKeep});
         if (n == 7) {
             // The pot's bubbles rise only inside the window of part 7.
             ClippingNode* window = pictureClip(drinkPot, picture, Vec2(106, 96), 1, 0.1f);

@@ -44,24 +44,22 @@ void T5_Cake::setupPopCorn() {
     popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png",
                                    {.at = Vec2(273, 23), .z = 10, .identity = kPopcornMachine});
     layerOn(popcornMachine, "T5C_PopMachine2.png", {.z = 1, .tag = slot::kKeep});
-    // The popping shows only inside the machine's glass. The design sets the
-    // clip at (83, 176), its particles at (27, 20), the pieces by their corner
-    // at (35, 110) and the lid's eyes at (95, 157), all above this machine's
-    // picture; they stand on its glass here instead.
-    ClippingNode* glass = pictureClip(popcornMachine, "T5C_PopMachineClip.png",
-                                      centreOf(popcornMachine) + Vec2(0, 20), 1, 0.1f);
+    // The popping shows only inside the machine's glass.
+    ClippingNode* glass =
+        pictureClip(popcornMachine, "T5C_PopMachineClip.png", Vec2(83, 176), 1, 0.1f);
     popcornParticles = kitchenParticles("QorPopupCorn.plist");
     if (popcornParticles) {
+        popcornParticles->setPosition(Vec2(27, 20));
         popcornParticles->stopSystem();
         glass->addChild(popcornParticles, 1);
     }
     for (int n = 1; n <= 24; ++n)
-        layerOn(popcornMachine, numbered("T5C_PopCorn", n),
-                {.z = 1, .tag = slot::kRaw, .visible = false});
+        cornerLayer(popcornMachine, numbered("T5C_PopCorn", n),
+                    {.at = Vec2(35, 110), .z = 1, .tag = slot::kRaw, .visible = false});
     // The machine's front goes over the popping pieces.
     layerOn(popcornMachine, "T5C_PopMachine3.png", {.z = 1, .tag = slot::kKeep});
     MSSprite* lid = cornerLayer(popcornMachine, "T5C_PopMachine4.png", {.z = 1, .tag = kLid});
-    loopingSkeleton(lid, "Eyes", centreOf(lid), 1, 2);
+    loopingSkeleton(lid, "Eyes", Vec2(95, 157), 1, 2);
     for (int i = 0; i < 3; ++i) {
         MSSprite* bucket = stationSprite(playArea, "T5C_PopCornPlate1.png",
                                          {.at = kBucketAt[i],
@@ -75,9 +73,7 @@ void T5_Cake::setupPopCorn() {
             layerOn(bucket, numbered("T5C_PopCornPlate", n),
                     {.z = 1, .tag = popcorn ? kPopcorn : slot::kKeep, .visible = !popcorn});
         }
-        // The design sets the bucket's eyes at (59, 20), under this bucket
-        // picture's popcorn; they stand on its front here, where they show.
-        loopingSkeleton(bucket, "Eyes", centreOf(bucket) + Vec2(0, -15), 0.65f, 2);
+        loopingSkeleton(bucket, "Eyes", Vec2(59, 20), 0.65f, 2);
         popcornBuckets[i] = bucket;
     }
     rawPopcorn = stationSprite(playArea, "T5C_PopCornRaw1.png",
@@ -85,12 +81,10 @@ void T5_Cake::setupPopCorn() {
     rawPopcorn->setIsItemReady(true);
     for (int n = 2; n <= 5; ++n)
         layerOn(rawPopcorn, numbered("T5C_PopCornRaw", n), {.z = 1, .tag = slot::kKeep});
-    // The scoop's other parts lie on the storage. The design lays them by
-    // their corner, pictures of the storage's size; these smaller
-    // placeholders stand centred on it, where by their corner they would sit
-    // in its corner.
+    // The scoop's other parts lie on the storage by their corner, pictures
+    // of the storage's size.
     for (int n = 2; n <= 3; ++n)
-        layerOn(rawPopcorn, numbered("T5C_PopRawSpoon", n), {.z = 1, .tag = slot::kKeep});
+        cornerLayer(rawPopcorn, numbered("T5C_PopRawSpoon", n), {.z = 1, .tag = slot::kKeep});
     popcornScoop = createTPSprite(playArea, "T5C_PopRawSpoon1.png", Vec2(131, 93), 6);
     popcornTapSprites = {popcornBuckets[0], popcornBuckets[1], popcornBuckets[2], rawPopcorn};
     registerPopcornStations();

@@ -104,15 +104,12 @@ void T6_FishShop::setupFish() {
     const float grillScale[3] = {1.0f, 0.9f, 0.8f};
     const Vec2 plateAt[3] = {Vec2(725, 162), Vec2(705, 252), Vec2(688, 330)};
     const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    // A locked griller slot shows its cover instead: a picture of the
+    // griller's size, its lock over the slot it covers; the last slot's first.
+    for (int k = 2; k >= 0; --k)
+        grillerCovers[k] = createTPSprite(playArea, kCovers[k], Vec2(846, 245), 6);
     for (int k = 0; k < 3; ++k) {
-        // A locked griller slot shows its cover instead. The design lays the
-        // covers at (846, 245), each the griller's size; the placeholders are
-        // one slot's size and stand on the slot they cover.
-        grillerCovers[k] = createTPSprite(playArea, kCovers[k], grillAt[k], 6);
-        grillerCovers[k]->setScale(grillScale[k]);
-        // The design hides an empty slot and shows it when a fish goes on; it
-        // stays shown here, as the griller's placeholder pictures
-        // (T6_FishGrill1-5) draw as a glow: hidden slots would show no griller.
+        // An empty slot is hidden: it shows when a fish goes on.
         MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png",
                                        {.at = grillAt[k],
                                         .z = 9 - k,
@@ -130,6 +127,7 @@ void T6_FishShop::setupFish() {
         const Vec2 smokeAt = centreOf(slot) - Vec2(0, 10);
         emitter(slot, SteamPlistData, {.at = smokeAt, .z = 5, .scale = 0.9f, .tag = slot::kSteam});
         emitter(slot, BurnPlistData, {.at = smokeAt, .z = 5, .scale = 0.9f, .tag = slot::kSmoke});
+        slot->setVisible(false);
         grillerSlots[k] = slot;
 
         MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png",
@@ -189,8 +187,8 @@ void T6_FishShop::setUpRice() {
     }
     layerOn(riceMaker, "T6_FishRiceStove7.png", {.z = 6, .tag = kLid, .visible = false})
         ->setName("TopCap");
-    MSSprite* boil = createTPSprite(riceMaker, "T6_FishRiceStove5_1.png", Vec2(15, 80), 1);
-    boil->setTag(slot::kKeep);
+    MSSprite* boil = cornerLayer(riceMaker, "T6_FishRiceStove5_1.png",
+                                 {.at = Vec2(15, 80), .z = 1, .tag = slot::kKeep});
     boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
     emitter(riceMaker, SteamPlistData,
             {.at = Vec2(75, 108), .z = 5, .scale = 0.7f, .tag = slot::kSteam, .running = true});
@@ -234,6 +232,7 @@ void T6_FishShop::setUpRice() {
 void T6_FishShop::setUpGrillLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* slot, float t, float, bool) {
+        slot->setVisible(true);
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
         restartParticles(slot, slot::kSteam);
         for (Node* c : slot->getChildren()) {
@@ -292,6 +291,7 @@ void T6_FishShop::registerFishStations() {
     Station grills =
         cookerRow(this, rowOf(grillerSlots), 1, rowOf(sizzlerPlates), kFish, &grillPlating);
     grills.barScale = 1.0f;
+    grills.hiddenWhenEmpty = true;  // a reset hides the slot until the next fish
     stations.add(grills);
     stations.add(dishRow(this, rowOf(sizzlerPlates), 4, true, "pick 2_common.mp3", kSizzlerRules,
                          {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));

@@ -123,9 +123,8 @@ void T6_FishShop::setupCookie() {
         ->setName("Close");
     emitter(cookieOven, SteamPlistData,
             {.at = Vec2(98, 35), .z = 1, .scale = 0.5f, .tag = slot::kSteam});
-    cookieOvenGlow = createTPSprite(cookieOven, "T6_OvenEffect.png", Vec2(32, 12), 1);
-    cookieOvenGlow->setTag(kLid);
-    cookieOvenGlow->setVisible(false);
+    cookieOvenGlow = cornerLayer(cookieOven, "T6_OvenEffect.png",
+                                 {.at = Vec2(32, 12), .z = 1, .tag = kLid, .visible = false});
 
     cookiePlates = spriteRow(kCookiePlates);
     for (MSSprite* plate : cookiePlates) {

@@ -108,13 +108,12 @@ void T7_Burger::setupJuice() {
     const std::array<Vec2, 3> homes = kJuiceGlasses.at;
     juiceGlasses = spriteRow(kJuiceGlasses);
     for (MSSprite* glass : juiceGlasses) {
-        // The design lays the glass's pictures by their corner, each the
-        // glass's size, and leaves the juice shown, out of sight at the
-        // glass's scale 0; here the smaller placeholder juice stands centred
-        // and hidden, as every part at rest, until a pour shows it.
+        // The glass's pictures lie by their corner, each the glass's size, all
+        // shown: the juice is out of sight at the glass's scale 0 until a
+        // pour, and a reset hides it as every part.
         for (int a = 2; a <= 7; ++a)
-            layerOn(glass, numbered("T7MB_JuiceGlass", a),
-                    {.z = 1, .tag = a == 2 ? kJuice : slot::kKeep, .visible = a != 2});
+            cornerLayer(glass, numbered("T7MB_JuiceGlass", a),
+                        {.z = 1, .tag = a == 2 ? kJuice : slot::kKeep});
     }
     juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 

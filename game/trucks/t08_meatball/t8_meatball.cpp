@@ -83,11 +83,9 @@ void T8_Meatball::setupJuice() {
         MSSprite* glass =
             stationSprite(playArea, "T8MBJuiceGlass1.png",
                           {.at = homes[i], .z = 9 - i, .index = i, .identity = kJuiceGlass1 + i});
-        // The design lays the glass's pictures by their corner, each the
-        // glass's size; the smaller placeholder drink stands centred in it.
-        layerOn(glass, "T8MBJuiceGlass2.png", {.z = 1, .tag = kJuice, .visible = false});
-        layerOn(glass, "T8MBJuiceGlass3.png", {.z = 1, .tag = slot::kKeep});
-        layerOn(glass, "T8MBJuiceGlass4.png", {.z = 1, .tag = slot::kKeep});
+        cornerLayer(glass, "T8MBJuiceGlass2.png", {.z = 1, .tag = kJuice, .visible = false});
+        cornerLayer(glass, "T8MBJuiceGlass3.png", {.z = 1, .tag = slot::kKeep});
+        cornerLayer(glass, "T8MBJuiceGlass4.png", {.z = 1, .tag = slot::kKeep});
         juiceGlasses[i] = glass;
     }
     juiceGlassList = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]};
@@ -98,11 +96,10 @@ void T8_Meatball::buildJuicer() {
     juicer = stationSprite(playArea, "T8MBJuicer1.png",
                            {.at = Vec2(935, -17), .z = 2, .identity = kJuicer});
     juicer->setIgnoreAnchorPointForPosition(true);
-    // The juice that rises in the machine and the stream poured into it (both
-    // flat until a pour), its body, its idle and pouring parts. The machine's
-    // own empty glass picture is left out, a placeholder that cannot fit
-    // both uses: the one picture is also the served glass, a box named
-    // "Glass", and drawn on the machine it reads as one more glass to tap.
+    // The machine's own glass, the juice that rises in it and the stream
+    // poured into it (both flat until a pour), its body, its idle and
+    // pouring parts.
+    cornerLayer(juicer, "T8MBJuiceGlass1.png", {.at = Vec2(28, 30), .z = 1, .tag = slot::kKeep});
     juicerFill =
         cornerLayer(juicer, "T8MBJuiceGlass2.png",
                     {.at = Vec2(28, 30), .z = 1, .tag = kJuice, .anchor = Vec2(0.35f, 0.3f)});

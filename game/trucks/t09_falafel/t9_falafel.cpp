@@ -118,18 +118,18 @@ void T9_Falafel::setupDrink() {
 void T9_Falafel::buildCauldron() {
     drinkBase = createTPSprite(playArea, "T9FF_DMBase1.png", Vec2(223, 123), 2);
     for (int i = 2; i <= 5; ++i) {
-        MSSprite* part =
-            layerOn(drinkBase, numbered("T9FF_DMBase", i), {.z = 10, .tag = slot::kKeep});
         if (i == 3) {
-            // The design lays the brew by its corner at (59, 114); the placeholder
-            // brew is centred there, so it stays inside the cauldron's picture.
-            part->setPosition(Vec2(59, 114));
-            part->runAction(frameLoop("T9FF_DrinkFrame", 0, 30));
+            // The brew lies by its corner at (59, 114), bubbling in its frames.
+            cornerLayer(drinkBase, numbered("T9FF_DMBase", i),
+                        {.at = Vec2(59, 114), .z = 10, .tag = slot::kKeep})
+                ->runAction(frameLoop("T9FF_DrinkFrame", 0, 30));
             // The cauldron's brew rises and sinks inside its frame.
             ClippingNode* brew =
                 pictureClip(drinkBase, "T9FF_DrinkFrame0.png", Vec2(166, 144), 10, 0.1f);
             emitter(brew, "T9_DrinkMDown.plist", {.at = Vec2(-2, -29), .running = true});
             emitter(brew, "T9_DirnkMUp.plist", {.at = Vec2(-1, -29), .running = true});
+        } else {
+            cornerLayer(drinkBase, numbered("T9FF_DMBase", i), {.z = 10, .tag = slot::kKeep});
         }
     }
 }
@@ -145,9 +145,7 @@ MSSprite* T9_Falafel::buildDrinkGlass(int j) {
     layerOn(glass, "T9FF_DrinkGlass3.png", {.z = 1, .tag = kPotion});
     // The potion pours from the spout and rises inside the glass's shape.
     emitter(glass, "T9_DrinkPour.plist", {.at = Vec2(37, 94), .z = 1, .tag = kPour});
-    // The design's clip stands at (37, 59), above the placeholder glass's
-    // middle; centred, the rising potion stays inside the glass drawn.
-    ClippingNode* inside = pictureClip(glass, "T9FF_DrinkINGlass.png", centreOf(glass), 1, 0.1f);
+    ClippingNode* inside = pictureClip(glass, "T9FF_DrinkINGlass.png", Vec2(37, 59), 1, 0.1f);
     drinkFills[j] = createTPSprite(inside, "T9FF_DrinkINGlass.png", kFillLow, 0);
     drinkFills[j]->setVisible(false);
     emitter(drinkFills[j], "T9_DGlassBubble.plist", {.at = Vec2(30, 6), .running = true});

@@ -39,6 +39,29 @@ float hopAt(float t, float time, float height) {
 
 }  // namespace
 
+engine::Node* childShowing(const engine::Node* parent, const std::string& picture) {
+    for (engine::Node* child : parent->getChildren())
+        if (child->getDisplayFrameName() == picture) return child;
+    return nullptr;
+}
+
+std::vector<engine::Node*> inDrawingOrder(const engine::Node* parent) {
+    std::vector<engine::Node*> drawn(parent->getChildren().begin(), parent->getChildren().end());
+    std::stable_sort(drawn.begin(), drawn.end(), [](engine::Node* a, engine::Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder())
+            return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    return drawn;
+}
+
+engine::Vec2 cornerIn(const engine::Node* n) {
+    if (n->isIgnoreAnchorPointForPosition()) return n->getPosition();
+    const engine::Size size = n->getContentSize();
+    const engine::Vec2 anchor = n->getAnchorPoint();
+    return n->getPosition() - engine::Vec2(anchor.x * size.width, anchor.y * size.height);
+}
+
 std::vector<int> KitchenTest::framesMoving(const std::vector<engine::Node*>& nodes, int frames) {
     std::vector<int> moved(nodes.size(), 0);
     for (int f = 0; f < frames; ++f) {

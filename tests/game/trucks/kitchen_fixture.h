@@ -13,6 +13,16 @@
 
 namespace trucktest {
 
+// The first child of `parent` showing `picture` (its frame or file name);
+// null when none does.
+engine::Node* childShowing(const engine::Node* parent, const std::string& picture);
+// The children of `parent` in the order they are drawn: by depth, then as
+// they were added.
+std::vector<engine::Node*> inDrawingOrder(const engine::Node* parent);
+// Where a node's lower-left corner stands in its parent at scale 1: its
+// place, less its anchor's share of its size unless the anchor only pivots it.
+engine::Vec2 cornerIn(const engine::Node* n);
+
 // A booted engine with one built truck's kitchen started as the level select
 // starts it, on the fake clock. Every kitchen test derives from it: the
 // truck's own fixture names its kitchen class, its level and what it has

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/item.h"
 #include "core/tap_test.h"
@@ -119,6 +121,62 @@ TEST_F(NoodlesKitchenTest, EveryDishFollowsItsRecipeRule) {
         EXPECT_EQ(dish->getReceipe(), c.recipe) << c.dish << " with " << c.parts.size() << " parts";
         EXPECT_EQ(dish->getIsItemReady(), c.recipe != -1);
     }
+}
+
+// A bread plate draws its loaf's first picture, the gravy over it and the
+// loaf's second picture over the gravy, then the jam and the chutney; the
+// gravy stands centred at (90, 106).
+TEST_F(NoodlesKitchenTest, TheLoafsSecondPictureLiesOverTheGravy) {
+    build();
+    for (int slot = 1; slot <= 3; ++slot) {
+        std::vector<std::string> drawn;
+        for (engine::Node* child : trucktest::inDrawingOrder(kitchen->getBreadPlate(slot)))
+            drawn.push_back(child->getDisplayFrameName());
+        EXPECT_EQ(drawn, (std::vector<std::string>{
+                             "T2_BreadUsePlate1.png", "T2_BreadPlateGravyAnim1.png",
+                             "T2_BreadUsePlate2.png", "T2_BreadUsePlateJam1.png",
+                             "T2_BreadUsePlateJam2.png", "T2_BreadUsePlateChatani.png"}))
+            << "plate " << slot;
+        engine::Node* gravy =
+            trucktest::childShowing(kitchen->getBreadPlate(slot), "T2_BreadPlateGravyAnim1.png");
+        ASSERT_NE(gravy, nullptr);
+        EXPECT_EQ(gravy->getPosition(), engine::Vec2(90, 106)) << "centred there";
+        EXPECT_EQ(gravy->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
+        // Jam and chutney: pictures of the plate's size at its corner.
+        for (const char* part : {"T2_BreadUsePlateJam1.png", "T2_BreadUsePlateJam2.png",
+                                 "T2_BreadUsePlateChatani.png"}) {
+            engine::Node* topping = trucktest::childShowing(kitchen->getBreadPlate(slot), part);
+            ASSERT_NE(topping, nullptr) << part;
+            EXPECT_EQ(trucktest::cornerIn(topping), engine::Vec2()) << part;
+            EXPECT_EQ(topping->getContentSize(), kitchen->getBreadPlate(slot)->getContentSize())
+                << part;
+        }
+    }
+}
+
+// Each oven door's light stands beside the door, at its place, scale and
+// depth and laid after it; it shows only while its slot bakes.
+TEST_F(NoodlesKitchenTest, ADoorsLightStandsBesideItWhileItBakes) {
+    build();
+    runFor(3);
+    for (int slot = 1; slot <= 3; ++slot) {
+        MSSprite* door = kitchen->getOvenDoor(slot);
+        MSSprite* light = kitchen->getDoorLight(slot);
+        ASSERT_NE(light, nullptr) << slot;
+        EXPECT_EQ(light->getParent(), door->getParent()) << slot;
+        EXPECT_EQ(light->getPosition(), door->getPosition()) << slot;
+        EXPECT_FLOAT_EQ(light->getScale(), door->getScale()) << slot;
+        EXPECT_EQ(light->getLocalZOrder(), door->getLocalZOrder()) << slot;
+        EXPECT_GT(light->getOrderOfArrival(), door->getOrderOfArrival()) << slot;
+        EXPECT_FALSE(light->isVisible()) << slot;
+    }
+    tap(kitchen->getBreadStorage());
+    runFor(0.5f);
+    EXPECT_TRUE(kitchen->getDoorLight(1)->isVisible()) << "baking";
+    EXPECT_FALSE(kitchen->getDoorLight(2)->isVisible());
+    for (int f = 0; f < 60 * 15 && !kitchen->getOvenDoor(1)->getIsItemReady(); ++f) step();
+    ASSERT_TRUE(kitchen->getOvenDoor(1)->getIsItemReady());
+    EXPECT_FALSE(kitchen->getDoorLight(1)->isVisible()) << "baked";
 }
 
 TEST_F(NoodlesKitchenTest, TapsTooFarApartOrTooLateAreNoDoubleTap) {

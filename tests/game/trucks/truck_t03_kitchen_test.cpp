@@ -11,6 +11,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/progress_timer.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -81,6 +82,47 @@ TEST_F(SushiKitchenTest, AHotdogTakesBunAndPestoInEitherOrder) {
     runFor(0.5f);
     tap(kitchen->getBunStorage());  // no plate wants one: nothing changes
     EXPECT_EQ(kitchen->getSausagePlate(3)->getActionStep(), 0);
+}
+
+// The pesto pours into its picture laid by its corner at the plate's
+// origin; on a plate without a bun it lies 20 lower, and a bun brings it
+// back to the origin.
+TEST_F(SushiKitchenTest, ThePestoLiesByItsCornerAtThePlatesOrigin) {
+    setItemLevel(3, 0, 3);
+    setItemLevel(3, 3, 3);
+    build();
+    auto pestoOf = [](MSSprite* plate) -> engine::Node* {
+        for (engine::Node* child : plate->getChildren())
+            if (dynamic_cast<engine::ProgressTimer*>(child)) return child;
+        return nullptr;
+    };
+    tap(kitchen->getSausageStorage());
+    runFor(4);
+    tap(kitchen->getGrill(1));
+    MSSprite* plate = kitchen->getSausagePlate(1);
+    engine::Node* pesto = pestoOf(plate);
+    ASSERT_NE(pesto, nullptr);
+    EXPECT_EQ(pesto->getContentSize(), plate->getContentSize()) << "a picture of the plate's size";
+    tap(kitchen->getPestoStorage());
+    runFor(0.6f);
+    ASSERT_EQ(plate->getReceipe(), 503);
+    EXPECT_TRUE(pesto->isVisible());
+    EXPECT_EQ(trucktest::cornerIn(pesto), engine::Vec2(0, -20)) << "no bun: 20 lower";
+    tap(kitchen->getBunStorage());
+    runFor(0.5f);
+    EXPECT_EQ(plate->getReceipe(), 504);
+    EXPECT_EQ(trucktest::cornerIn(pesto), engine::Vec2(0, 0));
+}
+
+// The crab plate's pesto topping is a picture of the plate's size laid at
+// its corner.
+TEST_F(SushiKitchenTest, TheCrabsPestoCoversItsPlateFromItsCorner) {
+    build();
+    MSSprite* plate = kitchen->getCrabPlate(1);
+    engine::Node* pesto = trucktest::childShowing(plate, "T3_CrabPlate3.png");
+    ASSERT_NE(pesto, nullptr);
+    EXPECT_EQ(trucktest::cornerIn(pesto), engine::Vec2());
+    EXPECT_EQ(pesto->getContentSize(), plate->getContentSize());
 }
 
 TEST_F(SushiKitchenTest, LettuceWaitsForTheCrabsPestoTopping) {

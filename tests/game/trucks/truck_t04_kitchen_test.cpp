@@ -65,6 +65,31 @@ TEST_F(CottonCandyKitchenTest, AMixerIsHitOnlyInItsLowerLeft) {
     EXPECT_EQ(station(t4station::kShakePlate1)->getReceipe(), 501);
 }
 
+// The plates' pieces laid by their corner at the plate's origin are
+// pictures of the plate's size, so each shows where it lies on the plate.
+TEST_F(CottonCandyKitchenTest, CornerLaidPlatePiecesAreThePlatesSize) {
+    build();
+    struct Case {
+        int plate;
+        const char* piece;
+    };
+    const Case cases[] = {{t4station::kCandyPlate1, "T4_CottonCandyPlate2.png"},
+                          {t4station::kCandyPlate1, "T4_CottonCandyPlate3.png"},
+                          {t4station::kCandyPlate1, "T4_CottonCandyPlate4.png"},
+                          {t4station::kShakePlate1, "T4_MilkShakePlate5.png"},
+                          {t4station::kShakePlate1, "T4_MilkShakePlate7.png"},
+                          {t4station::kShakePlate1, "T4_MilkShakePlate8.png"},
+                          {t4station::kRollPlate1, "T4_IceCreamPlate10.png"}};
+    for (const Case& c : cases) {
+        MSSprite* plate = station(c.plate);
+        ASSERT_NE(plate, nullptr) << c.piece;
+        engine::Node* piece = trucktest::childShowing(plate, c.piece);
+        ASSERT_NE(piece, nullptr) << c.piece;
+        EXPECT_EQ(trucktest::cornerIn(piece), engine::Vec2()) << c.piece;
+        EXPECT_EQ(piece->getContentSize(), plate->getContentSize()) << c.piece;
+    }
+}
+
 TEST_F(CottonCandyKitchenTest, OneSpinFillsEveryFreeCandyPlateAndLosesWhatFindsNone) {
     setItemLevel(4, 8, 3);  // three plates, 3 s a spin
     build();

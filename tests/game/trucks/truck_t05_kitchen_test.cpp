@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/boosters.h"
@@ -51,13 +52,7 @@ TEST_F(CakeKitchenTest, TheSpiderStandsOverEveryPartOfItsCake) {
     for (int id = t5station::kCakePlate1; id <= t5station::kCakePlate4; ++id) {
         MSSprite* plate = station(id);
         ASSERT_NE(plate, nullptr) << id;
-        // The children in drawing order: by depth, then as they were added.
-        std::vector<engine::Node*> drawn(plate->getChildren().begin(), plate->getChildren().end());
-        std::stable_sort(drawn.begin(), drawn.end(), [](engine::Node* a, engine::Node* b) {
-            if (a->getLocalZOrder() != b->getLocalZOrder())
-                return a->getLocalZOrder() < b->getLocalZOrder();
-            return a->getOrderOfArrival() < b->getOrderOfArrival();
-        });
+        const std::vector<engine::Node*> drawn = trucktest::inDrawingOrder(plate);
         EXPECT_NE(dynamic_cast<engine::SkeletonAnimation*>(drawn.back()), nullptr)
             << id << ": the spider is drawn last";
         // Cake, cream, whip, trim, candy: the order they are laid on.
@@ -94,6 +89,33 @@ TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
     EXPECT_EQ(first->getReceipe(), 507);
     EXPECT_EQ(second->getReceipe(), 508);
     EXPECT_EQ(first->getActionStep(), 3);
+}
+
+// The drink pot's parts lie by their corner at its origin, pictures of the
+// pot's size; the brew and part 17 by theirs at their own points.
+TEST_F(CakeKitchenTest, TheDrinkPotsPartsLieByTheirCorner) {
+    build();
+    MSSprite* pot = station(t5station::kDrinkPot);
+    ASSERT_NE(pot, nullptr);
+    for (int n = 2; n <= 17; ++n) {
+        const std::string picture = "T5C_MDMachine" + std::to_string(n) + ".png";
+        engine::Node* part = trucktest::childShowing(pot, picture);
+        if (n == 8) {  // the brew shows its frames
+            for (engine::Node* child : pot->getChildren())
+                if (child->getDisplayFrameName().rfind("T5C_MDFrame", 0) == 0) part = child;
+        }
+        ASSERT_NE(part, nullptr) << picture;
+        const engine::Vec2 corner = n == 8    ? engine::Vec2(29, 108)
+                                    : n == 17 ? engine::Vec2(-5, 144)
+                                              : engine::Vec2();
+        // Picture 12, a bubble, rises from its corner and comes back.
+        if (n != 12) {
+            EXPECT_EQ(trucktest::cornerIn(part), corner) << picture;
+        }
+        if (n != 8 && n != 17) {
+            EXPECT_EQ(part->getContentSize(), pot->getContentSize()) << picture;
+        }
+    }
 }
 
 TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
@@ -133,6 +155,59 @@ TEST_F(CakeKitchenTest, OnePopcornBatchFillsEveryFreeBucket) {
     EXPECT_EQ(station(t5station::kBucket3)->getActionStep(), 0);
     tap(station(t5station::kRawPopcorn));  // every bucket full: nothing starts
     EXPECT_FALSE(station(t5station::kPopcornMachine)->getIsBusy());
+}
+
+// The popcorn machine's glass clip, its particles, the popping pieces (by
+// their corner) and the lid's eyes stand at their points on the machine, and
+// each bucket's eyes at theirs, all inside the pictures they stand on.
+TEST_F(CakeKitchenTest, ThePopcornMachinesPartsStandAtTheirPoints) {
+    build();
+    MSSprite* machine = station(t5station::kPopcornMachine);
+    ASSERT_NE(machine, nullptr);
+    const engine::Rect body(engine::Vec2(), machine->getContentSize());
+    engine::ClippingNode* clip = nullptr;
+    int pieces = 0;
+    for (engine::Node* child : machine->getChildren()) {
+        if (auto* c = dynamic_cast<engine::ClippingNode*>(child)) clip = c;
+        if (child->getTag() != 1202) continue;
+        ++pieces;
+        EXPECT_EQ(trucktest::cornerIn(child), engine::Vec2(35, 110));
+        EXPECT_TRUE(body.containsPoint(
+            trucktest::cornerIn(child) +
+            engine::Vec2(child->getContentSize().width, child->getContentSize().height)))
+            << "a piece's picture lies on the machine";
+    }
+    EXPECT_EQ(pieces, 24);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getPosition(), engine::Vec2(83, 176));
+    const engine::Size glass = clip->getStencil()->getContentSize();
+    EXPECT_TRUE(
+        body.containsPoint(clip->getPosition() + engine::Vec2(glass.width, glass.height) / 2))
+        << "the glass lies on the machine";
+    ASSERT_EQ(clip->getChildrenCount(), 1u);
+    EXPECT_EQ(clip->getChildren().front()->getPosition(), engine::Vec2(27, 20));
+    engine::Node* lid = machine->getChildByTag(1013);
+    ASSERT_NE(lid, nullptr);
+    ASSERT_EQ(lid->getChildrenCount(), 1u);
+    EXPECT_EQ(lid->getChildren().front()->getPosition(), engine::Vec2(95, 157));
+    for (int i = 0; i < 3; ++i) {
+        MSSprite* bucket = station(t5station::kBucket1 + i);
+        engine::Node* eyes = nullptr;
+        for (engine::Node* child : bucket->getChildren())
+            if (dynamic_cast<engine::SkeletonAnimation*>(child)) eyes = child;
+        ASSERT_NE(eyes, nullptr) << i;
+        EXPECT_EQ(eyes->getPosition(), engine::Vec2(59, 20)) << i;
+        EXPECT_FLOAT_EQ(eyes->getScale(), 0.65f) << i;
+        EXPECT_LE(59, bucket->getContentSize().width) << "the eyes stand on the bucket";
+    }
+    // The scoop's other parts cover the raw popcorn from its corner.
+    MSSprite* raw = station(t5station::kRawPopcorn);
+    for (const char* part : {"T5C_PopRawSpoon2.png", "T5C_PopRawSpoon3.png"}) {
+        engine::Node* piece = trucktest::childShowing(raw, part);
+        ASSERT_NE(piece, nullptr) << part;
+        EXPECT_EQ(trucktest::cornerIn(piece), engine::Vec2()) << part;
+        EXPECT_EQ(piece->getContentSize(), raw->getContentSize()) << part;
+    }
 }
 
 // While a lesson shows the popcorn still takes half its time; instant
@@ -178,6 +253,37 @@ TEST_F(CakeKitchenTest, TheOvenUpgradeOpensItsPlaces) {
             EXPECT_EQ(station(t5station::kOvenSlot1 + i)->isVisible(), i < c.places) << i;
             EXPECT_EQ(kitchen->getOvenDoor(i)->isVisible(), i < c.places) << i;
         }
+    }
+}
+
+// Each oven place's door covers its oven base from the base's corner, and
+// its glow, a child of the door under it, lies by its corner at its point,
+// over the place's tray.
+TEST_F(CakeKitchenTest, EachOvenGlowLiesByItsCornerOnItsDoor) {
+    setItemLevel(5, 0, 3);
+    build();
+    const engine::Vec2 glowAt[4] = {engine::Vec2(260, 9), engine::Vec2(83, 9),
+                                    engine::Vec2(247, 16), engine::Vec2(69, 16)};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        MSSprite* door = kitchen->getOvenDoor(i);
+        engine::Node* base = door->getParent();
+        EXPECT_EQ(trucktest::cornerIn(door), engine::Vec2());
+        EXPECT_EQ(door->getContentSize(), base->getContentSize());
+        engine::Node* glow = trucktest::childShowing(door, "T5C_ovenRedEffect.png");
+        ASSERT_NE(glow, nullptr);
+        EXPECT_EQ(glow->getLocalZOrder(), -1);
+        EXPECT_EQ(trucktest::cornerIn(glow), glowAt[i]);
+        std::vector<engine::Node*> trays;
+        for (engine::Node* child : base->getChildren())
+            if (child->getDisplayFrameName() == "T5C_OvenPlate1.png") trays.push_back(child);
+        ASSERT_EQ(trays.size(), 2u);
+        engine::Node* tray = trays[i % 2];
+        const engine::Rect lit(glowAt[i], glow->getContentSize());
+        EXPECT_TRUE(lit.containsPoint(
+            trucktest::cornerIn(tray) +
+            engine::Vec2(tray->getContentSize().width, tray->getContentSize().height) / 2))
+            << "the glow lies over its tray";
     }
 }
 

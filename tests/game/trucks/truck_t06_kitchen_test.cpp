@@ -266,6 +266,8 @@ TEST_F(FishShopKitchenTest, ACookieBatchFillsTheFreeOpenPlatesOnly) {
     EXPECT_EQ(locked->getActionStep(), 0);
 }
 
+// Each cover is a picture of the griller's size at (846, 245), unscaled,
+// the last slot's drawn first.
 TEST_F(FishShopKitchenTest, ALockedGrillerSlotShowsItsCover) {
     setItemLevel(6, 1, 1);
     build();
@@ -273,6 +275,63 @@ TEST_F(FishShopKitchenTest, ALockedGrillerSlotShowsItsCover) {
     for (int k : {1, 2}) {
         EXPECT_TRUE(kitchen->getGrillerCover(k)->isVisible()) << k;
         EXPECT_EQ(station(t6station::kGriller1 + k)->getOpacity(), 254) << k;
+    }
+    engine::Node* griller =
+        trucktest::childShowing(kitchen->getGrillerCover(0)->getParent(), "T6_FishGrill1.png");
+    ASSERT_NE(griller, nullptr);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* cover = kitchen->getGrillerCover(k);
+        EXPECT_EQ(cover->getPosition(), engine::Vec2(846, 245)) << k;
+        EXPECT_FLOAT_EQ(cover->getScale(), 1) << k;
+        EXPECT_EQ(cover->getContentSize(), griller->getContentSize()) << k;
+    }
+    EXPECT_LT(kitchen->getGrillerCover(2)->getOrderOfArrival(),
+              kitchen->getGrillerCover(0)->getOrderOfArrival());
+}
+
+// An empty griller slot is hidden: it shows while a fish is on it, and the
+// reset that takes the fish away hides it again, still free for the next.
+TEST_F(FishShopKitchenTest, AGrillerSlotShowsOnlyWhileAFishIsOnIt) {
+    build();
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(station(t6station::kGriller1 + k)->isVisible()) << k;
+    MSSprite* slot = station(t6station::kGriller1);
+    tap(station(t6station::kFishStorage));
+    EXPECT_TRUE(slot->getIsBusy());
+    EXPECT_TRUE(slot->isVisible());
+    EXPECT_FALSE(station(t6station::kGriller2)->isVisible());
+    runFor(7.1f);
+    tap(slot);  // onto the first sizzler plate
+    runFor(0.5f);
+    EXPECT_EQ(station(t6station::kSizzlerPlate1)->getReceipe(), 507);
+    EXPECT_FALSE(slot->isVisible());
+    tap(station(t6station::kFishStorage));
+    EXPECT_TRUE(slot->getIsBusy()) << "a hidden slot takes the next fish";
+    EXPECT_TRUE(slot->isVisible());
+}
+
+// The rice maker's boiling and the cookie oven's glow lie by their corner at
+// their points, inside the picture they stand on.
+TEST_F(FishShopKitchenTest, TheBoilingAndTheOvenGlowLieByTheirCorner) {
+    build();
+    MSSprite* maker = station(t6station::kRiceMaker);
+    MSSprite* oven = station(t6station::kCookieOven);
+    ASSERT_NE(maker, nullptr);
+    ASSERT_NE(oven, nullptr);
+    engine::Node* boil = nullptr;
+    for (engine::Node* child : maker->getChildren())
+        if (child->getDisplayFrameName().rfind("T6_FishRiceStove5_", 0) == 0) boil = child;
+    engine::Node* glow = trucktest::childShowing(oven, "T6_OvenEffect.png");
+    struct Case {
+        engine::Node* part;
+        engine::Vec2 corner;
+    };
+    for (const Case& c : {Case{boil, engine::Vec2(15, 80)}, Case{glow, engine::Vec2(32, 12)}}) {
+        ASSERT_NE(c.part, nullptr);
+        SCOPED_TRACE(c.part->getDisplayFrameName());
+        EXPECT_EQ(trucktest::cornerIn(c.part), c.corner);
+        const engine::Size own = c.part->getContentSize();
+        const engine::Rect on(engine::Vec2(), c.part->getParent()->getContentSize());
+        EXPECT_TRUE(on.containsPoint(c.corner + engine::Vec2(own.width, own.height)));
     }
 }
 

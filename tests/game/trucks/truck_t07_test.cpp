@@ -117,6 +117,26 @@ TEST_F(BurgerTest, TheSoupSurfaceLiesAlongThePotsTop) {
     EXPECT_LE(box.getMaxX(), pot->getContentSize().width);
 }
 
+// A juice glass's pictures lie by their corner at its origin, the juice a
+// picture of the glass's own size, shown while its empty glass stands at
+// scale 0.
+TEST_F(BurgerTest, TheJuiceGlassesPicturesCoverItFromItsCorner) {
+    build(40, 3);
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* glass = station(t7station::kJuiceGlass1 + k);
+        ASSERT_NE(glass, nullptr) << k;
+        ASSERT_EQ(glass->getChildrenCount(), 6u) << k;
+        for (engine::Node* child : glass->getChildren())
+            EXPECT_EQ(trucktest::cornerIn(child), engine::Vec2()) << child->getDisplayFrameName();
+        engine::Node* juice = trucktest::childShowing(glass, "T7MB_JuiceGlass2.png");
+        ASSERT_NE(juice, nullptr) << k;
+        EXPECT_EQ(juice->getContentSize(), glass->getContentSize()) << k;
+        if (glass->getOpacity() == 255 && glass->getScale() == 0) {
+            EXPECT_TRUE(juice->isVisible()) << k << ": shown, out of sight at the glass's scale 0";
+        }
+    }
+}
+
 // A tap on any filled bowl answers with the first filled one; a raw storage
 // starts a grill without moving itself.
 TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/glv.h"
 #include "core/item.h"
@@ -107,6 +108,31 @@ TEST_F(MeatballKitchenTest, ThePastryPanFillsEveryFreePlateAndLosesTheRest) {
 }
 
 // The juicer pours by itself and fills every usable glass at once.
+// The juicer holds its own glass, under the juice that rises in it, each
+// lying by its corner at (28, 30); a served glass's pictures cover it from
+// its corner.
+TEST_F(MeatballKitchenTest, TheJuicersGlassLiesUnderItsJuice) {
+    upgrades = {{3, 2}};
+    build(30, 3);
+    MSSprite* juicer = station(t8station::kJuicer);
+    ASSERT_NE(juicer, nullptr);
+    std::vector<std::string> drawn;
+    for (engine::Node* child : trucktest::inDrawingOrder(juicer))
+        drawn.push_back(child->getDisplayFrameName());
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0], "T8MBJuiceGlass1.png");
+    EXPECT_EQ(drawn[1], "T8MBJuiceGlass2.png");
+    engine::Node* glass = trucktest::childShowing(juicer, "T8MBJuiceGlass1.png");
+    ASSERT_NE(glass, nullptr);
+    EXPECT_EQ(trucktest::cornerIn(glass), engine::Vec2(28, 30));
+    EXPECT_EQ(glass->getTag(), 101);
+    EXPECT_EQ(glass->getLocalZOrder(), 1);
+    EXPECT_TRUE(glass->isVisible());
+    MSSprite* served = station(t8station::kJuiceGlass1);
+    for (engine::Node* child : served->getChildren())
+        EXPECT_EQ(trucktest::cornerIn(child), engine::Vec2()) << child->getDisplayFrameName();
+}
+
 TEST_F(MeatballKitchenTest, OnePourFillsEveryFreeGlass) {
     upgrades = {{3, 2}};
     build(30, 3);

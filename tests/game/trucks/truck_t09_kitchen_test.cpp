@@ -14,6 +14,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/clipping_node.h"
 #include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_looks.h"
@@ -39,6 +40,61 @@ protected:
 
     T9_Falafel* kitchen = nullptr;
 };
+
+// The cauldron's brew lies by its corner at (59, 114) on the cauldron, its
+// other front parts by theirs at its origin, and each potion glass's clip
+// stands at (37, 59), its box inside the glass.
+TEST_F(FalafelKitchenTest, TheCauldronsPartsAndThePotionClipsStandAtTheirPoints) {
+    build();
+    for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE(j);
+        MSSprite* glass = station(t9station::kDrinkGlass1 + j);
+        ASSERT_NE(glass, nullptr);
+        engine::ClippingNode* clip = nullptr;
+        for (engine::Node* child : glass->getChildren())
+            if (auto* c = dynamic_cast<engine::ClippingNode*>(child)) clip = c;
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->getPosition(), engine::Vec2(37, 59));
+        const engine::Size inside = clip->getStencil()->getContentSize();
+        const engine::Rect body(engine::Vec2(), glass->getContentSize());
+        EXPECT_TRUE(
+            body.containsPoint(clip->getPosition() + engine::Vec2(inside.width, inside.height) / 2))
+            << "the potion rises inside the glass";
+        if (j > 0) continue;
+        engine::Node* cauldron = glass->getParent();
+        engine::Node* brew = nullptr;
+        for (engine::Node* child : cauldron->getChildren())
+            if (child->getDisplayFrameName().rfind("T9FF_DrinkFrame", 0) == 0) brew = child;
+        ASSERT_NE(brew, nullptr);
+        EXPECT_EQ(trucktest::cornerIn(brew), engine::Vec2(59, 114));
+        // Its other front parts are pictures of the whole cauldron at its corner.
+        for (const char* part : {"T9FF_DMBase2.png", "T9FF_DMBase4.png", "T9FF_DMBase5.png"}) {
+            engine::Node* front = trucktest::childShowing(cauldron, part);
+            ASSERT_NE(front, nullptr) << part;
+            EXPECT_EQ(trucktest::cornerIn(front), engine::Vec2()) << part;
+            EXPECT_EQ(front->getContentSize(), cauldron->getContentSize()) << part;
+        }
+    }
+}
+
+// Each candle's flame is a picture of its candle's size laid at its corner,
+// so the flame drawn at its top stands on the candle.
+TEST_F(FalafelKitchenTest, EachCandlesFlameCoversItsCandle) {
+    build();
+    int flames = 0;
+    std::vector<engine::Node*> todo{layer};
+    while (!todo.empty()) {
+        engine::Node* n = todo.back();
+        todo.pop_back();
+        todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
+        const std::string name = n->getDisplayFrameName();
+        if (name != "T9_LCandle1.png" && name != "T9_RCandle1.png") continue;
+        ++flames;
+        EXPECT_EQ(trucktest::cornerIn(n), engine::Vec2()) << name;
+        EXPECT_EQ(n->getContentSize(), n->getParent()->getContentSize()) << name;
+    }
+    EXPECT_EQ(flames, 4);
+}
 
 // Cheese goes on toast without red sauce; that plate holds no dish until the
 // sauce follows.

@@ -52,6 +52,24 @@ protected:
     QorT11_TartShop* kitchen = nullptr;
 };
 
+// The fifth left decoration's jiggling piece lies by its corner at the
+// decoration's origin, a picture of the decoration's size.
+TEST_F(TartShopKitchenTest, TheDecorationsPieceCoversItFromItsCorner) {
+    buildLastLevel();
+    engine::Node* piece = nullptr;
+    std::vector<engine::Node*> todo{layer};
+    while (!todo.empty() && !piece) {
+        engine::Node* n = todo.back();
+        todo.pop_back();
+        todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
+        if (n->getDisplayFrameName() == "QorT11_LDeco6.png") piece = n;
+    }
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->getParent()->getDisplayFrameName(), "QorT11_LDeco5.png");
+    EXPECT_EQ(trucktest::cornerIn(piece), engine::Vec2());
+    EXPECT_EQ(piece->getContentSize(), piece->getParent()->getContentSize());
+}
+
 TEST_F(TartShopKitchenTest, ATartTakesToppingsOfOneFamilyOnly) {
     buildLastLevel();
     MSSprite* plate = station(t11station::kTartPlate1);

@@ -34,6 +34,28 @@ protected:
     QorT13_MeatRoll* kitchen = nullptr;
 };
 
+// A plate's or a smoothie glass's parts lie by their corner at its origin,
+// each a picture of its size, so every part shows where it lies on it.
+TEST_F(MeatRollKitchenTest, APlatesPartsArePicturesOfThePlatesSize) {
+    build();
+    for (int first : {t13station::kFishPlate1, t13station::kMeatPlate1, t13station::kGlass1}) {
+        MSSprite* plate = station(first);
+        ASSERT_NE(plate, nullptr) << first;
+        int parts = 0;
+        for (engine::Node* part : plate->getChildren()) {
+            if (part->getDisplayFrameName().empty()) continue;
+            ++parts;
+            EXPECT_EQ(trucktest::cornerIn(part), engine::Vec2()) << part->getDisplayFrameName();
+            // A 2 x 2 picture stands in for a part drawn as nothing.
+            if (part->getContentSize() != engine::Size(2, 2)) {
+                EXPECT_EQ(part->getContentSize(), plate->getContentSize())
+                    << part->getDisplayFrameName();
+            }
+        }
+        EXPECT_GE(parts, 4) << first;  // the glass: its eight layers
+    }
+}
+
 TEST_F(MeatRollKitchenTest, MeatAndNoodlesShareAPlateInEitherOrder) {
     setItemLevel(13, 0, 2);  // two meat plates
     build();

@@ -199,6 +199,36 @@ TEST_F(SpiralKitchenTest, ConfitIsADishOnceItsRiceFromTheCookersCountIsOn) {
     EXPECT_EQ(first->getReceipe(), 513);
 }
 
+// A fries plate's two sauces are pictures of the plate's size laid at its
+// corner, so each pops about its own point on the plate.
+TEST_F(SpiralKitchenTest, TheFriesSaucesCoverTheirPlateFromItsCorner) {
+    build();
+    for (int k = 0; k < 3; ++k) {
+        MSSprite* plate = station(t16station::kFriesPlate1 + k);
+        ASSERT_NE(plate, nullptr) << k;
+        for (const char* sauce :
+             {"QorT16_SpiralFriesPlate9.png", "QorT16_SpiralFriesPlate10.png"}) {
+            engine::Node* s = trucktest::childShowing(plate, sauce);
+            ASSERT_NE(s, nullptr) << sauce;
+            EXPECT_EQ(trucktest::cornerIn(s), engine::Vec2()) << sauce;
+            EXPECT_EQ(s->getContentSize(), plate->getContentSize()) << sauce;
+        }
+    }
+}
+
+// The soup pot's ladle is a picture of the pot's size laid at its corner,
+// so it turns about its own point in the pot.
+TEST_F(SpiralKitchenTest, TheLadleCoversItsPotFromItsCorner) {
+    build();
+    MSSprite* pot = station(t16station::kSoupPot);
+    ASSERT_NE(pot, nullptr);
+    engine::Node* ladle = trucktest::childShowing(pot, "QorT16_SoupPot2.png");
+    ASSERT_NE(ladle, nullptr);
+    EXPECT_TRUE(ladle->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(ladle->getContentSize(), pot->getContentSize());
+    EXPECT_EQ(ladle->getAnchorPoint(), engine::Vec2(0.37f, 0.7f));
+}
+
 TEST_F(SpiralKitchenTest, OnePotOfSoupFillsEveryFreePlate) {
     setItemLevel(16, 12, 3);  // 3 s a pot, three plates
     build();
