@@ -63,8 +63,8 @@ MSSprite* buildJuiceGlass(Node* playArea, int k) {
 
 }  // namespace
 
-// Each file once (the dustbin's is not loaded twice), with the pour sound the
-// mixer plays while it runs.
+// The dustbin's throw is listed twice (loading it again changes nothing); the
+// pour sound the mixer plays is not among them: it loads on its first play.
 std::vector<std::string> QorT31_Shrimp::truckSounds() const {
     return {"dustbin throw.mp3",
             "mixer run_truck 1.mp3",
@@ -76,13 +76,13 @@ std::vector<std::string> QorT31_Shrimp::truckSounds() const {
             "juice glass pick_truck 1.mp3",
             "donut plate pick_truck 1.mp3",
             "oven plate pick_truck 2.mp3",
+            "dustbin throw.mp3",
             "pick 1_common.mp3",
             "pick 2_common.mp3",
             "pick 3_common.mp3",
             "pick 4_common.mp3",
             "pick 5_common.mp3",
-            "pick 6_common.mp3",
-            "drink pour_truck 2.mp3"};
+            "pick 6_common.mp3"};
 }
 
 QorT31_Shrimp::QorT31_Shrimp()

@@ -70,14 +70,14 @@ constexpr DishLayer kGlassLayers[] = {{1, kJuice, 0, {0.59f, 0.25f}},
 }  // namespace
 
 std::vector<std::string> QorT33_Lamb::truckSounds() const {
-    // The design's list, and the grill's and the fryer's cooking sounds,
-    // which they play as well.
+    // The grill's fire and the fryer's cooking sounds are not among them:
+    // they load on their first play.
     return {"dustbin throw.mp3",      "oven run_truck 2.mp3",    "oven door_truck 2.mp3",
             "extra item add.mp3",     "cream add.mp3",           "pick 1_common.mp3",
             "pick 2_common.mp3",      "pick 3_common.mp3",       "pick 4_common.mp3",
             "pick 5_common.mp3",      "pick 6_common.mp3",       "oven door 2_truck 6.mp3",
             "oven run 2_truck 6.mp3", "liquid boil_truck 3.mp3", "bbq_truck 3.mp3",
-            "mixer run_truck 1.mp3",  "bbq fire_truck 13.mp3",   "deep fry_truck 1.mp3"};
+            "mixer run_truck 1.mp3"};
 }
 
 QorT33_Lamb::QorT33_Lamb() : KitchenScene(33) {}
