@@ -169,6 +169,7 @@ void QorT31_Shrimp::setupJuiceLine() {
     hooks.onDone = [this] { resetItem(juiceMixer); };
     BatchOptions options;
     options.openHoldersOnly = true;
+    options.runsUnlessAllHeld = true;  // a locked glass keeps the mixer running
     juiceLine = BatchMachine(this, cfg(), 11, juiceMixer, juiceGlasses, hooks, options);
 }
 
@@ -184,13 +185,15 @@ void QorT31_Shrimp::registerJuiceStations() {
                      .throwable = true,
                      .rules = &kJuiceRules,
                      .partItems = {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}},
-                     .fill = [this] { return juiceLine.start(); }});
+                     .fill = [this] { return JuiceAction(); }});
     stations.add(toppingTapRow(this, berryStorage, juiceGlasses, kBlueberryRule,
                                "extra item add.mp3", kToppingIn, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, lemonStorage, juiceGlasses, kLemonRule, "extra item add.mp3",
                                kToppingIn, ToppingLesson::Tapped));
     lockSlotsAbove(juiceGlasses, cfg(), 11);
 }
+
+bool QorT31_Shrimp::JuiceAction() { return juiceLine.start(); }
 
 void QorT31_Shrimp::mixerRun(float t) {
     glassPopDelay = 0;

@@ -151,6 +151,7 @@ void QorT33_Lamb::setUpJuice() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
+    options.runsUnlessAllHeld = true;  // a locked glass keeps the mixer running
     juiceLine = BatchMachine(this, cfg(), 4, juiceMixer, juiceGlasses, hooks, options);
 
     // At rest the juice is down and the liquid back on its first frame, unseen.
@@ -175,10 +176,12 @@ void QorT33_Lamb::setUpJuice() {
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kJuiceRules,
                      .partItems = {{kJuice, 7}},
-                     .fill = [this] { return juiceLine.start(); }});
+                     .fill = [this] { return JuiceMixerProcess(); }});
     resetItem(juiceMixer);
     lockRow(kGlasses, juiceGlasses, cfg());
 }
+
+bool QorT33_Lamb::JuiceMixerProcess() { return juiceLine.start(); }
 
 // The juice rises in the glass: its first two layers grow in tall, the third
 // shows, the fourth drops in from above.
