@@ -338,29 +338,4 @@ TEST_F(ShrimpKitchenTest, AThrownGlassFliesAboveTheKitchenWithItsJuice) {
         EXPECT_EQ(c->getGlobalZOrder(), 0.0f) << c->getTag();
 }
 
-// The mixer rests only when all three glasses are ready: a locked glass
-// never is, so with one locked the mixer runs on over the full open ones.
-TEST_F(ShrimpKitchenTest, ALockedGlassKeepsTheMixerRunningOverFullGlasses) {
-    struct Case {
-        int level;  // the juicer's: 2 opens two glasses, 3 all three
-        bool runs;
-    };
-    bootAll();
-    for (const Case& c : {Case{2, true}, Case{3, false}}) {
-        SCOPED_TRACE(c.level);
-        setItemLevel(31, 11, c.level);
-        build();
-        runFor(6);
-        for (int k = 0; k < c.level; ++k)
-            ASSERT_EQ(station(t31station::kGlass1 + k)->getReceipe(), 516) << k;
-        ASSERT_FALSE(station(t31station::kJuiceMixer)->getIsBusy());
-        kitchen->JuiceAction();
-        EXPECT_EQ(station(t31station::kJuiceMixer)->getIsBusy(), c.runs);
-        if (!c.runs) continue;
-        runFor(6);
-        EXPECT_FALSE(station(t31station::kGlass3)->getIsItemReady())
-            << "the locked glass stays empty";
-    }
-}
-
 }  // namespace

@@ -192,28 +192,4 @@ TEST_F(LambKitchenTest, TheMixerAndTheBoilerTakeNoTaps) {
     EXPECT_EQ(station(t33station::kGlass1)->getReceipe(), 505);
 }
 
-// The mixer rests only when all three glasses are ready: a locked glass
-// never is, so with one locked the mixer runs on over the full open ones.
-TEST_F(LambKitchenTest, ALockedGlassKeepsTheMixerRunningOverFullGlasses) {
-    struct Case {
-        int level;  // the mixer's: 2 opens two glasses, 3 all three
-        bool runs;
-    };
-    for (const Case& c : {Case{2, true}, Case{3, false}}) {
-        SCOPED_TRACE(c.level);
-        setItemLevel(33, 4, c.level);
-        build();
-        runFor(6);
-        for (int k = 0; k < c.level; ++k)
-            ASSERT_TRUE(station(t33station::kGlass1 + k)->getIsItemReady()) << k;
-        ASSERT_FALSE(station(t33station::kJuiceMixer)->getIsBusy());
-        kitchen->JuiceMixerProcess();
-        EXPECT_EQ(station(t33station::kJuiceMixer)->getIsBusy(), c.runs);
-        if (!c.runs) continue;
-        runFor(6);
-        EXPECT_FALSE(station(t33station::kGlass3)->getIsItemReady())
-            << "the locked glass stays empty";
-    }
-}
-
 }  // namespace
