@@ -103,17 +103,16 @@ void T9_Falafel::setupFalafel() {
     falafelPlates = spriteRow(kFalafelPlates);
     for (int i = 0; i < 3; ++i) {
         MSSprite* fryer = fryers[i];
-        // The design lays the oil by its corner at (2, 42) and its bubble clips at
-        // (58, 83), the top of a taller fryer; on the placeholder fryer they are
-        // centred, so the oil stays inside the pan drawn.
-        MSSprite* oil = createTPSprite(fryer, "T9FF_OilFrame0.png", centreOf(fryer), 1);
-        oil->setTag(slot::kKeepShown);
+        // The oil lies by its corner at (2, 42); the bubbles are clipped to
+        // its picture centred at (58, 83), over its upper part.
+        MSSprite* oil = cornerLayer(fryer, "T9FF_OilFrame0.png",
+                                    {.at = Vec2(2, 42), .z = 1, .tag = slot::kKeepShown});
         oil->setScale(0.95f);
         oil->runAction(frameLoop("T9FF_OilFrame", 0, 15));
         // Small bubbles in the oil all the time, big ones while it fries.
         for (auto [file, tag, z] : {std::tuple{"CMNBubbleMin.plist", kSmallBubbles, 1},
                                     std::tuple{"CMNBubbleMax.plist", kBigBubbles, 15}}) {
-            ClippingNode* clip = pictureClip(fryer, "T9FF_OilFrame0.png", centreOf(fryer), z, 0.1f);
+            ClippingNode* clip = pictureClip(fryer, "T9FF_OilFrame0.png", Vec2(58, 83), z, 0.1f);
             clip->setScale(0.95f);
             clip->setTag(tag);
             ParticleSystem* bubbles =

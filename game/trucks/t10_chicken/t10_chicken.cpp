@@ -62,8 +62,11 @@ void T10_Chicken::setupDrink() {
         stationSprite(playArea, "T10C_DrinkJug1.png",
                       {.at = Vec2(167, 375), .z = 6, .identity = t10station::kMojitoMaker});
     for (int n = 2; n <= 8; ++n) {
-        MSSprite* part =
-            layerOn(mojitoMaker, numbered("T10C_DrinkJug", n), {.z = 1, .tag = slot::kKeep});
+        // The drink lies by its corner at (2, 82.5), along the jug's top.
+        MSSprite* part = n == 5 ? cornerLayer(mojitoMaker, numbered("T10C_DrinkJug", n),
+                                              {.at = Vec2(2, 82.5f), .z = 1, .tag = slot::kKeep})
+                                : layerOn(mojitoMaker, numbered("T10C_DrinkJug", n),
+                                          {.z = 1, .tag = slot::kKeep});
         if (n == 3 || n == 4 || n == 6) {
             // Bubbles: a new small offset every half second.
             const Vec2 home = part->getPosition();
@@ -75,8 +78,6 @@ void T10_Chicken::setupDrink() {
                         home + Vec2(float(rnd.uniformInt(-2, 2)), float(rnd.uniformInt(-2, 2)))));
                 }))));
         } else if (n == 5) {
-            // The design lays the drink by its corner at (2, 82.5), the top of a
-            // taller jug; on the placeholder jug it stays centred, inside it.
             part->runAction(frameLoop("T10RC_DrinkFrame", 0, 15));
         }
     }

@@ -1,5 +1,7 @@
 // The roasted chicken: the ovens, the raw chicken storage that feeds them,
 // the plates and the lemon and cherry toppings.
+#include <utility>
+
 #include "core/custom_actions.h"
 #include "core/sound.h"
 #include "engine/actions_interval.h"
@@ -50,13 +52,14 @@ MSSprite* buildOven(Node* playArea, int i) {
         playArea, "T10C_ChiOven1.png",
         {.at = ovenAt[i], .z = ovenZ[i], .index = i, .identity = t10station::kOven1 + i});
     layerOn(oven, "T10C_ChiOven2.png", {.z = 1, .tag = slot::kKeep});
-    // The design lays the chicken by its corner at (85, 21) and the flame at
-    // (78, 7), which the placeholder oven is too narrow for: centred, they
-    // stay inside it.
-    layerOn(oven, "T10C_ChiOven3.png", {.z = 1, .tag = slot::kRaw, .visible = false});
-    layerOn(oven, "T10C_ChiOven4.png", {.z = 1, .tag = slot::kCooked, .visible = false});
-    layerOn(oven, "T10C_ChiOven5.png", {.z = 1, .tag = slot::kBurnt, .visible = false});
-    layerOn(oven, "T10C_ChiOvenEffect.png", {.z = 2, .tag = kOvenFlame, .visible = false});
+    // The chicken and the flame lie by their corners, the chicken over the
+    // oven's right part.
+    for (auto [picture, tag] :
+         {std::pair{"T10C_ChiOven3.png", slot::kRaw}, std::pair{"T10C_ChiOven4.png", slot::kCooked},
+          std::pair{"T10C_ChiOven5.png", slot::kBurnt}})
+        cornerLayer(oven, picture, {.at = Vec2(85, 21), .z = 1, .tag = tag, .visible = false});
+    cornerLayer(oven, "T10C_ChiOvenEffect.png",
+                {.at = Vec2(78, 7), .z = 2, .tag = kOvenFlame, .visible = false});
     layerOn(oven, "T10C_ChiOven6.png", {.z = 2, .tag = slot::kKeep})->setName("Door");
     layerOn(oven, "T10C_ChiOven7.png", {.z = 2, .tag = kOvenLight, .visible = false});
     layerOn(oven, "T10C_ChiOven8.png", {.z = 1, .tag = slot::kKeep});

@@ -1,5 +1,7 @@
 // The toast: the grills with their own fires, the bread storage that feeds
 // them, the plates and the pumpkin sauce and tomato toppings.
+#include <tuple>
+
 #include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/sound.h"
@@ -22,6 +24,8 @@ using namespace t10parts;
 namespace {
 
 constexpr int kPulse = 7;  // the action tag of a cooking pulse
+// Where the bread, the toast and the burnt toast lie on a grill, by their corners.
+const Vec2 kToastAt(28, 7);
 
 // The cooking pulse of a piece: 0.99 and 1.01 for ever.
 void pulse(Node* n) {
@@ -64,11 +68,11 @@ MSSprite* buildGrill(Node* playArea, int i) {
     emitter(grill, SteamPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSteam});
     emitter(grill, BurnPlistData, {.at = Vec2(75, 45), .z = 10, .tag = slot::kSmoke});
     layerOn(grill, "T10C_Griller3.png", {.z = 4, .tag = slot::kKeep});
-    // The design lays the bread by its corner at (28, 7); centred, it stays
-    // clear of the placeholder grill's name along its foot.
-    layerOn(grill, "T10C_Griller4.png", {.z = 5, .tag = slot::kRaw, .visible = false});
-    layerOn(grill, "T10C_Griller5.png", {.z = 6, .tag = slot::kCooked, .visible = false});
-    layerOn(grill, "T10C_Griller6.png", {.z = 7, .tag = slot::kBurnt, .visible = false});
+    // The bread, the toast and the burnt toast lie by their corners at (28, 7).
+    for (auto [picture, z, tag] : {std::tuple{"T10C_Griller4.png", 5, slot::kRaw},
+                                   std::tuple{"T10C_Griller5.png", 6, slot::kCooked},
+                                   std::tuple{"T10C_Griller6.png", 7, slot::kBurnt}})
+        cornerLayer(grill, picture, {.at = kToastAt, .z = z, .tag = tag, .visible = false});
     return grill;
 }
 
@@ -132,20 +136,19 @@ SlotCooker::Hooks T10_Chicken::grillHooks() {
     hooks.onStart = [this](MSSprite* grill, float t, float, bool) {
         runAction(SoundAction::create("bbq_truck 3.mp3", t, 0));
         restartParticles(grill, slot::kSteam);
-        const Vec2 home = centreOf(grill);
-        forChildren(grill, slot::kRaw, [t, home](Node* c) {
+        forChildren(grill, slot::kRaw, [t](Node* c) {
             c->stopAllActions();
             c->setOpacity(255);
             c->setVisible(true);
             c->setScale(1);
-            c->setPosition(home + Vec2(0, 13));
+            c->setPosition(Vec2(28, 20));
             c->runAction(FadeOut::create(t));
-            c->runAction(MoveTo::create(0.002f, home));
+            c->runAction(MoveTo::create(0.002f, kToastAt));
             pulse(c);
         });
-        forChildren(grill, slot::kCooked, [t, home](Node* c) {
+        forChildren(grill, slot::kCooked, [t](Node* c) {
             fadeInOver(c, t);
-            c->setPosition(home);
+            c->setPosition(kToastAt);
             pulse(c);
         });
     };

@@ -28,11 +28,10 @@ namespace {
 constexpr float kJitter = 0.04f;
 constexpr int kGlow = 1208;
 
-// Food laid over its griller, centred on it: the design's food pictures are
-// the griller's own size, laid on it by their corners; the smaller
-// placeholders stand centred, where that food shows.
+// Food laid over its griller: a picture of the griller's own size, its
+// corner on the griller's; it turns and grows about its centre.
 MSSprite* food(MSSprite* griller, const char* picture, int tag) {
-    return layerOn(griller, picture, {.z = 1, .tag = tag, .visible = false});
+    return cornerLayer(griller, picture, {.z = 1, .tag = tag, .visible = false});
 }
 
 // It pops up on the griller, then trembles.
@@ -169,7 +168,7 @@ void QorT12_SurfTurf::startGrilling(MSSprite* griller, float t) {
         fadeLoop(glow, 0.5f, 50, 0.5f, 255);
     });
     const bool sausage = griller->getReceipe() == kTacoFood;
-    const Vec2 home = centreOf(griller);
+    const Vec2 home(0, 0);
     forChildren(griller, sausage ? kSausageRaw : kMeatRaw, [t, sausage, home](Node* raw) {
         raw->stopAllActions();
         raw->setScale(0);
@@ -223,7 +222,7 @@ void QorT12_SurfTurf::grilled(MSSprite* griller, float b, bool burning) {
             c->stopAllActions();
             c->setScale(1);
             c->setRotation(0);
-            c->setPosition(centreOf(c->getParent()));
+            c->setPosition(Vec2(0, 0));
         });
     fadeToBurnt(griller, cooked, burnt, b);
 }

@@ -77,14 +77,13 @@ void layersOf(MSSprite* parent, const char* stem, int last, TagOf tagOf) {
 
 }  // namespace
 
-// The twelve sounds of the kitchen, then its dustbin's own throw, which the
-// common list does not carry: every sound the kitchen plays is loaded first.
+// The twelve sounds of the kitchen; its dustbin's own throw is not among
+// them: it loads on its first play.
 std::vector<std::string> QorT29_CheeseBurger::truckSounds() const {
-    return {"mixer run_truck 1.mp3",   "toaster run_truck 9.mp3", "oven door 2_truck 6.mp3",
-            "topping add.mp3",         "extra item add.mp3",      "meat fry_truck 12.mp3",
-            "oven run_truck 2.mp3",    "cream add.mp3",           "pick 4_common.mp3",
-            "pick 1_common.mp3",       "pick 2_common.mp3",       "pick 6_common.mp3",
-            "DUSTBIN THROW_COMMON.mp3"};
+    return {"mixer run_truck 1.mp3", "toaster run_truck 9.mp3", "oven door 2_truck 6.mp3",
+            "topping add.mp3",       "extra item add.mp3",      "meat fry_truck 12.mp3",
+            "oven run_truck 2.mp3",  "cream add.mp3",           "pick 4_common.mp3",
+            "pick 1_common.mp3",     "pick 2_common.mp3",       "pick 6_common.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT29_CheeseBurger::barPositions() const {

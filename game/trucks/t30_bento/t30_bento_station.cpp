@@ -29,6 +29,21 @@ using namespace t30parts;
 namespace {
 
 const Vec2 kPieceAt[2] = {Vec2(32, 56), Vec2(66, 28)};
+
+// A storage whose first piece stands above the others: piece 1 at local z
+// 1, the rest at 0. Its pieces keep their numbers, so a tap finds them by
+// number whatever order the raised piece gives its children.
+void firstPieceOnTop(MSSprite* storage) {
+    for (Node* piece : storage->getChildren())
+        if (auto* p = dynamic_cast<MSSprite*>(piece)) p->setLocalZOrder(p->getIndex() == 1 ? 1 : 0);
+}
+
+// The storage's piece of that number (from 1); null when it has none.
+Node* pieceNumbered(MSSprite* storage, int n) {
+    for (Node* piece : storage->getChildren())
+        if (auto* p = dynamic_cast<MSSprite*>(piece); p && p->getIndex() == n) return p;
+    return nullptr;
+}
 const float kSkew[3] = {-3, 3, 10};
 
 void restart(ParticleSystem* p) {
@@ -61,15 +76,13 @@ void QorT30_Bento::setupBento() {
         storageOf(cfg(), "QorT30_BentoRaw", 5,
                   {.at = Vec2(779, 48), .z = 3, .identity = t30station::kRawBento, .first = 0});
     setupRiceCooker();
-    // Its pieces all stand at one depth, in their order: lifting the first
-    // above the others would reorder the children its tap's jump counts by
-    // place.
     cabbageStorage = storageOf(cfg(), "QorT30_BentoCabbage", 3,
                                {.at = Vec2(694, 269),
                                 .z = 4,
                                 .identity = t30station::kCabbage,
                                 .lockItem = 4,
                                 .first = 0});
+    firstPieceOnTop(cabbageStorage);
     eggStorage = storageOf(
         cfg(), "QorT30_BentoEgg", 5,
         {.at = Vec2(616, 332), .z = 3, .identity = t30station::kEgg, .lockItem = 14, .first = 0});
@@ -209,11 +222,10 @@ void QorT30_Bento::fry(MSSprite* basket, float t) {
 // --- Rice cooker ---------------------------------------------------------------------
 
 void QorT30_Bento::setupRiceCooker() {
-    // Its pieces all stand at one depth, in their order, so its third piece
-    // (the one a tap squashes) stays the third.
     riceStorage = storageOf(
         cfg(), "QorT30_BentoRice", 4,
         {.at = Vec2(701, 172), .z = 5, .identity = t30station::kRice, .lockItem = 12, .first = 0});
+    firstPieceOnTop(riceStorage);
     riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", {.tag = slot::kKeep});
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker2.png", {.z = 3, .tag = slot::kKeep});
@@ -308,9 +320,9 @@ void QorT30_Bento::registerBentoStations() {
     rice.startsOneSlot = true;
     rice.tap = [this](MSSprite* item) {
         if (riceLine.feed(item, kNoHop) == 0) return;
-        const auto& pieces = item->getChildren();
-        if (pieces.size() >= 3 && pieces.at(2)->getNumberOfRunningActions() == 0)
-            pieces.at(2)->runAction(
+        Node* third = pieceNumbered(item, 3);
+        if (third && third->getNumberOfRunningActions() == 0)
+            third->runAction(
                 Sequence::create(ScaleTo::create(0.1f, 1.3f, 1.4f), ScaleTo::create(0.1f, 1.0f)));
         nextHintStep(item);
     };

@@ -63,8 +63,8 @@ MSSprite* buildJuiceGlass(Node* playArea, int k) {
 
 }  // namespace
 
-// Each file once (the dustbin's is not loaded twice), with the pour sound the
-// mixer plays while it runs.
+// The dustbin's throw is listed twice (loading it again changes nothing); the
+// pour sound the mixer plays is not among them: it loads on its first play.
 std::vector<std::string> QorT31_Shrimp::truckSounds() const {
     return {"dustbin throw.mp3",
             "mixer run_truck 1.mp3",
@@ -76,13 +76,13 @@ std::vector<std::string> QorT31_Shrimp::truckSounds() const {
             "juice glass pick_truck 1.mp3",
             "donut plate pick_truck 1.mp3",
             "oven plate pick_truck 2.mp3",
+            "dustbin throw.mp3",
             "pick 1_common.mp3",
             "pick 2_common.mp3",
             "pick 3_common.mp3",
             "pick 4_common.mp3",
             "pick 5_common.mp3",
-            "pick 6_common.mp3",
-            "drink pour_truck 2.mp3"};
+            "pick 6_common.mp3"};
 }
 
 QorT31_Shrimp::QorT31_Shrimp()
@@ -169,6 +169,7 @@ void QorT31_Shrimp::setupJuiceLine() {
     hooks.onDone = [this] { resetItem(juiceMixer); };
     BatchOptions options;
     options.openHoldersOnly = true;
+    options.runsUnlessAllHeld = true;  // a locked glass keeps the mixer running
     juiceLine = BatchMachine(this, cfg(), 11, juiceMixer, juiceGlasses, hooks, options);
 }
 
@@ -184,13 +185,15 @@ void QorT31_Shrimp::registerJuiceStations() {
                      .throwable = true,
                      .rules = &kJuiceRules,
                      .partItems = {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}},
-                     .fill = [this] { return juiceLine.start(); }});
+                     .fill = [this] { return JuiceAction(); }});
     stations.add(toppingTapRow(this, berryStorage, juiceGlasses, kBlueberryRule,
                                "extra item add.mp3", kToppingIn, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, lemonStorage, juiceGlasses, kLemonRule, "extra item add.mp3",
                                kToppingIn, ToppingLesson::Tapped));
     lockSlotsAbove(juiceGlasses, cfg(), 11);
 }
+
+bool QorT31_Shrimp::JuiceAction() { return juiceLine.start(); }
 
 void QorT31_Shrimp::mixerRun(float t) {
     glassPopDelay = 0;

@@ -26,6 +26,10 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
+    // One mixer run unless the mixer is busy or all three glasses are ready;
+    // false when none starts.
+    bool JuiceAction();
+
     // For tests.
     MSSprite* getMeatStorage() const { return meatStorage; }
     MSSprite* getGrillSlot(int i) const { return grillSlots[i]; }

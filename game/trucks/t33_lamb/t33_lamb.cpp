@@ -70,14 +70,14 @@ constexpr DishLayer kGlassLayers[] = {{1, kJuice, 0, {0.59f, 0.25f}},
 }  // namespace
 
 std::vector<std::string> QorT33_Lamb::truckSounds() const {
-    // The design's list, and the grill's and the fryer's cooking sounds,
-    // which they play as well.
+    // The grill's fire and the fryer's cooking sounds are not among them:
+    // they load on their first play.
     return {"dustbin throw.mp3",      "oven run_truck 2.mp3",    "oven door_truck 2.mp3",
             "extra item add.mp3",     "cream add.mp3",           "pick 1_common.mp3",
             "pick 2_common.mp3",      "pick 3_common.mp3",       "pick 4_common.mp3",
             "pick 5_common.mp3",      "pick 6_common.mp3",       "oven door 2_truck 6.mp3",
             "oven run 2_truck 6.mp3", "liquid boil_truck 3.mp3", "bbq_truck 3.mp3",
-            "mixer run_truck 1.mp3",  "bbq fire_truck 13.mp3",   "deep fry_truck 1.mp3"};
+            "mixer run_truck 1.mp3"};
 }
 
 QorT33_Lamb::QorT33_Lamb() : KitchenScene(33) {}
@@ -151,6 +151,7 @@ void QorT33_Lamb::setUpJuice() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
+    options.runsUnlessAllHeld = true;  // a locked glass keeps the mixer running
     juiceLine = BatchMachine(this, cfg(), 4, juiceMixer, juiceGlasses, hooks, options);
 
     // At rest the juice is down and the liquid back on its first frame, unseen.
@@ -175,10 +176,12 @@ void QorT33_Lamb::setUpJuice() {
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kJuiceRules,
                      .partItems = {{kJuice, 7}},
-                     .fill = [this] { return juiceLine.start(); }});
+                     .fill = [this] { return JuiceMixerProcess(); }});
     resetItem(juiceMixer);
     lockRow(kGlasses, juiceGlasses, cfg());
 }
+
+bool QorT33_Lamb::JuiceMixerProcess() { return juiceLine.start(); }
 
 // The juice rises in the glass: its first two layers grow in tall, the third
 // shows, the fourth drops in from above.

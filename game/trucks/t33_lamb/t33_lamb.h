@@ -27,6 +27,10 @@ public:
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
 
+    // One mixing run unless the mixer is busy or all three glasses are ready;
+    // false when none starts.
+    bool JuiceMixerProcess();
+
     // For tests.
     const StockBuffer& getEggStock() const { return eggStock; }
 

@@ -100,13 +100,12 @@ void pourBottle(MSSprite* storage, const char* pouring, const char* resting) {
 }  // namespace
 
 std::vector<std::string> QorT34_Burger::truckSounds() const {
-    // The design's list, and the steamer lid's sound, which it plays as well.
+    // The steamer lid's sound is not among them: it loads on its first play.
     return {"liquid pour_truck 4.mp3", "extra item add.mp3",      "meat fry_truck 12.mp3",
             "oven door 2_truck 6.mp3", "halva boil_truck 25.mp3", "oven run 2_truck 6.mp3",
             "crab fry_truck 3.mp3",    "cream add.mp3",           "dustbin throw.mp3",
             "pick 6_common.mp3",       "pick 5_common.mp3",       "pick 4_common.mp3",
-            "pick 3_common.mp3",       "pick 2_common.mp3",       "pick 1_common.mp3",
-            "oven door_truck 2.mp3"};
+            "pick 3_common.mp3",       "pick 2_common.mp3",       "pick 1_common.mp3"};
 }
 
 QorT34_Burger::QorT34_Burger() : KitchenScene(34) {}

@@ -15,6 +15,7 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "engine/clipping_node.h"
+#include "engine/node_query.h"
 #include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_looks.h"
@@ -199,6 +200,40 @@ TEST_F(FalafelKitchenTest, DriftsAndJigglesMoveOnWithoutARest) {
     const int fryFrames = 300;  // within the 7 s fry
     const std::vector<int> jiggled = framesMoving(frying, fryFrames);
     for (std::size_t k = 0; k < frying.size(); ++k) EXPECT_GT(jiggled[k], fryFrames * 8 / 10) << k;
+}
+
+// A fryer's oil lies by its corner at (2, 42) and its two bubble clips stand
+// at (58, 83), each clipped to the oil's picture centred there, over the
+// oil's top: the oil lies inside the fryer of every row, the clips' middle
+// too (the bubbles rise above the rim).
+TEST_F(FalafelKitchenTest, AFryersOilAndBubblesStandAtTheirPoints) {
+    build();
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        MSSprite* fryer = station(t9station::kFryer1 + row);
+        const engine::Rect box = engine::worldBoundingBox(fryer);
+        const float k = fryer->getScale();
+        engine::Node* oil = fryer->getChildByTag(slot::kKeepShown);
+        ASSERT_NE(oil, nullptr);
+        EXPECT_TRUE(oil->isIgnoreAnchorPointForPosition());
+        EXPECT_EQ(oil->getPosition(), engine::Vec2(2, 42));
+        // Its corner is its unscaled picture's: it shrinks about its centre.
+        const engine::Rect drawn = engine::worldBoundingBox(oil);
+        const engine::Size size = oil->getContentSize();
+        EXPECT_NEAR(drawn.getMidX(), box.getMinX() + (2 + size.width / 2) * k, 0.05f);
+        EXPECT_NEAR(drawn.getMidY(), box.getMinY() + (42 + size.height / 2) * k, 0.05f);
+        EXPECT_TRUE(box.containsPoint({drawn.getMaxX(), drawn.getMaxY()})) << "inside the fryer";
+        for (int tag : {kSmallBubbles, kBigBubbles}) {
+            auto* clip = dynamic_cast<engine::ClippingNode*>(fryer->getChildByTag(tag));
+            ASSERT_NE(clip, nullptr) << tag;
+            EXPECT_EQ(clip->getPosition(), engine::Vec2(58, 83)) << tag;
+            const engine::Vec2 centre = fryer->convertToWorldSpace(clip->getPosition());
+            EXPECT_NEAR(centre.x, box.getMinX() + 58 * k, 0.05f) << tag;
+            EXPECT_NEAR(centre.y, box.getMinY() + 83 * k, 0.05f) << tag;
+            const engine::Size half = clip->getStencil()->getContentSize() * (0.5f * 0.95f * k);
+            EXPECT_TRUE(box.containsPoint(centre + engine::Vec2(half.width, 0))) << tag;
+        }
+    }
 }
 
 // A fryer steams while it fries and smokes once its falafel burns; a toaster

@@ -374,4 +374,58 @@ TEST_F(ChickenKitchenTest, AFilledGlassPopsUpWithEveryMojitoLayerShownOnce) {
     }
 }
 
+// Food and flames the kitchen lays by their corners stand there: the jug's
+// drink along its top, the grill's bread (laid 13 higher as it goes on, at
+// once down on its place), toast and burnt toast, the oven's chicken over
+// its right part and its flame below it. Each lies inside its station.
+TEST_F(ChickenKitchenTest, FoodLaidByItsCornerStandsAtItsPoint) {
+    build();
+    struct Case {
+        int station;
+        int tag;  // the part's (the drink: the one laid by its corner)
+        engine::Vec2 at;
+    };
+    constexpr int kOvenFlame = 1018;
+    auto partOf = [](engine::Node* s, int tag) -> engine::Node* {
+        for (engine::Node* c : s->getChildren())
+            if (c->getTag() == tag && (tag != slot::kKeep || c->isIgnoreAnchorPointForPosition()))
+                return c;
+        return nullptr;
+    };
+    const Case cases[] = {
+        {t10station::kMojitoMaker, slot::kKeep, {2, 82.5f}},
+        {t10station::kGrill1, slot::kRaw, {28, 7}},
+        {t10station::kGrill1, slot::kCooked, {28, 7}},
+        {t10station::kGrill1, slot::kBurnt, {28, 7}},
+        {t10station::kOven1, slot::kRaw, {85, 21}},
+        {t10station::kOven1, slot::kCooked, {85, 21}},
+        {t10station::kOven1, slot::kBurnt, {85, 21}},
+        {t10station::kOven1, kOvenFlame, {78, 7}},
+    };
+    // Cooking, the bread pulses about its centre, up to 1% of its size.
+    auto expectAt = [&](const Case& c, float within) {
+        SCOPED_TRACE(testing::Message() << c.station << " " << c.tag);
+        MSSprite* s = station(c.station);
+        engine::Node* part = partOf(s, c.tag);
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(part->isIgnoreAnchorPointForPosition());
+        EXPECT_EQ(part->getPosition(), c.at);
+        const engine::Rect box = engine::worldBoundingBox(s);
+        const engine::Rect drawn = engine::worldBoundingBox(part);
+        const float k = s->getScale();
+        EXPECT_NEAR(drawn.getMinX(), box.getMinX() + c.at.x * k, within);
+        EXPECT_NEAR(drawn.getMinY(), box.getMinY() + c.at.y * k, within);
+        EXPECT_LE(drawn.getMaxX(), box.getMaxX() + within) << "inside its station";
+        EXPECT_LE(drawn.getMaxY(), box.getMaxY() + within) << "inside its station";
+    };
+    for (const Case& c : cases) expectAt(c, 0.05f);
+
+    tap(station(t10station::kBreadStorage));
+    EXPECT_EQ(partOf(station(t10station::kGrill1), slot::kRaw)->getPosition(),
+              engine::Vec2(28, 20));
+    tap(station(t10station::kRawChickenStorage));
+    runFor(0.1f);
+    for (const Case& c : cases) expectAt(c, 0.5f);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
@@ -204,6 +205,38 @@ TEST_F(SurfTurfKitchenTest, ABlendsSmoothieHopsOntoTheGlassCentreAllAtOnce) {
               "25.00,35.00 1.000,1.000\n"
               "198.00,230.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | 25.00,35.00 1.000,1.000 | - | "
               "25.00,35.00 1.000,1.000\n");
+}
+
+// A griller's food is a picture of the griller's size laid over it by its
+// corner at (0, 0): at rest and while it grills it covers the griller
+// exactly; the meat's flip lifts it to (0, 80) and brings it back.
+TEST_F(SurfTurfKitchenTest, TheGrillersFoodLiesOverItByItsCorner) {
+    build();
+    MSSprite* griller = station(kGriller1);
+    const engine::Rect box = engine::worldBoundingBox(griller);
+    auto expectOver = [&box](engine::Node* food, engine::Vec2 at) {
+        EXPECT_TRUE(food->isIgnoreAnchorPointForPosition());
+        EXPECT_EQ(food->getPosition(), at);
+        // Its trembling scales it about its centre, the griller's.
+        const engine::Rect drawn = engine::worldBoundingBox(food);
+        EXPECT_NEAR(drawn.getMidX(), box.getMidX(), 0.01f);
+        EXPECT_NEAR(drawn.getMidY() - at.y, box.getMidY(), 0.01f);
+    };
+    for (int tag :
+         {kSausageRaw, kSausageCooked, kSausageBurnt, kMeatRaw, kMeatCooked, kMeatBurnt}) {
+        SCOPED_TRACE(tag);
+        engine::Node* food = griller->getChildByTag(tag);
+        ASSERT_NE(food, nullptr);
+        expectOver(food, {0, 0});
+        EXPECT_EQ(engine::worldBoundingBox(food).size, box.size);
+    }
+    tap(station(kMeatStorage));
+    runFor(0.2f);
+    expectOver(griller->getChildByTag(kMeatRaw), {0, 0});
+    EXPECT_EQ(griller->getChildByTag(kMeatCooked)->getPosition(), engine::Vec2(0, 80));
+    runFor(7.0f);
+    SCOPED_TRACE("grilled");
+    expectOver(griller->getChildByTag(kMeatCooked), {0, 0});
 }
 
 }  // namespace

@@ -23,6 +23,13 @@ namespace {
 
 using namespace t30parts;
 
+// A storage piece's number: the one its storage gave it, else its place in
+// child order (from 1).
+int numberOf(const engine::Node* piece, int place) {
+    const auto* sprite = dynamic_cast<const MSSprite*>(piece);
+    return sprite && sprite->getIndex() > 0 ? sprite->getIndex() : place;
+}
+
 class BentoKitchenTest : public trucktest::KitchenTest {
 protected:
     // Every level reached, the three lessons seen.
@@ -247,16 +254,42 @@ TEST_F(BentoKitchenTest, AStorageThatStartsACookerMovesOnlyItsOwnPieces) {
     const struct {
         const char* storage;
         MSSprite* sprite;
-        int from, to;  // the pieces that move (child order from 1)
+        int from, to;  // the pieces that move, by their numbers
     } cases[] = {{"raw tiki", station(t30station::kRawBento), 2, 5},
                  {"rice", station(t30station::kRice), 3, 3}};
     for (const auto& c : cases) {
         tap(c.sprite);
         const auto& pieces = c.sprite->getChildren();
         ASSERT_GE(int(pieces.size()), c.to) << c.storage;
-        for (int k = 1; k <= int(pieces.size()); ++k)
-            EXPECT_EQ(pieces.at(k - 1)->getNumberOfRunningActions() > 0, k >= c.from && k <= c.to)
+        for (int place = 1; place <= int(pieces.size()); ++place) {
+            const int k = numberOf(pieces.at(place - 1), place);
+            EXPECT_EQ(pieces.at(place - 1)->getNumberOfRunningActions() > 0,
+                      k >= c.from && k <= c.to)
                 << c.storage << " piece " << k;
+        }
+    }
+}
+
+// The cabbage and rice storages draw their first piece above the others
+// (local z 1, the rest 0); a tap still moves its pieces by their numbers:
+// the cabbage's 2 and 3 jump, the rice's third swells to (1.3, 1.4).
+TEST_F(BentoKitchenTest, TheCabbageAndRiceStoragesRaiseTheirFirstPiece) {
+    bootAll();
+    build();
+    for (int id : {t30station::kCabbage, t30station::kRice}) {
+        SCOPED_TRACE(id);
+        MSSprite* storage = station(id);
+        ASSERT_FALSE(storage->getChildren().empty());
+        for (engine::Node* piece : storage->getChildren())
+            EXPECT_EQ(piece->getLocalZOrder(), numberOf(piece, 0) == 1 ? 1 : 0)
+                << "piece " << numberOf(piece, 0);
+    }
+    tap(station(t30station::kRice));
+    runFor(0.1f);
+    for (engine::Node* piece : station(t30station::kRice)->getChildren()) {
+        const int n = numberOf(piece, 0);
+        EXPECT_NEAR(piece->getScaleX(), n == 3 ? 1.3f : 1.0f, 0.02f) << "rice piece " << n;
+        EXPECT_NEAR(piece->getScaleY(), n == 3 ? 1.4f : 1.0f, 0.02f) << "rice piece " << n;
     }
 }
 
@@ -283,7 +316,7 @@ TEST_F(BentoKitchenTest, EachToppingComesOnWithItsLookAndItsStoragesPiecesJump) 
         std::size_t layer;  // which of the plate's layers of the tag to look at
         float at;           // seconds after the tap (to a frame)
         float sx, sy;       // its scale then
-        int from, to;       // the storage's pieces that jump (child order from 1)
+        int from, to;       // the storage's pieces that jump, by their numbers
     };
     const Case cases[] = {
         {"cabbage", station(t30station::kCabbage), station(t30station::kBentoPlate1), kCabbage, 0,
@@ -302,9 +335,12 @@ TEST_F(BentoKitchenTest, EachToppingComesOnWithItsLookAndItsStoragesPiecesJump) 
     for (const Case& c : cases) {
         tap(c.storage);
         const auto& pieces = c.storage->getChildren();
-        for (int k = 1; k <= int(pieces.size()); ++k)
-            EXPECT_EQ(pieces.at(k - 1)->getNumberOfRunningActions() > 0, k >= c.from && k <= c.to)
+        for (int place = 1; place <= int(pieces.size()); ++place) {
+            const int k = numberOf(pieces.at(place - 1), place);
+            EXPECT_EQ(pieces.at(place - 1)->getNumberOfRunningActions() > 0,
+                      k >= c.from && k <= c.to)
                 << c.topping << " piece " << k;
+        }
         runFor(c.at);
         const std::vector<MSSprite*> layers = childrenTagged(c.plate, c.tag);
         ASSERT_GT(layers.size(), c.layer) << c.topping;

@@ -180,6 +180,7 @@ TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
 }
 
 TEST_F(LambKitchenTest, TheMixerAndTheBoilerTakeNoTaps) {
+    setItemLevel(33, 4, 3);  // three glasses: once all are full the mixer rests
     build();
     runFor(7);  // the first mixer run is over
     MSSprite* boiler = station(t33station::kEggBoiler);

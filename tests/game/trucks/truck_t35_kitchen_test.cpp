@@ -6,11 +6,14 @@
 // is in truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
+#include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "trucks/t35_nachos/t35_nachos.h"
@@ -98,6 +101,43 @@ TEST_F(NachosKitchenTest, OneBakeFillsEveryFreePiePlateAndABakeWithNoneFreeIsLos
     runFor(4.1f);
     EXPECT_FALSE(station(t35station::kPieOven)->getIsBusy());
     EXPECT_EQ(station(t35station::kPiePlate1)->getActionStep(), 1) << "a pie stays one pie";
+}
+
+// A bake's pie, a picture of its plate's size laid by its corner, grows about
+// its centre, the plate's, while it hops: to (0, 30) at 1.2 in 0.1 s, back to
+// (0, 0) at 1 in 0.1 s. On every plate, frame by frame, the pie's box stands
+// centred over the plate's, raised by its hop in the plate's scale, as wide
+// as the plate at the pie's scale.
+TEST_F(NachosKitchenTest, ABakedPieGrowsAboutItsPlatesCentre) {
+    setItemLevel(35, 7, 3);  // three plates
+    build();
+    tap(station(t35station::kPieOven));
+    MSSprite* plates[3] = {station(t35station::kPiePlate1), station(t35station::kPiePlate1 + 1),
+                           station(t35station::kPiePlate1 + 2)};
+    for (int frame = 0; frame < 600 && !plates[0]->getIsItemReady(); ++frame) step();
+    ASSERT_TRUE(plates[0]->getIsItemReady());
+    float tallest = 0, highest = 0;
+    for (int frame = 0; frame < 15; ++frame, step())
+        for (MSSprite* plate : plates) {
+            SCOPED_TRACE(testing::Message()
+                         << "plate " << plate->getIdentity() << " frame " << frame);
+            engine::Node* pie = plate->getChildByTag(1010);
+            ASSERT_NE(pie, nullptr);
+            if (pie->getScaleX() <= 0) continue;
+            const engine::Rect box = engine::worldBoundingBox(plate);
+            const engine::Rect drawn = engine::worldBoundingBox(pie);
+            const float k = plate->getScaleY();
+            EXPECT_NEAR(drawn.getMidX(), box.getMidX(), 0.05f);
+            EXPECT_NEAR(drawn.getMidY(), box.getMidY() + pie->getPositionY() * k, 0.05f);
+            EXPECT_NEAR(drawn.size.width, box.size.width * pie->getScaleX(), 0.05f);
+            tallest = std::max(tallest, pie->getScaleY());
+            highest = std::max(highest, pie->getPositionY());
+        }
+    EXPECT_NEAR(tallest, 1.2f, 0.05f) << "it grows to 1.2 before it settles";
+    EXPECT_NEAR(highest, 30, 1.5f) << "as it hops 30 high";
+    for (MSSprite* plate : plates)
+        EXPECT_EQ(engine::worldBoundingBox(plate->getChildByTag(1010)),
+                  engine::worldBoundingBox(plate));
 }
 
 TEST_F(NachosKitchenTest, TheKiwiPunchMachineFillsEveryGlassByItself) {
