@@ -1,5 +1,7 @@
 #include "host_options.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -192,12 +194,40 @@ bool checkHostPaths(const HostOptions& options, std::string& error) {
         }
         return true;
     };
+    // The measure file is written as the run ends: a path it cannot be
+    // written to would lose the whole run's numbers.
+    auto writable = [&](const char* flag, const std::string& path) {
+        if (path.empty()) return true;
+        const fs::file_status status = fs::status(path, ec);
+        if (status.type() == fs::file_type::not_found) {
+            const fs::path parent = fs::path(path).parent_path();
+            const std::string folder = parent.empty() ? "." : parent.string();
+            if (!fs::is_directory(folder, ec)) {
+                error = std::string(flag) + " " + path + ": no such folder " + folder;
+                return false;
+            }
+            if (::access(folder.c_str(), W_OK) != 0) {
+                error = std::string(flag) + " " + path + ": its folder cannot be written";
+                return false;
+            }
+            return true;
+        }
+        if (status.type() != fs::file_type::regular) {
+            error = std::string(flag) + " " + path + ": not a file";
+            return false;
+        }
+        if (::access(path.c_str(), W_OK) != 0) {
+            error = std::string(flag) + " " + path + ": cannot be written";
+            return false;
+        }
+        return true;
+    };
     // The data and shots folders are made when missing; the assets, the
     // script and the records must be there.
     return folder("--assets", options.assetsDir, false) &&
            folder("--data", options.dataDir, true) && folder("--shots", options.shotsDir, true) &&
            file("--script", options.scriptFile) && file("--records", options.recordsFile) &&
-           cloud(options.cloudFile);
+           cloud(options.cloudFile) && writable("--measure", options.measureFile);
 }
 
 std::string defaultDataDir() {
