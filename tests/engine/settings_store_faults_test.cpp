@@ -418,6 +418,45 @@ TEST_F(SettingsStoreFaultTest, CorruptStoreKeepsEveryRowSQLiteStillReads) {
     EXPECT_FALSE(SettingsStore(d.file("settings.db")).salvageMayHaveLostRows());
 }
 
+// A save cut to nothing is no new database: kept aside as it was found (with
+// its log files), the store starts empty on a whole file, and the player is
+// to be told that progress was lost.
+TEST_F(SettingsStoreFaultTest, AnEmptyFileIsADamagedSave) {
+    savePlayer(path());
+    std::filesystem::resize_file(path(), 0);
+    writeFile(path() + "-wal", "");
+    {
+        SettingsStore s(path());
+        EXPECT_TRUE(s.isWritable());
+        EXPECT_TRUE(s.salvageMayHaveLostRows());
+        EXPECT_EQ(s.size(), 0u);
+        EXPECT_TRUE(engine::logContains("is corrupt (the file is empty)"));
+        s.setIntegerForKey("HGameCoin", 200);
+        ASSERT_TRUE(s.flush());
+    }
+    ASSERT_TRUE(movedAside());
+    EXPECT_EQ(std::filesystem::file_size(path() + ".corrupt-1"), 0u);
+    EXPECT_TRUE(std::filesystem::exists(path() + ".corrupt-1-wal"));
+    SettingsStore again(path());
+    EXPECT_EQ(again.getIntegerForKey("HGameCoin"), 200);
+    EXPECT_FALSE(again.salvageMayHaveLostRows()) << "the new file is whole";
+    EXPECT_FALSE(std::filesystem::exists(path() + ".corrupt-2"));
+}
+
+// A new store's file is put in place whole: no start leaves an empty file
+// that the next would take for a damaged save, nor the copy it was made in.
+TEST_F(SettingsStoreFaultTest, ANewStoreIsMadeWhole) {
+    {
+        SettingsStore s(path());
+        EXPECT_TRUE(s.isWritable());
+        EXPECT_FALSE(s.salvageMayHaveLostRows());
+        EXPECT_GT(std::filesystem::file_size(path()), 0u);
+        EXPECT_EQ(querySql(path(), "SELECT count(*) FROM settings"), std::vector<std::string>{"0"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(path() + ".salvage"));
+    EXPECT_FALSE(movedAside());
+}
+
 // A salvage cut short after the damaged file was moved aside leaves its
 // finished copy: the next start takes it.
 TEST_F(SettingsStoreFaultTest, InterruptedSalvageIsFinished) {

@@ -398,4 +398,38 @@ TEST_F(HubStartTest, ASalvageThatLostRowsIsToldOnTheTitle) {
     hub::resetStoreNotice();
 }
 
+// A player's save cut to nothing (zero bytes where the save was): SQLite
+// would open it as a new database. It is a damaged save: kept aside as it
+// was found, the game starts afresh and the title tells the player.
+TEST_F(HubStartTest, AnEmptySaveIsKeptAsideAndToldOnTheTitle) {
+    hub::resetStoreNotice();
+    store::setBool(keys::kIsFirstStart, true);
+    store::setInt(keys::kCoin, 777);
+    setReachLevel(1, 5);
+    ASSERT_TRUE(settings()->flush());
+    const std::string path = settings()->path();
+    engine::SettingsStore::destroyInstance();
+    ASSERT_GT(std::filesystem::file_size(path), 0u);
+    std::filesystem::resize_file(path, 0);
+
+    showSplash();
+    for (int frame = 0; frame < 60 * 4 && !find("class=MainScreen"); ++frame) step(1);
+    ASSERT_NE(find("class=MainScreen"), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(path + ".corrupt-1")) << "the damaged file is kept";
+    EXPECT_EQ(std::filesystem::file_size(path + ".corrupt-1"), 0u) << "kept as it was found";
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << "a whole store in its place";
+    EXPECT_TRUE(settings()->isWritable());
+    EXPECT_NE(getCoin(), 777);
+    EXPECT_NE(getReachLevelLocal(1), 5);
+    runFor(0.6f);
+    auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressDamagedAlert"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedText);
+    runFor(1.0f);
+    ASSERT_TRUE(tap(alert->okButton));
+    runFor(1.5f);
+    EXPECT_EQ(find("name=ProgressDamagedAlert"), nullptr);
+    hub::resetStoreNotice();
+}
+
 }  // namespace
