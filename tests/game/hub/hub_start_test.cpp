@@ -286,7 +286,11 @@ TEST_F(HubStartTest, UnreadProgressHoldsTheSplashUntilItReads) {
     showSplash();
     runFor(4.0f);
     EXPECT_FALSE(settings()->isReadable());
-    EXPECT_NE(find("name=ProgressUnreadAlert"), nullptr);
+    auto* unread = dynamic_cast<AleartMsgCommon*>(find("name=ProgressUnreadAlert"));
+    ASSERT_NE(unread, nullptr);
+    // Shown before the start loads the common sheets: it has its own.
+    EXPECT_EQ(unread->okButton->getMissingPicture(), "");
+    EXPECT_EQ(unread->closeButton->getMissingPicture(), "");
     EXPECT_EQ(find("class=MainScreen"), nullptr);
     EXPECT_FALSE(store::getBool(keys::kIsFirstStart)) << "a first start ran over the file";
     EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 0);
