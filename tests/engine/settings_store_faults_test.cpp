@@ -255,11 +255,22 @@ TEST_F(SettingsStoreFaultTest, ExclusiveLockKeepsTheStoredProgress) {
     t = std::chrono::steady_clock::now();
     EXPECT_FALSE(s.flush());
     EXPECT_LT(secondsSince(t), 1.0);
+    // Each retry meets the lock again: logged once, the repeats counted.
+    for (int retry = 0; retry < 4; ++retry) EXPECT_FALSE(s.flush());
+    auto linesWith = [](const std::string& text) {
+        int n = 0;
+        for (const std::string& line : engine::recentLogLines())
+            n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(linesWith("cannot be opened"), 1);
 
     ASSERT_EQ(other->exec("COMMIT"), "");
     other.reset();
     EXPECT_TRUE(s.flush());
     EXPECT_TRUE(s.isReadable());
+    EXPECT_EQ(linesWith("cannot be opened"), 2);
+    EXPECT_EQ(linesWith("database is locked), 5 more time(s)"), 1);
     EXPECT_TRUE(engine::logContains("1 change(s) made meanwhile are kept, 1 gave way"));
     EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
     EXPECT_EQ(s.getIntegerForKey("TruckReachLevel_1"), 7);
