@@ -43,7 +43,7 @@ const std::vector<std::string>& valueFlags() {
 const char* hostUsage() {
     return "usage: foodtruck [--headless] [--data DIR] [--assets DIR] [--script FILE]\n"
            "                 [--shots DIR] [--clock EPOCH] [--seed N] [--size WxH] [--demo]\n"
-           "                 [--measure FILE] [--cloud FILE] [--records FILE]\n";
+           "                 [--measure FILE] [--cloud FILE] [--records FILE] [--verbose]\n";
 }
 
 const char* hostHelp() {
@@ -63,6 +63,8 @@ const char* hostHelp() {
            "  --size WxH       frame size, 64 to 8192 each way (default 1136x640)\n"
            "  --demo           the host's own small demo scene instead of the game\n"
            "  --measure FILE   writes every frame's update time and a summary to FILE\n"
+           "  --verbose        the game's own log lines on the terminal too (they always\n"
+           "                   go to foodtruck.log in the data folder)\n"
            "  --help           this list\n"
            "A flag the program does not know, a missing or bad value, and a path that\n"
            "cannot serve are refused with exit status 2. hosts/desktop/README.md tells more.\n";
@@ -77,6 +79,10 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
         }
         if (flag == "--demo") {
             out.demo = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            out.verbose = true;
             continue;
         }
         if (flag == "--help" || flag == "-h") {

@@ -18,6 +18,7 @@ struct HostOptions {
     bool headless = false;
     bool demo = false;  // the built-in demo scene instead of the game
     bool help = false;
+    bool verbose = false;  // the game's log lines on the terminal too
     int width = 1136;
     int height = 640;
     std::optional<int64_t> clockStart;

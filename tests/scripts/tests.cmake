@@ -99,6 +99,12 @@ if(TARGET foodtruck)
     # the player closes the alert.
     add_script_test(hub_unwritable_store hub_unwritable_store.txt 0
       "Progress cannot be saved: the player is told" --seed 1 --clock 1767225600 READONLY_DATA)
+    # The game's lines in its log file, the terminal the host's (--verbose: all).
+    add_test(NAME scripts.log_file
+             COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
+                     -DDATA=${CMAKE_BINARY_DIR}/script-data/log_file
+                     -DSCRIPT=${SCRIPT_DIR}/smoke.txt -P ${SCRIPT_DIR}/run_log.cmake)
+    set_tests_properties(scripts.log_file PROPERTIES LABELS scripts TIMEOUT 120)
     # A player's save made by the game, then cut to nothing or held locked
     # by another process (run_store_file.cmake).
     set(store_empty_once "")
