@@ -95,36 +95,42 @@ SettingsStore::WriteFault faultAt(const std::string& path) {
     return SettingsStore::WriteFault::Other;
 }
 
-// A fault the store meets again at each retry (a lock held for minutes) is
-// logged the first time; its repeats are counted and told in one line when
-// it ends or another fault takes its place.
+// The faults the store meets again at each retry (a lock held for minutes)
+// are each logged the first time; their repeats are counted and told in one
+// line each when the spell ends.
 class FaultLog {
 public:
     // `fault` tells one fault from another; `line` is what is logged of it.
     void report(const std::string& path, const std::string& fault, const std::string& line) {
-        if (fault == fault_) {
-            ++repeats_;
+        path_ = path;
+        for (Seen& seen : faults_) {
+            if (seen.fault != fault) continue;
+            ++seen.repeats;
             return;
         }
-        end();
         log("%s", line.c_str());
-        path_ = path;
-        fault_ = fault;
+        // A spell's faults are few (an open meets one or two); bounded anyway.
+        if (faults_.size() < kMostFaults) faults_.push_back({fault, 0});
     }
-    // The fault is over: its repeats are told. Whether there was one.
+    // The spell is over: the repeats are told. Whether there was a fault.
     bool end() {
-        if (repeats_ > 0)
-            log("Settings store %s: %s, %zu more time(s)", path_.c_str(), fault_.c_str(), repeats_);
-        const bool was = !fault_.empty();
-        fault_.clear();
-        repeats_ = 0;
+        for (const Seen& seen : faults_)
+            if (seen.repeats > 0)
+                log("Settings store %s: %s, %zu more time(s)", path_.c_str(), seen.fault.c_str(),
+                    seen.repeats);
+        const bool was = !faults_.empty();
+        faults_.clear();
         return was;
     }
 
 private:
+    static constexpr std::size_t kMostFaults = 8;
+    struct Seen {
+        std::string fault;
+        std::size_t repeats;
+    };
     std::string path_;
-    std::string fault_;
-    std::size_t repeats_ = 0;
+    std::vector<Seen> faults_;
 };
 
 }  // namespace
