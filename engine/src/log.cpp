@@ -1,8 +1,10 @@
 #include "engine/log.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <mutex>
 
@@ -12,6 +14,9 @@ namespace {
 struct LogRing {
     std::mutex mutex;
     std::deque<std::string> lines;
+    // The log file and what was written to it (both under the mutex).
+    std::FILE* file = nullptr;
+    std::size_t fileBytes = 0;
 };
 
 LogRing& ring() {
@@ -21,11 +26,7 @@ LogRing& ring() {
 
 std::atomic<bool> toStderr{true};
 
-}  // namespace
-
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+std::string formatted(const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     const int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -35,22 +36,57 @@ void log(const char* format, ...) {
         line.resize(static_cast<std::size_t>(n));
         std::vsnprintf(line.data(), line.size() + 1, format, args);
     }
-    va_end(args);
-    logLine(line);
+    return line;
 }
 
-void logLine(const std::string& text) {
+// With the ring's mutex held.
+void writeToFile(LogRing& r, const std::string& line) {
+    if (!r.file) return;
+    if (r.fileBytes + line.size() + 1 > kLogFileLimit) {
+        std::fprintf(r.file, "log: the file holds %zu MB; later lines are not written to it\n",
+                     kLogFileLimit >> 20);
+        std::fclose(r.file);
+        r.file = nullptr;
+        return;
+    }
+    std::fprintf(r.file, "%s\n", line.c_str());
+    std::fflush(r.file);
+    r.fileBytes += line.size() + 1;
+}
+
+void emit(const std::string& text, bool hostLine) {
     // Callers often end their format with "\n"; the ring holds bare lines.
     std::string line = text;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     LogRing& r = ring();
     std::lock_guard<std::mutex> lock(r.mutex);
-    if (toStderr.load(std::memory_order_relaxed)) {
+    if (hostLine || toStderr.load(std::memory_order_relaxed)) {
         std::fprintf(stderr, "%s\n", line.c_str());
     }
+    writeToFile(r, line);
     r.lines.push_back(std::move(line));
     if (r.lines.size() > kLogRingSize) r.lines.pop_front();
 }
+
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatted(format, args);
+    va_end(args);
+    emit(line, false);
+}
+
+void hostLog(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string line = formatted(format, args);
+    va_end(args);
+    emit(line, true);
+}
+
+void logLine(const std::string& text) { emit(text, false); }
 
 std::vector<std::string> recentLogLines() {
     LogRing& r = ring();
@@ -74,5 +110,22 @@ bool logContains(const std::string& text) {
 }
 
 void setLogToStderr(bool on) { toStderr.store(on, std::memory_order_relaxed); }
+
+bool setLogFile(const std::string& path, std::string& error) {
+    std::FILE* file = nullptr;
+    if (!path.empty()) {
+        file = std::fopen(path.c_str(), "w");
+        if (!file) {
+            error = std::strerror(errno);
+            return false;
+        }
+    }
+    LogRing& r = ring();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (r.file) std::fclose(r.file);
+    r.file = file;
+    r.fileBytes = 0;
+    return true;
+}
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/node.h"
 #include "engine/node_query.h"
 #include "engine/scroll_view.h"
+#include "engine/sprite.h"
 #include "engine/widget.h"
 
 namespace engine {
@@ -1029,6 +1030,12 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         Node* n = drawn[i].node;
         if (!isNodeVisible(n)) continue;
         const Rect box = worldBoundingBox(n);
+        // A picture asked for and not found draws nothing (or a stand-in)
+        // where a person looks for it: a button without its face.
+        if (const auto* sprite = dynamic_cast<const Sprite*>(n);
+            sprite && !sprite->getMissingPicture().empty() && view.intersectsRect(box))
+            faults.push_back(screen + describeNode(n) + " shows no picture: " +
+                             sprite->getMissingPicture() + " could not be found");
         const Vec2 centre = box.center();
         // Where a finger presses it: the centre of what shows of it.
         const Vec2 pressed = tapPoint(n, view);

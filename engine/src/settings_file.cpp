@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "engine/log.h"
@@ -176,6 +177,17 @@ bool sideFilesWritable(const std::string& path) {
 Outcome Connection::open(const std::string& path, Rows& rows) {
     close();
     if (!sideFilesWritable(path)) return {Outcome::Failed, "its write-ahead log is read-only"};
+    // SQLite takes an empty file for a new database. The store never leaves
+    // one (a new file is put in place whole, its table made), so an empty file
+    // where a store is expected is a save whose bytes were lost.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+        return notOurs("the file is empty");
+    if (::stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        // Failing, SQLite's own create below reports why.
+        std::string ignored;
+        createWhole(path, ignored);
+    }
     // No mutex of SQLite's own around each call: the store uses its
     // connection from one thread at a time (under its file lock).
     int rc =

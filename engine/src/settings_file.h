@@ -116,9 +116,15 @@ Outcome readOnly(const std::string& path, Rows& rows);
 // file, moves the old one (and its journal files) to "<path>.corrupt-<n>"
 // and puts the new one in its place. `rescued` counts the rows copied;
 // `whole` tells whether SQLite read the whole table (else the rows a
-// page-by-page read found were added, and some may be lost).
+// page-by-page read found were added, and some may be lost); an empty file
+// lost every row it held.
 bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued, bool& whole,
              std::string& error);
+
+// Puts a new, empty store (its table made) at `path`, which must not exist:
+// written beside it and renamed into place, so the path never holds a file
+// cut short, even when the process ends half-way.
+bool createWhole(const std::string& path, std::string& error);
 
 // A salvage interrupted after the old file was moved aside leaves its
 // complete copy in "<path>.salvage": put it in place.

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -348,7 +349,9 @@ bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued
              std::string& error) {
     bool complete = false;
     RawRows rows = readWhatRemains(path, complete);
-    whole = complete;
+    struct stat st;
+    const bool empty = ::stat(path.c_str(), &st) == 0 && st.st_size == 0;
+    whole = complete && !empty;
     if (!complete) addScannedRows(path, rows);
     rescued = rows.size();
     const std::string copy = path + ".salvage";
@@ -360,6 +363,30 @@ bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued
     }
     if (std::rename(copy.c_str(), path.c_str()) != 0) {
         error = "cannot put the salvaged copy in place";
+        return false;
+    }
+    syncFolder(path);
+    return true;
+}
+
+bool createWhole(const std::string& path, std::string& error) {
+    // The salvage's copy: a start cut short after writing it puts it in place.
+    const std::string copy = path + ".salvage";
+    if (!writeCopy(copy, {}, error)) return false;
+    // A link never replaces a file another process made meanwhile; a file
+    // system without links takes the rename.
+    bool placed = ::link(copy.c_str(), path.c_str()) == 0;
+    if (!placed && errno == EEXIST) {
+        std::remove(copy.c_str());
+        return true;
+    }
+    if (placed)
+        std::remove(copy.c_str());
+    else
+        placed = std::rename(copy.c_str(), path.c_str()) == 0;
+    if (!placed) {
+        error = "cannot put the new file in place";
+        std::remove(copy.c_str());
         return false;
     }
     syncFolder(path);

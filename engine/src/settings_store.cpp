@@ -12,6 +12,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -94,6 +95,44 @@ SettingsStore::WriteFault faultAt(const std::string& path) {
     return SettingsStore::WriteFault::Other;
 }
 
+// The faults the store meets again at each retry (a lock held for minutes)
+// are each logged the first time; their repeats are counted and told in one
+// line each when the spell ends.
+class FaultLog {
+public:
+    // `fault` tells one fault from another; `line` is what is logged of it.
+    void report(const std::string& path, const std::string& fault, const std::string& line) {
+        path_ = path;
+        for (Seen& seen : faults_) {
+            if (seen.fault != fault) continue;
+            ++seen.repeats;
+            return;
+        }
+        log("%s", line.c_str());
+        // A spell's faults are few (an open meets one or two); bounded anyway.
+        if (faults_.size() < kMostFaults) faults_.push_back({fault, 0});
+    }
+    // The spell is over: the repeats are told. Whether there was a fault.
+    bool end() {
+        for (const Seen& seen : faults_)
+            if (seen.repeats > 0)
+                log("Settings store %s: %s, %zu more time(s)", path_.c_str(), seen.fault.c_str(),
+                    seen.repeats);
+        const bool was = !faults_.empty();
+        faults_.clear();
+        return was;
+    }
+
+private:
+    static constexpr std::size_t kMostFaults = 8;
+    struct Seen {
+        std::string fault;
+        std::size_t repeats;
+    };
+    std::string path_;
+    std::vector<Seen> faults_;
+};
+
 }  // namespace
 
 struct SettingsStore::Impl {
@@ -128,7 +167,9 @@ struct SettingsStore::Impl {
     // The file was found damaged at an open and salvaged, and the salvage
     // could not read every row: some of the stored progress may be gone.
     std::atomic<bool> salvageMayHaveLost{false};
-    bool everOpened = false;
+    // The faults met at the file's opens, and at its commits, each logged
+    // once with a count: an open that works ends the first, a commit the second.
+    FaultLog openFaults, commitFaults;
     // Frames left before an unwritable file is tried again; counted down by
     // the game thread's frame ends, set by the writer.
     std::atomic<int> retryIn{0};
@@ -227,7 +268,6 @@ struct SettingsStore::Impl {
     // it can and leaves it alone. With `fileMutex` held.
     void connect() {
         settings_file::finishInterruptedSalvage(path);
-        const bool retry = everOpened;
         Rows rows;
         Outcome o = file.open(path, rows);
         if (o.kind == Outcome::Corrupt) {
@@ -243,17 +283,21 @@ struct SettingsStore::Impl {
                 if (!whole) salvageMayHaveLost = true;
                 o = file.open(path, rows);
             } else {
-                log("Settings store %s is corrupt (%s) and cannot be salvaged (%s); left as it is",
-                    path.c_str(), o.reason.c_str(), error.c_str());
+                openFaults.report(path,
+                                  "corrupt (" + o.reason + "), cannot be salvaged (" + error + ")",
+                                  "Settings store " + path + " is corrupt (" + o.reason +
+                                      ") and cannot be salvaged (" + error + "); left as it is");
             }
         }
-        everOpened = true;
         if (o.kind == Outcome::Ok) {
+            // Reopened after a commit failed (a write lock held elsewhere),
+            // the file opened before too: only the commit's fault is told.
+            const bool openFailed = openFaults.end();
             const Merged m = merge(rows);
             writable = true;
             readable = true;
             retryEvery = kFirstRetryFrames;
-            if (retry) {
+            if (openFailed) {
                 log("Settings store %s is writable again: %zu change(s) made meanwhile are kept, "
                     "%zu gave way to the stored values",
                     path.c_str(), m.kept, m.yielded);
@@ -266,13 +310,14 @@ struct SettingsStore::Impl {
         if (settings_file::readOnly(path, readable).kind == Outcome::Ok) {
             merge(readable);
             this->readable = true;
-            log("Settings store %s cannot be written (%s); its progress is read, changes stay in "
-                "memory and it retries",
-                path.c_str(), o.reason.c_str());
+            openFaults.report(path, "cannot be written (" + o.reason + ")",
+                              "Settings store " + path + " cannot be written (" + o.reason +
+                                  "); its progress is read, changes stay in memory and it retries");
         } else {
             this->readable = !fileMayHoldRows(path);
-            log("Settings store %s cannot be opened (%s); the game runs on in memory and retries",
-                path.c_str(), o.reason.c_str());
+            openFaults.report(path, "cannot be opened (" + o.reason + ")",
+                              "Settings store " + path + " cannot be opened (" + o.reason +
+                                  "); the game runs on in memory and retries");
         }
     }
 
@@ -286,8 +331,9 @@ struct SettingsStore::Impl {
 
     // A failed commit: the changes stay pending. With `fileMutex` held.
     void commitFailed(const std::string& error, std::size_t changes) {
-        log("Settings store %s: flush failed (%s); %zu change(s) kept for the next flush",
-            path.c_str(), error.c_str(), changes);
+        commitFaults.report(path, "flush failed (" + error + ")",
+                            "Settings store " + path + ": flush failed (" + error + "); " +
+                                std::to_string(changes) + " change(s) kept for the next flush");
         // Read the file again before the next try: another process may
         // write it meanwhile, or it may be gone.
         file.close();
@@ -378,6 +424,7 @@ struct SettingsStore::Impl {
             return false;
         }
         commit_hook::committed();
+        commitFaults.end();
         std::lock_guard<std::mutex> lock(mutex);
         for (std::size_t i = 0; i < b.changes.size(); ++i) {
             auto it = dirty.find(b.changes[i].key);
@@ -578,6 +625,7 @@ struct SettingsStore::Impl {
             return false;
         }
         commit_hook::committed();
+        commitFaults.end();
         std::lock_guard<std::mutex> queueLock(queueMutex);
         std::lock_guard<std::mutex> lock(mutex);
         for (Batch& b : queue)
@@ -636,6 +684,8 @@ SettingsStore::~SettingsStore() {
     flush();
     impl_->stopWriter();
     std::lock_guard<std::mutex> lock(impl_->fileMutex);
+    impl_->openFaults.end();
+    impl_->commitFaults.end();
     impl_->file.close();
 }
 

@@ -120,6 +120,7 @@ void Sprite::applyPicture(Texture2D* texture, const Rect& rect, bool rotated, co
     frameOffset_ = offset;
     untrimmedSize_ = untrimmedSize;
     pictureName_ = name;
+    missingPicture_.clear();
     onPictureChanged();
 }
 

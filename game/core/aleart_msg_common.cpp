@@ -14,6 +14,7 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
+#include "engine/sprite_frame.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ bool AleartMsgCommon::init() {
 }
 
 void AleartMsgCommon::createPopup() {
+    // The start loads the sheet with the other common ones once it has read
+    // the progress; an alert shown before it (the splash's, while the
+    // progress cannot be read) would lack its buttons' pictures.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kPopupButtonsSheet);
     const PopupFrame frame = createPopupFrame(this, {474, 358}, {.panelAt = {568, 351}});
     background = frame.dim;
     popupNode = frame.layer;

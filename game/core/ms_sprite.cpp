@@ -48,7 +48,10 @@ MSSprite* MSSprite::create(const std::string& name) {
     if (MSSprite* sprite = loadSprite(name)) return sprite;
     if (name != kPlaceholderPicture) noteMissing(name);
     // The placeholder is tried once, never recursively.
-    if (MSSprite* dot = loadSprite(kPlaceholderPicture)) return dot;
+    if (MSSprite* dot = loadSprite(kPlaceholderPicture)) {
+        if (name != kPlaceholderPicture) dot->setMissingPicture(name);
+        return dot;
+    }
     engine::log("MSSprite: neither '%s' nor %s can be loaded; empty sprite", name.c_str(),
                 kPlaceholderPicture);
     return create();
@@ -80,6 +83,7 @@ void MSSprite::setTexture(const std::string& name) {
     }
     if (source.path.empty()) {
         noteMissing(name);
+        setMissingPicture(name);
         return;
     }
     MSSprite* temp = loadSprite(source.path);

@@ -11,14 +11,16 @@ class MSSprite : public engine::Sprite, public SpriteState {
 public:
     // An empty sprite, or null.
     static MSSprite* create();
-    // A missing picture shows the placeholder dot instead; should even that
-    // be missing, an empty sprite (logged).
+    // A missing picture shows the placeholder dot instead, marked with the
+    // name (Sprite::getMissingPicture, which the screen check reports);
+    // should even that be missing, an empty sprite (logged).
     static MSSprite* create(const std::string& name);
 
     bool init() override;
     // Frame, then search-path file, then writable-folder file.
     bool initWithFile(const std::string& name) override;
-    // By the same chain; a name that is nowhere keeps the picture.
+    // By the same chain; a name that is nowhere keeps the picture, marked
+    // with the name.
     void setTexture(const std::string& name) override;
     void setTexture(engine::Texture2D* texture) override { engine::Sprite::setTexture(texture); }
     engine::Texture2D* getTexture() const override { return engine::Sprite::getTexture(); }

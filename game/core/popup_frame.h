@@ -18,6 +18,8 @@
 
 // The nine-slice pictures of the popup buttons.
 inline constexpr const char* kGreenButtonPicture = "Sc9Pop_GreenBTN.png";
+// The sheet that holds the green button and the round close button.
+inline constexpr const char* kPopupButtonsSheet = "QorCommon_UI_2.plist";
 inline constexpr const char* kRedButtonPicture = "Sc9Pop_RedBTN.png";
 inline constexpr const char* kBlueButtonPicture = "Sc9Pop_BlueBTN.png";
 // The popups' panel; what a popup draws over it enters with it (PopupJellyEffect).

@@ -14,7 +14,9 @@ SC9Sprite* SC9Sprite::create(const std::string& name) {
     }
     delete sprite;
     engine::log("Missing Image: %s", name.c_str());
-    return create();
+    SC9Sprite* empty = create();
+    if (empty) empty->setMissingPicture(name);
+    return empty;
 }
 
 bool SC9Sprite::init() {
@@ -38,7 +40,10 @@ void SC9Sprite::setTexture(const std::string& name) {
         setSpriteFrame(source.frame);
         return;
     }
-    if (source.path.empty()) return;
+    if (source.path.empty()) {
+        setMissingPicture(name);
+        return;
+    }
     auto* temp = new (std::nothrow) SC9Sprite();
     if (!temp) return;
     temp->autorelease();

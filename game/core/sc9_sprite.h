@@ -10,7 +10,7 @@ class SC9Sprite : public engine::Scale9Sprite, public SpriteState {
 public:
     static SC9Sprite* create();
     // A missing picture logs "Missing Image: <name>" and gives an empty
-    // nine-slice sprite.
+    // nine-slice sprite, marked with the name (Sprite::getMissingPicture).
     static SC9Sprite* create(const std::string& name);
 
     bool init() override;

@@ -4,6 +4,7 @@
 
 #include "core/aleart_msg_common.h"
 #include "core/game_state.h"
+#include "core/multi_language.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -106,6 +107,10 @@ bool holdWhileProgressUnread(engine::Node* parent) {
     }
     if (!alert) {
         engine::log("Progress cannot be read: the start waits and tries again");
+        // The start loads the dictionary once it has read the progress; the
+        // alert's words are looked up in it before (in English: the player's
+        // language is kept in the save that cannot be read).
+        if (towerPositions.empty()) loadMultiLanguage();
         showNotice(parent, kProgressUnreadText, kUnreadAlertName);
     }
     return true;

@@ -15,6 +15,7 @@
 #include "core/hub_keys.h"
 #include "core/multi_language.h"
 #include "core/old_flow_migration.h"
+#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/timer_slots.h"
 #include "core/truck_registry.h"
@@ -101,8 +102,8 @@ const std::array<DefaultKey, 13> kEveryStartRows = {{
     {keys::kSecondChanceVideoCounter, K::Int, 0},
 }};
 
-constexpr std::array<const char*, 3> kCommonSheets = {
-    "QorCommon_UI_1.plist", "QorCommon_UI_2.plist", "QorCommon_UI_3.plist"};
+constexpr std::array<const char*, 3> kCommonSheets = {"QorCommon_UI_1.plist", kPopupButtonsSheet,
+                                                      "QorCommon_UI_3.plist"};
 
 // The trucks with 40 levels; truck 1 has 10, truck 2 20, the rest 30.
 constexpr std::array<int, 6> kFortyLevelTrucks = {6, 7, 13, 15, 16, 23};

@@ -113,7 +113,7 @@ const CommandDrawer::Picture& CommandDrawer::picture(const std::string& key) {
         framePeakBytes_ = std::max(framePeakBytes_, textureBytes_);
     } else {
         // A picture that does not load is remembered as missing, logged once.
-        engine::log("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
+        engine::hostLog("host: cannot load picture %s: %s", key.c_str(), IMG_GetError());
     }
     return pictures_.emplace(key, p).first->second;
 }
@@ -256,7 +256,7 @@ TTF_Font* CommandDrawer::face(const FontSize& size) {
         f.font = TTF_OpenFont(size.file->c_str(), size.pixels);
         f.pixels = size.pixels;
         if (!f.font)
-            engine::log("host: cannot open font %s: %s", size.file->c_str(), TTF_GetError());
+            engine::hostLog("host: cannot open font %s: %s", size.file->c_str(), TTF_GetError());
         it = faces_.emplace(*size.file, f).first;
     }
     Face& f = it->second;

@@ -82,7 +82,7 @@ bool DesktopHost::start(engine::Application& app, std::string& error) {
     if (languageCheckRequested()) setTranslationJournal(true);
     if (!options_.headless && SDL_Init(SDL_INIT_VIDEO) != 0) {
         // A display variable without a reachable display: run headless.
-        engine::log("host: no display (%s); running headless", SDL_GetError());
+        engine::hostLog("host: no display (%s); running headless", SDL_GetError());
         options_.headless = true;
     }
     if (options_.headless && SDL_Init(0) != 0) {
@@ -194,8 +194,8 @@ void DesktopHost::shutdown() {
     sdlStarted_ = false;
     if (meter_) {
         std::string error;
-        if (!meter_->write(options_.measureFile, error)) engine::log("host: %s", error.c_str());
-        engine::log("host: %s", meter_->summaryLine().c_str());
+        if (!meter_->write(options_.measureFile, error)) engine::hostLog("host: %s", error.c_str());
+        engine::hostLog("host: %s", meter_->summaryLine().c_str());
         meter_.reset();
     }
     finishSandboxWork();

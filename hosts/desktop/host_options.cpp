@@ -1,5 +1,7 @@
 #include "host_options.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -41,7 +43,7 @@ const std::vector<std::string>& valueFlags() {
 const char* hostUsage() {
     return "usage: foodtruck [--headless] [--data DIR] [--assets DIR] [--script FILE]\n"
            "                 [--shots DIR] [--clock EPOCH] [--seed N] [--size WxH] [--demo]\n"
-           "                 [--measure FILE] [--cloud FILE] [--records FILE]\n";
+           "                 [--measure FILE] [--cloud FILE] [--records FILE] [--verbose]\n";
 }
 
 const char* hostHelp() {
@@ -61,6 +63,8 @@ const char* hostHelp() {
            "  --size WxH       frame size, 64 to 8192 each way (default 1136x640)\n"
            "  --demo           the host's own small demo scene instead of the game\n"
            "  --measure FILE   writes every frame's update time and a summary to FILE\n"
+           "  --verbose        the game's own log lines on the terminal too (they always\n"
+           "                   go to foodtruck.log in the data folder)\n"
            "  --help           this list\n"
            "A flag the program does not know, a missing or bad value, and a path that\n"
            "cannot serve are refused with exit status 2. hosts/desktop/README.md tells more.\n";
@@ -75,6 +79,10 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions& out, std::
         }
         if (flag == "--demo") {
             out.demo = true;
+            continue;
+        }
+        if (flag == "--verbose") {
+            out.verbose = true;
             continue;
         }
         if (flag == "--help" || flag == "-h") {
@@ -192,12 +200,40 @@ bool checkHostPaths(const HostOptions& options, std::string& error) {
         }
         return true;
     };
+    // The measure file is written as the run ends: a path it cannot be
+    // written to would lose the whole run's numbers.
+    auto writable = [&](const char* flag, const std::string& path) {
+        if (path.empty()) return true;
+        const fs::file_status status = fs::status(path, ec);
+        if (status.type() == fs::file_type::not_found) {
+            const fs::path parent = fs::path(path).parent_path();
+            const std::string folder = parent.empty() ? "." : parent.string();
+            if (!fs::is_directory(folder, ec)) {
+                error = std::string(flag) + " " + path + ": no such folder " + folder;
+                return false;
+            }
+            if (::access(folder.c_str(), W_OK) != 0) {
+                error = std::string(flag) + " " + path + ": its folder cannot be written";
+                return false;
+            }
+            return true;
+        }
+        if (status.type() != fs::file_type::regular) {
+            error = std::string(flag) + " " + path + ": not a file";
+            return false;
+        }
+        if (::access(path.c_str(), W_OK) != 0) {
+            error = std::string(flag) + " " + path + ": cannot be written";
+            return false;
+        }
+        return true;
+    };
     // The data and shots folders are made when missing; the assets, the
     // script and the records must be there.
     return folder("--assets", options.assetsDir, false) &&
            folder("--data", options.dataDir, true) && folder("--shots", options.shotsDir, true) &&
            file("--script", options.scriptFile) && file("--records", options.recordsFile) &&
-           cloud(options.cloudFile);
+           cloud(options.cloudFile) && writable("--measure", options.measureFile);
 }
 
 std::string defaultDataDir() {

@@ -18,6 +18,7 @@ struct HostOptions {
     bool headless = false;
     bool demo = false;  // the built-in demo scene instead of the game
     bool help = false;
+    bool verbose = false;  // the game's log lines on the terminal too
     int width = 1136;
     int height = 640;
     std::optional<int64_t> clockStart;
@@ -32,8 +33,9 @@ const char* hostHelp();
 // False with a message naming the flag when a path given cannot serve: an
 // asset folder, script or records file that is missing or of another kind, a
 // data or shots folder that exists as something else than a folder, a cloud
-// file that is no file or whose folder is missing. Checked
-// before the game starts, so a typo is not a blank game or a late failure.
+// file that is no file or whose folder is missing, a measure file that
+// cannot be written (no such folder, a folder or file the program may not
+// write, no file). Checked before the game starts, so a typo is not a blank game or a late failure.
 bool checkHostPaths(const HostOptions& options, std::string& error);
 
 // $XDG_DATA_HOME/foodtruck, else $HOME/.local/share/foodtruck, else ./foodtruck-data.

@@ -22,7 +22,7 @@ const std::set<std::string>& names() {
     static const std::set<std::string> listed = [] {
         std::set<std::string> out;
         std::ifstream in(namesFile());
-        if (!in) engine::log("language check: cannot read the names in %s", namesFile());
+        if (!in) engine::hostLog("language check: cannot read the names in %s", namesFile());
         for (std::string line; std::getline(in, line);)
             if (!line.empty() && line[0] != '#') out.insert(line);
         return out;

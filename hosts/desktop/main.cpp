@@ -11,6 +11,7 @@
 #include "demo_app.h"
 #include "desktop_host.h"
 #include "engine/application.h"
+#include "game_log.h"
 #include "host_options.h"
 
 namespace {
@@ -58,6 +59,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     measureIntoEnvironmentFolder(options);
+    // Before the game's first line.
+    host::routeGameLog(options.dataDir.empty() ? host::defaultDataDir() : options.dataDir,
+                       options.verbose);
     std::unique_ptr<engine::Application> owned;
     engine::Application* app = makeApp(options.demo, owned);
     host::DesktopHost desktop(options);

@@ -14,7 +14,7 @@ constexpr const char* kMixerSoname = "libSDL2_mixer-2.0.so.0";
 template <typename Function>
 bool bind(void* handle, const char* name, Function& slot) {
     slot = reinterpret_cast<Function>(dlsym(handle, name));
-    if (!slot) engine::log("host: %s has no %s", kMixerSoname, name);
+    if (!slot) engine::hostLog("host: %s has no %s", kMixerSoname, name);
     return slot != nullptr;
 }
 
@@ -27,7 +27,7 @@ bool bindAll(void* handle, MixerLibrary& m) {
 const MixerLibrary* load() {
     void* handle = dlopen(kMixerSoname, RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        engine::log("host: cannot load %s (%s); the game runs silent", kMixerSoname, dlerror());
+        engine::hostLog("host: cannot load %s (%s); the game runs silent", kMixerSoname, dlerror());
         return nullptr;
     }
     static MixerLibrary library;

@@ -68,7 +68,7 @@ bool SdlSoundBackend::open() {
     for (std::string line; std::getline(said, line);)
         if (opened || !isAlsaComplaint(line)) std::fprintf(stderr, "%s\n", line.c_str());
     if (!opened) {
-        engine::log("host: no audio device (%s); the game runs silent", SDL_GetError());
+        engine::hostLog("host: no audio device (%s); the game runs silent", SDL_GetError());
         return false;
     }
     mix_->allocateChannels(32);
@@ -100,7 +100,7 @@ Mix_Chunk* SdlSoundBackend::chunk(const std::string& path) const {
         c = mix_->loadWavRw(file, 0);
         SDL_RWclose(file);
     }
-    if (!c) engine::log("host: cannot decode sound %s: %s", path.c_str(), Mix_GetError());
+    if (!c) engine::hostLog("host: cannot decode sound %s: %s", path.c_str(), Mix_GetError());
     chunks_[path] = c;
     return c;
 }
@@ -166,7 +166,7 @@ bool SdlSoundBackend::playMusic(const std::string&, const std::string& path, boo
         music_ = mix_->loadMusRw(SDL_RWFromFile(path.c_str(), "rb"), 1);
         musicPath_ = path;
         if (!music_) {
-            engine::log("host: cannot decode music %s: %s", path.c_str(), Mix_GetError());
+            engine::hostLog("host: cannot decode music %s: %s", path.c_str(), Mix_GetError());
             return false;
         }
     }

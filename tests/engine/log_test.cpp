@@ -2,6 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+}  // namespace
+
 class LogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,4 +50,44 @@ TEST_F(LogTest, RingKeepsTheMostRecentLines) {
     EXPECT_EQ(lines.back(), "line " + std::to_string(engine::kLogRingSize + 9));
     engine::clearLogRing();
     EXPECT_TRUE(engine::recentLogLines().empty());
+}
+
+// Every line goes to the log file; the terminal keeps the host's own lines
+// only while the game's are kept off it.
+TEST_F(LogTest, EveryLineGoesToTheFileAndTheHostsAlsoToTheTerminal) {
+    test_support::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(engine::setLogFile(dir.file("game.log"), error)) << error;
+    testing::internal::CaptureStderr();
+    engine::log("Billing CPP");
+    engine::hostLog("host: no audio device (none); the game runs silent");
+    engine::log("TP : Vec2(%d, %d)\n", 10, 20);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "host: no audio device (none); the game runs silent\n");
+    // Written through at each line: all there before the file is closed.
+    EXPECT_EQ(
+        readAll(dir.file("game.log")),
+        "Billing CPP\nhost: no audio device (none); the game runs silent\nTP : Vec2(10, 20)\n");
+    ASSERT_TRUE(engine::setLogFile("", error));
+    engine::log("after the file");
+    EXPECT_EQ(readAll(dir.file("game.log")).find("after"), std::string::npos);
+    EXPECT_FALSE(engine::setLogFile(dir.file("no/such/folder/game.log"), error));
+    EXPECT_FALSE(error.empty());
+}
+
+// A log that runs away stops at its limit, saying so, and the ring goes on.
+TEST_F(LogTest, TheLogFileStopsAtItsLimit) {
+    test_support::TempDir dir;
+    std::string error;
+    ASSERT_TRUE(engine::setLogFile(dir.file("game.log"), error)) << error;
+    const std::string line(64 * 1024 - 1, 'x');
+    const std::size_t lines = engine::kLogFileLimit / (line.size() + 1) + 10;
+    for (std::size_t i = 0; i < lines; ++i) engine::logLine(line);
+    engine::log("the last");
+    ASSERT_TRUE(engine::setLogFile("", error));
+    const std::string kept = readAll(dir.file("game.log"));
+    EXPECT_LE(kept.size(), engine::kLogFileLimit + 100);
+    EXPECT_NE(kept.find("later lines are not written to it\n"), std::string::npos);
+    EXPECT_EQ(kept.find("the last"), std::string::npos);
+    EXPECT_EQ(engine::recentLogLines().back(), "the last");
 }

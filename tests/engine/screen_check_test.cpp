@@ -134,6 +134,34 @@ TEST_F(ScreenCheckTest, APanelWithItsButtonAndTextAbovePasses) {
     EXPECT_EQ(joined(check()), "");
 }
 
+// A picture that could not be found leaves a button without its face (an
+// empty nine-slice sprite) or a stand-in dot: a fault on the screen, in
+// either look, naming the picture; given its picture later, it passes.
+TEST_F(ScreenCheckTest, APictureThatCouldNotBeFoundFails) {
+    Sprite* panel = picture("Panel.png", {568, 320});
+    Scale9Sprite* button = Scale9Sprite::create();
+    button->setPreferredSize(Size(187, 67));
+    button->setPosition(200, 60);
+    button->setMissingPicture("GreenButton.png");
+    panel->addChild(button, 1);
+    Sprite* dot = picture("Button.png", {350, 250}, 1, panel);
+    dot->setMissingPicture("Close.png");
+    Sprite* parked = picture("Button.png", {-500, -500});
+    parked->setMissingPicture("Parked.png");
+    for (const ScreenCheckOptions& options : {centres(), ScreenCheckOptions{}}) {
+        const std::string faults = joined(check(options));
+        EXPECT_NE(faults.find("shows no picture: GreenButton.png could not be found"),
+                  std::string::npos)
+            << faults;
+        EXPECT_NE(faults.find("shows no picture: Close.png could not be found"), std::string::npos)
+            << faults;
+        EXPECT_EQ(faults.find("Parked.png"), std::string::npos) << "off the screen: " << faults;
+    }
+    dot->setTexture("Button.png");
+    button->setVisible(false);
+    EXPECT_EQ(joined(check()).find("could not be found"), std::string::npos);
+}
+
 TEST_F(ScreenCheckTest, ALabelUnderAnOpaquePictureFailsNamingBoth) {
     label("Customer wants a Donut", {568, 320});
     picture("Panel.png", {600, 300}, 5);

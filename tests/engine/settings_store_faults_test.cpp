@@ -255,11 +255,22 @@ TEST_F(SettingsStoreFaultTest, ExclusiveLockKeepsTheStoredProgress) {
     t = std::chrono::steady_clock::now();
     EXPECT_FALSE(s.flush());
     EXPECT_LT(secondsSince(t), 1.0);
+    // Each retry meets the lock again: logged once, the repeats counted.
+    for (int retry = 0; retry < 4; ++retry) EXPECT_FALSE(s.flush());
+    auto linesWith = [](const std::string& text) {
+        int n = 0;
+        for (const std::string& line : engine::recentLogLines())
+            n += line.find(text) != std::string::npos ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(linesWith("cannot be opened"), 1);
 
     ASSERT_EQ(other->exec("COMMIT"), "");
     other.reset();
     EXPECT_TRUE(s.flush());
     EXPECT_TRUE(s.isReadable());
+    EXPECT_EQ(linesWith("cannot be opened"), 2);
+    EXPECT_EQ(linesWith("database is locked), 5 more time(s)"), 1);
     EXPECT_TRUE(engine::logContains("1 change(s) made meanwhile are kept, 1 gave way"));
     EXPECT_EQ(s.getIntegerForKey("HGameCoin"), 500);
     EXPECT_EQ(s.getIntegerForKey("TruckReachLevel_1"), 7);
@@ -416,6 +427,45 @@ TEST_F(SettingsStoreFaultTest, CorruptStoreKeepsEveryRowSQLiteStillReads) {
     TempDir d;
     savePlayer(d.file("settings.db"));
     EXPECT_FALSE(SettingsStore(d.file("settings.db")).salvageMayHaveLostRows());
+}
+
+// A save cut to nothing is no new database: kept aside as it was found (with
+// its log files), the store starts empty on a whole file, and the player is
+// to be told that progress was lost.
+TEST_F(SettingsStoreFaultTest, AnEmptyFileIsADamagedSave) {
+    savePlayer(path());
+    std::filesystem::resize_file(path(), 0);
+    writeFile(path() + "-wal", "");
+    {
+        SettingsStore s(path());
+        EXPECT_TRUE(s.isWritable());
+        EXPECT_TRUE(s.salvageMayHaveLostRows());
+        EXPECT_EQ(s.size(), 0u);
+        EXPECT_TRUE(engine::logContains("is corrupt (the file is empty)"));
+        s.setIntegerForKey("HGameCoin", 200);
+        ASSERT_TRUE(s.flush());
+    }
+    ASSERT_TRUE(movedAside());
+    EXPECT_EQ(std::filesystem::file_size(path() + ".corrupt-1"), 0u);
+    EXPECT_TRUE(std::filesystem::exists(path() + ".corrupt-1-wal"));
+    SettingsStore again(path());
+    EXPECT_EQ(again.getIntegerForKey("HGameCoin"), 200);
+    EXPECT_FALSE(again.salvageMayHaveLostRows()) << "the new file is whole";
+    EXPECT_FALSE(std::filesystem::exists(path() + ".corrupt-2"));
+}
+
+// A new store's file is put in place whole: no start leaves an empty file
+// that the next would take for a damaged save, nor the copy it was made in.
+TEST_F(SettingsStoreFaultTest, ANewStoreIsMadeWhole) {
+    {
+        SettingsStore s(path());
+        EXPECT_TRUE(s.isWritable());
+        EXPECT_FALSE(s.salvageMayHaveLostRows());
+        EXPECT_GT(std::filesystem::file_size(path()), 0u);
+        EXPECT_EQ(querySql(path(), "SELECT count(*) FROM settings"), std::vector<std::string>{"0"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(path() + ".salvage"));
+    EXPECT_FALSE(movedAside());
 }
 
 // A salvage cut short after the damaged file was moved aside leaves its

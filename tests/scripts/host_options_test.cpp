@@ -1,6 +1,7 @@
 #include "host_options.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -85,6 +86,13 @@ TEST(HostOptions, PathsThatCannotServeAreRefusedBeforeTheGameStarts) {
          "--script " + d + "assets: not a file"},
         {"missing records", with([&](auto& o) { o.recordsFile = d + "none.json"; }),
          "--records " + d + "none.json: no such file"},
+        // The measure file is written only as the run ends: refused at its start.
+        {"measure made later", with([&](auto& o) { o.measureFile = d + "frames.txt"; }), ""},
+        {"measure over a file", with([&](auto& o) { o.measureFile = d + "plain"; }), ""},
+        {"measure in no folder", with([&](auto& o) { o.measureFile = d + "nowhere/frames.txt"; }),
+         "--measure " + d + "nowhere/frames.txt: no such folder " + d + "nowhere"},
+        {"measure a folder", with([&](auto& o) { o.measureFile = d + "assets"; }),
+         "--measure " + d + "assets: not a file"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -92,6 +100,30 @@ TEST(HostOptions, PathsThatCannotServeAreRefusedBeforeTheGameStarts) {
         EXPECT_EQ(ok, c.error.empty()) << c.what;
         EXPECT_EQ(error, c.error) << c.what;
     }
+}
+
+// A folder or file the program may not write (the permission bits bind
+// every user but root, who writes through them).
+TEST(HostOptions, AMeasureFileThatCannotBeWrittenIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes through permission bits";
+    test_support::TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directory(dir.file("locked"));
+    std::ofstream(dir.file("readonly.txt")) << "x";
+    fs::permissions(dir.file("readonly.txt"), fs::perms::owner_read);
+    fs::permissions(dir.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::pair<std::string, std::string> cases[] = {
+        {dir.file("locked") + "/frames.txt", ": its folder cannot be written"},
+        {dir.file("readonly.txt"), ": cannot be written"},
+    };
+    for (const auto& [path, why] : cases) {
+        host::HostOptions o;
+        o.measureFile = path;
+        std::string error;
+        EXPECT_FALSE(host::checkHostPaths(o, error)) << path;
+        EXPECT_EQ(error, "--measure " + path + why);
+    }
+    fs::permissions(dir.file("locked"), fs::perms::owner_all);
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ set(cases
   "--records|${DATA}" "-" 2 "--records ${DATA}: not a file"
   "--cloud|${DATA}/no-such-folder/cloud.db" "-" 2 "--cloud ${DATA}/no-such-folder/cloud.db: no such folder ${DATA}/no-such-folder"
   "--cloud|${DATA}/notes.txt" "-" 2 "--cloud ${DATA}/notes.txt: not an SQLite file (left as it is)"
+  "--measure|${DATA}/no-such-folder/frames.txt" "-" 2 "--measure ${DATA}/no-such-folder/frames.txt: no such folder ${DATA}/no-such-folder"
+  "--measure|${DATA}/shots" "-" 2 "--measure ${DATA}/shots: not a file"
   "--help" "none" 0 "--records FILE   the sandbox's records service"
+  "--help" "none" 0 "--verbose        the game's own log lines on the terminal too"
   # Script lines: parsed before anything runs, or failing where they run.
   "--demo" "wait 1\nfrobnicate 3\n" 1 "script line 2: unknown command 'frobnicate'"
   "--demo" "tap-on \"frame=Splash.png\n" 1 "script line 1: tap-on: unclosed quote in \"frame=Splash.png"

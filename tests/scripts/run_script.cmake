@@ -1,7 +1,8 @@
 # Runs the desktop host on one script with a fresh data folder and checks the
 # exit status and, for scripts that must fail, the error line.
 #   -DHOST=... -DSCRIPT=... -DDATA=... -DSHOTS=... -DARGS="--demo|--seed|1"
-#   -DEXPECT_EXIT=0|1 -DEXPECT_ERROR=regex (matched against stderr)
+#   -DEXPECT_EXIT=0|1 -DEXPECT_ERROR=regex (matched against stderr and the
+#     game's log file, foodtruck.log in the data folder)
 #   -DEXPECT_OUTPUT=regex (matched against stdout; "|" in it stands for ";")
 #   -DBUBBLES=N (with -DPYTHON=...): every scene dump the script wrote has each
 #     order's dishes inside their bubble and below the level's top panel
@@ -30,6 +31,11 @@ execute_process(
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
+# The game's own lines are in its log file; the terminal has the host's.
+if(EXISTS ${DATA}/foodtruck.log)
+  file(READ ${DATA}/foodtruck.log logged)
+  string(APPEND err "${logged}")
+endif()
 message("${out}")
 message("${err}")
 if(READONLY_DATA)

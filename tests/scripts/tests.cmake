@@ -103,6 +103,30 @@ if(TARGET foodtruck)
     # the player closes the alert.
     add_script_test(hub_unwritable_store hub_unwritable_store.txt 0
       "Progress cannot be saved: the player is told" --seed 1 --clock 1767225600 READONLY_DATA)
+    # The game's lines in its log file, the terminal the host's (--verbose: all).
+    add_test(NAME scripts.log_file
+             COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck>
+                     -DDATA=${CMAKE_BINARY_DIR}/script-data/log_file
+                     -DSCRIPT=${SCRIPT_DIR}/smoke.txt -P ${SCRIPT_DIR}/run_log.cmake)
+    set_tests_properties(scripts.log_file PROPERTIES LABELS scripts TIMEOUT 120)
+    # A player's save made by the game, then cut to nothing or held locked
+    # by another process (run_store_file.cmake).
+    set(store_empty_once "")
+    # Retried once a second, the lock is logged once and counted.
+    set(store_locked_once "-DEXPECT_ONCE=the game runs on in memory and retries")
+    foreach(hurt empty locked)
+      add_test(NAME scripts.store_${hurt}
+               COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck> -DMODE=${hurt}
+                       -DDATA=${CMAKE_BINARY_DIR}/script-data/store_${hurt}
+                       -DSHOTS=${CMAKE_BINARY_DIR}/shots/store_${hurt}
+                       -DSAVE=${SCRIPT_DIR}/store_save.txt -DSCRIPT=${SCRIPT_DIR}/store_${hurt}.txt
+                       "-DARGS=--seed|1|--clock|1767225600" -DPYTHON=${Python3_EXECUTABLE}
+                       -DLOCKED_UNTIL=store-locked-01-splash-alert "-DFORBID=Missing Image"
+                       ${store_${hurt}_once}
+                       -P ${SCRIPT_DIR}/run_store_file.cmake)
+      set_tests_properties(scripts.store_${hurt} PROPERTIES LABELS scripts TIMEOUT 120
+                           ENVIRONMENT "${language_check}")
+    endforeach()
     # The back key on the title, the map, the level select and in a level.
     add_script_test(back_key back_key.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(road_new_player road_new_player.txt 0 "" --seed 1 --clock 1767225600)

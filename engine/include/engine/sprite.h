@@ -56,6 +56,11 @@ public:
 
     // The frame name or file name the picture was made from.
     std::string getDisplayFrameName() const override { return pictureName_; }
+    // The picture the sprite was made to show and that could not be found
+    // (empty: none); the next picture it is given clears it. It draws
+    // nothing, or a stand-in, where a person looks for that picture.
+    void setMissingPicture(const std::string& name) { missingPicture_ = name; }
+    const std::string& getMissingPicture() const { return missingPicture_; }
     const char* getClassName() const override { return "Sprite"; }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
@@ -81,6 +86,7 @@ protected:
     bool flippedX_ = false;
     bool flippedY_ = false;
     std::string pictureName_;
+    std::string missingPicture_;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "game/bridge/bridge_fixture.h"
 #include "game/hub/hub_fixture.h"
 #include "sandbox/sandbox_host.h"
+#include "startup/default_configuration.h"
 #include "support/png_writer.h"
 #include "support/screen_usable.h"
 #include "support/zip_writer.h"
@@ -23,6 +24,9 @@ class DownloadFlow : public hubtest::HubTest {
 protected:
     void SetUp() override {
         HubTest::SetUp();
+        // The start loads the common sheets before any screen: the screen
+        // check fails a popup's button whose picture is not found.
+        loadCommonSheets();
         sandbox = std::make_shared<bridge::SandboxHost>();
         engine::HostCalls::install(sandbox);
         sandbox->setPacksFolder(std::string(GAME_ASSET_DIR) + "/packs/");

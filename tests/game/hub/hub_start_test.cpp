@@ -286,7 +286,11 @@ TEST_F(HubStartTest, UnreadProgressHoldsTheSplashUntilItReads) {
     showSplash();
     runFor(4.0f);
     EXPECT_FALSE(settings()->isReadable());
-    EXPECT_NE(find("name=ProgressUnreadAlert"), nullptr);
+    auto* unread = dynamic_cast<AleartMsgCommon*>(find("name=ProgressUnreadAlert"));
+    ASSERT_NE(unread, nullptr);
+    // Shown before the start loads the common sheets: it has its own.
+    EXPECT_EQ(unread->okButton->getMissingPicture(), "");
+    EXPECT_EQ(unread->closeButton->getMissingPicture(), "");
     EXPECT_EQ(find("class=MainScreen"), nullptr);
     EXPECT_FALSE(store::getBool(keys::kIsFirstStart)) << "a first start ran over the file";
     EXPECT_EQ(getBoosterCount(kBoosterExtraTime), 0);
@@ -395,6 +399,40 @@ TEST_F(HubStartTest, ASalvageThatLostRowsIsToldOnTheTitle) {
     runScene(engine::Scene::create());
     runFor(1.0f);
     EXPECT_EQ(find("name=ProgressDamagedAlert"), nullptr) << "closed: not told again";
+    hub::resetStoreNotice();
+}
+
+// A player's save cut to nothing (zero bytes where the save was): SQLite
+// would open it as a new database. It is a damaged save: kept aside as it
+// was found, the game starts afresh and the title tells the player.
+TEST_F(HubStartTest, AnEmptySaveIsKeptAsideAndToldOnTheTitle) {
+    hub::resetStoreNotice();
+    store::setBool(keys::kIsFirstStart, true);
+    store::setInt(keys::kCoin, 777);
+    setReachLevel(1, 5);
+    ASSERT_TRUE(settings()->flush());
+    const std::string path = settings()->path();
+    engine::SettingsStore::destroyInstance();
+    ASSERT_GT(std::filesystem::file_size(path), 0u);
+    std::filesystem::resize_file(path, 0);
+
+    showSplash();
+    for (int frame = 0; frame < 60 * 4 && !find("class=MainScreen"); ++frame) step(1);
+    ASSERT_NE(find("class=MainScreen"), nullptr);
+    ASSERT_TRUE(std::filesystem::exists(path + ".corrupt-1")) << "the damaged file is kept";
+    EXPECT_EQ(std::filesystem::file_size(path + ".corrupt-1"), 0u) << "kept as it was found";
+    EXPECT_GT(std::filesystem::file_size(path), 0u) << "a whole store in its place";
+    EXPECT_TRUE(settings()->isWritable());
+    EXPECT_NE(getCoin(), 777);
+    EXPECT_NE(getReachLevelLocal(1), 5);
+    runFor(0.6f);
+    auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressDamagedAlert"));
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedText);
+    runFor(1.0f);
+    ASSERT_TRUE(tap(alert->okButton));
+    runFor(1.5f);
+    EXPECT_EQ(find("name=ProgressDamagedAlert"), nullptr);
     hub::resetStoreNotice();
 }
 

@@ -13,12 +13,19 @@
 #include "minigames/minigame_play_area.h"
 #include "minigames/minigame_progress.h"
 #include "minigames/minigame_start_popup.h"
+#include "startup/default_configuration.h"
 #include "support/screen_usable.h"
 
 namespace {
 
 class MiniGamePopups : public hubtest::HubTest {
 protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        // The start loads the common sheets before any screen: the screen
+        // check fails a popup's button whose picture is not found.
+        loadCommonSheets();
+    }
     void TearDown() override {
         isMiniGameHintRunning = false;
         HubTest::TearDown();

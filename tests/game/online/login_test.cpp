@@ -7,12 +7,19 @@
 #include "online/gsignin_popup.h"
 #include "online/login_helper.h"
 #include "online/login_option.h"
+#include "startup/default_configuration.h"
 #include "support/screen_usable.h"
 
 namespace {
 
 class Login : public onlinetest::OnlineTest {
 protected:
+    void SetUp() override {
+        OnlineTest::SetUp();
+        // The start loads the common sheets before any screen: the screen
+        // check fails a popup's button whose picture is not found.
+        loadCommonSheets();
+    }
     void TearDown() override {
         isGoogleSignInDone = false;
         OnlineTest::TearDown();
