@@ -1084,6 +1084,9 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     if (options.strict && options.stationContents)
         for (std::string& fault : checkStationContents(root, pictures, options))
             faults.push_back(std::move(fault));
+    if (options.clearMotion)
+        for (std::string& fault : checkClearMotion(root, pictures))
+            faults.push_back(std::move(fault));
     for (const std::string& selector : options.mustBeOnScreen)
         for (Node* n : findNodes(root, selector, true)) {
             const Rect box = worldBoundingBox(n);
@@ -1091,6 +1094,43 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             faults.push_back(screen + describeNode(n) + " (" + selector +
                              ") lies off the screen (" + span(box) + ")");
         }
+    return faults;
+}
+
+namespace {
+
+// Whether the asset set draws a picture clear: a speck under 3 px a side (a
+// part whose art is left out), or every cell of its colour grid see-through
+// (an overlay).
+bool drawnClear(const PictureInfo& info) {
+    constexpr float kSpeck = 3.0f;
+    if (info.size.width < kSpeck && info.size.height < kSpeck) return true;
+    if (info.colours.empty()) return false;
+    for (const Color4B& c : info.colours)
+        if (c.a > 0) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictures) {
+    std::vector<std::string> faults;
+    if (!root || pictures.empty()) return faults;
+    const std::string screen = screenName(root) + ": ";
+    ActionManager* actions = Director::getInstance()->getActionManager();
+    std::vector<Node*> todo{root};
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        if (!n->isVisible()) continue;
+        todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
+        if (actions->getNumberOfRunningActionsInTarget(n) == 0) continue;
+        const PictureInfo* info = infoOf(n, pictures);
+        if (!info || !drawnClear(*info)) continue;
+        faults.push_back(screen + describeNode(n) +
+                         ": an action runs on a picture the asset set draws clear, so a person "
+                         "sees nothing of it move");
+    }
     return faults;
 }
 

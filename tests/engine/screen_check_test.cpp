@@ -6,6 +6,7 @@
 
 #include "engine/actions_ease.h"
 #include "engine/actions_interval.h"
+#include "engine/animation.h"
 #include "engine/button.h"
 #include "engine/clipping_node.h"
 #include "engine/director.h"
@@ -504,6 +505,77 @@ TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
     EXPECT_NE(joined(check(kitchen)), "");
     kitchen.stationContents = false;
     EXPECT_EQ(joined(check(kitchen)), "");
+}
+
+// What moves must show: a jitter, a swing, a fade or a frame animation run on
+// a picture the asset set draws clear (a 2 x 2 speck, or a picture wholly
+// see-through) is seen by nobody, whatever else the screen shows.
+TEST_F(ScreenCheckTest, AMotionOnAPictureDrawnClearFails) {
+    writePng(assets() + "Speck.png", 2, 2);
+    pictures.add("Speck.png", {false, false, Size(2, 2), {Rect(0, 0, 2, 2)}});
+    writePng(assets() + "Veil.png", 130, 180);
+    PictureInfo veil{false, false, Size(130, 180), {}};
+    veil.colours.assign(25, Color4B(0, 0, 0, 0));
+    pictures.add("Veil.png", veil);
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        const char* fault;
+    };
+    const char* kClear = "an action runs on a picture the asset set draws clear";
+    const Case cases[] = {
+        {"a speck jittering",
+         [&] {
+             picture("Speck.png", {300, 300})
+                 ->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+         },
+         kClear},
+        {"a see-through picture fading",
+         [&] {
+             picture("Veil.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+         },
+         kClear},
+        {"a speck playing frames",
+         [&] {
+             Sprite* s = picture("Speck.png", {300, 300});
+             s->runAction(RepeatForever::create(
+                 Animate::create(Animation::createWithSpriteFrames({s->getSpriteFrame()}, 0.05f))));
+         },
+         kClear},
+        {"a speck at rest",
+         [&] {
+             picture("Speck.png", {300, 300});
+         },
+         nullptr},
+        {"a drawn picture swinging",
+         [&] {
+             picture("Juicer.png", {300, 300})
+                 ->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+         },
+         nullptr},
+        {"a hidden speck swinging",
+         [&] {
+             Node* hidden = Node::create();
+             hidden->setVisible(false);
+             screen->addChild(hidden);
+             picture("Speck.png", {300, 300}, 0, hidden)
+                 ->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        c.build();
+        expectCase(checkClearMotion(root, pictures), c.fault, c.what);
+    }
+    EXPECT_TRUE(checkClearMotion(root, PictureTable()).empty());
+    // The screen check holds a kitchen to it when asked.
+    screen->removeAllChildrenWithCleanup(true);
+    cases[0].build();
+    ScreenCheckOptions played = centres();
+    played.clearMotion = true;
+    EXPECT_NE(joined(check(played)).find(kClear), std::string::npos);
+    EXPECT_EQ(joined(check()), "");
 }
 
 // A picture the game only shows (a glass being poured, between the row's
