@@ -190,6 +190,10 @@ def particle_plist(row):
     if re.search(r"burn|smoke", row.name, re.I):
         # Burning food gives off grey smoke, whatever its name's colour.
         r, g, b = 0.55, 0.55, 0.55
+    elif re.search(r"bubble", row.name, re.I):
+        # Bubbles on oil are pale, whatever their name's colour: an orange
+        # one would read as a flame over an idle pan.
+        r, g, b = 0.96, 0.94, 0.82
     # The extra column: the texture, or "once=S" for a puff that emits for S
     # seconds each time it is started (a smoke), with the default texture.
     once = row.extra.startswith("once=") if row.extra else False
