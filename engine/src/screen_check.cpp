@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/node_query.h"
+#include "engine/particle_system.h"
 #include "engine/scroll_view.h"
 #include "engine/widget.h"
 
@@ -814,10 +815,24 @@ private:
     std::unordered_set<const Node*> also_, shownOnly_;
 };
 
+// Whether an emitter may start above the station it belongs to: steam, smoke
+// or a flame, whose particles leave upwards (within 60 degrees of straight
+// up) with nothing pulling them back down, as they rise from the food; or a
+// pour, whose particles leave downwards and fall, into the glass below it.
+// Bubbles and sparks spring up and fall back where they start.
+bool startsAboveItsStation(const ParticleSystem& emitter) {
+    constexpr float kUp = 90, kDown = 270, kLean = 60;
+    if (emitter.getEmitterMode() != ParticleSystem::EmitterMode::GRAVITY) return false;
+    if (emitter.getSpeed() <= 0) return false;
+    const float angle = emitter.getAngle(), pull = emitter.getGravity().y;
+    return (std::fabs(angle - kUp) <= kLean && pull >= 0) ||
+           (std::fabs(angle - kDown) <= kLean && pull <= 0);
+}
+
 // Whether what a station cooks stands on its own picture: each picture it
 // carries (its food, its oil, a batch in its pan) lies mostly inside the
-// station's box, and each emitter it carries (bubbles, steam, smoke) starts
-// inside it or above it, as steam and smoke rise from the food. A tap target
+// station's box, and each emitter it carries starts inside it, or, steam,
+// smoke, a flame or a pour, above it. A tap target
 // it carries is a station of its own; its own fixed parts (`ownPart`) and its
 // face (a skeleton's eyes) are no food; pieces in flight, pictures scaled to
 // nothing and pictures that draw nothing are passed over.
@@ -854,9 +869,13 @@ void checkContentsInside(Node* station, const PictureTable& pictures, const TapT
         const std::string cls = n->getClassName();
         if (ownPart(n) || cls == "SkeletonAnimation") continue;
         if (cls == "ParticleSystem") {
+            const auto& emitter = *static_cast<const ParticleSystem*>(n);
+            // One that gives no particle (its data left out) shows nothing.
+            if (emitter.getTotalParticles() == 0) continue;
             const Vec2 from = n->getParent()->convertToWorldSpace(n->getPosition());
             const bool above = from.x >= box.getMinX() - slack && from.x <= box.getMaxX() + slack &&
-                               from.y >= box.getMinY();
+                               from.y >= box.getMinY() &&
+                               (from.y <= box.getMaxY() || startsAboveItsStation(emitter));
             if (!above)
                 faults.push_back(screen + describeNode(n) + ": an emitter of " +
                                  describeNode(station) + " starts at " + at(from) +

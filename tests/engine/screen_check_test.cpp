@@ -378,7 +378,8 @@ TEST_F(ScreenCheckTest, ATapTargetUnderAnOpaquePictureFails) {
 
 // What a kitchen's station cooks stands on its own picture: its food (a
 // picture it carries) mostly inside the station's box, and its emitters
-// (bubbles, steam, smoke) starting inside it, as smoke may rise above.
+// starting inside it; only steam and smoke, which rise, and a pour, which
+// falls, may start above it.
 TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
     writePng(assets() + "Food.png", 40, 20);
     PictureInfo food;
@@ -398,11 +399,17 @@ TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
     for (int row = 0; row < 5; ++row)
         ladle.colours[std::size_t(row * 5)] = Color4B(90, 60, 40, 200);
     pictures.add("Ladle.png", ladle);
-    // Bubbles, steam or smoke starting at a point of the station.
-    auto emitterAt = [](Vec2 at) {
-        return [at](Sprite* s) {
+    // Bubbles, steam, smoke or a pour starting at a point of the station:
+    // steam and smoke leave upwards and rise, a pour leaves downwards and
+    // falls, bubbles spring up and fall back.
+    enum class Flow { Bubbles, Rises, Pours };
+    auto emitterAt = [](Vec2 at, Flow flow = Flow::Bubbles) {
+        return [at, flow](Sprite* s) {
             ParticleSystem* specks = ParticleSystem::createWithTotalParticles(4);
             specks->setPosition(at);
+            specks->setSpeed(40);
+            specks->setAngle(flow == Flow::Pours ? 270 : 90);
+            specks->setGravity(Vec2(0, flow == Flow::Rises ? 20 : -120));
             s->addChild(specks, 2);
         };
     };
@@ -469,8 +476,20 @@ TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
              picture("Button.png", {50, 120}, 1, s);
          },
          nullptr},
-        {"steam starting on it", emitterAt({50, 40}), nullptr},
-        {"smoke starting above it, a little beside its corner", emitterAt({110, 90}), nullptr},
+        {"steam starting on it", emitterAt({50, 40}, Flow::Rises), nullptr},
+        {"bubbles starting on it", emitterAt({50, 40}), nullptr},
+        {"smoke starting above it, a little beside its corner", emitterAt({110, 90}, Flow::Rises),
+         nullptr},
+        {"a pour starting above it", emitterAt({50, 90}, Flow::Pours), nullptr},
+        {"bubbles starting above it, on no oil", emitterAt({50, 90}),
+         "starts at (300,365), outside the station's picture"},
+        {"an emitter that gives no particle, above it",
+         [&](Sprite* s) {
+             ParticleSystem* none = ParticleSystem::createWithTotalParticles(0);
+             none->setPosition(Vec2(50, 90));
+             s->addChild(none, 2);
+         },
+         nullptr},
         {"bubbles starting beside it", emitterAt({150, 25}),
          "ParticleSystem: an emitter of Sprite frame=Button.png name=fryer starts at (400,300), "
          "outside the station's picture"},

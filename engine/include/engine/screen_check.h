@@ -173,8 +173,10 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
 // options.uncoveredIn names (a kitchen's play area) hold: a picture a station
 // carries (its food, its oil) drawn mostly outside the station (its picture
 // and the fixed parts, options.stationParts, that draw its body round it: a
-// fryer's frame), or an emitter it carries (bubbles, steam, smoke) starting
-// outside it other than above it, where steam and smoke rise. A tap target a
+// fryer's frame), or an emitter it carries starting outside it: only steam,
+// smoke and flames (an emitter whose particles leave upwards with nothing
+// pulling them down), which rise from the food, and a pour (particles leaving
+// downwards and falling) may start above it; bubbles stand on it. A tap target a
 // station carries is a station of its own; its parts and its face (a
 // skeleton) are no food; pieces in flight are passed over. checkScreen
 // includes these with options.stationContents.
