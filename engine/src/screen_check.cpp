@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/node_query.h"
+#include "engine/particle_system.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/widget.h"
@@ -884,10 +885,24 @@ private:
     std::unordered_set<const Node*> also_, shownOnly_;
 };
 
+// Whether an emitter may start above the station it belongs to: steam, smoke
+// or a flame, whose particles leave upwards (within 60 degrees of straight
+// up) with nothing pulling them back down, as they rise from the food; or a
+// pour, whose particles leave downwards and fall, into the glass below it.
+// Bubbles and sparks spring up and fall back where they start.
+bool startsAboveItsStation(const ParticleSystem& emitter) {
+    constexpr float kUp = 90, kDown = 270, kLean = 60;
+    if (emitter.getEmitterMode() != ParticleSystem::EmitterMode::GRAVITY) return false;
+    if (emitter.getSpeed() <= 0) return false;
+    const float angle = emitter.getAngle(), pull = emitter.getGravity().y;
+    return (std::fabs(angle - kUp) <= kLean && pull >= 0) ||
+           (std::fabs(angle - kDown) <= kLean && pull <= 0);
+}
+
 // Whether what a station cooks stands on its own picture: each picture it
 // carries (its food, its oil, a batch in its pan) lies mostly inside the
-// station's box, and each emitter it carries (bubbles, steam, smoke) starts
-// inside it or above it, as steam and smoke rise from the food. A tap target
+// station's box, and each emitter it carries starts inside it, or, steam,
+// smoke, a flame or a pour, above it. A tap target
 // it carries is a station of its own; its own fixed parts (`ownPart`) and its
 // face (a skeleton's eyes) are no food; pieces in flight, pictures scaled to
 // nothing and pictures that draw nothing are passed over.
@@ -924,9 +939,13 @@ void checkContentsInside(Node* station, const PictureTable& pictures, const TapT
         const std::string cls = n->getClassName();
         if (ownPart(n) || cls == "SkeletonAnimation") continue;
         if (cls == "ParticleSystem") {
+            const auto& emitter = *static_cast<const ParticleSystem*>(n);
+            // One that gives no particle (its data left out) shows nothing.
+            if (emitter.getTotalParticles() == 0) continue;
             const Vec2 from = n->getParent()->convertToWorldSpace(n->getPosition());
             const bool above = from.x >= box.getMinX() - slack && from.x <= box.getMaxX() + slack &&
-                               from.y >= box.getMinY();
+                               from.y >= box.getMinY() &&
+                               (from.y <= box.getMaxY() || startsAboveItsStation(emitter));
             if (!above)
                 faults.push_back(screen + describeNode(n) + ": an emitter of " +
                                  describeNode(station) + " starts at " + at(from) +
@@ -1161,6 +1180,9 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     if (options.strict && options.stationContents)
         for (std::string& fault : checkStationContents(root, pictures, options))
             faults.push_back(std::move(fault));
+    if (options.clearMotion)
+        for (std::string& fault : checkClearMotion(root, pictures))
+            faults.push_back(std::move(fault));
     for (const std::string& selector : options.mustBeOnScreen)
         for (Node* n : findNodes(root, selector, true)) {
             const Rect box = worldBoundingBox(n);
@@ -1168,6 +1190,43 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             faults.push_back(screen + describeNode(n) + " (" + selector +
                              ") lies off the screen (" + span(box) + ")");
         }
+    return faults;
+}
+
+namespace {
+
+// Whether the asset set draws a picture clear: a speck under 3 px a side (a
+// part whose art is left out), or every cell of its colour grid see-through
+// (an overlay).
+bool drawnClear(const PictureInfo& info) {
+    constexpr float kSpeck = 3.0f;
+    if (info.size.width < kSpeck && info.size.height < kSpeck) return true;
+    if (info.colours.empty()) return false;
+    for (const Color4B& c : info.colours)
+        if (c.a > 0) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictures) {
+    std::vector<std::string> faults;
+    if (!root || pictures.empty()) return faults;
+    const std::string screen = screenName(root) + ": ";
+    ActionManager* actions = Director::getInstance()->getActionManager();
+    std::vector<Node*> todo{root};
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        if (!n->isVisible()) continue;
+        todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
+        if (actions->getNumberOfRunningActionsInTarget(n) == 0) continue;
+        const PictureInfo* info = infoOf(n, pictures);
+        if (!info || !drawnClear(*info)) continue;
+        faults.push_back(screen + describeNode(n) +
+                         ": an action runs on a picture the asset set draws clear, so a person "
+                         "sees nothing of it move");
+    }
     return faults;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/animation.h"
 #include "engine/button.h"
 #include "engine/clipping_node.h"
 #include "engine/director.h"
@@ -406,7 +407,8 @@ TEST_F(ScreenCheckTest, ATapTargetUnderAnOpaquePictureFails) {
 
 // What a kitchen's station cooks stands on its own picture: its food (a
 // picture it carries) mostly inside the station's box, and its emitters
-// (bubbles, steam, smoke) starting inside it, as smoke may rise above.
+// starting inside it; only steam and smoke, which rise, and a pour, which
+// falls, may start above it.
 TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
     writePng(assets() + "Food.png", 40, 20);
     PictureInfo food;
@@ -426,11 +428,17 @@ TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
     for (int row = 0; row < 5; ++row)
         ladle.colours[std::size_t(row * 5)] = Color4B(90, 60, 40, 200);
     pictures.add("Ladle.png", ladle);
-    // Bubbles, steam or smoke starting at a point of the station.
-    auto emitterAt = [](Vec2 at) {
-        return [at](Sprite* s) {
+    // Bubbles, steam, smoke or a pour starting at a point of the station:
+    // steam and smoke leave upwards and rise, a pour leaves downwards and
+    // falls, bubbles spring up and fall back.
+    enum class Flow { Bubbles, Rises, Pours };
+    auto emitterAt = [](Vec2 at, Flow flow = Flow::Bubbles) {
+        return [at, flow](Sprite* s) {
             ParticleSystem* specks = ParticleSystem::createWithTotalParticles(4);
             specks->setPosition(at);
+            specks->setSpeed(40);
+            specks->setAngle(flow == Flow::Pours ? 270 : 90);
+            specks->setGravity(Vec2(0, flow == Flow::Rises ? 20 : -120));
             s->addChild(specks, 2);
         };
     };
@@ -497,8 +505,20 @@ TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
              picture("Button.png", {50, 120}, 1, s);
          },
          nullptr},
-        {"steam starting on it", emitterAt({50, 40}), nullptr},
-        {"smoke starting above it, a little beside its corner", emitterAt({110, 90}), nullptr},
+        {"steam starting on it", emitterAt({50, 40}, Flow::Rises), nullptr},
+        {"bubbles starting on it", emitterAt({50, 40}), nullptr},
+        {"smoke starting above it, a little beside its corner", emitterAt({110, 90}, Flow::Rises),
+         nullptr},
+        {"a pour starting above it", emitterAt({50, 90}, Flow::Pours), nullptr},
+        {"bubbles starting above it, on no oil", emitterAt({50, 90}),
+         "starts at (300,365), outside the station's picture"},
+        {"an emitter that gives no particle, above it",
+         [&](Sprite* s) {
+             ParticleSystem* none = ParticleSystem::createWithTotalParticles(0);
+             none->setPosition(Vec2(50, 90));
+             s->addChild(none, 2);
+         },
+         nullptr},
         {"bubbles starting beside it", emitterAt({150, 25}),
          "ParticleSystem: an emitter of Sprite frame=Button.png name=fryer starts at (400,300), "
          "outside the station's picture"},
@@ -533,6 +553,77 @@ TEST_F(ScreenCheckTest, AStationsFoodDrawnMostlyOutsideItFails) {
     EXPECT_NE(joined(check(kitchen)), "");
     kitchen.stationContents = false;
     EXPECT_EQ(joined(check(kitchen)), "");
+}
+
+// What moves must show: a jitter, a swing, a fade or a frame animation run on
+// a picture the asset set draws clear (a 2 x 2 speck, or a picture wholly
+// see-through) is seen by nobody, whatever else the screen shows.
+TEST_F(ScreenCheckTest, AMotionOnAPictureDrawnClearFails) {
+    writePng(assets() + "Speck.png", 2, 2);
+    pictures.add("Speck.png", {false, false, Size(2, 2), {Rect(0, 0, 2, 2)}});
+    writePng(assets() + "Veil.png", 130, 180);
+    PictureInfo veil{false, false, Size(130, 180), {}};
+    veil.colours.assign(25, Color4B(0, 0, 0, 0));
+    pictures.add("Veil.png", veil);
+    struct Case {
+        const char* what;
+        std::function<void()> build;
+        const char* fault;
+    };
+    const char* kClear = "an action runs on a picture the asset set draws clear";
+    const Case cases[] = {
+        {"a speck jittering",
+         [&] {
+             picture("Speck.png", {300, 300})
+                 ->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+         },
+         kClear},
+        {"a see-through picture fading",
+         [&] {
+             picture("Veil.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+         },
+         kClear},
+        {"a speck playing frames",
+         [&] {
+             Sprite* s = picture("Speck.png", {300, 300});
+             s->runAction(RepeatForever::create(
+                 Animate::create(Animation::createWithSpriteFrames({s->getSpriteFrame()}, 0.05f))));
+         },
+         kClear},
+        {"a speck at rest",
+         [&] {
+             picture("Speck.png", {300, 300});
+         },
+         nullptr},
+        {"a drawn picture swinging",
+         [&] {
+             picture("Juicer.png", {300, 300})
+                 ->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+         },
+         nullptr},
+        {"a hidden speck swinging",
+         [&] {
+             Node* hidden = Node::create();
+             hidden->setVisible(false);
+             screen->addChild(hidden);
+             picture("Speck.png", {300, 300}, 0, hidden)
+                 ->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        c.build();
+        expectCase(checkClearMotion(root, pictures), c.fault, c.what);
+    }
+    EXPECT_TRUE(checkClearMotion(root, PictureTable()).empty());
+    // The screen check holds a kitchen to it when asked.
+    screen->removeAllChildrenWithCleanup(true);
+    cases[0].build();
+    ScreenCheckOptions played = centres();
+    played.clearMotion = true;
+    EXPECT_NE(joined(check(played)).find(kClear), std::string::npos);
+    EXPECT_EQ(joined(check()), "");
 }
 
 // A picture the game only shows (a glass being poured, between the row's

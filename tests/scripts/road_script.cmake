@@ -80,6 +80,17 @@ function(late_level name truck map kitchen out_var)
   string(APPEND out "screenshot ${name}-08-late-level-start\ncheck-screen kitchen\ntap 568 320\n")
   string(APPEND out "expect class=CustPopup/name=OrderDish 15\nwait 2\n")
   string(APPEND out "screenshot ${name}-09-late-first-order\ncheck-screen\ndump ${name}-late-tree\n")
+  # A fourth column: steps that set a machine running (separated by ";"),
+  # the kitchen then screenshotted and checked while it moves.
+  list(LENGTH cells columns)
+  if(columns GREATER 3)
+    list(SUBLIST cells 3 -1 steps)
+    foreach(step ${steps})
+      string(STRIP "${step}" step)
+      string(APPEND out "${step}\n")
+    endforeach()
+    string(APPEND out "screenshot ${name}-10-late-moving\ncheck-screen\n")
+  endif()
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 

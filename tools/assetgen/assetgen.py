@@ -181,6 +181,12 @@ def plist_bytes(value):
     return plistlib.dumps(value, fmt=plistlib.FMT_XML, sort_keys=True)
 
 
+# The emitters that rise: steam, smoke and flames, by their names.
+RISING = re.compile(r"steam|smoke|burn|fire|flame|grill", re.I)
+# The emitters that fall: a pour, melting cheese, a chocolate drizzle.
+FALLING = re.compile(r"pour|melt|chocolate|drip", re.I)
+
+
 def particle_plist(row):
     """A small gravity emitter; the colour follows the name like the boxes.
     Its specks are small and see-through, as a kitchen's steam, bubbles and
@@ -190,19 +196,28 @@ def particle_plist(row):
     if re.search(r"burn|smoke", row.name, re.I):
         # Burning food gives off grey smoke, whatever its name's colour.
         r, g, b = 0.55, 0.55, 0.55
+    elif re.search(r"bubble", row.name, re.I):
+        # Bubbles on oil are pale, whatever their name's colour: an orange
+        # one would read as a flame over an idle pan.
+        r, g, b = 0.96, 0.94, 0.82
     # The extra column: the texture, or "once=S" for a puff that emits for S
     # seconds each time it is started (a smoke), with the default texture.
     once = row.extra.startswith("once=") if row.extra else False
     texture = "EmptyDot.png" if once or not row.extra else row.extra
+    # Steam, smoke and flames rise from the food and fade on their way up, a
+    # pour falls from where it starts (the screen check lets both start above
+    # a station); bubbles, sparks and the rest spring up and fall back.
+    gravity, angle = (40.0, 90.0) if RISING.search(row.name) else (
+        (-120.0, 270.0) if FALLING.search(row.name) else (-120.0, 90.0))
     return plist_bytes({
         "configName": row.name[: -len(".plist")] if row.name.endswith(".plist") else row.name,
         "emitterType": 0,
         "maxParticles": 40,
         "duration": float(row.extra[len("once="):]) if once else -1.0,
         "particleLifespan": 0.8, "particleLifespanVariance": 0.3,
-        "angle": 90.0, "angleVariance": 40.0,
+        "angle": angle, "angleVariance": 40.0,
         "speed": 80.0, "speedVariance": 30.0,
-        "gravityx": 0.0, "gravityy": -120.0,
+        "gravityx": 0.0, "gravityy": gravity,
         "radialAcceleration": 0.0, "radialAccelVariance": 0.0,
         "tangentialAcceleration": 0.0, "tangentialAccelVariance": 0.0,
         "sourcePositionx": 0.0, "sourcePositiony": 0.0,

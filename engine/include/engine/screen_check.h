@@ -105,6 +105,9 @@ struct ScreenCheckOptions {
     // stand where the station's art puts them: checkStationContents judges
     // what it cooks, not these.
     std::vector<std::string> stationParts;
+    // A kitchen in its played states: a motion run on a picture drawn clear
+    // is a fault too (checkClearMotion).
+    bool clearMotion = false;
     // Off, a piece in flight (a node running a move, a jump or a curve, or
     // about to in its sequence: a coin flying to the goal; or a bare copy of
     // a picture that an action scales over it: a shop's celebration) and
@@ -150,6 +153,8 @@ struct ScreenCheckOptions {
 //   both, pictures.tsv giving the name's colours);
 // - with options.stationContents, what a station of such a part holds
 //   stands on its picture (checkStationContents);
+// - with options.clearMotion, no motion runs on a picture drawn clear
+//   (checkClearMotion);
 // and with options.looks (the default):
 // - no visible picture on the screen is in the generator's default look;
 // - each visible label's text colour (or its outline's) has a contrast of at
@@ -169,13 +174,22 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
 // options.uncoveredIn names (a kitchen's play area) hold: a picture a station
 // carries (its food, its oil) drawn mostly outside the station (its picture
 // and the fixed parts, options.stationParts, that draw its body round it: a
-// fryer's frame), or an emitter it carries (bubbles, steam, smoke) starting
-// outside it other than above it, where steam and smoke rise. A tap target a
+// fryer's frame), or an emitter it carries starting outside it: only steam,
+// smoke and flames (an emitter whose particles leave upwards with nothing
+// pulling them down), which rise from the food, and a pour (particles leaving
+// downwards and falling) may start above it; bubbles stand on it. A tap target a
 // station carries is a station of its own; its parts and its face (a
 // skeleton) are no food; pieces in flight are passed over. checkScreen
 // includes these with options.stationContents.
 std::vector<std::string> checkStationContents(Node* root, const PictureTable& pictures,
                                               const ScreenCheckOptions& options = {});
+
+// The faults of pictures that move, or play frames, unseen: each visible
+// picture an action runs on (a jitter, a swing, a fade, a frame animation)
+// whose picture the asset set draws clear (a speck under 3 px a side, or
+// pictures.tsv's colour grid wholly see-through). A kitchen is judged so in its played states: what
+// a Part's motion runs on must show.
+std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictures);
 
 // The share of the screen's points one flat colour may show.
 inline constexpr float kFlatShare = 0.6f;

@@ -79,8 +79,9 @@ void QorT18_Valentine::setupJuice() {
         stationSprite(playArea, "T18_MilkShakeMachine1.png",
                       {.at = Vec2(146, 65), .z = 3, .identity = t18station::kMilkShakeMachine});
     // Parts 2, 3, 5 and 7 never move and the machine's placeholder stands for
-    // them, so theirs stay 2 x 2; so does the pour, whose corner (65, 112) lies
-    // near the machine's top: a stream reaching the glass would cross its name.
+    // them, so theirs stay 2 x 2. The pour's corner (65, 112) lies near the
+    // machine's top: its placeholder stream stands up from there, clear of the
+    // name the machine writes low on itself.
     for (int n = 2; n <= 7; ++n) {
         MSSprite* part = cornerLayer(milkshakeMachine, numbered("T18_MilkShakeMachine", n),
                                      {.z = 1, .tag = slot::kKeep});

@@ -1,0 +1,102 @@
+// The built trucks' kitchens, played: what their machines, pans and scenery
+// move, swing, fade or animate frame by frame is drawn, so a person sees the
+// motion. A motion run on a picture the asset set draws clear is the fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/item.h"
+#include "core/level_numbers.h"
+#include "core/progress.h"
+#include "core/truck_dispatch.h"
+#include "engine/director.h"
+#include "engine/node_query.h"
+#include "engine/ref.h"
+#include "engine/screen_check.h"
+#include "game/trucks/built_truck_param.h"
+#include "game/trucks/kitchen_fixture.h"
+#include "startup/default_configuration.h"
+#include "trucks/built_trucks.h"
+#include "trucks/framework/table_config.h"
+
+namespace {
+
+class KitchenMotionsShow : public trucktest::KitchenTest,
+                           public ::testing::WithParamInterface<BuiltTruck> {
+protected:
+    // The faults of the running scene not met before, each once.
+    void judge(const char* when) {
+        for (const std::string& fault :
+             engine::checkClearMotion(engine::Director::getInstance()->getRunningScene(), pictures))
+            if (seen.insert(fault).second) ADD_FAILURE() << when << ": " << fault;
+    }
+
+    // The kitchen's stations, as the screen check finds its tap targets.
+    std::vector<engine::RefPtr<engine::Node>> stations() const {
+        std::vector<engine::RefPtr<engine::Node>> out;
+        for (engine::Node* n : findAll("name=kitchen")) {
+            std::vector<engine::Node*> todo{n};
+            while (!todo.empty()) {
+                engine::Node* m = todo.back();
+                todo.pop_back();
+                if (!m->isVisible()) continue;
+                todo.insert(todo.end(), m->getChildren().begin(), m->getChildren().end());
+                const engine::PictureInfo* info = pictures.find(m->getDisplayFrameName());
+                if (info && info->tapTarget) out.push_back(m);
+            }
+        }
+        return out;
+    }
+
+    engine::PictureTable pictures;
+    std::set<std::string> seen;
+};
+
+// The last level with everything owned, idle and then with each station
+// tapped in turn (a storage filling its machine, a machine running, a pan
+// frying), judged a little after each tap and once the cooking has run on.
+TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    loadCommonSheets();
+    bootTruck(GetParam().number);
+    const int levels = getTruckLevels(truck);
+    setReachLevel(truck, levels);
+    for (const ItemRow& row : cfg->getTables().items)
+        setItemLevel(truck, row.id, std::max<int>(1, int(row.upgradeCost.size())));
+    for (const RecipeRow& row : cfg->getTables().recipes) setItemLevel(truck, row.id, 1);
+    CMNCfgOnLevelScreen(truck, false);
+    enterLevel(getLevelNumPref(truck) + levels, 1);
+    ASSERT_NE(startKitchen(2.0f), nullptr);
+    judge("idle");
+    for (int round = 0; round < 2; ++round)
+        for (const engine::RefPtr<engine::Node>& station : stations()) {
+            // A station an earlier tap took away is no longer tapped.
+            if (!station->getParent() || !station->isRunning()) continue;
+            tap(station.get());
+            runFor(0.3f);
+            judge("a moment after a tap");
+        }
+    runFor(4.0f);
+    judge("cooking");
+}
+
+// The trucks some of whose moving pictures the asset set still draws clear:
+// each leaves this list once its placeholders show what moves.
+constexpr int kStillDrawnClear[] = {7, 8, 20, 26, 27, 28, 29, 30, 31, 32, 33, 34};
+
+std::vector<BuiltTruck> trucksDrawn() {
+    std::vector<BuiltTruck> out;
+    for (const BuiltTruck& t : builtTrucks())
+        if (std::find(std::begin(kStillDrawnClear), std::end(kStillDrawnClear), t.number) ==
+            std::end(kStillDrawnClear))
+            out.push_back(t);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, KitchenMotionsShow, ::testing::ValuesIn(trucksDrawn()),
+                         trucktest::builtTruckName);
+
+}  // namespace
