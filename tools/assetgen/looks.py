@@ -209,6 +209,7 @@ def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None,
             ctx.captions.append((x + ext.x_bearing - pad, y + ext.y_bearing - pad,
                                  ext.width + 2 * pad, ext.height + 2 * pad))
             ctx.inks.append((colour, outline))
+            ctx.capitals.append(ctx.text_extents("H").height)
         ctx.move_to(x, y)
         ctx.text_path(line)
         if outline:
@@ -226,6 +227,7 @@ class CaptionContext(cairo.Context):
         super().__init__()
         self.captions = []
         self.inks = []  # (letters, outline or None) of each text written
+        self.capitals = []  # the height of a capital of each line written
 
 
 class Canvas:
@@ -268,6 +270,15 @@ class Canvas:
             return "%02x%02x%02x" % tuple(int(round(v * 255)) for v in c) if c else "-"
         letters, outline = self.ctx.inks[0]
         return "%s %s" % (hx(letters), hx(outline))
+
+    def capital(self):
+        """The height of a capital of the name it shows, in the picture's
+        pixels (its smallest line's), or None when it writes none: what the
+        screen check tells a name too small to read by, at the size the
+        picture is drawn."""
+        if not self.shows or not self.ctx.capitals:
+            return None
+        return min(self.ctx.capitals)
 
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w
@@ -2325,6 +2336,7 @@ def dish_caption(cv, label):
         ctx.text_path(line)
         ctx.restore()
         ctx.inks.append(((1, 1, 1), (0.1, 0.1, 0.1)))
+        ctx.capitals.append(cap * size)
         ctx.set_source_rgb(0.1, 0.1, 0.1)
         ctx.set_line_width(max(1.0, size / 7))
         ctx.stroke_preserve()
