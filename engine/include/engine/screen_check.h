@@ -116,10 +116,10 @@ struct ScreenCheckOptions {
     // The least height, on the screen, of a capital of a name written on a
     // picture of a part uncoveredIn names or on a match of mustShowName
     // (with looks): a name drawn smaller is a fault (0: any size). Capitals
-    // 9 px tall read at a glance; every kitchen's names stand at 4 px at
-    // least today, which this holds while the narrow glasses and bottles
-    // and the long dish names grow.
-    float leastCapital = 4.0f;
+    // 9 px tall read at a glance; every kitchen's names stand at 6 px at
+    // least, which this holds while the narrow glasses and the plates of
+    // the back rows grow further.
+    float leastCapital = 6.0f;
 };
 
 // Whether a person can use what the scene shows, as drawn (from the topmost
