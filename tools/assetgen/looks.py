@@ -2467,6 +2467,34 @@ def dish_marks(cv, parts, room):
             ctx.fill()
 
 
+# Burnt food: a picture in a food look whose row's label is "Burnt" writes
+# the word across its shape, so a person reads that it is burnt, not only a
+# dark piece.
+FOOD_LOOKS = ("bread", "breadlow", "breadinpan", "topping", "donut", "nacho", "glass", "bowl",
+              "apple", "pancake", "pie", "piece", "water", "waterlow")
+
+
+def is_burnt(look, label):
+    return look in FOOD_LOOKS and label.strip().lower() == "burnt"
+
+
+# Where the word stands in each look's picture (its middle, its height as
+# shares of the picture's): over the food's shape.
+BURNT_WORD_AT = {"breadinpan": (0.7, 0.4), "nacho": (0.35, 0.28)}
+
+
+def burnt_word(cv, name, look):
+    """"Burnt" across a burnt piece's shape; of a pan's chips (each a
+    pan-sized picture of its own) the last, drawn over the others, writes it
+    over them all."""
+    if look == "nacho" and _last_number(name) % 15 != 14:
+        return
+    cy, tall = BURNT_WORD_AT.get(look, (0.42, 0.72))
+    text(cv.ctx, "Burnt", cv.w / 2, cv.h * cy, cv.w * 0.92, min(cv.h * tall, 24),
+         colour=(1, 1, 1), outline=(0.55, 0.1, 0.05), face=DISH_FONT)
+    cv.shows = "Burnt"
+
+
 def draw(looks, name, w, h):
     """The picture of a name: (cairo surface, opaque rects, tap target)."""
     row, look, label = look_and_label(looks, name)
@@ -2499,6 +2527,9 @@ def draw(looks, name, w, h):
         written, room = dish_caption(cv, label)
         dish_marks(cv, dish, room)
         cv.shows = written
+    elif w >= 3 and h >= 3 and is_burnt(look, label):
+        DRAWINGS[look](cv, name, "", colour)
+        burnt_word(cv, name, look)
     elif w >= 3 and h >= 3:
         DRAWINGS[look](cv, name, label, colour)
         # A figure writes no name (the game mirrors it); every other look
