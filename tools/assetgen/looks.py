@@ -848,6 +848,40 @@ def draw_decor(cv, name, label, colour):
     ctx.fill()
 
 
+def draw_tool(cv, name, label, colour):
+    """A kitchen tool a station moves (a whisk, a stirrer): a handle down its
+    middle under a round head, its name across it, so a person reads what
+    stirs rather than a blob."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.62, 0.62, 0.62)
+    rounded(ctx, w * 0.38, h * 0.3, w * 0.24, h * 0.66, w * 0.1)
+    outlined(ctx, c, shade(c, 0.5), 1)
+    ellipse(ctx, w / 2, h * 0.22, w * 0.3, h * 0.18)
+    outlined(ctx, c, shade(c, 0.5), 1)
+    text(ctx, label, w / 2, h * 0.6, w * 0.96, h * 0.3, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15), face=DISH_FONT)
+
+
+def draw_skull(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A skull of the scenery: a pale head with dark eyes and nose over its
+    jaw, a shape a person knows without a word."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.93, 0.93, 0.9)
+    ellipse(ctx, w / 2, h * 0.42, w * 0.44, h * 0.36)
+    outlined(ctx, c, shade(c, 0.45), 1)
+    rounded(ctx, w * 0.3, h * 0.66, w * 0.4, h * 0.28, w * 0.08)
+    outlined(ctx, c, shade(c, 0.45), 1)
+    ctx.set_source_rgb(0.12, 0.1, 0.1)
+    for fx in (0.32, 0.68):
+        ellipse(ctx, w * fx, h * 0.42, w * 0.12, h * 0.1)
+        ctx.fill()
+    ctx.move_to(w / 2, h * 0.52)
+    ctx.line_to(w * 0.45, h * 0.62)
+    ctx.line_to(w * 0.55, h * 0.62)
+    ctx.close_path()
+    ctx.fill()
+
+
 def draw_fence(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.55, 0.38, 0.2)
@@ -2255,7 +2289,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
@@ -2286,7 +2320,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
               "candybox", "pieceat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
-              "halo", "oil", "star", "nacho", "paneltab")
+              "halo", "oil", "star", "nacho", "paneltab", "skull")
 
 
 def look_and_label(looks, name):
