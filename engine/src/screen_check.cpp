@@ -656,7 +656,7 @@ bool PictureTable::loadFile(const std::string& path) {
         for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
         PictureInfo info;
         float w = 0, h = 0;
-        if (cols.size() < 4 || cols.size() > 9 ||
+        if (cols.size() < 4 || cols.size() > 10 ||
             std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
             log("screen check: %s:%d is not 'name, tap, size, opaque rects'", path.c_str(), lineNo);
             continue;
@@ -700,6 +700,8 @@ bool PictureTable::loadFile(const std::string& path) {
                     info.inkOutline = Color4B(uint8_t(o >> 16), uint8_t(o >> 8), uint8_t(o), 255);
             }
         }
+        if (float capital = 0; cols.size() > 9 && std::sscanf(cols[9].c_str(), "%f", &capital) == 1)
+            info.capital = capital;
         pictures_[cols[0]] = std::move(info);
     }
     return true;
@@ -751,6 +753,38 @@ const PictureInfo* writtenName(const Node* n, const PictureTable& pictures, cons
     if (written.size.width <= 0 || written.size.height <= 0 || !view.intersectsRect(written))
         return nullptr;
     return info;
+}
+
+// Whether a node, or the node that carries it (an order's bubble), runs an
+// action (grows, shrinks away, ticks off): what it shows is on its way.
+bool inMotion(const Node* node) {
+    const Node* parent = node->getParent();
+    return node->getNumberOfRunningActions() > 0 ||
+           (parent && parent->getNumberOfRunningActions() > 0);
+}
+
+// How tall a capital of the name a picture writes stands on the screen, as
+// it is drawn there (its scale and its parents').
+float capitalOnScreen(const Node* n, const PictureInfo& info) {
+    const Size s = n->getContentSize();
+    const float ky = info.size.height > 0 ? s.height / info.size.height : 1;
+    const AffineTransform t = n->getNodeToWorldTransform();
+    return t.apply(Vec2(0, 0)).distance(t.apply(Vec2(0, info.capital * ky)));
+}
+
+// Whether the name a settled picture writes on itself is drawn smaller than
+// a person reads it: its capitals under `least` on the screen.
+void checkCapitalSize(const Node* n, const PictureTable& pictures, const Rect& view, float least,
+                      const std::string& screen, std::vector<std::string>& faults) {
+    Rect written;
+    const PictureInfo* info = writtenName(n, pictures, view, written);
+    if (!info || info->capital <= 0 || least <= 0) return;
+    const float tall = capitalOnScreen(n, *info);
+    if (tall >= least) return;
+    char size[48];
+    std::snprintf(size, sizeof size, "%.1f px, under %.0f px", double(tall), double(least));
+    faults.push_back(screen + describeNode(n) + ": the name it shows, \"" + info->shows +
+                     "\", is written with capitals " + size + " tall: too small to read");
 }
 
 // Whether the name a picture writes on itself (the box pictures.tsv gives,
@@ -1116,6 +1150,8 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
             if (options.looks)
                 checkCaptionSeeThrough(drawn, i, view, pictures, mayCover, screen, faults);
         }
+        if (options.looks && inUncoveredPart(n))
+            checkCapitalSize(n, pictures, view, options.leastCapital, screen, faults);
         if (options.looks) checkLooks(drawn, i, view, pictures, screen, faults);
         // A label wholly off the screen is parked there, the game's way of
         // putting it away; one cut by an edge is a fault. One scaled to
@@ -1176,6 +1212,12 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     if (options.looks && !pictures.empty()) {
         checkFlatColour(drawn, view, pictures, screen, faults);
         checkNamed(root, options.mustShowName, view, pictures, screen, faults);
+        // An order's dish reads once its bubble has grown (or before it
+        // shrinks away): a picture still scaling is passed over.
+        for (const std::string& selector : options.mustShowName)
+            for (Node* n : findNodes(root, selector, true))
+                if (!inUncoveredPart(n) && !inMotion(n))
+                    checkCapitalSize(n, pictures, view, options.leastCapital, screen, faults);
     }
     if (options.strict && options.stationContents)
         for (std::string& fault : checkStationContents(root, pictures, options))

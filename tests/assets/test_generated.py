@@ -82,19 +82,22 @@ class Generated(unittest.TestCase):
     def test_picture_table_lists_every_picture_and_skeleton(self):
         with open(os.path.join(ASSET_DIR, "pictures.tsv"), encoding="utf-8") as f:
             rows = [line.rstrip("\n").split("\t") for line in f]
-        self.assertTrue(all(len(r) == 9 for r in rows))
+        self.assertTrue(all(len(r) == 10 for r in rows))
         # The default-look mark, 25 colours (rrggbbaa) of the grid, the
-        # name written on the picture, the box it is written in and its colours.
+        # name written on the picture, the box it is written in, its colours
+        # and the height of its capitals.
         self.assertTrue(all(r[4] in ("default", "-") for r in rows))
         self.assertTrue(all(len(r[5].split(",")) == 25 for r in rows))
         shows = {r[0]: r[6] for r in rows}
         self.assertEqual(shows["T2ND_R_BreadGravy.png"], "Bread BeanBowl")
         self.assertEqual(shows["CommonProgressTop1.png"], "-")
-        for name, _, size, _, _, _, shown, caption, ink in rows:
+        for name, _, size, _, _, _, shown, caption, ink, capital in rows:
             if shown == "-":
-                self.assertEqual((caption, ink), ("-", "-"), name)
+                self.assertEqual((caption, ink, capital), ("-", "-", "-"), name)
             if caption == "-":
                 continue
+            # The height of its capitals, within the picture.
+            self.assertTrue(0 < float(capital) <= int(size.split()[1]), name)
             # A written name says its letters' and outline's colours.
             self.assertRegex(ink, r"^[0-9a-f]{6} ([0-9a-f]{6}|-)$", name)
             w, h = (int(v) for v in size.split())
@@ -125,7 +128,7 @@ class Generated(unittest.TestCase):
         with open(os.path.join(ASSET_DIR, "pictures.tsv"), encoding="utf-8") as f:
             rows = [line.rstrip("\n").split("\t") for line in f]
         checked = 0
-        for name, _, size, rects, _, _, _, _, _ in rows:
+        for name, _, size, rects, *_ in rows:
             if not any(fnmatch.fnmatchcase(name, p) for p in self.DRAWN_OVER):
                 continue
             checked += 1

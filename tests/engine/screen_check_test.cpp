@@ -1277,6 +1277,70 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
     EXPECT_EQ(table.find("I.png")->ink, Color4B(26, 26, 26, 255));
     EXPECT_EQ(table.find("I.png")->inkOutline.a, 0);
     EXPECT_EQ(table.find("F.png")->ink.a, 0) << "a line without the column";
+
+    // The height of that name's capitals.
+    picture_test::writeText(writable() + "pictures.tsv",
+                            "J.png\t-\t10 10\t-\t-\t" + grid + "\tFryer\t1 6 8 3\tffffff -\t7.5\n");
+    ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
+    EXPECT_FLOAT_EQ(table.find("J.png")->capital, 7.5f);
+    EXPECT_EQ(table.find("H.png")->capital, 0.0f) << "a line without the column";
+}
+
+// A name a kitchen's picture writes on itself reads only as large as it is
+// drawn: its capitals, at the picture's scale and its parents', stand at the
+// least height asked for; an order's dish is judged once its bubble has grown.
+TEST_F(ScreenCheckTest, NamesDrawnTooSmallToReadFail) {
+    PictureInfo glass{true, false, Size(40, 60), {Rect(2, 2, 36, 56)}};
+    glass.shows = "Smoothie";
+    glass.caption = Rect(3, 4, 34, 8);
+    glass.capital = 6;
+    pictures.add("Glass.png", glass);
+    writePng(assets() + "Glass.png", 40, 60);
+    ScreenCheckOptions kitchen = centres();
+    kitchen.uncoveredIn = {"name=kitchen"};
+    kitchen.mustShowName = {"name=OrderDish"};
+    kitchen.leastCapital = 9;
+    struct Case {
+        const char* what;
+        float scale, parentScale;
+        const char* name;  // the picture's node name ("kitchen": the part checked)
+        const char* fault;
+    };
+    const std::vector<Case> cases = {
+        {"a name drawn large enough", 1.5f, 1, "", nullptr},
+        {"a name too small", 1, 1, "", "is written with capitals 6.0 px, under 9 px tall"},
+        {"a name its parent shrinks", 1.5f, 0.5f, "", "capitals 4.5 px"},
+        {"an order's dish too small", 1, 1, "OrderDish", "capitals 6.0 px"},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildren();
+        screen->setName("kitchen");
+        Node* holder = Node::create();
+        holder->setScale(c.parentScale);
+        screen->addChild(holder);
+        Sprite* s = picture("Glass.png", {300, 300}, 0, holder);
+        s->setScale(c.scale);
+        s->setName(c.name);
+        expectCase(check(kitchen), c.fault, c.what);
+    }
+    // Outside the parts named, and at any size once the rule is off, it passes.
+    screen->removeAllChildren();
+    screen->setName("");
+    picture("Glass.png", {300, 300});
+    expectCase(check(kitchen), nullptr, "outside the kitchen");
+    screen->setName("kitchen");
+    kitchen.leastCapital = 0;
+    expectCase(check(kitchen), nullptr, "no least size");
+    // An order's dish still growing in its bubble is passed over.
+    kitchen.leastCapital = 9;
+    kitchen.uncoveredIn = {};
+    screen->removeAllChildren();
+    Sprite* dish = picture("Glass.png", {300, 300});
+    dish->setName("OrderDish");
+    dish->runAction(ScaleTo::create(0.2f, 1.0f));
+    expectCase(check(kitchen), nullptr, "a dish growing");
+    dish->stopAllActions();
+    expectCase(check(kitchen), "capitals 6.0 px", "a dish grown");
 }
 
 TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {

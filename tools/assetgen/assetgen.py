@@ -110,10 +110,12 @@ def picture_png(looks_table, name, w, h):
 def picture_line(name, cv):
     rects = ";".join("%d %d %d %d" % r for r in cv.opaque)
     caption = cv.caption()
-    return "%s\t%s\t%d %d\t%s\t%s\t%s\t%s\t%s\t%s\n" % (
+    capital = cv.capital()
+    return "%s\t%s\t%d %d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (
         name, "modal" if cv.modal else "tap" if cv.tap else "-", cv.w, cv.h, rects or "-",
         "default" if cv.default else "-", ",".join(cv.colour_grid()), cv.shows or "-",
-        "%d %d %d %d" % caption if caption else "-", cv.ink() or "-")
+        "%d %d %d %d" % caption if caption else "-", cv.ink() or "-",
+        "%.1f" % capital if capital else "-")
 
 
 def pack(frames):

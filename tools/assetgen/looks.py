@@ -173,12 +173,10 @@ def raised(ctx, c, h, shades, line, width):
     ctx.stroke()
 
 
-def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None, bold=True,
-         most=64, face=FONT):
-    """Centred text, one or two lines, shrunk to fit max_w x max_h, at most
-    `most` high."""
-    if not label or max_w < 4 or max_h < 4:
-        return
+def fit_lines(ctx, label, max_w, max_h, most=64, face=FONT, bold=True):
+    """How text() writes `label` in max_w x max_h: its lines (one, or two of
+    about equal length) and its font size, at most `most`; the face is left
+    selected."""
     ctx.select_font_face(face, cairo.FONT_SLANT_NORMAL,
                          cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
     words = label.split()
@@ -194,6 +192,16 @@ def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None,
         s = min(100 * max_w / widest, max_h / (1.15 * len(lines)), most)
         if s > size:
             chosen, size = lines, s
+    return chosen, size
+
+
+def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None, bold=True,
+         most=64, face=FONT, squeeze=1.0):
+    """Centred text, one or two lines, shrunk to fit max_w x max_h, at most
+    `most` high; `squeeze` narrows its letters to that share of their width."""
+    if not label or max_w < 4 or max_h < 4:
+        return
+    chosen, size = fit_lines(ctx, label, max_w / squeeze, max_h, most, face, bold)
     size = max(size, 5)
     ctx.set_font_size(size)
     asc, desc = ctx.font_extents()[:2]
@@ -201,16 +209,21 @@ def text(ctx, label, cx, cy, max_w, max_h, colour=(0.1, 0.1, 0.1), outline=None,
     top = cy - step * len(chosen) / 2
     for i, line in enumerate(chosen):
         ext = ctx.text_extents(line)
-        x = cx - ext.x_advance / 2
+        x = cx - ext.x_advance * squeeze / 2
         y = top + i * step + (step + asc - desc) / 2
         # Where the name's ink lies, its outline included, for the screen check.
         if isinstance(ctx, CaptionContext):
             pad = max(1.0, size / 7) / 2 if outline else 0
-            ctx.captions.append((x + ext.x_bearing - pad, y + ext.y_bearing - pad,
-                                 ext.width + 2 * pad, ext.height + 2 * pad))
+            ctx.captions.append((x + ext.x_bearing * squeeze - pad, y + ext.y_bearing - pad,
+                                 ext.width * squeeze + 2 * pad, ext.height + 2 * pad))
             ctx.inks.append((colour, outline))
-        ctx.move_to(x, y)
+            ctx.capitals.append(ctx.text_extents("H").height)
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(squeeze, 1)
+        ctx.move_to(0, 0)
         ctx.text_path(line)
+        ctx.restore()
         if outline:
             ctx.set_source_rgb(*outline)
             ctx.set_line_width(max(1.0, size / 7))
@@ -226,6 +239,7 @@ class CaptionContext(cairo.Context):
         super().__init__()
         self.captions = []
         self.inks = []  # (letters, outline or None) of each text written
+        self.capitals = []  # the height of a capital of each line written
 
 
 class Canvas:
@@ -268,6 +282,15 @@ class Canvas:
             return "%02x%02x%02x" % tuple(int(round(v * 255)) for v in c) if c else "-"
         letters, outline = self.ctx.inks[0]
         return "%s %s" % (hx(letters), hx(outline))
+
+    def capital(self):
+        """The height of a capital of the name it shows, in the picture's
+        pixels (its smallest line's), or None when it writes none: what the
+        screen check tells a name too small to read by, at the size the
+        picture is drawn."""
+        if not self.shows or not self.ctx.capitals:
+            return None
+        return min(self.ctx.capitals)
 
     def solid(self, x=0, y=0, w=None, h=None):
         w = self.w - x if w is None else w
@@ -834,6 +857,40 @@ def draw_decor(cv, name, label, colour):
     ctx.fill()
 
 
+def draw_tool(cv, name, label, colour):
+    """A kitchen tool a station moves (a whisk, a stirrer): a handle down its
+    middle under a round head, its name across it, so a person reads what
+    stirs rather than a blob."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.62, 0.62, 0.62)
+    rounded(ctx, w * 0.38, h * 0.3, w * 0.24, h * 0.66, w * 0.1)
+    outlined(ctx, c, shade(c, 0.5), 1)
+    ellipse(ctx, w / 2, h * 0.22, w * 0.3, h * 0.18)
+    outlined(ctx, c, shade(c, 0.5), 1)
+    text(ctx, label, w / 2, h * 0.6, w * 0.96, h * 0.3, colour=(1, 1, 1),
+         outline=(0.15, 0.15, 0.15), face=DISH_FONT)
+
+
+def draw_skull(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A skull of the scenery: a pale head with dark eyes and nose over its
+    jaw, a shape a person knows without a word."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.93, 0.93, 0.9)
+    ellipse(ctx, w / 2, h * 0.42, w * 0.44, h * 0.36)
+    outlined(ctx, c, shade(c, 0.45), 1)
+    rounded(ctx, w * 0.3, h * 0.66, w * 0.4, h * 0.28, w * 0.08)
+    outlined(ctx, c, shade(c, 0.45), 1)
+    ctx.set_source_rgb(0.12, 0.1, 0.1)
+    for fx in (0.32, 0.68):
+        ellipse(ctx, w * fx, h * 0.42, w * 0.12, h * 0.1)
+        ctx.fill()
+    ctx.move_to(w / 2, h * 0.52)
+    ctx.line_to(w * 0.45, h * 0.62)
+    ctx.line_to(w * 0.55, h * 0.62)
+    ctx.close_path()
+    ctx.fill()
+
+
 def draw_fence(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.55, 0.38, 0.2)
@@ -878,14 +935,56 @@ def draw_arrow(cv, name, label, colour):
 # food drawn on a station (its layers, in the dish looks below) keeps out of
 # it, so the name reads over whatever the station holds.
 NAME_BAND = 0.24
+# A small station's name (a plate, a glass's holder) may run a little
+# deeper than that band, over its food's lowest edge: on a picture under
+# SMALL_STATION high, the band NAME_BAND gives writes capitals too small to
+# read across the kitchen, and the name needs the depth more than the
+# food's foot does.
+SMALL_STATION, SMALL_NAME_BAND = 72, 0.28
+# A station under TINY_STATION high (a rice pot in its cooker, a glass in a
+# low holder) writes its name on a band TINY_NAME_BAND of it deep.
+TINY_STATION, TINY_NAME_BAND = 40, 0.38
+
+
+def station_band(h):
+    """How deep the band a station writes its name on is."""
+    share = TINY_NAME_BAND if h < TINY_STATION else (
+        SMALL_NAME_BAND if h < SMALL_STATION else NAME_BAND)
+    return min(h * share, 20)
+
+
+def band_name(cv, label, cx, max_w, band, top):
+    """A station's name on its band (along its top, or its lower edge), as
+    large as the band is deep: where the picture is too narrow for that (a
+    glass in its holder, a sauce bottle), in the narrower face and then
+    narrowed (down to MIN_SQUEEZE of its width) before its letters get
+    smaller. The band stays as deep, as the food drawn on the station keeps
+    out of it."""
+    ctx, h = cv.ctx, cv.h
+    label = " ".join(label.split())
+    if not label or max_w < 4 or band < 4:
+        return
+    tall = fit_lines(ctx, label, 10 ** 6, band)[1]  # as deep as the band allows
+    plain = fit_lines(ctx, label, max_w, band)[1]
+    cy = band / 2 + 2 if top else h - band / 2 - 1
+    if plain >= 0.95 * tall:
+        text(ctx, label, cx, cy, max_w, band, colour=(1, 1, 1), outline=(0.15, 0.15, 0.15))
+        return
+    # Narrowed: the condensed face on the line or lines it writes largest,
+    # nearly to the picture's sides.
+    max_w = max(max_w, min(cv.w * 0.94, max_w * 1.08))
+    lines, size = fit_lines(ctx, label, max_w / MIN_SQUEEZE, band, face=DISH_FONT)
+    ctx.set_font_size(size)
+    widest = max(ctx.text_extents(line).x_advance for line in lines) or 1
+    text(ctx, label, cx, cy, max_w, band, colour=(1, 1, 1), outline=(0.15, 0.15, 0.15),
+         face=DISH_FONT, squeeze=min(1.0, max_w / widest))
 
 
 def station_name(cv, label):
     """A station's or machine's name along its picture's lower edge."""
     w, h = cv.w, cv.h
-    band = min(h * NAME_BAND, 20) if h > 24 else h * 0.45
-    text(cv.ctx, label, w / 2, h - band / 2 - 1, w * 0.86, band, colour=(1, 1, 1),
-         outline=(0.15, 0.15, 0.15))
+    band = station_band(h) if h > 24 else h * 0.45
+    band_name(cv, label, w / 2, w * 0.86, band, top=False)
 
 
 def _station_box(cv, name, colour):
@@ -911,10 +1010,9 @@ def draw_stationtop(cv, name, label, colour, left=False):
     writes it on the band's left part, for a pan whose food stands over the
     right part of its top edge."""
     _station_box(cv, name, colour)
-    band = min(cv.h * NAME_BAND, 20)
+    band = station_band(cv.h)
     cx, max_w = (cv.w * 0.24, cv.w * 0.42) if left else (cv.w / 2, cv.w * 0.86)
-    text(cv.ctx, label, cx, band / 2 + 2, max_w, band, colour=(1, 1, 1),
-         outline=(0.15, 0.15, 0.15))
+    band_name(cv, label, cx, max_w, band, top=True)
     cv.tap = True
 
 
@@ -2026,10 +2124,12 @@ def draw_boxcandy(cv, name, label, colour):
 def draw_pieceat(cv, name, label, colour):
     """One piece of a layered dish, drawn at its own place in a picture the
     size of the dish it lies on (the label gives its centre and size, "x y w
-    h" in pixels from the top left), so a piece that grows or turns about
-    its own point is seen doing so."""
+    h" in pixels from the top left, then any words it writes across itself,
+    "Burnt"), so a piece that grows or turns about its own point is seen
+    doing so."""
+    parts = label.split()
     try:
-        x, y, pw, ph = (float(v) for v in label.split())
+        x, y, pw, ph = (float(v) for v in parts[:4])
     except ValueError:
         x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
     ctx = cv.ctx
@@ -2040,6 +2140,10 @@ def draw_pieceat(cv, name, label, colour):
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
     ctx.restore()
     outlined(ctx, c, shade(c, 0.5), 1)
+    if len(parts) > 4:
+        cv.shows = " ".join(parts[4:])
+        text(ctx, cv.shows, x, y, pw * 0.92, min(ph * 0.72, 24), colour=(1, 1, 1),
+             outline=(0.55, 0.1, 0.05), face=DISH_FONT)
 
 
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -2239,7 +2343,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
@@ -2270,7 +2374,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
               "candybox", "pieceat", "glowat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
-              "halo", "oil", "star", "nacho", "paneltab")
+              "halo", "oil", "star", "nacho", "paneltab", "skull")
 
 
 def look_and_label(looks, name):
@@ -2303,7 +2407,13 @@ def look_and_label(looks, name):
 # An order bubble of three dishes fits each icon to this height (the bubble's
 # own scale is 1): a dish's name must read at that size.
 BUBBLE_DISH_HEIGHT = 62
-DISH_NAME_PX = 8.5  # the least height of a capital of a dish's name there
+DISH_NAME_PX = 9.0  # the least height of a capital of a dish's name there
+# The room a dish's ingredient marks keep along its top at the least, where
+# a three-line name rises as far as them (the marks shrink to it).
+MARK_ROOM = 9
+# Words that join a dish's parts in its name, left out of a name too long to
+# read otherwise ("Ribs With Mint Dip,Avacado And Fries").
+JOINING_WORDS = {"with", "and", "&"}
 DISH_FONT = "DejaVu Sans Condensed"
 MIN_SQUEEZE = 0.72  # the narrowest a dish's name is drawn, of its natural width
 
@@ -2321,11 +2431,27 @@ def _lines_of(words, k):
 def dish_caption(cv, label):
     """A dish's name across the lower part of its icon, on one to four lines,
     never smaller than reads in a three-dish order bubble unless one of its
-    words is too wide for the icon at that size (it is never cut)."""
-    ctx, w, h = cv.ctx, cv.w, cv.h
+    words is too wide for the icon at that size (it is never cut); a name
+    that reads so only without its joining words is written without them.
+    Returns the words written and the top of the highest line (the room the
+    ingredient marks have above it)."""
     words = label.split()
     if not words:
-        return
+        return "", cv.h
+    full = _dish_layout(cv, words)
+    short = [word for word in words if word.lower() not in JOINING_WORDS]
+    chosen = full
+    if short and short != words and not full[0][0]:
+        shorter = _dish_layout(cv, short)
+        if shorter[0] > full[0]:
+            chosen, words = shorter, short
+    return " ".join(words), _write_dish_name(cv, *chosen[1:])
+
+
+def _dish_layout(cv, words):
+    """The best way to write a dish's words: (its key, lines, size, squeeze,
+    capital share of the size, scale in a three-dish bubble)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
     ctx.select_font_face(DISH_FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(100)
     cap = ctx.text_extents("H").height / 100
@@ -2344,26 +2470,37 @@ def dish_caption(cv, label):
             # letters get smaller than read there.
             size = min(most, h * (0.62 if k < 4 else 0.78) / (1.1 * k))
             if k < 4 and size < least:
-                size = min(least, h * 0.76 / (1.1 * k))
+                size = min(least, (h - 2 - MARK_ROOM) / (1.05 * k))
             # A line too wide is narrowed (down to MIN_SQUEEZE of its width)
             # before its letters get smaller.
             squeeze = min(1.0, room / (widest * size))
             if squeeze < MIN_SQUEEZE:
                 size, squeeze = room / (widest * MIN_SQUEEZE), MIN_SQUEEZE
-            key = (size >= least, squeeze >= 0.85, -k if size >= least else size, size)
+            # Of the ways that reach the least size, the least narrowed and
+            # then the fewest lines; of the others, the largest letters.
+            key = (True, squeeze >= 0.85, -k, size) if size >= least else (False, size)
             if best is None or key > best[0]:
                 best = (key, lines, size, squeeze)
-    _, lines, size, squeeze = best
+    return best + (cap, scale)
+
+
+def _write_dish_name(cv, lines, size, squeeze, cap, scale):
+    """Writes a dish's name's lines along its icon's foot; returns the top of
+    the highest."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
     cv.name_size = size * cap * scale  # a capital's height in a three-dish bubble
+    ctx.select_font_face(DISH_FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(size)
     asc, desc = ctx.font_extents()[:2]
     step = size * 1.05
     top = h - 2 - step * len(lines)
+    highest = h
     for i, line in enumerate(lines):
         ext = ctx.text_extents(line)
         x = max(-ext.x_bearing * squeeze, (w - ext.x_advance * squeeze) / 2)
         y = top + i * step + (step + asc - desc) / 2
         pad = max(1.0, size / 7) / 2
+        highest = min(highest, y + ext.y_bearing - pad)
         ctx.captions.append((x + ext.x_bearing * squeeze - pad, y + ext.y_bearing - pad,
                              ext.width * squeeze + 2 * pad, ext.height + 2 * pad))
         ctx.save()
@@ -2373,11 +2510,13 @@ def dish_caption(cv, label):
         ctx.text_path(line)
         ctx.restore()
         ctx.inks.append(((1, 1, 1), (0.1, 0.1, 0.1)))
+        ctx.capitals.append(cap * size)
         ctx.set_source_rgb(0.1, 0.1, 0.1)
         ctx.set_line_width(max(1.0, size / 7))
         ctx.stroke_preserve()
         ctx.set_source_rgb(1, 1, 1)
         ctx.fill()
+    return highest
 
 
 def ingredient_colour(part):
@@ -2385,15 +2524,16 @@ def ingredient_colour(part):
     return hashed_colour(part.lower(), sat=(0.55, 0.95), val=(0.55, 0.95))
 
 
-def dish_marks(cv, parts):
+def dish_marks(cv, parts, room):
     """One round mark per ingredient across the dish's top, each in its
     ingredient's colour with its initial, so dishes made of different things
-    look different as well as being named differently."""
+    look different as well as being named differently; they keep above
+    `room`, where the dish's name begins."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     if not parts:
         return
     n = len(parts)
-    r = min(h * 0.1, w * 0.9 / (2.3 * n))
+    r = max(1.0, min(h * 0.1, w * 0.9 / (2.3 * n), (room - 3) / 2))
     step = 2.3 * r
     x0 = w / 2 - step * (n - 1) / 2
     for i, part in enumerate(parts):
@@ -2413,6 +2553,34 @@ def dish_marks(cv, parts):
             ctx.stroke_preserve()
             ctx.set_source_rgb(1, 1, 1)
             ctx.fill()
+
+
+# Burnt food: a picture in a food look whose row's label is "Burnt" writes
+# the word across its shape, so a person reads that it is burnt, not only a
+# dark piece.
+FOOD_LOOKS = ("bread", "breadlow", "breadinpan", "topping", "donut", "nacho", "glass", "bowl",
+              "apple", "pancake", "pie", "piece", "water", "waterlow")
+
+
+def is_burnt(look, label):
+    return look in FOOD_LOOKS and label.strip().lower() == "burnt"
+
+
+# Where the word stands in each look's picture (its middle, its height as
+# shares of the picture's): over the food's shape.
+BURNT_WORD_AT = {"breadinpan": (0.7, 0.4), "nacho": (0.35, 0.28)}
+
+
+def burnt_word(cv, name, look):
+    """"Burnt" across a burnt piece's shape; of a pan's chips (each a
+    pan-sized picture of its own) the last, drawn over the others, writes it
+    over them all."""
+    if look == "nacho" and _last_number(name) % 15 != 14:
+        return
+    cy, tall = BURNT_WORD_AT.get(look, (0.42, 0.72))
+    text(cv.ctx, "Burnt", cv.w / 2, cv.h * cy, cv.w * 0.92, min(cv.h * tall, 24),
+         colour=(1, 1, 1), outline=(0.55, 0.1, 0.05), face=DISH_FONT)
+    cv.shows = "Burnt"
 
 
 def draw(looks, name, w, h):
@@ -2444,9 +2612,12 @@ def draw(looks, name, w, h):
     if w >= 3 and h >= 3 and dish is not None:
         # A dish's icon: its shape, a mark per ingredient and its name.
         DRAWINGS[look](cv, name, "", colour)
-        dish_marks(cv, dish)
-        dish_caption(cv, label)
-        cv.shows = " ".join(label.split())
+        written, room = dish_caption(cv, label)
+        dish_marks(cv, dish, room)
+        cv.shows = written
+    elif w >= 3 and h >= 3 and is_burnt(look, label):
+        DRAWINGS[look](cv, name, "", colour)
+        burnt_word(cv, name, look)
     elif w >= 3 and h >= 3:
         DRAWINGS[look](cv, name, label, colour)
         # A figure writes no name (the game mirrors it); every other look

@@ -37,6 +37,9 @@ struct PictureInfo {
     // (alpha 0: none; both 0: unknown).
     Color4B ink{0, 0, 0, 0};
     Color4B inkOutline{0, 0, 0, 0};
+    // The height of a capital of that name, in the picture's pixels (its
+    // smallest line's; 0: unknown).
+    float capital = 0;
 };
 
 // The pictures of an asset set by name (file or sheet-frame name).
@@ -47,7 +50,8 @@ public:
     // colour grid), "TAB NAME|-" (the name it shows) and "TAB x y w h|-" (the
     // box the name is written in) after them (the asset generator's
     // pictures.tsv), and "TAB rrggbb rrggbb|-" (the colours of that name's
-    // letters and of their outline, "-" for none). False when the file cannot be read; a bad
+    // letters and of their outline, "-" for none) and "TAB H|-" (the height of
+    // that name's capitals). False when the file cannot be read; a bad
     // line is skipped with a log line.
     bool loadFile(const std::string& path);
     void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
@@ -113,6 +117,13 @@ struct ScreenCheckOptions {
     // a picture that an action scales over it: a shop's celebration) and
     // what it carries are left out of the check, as if not drawn.
     bool judgeInFlight = true;
+    // The least height, on the screen, of a capital of a name written on a
+    // picture of a part uncoveredIn names or on a match of mustShowName
+    // (with looks): a name drawn smaller is a fault (0: any size). Capitals
+    // 9 px tall read at a glance; every kitchen's names stand at 6 px at
+    // least, which this holds while the narrow glasses and the plates of
+    // the back rows grow further.
+    float leastCapital = 6.0f;
 };
 
 // Whether a person can use what the scene shows, as drawn (from the topmost
@@ -164,7 +175,11 @@ struct ScreenCheckOptions {
 //   drawn over the play): of a grid of points, at most kFlatShare show the
 //   same colour, as the colour grids compose it;
 // - each visible match of options.mustShowName on the screen is a picture
-//   that writes a name (pictures.tsv's shows column).
+//   that writes a name (pictures.tsv's shows column);
+// - each name a settled picture of a part options.uncoveredIn names, or a
+//   match of options.mustShowName, writes on itself stands, as drawn, with
+//   capitals at least options.leastCapital tall (pictures.tsv's capital
+//   height at the picture's scale on the screen).
 // Returns one line per fault, naming the screen, the node and what covers
 // it; empty when the screen passes.
 std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,

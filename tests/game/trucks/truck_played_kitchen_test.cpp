@@ -1,9 +1,10 @@
-// Each built truck's last level with its kitchen full, as a player has it a
-// while into the level: every item at its top upgrade level, every storage
-// tapped round after round so the plates, bowls and glasses fill, the
-// cooked food plated, then each cooker fed once more and left until its food
-// burns. The screen check (as the scripts run it) passes on what shows then:
-// every name still reads over full plates and burnt food, and every order's
+// Each built truck's last level played as a player has it, its kitchen
+// checked by the screen check (as the scripts run it in play) in each state
+// a player sees: as the customers come, while every machine runs, with every plate, bowl and glass
+// full, with food burnt, and after a pause and its Continue (the screen the driver checks again
+// then, what moves passed over). Every item is at its top upgrade level; the storages are tapped
+// round after round, the cooked food plated, then each cooker fed once more and left until its food
+// burns. Every name still reads (its letters large enough and standing out), and every order's
 // dishes stand inside their bubble, below the level's top panel.
 #include <gtest/gtest.h>
 
@@ -32,6 +33,33 @@
 #include "trucks/framework/truck_layer.h"
 
 namespace {
+
+// Trucks whose burnt food does not yet write "Burnt" where it stands, each
+// with its reason: the burnt look is a clear picture, a piece drawn by its
+// place (its label holds the place), or stands behind a front that hides
+// the word.
+struct BurntWordException {
+    int truck;
+    const char* reason;
+};
+constexpr BurntWordException kBurntWordExceptions[] = {
+    {2, "the burnt bread stands behind the oven's closed door, the noodles under the pan's rim"},
+    {5, "the burnt cake is drawn by a glow of the kitchen's family row"},
+    {6, "the burnt sandwich stands behind the machine's open door"},
+    {8, "the burnt pastry is a piece drawn by its place on the pan"},
+    {9, "the burnt toast is drawn by a glow of the toaster's family"},
+    {10, "the burnt chicken stands behind the oven's front"},
+    {18, "the burnt apple is drawn by the oven's cooked frames' row"},
+    {21, "the burnt egg and bread are clear pictures"},
+    {28, "the burnt waffle is a clear picture"},
+    {30, "the burnt rice is a piece drawn by its place in its pot, clear of the pot's name"},
+    {35, "the burnt pancake is a clear picture"},
+};
+const char* burntWordException(int truck) {
+    for (const BurntWordException& e : kBurntWordExceptions)
+        if (e.truck == truck) return e.reason;
+    return nullptr;
+}
 
 class PlayedKitchen : public trucktest::KitchenTest,
                       public ::testing::WithParamInterface<BuiltTruck> {
@@ -110,6 +138,59 @@ protected:
                 }
         }
     }
+    // The screen check as the driver runs it in a kitchen in play, the
+    // tutorial's message and hands drawn over the play on purpose: pieces in
+    // flight are judged unless `inFlight` is off (the driver's check of a
+    // screen it comes back to).
+    void expectKitchenReads(const char* state, bool inFlight = true) {
+        SCOPED_TRACE(state);
+        engine::ScreenCheckOptions options;
+        options.mustShowName = {"class=CustPopup/name=OrderDish"};
+        options.uncoveredIn = {"name=kitchen"};
+        options.judgeInFlight = inFlight;
+        options.mayCover = {"frame=HintPopup.png", "frame=HintHand1.png", "frame=HintHand2.png",
+                            "frame=HintHandGlow.png"};
+        test_support::expectScreenUsable(options);
+    }
+    // Each machine tapped as a player starts it (a mixer, a boiler), left
+    // running a moment.
+    void startMachines() {
+        for (const Station* s : stations(StationRole::Machine))
+            for (MSSprite* slot : s->slots)
+                if (isUsable(slot)) tap(slot);
+        runFor(0.5f);
+    }
+    // The level paused and played on, as a player does.
+    void pauseAndContinue() {
+        ASSERT_TRUE(tap("frame=PATPPAUSE.png"));
+        runFor(1);
+        ASSERT_TRUE(tap("class=PauseScreen/text=Continue"));
+        runFor(1);
+        ASSERT_EQ(engine::findNode(scene(), "class=PauseScreen"), nullptr);
+    }
+    // Whether a visible picture standing on the slot (its centre inside the
+    // slot's box: the slot's own food, or food the kitchen lays over it)
+    // writes "Burnt": a person reads that the food burnt, not only a dark
+    // shape. `shown` lists the pictures standing there, for the fault's line.
+    bool saysBurnt(engine::Node* slot, std::string& shown) {
+        const engine::Rect box = engine::worldBoundingBox(slot);
+        std::vector<engine::Node*> todo{scene()};
+        while (!todo.empty()) {
+            engine::Node* n = todo.back();
+            todo.pop_back();
+            if (!n->isVisible()) continue;
+            for (engine::Node* c : n->getChildren()) todo.push_back(c);
+            const std::string frame = n->getDisplayFrameName();
+            if (n->getDisplayedOpacity() == 0) continue;
+            const engine::Rect drawn = engine::worldBoundingBox(n);
+            if (frame.empty() || drawn.size.width <= 0 || !box.containsPoint(drawn.center()))
+                continue;
+            const engine::PictureInfo* info = test_support::assetPictures().find(frame);
+            if (info && info->shows == "Burnt") return true;
+            shown += " " + frame;
+        }
+        return false;
+    }
     int burnt() const {
         int n = 0;
         for (const Station* s : stations(StationRole::Cooker))
@@ -118,7 +199,7 @@ protected:
     }
 };
 
-TEST_P(PlayedKitchen, FullPlatesAndBurntFoodPassTheScreenCheck) {
+TEST_P(PlayedKitchen, EveryPlayedStatePassesTheScreenCheck) {
     ASSERT_NE(layer, nullptr);
     // The level's opening message closes at a tap, and the customers come.
     runFor(1);
@@ -127,6 +208,10 @@ TEST_P(PlayedKitchen, FullPlatesAndBurntFoodPassTheScreenCheck) {
             tapAt(engine::Vec2(568, 320));
             break;
         }
+    runFor(3);
+    expectKitchenReads("as the customers come");
+    startMachines();
+    expectKitchenReads("while every machine runs");
     for (int round = 0; round < 4; ++round) {
         tapStorages();
         runFor(longest(false) + 0.3f);
@@ -136,6 +221,22 @@ TEST_P(PlayedKitchen, FullPlatesAndBurntFoodPassTheScreenCheck) {
     loadCookers();
     runFor(longest(true) + 0.5f);
     EXPECT_GT(burnt(), 0) << "no food burnt: the check sees no burnt look";
+    const char* exception = burntWordException(truck);
+    int wordless = 0;
+    for (const Station* s : stations(StationRole::Cooker))
+        for (MSSprite* slot : s->slots)
+            if (std::string shown;
+                isUsable(slot) && slot->getIsBurned() && !saysBurnt(slot, shown)) {
+                ++wordless;
+                if (!exception)
+                    ADD_FAILURE() << "burnt food of " << slot->getDisplayFrameName()
+                                  << " (identity " << slot->getIdentity()
+                                  << ") writes no \"Burnt\": it shows" << shown;
+            }
+    if (exception) {
+        EXPECT_GT(wordless, 0) << "every burnt food writes \"Burnt\": the exception (" << exception
+                               << ") no longer holds";
+    }
     // The orders read where they stand: each dish inside its bubble and below
     // the level's top panel (a late three-dish order's top dish too).
     // (The panel's picture has room for a third goal, or not.)
@@ -157,11 +258,9 @@ TEST_P(PlayedKitchen, FullPlatesAndBurntFoodPassTheScreenCheck) {
         }
     }
     EXPECT_GT(orders, 0) << "no order shows";
-    engine::ScreenCheckOptions options;
-    options.mustShowName = {"class=CustPopup/name=OrderDish"};
-    options.uncoveredIn = {"name=kitchen"};
-    options.mayCover = {"frame=HintPopup.png"};
-    test_support::expectScreenUsable(options);
+    expectKitchenReads("full and burnt");
+    pauseAndContinue();
+    expectKitchenReads("after a pause and its Continue", false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, PlayedKitchen, ::testing::ValuesIn(builtTrucks()),
