@@ -116,7 +116,10 @@ bool madeOfTranslations(const std::string& text) {
         for (std::size_t at = rest.find(shown); at != std::string::npos;
              at = rest.find(shown, at + 1)) {
             if ((at > 0 && isLetter(rest, at - 1)) || isLetter(rest, at + shown.size())) continue;
-            rest.replace(at, shown.size(), " ");
+            // Erased and filled in two steps: GCC 12 takes a replace by a
+            // literal for an overlapping copy and stops the optimised build.
+            rest.erase(at, shown.size());
+            rest.insert(at, 1, ' ');
         }
     }
     return !hasWord(rest);
