@@ -31,11 +31,8 @@ execute_process(
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
-# The game's own lines are in its log file; the terminal has the host's.
-if(EXISTS ${DATA}/foodtruck.log)
-  file(READ ${DATA}/foodtruck.log logged)
-  string(APPEND err "${logged}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/game_lines.cmake)
+append_game_log(err ${DATA})
 message("${out}")
 message("${err}")
 if(READONLY_DATA)
