@@ -313,7 +313,8 @@ bool LollipopPopup::init() {
     Node* storage = pages_[1];
     MSSprite* scale = createTPSprite(storage, "LollipopProgressBackPenal.png", {574, 406}, 1);
     const Size ss = scale->getContentSize();
-    edgedText(scale, "Upgrade Storage Limit", 38, {432, 38}, {ss.width / 2, ss.height - 24})
+    createLabelTTF(scale, "Upgrade Storage Limit", style::kTextFont, 38, {432, 38},
+                   {ss.width / 2, ss.height - 24}, style::kWhite, 0)
         ->enableBold();
     MSSprite* barBack = createTPSprite(scale, "LollipopProgressBack.png", half(scale), 1);
     nextLevel_ = addBar(barBack, "LollipopProgress2.png", 1);
