@@ -40,6 +40,7 @@ HubHooks makeDefaults() {
     unset(s.createSyncProgress);
     unset(s.createTeamLoading);
     unset(s.createShortOnDiamond);
+    unset(s.preloadShopPictures);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -50,6 +51,9 @@ struct HubHooks {
     // --- Shop ------------------------------------------------------------------
     // The free-diamonds-for-a-video offer (z 10000); null none.
     std::function<engine::Node*()> createShortOnDiamond;
+    // Loads up to so many more of the shop screen's loose pictures; true once
+    // all are in.
+    std::function<bool(std::size_t count)> preloadShopPictures;
 };
 
 HubHooks& hubHooks();

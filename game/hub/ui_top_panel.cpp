@@ -222,16 +222,13 @@ void UI_TopPanel::buildCandy() {
         createTPSprite(buttonLayer, "UITP_Candy.png",
                        {WidthAdjust + 1090 - NotchPixel, HeightAdjust + IPAD_ADJUST + 456}, 0);
     candyButton->setIdentity(hint::kHubCandyButton);
-    // The count's box and the timer text's are kept lower than their font
-    // sizes, so the count stands clear above the timer plate's text.
     candyCountLabel =
         label(candyButton, ratio(getBoosterCount(kBoosterLollipop), getCandyStorage()), 20,
-              {40, 18}, {22.5f, 16.5f}, {47, 173, 251, 255});
-    candyCountLabel->enableOutline({13, 40, 71, 255}, 2);  // reads on the pink button
+              {40, 20}, {22.5f, 16.5f}, {47, 173, 251, 255});
     candyTimerBack = createTPSprite(candyButton, "UITP_Timer.png",
                                     {candyButton->getContentSize().width / 2, 0}, 0);
     candyTimerLabel =
-        label(candyTimerBack, "04:00:00", 25, {80, 19}, centreOf(candyTimerBack), style::kWhite);
+        label(candyTimerBack, "04:00:00", 25, {80, 25}, centreOf(candyTimerBack), style::kWhite);
     candyTimerLabel->enableOutline({35, 86, 26, 255}, 2);
     if (getTimerStatus(kSlotLollipopFactory)) {
         candyTimerBack->setOpacity(kSeenRunning);

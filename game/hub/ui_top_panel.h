@@ -208,6 +208,7 @@ private:
     MSSprite* mailBadge = nullptr;
     engine::ClippingNode* avatarClip = nullptr;
     bool isTeamEligible = false;
+    bool shopPicturesIn = false;  // the shop's loose pictures are loaded
     engine::Layer* buttonLayer = nullptr;
     MSSprite* dailyTaskBadge = nullptr;
     Walkthrough* hintLayer = nullptr;

@@ -29,6 +29,9 @@ constexpr int kChallengeHeartsSeconds = 3600;
 constexpr int kUnlimitedHeartsSeconds = 1800;
 constexpr int kLollipopFactorySeconds = 14400;
 constexpr int kMiniGameWindowSeconds = 43200;
+// The shop's loose pictures loaded a frame while the bar idles: each is a
+// file found and its header read, so a few keep the frame short.
+constexpr std::size_t kShopPicturesPerFrame = 8;
 
 int labelNumber(engine::Label* label) { return std::atoi(label->getString().c_str()); }
 
@@ -76,6 +79,8 @@ void UI_TopPanel::update(float dt) {
     updateOffer();
     updateTeamRow();
     checkTourOrphan(dt);
+    if (!shopPicturesIn && !isBusy())
+        shopPicturesIn = hubHooks().preloadShopPictures(kShopPicturesPerFrame);
 }
 
 // The archive's key is set only once its pack is unpacked and checked; the

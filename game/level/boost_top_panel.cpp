@@ -138,8 +138,6 @@ void BoostTopPanel::buildBoosterButtons() {
         Label* label = createLabelTTF(button, number(getBoosterCount(id)), style::kTextFont, 30,
                                       Vec2(22, 22), Vec2(24, 18), Color4B(152, 45, 152, 255), 0);
         label->enableBold();
-        // The count sits on the booster's coloured picture: a dark outline reads on any.
-        label->enableOutline(Color4B(40, 0, 40, 255), 2);
         if (getBoostUnlockLevel(id) > reach) {
             button->setTexture("Boost_PALock.png");
             label->setVisible(false);

@@ -272,9 +272,12 @@ bool LollipopPopup::init() {
     const Vec2 origin = shell.panel->getPosition() - Vec2(311, 226.5f);
     const char* captions[2] = {"Free Lollipop", "Lollipop Storage"};
     const Vec2 tabAt[2] = {{184, 433}, {422, 433}};
-    // Both tabs stand in front of the panel with their names in the middle:
-    // behind it, as the design has the other tab, its name would be half
-    // hidden by the panel's top edge on these pictures.
+    // Kept for the placeholders: both tabs stand in front of the panel (the
+    // chosen at z 4, the other at 2, not 1 and -1) with their names in the
+    // middle (y 33 / 36, not h/2 + 10 / + 20). Behind the panel, as the design
+    // has the other tab, its name stands on the panel's top edge and the
+    // placeholder "Sc9Pop_BG.png", every popup's panel, drawn opaque to its
+    // edge, hides the name's lower half.
     for (int i = 0; i < 2; ++i) {
         tabs_[i] = createCaptionButton(layer_, origin + tabAt[i], {230, 66}, captions[i],
                                        {"LollipopBackBTN.png", 34, style::kDarkVioletOutline, 0});
@@ -313,7 +316,8 @@ bool LollipopPopup::init() {
     Node* storage = pages_[1];
     MSSprite* scale = createTPSprite(storage, "LollipopProgressBackPenal.png", {574, 406}, 1);
     const Size ss = scale->getContentSize();
-    edgedText(scale, "Upgrade Storage Limit", 38, {432, 38}, {ss.width / 2, ss.height - 24})
+    createLabelTTF(scale, "Upgrade Storage Limit", style::kTextFont, 38, {432, 38},
+                   {ss.width / 2, ss.height - 24}, style::kWhite, 0)
         ->enableBold();
     MSSprite* barBack = createTPSprite(scale, "LollipopProgressBack.png", half(scale), 1);
     nextLevel_ = addBar(barBack, "LollipopProgress2.png", 1);

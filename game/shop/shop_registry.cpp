@@ -5,6 +5,7 @@
 #include "core/popup_dispatcher.h"
 #include "levelselect/level_select_hooks.h"
 #include "shop/offer_popups.h"
+#include "shop/shop_pictures.h"
 #include "shop/shop_popups.h"
 #include "shop/shop_screen.h"
 
@@ -49,4 +50,5 @@ void registerShopContent() {
         openShopOn(parent, kPopupZ, tab);
     };
     hubHooks().createShortOnDiamond = []() -> engine::Node* { return ShortOnDiamond::create(); };
+    hubHooks().preloadShopPictures = &preloadShopPictures;
 }
