@@ -272,6 +272,18 @@ TEST_F(BiryaniKitchenTest, TheFaludaCoversItsGlassFromItsCorner) {
     expectPicturesCoverTheirStations({{kGlass1, "QorT23_JuiceGlass1.png"}});
 }
 
+// The biryani and maamoul plates' food lies by its corner at the plate's
+// origin: pictures of the plate's size, each piece drawn where it lies.
+TEST_F(BiryaniKitchenTest, APlatesFoodCoversItFromItsCorner) {
+    build();
+    std::vector<CoverCase> cases;
+    for (int k = 1; k <= 4; ++k)
+        cases.push_back({kBiryaniPlate1, numbered("QorT23_BiryaniPlate", k)});
+    for (int k = 2; k <= 4; ++k)
+        cases.push_back({kMaamoulPlate1, numbered("QorT23_MaamoulPlate", k)});
+    expectPicturesCoverTheirStations(cases);
+}
+
 // The empty glasses send the jug round as the kitchen is built: it pours
 // while the level's goals show, before the level starts.
 TEST_F(BiryaniKitchenTest, TheJugPoursAsTheKitchenIsBuilt) {
