@@ -154,7 +154,7 @@ void QorT11_TartShop::setupTart() {
         if (oven->getOpacity() == 255) continue;
         forChildren(oven, kDoorShut, [](Node* c) { c->setVisible(false); });
         forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(false); });
-        layerOn(oven, "QorT11_OvenLock.png", {.z = 11, .tag = slot::kKeep});
+        cornerLayer(oven, "QorT11_OvenLock.png", {.z = 11, .tag = slot::kKeep});
     }
 }
 

@@ -79,10 +79,10 @@ void QorT23_Biryani::setUpFaluda() {
                                          .index = i + 1,
                                          .identity = kGlass1 + i,
                                          .scale = glassScale[i]});
-        // The faluda grows from its foot, its picture standing centred in
-        // the glass like the plates' layers (pivotedLayer).
-        pivotAt(layerOn(glass, "QorT23_JuiceGlass1.png", {.tag = kFaluda, .visible = false}),
-                Vec2(0.5f, 0));
+        // The faluda lies by its corner at the glass's origin and grows
+        // from its foot.
+        cornerLayer(glass, "QorT23_JuiceGlass1.png",
+                    {.tag = kFaluda, .visible = false, .anchor = Vec2(0.5f, 0)});
         glasses[i] = glass;
     }
     lockSlotsAbove(glasses, cfg(), 2);

@@ -126,9 +126,9 @@ void QorT30_Bento::setupMocktail() {
         resetItem(mocktailJug);
     };
     BatchOptions options;
-    // A locked glass stays empty: filled it would stay hidden and never be
-    // served, and no kitchen uses a slot the player has not bought.
-    options.openHoldersOnly = true;
+    // A pour fills every empty glass, a locked one too, where it waits
+    // unseen; the jug rests only once all three glasses are ready.
+    options.runsUnlessAllHeld = true;
     mocktailLine = BatchMachine(this, cfg(), 3, mocktailJug, glasses, hooks, options);
 
     // An emptied glass asks the jug for the next pour.

@@ -249,10 +249,9 @@ void QorT30_Bento::setupCupcake() {
         resetItem(cupcakeOven);
     };
     BatchOptions options;
-    // A locked plate stays empty: filled it would stay hidden and never be
-    // served, and no kitchen uses a slot the player has not bought.
-    options.openHoldersOnly = true;
-    options.runWhenFull = true;  // a bake with every plate full bakes for nothing
+    // A bake fills every empty plate, a locked one too, where it waits
+    // unseen; with every plate full it bakes for nothing.
+    options.runWhenFull = true;
     cupcakeLine = BatchMachine(this, cfg(), 13, cupcakeOven, cupcakePlates, hooks, options);
 
     Station ovenStation{.role = StationRole::Machine, .slots = {cupcakeOven}, .item = 13};

@@ -157,6 +157,20 @@ void KitchenTest::expectRestartHop(MSSprite* storage, float stagger) {
     EXPECT_NEAR(riseAboveHome(storage, hopping[1]), hopAt(0.05f - stagger, 0.11f, 25), 1.0f);
 }
 
+void KitchenTest::expectPicturesCoverTheirStations(const std::vector<CoverCase>& cases) {
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture << " on station " << c.station);
+        MSSprite* s = station(c.station);
+        ASSERT_NE(s, nullptr);
+        engine::Node* picture = childShowing(s, c.picture);
+        ASSERT_NE(picture, nullptr);
+        // A pivot moved by pivotAt leaves the corner within rounding of it.
+        EXPECT_NEAR(cornerIn(picture).x, 0, 0.01f);
+        EXPECT_NEAR(cornerIn(picture).y, 0, 0.01f);
+        EXPECT_EQ(picture->getContentSize(), s->getContentSize());
+    }
+}
+
 void KitchenTest::expectRecipes(const std::vector<DishCase>& cases) {
     for (const DishCase& c : cases) {
         testing::Message parts;

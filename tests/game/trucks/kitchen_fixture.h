@@ -99,6 +99,14 @@ protected:
         int recipe;
     };
     void expectRecipes(const std::vector<DishCase>& cases);
+    // Each picture is a child of its station laid by its corner at the
+    // station's origin, a picture of the station's own size: it covers the
+    // station exactly, its piece drawn where the piece lies.
+    struct CoverCase {
+        int station;  // the station's identity
+        std::string picture;
+    };
+    void expectPicturesCoverTheirStations(const std::vector<CoverCase>& cases);
 
     int truck = 0;
     TableTruckConfig* cfg = nullptr;

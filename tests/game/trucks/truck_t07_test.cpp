@@ -137,6 +137,23 @@ TEST_F(BurgerTest, TheJuiceGlassesPicturesCoverItFromItsCorner) {
     }
 }
 
+// Every pan's, grill's, plate's and bowl's food layer, and the grill's glow,
+// lies by its corner at the station's origin: a picture of the station's
+// size, each piece drawn where it lies.
+TEST_F(BurgerTest, FoodLayersCoverTheirStationFromItsCorner) {
+    build(40, 3);
+    using namespace t7station;
+    std::vector<CoverCase> cases;
+    for (int a = 2; a <= 32; ++a) cases.push_back({kTacosPan1, numbered("T7MB_TacosPan", a)});
+    for (int a : {2, 3, 4, 5, 6, 7, 8, 9, 11})
+        cases.push_back({kTacosPlate1, numbered("T7MB_TacosPlate", a)});
+    for (int a = 2; a <= 4; ++a) cases.push_back({kGrill1, numbered("T7MB_BurgerGrill", a)});
+    cases.push_back({kGrill1, "T7MB_BurgerGrillEffect.png"});
+    for (int a = 2; a <= 7; ++a) cases.push_back({kBurgerPlate1, numbered("T7MB_BurgerPlate", a)});
+    cases.push_back({kSoupBowl1, "T7MB_SoupBowl3.png"});
+    expectPicturesCoverTheirStations(cases);
+}
+
 // A tap on any filled bowl answers with the first filled one; a raw storage
 // starts a grill without moving itself.
 TEST_F(BurgerTest, FilledBowlsAnswerInRowOrderAndRawStoragesStayStill) {

@@ -107,6 +107,33 @@ TEST_F(MeatballKitchenTest, ThePastryPanFillsEveryFreePlateAndLosesTheRest) {
         EXPECT_EQ(partCount(station(t8station::kPastryPlate1 + j), kPastry), 1) << j;
 }
 
+// Every pan's and plate's food layer lies by its corner at the station's
+// origin: a picture of the station's size, each piece drawn where it lies.
+TEST_F(MeatballKitchenTest, FoodLayersCoverTheirPanOrPlateFromItsCorner) {
+    build(30, 3);
+    using namespace t8station;
+    expectPicturesCoverTheirStations({
+        {kMeatballPan1, "MBPan2.png"},
+        {kMeatballPan1, "MBPan3.png"},
+        {kMeatballPan1, "MBPan7.png"},
+        {kMeatballPan1, "MBPan12.png"},
+        {kMeatballPlate1, "MBPalate2.png"},
+        {kMeatballPlate1, "MBPalate3.png"},
+        {kMeatballPlate1, "MBPalate4.png"},
+        {kPastryPan, "MBPastryPan3.png"},
+        {kPastryPan, "MBPastryPan4.png"},
+        {kPastryPan, "MBPastryPan5.png"},
+        {kPastryPan, "MBPastryPan6.png"},
+        {kPastryPlate1, "MBPastryPlate2.png"},
+        {kPumpkinPan1, "MBPPPan2.png"},
+        {kPumpkinPan1, "MBPPPan5.png"},
+        {kPumpkinPlate1, "MBPPPlate2.png"},
+        {kPumpkinPlate1, "MBPPPlate4.png"},
+        {kPumpkinPlate1, "MBPPPlate6.png"},
+        {kPumpkinPlate1, "MBPPPlate7.png"},
+    });
+}
+
 // The juicer pours by itself and fills every usable glass at once.
 // The juicer holds its own glass, under the juice that rises in it, each
 // lying by its corner at (28, 30); a served glass's pictures cover it from

@@ -374,6 +374,21 @@ TEST_F(ChickenKitchenTest, AFilledGlassPopsUpWithEveryMojitoLayerShownOnce) {
     }
 }
 
+// The plates' food, the grill's light and the oven's light lie by their
+// corner at their station's origin: pictures of the station's size, each
+// piece drawn where it lies.
+TEST_F(ChickenKitchenTest, PlateFoodAndLightsCoverTheirStationFromItsCorner) {
+    build();
+    using namespace t10station;
+    std::vector<CoverCase> cases = {{kGrill1, "T10C_GrillLight.png"},
+                                    {kOven1, "T10C_ChiOven7.png"},
+                                    {kSausagePlate1, "T10C_OctoPlate2.png"},
+                                    {kSausagePlate1, "T10C_OctoPlate3.png"}};
+    for (int n = 3; n <= 6; ++n) cases.push_back({kToastPlate1, numbered("T10C_BreadPlate", n)});
+    for (int n = 2; n <= 9; ++n) cases.push_back({kChickenPlate1, numbered("T10C_CPlate", n)});
+    expectPicturesCoverTheirStations(cases);
+}
+
 // Food and flames the kitchen lays by their corners stand there: the jug's
 // drink along its top, the grill's bread (laid 13 higher as it goes on, at
 // once down on its place), toast and burnt toast, the oven's chicken over

@@ -117,6 +117,20 @@ TEST_F(TartShopKitchenTest, ATartIsBakedInTheFirstFreeOvenAndServedFromIt) {
     EXPECT_FALSE(oven->getIsBurned()) << "the served oven's bar was stopped";
 }
 
+// A locked oven's lock lies by its corner at the oven's origin, a picture of
+// the oven's size over all of it.
+TEST_F(TartShopKitchenTest, ALockedOvensLockCoversItFromItsCorner) {
+    buildFirstLevel();
+    ASSERT_NE(kitchen, nullptr);
+    expectPicturesCoverTheirStations(
+        {{t11station::kOven2, "QorT11_OvenLock.png"}, {t11station::kOven3, "QorT11_OvenLock.png"}});
+    engine::Node* lock =
+        trucktest::childShowing(station(t11station::kOven2), "QorT11_OvenLock.png");
+    ASSERT_NE(lock, nullptr);
+    EXPECT_EQ(lock->getLocalZOrder(), 11);
+    EXPECT_TRUE(lock->isVisible());
+}
+
 // A double tap on a plate with only its base throws the base away, though the
 // pair's first tap has already put it into the free oven.
 TEST_F(TartShopKitchenTest, ADoubleTapThrowsABaseEvenWithAnOvenFree) {

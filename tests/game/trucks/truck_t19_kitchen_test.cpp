@@ -50,6 +50,26 @@ protected:
     QorT19_Dhuleti* kitchen = nullptr;
 };
 
+// A storage's pieces lie by their corner at its origin: pictures of the
+// storage's size, each piece drawn where it lies.
+TEST_F(DhuletiKitchenTest, AStoragesPiecesCoverItFromItsCorner) {
+    bootAll();
+    build();
+    const struct {
+        int storage;
+        const char* stem;
+        int last;
+    } storages[] = {{kKachoriRaw, "QorT19_KachoriRaw", 6},
+                    {kTomatoSauce, "QorT19_TomatoSauce", 5},
+                    {kOnionPlate, "QorT19_OnionPlate", 4},
+                    {kGreenChutney, "QorT19_GreenChutney", 6},
+                    {kChilly, "QorT19_Chilly", 3}};
+    std::vector<CoverCase> cases;
+    for (const auto& s : storages)
+        for (int k = 2; k <= s.last; ++k) cases.push_back({s.storage, numbered(s.stem, k)});
+    expectPicturesCoverTheirStations(cases);
+}
+
 // The plate is built empty: not ready and holding nothing, so neither a tap
 // nor the level bot can take it for a dish.
 TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {

@@ -260,6 +260,30 @@ TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) 
     EXPECT_FALSE(station(kFaludaJug)->getIsBusy());
 }
 
+// A glass's faluda lies by its corner at the glass's origin, a picture of
+// the glass's size, filled or emptied.
+TEST_F(BiryaniKitchenTest, TheFaludaCoversItsGlassFromItsCorner) {
+    setItemLevel(23, 2, 2);  // 5 s a pour
+    build();
+    runFor(2.5f);  // the pour that started with the level is over
+    ASSERT_EQ(station(kGlass1)->getReceipe(), 505);
+    expectPicturesCoverTheirStations({{kGlass1, "QorT23_JuiceGlass1.png"}});
+    kitchen->resetItem(station(kGlass1));
+    expectPicturesCoverTheirStations({{kGlass1, "QorT23_JuiceGlass1.png"}});
+}
+
+// The biryani and maamoul plates' food lies by its corner at the plate's
+// origin: pictures of the plate's size, each piece drawn where it lies.
+TEST_F(BiryaniKitchenTest, APlatesFoodCoversItFromItsCorner) {
+    build();
+    std::vector<CoverCase> cases;
+    for (int k = 1; k <= 4; ++k)
+        cases.push_back({kBiryaniPlate1, numbered("QorT23_BiryaniPlate", k)});
+    for (int k = 2; k <= 4; ++k)
+        cases.push_back({kMaamoulPlate1, numbered("QorT23_MaamoulPlate", k)});
+    expectPicturesCoverTheirStations(cases);
+}
+
 // The empty glasses send the jug round as the kitchen is built: it pours
 // while the level's goals show, before the level starts.
 TEST_F(BiryaniKitchenTest, TheJugPoursAsTheKitchenIsBuilt) {

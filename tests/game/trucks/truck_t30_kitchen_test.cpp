@@ -180,23 +180,33 @@ TEST_F(BentoKitchenTest, FryerAndPotsShowFullBarsAndSteamAndSmokeOverTheirFood) 
     }
 }
 
-// The jug fills every open glass by itself; the oven's bake fills every free
-// cupcake plate, and bakes for nothing when none is free.
-TEST_F(BentoKitchenTest, TheJugAndTheOvenFillEveryFreeGlassAndPlate) {
+// The jug fills every empty glass by itself, and the oven's bake every empty
+// cupcake plate, a locked one too, where it waits unseen; the jug rests only
+// once all three glasses are ready, and the oven bakes for nothing when no
+// plate is free.
+TEST_F(BentoKitchenTest, TheJugAndTheOvenFillEveryEmptyGlassAndPlateLockedOnesToo) {
     bootAll();
     setItemLevel(30, 3, 2);   // two glasses, 5 s
     setItemLevel(30, 13, 2);  // two plates, 4 s
     build();
-    EXPECT_TRUE(station(t30station::kMocktailJug)->getIsBusy());
+    MSSprite* jug = station(t30station::kMocktailJug);
+    EXPECT_TRUE(jug->getIsBusy());
     runFor(5.2f);
-    EXPECT_EQ(station(t30station::kGlass1)->getReceipe(), 508);
-    EXPECT_EQ(station(t30station::kGlass2)->getReceipe(), 508);
-    EXPECT_EQ(station(t30station::kGlass3)->getReceipe(), -1) << "the locked glass stays empty";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(station(t30station::kGlass1 + k)->getReceipe(), 508) << k;
+    MSSprite* lockedGlass = station(t30station::kGlass3);
+    EXPECT_EQ(lockedGlass->getOpacity(), 254);
+    EXPECT_FALSE(lockedGlass->isVisible()) << "the locked glass waits unseen";
+    EXPECT_FALSE(jug->getIsBusy()) << "it rests once all three glasses are ready";
+    kitchen->resetItem(station(t30station::kGlass1));
+    EXPECT_TRUE(jug->getIsBusy()) << "an emptied glass sends it round again";
+    EXPECT_EQ(lockedGlass->getReceipe(), 508);
 
     tap(kitchen->getCupcakeOven());
     runFor(4.2f);
-    EXPECT_EQ(station(t30station::kCupcakePlate1)->getReceipe(), 513);
-    EXPECT_EQ(station(t30station::kCupcakePlate2)->getReceipe(), 513);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(station(t30station::kCupcakePlate1 + k)->getReceipe(), 513) << k;
+    EXPECT_FALSE(station(t30station::kCupcakePlate3)->isVisible())
+        << "the locked plate waits unseen";
     runFor(0.5f);
     tap(station(t30station::kCream));
     runFor(0.5f);
