@@ -85,7 +85,7 @@ TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
 
 // The trucks some of whose moving pictures the asset set still draws clear:
 // each leaves this list once its placeholders show what moves.
-constexpr int kStillDrawnClear[] = {28, 29, 30, 31, 32, 33, 34};
+constexpr int kStillDrawnClear[] = {28};
 
 std::vector<BuiltTruck> trucksDrawn() {
     std::vector<BuiltTruck> out;
