@@ -1223,7 +1223,7 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
         for (std::string& fault : checkStationContents(root, pictures, options))
             faults.push_back(std::move(fault));
     if (options.clearMotion)
-        for (std::string& fault : checkClearMotion(root, pictures))
+        for (std::string& fault : checkClearMotion(root, pictures, view))
             faults.push_back(std::move(fault));
     for (const std::string& selector : options.mustBeOnScreen)
         for (Node* n : findNodes(root, selector, true)) {
@@ -1251,7 +1251,8 @@ bool drawnClear(const PictureInfo& info) {
 
 }  // namespace
 
-std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictures) {
+std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictures,
+                                          const Rect& view) {
     std::vector<std::string> faults;
     if (!root || pictures.empty()) return faults;
     const std::string screen = screenName(root) + ": ";
@@ -1265,6 +1266,7 @@ std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictur
         if (actions->getNumberOfRunningActionsInTarget(n) == 0) continue;
         const PictureInfo* info = infoOf(n, pictures);
         if (!info || !drawnClear(*info)) continue;
+        if (view.size.width > 0 && !view.intersectsRect(worldBoundingBox(n))) continue;
         faults.push_back(screen + describeNode(n) +
                          ": an action runs on a picture the asset set draws clear, so a person "
                          "sees nothing of it move");

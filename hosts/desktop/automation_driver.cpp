@@ -440,6 +440,9 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool 
         options.mayCover.push_back(std::string("frame=") + hand);
     options.judgeInFlight = judgeInFlight;
     options.stationContents = kitchen;
+    // What a screen moves must be seen moving: a jitter or frames run on a
+    // picture drawn clear is a fault on every screen.
+    options.clearMotion = true;
 
     options.tapTargets = boosterChoices();
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();

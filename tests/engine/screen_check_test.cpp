@@ -617,6 +617,12 @@ TEST_F(ScreenCheckTest, AMotionOnAPictureDrawnClearFails) {
         expectCase(checkClearMotion(root, pictures), c.fault, c.what);
     }
     EXPECT_TRUE(checkClearMotion(root, PictureTable()).empty());
+    // A speck parked off the screen (an anchor a hint pulses on) is seen by
+    // nobody, moving or not: given the view, it is left out.
+    screen->removeAllChildrenWithCleanup(true);
+    picture("Speck.png", {5410, 8})->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+    EXPECT_NE(joined(checkClearMotion(root, pictures)).find(kClear), std::string::npos);
+    EXPECT_TRUE(checkClearMotion(root, pictures, Rect(0, 0, 1136, 640)).empty());
     // The screen check holds a kitchen to it when asked.
     screen->removeAllChildrenWithCleanup(true);
     cases[0].build();

@@ -83,20 +83,7 @@ TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
     judge("cooking");
 }
 
-// The trucks some of whose moving pictures the asset set still draws clear:
-// each leaves this list once its placeholders show what moves.
-constexpr int kStillDrawnClear[] = {7, 8, 20, 26, 27, 28, 29, 30, 31, 32, 33, 34};
-
-std::vector<BuiltTruck> trucksDrawn() {
-    std::vector<BuiltTruck> out;
-    for (const BuiltTruck& t : builtTrucks())
-        if (std::find(std::begin(kStillDrawnClear), std::end(kStillDrawnClear), t.number) ==
-            std::end(kStillDrawnClear))
-            out.push_back(t);
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(Trucks, KitchenMotionsShow, ::testing::ValuesIn(trucksDrawn()),
+INSTANTIATE_TEST_SUITE_P(Trucks, KitchenMotionsShow, ::testing::ValuesIn(builtTrucks()),
                          trucktest::builtTruckName);
 
 }  // namespace

@@ -148,6 +148,7 @@ protected:
         options.mustShowName = {"class=CustPopup/name=OrderDish"};
         options.uncoveredIn = {"name=kitchen"};
         options.judgeInFlight = inFlight;
+        options.clearMotion = true;
         options.mayCover = {"frame=HintPopup.png", "frame=HintHand1.png", "frame=HintHand2.png",
                             "frame=HintHandGlow.png"};
         test_support::expectScreenUsable(options);
