@@ -28,7 +28,6 @@ using namespace engine;
 using namespace patop;
 
 namespace {
-const char* const kLevelDoneCheckKey = "checkLevelDone";
 constexpr int kAngry = 3;
 constexpr float kDishFlightSpeed = 300;
 
