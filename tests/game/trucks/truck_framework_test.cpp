@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/double_tap.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
-#include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
@@ -459,9 +459,9 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     row.tap(storage);  // one portion only: nothing changes
     EXPECT_EQ(based->getActionStep(), 2);
     storage->setIsBusy(true);
-    IsDoubleTap = true;
+    doubletap::mark();
     row.tap(storage);
-    EXPECT_FALSE(IsDoubleTap);
+    EXPECT_FALSE(doubletap::isMarked());
 }
 
 // A tapped topping row with its own look: the look, not the children,
@@ -798,9 +798,9 @@ TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleT
     EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
     EXPECT_EQ(stock.stocked(), 1);
     storage->setIsBusy(true);
-    IsDoubleTap = true;
+    doubletap::mark();
     plain.tap(storage);
-    EXPECT_FALSE(IsDoubleTap);
+    EXPECT_FALSE(doubletap::isMarked());
     EXPECT_EQ(stock.stocked(), 1);
 }
 
@@ -1280,9 +1280,9 @@ TEST_F(TruckFrameworkTest, PlatingMovesCookedFoodOntoTheFirstFreeDish) {
 
     // Burnt food stays on a single tap and flies to the dustbin on a double tap.
     slot->setIsBurned(true);
-    IsDoubleTap = false;
+    doubletap::clear();
     EXPECT_EQ(plating.tap(slot), Plating::Result::KeptBurnt);
-    IsDoubleTap = true;
+    doubletap::mark();
     EXPECT_EQ(plating.tap(slot), Plating::Result::Thrown);
     EXPECT_TRUE(slot->getIsBusy());
     runFor(0.5f);
@@ -1726,9 +1726,9 @@ TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByIts
     EXPECT_EQ(row.partOf(pan), kPartB);
     runFor(2.1f);
     pan->setIsBurned(true);
-    IsDoubleTap = true;
+    doubletap::mark();
     EXPECT_EQ(pans.tap(pan), Plating::Result::Thrown);
-    IsDoubleTap = false;
+    doubletap::clear();
     EXPECT_TRUE(childrenTagged(pan, kBurntB).at(0)->isVisible()) << "its burnt piece flies";
     EXPECT_FALSE(childrenTagged(pan, kBurntA).at(0)->isVisible());
 }
@@ -1889,14 +1889,14 @@ TEST_F(TruckFrameworkTest, ABurningBatchServesEveryFreeDishAndBurnsWhenItWaits) 
     EXPECT_TRUE(slot->getIsItemReady()) << "no free dish: the batch stays";
     runFor(3.1f);
     EXPECT_TRUE(slot->getIsBurned());
-    IsDoubleTap = false;
+    doubletap::clear();
     cooker.tap(slot);
     EXPECT_TRUE(slot->getIsBurned()) << "a single tap keeps burnt food";
-    IsDoubleTap = true;
+    doubletap::mark();
     cooker.tap(slot);
     runFor(0.5f);
     EXPECT_FALSE(slot->getIsBurned());
-    IsDoubleTap = false;
+    doubletap::clear();
 
     // Both dishes free: one batch puts its food on both.
     for (MSSprite* d : kitchen->dishes) d->setActionStep(0);
