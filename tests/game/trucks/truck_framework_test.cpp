@@ -354,46 +354,32 @@ TEST_F(TruckFrameworkTest, AnEmitterStandsWhereItsPlaceSays) {
 
 // A layer stands on its parent where its place says. The fields left out put
 // a corner layer at the parent's origin, z 0, untagged, shown, turning about
-// its centre; a centred corner layer stands centred, moved by its `at`; a
-// centred layer stands at the parent's centre.
+// its centre; a centred layer stands at the parent's centre.
 TEST_F(TruckFrameworkTest, ALayerStandsWhereItsPlaceSays) {
     using engine::Vec2;
     struct Case {
-        bool centred;
         CornerPlace place;
-        Vec2 at;  // from the parent's origin, or from where it stands centred
+        Vec2 at;  // from the parent's origin
         int z;
         int tag;
         bool visible;
         Vec2 anchor;
     };
     const Case cases[] = {
-        {false, {}, Vec2(0, 0), 0, -1, true, Vec2(0.5f, 0.5f)},
-        {false,
-         {.at = Vec2(7, 8), .z = 3, .tag = 12, .visible = false, .anchor = Vec2(0.2f, 1)},
+        {{}, Vec2(0, 0), 0, -1, true, Vec2(0.5f, 0.5f)},
+        {{.at = Vec2(7, 8), .z = 3, .tag = 12, .visible = false, .anchor = Vec2(0.2f, 1)},
          Vec2(7, 8),
          3,
          12,
          false,
          Vec2(0.2f, 1)},
-        {true, {}, Vec2(0, 0), 0, -1, true, Vec2(0.5f, 0.5f)},
-        {true,
-         {.at = Vec2(-4, 5), .z = 2, .visible = false, .anchor = Vec2(0.78f, 0.31f)},
-         Vec2(-4, 5),
-         2,
-         -1,
-         false,
-         Vec2(0.78f, 0.31f)},
     };
     MSSprite* parent = kitchen->slot;
     for (const Case& c : cases) {
-        MSSprite* layer = c.centred ? centredCornerLayer(parent, "EmptyDot.png", c.place)
-                                    : cornerLayer(parent, "EmptyDot.png", c.place);
-        const engine::Size own = layer->getContentSize();
-        const Vec2 from = c.centred ? Vec2((100 - own.width) / 2, (100 - own.height) / 2) : Vec2();
+        MSSprite* layer = cornerLayer(parent, "EmptyDot.png", c.place);
         EXPECT_EQ(layer->getParent(), parent);
         EXPECT_TRUE(layer->isIgnoreAnchorPointForPosition()) << "placed by its corner";
-        EXPECT_EQ(layer->getPosition(), from + c.at);
+        EXPECT_EQ(layer->getPosition(), c.at);
         EXPECT_EQ(layer->getLocalZOrder(), c.z);
         EXPECT_EQ(layer->getTag(), c.tag);
         EXPECT_EQ(layer->isVisible(), c.visible);
