@@ -15,6 +15,7 @@
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/style.h"
+#include "core/truck_worlds.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
@@ -36,7 +37,7 @@ const std::array<MapFactory, 10> kWorldMaps = {
 constexpr float kAfterAdFade = 0.1f;
 
 std::string truckPicture(int truck) {
-    if (truck < 1 || truck > 35) truck = 7;
+    if (truck < 1 || truck > kTruckCount) truck = 7;
     char name[32];
     std::snprintf(name, sizeof name, "Loading_Truck%d.png", truck);
     return name;
