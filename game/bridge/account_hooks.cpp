@@ -1,23 +1,16 @@
 #include "bridge/account_hooks.h"
 
-#include <utility>
-
 #include "core/game_state.h"
+#include "core/hooks.h"
 
 namespace bridge {
+
+AccountHooks& accountHooks() { return hooksOf<AccountHooks, emptyHooks<AccountHooks>>(); }
+
+void resetAccountHooks() { resetHooksOf<AccountHooks, emptyHooks<AccountHooks>>(); }
+
 namespace {
-
-AccountHooks& hooks() {
-    static AccountHooks h;
-    return h;
-}
-
-const StateReset kReset([] { hooks() = AccountHooks{}; });
-
+const StateReset kReset(&resetAccountHooks);
 }  // namespace
-
-void setAccountHooks(AccountHooks h) { hooks() = std::move(h); }
-
-const AccountHooks& accountHooks() { return hooks(); }
 
 }  // namespace bridge

@@ -12,7 +12,7 @@ struct AccountHooks {
     std::function<void()> accountChanged;
 };
 
-void setAccountHooks(AccountHooks hooks);
-const AccountHooks& accountHooks();
+AccountHooks& accountHooks();
+void resetAccountHooks();
 
 }  // namespace bridge

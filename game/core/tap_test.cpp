@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/game_state.h"
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/store.h"
@@ -10,12 +9,6 @@
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/particle_system.h"
-
-bool IsDoubleTap = false;
-
-namespace {
-const StateReset kReset([] { IsDoubleTap = false; });
-}  // namespace
 
 using engine::Node;
 using engine::Vec2;
@@ -28,8 +21,6 @@ bool isTapped(Node* space, Node* target, const Vec2& point, bool) {
 }
 
 bool checkForHintTap(int identity) { return !isHintAvailable || identity == HintIdentity; }
-
-bool checkIsDoubleTap(MSSprite*) { return IsDoubleTap && !isHintAvailable; }
 
 namespace {
 

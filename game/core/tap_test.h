@@ -6,10 +6,6 @@
 #include "engine/geometry.h"
 #include "engine/node.h"
 
-// The current tap is the second of a double tap on a station (the trucks
-// set and clear it).
-extern bool IsDoubleTap;
-
 // Child tags resetNode treats specially.
 constexpr int kTagResetNever = 1244;      // left untouched
 constexpr int kTagResetKeepShown = 1209;  // stays visible and running
@@ -21,7 +17,6 @@ bool isTapped(engine::Node* space, engine::Node* target, const engine::Vec2& poi
 
 // While a hint shows, only its node may be tapped.
 bool checkForHintTap(int identity);
-bool checkIsDoubleTap(MSSprite* sprite);
 
 // The item pickers for serving at once; -1 when nothing fits.
 int IsDirectServeItemTapped(const std::vector<MSSprite*>& items, engine::Node* space,

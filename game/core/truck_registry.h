@@ -3,9 +3,7 @@
 #include <functional>
 
 #include "core/truck_config.h"
-
-constexpr int kTruckCount = 35;
-constexpr int kWorldCount = 10;
+#include "core/truck_worlds.h"
 
 // Returns a truck's configuration singleton, creating it on first use.
 using TruckConfigAccessor = std::function<TruckConfig*()>;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,11 +20,12 @@
 
 namespace {
 
-// Sprite sheets per truck, trucks 1 to 35.
-constexpr std::array<int, kTruckCount> kSheetCount = {
+// Sprite sheets per truck, from truck 1.
+constexpr int kSheetCount[] = {
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
 };
+static_assert(std::size(kSheetCount) == std::size(kTruckWorlds), "a count for every built truck");
 
 std::vector<std::string> sheetFiles(int truck) {
     std::vector<std::string> files;

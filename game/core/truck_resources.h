@@ -8,7 +8,8 @@ class Node;
 
 // Loads a truck's sprite sheets before its scene is entered (once per
 // process). False, with nothing loaded, when a sheet file is missing, so the
-// caller can start the world pack download; false for a truck outside 1..35.
+// caller can start the world pack download; false for a truck outside
+// 1..kTruckCount.
 bool loadTruckResource(int truck);
 
 // Whether loadTruckResource would succeed: the sheets are loaded or all
@@ -43,7 +44,8 @@ void kitchenPlistParsed(const std::string& file);
 
 // Starts parsing a truck's sheets off the game thread when they are not
 // loaded yet, so a loadTruckResource soon after copies them (the title's
-// Play, a shop tapped on the map). Nothing for a truck outside 1..35.
+// Play, a shop tapped on the map). Nothing for a truck outside
+// 1..kTruckCount.
 void preloadTruckResource(int truck);
 
 // loadTruckResource on host's scheduler once the worker has parsed the

@@ -1,25 +1,24 @@
 #include "core/worlds.h"
 
-#include <array>
+#include <iterator>
 
 #include "core/truck_registry.h"
 
 namespace {
 
-const std::array<std::vector<int>, kWorldCount> kWorldTrucks = {{
-    {1, 2, 3, 4},
-    {5, 6, 7},
-    {8, 9, 10, 11},
-    {12, 13, 14, 15},
-    {16, 17, 18, 19},
-    {20, 21, 22},
-    {23, 24, 25},
-    {26, 27, 28},
-    {29, 30, 31, 32},
-    {33, 34, 35},
-}};
+// The built list numbers its trucks 1 up and lays each world's trucks next
+// to each other, in map order.
+constexpr bool listInMapOrder() {
+    for (int i = 0; i < kTruckCount; ++i) {
+        const TruckWorld& t = kTruckWorlds[i];
+        if (t.truck != i + 1 || t.world < 1 || t.world > kWorldCount) return false;
+        if (i > 0 && t.world < kTruckWorlds[i - 1].world) return false;
+    }
+    return true;
+}
+static_assert(listInMapOrder(), "built trucks numbered 1 up, worlds 1 to kWorldCount in order");
 
-constexpr std::array<const char*, kTruckCount> kTruckNames = {
+constexpr const char* kTruckNames[] = {
     "Donut",          "Noodle",      "Sushi",    "Cotton Candy", "Cake",          "Fish",
     "Burger",         "Pumpkin",     "Falafel",  "Chicken",      "Tart",          "Surf Turf",
     "Meat Roll",      "Salmon Fish", "Sausage",  "Spiral",       "Ribs",          "Valentine",
@@ -27,12 +26,15 @@ constexpr std::array<const char*, kTruckCount> kTruckNames = {
     "Rose Mehalabya", "Steak Meat",  "Meat",     "Waffle",       "Cheese Burger", "Bento",
     "Shrimp",         "Pie",         "Lamb",     "Burger",       "Nachos",
 };
+static_assert(std::size(kTruckNames) == std::size(kTruckWorlds), "a name for every built truck");
 
 }  // namespace
 
 std::vector<int> getWorldTruckList(int world) {
-    if (world < 1 || world > kWorldCount) return {};
-    return kWorldTrucks[world - 1];
+    std::vector<int> trucks;
+    for (const TruckWorld& t : kTruckWorlds)
+        if (t.world == world) trucks.push_back(t.truck);
+    return trucks;
 }
 
 std::string getTruckName(int truck) {

@@ -1,6 +1,7 @@
 #include "level/level_hints.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/boosters.h"
 #include "core/globals.h"
@@ -10,6 +11,7 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/style.h"
+#include "core/truck_worlds.h"
 #include "engine/log.h"
 #include "level/boost_top_panel.h"
 #include "level/pa_top_panel.h"
@@ -24,7 +26,7 @@ constexpr int kZHint = 1000;
 constexpr int kZTutorial = 10000;
 
 // Index 0 is truck 1.
-constexpr std::array<const char*, 35> kWelcomeDish{
+constexpr const char* kWelcomeDish[] = {
     "Donuts",      "Noodles",   "Sushi",     "Cotton Candy",  "Cake",
     "Fish",        "Burger",    "Pumpkin",   "Falafel",       "Chicken",
     "Tart",        "Surf Turf", "Meat Roll", "Salmon Fish",   "Sausage",
@@ -33,6 +35,7 @@ constexpr std::array<const char*, 35> kWelcomeDish{
     "Steak Meat",  "Meat",      "Waffle",    "Cheese Burger", "Bento",
     "Shrimp",      "Pie",       "Lamb",      "Burger",        "Nachos",
 };
+static_assert(std::size(kWelcomeDish) == std::size(kTruckWorlds), "a dish for every built truck");
 
 const std::array<GoalHintRow, 2> kGoalHints{{
     {kGoalLikes, "Collect 'Likes' to beat the level.", true},
@@ -61,7 +64,7 @@ std::string goalHintKey(int kind) { return keys::goalHint(kind); }
 std::string boostHintKey(int booster) { return keys::boostHint(booster); }
 
 std::string welcomeMessage(int truck) {
-    if (truck < 1 || truck > int(kWelcomeDish.size())) return "";
+    if (truck < 1 || truck > kTruckCount) return "";
     return std::string("Welcome Chef! Let's make ") + kWelcomeDish[truck - 1] + ".";
 }
 

@@ -18,7 +18,7 @@ std::string introHintKey(int truck);
 std::string goalHintKey(int kind);
 std::string boostHintKey(int booster);
 
-// "Welcome Chef! Let's make ..." for trucks 1 to 35; empty for any other.
+// "Welcome Chef! Let's make ..." for trucks 1 to kTruckCount; empty for any other.
 std::string welcomeMessage(int truck);
 
 struct GoalHintRow {

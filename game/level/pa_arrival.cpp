@@ -18,11 +18,6 @@ using namespace engine;
 using namespace patop;
 
 namespace {
-const char* const kArrivalStepKey = "callGenerateCust";
-const char* const kReadyKey = "getCustReady";
-const char* const kActivateTimerKey = "ActivateTimer";
-const char* const kClockKey = "Timer";
-const char* const kLevelDoneCheckKey = "checkLevelDone";
 constexpr float kArrivalStep = 0.1f;
 // No one new comes in the last seconds of a time level.
 constexpr int kClosingSeconds = 4;

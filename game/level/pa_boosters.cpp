@@ -13,7 +13,6 @@ using namespace engine;
 using namespace patop;
 
 namespace {
-const char* const kLevelDoneCheckKey = "checkLevelDone";
 constexpr float kLollipopBelow = 97;
 const Vec2 kLollipopStart{42, 604};
 const char* const kSingleSparkle = "SINGLE  CUSTOMER BOOSTER SPARKLE.mp3";

@@ -21,10 +21,6 @@ using namespace engine;
 using namespace patop;
 
 namespace {
-const char* const kLevelDoneKey = "LevelDone";
-const char* const kClockKey = "Timer";
-const char* const kActivateTimerKey = "ActivateTimer";
-
 Walkthrough* addOverlay(Node* truck) {
     Walkthrough* overlay = Walkthrough::create();
     if (!overlay) return nullptr;

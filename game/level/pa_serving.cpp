@@ -28,7 +28,6 @@ using namespace engine;
 using namespace patop;
 
 namespace {
-const char* const kLevelDoneCheckKey = "checkLevelDone";
 constexpr int kAngry = 3;
 constexpr float kDishFlightSpeed = 300;
 
@@ -86,7 +85,7 @@ std::vector<PATopPanel::Waiting> PATopPanel::rankedWaiting(bool (*accept)(const 
     return out;
 }
 
-bool PATopPanel::ServeCustomer(MSSprite* dish, Node* host) {
+bool PATopPanel::ServeCustomer(MSSprite* dish, Node* likeTimer) {
     if (!dish) return false;
     const int r = dish->getReceipe();
     std::vector<Waiting> wanting;
@@ -139,7 +138,7 @@ bool PATopPanel::ServeCustomer(MSSprite* dish, Node* host) {
     muteComboSound = false;
     payTipsFor(s, r);
     if (bubble->getActivityList().empty()) {
-        finishCustomer(s, host ? host : this);
+        finishCustomer(s, likeTimer ? likeTimer : this);
         scheduleOnce([this](float) { checkLevelDone(); }, 2.5f, kLevelDoneCheckKey);
     } else {
         bubble->resetProgress();
@@ -170,7 +169,7 @@ void PATopPanel::payTipsFor(int slot, int recipe) {
     incDailyChallangeValue(kDailyDishes, 1);
 }
 
-void PATopPanel::finishCustomer(int slot, Node* likeHost) {
+void PATopPanel::finishCustomer(int slot, Node* likeTimer) {
     CustPopup* bubble = custPopups[slot];
     auto* bar = dynamic_cast<BoostTopPanel*>(boosterBar());
     if (bar && bubble->flowerIcon->isVisible()) bar->setBPETargetScore();
@@ -181,7 +180,7 @@ void PATopPanel::finishCustomer(int slot, Node* likeHost) {
     bubble->PauseProgress();
     if (isLikeCustomer && bubble->getCustPercentage() >= CustLikePercValue) {
         bubble->AddLikeToTarget(goalIcon->getPosition());
-        countLikeLater(likeHost);
+        countLikeLater(likeTimer);
     }
     CoinCollect(bubble->getPosition(), bubble->getEarnCoin(), bubble->getEarnTips());
     bubble->isDone = true;
@@ -195,17 +194,18 @@ void PATopPanel::finishCustomer(int slot, Node* likeHost) {
         DelayTime::create(leave), CallFunc::create([bubble] { bubble->resetPopup(); })));
 }
 
-void PATopPanel::countLikeLater(Node* host) {
-    host->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
-                                         bool counted = false;
-                                         for (std::size_t i = 0; i < goalKinds.size() && i < 2; ++i)
-                                             if (goalKinds[i] == kGoalLikes) {
-                                                 ++goalProgress;
-                                                 Sound_CoinAdd();
-                                                 counted = true;
-                                             }
-                                         updateTargetLbl(counted);
-                                     })));
+void PATopPanel::countLikeLater(Node* likeTimer) {
+    likeTimer->runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this] {
+                                              bool counted = false;
+                                              for (std::size_t i = 0; i < goalKinds.size() && i < 2;
+                                                   ++i)
+                                                  if (goalKinds[i] == kGoalLikes) {
+                                                      ++goalProgress;
+                                                      Sound_CoinAdd();
+                                                      counted = true;
+                                                  }
+                                              updateTargetLbl(counted);
+                                          })));
 }
 
 void PATopPanel::CoinCollect(const Vec2& from, int coins, int tips) {

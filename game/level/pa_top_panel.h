@@ -83,7 +83,11 @@ public:
     void PauseCustPogress(int slot);
 
     // --- Serving, coins, tips and combos -------------------------------
-    bool ServeCustomer(MSSprite* dish, engine::Node* host);
+    // Serves the dish to the least patient customer who ordered it; false when
+    // nobody did. A customer it finishes has their like counted 1 s on by an
+    // action of likeTimer (the kitchen that served, so the count waits while
+    // that kitchen is paused; the controller itself when null).
+    bool ServeCustomer(MSSprite* dish, engine::Node* likeTimer);
     void DishCollect(const engine::Vec2& from, int n);
     void addCombo(const engine::Vec2& from, const engine::Vec2& slot);
     void CoinCollect(const engine::Vec2& from, int coins, int tips);
@@ -172,8 +176,8 @@ private:
     void arriveAt(int slot, int figure, float walk, bool withEventMarks);
     void serveDishAt(int slot, int recipe);
     void payTipsFor(int slot, int recipe);
-    void finishCustomer(int slot, engine::Node* likeHost);
-    void countLikeLater(engine::Node* host);
+    void finishCustomer(int slot, engine::Node* likeTimer);
+    void countLikeLater(engine::Node* likeTimer);
     void countDishGoalLater(float delay, int n);
     void customerLeaves(int slot);
     void failOnLostCustomer(int slot);

@@ -21,6 +21,16 @@ const engine::Vec2 kGoalIconPos{514, 617};
 const engine::Vec2 kLimitIconPos{734, 619};
 const engine::Vec2 kRestrictionIconPos{342, 617};
 
+// The controller's scheduler keys. Scheduling under a key replaces what is
+// pending under it and unscheduling cancels it, so each key has one name here
+// for every file that uses it.
+constexpr const char* kArrivalStepKey = "callGenerateCust";
+constexpr const char* kReadyKey = "getCustReady";
+constexpr const char* kActivateTimerKey = "ActivateTimer";
+constexpr const char* kClockKey = "Timer";
+constexpr const char* kLevelDoneCheckKey = "checkLevelDone";
+constexpr const char* kLevelDoneKey = "LevelDone";
+
 // A centred label in the panel's style (the system font outside English).
 engine::Label* makeLabel(const std::string& text, const std::string& font, int size,
                          const engine::Vec2& box, const engine::Color4B& color);

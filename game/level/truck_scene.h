@@ -16,8 +16,8 @@ public:
     // calls PATopPanel::PAHintOverCallback) or calls PAHintOverCallback at once.
     virtual void checkForHint() = 0;
 
-    // The truck's number, 1 to 35. The first truck hides its first-level
-    // tutorial overlay while the level is paused.
+    // The truck's number, 1 to kTruckCount. The first truck hides its
+    // first-level tutorial overlay while the level is paused.
     virtual int getTruckNumber() const = 0;
 
     // Food flying to the dustbin draws above the whole kitchen; while the

@@ -10,7 +10,7 @@ class Scene;
 // after the level select, so each registers how its scene is made.
 using TruckSceneFactory = std::function<engine::Scene*()>;
 
-// A number outside 1..35 is refused with a log line.
+// A number outside 1..kTruckCount is refused with a log line.
 void registerTruckScene(int truck, TruckSceneFactory factory);
 void unregisterTruckScene(int truck);
 // Whether a scene factory is registered for the truck.

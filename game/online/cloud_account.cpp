@@ -38,14 +38,12 @@ void OpenDeleteConfirm(engine::Node* parent) {
 }  // namespace cloudAccount
 
 void registerOnlineContent() {
-    bridge::setAccountHooks({
-        .signedOut =
-            [] {
-                DataSave::resetReadMarkers();
-                records::forgetPendingWrites();
-            },
-        .accountChanged = [] { DataSave::resetReadMarkers(); },
-    });
+    bridge::AccountHooks& account = bridge::accountHooks();
+    account.signedOut = [] {
+        DataSave::resetReadMarkers();
+        records::forgetPendingWrites();
+    };
+    account.accountChanged = [] { DataSave::resetReadMarkers(); };
     bridge::RecordHooks& recordsIn = bridge::recordHooks();
     recordsIn.LBSaveUserFirstTime = [] { DataSave::LBSaveUserFirstTime(); };
     recordsIn.LBUpdateUser = [](const std::string& user, const std::vector<std::string>& names,

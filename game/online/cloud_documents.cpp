@@ -1,10 +1,11 @@
 #include "online/cloud_documents.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 #include "core/multi_language.h"
 #include "core/progress.h"
+#include "core/truck_worlds.h"
 #include "core/ui_keys.h"
 #include "online/data_save.h"
 #include "online/online_keys.h"
@@ -18,9 +19,9 @@ constexpr int kFallbackItems = 9;
 constexpr int kFallbackDishEnd = 507;
 constexpr int kFirstTableTruck = 2;
 
-// Per truck 2..35: kitchen item count and one past the last dish id.
+// Per truck from 2 on: kitchen item count and one past the last dish id.
 // clang-format off
-constexpr std::array<TruckRanges, 34> kTruckRanges = {{
+constexpr TruckRanges kTruckRanges[] = {
     {15, 508},  // truck 2
     {14, 510},  // truck 3
     {12, 510},  // truck 4
@@ -55,8 +56,10 @@ constexpr std::array<TruckRanges, 34> kTruckRanges = {{
     {15, 511},  // truck 33
     {19, 515},  // truck 34
     {16, 514},  // truck 35
-}};
+};
 // clang-format on
+static_assert(std::size(kTruckRanges) + 1 == std::size(kTruckWorlds),
+              "a row for every built truck past the first");
 
 // Sound ranges of the values the documents carry.
 constexpr ValueRange kBalance{0, 1000000000};
@@ -68,7 +71,6 @@ constexpr ValueRange kItemLevel{-1, 100};
 constexpr ValueRange kTier{0, 10};
 constexpr ValueRange kCounter{0, 1000000};
 constexpr ValueRange kScore{0, 1000000000};
-constexpr int kMaxTrucks = 35;
 
 int levelBound(int truck) { return std::max(getTruckLevels(truck), defaultTruckLevels(truck)); }
 
@@ -118,7 +120,7 @@ int truckNumber(const std::string& text, const std::string& prefix, const std::s
         if (c < '0' || c > '9') return 0;
         truck = truck * 10 + (c - '0');
     }
-    return truck <= kMaxTrucks ? truck : 0;
+    return truck <= kTruckCount ? truck : 0;
 }
 
 // The numbers written in a key, in order (runs of digits); false for more
@@ -155,7 +157,7 @@ DocName parseDocName(const std::string& document) {
 
 TruckRanges truckRanges(int truck) {
     const unsigned index = static_cast<unsigned>(truck - kFirstTableTruck);
-    if (index < kTruckRanges.size()) return kTruckRanges[index];
+    if (index < std::size(kTruckRanges)) return kTruckRanges[index];
     return {kFallbackItems, kFallbackDishEnd};
 }
 
@@ -181,7 +183,7 @@ std::map<std::string, ValueRange> allowedKeys(const std::string& document) {
             break;
         case DocKind::ShareInfo:
             out.emplace(keys::kTopLevel, ValueRange{0, 100000});
-            out.emplace(keys::kReachTruck, ValueRange{0, kMaxTrucks});
+            out.emplace(keys::kReachTruck, ValueRange{0, kTruckCount});
             out.emplace(keys::kReachTruckLevel, ValueRange{0, 100000});
             break;
         case DocKind::Unknown:

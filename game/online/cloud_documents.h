@@ -23,9 +23,10 @@ struct TruckRanges {
     int items;
     int dishEnd;
 };
-// The document table's row of the truck (trucks 2..35); truck 1 and numbers
-// outside 2..35 get 9 items and dishes 501-506. Every built truck's own
-// kitchen and menu lie within its row (checked by the documents test).
+// The document table's row of the truck (trucks 2..kTruckCount); truck 1
+// and numbers outside 2..kTruckCount get 9 items and dishes 501-506. Every
+// built truck's own kitchen and menu lie within its row (checked by the
+// documents test).
 TruckRanges truckRanges(int truck);
 
 struct ValueRange {
@@ -41,7 +42,7 @@ struct ValueRange {
 std::map<std::string, ValueRange> allowedKeys(const std::string& document);
 
 // Every key of allowedKeys of a truck's document and of its score document
-// (truck 1..35), one at a time, without the lists being built.
+// (truck 1..kTruckCount), one at a time, without the lists being built.
 void forEachTruckDocumentKey(int truck, const std::function<void(const std::string&)>& visit);
 
 // The same keys and ranges as allowedKeys, asked for one key at a time: a

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/truck_worlds.h"
 #include "core/ui_keys.h"
 #include "engine/log.h"
 #include "online/cloud_documents.h"
@@ -22,7 +23,6 @@ using bridge::callHost;
 using bridge::HostArgs;
 using bridge::kAppActivity;
 
-constexpr int kTotalTrucks = 35;
 constexpr int kFirstBooster = 5000;
 constexpr int kLastBooster = 5008;
 constexpr int kFirstDish = 501;
@@ -64,7 +64,7 @@ std::vector<std::string> DataSave::GlobalDataEntry() {
     std::vector<std::string> out = {keys::kCoin, keys::kDiamond, keys::kLanguageID,
                                     keys::kLoginRewardGiven, bridge::kRemoveAdsFlag};
     for (int id = kFirstBooster; id <= kLastBooster; ++id) out.push_back(keys::boosterCount(id));
-    for (int truck = 1; truck <= kTotalTrucks; ++truck) out.push_back(keys::truckStatus(truck));
+    for (int truck = 1; truck <= kTruckCount; ++truck) out.push_back(keys::truckStatus(truck));
     // The remove-ads flag stands twice; hosts rely on the 51 entries.
     out.push_back(bridge::kRemoveAdsFlag);
     out.push_back(keys::kCandyStorage);
@@ -126,11 +126,11 @@ std::vector<std::string> DataSave::ShareInfoEntry() {
 std::string DataSave::getTruckDocName(int truck) { return keys::truckDoc(truck); }
 std::string DataSave::getTruckScoreDocName(int truck) { return keys::truckScoreDoc(truck); }
 std::string DataSave::getGlobalDocName() { return keys::kGlobalDoc; }
-int DataSave::getTotalNumberOfTrucks() { return kTotalTrucks; }
+int DataSave::getTotalNumberOfTrucks() { return kTruckCount; }
 
 std::vector<std::string> DataSave::getAllDocumentName() {
     std::vector<std::string> out = {keys::kGlobalDoc, keys::kInAppDoc};
-    for (int truck = 1; truck <= kTotalTrucks; ++truck) out.push_back(getTruckDocName(truck));
+    for (int truck = 1; truck <= kTruckCount; ++truck) out.push_back(getTruckDocName(truck));
     return out;
 }
 

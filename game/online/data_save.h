@@ -33,7 +33,7 @@ public:
     static std::string getTruckScoreDocName(int truck);
     static std::string getGlobalDocName();
     static int getTotalNumberOfTrucks();
-    // "GlobalData", "InAppData", then the 35 truck documents.
+    // "GlobalData", "InAppData", then the kTruckCount truck documents.
     static std::vector<std::string> getAllDocumentName();
     static bool isTruckOpen(int truck);
     static bool isTruckLoadedOnce(int truck);

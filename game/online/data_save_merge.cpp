@@ -12,6 +12,7 @@
 #include "core/multi_language.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "core/truck_worlds.h"
 #include "core/ui_keys.h"
 #include "engine/director.h"
 #include "engine/log.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kTotalTrucks = 35;
 constexpr std::size_t kMaxAccountIdLength = 128;
 
 engine::SettingsStore& db() { return *engine::SettingsStore::getInstance(); }
@@ -52,7 +52,7 @@ bool claimLocalProgress() {
 // No level won and no truck but the first open: what a new player holds.
 bool holdsNewPlayerProgress() {
     if (db().getIntegerForKey(keys::reachLevel(1), 1) > 1) return false;
-    for (int truck = 2; truck <= kTotalTrucks; ++truck)
+    for (int truck = 2; truck <= kTruckCount; ++truck)
         if (getTruckStatus(truck) != 0) return false;
     return true;
 }
@@ -287,7 +287,7 @@ void DataSave::resetReadMarkers() {
     db().setBoolForKey(keys::kInAppDoc, false);
     db().setBoolForKey(keys::kShareInfoDoc, false);
     db().setBoolForKey(keys::kReadAllOnce, false);
-    for (int truck = 1; truck <= kTotalTrucks; ++truck) {
+    for (int truck = 1; truck <= kTruckCount; ++truck) {
         db().setBoolForKey(getTruckDocName(truck), false);
         db().setBoolForKey(getTruckScoreDocName(truck), false);
     }
@@ -299,7 +299,7 @@ void DataSave::resetLocalProgress() {
         if (key != keys::kLanguageID) store.deleteValueForKey(key);
     for (const std::string& key : InAppDataEntry(false)) store.deleteValueForKey(key);
     for (const std::string& key : ShareInfoEntry()) store.deleteValueForKey(key);
-    for (int truck = 1; truck <= kTotalTrucks; ++truck) {
+    for (int truck = 1; truck <= kTruckCount; ++truck) {
         cloud::forEachTruckDocumentKey(
             truck, [&store](const std::string& key) { store.deleteValueForKey(key); });
         store.setIntegerForKey(keys::reachLevel(truck), 1);

@@ -19,7 +19,7 @@ void LoadCommonPlists(bool migrateNow = true);
 // bubbles, boosters), loaded first by InitDefaultConfiguration.
 void loadCommonSheets();
 
-// The level count of a truck (10, 20, 30 or 40); 0 outside 1..35.
+// The level count of a truck (10, 20, 30 or 40); 0 outside 1..kTruckCount.
 int defaultTruckLevels(int truck);
 
 // A new player's wallet, candy storage and start boosters, written as on the

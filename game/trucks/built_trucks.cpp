@@ -3,7 +3,7 @@
 namespace {
 
 const BuiltTruck kBuilt[] = {
-#define BUILT_TRUCK(number, name, registerFunction) {number, #name, &registerFunction},
+#define BUILT_TRUCK(number, name, world, registerFunction) {number, #name, &registerFunction},
 #include "trucks/built_trucks.inc"
 #undef BUILT_TRUCK
 };

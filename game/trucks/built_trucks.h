@@ -10,7 +10,7 @@ struct BuiltTruck {
 };
 
 // Each truck's registration function; calling one again is harmless.
-#define BUILT_TRUCK(number, name, registerFunction) void registerFunction();
+#define BUILT_TRUCK(number, name, world, registerFunction) void registerFunction();
 #include "trucks/built_trucks.inc"
 #undef BUILT_TRUCK
 

@@ -1,6 +1,5 @@
 #include "worldmap/loading_screen.h"
 
-#include <array>
 #include <cstdio>
 
 #include "bridge/bridge_globals.h"
@@ -15,6 +14,7 @@
 #include "core/sound.h"
 #include "core/store.h"
 #include "core/style.h"
+#include "core/truck_worlds.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/director.h"
@@ -22,21 +22,14 @@
 #include "engine/transition.h"
 #include "startup/default_configuration.h"
 #include "worldmap/loading_tips.h"
-#include "worldmap/world_maps.h"
+#include "worldmap/world_redirect.h"
 
 namespace {
 
-using MapFactory = engine::Scene* (*)();
-const std::array<MapFactory, 10> kWorldMaps = {
-    &TruckSelection::createScene,    &TruckSelectionW2::createScene, &TruckSelectionW3::createScene,
-    &TruckSelectionW4::createScene,  &TruckSelectionW5::createScene, &TruckSelectionW6::createScene,
-    &TruckSelectionW7::createScene,  &TruckSelectionW8::createScene, &TruckSelectionW9::createScene,
-    &TruckSelectionW10::createScene,
-};
 constexpr float kAfterAdFade = 0.1f;
 
 std::string truckPicture(int truck) {
-    if (truck < 1 || truck > 35) truck = 7;
+    if (truck < 1 || truck > kTruckCount) truck = 7;
     char name[32];
     std::snprintf(name, sizeof name, "Loading_Truck%d.png", truck);
     return name;
@@ -81,8 +74,7 @@ bool LoadingScreen::decideInterstitial() {
     const int world = RunningWorld;
     runAction(
         engine::Sequence::create(engine::DelayTime::create(0.1f), engine::CallFunc::create([world] {
-                                     if (world < 1 || world > 10) return;
-                                     if (engine::Scene* map = kWorldMaps[world - 1]())
+                                     if (engine::Scene* map = createWorldMap(world))
                                          engine::Director::getInstance()->replaceScene(
                                              engine::TransitionFade::create(kAfterAdFade, map));
                                  })));

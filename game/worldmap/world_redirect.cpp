@@ -28,9 +28,13 @@ const std::array<MapFactory, kWorldCount> kWorldMaps = {
 
 bool knownWorld(int world) { return world >= 1 && world <= kWorldCount; }
 
-engine::Scene* worldMapScene(int world) { return kWorldMaps[knownWorld(world) ? world - 1 : 0](); }
+engine::Scene* worldMapScene(int world) { return createWorldMap(knownWorld(world) ? world : 1); }
 
 }  // namespace
+
+engine::Scene* createWorldMap(int world) {
+    return knownWorld(world) ? kWorldMaps[world - 1]() : nullptr;
+}
 
 void RedirectToWorld(int world) {
     if (knownWorld(world)) RunningWorld = world;

@@ -2,11 +2,15 @@
 
 namespace engine {
 class Node;
-}
+class Scene;
+}  // namespace engine
 
 // Tags and z-order of the loading overlay shown on the way to a world map.
 constexpr int kLoadingOverlayTag = 1237;
 constexpr int kLoadingOverlayZ = 1000;
+
+// The world's map scene, made now; null for an unknown world.
+engine::Scene* createWorldMap(int world);
 
 // Shows the world's map at once (world 1's for an unknown world, which also
 // leaves RunningWorld as it was).

@@ -96,11 +96,16 @@ void CompleteScreen::createPopup() {
     cdPanel = addResultCounters(this, kCDPanelZ);
 
     // Earned coins already hold the combo coins; they land once, 0.7 s on.
-    if (!rewarded) {
-        if (earnedCoins > 0) CoinAddEffect(coinLabel, this, earnedCoins, Vec2::ZERO, true, true);
-        incDailyChallangeValue(kDailyCoinsEarned, earnedCoins);
-    }
+    if (!rewarded) payEarnedCoins(coinLabel);
     rewarded = true;
+}
+
+void CompleteScreen::payEarnedCoins(Node* from) {
+    if (earnedCoins > 0) {
+        creditLater(this, Owed::Coins, earnedCoins, false);
+        CoinAddEffect(from, this, earnedCoins, Vec2::ZERO, true, true);
+    }
+    incDailyChallangeValue(kDailyCoinsEarned, earnedCoins);
 }
 
 void CompleteScreen::PopupEnter() {
@@ -156,8 +161,7 @@ void CompleteScreen::refreshAfterWatchAd() {
     if (doubled || leaving) return;
     doubled = true;
     if (doubleButton) doubleButton->setVisible(false);
-    if (earnedCoins > 0) CoinAddEffect(doubleButton, this, earnedCoins, Vec2::ZERO, true, true);
-    incDailyChallangeValue(kDailyCoinsEarned, earnedCoins);
+    payEarnedCoins(doubleButton);
     if (coinLabel) coinLabel->setString(std::to_string(earnedCoins * 2));
 }
 

@@ -28,7 +28,6 @@ public:
     // slot whose tap serves it (its food adds `part` to a dish).
     Station storageStation(MSSprite* storage, StorageHop hop = kFeedHop);
     Station cookerStation(int part);
-    MSSprite* getSlot() const { return slot; }
 
 private:
     TruckLayer* layer = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/double_tap.h"
 #include "core/tap_test.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -15,7 +16,7 @@ void DishTransfer::forgetLoad() {
 
 DishTransfer::Result DishTransfer::tap(MSSprite* dish) {
     if (dish->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return Result::Busy;
     }
     if (checkIsDoubleTap(dish)) {

@@ -1,5 +1,6 @@
 #include "trucks/framework/holding_storage.h"
 
+#include "core/double_tap.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
 #include "trucks/framework/station_parts.h"
@@ -54,7 +55,7 @@ Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stoc
     s.tap = [layer, stock, perMove, dishes = rowOf(plates), &rule, show = std::move(show), sound,
              hop](MSSprite* box) {
         if (box->getIsBusy()) {
-            IsDoubleTap = false;
+            doubletap::clear();
             return;
         }
         MSSprite* plate = stock->isEmpty() ? nullptr : firstDish(dishes, [&rule](MSSprite* d) {

@@ -80,13 +80,6 @@ engine::Vec2 centredCorner(const engine::Node* layer) {
     return engine::Vec2((parent.width - own.width) / 2, (parent.height - own.height) / 2);
 }
 
-MSSprite* centredCornerLayer(MSSprite* parent, const std::string& picture,
-                             const CornerPlace& place) {
-    MSSprite* layer = cornerLayer(parent, picture, place);
-    layer->setPosition(centredCorner(layer) + place.at);
-    return layer;
-}
-
 void lockStation(MSSprite* s) {
     s->setVisible(false);
     s->setOpacity(kLockedSlotOpacity);

@@ -32,12 +32,8 @@ struct CornerPlace {
 // picture of the parent's size covers it), its action step 0; the anchor
 // only pivots it (its turns and scales).
 MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const CornerPlace& place = {});
-// A layer the design lays by its lower-left corner at the parent's origin,
-// a picture of the parent's own size: a smaller placeholder lies at
-// `centredCorner` (moved by `at`), where it stands centred, its anchor
-// still the pivot it turns and scales about.
-MSSprite* centredCornerLayer(MSSprite* parent, const std::string& picture,
-                             const CornerPlace& place = {});
+// Where a layer placed by its corner stands centred on its parent: a
+// placeholder smaller than the parent-sized picture laid at the origin.
 engine::Vec2 centredCorner(const engine::Node* layer);
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);

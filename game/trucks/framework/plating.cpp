@@ -1,5 +1,6 @@
 #include "trucks/framework/plating.h"
 
+#include "core/double_tap.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/tap_test.h"
@@ -20,7 +21,7 @@ MSSprite* Plating::firstTarget() const { return firstDish(p.targets, p.accepts);
 
 Plating::Result Plating::tap(MSSprite* slot) {
     if (slot->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         showNoSpace(slot, 2, engine::Vec2(0, 0));
         return Result::Busy;
     }

@@ -1,12 +1,13 @@
 #include "trucks/framework/served_cooker.h"
 
+#include "core/double_tap.h"
 #include "core/tap_test.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
 
 void tapServedSlot(TruckLayer* layer, MSSprite* slot) {
     if (slot->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return;
     }
     if (checkIsDoubleTap(slot) && slot->getActionStep() >= 1) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/double_tap.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
-#include "core/tap_test.h"
 #include "trucks/framework/plating.h"
 #include "trucks/framework/portion_stock.h"
 #include "trucks/framework/stock_buffer.h"
@@ -104,7 +104,7 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
     Station s = toppingRow(storage, dishes, rule);
     s.tap = [layer, dishes = rowOf(dishes), &rule, sound, motion, lesson](MSSprite* item) {
         if (item->getIsBusy()) {
-            IsDoubleTap = false;
+            doubletap::clear();
             return;
         }
         const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
@@ -143,7 +143,7 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
     s.stock = stock;
     s.tap = [layer, dishes = rowOf(dishes), &rule, stock, sound, motion](MSSprite* item) {
         if (item->getIsBusy()) {
-            IsDoubleTap = false;
+            doubletap::clear();
             return;
         }
         const ToppingSource source{item, dishes,

@@ -223,14 +223,6 @@ void TableTruckConfig::CMNCfgOnLevelScreenT() {
     RecipeEnd = lastRecipeId();
 }
 
-void TableTruckConfig::setupOnce() {
-    if (setupOnceDone) return;
-    setupOnceDone = true;
-    setCommonConfig();
-    everyInit();
-    setItemConfig();
-}
-
 std::vector<std::vector<int>> parseCustomers(std::string_view text) {
     std::vector<std::vector<int>> out;
     std::vector<int> customer;

@@ -34,7 +34,6 @@ public:
     int getLastRecipeId() const override { return lastRecipeId(); }
 
     void Init() { cfgDone = false; }
-    void setupOnce();
 
     const TruckTables& getTables() const { return tables; }
     const RecipeRow* findRecipe(int recipe) const;
@@ -54,7 +53,6 @@ protected:
     int truckNo = 0;
     std::array<Item, kItemSlots> items{};
     bool cfgDone = false;
-    bool setupOnceDone = false;
 
 private:
     int perLevel(std::span<const int> table, int localLevel) const;

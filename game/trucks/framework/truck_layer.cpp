@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/demo_class.h"
+#include "core/double_tap.h"
 #include "core/globals.h"
 #include "core/glv.h"
 #include "core/item.h"
@@ -204,7 +205,7 @@ void TruckLayer::DisableTouch() {
 bool TruckLayer::onTouchesBegan(Touch* touch, Event*) {
     touchPoint = convertTouchToNodeSpace(touch);
     if (tapCount == 0) {
-        IsDoubleTap = false;
+        doubletap::clear();
         firstTapPoint = touchPoint;
         tapCount = 1;
         unschedule("resetDoubleTap");
@@ -213,7 +214,7 @@ bool TruckLayer::onTouchesBegan(Touch* touch, Event*) {
         secondTapPoint = touchPoint;
         if (firstTapPoint.distance(secondTapPoint) < kDoubleTapDistance) {
             unschedule("resetDoubleTap");
-            IsDoubleTap = true;
+            doubletap::mark();
         }
         tapCount = 0;
     }
@@ -231,7 +232,7 @@ void TruckLayer::onTouchesEnded(Touch* touch, Event*) {
 
 void TruckLayer::resetDoubleTap() {
     unschedule("resetDoubleTap");
-    IsDoubleTap = false;
+    doubletap::clear();
     tapCount = 0;
 }
 
@@ -550,7 +551,7 @@ void TruckLayer::jumpEffectItem(MSSprite* item, float step) {
 
 void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
     if (dish->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return;
     }
     if (throwable && checkIsDoubleTap(dish) && dish->getActionStep() >= 1) {
@@ -562,7 +563,7 @@ void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
 
 bool TruckLayer::serve(MSSprite* dish) {
     if (!topPanel || !topPanel->ServeCustomer(dish, this)) return false;
-    IsDoubleTap = false;
+    doubletap::clear();
     tapCount = 0;
     resetItem(dish);
     // A dish whose reset sounds its pick-up has just done so.

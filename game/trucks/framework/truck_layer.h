@@ -197,7 +197,6 @@ public:
     // A dustbin whose lid flaps on every throw: the closed lid hides and the
     // open one shows from 0.1 s to 0.2 s after the throw starts.
     void setDustbinLids(MSSprite* closed, MSSprite* open);
-    float dustbinReportDelay() const { return params.dustbinReport; }
     void jumpEffectItem(MSSprite* item, float step);
     // Serve the dish, or throw it away on a double tap (when the line allows).
     void serveOrThrow(MSSprite* dish, bool throwable);

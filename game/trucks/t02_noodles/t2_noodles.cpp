@@ -37,8 +37,6 @@ std::vector<std::string> T2_Noodles::truckSounds() const {
             "noodles plate pick_truck 2.mp3"};
 }
 
-void T2_Noodles::preload() { preloadSound(truckSounds()); }
-
 std::vector<std::pair<int, Vec2>> T2_Noodles::barPositions() const {
     return {{kMixer1, {56, 252}},     {kMixer2, {94, 326}},     {kMixer3, {139, 390}},
             {kAppleFryer, {240, 90}}, {kPan1, {532, 156}},      {kPan2, {537, 253}},

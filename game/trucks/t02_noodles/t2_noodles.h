@@ -21,7 +21,6 @@ class T2_Cfg;
 // 0..2 and carry the slot numbers 1 to 3, which the getters take.
 class T2_Noodles : public KitchenScene<T2_Noodles, T2_Cfg> {
 public:
-    void preload();
     void setUpDrink();
     void setUpApple();
     void setupNoodles();

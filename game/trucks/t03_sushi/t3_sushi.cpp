@@ -38,8 +38,6 @@ std::vector<std::string> T3_Sushi::truckSounds() const {
             "noodles plate pick_truck 2.mp3"};
 }
 
-void T3_Sushi::preload() { preloadSound(truckSounds()); }
-
 std::vector<std::pair<int, Vec2>> T3_Sushi::barPositions() const {
     return {{kGrill1, {94, 159}},    {kGrill2, {137, 244}},    {kGrill3, {177, 319}},
             {kSoupPot, {444, 106}},  {kSushiMaker, {599, 43}}, {kCrabPan1, {934, 162}},

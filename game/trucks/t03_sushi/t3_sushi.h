@@ -23,7 +23,6 @@ class T3_Cfg;
 // 0..2 and carry the slot numbers 1 to 3, which the getters take.
 class T3_Sushi : public KitchenScene<T3_Sushi, T3_Cfg> {
 public:
-    void preload();
     void setupSousage();
     void showSousageInUsePlate(MSSprite* grill);
     void setUpCrab();

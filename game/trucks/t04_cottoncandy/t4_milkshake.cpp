@@ -1,6 +1,7 @@
 // The shake station: the storage starts a shake in the first free mixer, a
 // ready mixer pours onto the first free shake plate, and a shake left too
 // long burns in its mixer.
+#include "core/double_tap.h"
 #include "core/sound.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -195,7 +196,7 @@ void T4_CottonCandy::registerShakeStations() {
         Station s = toppingRow(storage, rowOf(shakePlates), rule);
         s.tap = [this, &rule, look](MSSprite* st) {
             if (st->getIsBusy()) {
-                IsDoubleTap = false;
+                doubletap::clear();
                 return;
             }
             addTopping(

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/custom_actions.h"
+#include "core/double_tap.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
@@ -290,7 +291,7 @@ void T5_Cake::resetCakePlate(MSSprite* plate) {
 // pictures drop in, and whip cream wakes the plate's spider.
 void T5_Cake::toppingTap(MSSprite* bowl, const ToppingRule& rule) {
     if (bowl->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return;
     }
     const std::vector<MSSprite*> plates = rowOf(cakePlates);

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/custom_actions.h"
+#include "core/double_tap.h"
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
 #include "core/style.h"
-#include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
@@ -413,7 +413,7 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
 
 void T7_Burger::addTopping(const Line& line, MSSprite* storage, const ToppingRule& rule) {
     if (storage->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return;
     }
     const std::vector<MSSprite*> plates = rowOf(line.plates);

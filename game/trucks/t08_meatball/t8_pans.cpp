@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/custom_actions.h"
+#include "core/double_tap.h"
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
@@ -467,7 +468,7 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
 void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
     MSSprite* storage = topping.storage;
     if (storage->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return;
     }
     const std::vector<MSSprite*> plates = rowOf(line.plates);

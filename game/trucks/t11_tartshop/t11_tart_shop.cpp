@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/double_tap.h"
 #include "core/globals.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
-#include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
@@ -69,7 +69,7 @@ Station QorT11_TartShop::toppingStation(const Topping& t) {
     Station s = toppingRow(t.storage, t.dishes, *t.rule);
     s.tap = [this, t](MSSprite* storage) {
         if (storage->getIsBusy()) {
-            IsDoubleTap = false;
+            doubletap::clear();
             return;
         }
         const ToppingSource source{storage, t.dishes,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/double_tap.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
@@ -192,7 +193,7 @@ void QorT23_Biryani::setUpCake() {
 // The next layer goes on while no cream and no berries are on the cake.
 void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
     if (storage->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return;
     }
     if (!isUsable(cakePlate) || cakePlate->getIsBusy() || !kLayerRule.accepts(cakePlate)) {
@@ -215,7 +216,7 @@ void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
 // serving; with the batch used up, the tap starts the mixer.
 void QorT23_Biryani::creamOrMix(MSSprite* mixer) {
     if (mixer->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return;
     }
     if (cream.isEmpty()) return mixCream();
@@ -289,7 +290,7 @@ void QorT23_Biryani::showCreamLeft() {
 // Nine berries drop onto the top layer, one after another.
 void QorT23_Biryani::addBerries(MSSprite* storage) {
     if (storage->getIsBusy()) {
-        IsDoubleTap = false;
+        doubletap::clear();
         return;
     }
     if (!isUsable(cakePlate) || cakePlate->getIsBusy() || !kBerriesRule.accepts(cakePlate)) {

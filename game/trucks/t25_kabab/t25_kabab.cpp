@@ -1,6 +1,7 @@
 #include "trucks/t25_kabab/t25_kabab.h"
 
 #include "core/custom_actions.h"
+#include "core/double_tap.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/popup_effects.h"
@@ -190,7 +191,7 @@ void QorT25_Kabab::registerHalvaStations() {
     pan.reset = SlotReset::StateOnly;
     pan.tap = [this](MSSprite* p) {
         if (p->getIsBusy()) {
-            IsDoubleTap = false;
+            doubletap::clear();
             showNoSpace(p, 2, Vec2(0, 0));
             return;
         }

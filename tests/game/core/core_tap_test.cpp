@@ -1,3 +1,4 @@
+#include "core/double_tap.h"
 #include "core/store.h"
 #include "core/tap_test.h"
 #include "core/ui_keys.h"
@@ -112,7 +113,7 @@ TEST_F(TapTest, HintAndDoubleTapFilters) {
     HintIdentity = 7;
     EXPECT_FALSE(checkForHintTap(5));
     EXPECT_TRUE(checkForHintTap(7));
-    IsDoubleTap = true;
+    doubletap::mark();
     EXPECT_FALSE(checkIsDoubleTap(nullptr));
     isHintAvailable = false;
     EXPECT_TRUE(checkIsDoubleTap(nullptr));

@@ -5,6 +5,7 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/truck_resources.h"
+#include "core/truck_worlds.h"
 #include "core/worlds.h"
 #include "engine/file_utils.h"
 #include "game/core/core_fixture.h"
@@ -118,8 +119,14 @@ TEST_F(ProgressTest, SubLevelSetterTakesAGlobalLevel) {
 }
 
 TEST_F(ProgressTest, WorldsAndNames) {
-    EXPECT_EQ(getWorldTruckList(3), (std::vector<int>{8, 9, 10, 11}));
-    EXPECT_EQ(getWorldTruckList(10), (std::vector<int>{33, 34, 35}));
+    // Every world's trucks as the maps show them, read from the built list.
+    const std::vector<int> worlds[] = {
+        {1, 2, 3, 4}, {5, 6, 7},    {8, 9, 10, 11}, {12, 13, 14, 15}, {16, 17, 18, 19},
+        {20, 21, 22}, {23, 24, 25}, {26, 27, 28},   {29, 30, 31, 32}, {33, 34, 35},
+    };
+    ASSERT_EQ(std::size(worlds), static_cast<std::size_t>(kWorldCount));
+    for (int world = 1; world <= kWorldCount; ++world)
+        EXPECT_EQ(getWorldTruckList(world), worlds[world - 1]) << "world " << world;
     EXPECT_TRUE(getWorldTruckList(11).empty());
     EXPECT_TRUE(getWorldTruckList(0).empty());
     EXPECT_EQ(getTruckName(1), "Donut");

@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/store_keys.h"
+#include "core/truck_worlds.h"
 #include "engine/file_utils.h"
 #include "engine/random.h"
 #include "game/hub/hub_fixture.h"
@@ -41,7 +42,7 @@ TEST_F(HubTitleTest, NewestOpenWorldPicksTheHighestWorldWithItsFirstTruckOpen) {
         {{12, 8}, 4}, {{33}, 10}, {{33, 5}, 10}, {{29, 26}, 9},
     };
     for (const Case& c : cases) {
-        for (int t = 2; t <= 35; ++t) setTruckStatus(t, 0);
+        for (int t = 2; t <= kTruckCount; ++t) setTruckStatus(t, 0);
         for (int t : c.open) setTruckStatus(t, 1);
         EXPECT_EQ(newestOpenWorld(), c.world);
     }

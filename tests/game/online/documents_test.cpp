@@ -147,7 +147,7 @@ TEST_F(Documents, KeysAskedOneAtATimeAreTheDocumentsWholeList) {
     setTruckLevels(4, 0);
     std::vector<std::string> documents = {keys::kGlobalDoc, keys::kInAppDoc, keys::kShareInfoDoc,
                                           "Other"};
-    for (int truck = 1; truck <= 35; ++truck) {
+    for (int truck = 1; truck <= kTruckCount; ++truck) {
         documents.push_back(DataSave::getTruckDocName(truck));
         documents.push_back(DataSave::getTruckScoreDocName(truck));
     }
@@ -189,7 +189,7 @@ TEST_F(Documents, KeysAskedOneAtATimeAreTheDocumentsWholeList) {
             EXPECT_EQ(allowed.find(key).has_value(), list.count(key) == 1) << key;
     }
     // A truck's keys one at a time are its two documents' lists.
-    for (int truck = 1; truck <= 35; ++truck) {
+    for (int truck = 1; truck <= kTruckCount; ++truck) {
         SCOPED_TRACE(truck);
         std::set<std::string> lists;
         for (const auto& [key, range] : cloud::allowedKeys(DataSave::getTruckDocName(truck)))

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/double_tap.h"
 #include "core/globals.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
 #include "core/progress.h"
-#include "core/tap_test.h"
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
 #include "game/core/core_vis_fixture.h"
@@ -354,46 +354,32 @@ TEST_F(TruckFrameworkTest, AnEmitterStandsWhereItsPlaceSays) {
 
 // A layer stands on its parent where its place says. The fields left out put
 // a corner layer at the parent's origin, z 0, untagged, shown, turning about
-// its centre; a centred corner layer stands centred, moved by its `at`; a
-// centred layer stands at the parent's centre.
+// its centre; a centred layer stands at the parent's centre.
 TEST_F(TruckFrameworkTest, ALayerStandsWhereItsPlaceSays) {
     using engine::Vec2;
     struct Case {
-        bool centred;
         CornerPlace place;
-        Vec2 at;  // from the parent's origin, or from where it stands centred
+        Vec2 at;  // from the parent's origin
         int z;
         int tag;
         bool visible;
         Vec2 anchor;
     };
     const Case cases[] = {
-        {false, {}, Vec2(0, 0), 0, -1, true, Vec2(0.5f, 0.5f)},
-        {false,
-         {.at = Vec2(7, 8), .z = 3, .tag = 12, .visible = false, .anchor = Vec2(0.2f, 1)},
+        {{}, Vec2(0, 0), 0, -1, true, Vec2(0.5f, 0.5f)},
+        {{.at = Vec2(7, 8), .z = 3, .tag = 12, .visible = false, .anchor = Vec2(0.2f, 1)},
          Vec2(7, 8),
          3,
          12,
          false,
          Vec2(0.2f, 1)},
-        {true, {}, Vec2(0, 0), 0, -1, true, Vec2(0.5f, 0.5f)},
-        {true,
-         {.at = Vec2(-4, 5), .z = 2, .visible = false, .anchor = Vec2(0.78f, 0.31f)},
-         Vec2(-4, 5),
-         2,
-         -1,
-         false,
-         Vec2(0.78f, 0.31f)},
     };
     MSSprite* parent = kitchen->slot;
     for (const Case& c : cases) {
-        MSSprite* layer = c.centred ? centredCornerLayer(parent, "EmptyDot.png", c.place)
-                                    : cornerLayer(parent, "EmptyDot.png", c.place);
-        const engine::Size own = layer->getContentSize();
-        const Vec2 from = c.centred ? Vec2((100 - own.width) / 2, (100 - own.height) / 2) : Vec2();
+        MSSprite* layer = cornerLayer(parent, "EmptyDot.png", c.place);
         EXPECT_EQ(layer->getParent(), parent);
         EXPECT_TRUE(layer->isIgnoreAnchorPointForPosition()) << "placed by its corner";
-        EXPECT_EQ(layer->getPosition(), from + c.at);
+        EXPECT_EQ(layer->getPosition(), c.at);
         EXPECT_EQ(layer->getLocalZOrder(), c.z);
         EXPECT_EQ(layer->getTag(), c.tag);
         EXPECT_EQ(layer->isVisible(), c.visible);
@@ -459,9 +445,9 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     row.tap(storage);  // one portion only: nothing changes
     EXPECT_EQ(based->getActionStep(), 2);
     storage->setIsBusy(true);
-    IsDoubleTap = true;
+    doubletap::mark();
     row.tap(storage);
-    EXPECT_FALSE(IsDoubleTap);
+    EXPECT_FALSE(doubletap::isMarked());
 }
 
 // A tapped topping row with its own look: the look, not the children,
@@ -798,9 +784,9 @@ TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleT
     EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
     EXPECT_EQ(stock.stocked(), 1);
     storage->setIsBusy(true);
-    IsDoubleTap = true;
+    doubletap::mark();
     plain.tap(storage);
-    EXPECT_FALSE(IsDoubleTap);
+    EXPECT_FALSE(doubletap::isMarked());
     EXPECT_EQ(stock.stocked(), 1);
 }
 
@@ -1280,9 +1266,9 @@ TEST_F(TruckFrameworkTest, PlatingMovesCookedFoodOntoTheFirstFreeDish) {
 
     // Burnt food stays on a single tap and flies to the dustbin on a double tap.
     slot->setIsBurned(true);
-    IsDoubleTap = false;
+    doubletap::clear();
     EXPECT_EQ(plating.tap(slot), Plating::Result::KeptBurnt);
-    IsDoubleTap = true;
+    doubletap::mark();
     EXPECT_EQ(plating.tap(slot), Plating::Result::Thrown);
     EXPECT_TRUE(slot->getIsBusy());
     runFor(0.5f);
@@ -1726,9 +1712,9 @@ TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByIts
     EXPECT_EQ(row.partOf(pan), kPartB);
     runFor(2.1f);
     pan->setIsBurned(true);
-    IsDoubleTap = true;
+    doubletap::mark();
     EXPECT_EQ(pans.tap(pan), Plating::Result::Thrown);
-    IsDoubleTap = false;
+    doubletap::clear();
     EXPECT_TRUE(childrenTagged(pan, kBurntB).at(0)->isVisible()) << "its burnt piece flies";
     EXPECT_FALSE(childrenTagged(pan, kBurntA).at(0)->isVisible());
 }
@@ -1889,14 +1875,14 @@ TEST_F(TruckFrameworkTest, ABurningBatchServesEveryFreeDishAndBurnsWhenItWaits) 
     EXPECT_TRUE(slot->getIsItemReady()) << "no free dish: the batch stays";
     runFor(3.1f);
     EXPECT_TRUE(slot->getIsBurned());
-    IsDoubleTap = false;
+    doubletap::clear();
     cooker.tap(slot);
     EXPECT_TRUE(slot->getIsBurned()) << "a single tap keeps burnt food";
-    IsDoubleTap = true;
+    doubletap::mark();
     cooker.tap(slot);
     runFor(0.5f);
     EXPECT_FALSE(slot->getIsBurned());
-    IsDoubleTap = false;
+    doubletap::clear();
 
     // Both dishes free: one batch puts its food on both.
     for (MSSprite* d : kitchen->dishes) d->setActionStep(0);

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/popup_ids.h"
 #include "core/progress.h"
+#include "core/truck_worlds.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/node_query.h"
@@ -62,7 +63,7 @@ protected:
     // Trucks 1..last unlocked, every key of the trucks before it collected,
     // and keysInLast keys of the last; the trucks after it as new.
     static void progressTo(int last, int keysInLast) {
-        for (int t = 1; t <= 35; ++t) {
+        for (int t = 1; t <= kTruckCount; ++t) {
             setTruckStatus(t, 0);
             for (int level = 1; level <= getTruckLevels(t); ++level) setLevelKeyAnim(t, level, 0);
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/double_tap.h"
 #include "core/ms_sprite.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -29,9 +30,12 @@ inline MSSprite* hiddenPart(MSSprite* dish, int tag) {
 // A tap on a station as the touch router hands it on, as the second of a
 // double tap or not.
 inline void tapStation(TruckLayer* kitchen, MSSprite* s, bool doubleTap = false) {
-    IsDoubleTap = doubleTap;
+    if (doubleTap)
+        doubletap::mark();
+    else
+        doubletap::clear();
     kitchen->startAction(s, false);
-    IsDoubleTap = false;
+    doubletap::clear();
 }
 
 }  // namespace fixturekitchen

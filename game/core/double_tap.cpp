@@ -1,0 +1,21 @@
+#include "core/double_tap.h"
+
+#include "core/game_state.h"
+#include "core/globals.h"
+
+namespace {
+
+bool marked = false;
+const StateReset kReset([] { marked = false; });
+
+}  // namespace
+
+namespace doubletap {
+
+void mark() { marked = true; }
+void clear() { marked = false; }
+bool isMarked() { return marked; }
+
+}  // namespace doubletap
+
+bool checkIsDoubleTap(MSSprite*) { return marked && !isHintAvailable; }
