@@ -73,9 +73,9 @@ void shake(MSSprite* chicken) {
 // its corner: up 30 in `move` s while it grows in `grow` s, then back down,
 // the next one `step` s later.
 PartEntry hopsFromCorner(float step, float move, float grow) {
-    PartEntry e = risesIn(30, move, grow, move, step);
-    e.at = Vec2(0, 0);
-    e.newOnly = true;
+    PartEntry e = risesIn({.height = 30, .up = move, .grow = grow, .drop = move, .stagger = step});
+    e.place.at = Vec2(0, 0);
+    e.pick.newOnly = true;
     return e;
 }
 
@@ -83,7 +83,10 @@ PartEntry hopsFromCorner(float step, float move, float grow) {
 // over 0.4 s, rocking to 20, -20 and upright (2/15 s each) as it grows in
 // (eased, 0.48 s), 0.01 s after the one before.
 const PartEntry kKebabLands{
-    .jumpTime = 0.4f, .jumpHeight = 50, .stagger = 0.01f, .newOnly = true, .motion = [](MSSprite*) {
+    .jump = {.time = 0.4f, .height = 50},
+    .pace = {.stagger = 0.01f},
+    .pick = {.newOnly = true},
+    .motion = [](MSSprite*) {
         const float turn = 2.0f / 15.0f;
         return Spawn::create(
             Sequence::create(RotateTo::create(turn, 20), RotateTo::create(turn, -20),

@@ -10,8 +10,9 @@ using namespace engine;
 namespace t26looks {
 
 PartEntry landsOnce(float step, float up, float grow, float down, const Vec2& rest) {
-    PartEntry e = springsOn(step, 30, up, grow, down, rest);
-    e.newOnly = true;
+    PartEntry e = springsOn(
+        {.height = 30, .up = up, .grow = grow, .drop = down, .stagger = step, .lands = rest});
+    e.pick.newOnly = true;
     return e;
 }
 

@@ -171,7 +171,7 @@ void QorT26_Steak::registerMeatStations() {
                                 .look =
                                     [](MSSprite* plate) {
                                         PartEntry lands = landsOnce(0, 0.08f, 0.03f, 0.06f);
-                                        lands.pivot = Vec2(0.22f, 0.28f);
+                                        lands.place.pivot = Vec2(0.22f, 0.28f);
                                         enterPart(plate, kPineapple, lands);
                                     }},
                                // A lesson waiting for the pineapple hears of it.
@@ -253,7 +253,8 @@ void QorT26_Steak::setupSandwitch() {
                                     for (MSSprite* bread : childrenTagged(plate, kBread))
                                         bread->setPosition(Vec2(0, 0));
                                     enterPart(plate, kHam,
-                                              {.grow = 0.1f, .eased = false, .at = Vec2(0, 0)});
+                                              {.grow = {.time = 0.1f, .ease = Easing::Plain},
+                                               .place = {.at = Vec2(0, 0)}});
                                 }}));
     Station pans =
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
@@ -346,7 +347,7 @@ void QorT26_Steak::setupWontonLine() {
     };
     // Every free plate gets the full set of wontons.
     hooks.fillDish = [this](MSSprite* plate) {
-        enterPart(plate, kWontons, hopsOn(0.02f, 1.2f, 30, centreOf(plate)));
+        enterPart(plate, kWontons, hopsOn({.stagger = 0.02f, .peak = 1.2f, .at = centreOf(plate)}));
         plate->setActionStep(1);
         TapEffect(plate);
         playSound("extra item add.mp3", false);
@@ -379,7 +380,8 @@ void QorT26_Steak::registerWontonStations() {
     stations.add(storage);
     stations.add(toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3",
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    enterPart(plate, kSauce, hopsOn(0, 1.2f, 30, centreOf(plate)));
+                                    enterPart(plate, kSauce,
+                                              hopsOn({.peak = 1.2f, .at = centreOf(plate)}));
                                 }}));
     Station fryer{.role = StationRole::Machine, .slots = {wontonFryer}, .item = 8};
     fryer.targets = rowOf(wontonPlates);

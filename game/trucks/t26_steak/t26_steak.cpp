@@ -152,7 +152,7 @@ void QorT26_Steak::setupRedTea() {
     hooks.machineStart = [this](float t) { startPouring(t); };
     // The tea pops into the glass, which squashes.
     hooks.full = [](MSSprite* glass) {
-        enterPart(glass, kTea, hopsOn(0.01f, 1.2f));
+        enterPart(glass, kTea, hopsOn({.stagger = 0.01f, .peak = 1.2f}));
         squashFromNow(glass);
     };
     hooks.machineStop = [this] { stopEffect(pourSoundId); };
@@ -294,7 +294,7 @@ void QorT26_Steak::setupCakeLine() {
     hooks.fillDish = [this](MSSprite* plate) {
         plate->setActionStep(1);
         TapEffect(plate);
-        enterPart(plate, kPastry, hopsOn(0.01f, 1.2f));
+        enterPart(plate, kPastry, hopsOn({.stagger = 0.01f, .peak = 1.2f}));
         updateRecipe(plate);
     };
     hooks.onDone = [this] {
