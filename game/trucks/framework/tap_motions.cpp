@@ -387,6 +387,12 @@ PartEntry springsOn(Rising rising) {
     return e;
 }
 
+PartEntry landsOnce(const Rising& rising) {
+    PartEntry e = springsOn(rising);
+    e.pick.newOnly = true;
+    return e;
+}
+
 PartEntry hopsOn(const HopOn& hop) {
     PartEntry e = risesIn(
         {.height = hop.height, .up = 0.1f, .grow = 0.1f, .drop = 0.1f, .stagger = hop.stagger});

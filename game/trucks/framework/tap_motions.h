@@ -247,6 +247,9 @@ struct Rising {
 PartEntry risesIn(const Rising& rising);
 // The same from the dish's origin, dropping onto `lands` (else the origin).
 PartEntry springsOn(Rising rising);
+// The pieces not placed yet (action step 0) springing on as `springsOn`
+// has it, each counted as placed.
+PartEntry landsOnce(const Rising& rising);
 // A part hopping onto its dish: from scale 0 at `at` it rises `height` over
 // 0.1 s while it grows to `peak`, then settles back over 0.1 s.
 struct HopOn {

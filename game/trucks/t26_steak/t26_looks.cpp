@@ -9,13 +9,6 @@ using namespace engine;
 
 namespace t26looks {
 
-PartEntry landsOnce(float step, float up, float grow, float down, const Vec2& rest) {
-    PartEntry e = springsOn(
-        {.height = 30, .up = up, .grow = grow, .drop = down, .stagger = step, .lands = rest});
-    e.pick.newOnly = true;
-    return e;
-}
-
 void tremble(MSSprite* piece, float every, float move, bool whole) {
     const Vec2 home = piece->getPosition();
     piece->runAction(RepeatForever::create(Sequence::create(

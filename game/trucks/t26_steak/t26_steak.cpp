@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t26_steak/t26_cfg.h"
 #include "trucks/t26_steak/t26_kitchen_parts.h"
 #include "trucks/t26_steak/t26_looks.h"
