@@ -22,18 +22,11 @@ void riseIntoGlass(TruckLayer* layer, MSSprite* glass, const RisingDrink& drink)
 void squashIntoGlass(TruckLayer* layer, MSSprite* glass, std::initializer_list<int> tags,
                      float delay) {
     glass->setActionStep(1);
-    // From (0.9, 0.3) it swells to (0.9, 1.1), squashes to (1.1, 0.9) and
-    // settles, 0.1 s each, while it hops 20 high.
-    const PartEntry juice{.grow = {.time = 0.1f,
-                                   .ease = Easing::SineOut,
-                                   .from = Vec2(0.9f, 0.3f),
-                                   .peak = Vec2(0.9f, 1.1f),
-                                   .settle = 0.1f,
-                                   .squash = Vec2(1.1f, 0.9f),
-                                   .squashTime = 0.1f},
-                          .jump = {.time = 0.2f, .height = 20},
-                          .pace = {.delay = delay},
-                          .wait = EntryWait::Hidden};
+    // It swells and squashes while it hops 20 high.
+    PartEntry juice = swellsAndSquashes();
+    juice.jump = {.time = 0.2f, .height = 20};
+    juice.pace.delay = delay;
+    juice.wait = EntryWait::Hidden;
     for (int tag : tags) enterPart(glass, tag, juice);
     layer->updateRecipe(glass);
 }

@@ -451,6 +451,16 @@ PartEntry appearsAfter(float wait) {
             .wait = EntryWait::Hidden};
 }
 
+PartEntry swellsAndSquashes() {
+    return {.grow = {.time = 0.1f,
+                     .ease = Easing::SineOut,
+                     .from = Vec2(0.9f, 0.3f),
+                     .peak = Vec2(0.9f, 1.1f),
+                     .settle = 0.1f,
+                     .squash = Vec2(1.1f, 0.9f),
+                     .squashTime = 0.1f}};
+}
+
 PartEntry landsTurning() {
     return {.grow = {.time = 0.2f, .ease = Easing::Plain, .peak = Vec2(1.2f, 1.2f), .settle = 0.1f},
             .jump = {.time = 0.2f, .height = 50, .delay = 0.1f},

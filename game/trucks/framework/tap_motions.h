@@ -296,6 +296,9 @@ PartEntry dropsOnto(const DropOnto& drop);
 // A part arriving at its dish's origin: hidden at scale 0 until its wait is
 // over, then up to scale 1 in 0.08 s (eased as asked) with one hop of 20.
 PartEntry arrives(Easing ease = Easing::BackOut);
+// A fill swelling from (0.9, 0.3) to (0.9, 1.1), squashing to (1.1, 0.9)
+// and settling, 0.1 s each, sine-eased.
+PartEntry swellsAndSquashes();
 // A part landing with a turn: it grows (plain) to 1.2 in 0.2 s and settles in
 // 0.1 s while it turns from -20 to 20 in 0.2 s and upright in 0.1 s, hopping
 // 50 high over 0.2 s from 0.1 s on.

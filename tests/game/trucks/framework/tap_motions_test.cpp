@@ -555,15 +555,9 @@ TEST_F(TapMotionsTest, AnEntryGrowsSquashesAndSwingsAsItsFieldsSay) {
     MSSprite* waiting =
         cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 4, .visible = false});
 
-    enterPart(dish, 1,
-              {.grow = {.time = 0.1f,
-                        .ease = Easing::SineOut,
-                        .from = Vec2(0.9f, 0.3f),
-                        .peak = Vec2(0.9f, 1.1f),
-                        .settle = 0.1f,
-                        .squash = Vec2(1.1f, 0.9f),
-                        .squashTime = 0.1f},
-               .place = {.pivot = Vec2(0.7f, 0.2f)}});
+    PartEntry squashes = swellsAndSquashes();
+    squashes.place.pivot = Vec2(0.7f, 0.2f);
+    enterPart(dish, 1, squashes);
     EXPECT_EQ(squashed->getAnchorPoint(), Vec2(0.7f, 0.2f));
     EXPECT_FLOAT_EQ(squashed->getScaleX(), 0.9f) << "its own starting width";
     EXPECT_FLOAT_EQ(squashed->getScaleY(), 0.3f);
