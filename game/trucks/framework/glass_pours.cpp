@@ -10,13 +10,11 @@ using namespace engine;
 void riseIntoGlass(TruckLayer* layer, MSSprite* glass, const RisingDrink& drink) {
     TapEffect(glass);
     enterPart(glass, drink.tag,
-              {.grow = drink.rise,
-               .eased = false,
-               .peak = drink.over.x,
-               .settle = drink.settle,
-               .tall = drink.over.y,
-               .grownFrom = drink.from.y,
-               .wideFrom = drink.from.x});
+              {.grow = {.time = drink.rise,
+                        .ease = Easing::Plain,
+                        .from = drink.from,
+                        .peak = drink.over,
+                        .settle = drink.settle}});
     glass->setActionStep(glass->getActionStep() + 1);
     layer->updateRecipe(glass);
 }
@@ -24,21 +22,11 @@ void riseIntoGlass(TruckLayer* layer, MSSprite* glass, const RisingDrink& drink)
 void squashIntoGlass(TruckLayer* layer, MSSprite* glass, std::initializer_list<int> tags,
                      float delay) {
     glass->setActionStep(1);
-    // From (0.9, 0.3) it swells to (0.9, 1.1), squashes to (1.1, 0.9) and
-    // settles, 0.1 s each, while it hops 20 high.
-    const PartEntry juice{.grow = 0.1f,
-                          .peak = 0.9f,
-                          .settle = 0.1f,
-                          .tall = 1.1f,
-                          .grownFrom = 0.3f,
-                          .wideFrom = 0.9f,
-                          .jumpTime = 0.2f,
-                          .jumpHeight = 20,
-                          .delay = delay,
-                          .waitsHidden = true,
-                          .squash = Vec2(1.1f, 0.9f),
-                          .squashTime = 0.1f,
-                          .sineEased = true};
+    // It swells and squashes while it hops 20 high.
+    PartEntry juice = swellsAndSquashes();
+    juice.jump = {.time = 0.2f, .height = 20};
+    juice.pace.delay = delay;
+    juice.wait = EntryWait::Hidden;
     for (int tag : tags) enterPart(glass, tag, juice);
     layer->updateRecipe(glass);
 }

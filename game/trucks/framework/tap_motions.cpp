@@ -161,26 +161,24 @@ int piecesShown(const MSSprite* dish) {
 namespace {
 
 bool entersMoving(const PartEntry& entry) {
-    return entry.grow > 0 || entry.snaps || entry.slide > 0 || entry.jumpTime > 0 || entry.motion;
+    return entry.grow.time > 0 || entry.grow.snaps || entry.slide.time > 0 || entry.jump.time > 0 ||
+           entry.motion;
 }
 
-// Shows and counts the piece (unless it enters alongside) and puts it in its place.
+// Shows and counts the piece (as its mark asks) and puts it in its place.
 void placePiece(MSSprite* piece, const PartEntry& entry) {
-    if (!entry.alongside) {
+    if (entry.mark != EntryMark::Alongside) {
         const int step = piece->getActionStep();
         showPart(piece);  // stops what it ran
-        if (!entry.counts) piece->setActionStep(step);
+        if (entry.mark == EntryMark::KeepsStep) piece->setActionStep(step);
     }
-    if (entry.pivot) piece->setAnchorPoint(*entry.pivot);
-    if (entry.centred)
-        piece->setPosition(centredCorner(piece));
-    else if (entry.at)
-        piece->setPosition(*entry.at);
+    if (entry.place.pivot) piece->setAnchorPoint(*entry.place.pivot);
+    if (entry.place.at) piece->setPosition(*entry.place.at);
 }
 
 // Sets the scale the piece's growth or own motion starts from.
 void atStartScale(MSSprite* piece, const PartEntry& entry) {
-    piece->setScale(entry.wideFrom.value_or(entry.grownFrom), entry.grownFrom);
+    piece->setScale(entry.grow.from.x, entry.grow.from.y);
 }
 
 // Runs `extra` with the motion so far, or alone where there is none yet.
@@ -188,36 +186,46 @@ FiniteTimeAction* together(FiniteTimeAction* motion, FiniteTimeAction* extra) {
     return motion ? static_cast<FiniteTimeAction*>(Spawn::create(motion, extra)) : extra;
 }
 
-// The growth to the peak, over no time where it snaps, with its easing.
-ActionInterval* easedGrowth(const PartEntry& entry) {
-    ActionInterval* grow = ScaleTo::create(entry.snaps ? 0 : entry.grow, entry.peak,
-                                           entry.tall > 0 ? entry.tall : entry.peak);
-    if (entry.sineEased) return EaseSineOut::create(grow);
-    if (entry.easedInOut) return EaseBackInOut::create(grow);
-    if (entry.eased) return EaseBackOut::create(grow);
-    return grow;
+ActionInterval* eased(ActionInterval* action, Easing ease) {
+    switch (ease) {
+        case Easing::Plain:
+            return action;
+        case Easing::BackOut:
+            return EaseBackOut::create(action);
+        case Easing::SineOut:
+            return EaseSineOut::create(action);
+        case Easing::BackInOut:
+            return EaseBackInOut::create(action);
+    }
+    return action;
 }
 
-// The growth rising `rise` above the piece's place, then dropping onto where it lands
+// The growth to the peak, over no time where it snaps, with its easing.
+ActionInterval* easedGrowth(const PartEntry::Growth& grow) {
+    return eased(ScaleTo::create(grow.snaps ? 0 : grow.time, grow.peak.x, grow.peak.y), grow.ease);
+}
+
+// The growth rising above the piece's place, then dropping onto where it lands
 // as it settles to full size.
 FiniteTimeAction* riseAndDrop(MSSprite* piece, const PartEntry& entry, ActionInterval* grow) {
     const Vec2 home = piece->getPosition();
+    const PartEntry::Rise& rise = entry.rise;
     return Sequence::create(
-        Spawn::create(MoveTo::create(entry.riseTime, home + Vec2(0, entry.rise)), grow),
-        Spawn::create(MoveTo::create(entry.dropTime, entry.lands.value_or(home)),
-                      ScaleTo::create(entry.settle > 0 ? entry.settle : entry.dropTime, 1)));
+        Spawn::create(MoveTo::create(rise.time, home + Vec2(0, rise.height)), grow),
+        Spawn::create(MoveTo::create(rise.drop, rise.lands.value_or(home)),
+                      ScaleTo::create(entry.grow.settle > 0 ? entry.grow.settle : rise.drop, 1)));
 }
 
 // The growth, then its hold at the peak, its squash and its settle to full size.
-FiniteTimeAction* peakThenSettle(const PartEntry& entry, ActionInterval* grow) {
-    std::vector<FiniteTimeAction*> steps{grow};
-    if (entry.hold > 0) steps.push_back(DelayTime::create(entry.hold));
-    if (entry.squash)
-        steps.push_back(ScaleTo::create(entry.squashTime, entry.squash->x, entry.squash->y));
+FiniteTimeAction* peakThenSettle(const PartEntry::Growth& grow, ActionInterval* growing) {
+    std::vector<FiniteTimeAction*> steps{growing};
+    if (grow.hold > 0) steps.push_back(DelayTime::create(grow.hold));
+    if (grow.squash)
+        steps.push_back(ScaleTo::create(grow.squashTime, grow.squash->x, grow.squash->y));
     // A held peak always settles (over no time where none is given).
-    if (entry.settle > 0 || entry.hold > 0) {
-        ActionInterval* settle = ScaleTo::create(entry.settle, 1);
-        if (entry.sineEased) settle = EaseSineOut::create(settle);
+    if (grow.settle > 0 || grow.hold > 0) {
+        ActionInterval* settle = ScaleTo::create(grow.settle, 1);
+        if (grow.ease == Easing::SineOut) settle = EaseSineOut::create(settle);
         steps.push_back(settle);
     }
     return Sequence::create(steps);
@@ -226,10 +234,11 @@ FiniteTimeAction* peakThenSettle(const PartEntry& entry, ActionInterval* grow) {
 // The piece grows from its start scale; a slide carries no rise of its own.
 FiniteTimeAction* growth(MSSprite* piece, const PartEntry& entry) {
     atStartScale(piece, entry);
-    ActionInterval* grow = easedGrowth(entry);
-    if (entry.riseTime > 0 && entry.slide <= 0) return riseAndDrop(piece, entry, grow);
-    if (entry.hold > 0 || entry.squash || entry.settle > 0) return peakThenSettle(entry, grow);
-    return grow;
+    const PartEntry::Growth& grow = entry.grow;
+    ActionInterval* growing = easedGrowth(grow);
+    if (entry.rise.time > 0 && entry.slide.time <= 0) return riseAndDrop(piece, entry, growing);
+    if (grow.hold > 0 || grow.squash || grow.settle > 0) return peakThenSettle(grow, growing);
+    return growing;
 }
 
 // The piece slides home from `from` away, with the motion so far. Shown where it
@@ -238,39 +247,36 @@ FiniteTimeAction* withSlide(MSSprite* piece, const PartEntry& entry, FiniteTimeA
                             bool ownWait) {
     const Vec2 home = piece->getPosition();
     if (!motion) piece->setScale(1);
-    piece->setPosition(home + entry.from);
-    ActionInterval* slide = MoveTo::create(entry.slide, home);
-    if (entry.easeSlide) slide = EaseBackOut::create(slide);
-    motion = together(motion, slide);
-    if (ownWait && !entry.waitsAtZero && !entry.waitsShown) {
+    piece->setPosition(home + entry.slide.from);
+    motion = together(motion, eased(MoveTo::create(entry.slide.time, home), entry.slide.ease));
+    if (ownWait && entry.wait != EntryWait::AtZero && entry.wait != EntryWait::Seen) {
         piece->setVisible(false);
         motion = Sequence::create(Show::create(), motion);
     }
     return motion;
 }
 
-// The hop: onto its dish's centre, onto a point, or up and down in place.
+// The hop: onto its dish's centre, or up and down in place.
 FiniteTimeAction* withHop(MSSprite* piece, const PartEntry& entry, FiniteTimeAction* motion) {
-    FiniteTimeAction* jump =
-        entry.jumpsToCentre
-            ? static_cast<FiniteTimeAction*>(
-                  JumpTo::create(entry.jumpTime, centreOf(piece->getParent()), entry.jumpHeight, 1))
-        : entry.jumpTo ? static_cast<FiniteTimeAction*>(
-                             JumpTo::create(entry.jumpTime, *entry.jumpTo, entry.jumpHeight, 1))
-                       : JumpBy::create(entry.jumpTime, Vec2::ZERO, entry.jumpHeight, 1);
-    if (entry.jumpDelay > 0) jump = Sequence::create(DelayTime::create(entry.jumpDelay), jump);
+    const PartEntry::Jump& hop = entry.jump;
+    FiniteTimeAction* jump = hop.toCentre
+                                 ? static_cast<FiniteTimeAction*>(JumpTo::create(
+                                       hop.time, centreOf(piece->getParent()), hop.height, 1))
+                                 : JumpBy::create(hop.time, Vec2::ZERO, hop.height, 1);
+    if (hop.delay > 0) jump = Sequence::create(DelayTime::create(hop.delay), jump);
     return together(motion, jump);
 }
 
 // How the piece waits out `delay`: at scale 0 or hidden, where the entry asks.
 FiniteTimeAction* withWait(MSSprite* piece, const PartEntry& entry, FiniteTimeAction* motion,
                            float delay) {
-    if (entry.waitsAtZero && delay > 0 && (piece->getScaleX() != 0 || piece->getScaleY() != 0)) {
+    if (entry.wait == EntryWait::AtZero && delay > 0 &&
+        (piece->getScaleX() != 0 || piece->getScaleY() != 0)) {
         motion =
             Sequence::create(ScaleTo::create(0, piece->getScaleX(), piece->getScaleY()), motion);
         piece->setScale(0);
     }
-    if (entry.waitsHidden) {
+    if (entry.wait == EntryWait::Hidden) {
         piece->setVisible(false);
         motion = Sequence::create(Show::create(), motion);
     }
@@ -303,11 +309,11 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
             piece->setScale(1);
             return;
         }
-    } else if (entry.grow > 0 || entry.snaps) {
+    } else if (entry.grow.time > 0 || entry.grow.snaps) {
         motion = growth(piece, entry);
     }
-    if (entry.slide > 0) motion = withSlide(piece, entry, motion, ownWait);
-    if (entry.jumpTime > 0) motion = withHop(piece, entry, motion);
+    if (entry.slide.time > 0) motion = withSlide(piece, entry, motion, ownWait);
+    if (entry.jump.time > 0) motion = withHop(piece, entry, motion);
     motion = withWait(piece, entry, motion, delay);
     startMotion(piece, entry, motion, delay);
 }
@@ -316,141 +322,147 @@ void layPiece(MSSprite* piece, const PartEntry& entry, float delay, bool ownWait
 
 float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
     const bool moves = entersMoving(entry);
+    const PartEntry::Pick& pick = entry.pick;
     std::vector<MSSprite*> pieces;
     for (Node* child : RefVector<Node>(dish->getChildren())) {
         auto* piece = dynamic_cast<MSSprite*>(child);
         if (!piece || piece->getTag() != tag) continue;
-        if ((entry.only && !named(piece, entry.only)) || named(piece, entry.skip)) continue;
-        if (entry.newOnly && piece->getActionStep() != 0) continue;
+        if ((pick.only && !named(piece, pick.only)) || named(piece, pick.skip)) continue;
+        if (pick.newOnly && piece->getActionStep() != 0) continue;
         pieces.push_back(piece);
     }
-    float delay = entry.delay;
+    const PartEntry::Pace& pace = entry.pace;
+    float delay = pace.delay;
     std::size_t order = 0;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         MSSprite* piece = pieces[k];
-        const bool waits =
-            entry.firstAfter >= 0 && (k == 0 || (entry.lastWaitsToo && k + 1 == pieces.size()));
-        if (waits) {
+        if (pace.firstAfter >= 0 && k == 0) {
             // A waiting piece stands where it waits: no growth, slide, hop or motion.
             PartEntry still = entry;
-            still.grow = still.slide = still.jumpTime = 0;
-            still.snaps = false;
+            still.grow.time = still.slide.time = still.jump.time = 0;
+            still.grow.snaps = false;
             still.motion = nullptr;
-            if (entry.jumpTo) still.at = entry.jumpTo;
             layPiece(piece, still, 0, false);
             piece->setScale(0);
             piece->runAction(
-                Sequence::create(DelayTime::create(entry.firstAfter), ScaleTo::create(0, 1)));
+                Sequence::create(DelayTime::create(pace.firstAfter), ScaleTo::create(0, 1)));
             continue;
         }
         if (!moves) {
             layPiece(piece, entry, 0, false);
             continue;
         }
-        const bool ownWait = delay > 0 || !entry.delays.empty();
-        if (!entry.delays.empty()) delay = entry.delays[std::min(order++, entry.delays.size() - 1)];
+        const bool ownWait = delay > 0 || !pace.delays.empty();
+        if (!pace.delays.empty()) delay = pace.delays[std::min(order++, pace.delays.size() - 1)];
         layPiece(piece, entry, delay, ownWait);
-        delay += entry.stagger;
+        delay += pace.stagger;
     }
     return delay;
 }
 
 void enterPart(MSSprite* piece, const PartEntry& entry) {
-    layPiece(piece, entry, entry.delay, entry.delay > 0);
+    layPiece(piece, entry, entry.pace.delay, entry.pace.delay > 0);
 }
 
-PartEntry popsIn(float stagger, float height) {
-    return {.grow = 0.24f,
-            .eased = false,
-            .settle = 0.06f,
-            .tall = 1.2f,
-            .jumpTime = 0.15f,
-            .jumpHeight = height,
-            .jumpDelay = 0.15f,
-            .stagger = stagger,
-            .at = Vec2(0, 0)};
+PartEntry popsIn(const Pop& pop) {
+    return {.grow = {.time = 0.24f, .ease = Easing::Plain, .peak = Vec2(1, 1.2f), .settle = 0.06f},
+            .jump = {.time = 0.15f, .height = pop.height, .delay = 0.15f},
+            .pace = {.stagger = pop.stagger},
+            .place = {.at = Vec2(0, 0)}};
 }
 
-PartEntry risesIn(float rise, float riseTime, float grow, float drop, float stagger) {
-    return {.grow = grow,
-            .eased = false,
-            .rise = rise,
-            .riseTime = riseTime,
-            .dropTime = drop,
-            .stagger = stagger};
+PartEntry risesIn(const Rising& rising) {
+    return {.grow = {.time = rising.grow, .ease = Easing::Plain},
+            .rise = {.height = rising.height,
+                     .time = rising.up,
+                     .drop = rising.drop,
+                     .lands = rising.lands},
+            .pace = {.stagger = rising.stagger}};
 }
 
-PartEntry hopsOn(float stagger, float peak, float height, Vec2 at) {
-    PartEntry e = risesIn(height, 0.1f, 0.1f, 0.1f, stagger);
-    e.peak = peak;
-    e.at = at;
+PartEntry springsOn(Rising rising) {
+    if (!rising.lands) rising.lands = Vec2(0, 0);
+    PartEntry e = risesIn(rising);
+    e.place.at = Vec2(0, 0);
     return e;
 }
 
-PartEntry springsOn(float stagger, float lift, float up, float grow, float down, Vec2 rest) {
-    PartEntry e = risesIn(lift, up, grow, down, stagger);
-    e.at = Vec2(0, 0);
-    e.lands = rest;
+PartEntry landsOnce(const Rising& rising) {
+    PartEntry e = springsOn(rising);
+    e.pick.newOnly = true;
     return e;
 }
 
-PartEntry growsHopping(float grow, float height, float jumpTime, float jumpDelay) {
-    return {.grow = grow,
-            .eased = false,
-            .jumpTime = jumpTime,
-            .jumpHeight = height,
-            .jumpDelay = jumpDelay};
+PartEntry hopsOn(const HopOn& hop) {
+    PartEntry e = risesIn(
+        {.height = hop.height, .up = 0.1f, .grow = 0.1f, .drop = 0.1f, .stagger = hop.stagger});
+    e.grow.peak = Vec2(hop.peak, hop.peak);
+    e.place.at = hop.at;
+    return e;
 }
 
-PartEntry slidesDown(float above, float stagger, bool eased) {
-    return {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = eased, .stagger = stagger};
+PartEntry growsHopping(const GrowHop& hop) {
+    return {.grow = {.time = hop.grow, .ease = Easing::Plain},
+            .jump = {.time = hop.time, .height = hop.height, .delay = hop.delay}};
 }
 
-PartEntry dropsOnto(Vec2 at, float above, float time, float stagger) {
-    return {.from = Vec2(0, above),
-            .slide = time,
-            .stagger = stagger,
-            .at = at,
-            .newOnly = true,
-            .waitsShown = true};
+PartEntry slidesDown(const SlideDown& slide) {
+    return {.slide = {.from = Vec2(0, slide.above), .time = 0.2f, .ease = slide.ease},
+            .pace = {.stagger = slide.stagger}};
 }
 
-PartEntry arrives(bool eased) {
-    PartEntry e = growsHopping(0.08f, 20);
-    e.eased = eased;
-    e.at = Vec2(0, 0);
-    e.waitsHidden = true;
+PartEntry dropsOnto(const DropOnto& drop) {
+    return {.slide = {.from = Vec2(0, drop.above), .time = drop.time},
+            .pace = {.stagger = drop.stagger},
+            .pick = {.newOnly = true},
+            .place = {.at = drop.at},
+            .wait = EntryWait::Seen};
+}
+
+PartEntry arrives(Easing ease) {
+    PartEntry e = growsHopping({.grow = 0.08f, .height = 20});
+    e.grow.ease = ease;
+    e.place.at = Vec2(0, 0);
+    e.wait = EntryWait::Hidden;
     return e;
 }
 
 PartEntry hopsToCentre(float stagger) {
-    return {.grow = 0.1f,
-            .jumpTime = 0.2f,
-            .jumpHeight = 30,
-            .jumpsToCentre = true,
-            .stagger = stagger};
+    return {.grow = {.time = 0.1f},
+            .jump = {.time = 0.2f, .height = 30, .toCentre = true},
+            .pace = {.stagger = stagger}};
 }
 
 PartEntry portionPops(float stagger) {
-    return {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20, .stagger = stagger};
+    return {
+        .grow = {.time = 0.2f}, .jump = {.time = 0.3f, .height = 20}, .pace = {.stagger = stagger}};
 }
 
 PartEntry snapsIn(float stagger) {
-    return {.eased = false, .peak = 1.2f, .settle = 0.1f, .snaps = true, .stagger = stagger};
+    return {
+        .grow = {.ease = Easing::Plain, .peak = Vec2(1.2f, 1.2f), .settle = 0.1f, .snaps = true},
+        .pace = {.stagger = stagger}};
 }
 
 PartEntry appearsAfter(float wait) {
     // A snap from full size to full size: nothing moves, the wait hides it.
-    return {.eased = false, .grownFrom = 1, .snaps = true, .delay = wait, .waitsHidden = true};
+    return {.grow = {.ease = Easing::Plain, .from = Vec2(1, 1), .snaps = true},
+            .pace = {.delay = wait},
+            .wait = EntryWait::Hidden};
+}
+
+PartEntry swellsAndSquashes() {
+    return {.grow = {.time = 0.1f,
+                     .ease = Easing::SineOut,
+                     .from = Vec2(0.9f, 0.3f),
+                     .peak = Vec2(0.9f, 1.1f),
+                     .settle = 0.1f,
+                     .squash = Vec2(1.1f, 0.9f),
+                     .squashTime = 0.1f}};
 }
 
 PartEntry landsTurning() {
-    return {.grow = 0.2f,
-            .eased = false,
-            .peak = 1.2f,
-            .settle = 0.1f,
-            .jumpTime = 0.2f,
-            .jumpHeight = 50,
-            .jumpDelay = 0.1f,
+    return {.grow = {.time = 0.2f, .ease = Easing::Plain, .peak = Vec2(1.2f, 1.2f), .settle = 0.1f},
+            .jump = {.time = 0.2f, .height = 50, .delay = 0.1f},
             .turn = {.from = -20, .to = 20, .time = 0.2f, .end = 0, .endTime = 0.1f}};
 }

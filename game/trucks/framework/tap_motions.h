@@ -97,105 +97,129 @@ StorageHop squashingHop(float stagger, const char* stays = "NotJump");
 StorageHop piecesHop(int from, int to, float height, float stagger, float time = 0.1f);
 void hopStorage(MSSprite* storage, const StorageHop& hop);
 
+// How a growth, a settle or a slide is eased.
+enum class Easing {
+    Plain,
+    BackOut,
+    SineOut,  // a growth's settle eased sine-out too
+    BackInOut,
+};
+
+// How a piece waits out its wait before its motion.
+enum class EntryWait {
+    AsItStarts,  // seen at its start scale; a sliding piece with a wait of its own hidden
+    Hidden,      // hidden until its motion starts
+    AtZero,      // seen at scale 0, taking its start scale at once when the wait is over
+    Seen,        // seen where it starts, a sliding piece too
+};
+
+// What laying a piece does to the piece's count.
+enum class EntryMark {
+    Counts,     // shown, its action step up by one, what it ran stopped
+    KeepsStep,  // shown and stopped, its action step as it was (it was counted already)
+    Alongside,  // a second motion beside the one it runs: nothing stopped or counted
+};
+
 // How a part's pieces come onto a dish: the one way a kitchen lays a part
 // on a dish. The default shows them at once, as they stand. Each piece counts
 // present as it is laid (its action step up by one), before its motion plays.
 struct PartEntry {
-    // Seconds from `grownFrom` to `peak` (0: no growth; a piece with nothing
-    // else moving is shown at the scale it stands at).
-    float grow = 0;
-    bool eased = true;  // the growth eased back-out
-    float peak = 1;     // the scale it grows to, then back to 1 over `settle`
-    float hold = 0;     // at its peak this long before it settles
-    float settle = 0;
-    float tall = 0;       // where set, the height's peak (the width's is `peak`)
-    float grownFrom = 0;  // the scale the growth starts from
-    // Where set, the width's start (the height's is `grownFrom`): a sauce
-    // squirting up from flat starts at (1, 0), a piece growing up out of a
-    // line at (w, 0).
-    std::optional<float> wideFrom{};
-    // The growth takes no time: the piece waits at `grownFrom`, then stands
-    // at `peak` at once when its wait is over (and settles over `settle`).
-    bool snaps = false;
-    // Where set, the piece also rises `rise` over `riseTime` while it grows,
-    // then drops back onto its place over `dropTime`, back to scale 1 over
-    // the same time (or over `settle` where set).
-    float rise = 0, riseTime = 0, dropTime = 0;
-    float jumpTime = 0;  // one hop in place, alongside a growth or slide where set (0: none)
-    float jumpHeight = 0;
-    float jumpDelay = 0;  // from the piece's start to its hop
-    // The hop goes from where the piece stands to its dish's centre (else it
-    // hops in place).
-    bool jumpsToCentre = false;
-    // Where set, the piece starts `from` its place and moves onto it over
-    // `slide` seconds, hidden while it waits: at full size, or, with a
-    // `grow` time too, growing as it moves (no rise then).
-    engine::Vec2 from{};
-    float slide = 0;
-    bool easeSlide = false;  // the slide eased back-out
-    float delay = 0;         // before the first piece's motion
-    float stagger = 0;       // from one piece's motion to the next
-    // Only the pieces of this name come in (null: any); those named `skip`
-    // are left as they are.
-    const char* only = nullptr;
-    const char* skip = nullptr;
-    // The first piece waits this long at scale 0, then takes full size at
-    // once, and takes no stagger (below 0: it comes in like the others).
-    float firstAfter = -1;
-    // Each piece's own delay in child order, where the pieces keep no even
-    // stagger (beyond the list: the last one's).
-    std::vector<float> delays{};
+    // The piece scales from `from` (width, height) to `peak` over `time`
+    // (0: no growth; a piece with nothing else moving is shown at the scale
+    // it stands at), holds there, squashes where asked and settles to 1.
+    struct Growth {
+        float time = 0;
+        Easing ease = Easing::BackOut;
+        engine::Vec2 from{};
+        engine::Vec2 peak{1, 1};
+        float hold = 0;  // at its peak this long before it settles
+        float settle = 0;
+        // The growth takes no time: the piece waits at `from`, then stands
+        // at `peak` at once when its wait is over (and settles over `settle`).
+        bool snaps = false;
+        // Where set, after its growth (and `hold`) the piece squashes to this
+        // scale over `squashTime` before it settles back to 1.
+        std::optional<engine::Vec2> squash{};
+        float squashTime = 0;
+    };
+    // The piece rises `height` over `time` while it grows, then drops back
+    // onto its place (or onto `lands`) over `drop`, back to scale 1 over the
+    // same time (or over the growth's `settle` where set).
+    struct Rise {
+        float height = 0, time = 0, drop = 0;
+        std::optional<engine::Vec2> lands{};
+    };
+    // One hop, `height` high over `time`, `delay` after the piece starts,
+    // alongside a growth or slide: in place, or from where it stands onto
+    // its dish's centre.
+    struct Jump {
+        float time = 0, height = 0, delay = 0;
+        bool toCentre = false;
+    };
+    // The piece starts `from` its place and moves onto it over `time`: at
+    // full size, or, with a growth too, growing as it moves (no rise then).
+    struct Slide {
+        engine::Vec2 from{};
+        float time = 0;
+        Easing ease = Easing::Plain;
+    };
     // A piece that swings as it lands: it starts at `from` degrees and,
     // `wait` after its start, turns to `to` over `time`, then to `end` over
     // `endTime` (time 0: no swing).
     struct Turn {
         float from = 0, wait = 0, to = 0, time = 0, end = 0, endTime = 0;
-    } turn{};
+    };
+    // When the pieces start.
+    struct Pace {
+        float delay = 0;    // before the first piece's motion
+        float stagger = 0;  // from one piece's motion to the next
+        // Each piece's own delay in child order, where the pieces keep no
+        // even stagger (beyond the list: the last one's).
+        std::vector<float> delays{};
+        // The first piece waits this long at scale 0, then takes full size
+        // at once, and takes no stagger (below 0: it comes in like the others).
+        float firstAfter = -1;
+    };
+    // Which of the part's pieces come in: only those of the name `only`
+    // (null: any), not those named `skip`, only those not present yet
+    // (action step 0) with `newOnly`.
+    struct Pick {
+        const char* only = nullptr;
+        const char* skip = nullptr;
+        bool newOnly = false;
+    };
+    // Where set, each piece is put at `at` before it comes in (else it comes
+    // in where it stands) and pivots on `pivot` (its anchor).
+    struct Place {
+        std::optional<engine::Vec2> at{};
+        std::optional<engine::Vec2> pivot{};
+    };
+
+    Growth grow{};
+    Rise rise{};
+    Jump jump{};
+    Slide slide{};
+    Turn turn{};
     // A piece that swings through these turns from its start, alongside its
     // motion (none: it keeps its angle; a turn of time 0 stands it at that
     // angle at once).
     std::vector<TurnTo> swing{};
-    // Where set, each piece is put here before it comes in (else it comes in
-    // where it stands); `centred` puts a corner-anchored layer in the middle
-    // of its dish instead.
-    std::optional<engine::Vec2> at{};
-    bool centred = false;
-    // Where set, a rising piece drops here, not back where it rose from.
-    std::optional<engine::Vec2> lands{};
-    bool waitsHidden = false;  // hidden until its motion starts
-    bool counts = true;        // off: its action step stays (it was counted already)
-    bool newOnly = false;      // only the pieces not present yet (action step 0)
-    // Where set, each piece pivots here (its anchor) as it is laid.
-    std::optional<engine::Vec2> pivot{};
-    // Where set, after its growth (and `hold`) the piece squashes to this
-    // scale over `squashTime` before it settles back to 1 over `settle`.
-    std::optional<engine::Vec2> squash{};
-    float squashTime = 0;
-    bool sineEased = false;  // the growth and the settle eased sine-out (`eased` off)
-    // A piece with a wait waits shown at scale 0, then takes its starting
-    // scale at once (else a sliding piece waits hidden).
-    bool waitsAtZero = false;
-    // Where set, the hop goes from where the piece starts to this point (else
-    // it hops in place, or onto its dish's centre with `jumpsToCentre`); a
-    // piece waiting for `firstAfter` stands here.
-    std::optional<engine::Vec2> jumpTo{};
-    // With `firstAfter`, the last piece waits and takes full size as the first.
-    bool lastWaitsToo = false;
+    Pace pace{};
+    Pick pick{};
+    Place place{};
+    EntryWait wait = EntryWait::AsItStarts;
+    EntryMark mark = EntryMark::Counts;
     // Where set, makes the piece's own action, a kitchen's shape no field
-    // says: it plays from the start scale (`wideFrom`, `grownFrom`) in place of the growth (a slide
-    // or a hop joins it, the wait, the stagger and the hiding stay the entry's). It may set the
-    // piece's own start (an angle, a pivot) as it makes it.
+    // says: it plays from the growth's start scale in place of the growth (a
+    // slide or a hop joins it, the wait, the pace and the hiding stay the
+    // entry's). It may set the piece's own start (an angle, a pivot) as it
+    // makes it.
     std::function<engine::FiniteTimeAction*(MSSprite* piece)> motion{};
-    bool easedInOut = false;  // the growth eased back in and out (in place of `eased`)
-    // A second motion played beside the one the piece runs: it stops nothing
-    // and counts the piece no more.
-    bool alongside = false;
-    bool waitsShown = false;  // a sliding piece waits seen at its start (else hidden)
 
     // The same entry, its first piece starting `wait` from now.
     PartEntry after(float wait) const {
         PartEntry e = *this;
-        e.delay = wait;
+        e.pace.delay = wait;
         return e;
     }
 };
@@ -209,24 +233,43 @@ void enterPart(MSSprite* piece, const PartEntry& entry);
 // A part popping onto its dish's origin: from scale 0 it grows tall to
 // (1, 1.2) in 0.24 s and settles in 0.06 s, hopping `height` once in place
 // 0.15 s in; each piece `stagger` after the one before.
-PartEntry popsIn(float stagger = 0, float height = 30);
-// A piece that rises `rise` over `riseTime` while it grows in (plain) over
-// `grow`, then drops back onto its place over `drop`.
-PartEntry risesIn(float rise, float riseTime, float grow, float drop, float stagger = 0);
+struct Pop {
+    float stagger = 0, height = 30;
+};
+PartEntry popsIn(const Pop& pop = {});
+// A piece that rises `height` over `up` while it grows in (plain) over
+// `grow`, then drops back onto its place (or onto `lands`) over `drop`; each
+// piece `stagger` after the one before.
+struct Rising {
+    float height = 0, up = 0, grow = 0, drop = 0, stagger = 0;
+    std::optional<engine::Vec2> lands{};
+};
+PartEntry risesIn(const Rising& rising);
+// The same from the dish's origin, dropping onto `lands` (else the origin).
+PartEntry springsOn(Rising rising);
+// The pieces not placed yet (action step 0) springing on as `springsOn`
+// has it, each counted as placed.
+PartEntry landsOnce(const Rising& rising);
 // A part hopping onto its dish: from scale 0 at `at` it rises `height` over
 // 0.1 s while it grows to `peak`, then settles back over 0.1 s.
-PartEntry hopsOn(float stagger = 0, float peak = 1, float height = 30, engine::Vec2 at = {});
-// A part springing onto its dish: from scale 0 at the dish's origin it
-// rises `lift` over `up` s while it grows to full size over `grow` s, then
-// drops to `rest` over `down` s.
-PartEntry springsOn(float stagger, float lift, float up, float grow, float down,
-                    engine::Vec2 rest = {});
+struct HopOn {
+    float stagger = 0, peak = 1, height = 30;
+    engine::Vec2 at{};
+};
+PartEntry hopsOn(const HopOn& hop = {});
 // A piece growing in (plain) over `grow` while it hops `height` once in
-// place over `jumpTime`, `jumpDelay` after it starts.
-PartEntry growsHopping(float grow, float height, float jumpTime = 0.2f, float jumpDelay = 0);
-// A part sliding down from `above` onto its place over 0.2 s (eased or
-// plain), each piece `stagger` after the one before.
-PartEntry slidesDown(float above, float stagger = 0, bool eased = false);
+// place over `time`, `delay` after it starts.
+struct GrowHop {
+    float grow = 0, height = 0, time = 0.2f, delay = 0;
+};
+PartEntry growsHopping(const GrowHop& hop);
+// A part sliding down from `above` onto its place over 0.2 s, each piece
+// `stagger` after the one before.
+struct SlideDown {
+    float above = 0, stagger = 0;
+    Easing ease = Easing::Plain;
+};
+PartEntry slidesDown(const SlideDown& slide);
 // A part hopping from where it stands onto its dish's centre: from scale 0
 // it grows (eased) to full size over 0.1 s while it jumps there, 30 high
 // over 0.2 s; each piece `stagger` after the one before.
@@ -245,10 +288,17 @@ PartEntry appearsAfter(float wait);
 // The pieces not present yet dropping from `above` their place `at` onto
 // it over `time`, each `stagger` after the one before, waiting seen where
 // they start.
-PartEntry dropsOnto(engine::Vec2 at, float above, float time, float stagger);
+struct DropOnto {
+    engine::Vec2 at{};
+    float above = 0, time = 0, stagger = 0;
+};
+PartEntry dropsOnto(const DropOnto& drop);
 // A part arriving at its dish's origin: hidden at scale 0 until its wait is
-// over, then up to scale 1 in 0.08 s (eased or plain) with one hop of 20.
-PartEntry arrives(bool eased = true);
+// over, then up to scale 1 in 0.08 s (eased as asked) with one hop of 20.
+PartEntry arrives(Easing ease = Easing::BackOut);
+// A fill swelling from (0.9, 0.3) to (0.9, 1.1), squashing to (1.1, 0.9)
+// and settling, 0.1 s each, sine-eased.
+PartEntry swellsAndSquashes();
 // A part landing with a turn: it grows (plain) to 1.2 in 0.2 s and settles in
 // 0.1 s while it turns from -20 to 20 in 0.2 s and upright in 0.1 s, hopping
 // 50 high over 0.2 s from 0.1 s on.

@@ -162,7 +162,7 @@ Plating TruckLayer::popOnto(const std::array<MSSprite*, 3>& dishes, int part, fl
     Plating::Params p;
     p.targets = rowOf(dishes);
     p.show = [part, step, squash](MSSprite* dish, MSSprite*) {
-        enterPart(dish, part, popsIn(step));
+        enterPart(dish, part, popsIn({.stagger = step}));
         if (squash)
             squash(dish);
         else

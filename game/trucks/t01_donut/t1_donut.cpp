@@ -163,7 +163,7 @@ void T1_Donut::setUpDonuts() {
     plating.targets = {plates[1].plate, plates[2].plate, plates[3].plate};
     plating.show = [this](MSSprite* dish, MSSprite*) {
         enterPart(plates[dish->getIndex()].donut,
-                  {.grow = 0.1f, .eased = false, .grownFrom = 0.6f});
+                  {.grow = {.time = 0.1f, .ease = Easing::Plain, .from = Vec2(0.6f, 0.6f)}});
     };
     plating.burntFood = [this](MSSprite* basket) {
         FryerSlot& f = fryerSlots[basket->getIndex()];

@@ -41,7 +41,8 @@ const Vec2 kLoafAt[] = {Vec2(138, 233), Vec2(124, 139), Vec2(100, 53)};
 // Jam and chatani come on (shown, at full opacity) at half size and hop 60
 // high onto their place while they grow to full size.
 const PartEntry kHopsOnFromHalf{
-    .grow = 0.1f, .eased = false, .grownFrom = 0.5f, .jumpTime = 0.2f, .jumpHeight = 60};
+    .grow = {.time = 0.1f, .ease = Easing::Plain, .from = Vec2(0.5f, 0.5f)},
+    .jump = {.time = 0.2f, .height = 60}};
 
 // The gravy storage's own bounce: it swells to 1.05 and back after 0.05 s,
 // and each piece not already bouncing hops 20 high, the first four 0.1 s

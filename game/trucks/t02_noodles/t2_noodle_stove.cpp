@@ -166,11 +166,12 @@ void T2_Noodles::setUpStove() {
         const std::vector<MSSprite*> noodles = childrenTagged(plate, kNoodles);
         const Vec2 middle = centreOf(plate);
         const PartEntry slides{
-            .from = Vec2(0, plate->getContentSize().height / 2), .slide = 0.1f, .at = middle};
+            .slide = {.from = Vec2(0, plate->getContentSize().height / 2), .time = 0.1f},
+            .place = {.at = middle}};
         for (int i = 2; i < 8; ++i)
             enterPart(noodles[std::size_t(i)], slides.after(0.05f * (i - 1)));
         PartEntry appears = appearsAfter(0.35f);
-        appears.at = middle;
+        appears.place.at = middle;
         for (int i = 0; i < 2; ++i) enterPart(noodles[std::size_t(i)], appears);
     };
     plating.burntFood = [](MSSprite* pan) {
@@ -232,12 +233,9 @@ void T2_Noodles::addEggLook(MSSprite* plate) {
     // The egg slides in from 50 right and 40 below its place, growing from
     // 0.8; then the spoons move off it.
     enterPart(plate, kEgg,
-              {.grow = 0.15f,
-               .eased = false,
-               .grownFrom = 0.8f,
-               .from = Vec2(50, -40),
-               .slide = 0.15f,
-               .at = Vec2(size.width / 2, size.height / 2)});
+              {.grow = {.time = 0.15f, .ease = Easing::Plain, .from = Vec2(0.8f, 0.8f)},
+               .slide = {.from = Vec2(50, -40), .time = 0.15f},
+               .place = {.at = Vec2(size.width / 2, size.height / 2)}});
     const auto spoonsOff = [egg] {
         for (MSSprite* spoon : childrenTagged(egg, kEggSpoon))
             spoon->runAction(Sequence::create(MoveBy::create(0.1f, Vec2(15, 0)), Hide::create()));
@@ -270,20 +268,17 @@ void T2_Noodles::addSauceLook(MSSprite* plate) {
     // The sauce spreads from the spoon's pour; then its drops hop in, 0.1 s
     // apart, at the plate's middle.
     const std::vector<MSSprite*> sauce = childrenTagged(plate, kSauce);
-    enterPart(sauce[0], {.grow = 0.3f, .eased = false, .delay = 0.15f});
+    enterPart(sauce[0], {.grow = {.time = 0.3f, .ease = Easing::Plain}, .pace = {.delay = 0.15f}});
     const auto spoonAway = [spoon] {
         spoon->setVisible(false);
         spoon->setPosition(style::kOffScreen);
     };
     // The spoon goes once the sauce has spread.
     sauce[0]->runAction(Sequence::create(DelayTime::create(0.45f), CallFunc::create(spoonAway)));
-    const PartEntry drop{.grow = 0.1f,
-                         .eased = false,
-                         .grownFrom = 0.7f,
-                         .jumpTime = 0.1f,
-                         .jumpHeight = 30,
-                         .at = Vec2(size.width / 2, size.height / 2),
-                         .waitsHidden = true};
+    const PartEntry drop{.grow = {.time = 0.1f, .ease = Easing::Plain, .from = Vec2(0.7f, 0.7f)},
+                         .jump = {.time = 0.1f, .height = 30},
+                         .place = {.at = Vec2(size.width / 2, size.height / 2)},
+                         .wait = EntryWait::Hidden};
     for (int i = 1; i < 5; ++i)
         enterPart(sauce[std::size_t(i)], drop.after(0.375f + 0.1f * (i - 1)));
 }

@@ -228,13 +228,11 @@ void T2_Noodles::setUpApple() {
         TapEffect(plate);
         MSSprite* apple = pieceOf(plate, kApple);
         // It grows up from its foot, taller and narrower than its size, and settles.
-        enterPart(apple, {.grow = 0.1f,
-                          .eased = false,
-                          .peak = 0.9f,
-                          .settle = 0.1f,
-                          .tall = 1.1f,
-                          .grownFrom = 0,
-                          .wideFrom = 1});
+        enterPart(apple, {.grow = {.time = 0.1f,
+                                   .ease = Easing::Plain,
+                                   .from = Vec2(1, 0),
+                                   .peak = Vec2(0.9f, 1.1f),
+                                   .settle = 0.1f}});
         if (Node* topping = apple->getChildByName("Topping")) {
             topping->stopAllActions();
             topping->setScale(1, 0.9f);

@@ -164,8 +164,8 @@ void T3_Sushi::setUpGrillLine() {
     plating.show = [](MSSprite* plate, MSSprite*) {
         // Without a bun the sausage rests 20 below the plate's centre; it
         // comes from 30 left of and 50 above there.
-        enterPart(pieceOf(plate, kSausage),
-                  {.from = Vec2(-30, 50), .slide = 0.1f, .at = centreOf(plate) + Vec2(0, -20)});
+        enterPart(pieceOf(plate, kSausage), {.slide = {.from = Vec2(-30, 50), .time = 0.1f},
+                                             .place = {.at = centreOf(plate) + Vec2(0, -20)}});
     };
     plating.burntFood = [](MSSprite* slot) {
         MSSprite* food = pieceOf(slot, kGrillFood);
@@ -364,8 +364,8 @@ void T3_Sushi::setUpPanLine() {
     };
     plating.show = [](MSSprite* plate, MSSprite*) {
         // From 30 right and 50 above the plate's middle.
-        enterPart(pieceOf(plate, kCrab),
-                  {.from = Vec2(30, 50), .slide = 0.1f, .at = centreOf(plate)});
+        enterPart(pieceOf(plate, kCrab), {.slide = {.from = Vec2(30, 50), .time = 0.1f},
+                                          .place = {.at = centreOf(plate)}});
     };
     plating.burntFood = [](MSSprite* slot) {
         MSSprite* crab = pieceOf(slot, slot::kRaw);
@@ -383,7 +383,9 @@ void T3_Sushi::registerCrabStations() {
     Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
     topping.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kCrabPestoRule),
-                    [](MSSprite* d) { enterPart(d, kCrabPesto, {.grow = 0.3f, .eased = false}); }},
+                    [](MSSprite* d) {
+                        enterPart(d, kCrabPesto, {.grow = {.time = 0.3f, .ease = Easing::Plain}});
+                    }},
                    "cream add.mp3");
     };
     stations.add(topping);
@@ -409,7 +411,8 @@ void T3_Sushi::registerCrabStations() {
 }
 
 void T3_Sushi::addLettuceLook(MSSprite* plate) {
-    enterPart(plate, kLettuce, {.grow = 0.4f, .eased = false, .delay = 0.1f});
+    enterPart(plate, kLettuce,
+              {.grow = {.time = 0.4f, .ease = Easing::Plain}, .pace = {.delay = 0.1f}});
     const int k = plate->getIndex() - 1;
     MSSprite* spoon = leafSpoons[k];
     spoon->stopAllActions();

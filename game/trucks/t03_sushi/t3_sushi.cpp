@@ -182,14 +182,14 @@ void T3_Sushi::setUpSushi() {
         const Vec2 c = centreOf(plate);
         // The sushi drops from 40 above the plate's middle onto it over
         // 0.15 s, its meat onto 10 above the middle, playing its frames.
-        const PartEntry drops{.from = Vec2(0, 40), .slide = 0.15f, .at = c};
+        const PartEntry drops{.slide = {.from = Vec2(0, 40), .time = 0.15f}, .place = {.at = c}};
         PartEntry meatDrops = drops;
-        meatDrops.from = Vec2(0, 30);
-        meatDrops.at = c + Vec2(0, 10);
+        meatDrops.slide.from = Vec2(0, 30);
+        meatDrops.place.at = c + Vec2(0, 10);
         // The underlay is no part: it shows as the sushi lands, neither
         // stopped nor counted.
         PartEntry underlay = appearsAfter(0.15f);
-        underlay.alongside = true;
+        underlay.mark = EntryMark::Alongside;
         MSSprite* meat = childrenTagged(plate, kSushi).back();
         for (Node* child : plate->getChildren()) {
             auto* part = dynamic_cast<MSSprite*>(child);

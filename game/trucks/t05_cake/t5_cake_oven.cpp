@@ -153,7 +153,8 @@ void T5_Cake::setUpOvenLine() {
     plating.targets = rowOf(cakePlates);
     // The new cake pieces drop from 60 above the plate's middle, 0.03 s apart.
     plating.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kCake, dropsOnto(centreOf(plate), 60, 0.1f, 0.03f));
+        enterPart(plate, kCake,
+                  dropsOnto({.at = centreOf(plate), .above = 60, .time = 0.1f, .stagger = 0.03f}));
     };
     plating.burntFood = [this](MSSprite* slot) {
         MSSprite* tray = ovenTrays[slot->getIndex()];
@@ -302,14 +303,12 @@ void T5_Cake::toppingTap(MSSprite* bowl, const ToppingRule& rule) {
             // The new pieces drop from 80 above the plate's middle, growing
             // from nothing; the candies one after another.
             enterPart(plate, rule.part,
-                      {.grow = 0.08f,
-                       .eased = false,
-                       .from = Vec2(0, 80),
-                       .slide = 0.15f,
-                       .delay = rule.part == kCream ? 0 : 0.1f,
-                       .stagger = rule.part == kCandy ? 0.08f : 0,
-                       .at = centreOf(plate),
-                       .newOnly = true});
+                      {.grow = {.time = 0.08f, .ease = Easing::Plain},
+                       .slide = {.from = Vec2(0, 80), .time = 0.15f},
+                       .pace = {.delay = rule.part == kCream ? 0 : 0.1f,
+                                .stagger = rule.part == kCandy ? 0.08f : 0},
+                       .pick = {.newOnly = true},
+                       .place = {.at = centreOf(plate)}});
             if (rule.part != kWhip) return;
             if (auto* spider = dynamic_cast<SkeletonAnimation*>(plateSpiders[plate->getIndex()])) {
                 spider->setVisible(true);

@@ -139,8 +139,9 @@ void T5_Cake::setUpPopcornLine() {
         const int i = bucket->getIndex();
         bucket->setActionStep(1);
         // The popcorn shows at once and hops as the bucket has grown in.
-        enterPart(bucket, kPopcorn,
-                  {.jumpTime = 0.1f, .jumpHeight = 10, .delay = 0.1f * float(i) + 0.1f});
+        enterPart(
+            bucket, kPopcorn,
+            {.jump = {.time = 0.1f, .height = 10}, .pace = {.delay = 0.1f * float(i) + 0.1f}});
         bucket->setScale(0);
         bucket->runAction(
             Sequence::create(DelayTime::create(0.1f * float(i)),

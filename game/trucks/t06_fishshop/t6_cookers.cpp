@@ -38,11 +38,10 @@ namespace {
 // middle, each waiting seen where it starts.
 Plating::Params dropOnto(SpriteRow plates, int part) {
     return platingOnto(plates, part, 0.03f, [](MSSprite* piece, float delay) {
-        enterPart(piece, {.from = Vec2(0, 50),
-                          .slide = 0.07f,
-                          .delay = delay,
-                          .at = centreOf(piece->getParent()),
-                          .waitsShown = true});
+        enterPart(piece, {.slide = {.from = Vec2(0, 50), .time = 0.07f},
+                          .pace = {.delay = delay},
+                          .place = {.at = centreOf(piece->getParent())},
+                          .wait = EntryWait::Seen});
     });
 }
 
@@ -68,25 +67,21 @@ StorageHop fishHop() {
 // A sandwich topping drops from 40 above onto the plate, 0.03 s after the
 // piece before, while the storage's "Jump" pieces hop.
 const ToppingMotion kSandwichTopping{
-    .hop = kJumpPieces, .entry = {.from = Vec2(0, 40), .slide = 0.07f, .stagger = 0.03f}};
+    .hop = kJumpPieces,
+    .entry = {.slide = {.from = Vec2(0, 40), .time = 0.07f}, .pace = {.stagger = 0.03f}}};
 // The rice grows in 0.05 s after the tap while it rises 20, then settles;
 // the rice storage bounces its pieces 0.02 s apart.
 const ToppingMotion kRiceTopping{.hop = {.stagger = 0.02f},
-                                 .entry = {.grow = 0.1f,
-                                           .eased = false,
-                                           .rise = 20,
-                                           .riseTime = 0.1f,
-                                           .dropTime = 0.1f,
-                                           .delay = 0.05f}};
+                                 .entry = {.grow = {.time = 0.1f, .ease = Easing::Plain},
+                                           .rise = {.height = 20, .time = 0.1f, .drop = 0.1f},
+                                           .pace = {.delay = 0.05f}}};
 // The vegetable pieces come on 0.1 s after the tap and each 0.035 s after
 // the one before. The first, named "NotJump", lies where it is: it waits at
 // scale 0 and then takes full size; the others (from 0.135 s) drop from 30
 // above.
-const ToppingMotion kVegetableTopping{.entry = {.from = Vec2(0, 30),
-                                                .slide = 0.12f,
-                                                .delay = 0.135f,
-                                                .stagger = 0.035f,
-                                                .firstAfter = 0.1f}};
+const ToppingMotion kVegetableTopping{
+    .entry = {.slide = {.from = Vec2(0, 30), .time = 0.12f},
+              .pace = {.delay = 0.135f, .stagger = 0.035f, .firstAfter = 0.1f}}};
 
 }  // namespace
 

@@ -74,20 +74,19 @@ struct Landing {
 // Falling from `above` over `move` seconds, the first 0.1 s from now, each
 // next `step` later; `grows`: from nothing over 0.08 s.
 PartEntry fallsOn(float above, bool grows, float move, float step) {
-    return {.grow = grows ? 0.08f : 0,
-            .eased = false,
-            .from = Vec2(0, above),
-            .slide = move,
-            .delay = 0.1f,
-            .stagger = step,
-            .newOnly = true};
+    return {.grow = {.time = grows ? 0.08f : 0, .ease = Easing::Plain},
+            .slide = {.from = Vec2(0, above), .time = move},
+            .pace = {.delay = 0.1f, .stagger = step},
+            .pick = {.newOnly = true}};
 }
 const Landing kLandings[] = {
     {kMozzarella, fallsOn(80, false, 0.15f, 0.1f), "cream add.mp3"},
     {kSauce, fallsOn(80, true, 0.15f, 0.08f), "extra item add.mp3"},
     // The cabbage at once, growing eased over 0.18 s while it drops 20.
     {kCabbage,
-     {.grow = 0.18f, .from = Vec2(0, 20), .slide = 0.1f, .newOnly = true},
+     {.grow = {.time = 0.18f},
+      .slide = {.from = Vec2(0, 20), .time = 0.1f},
+      .pick = {.newOnly = true}},
      "extra item add.mp3"},
     {kCheese, fallsOn(80, true, 0.15f, 0.08f), "extra item add.mp3"},
 };
@@ -368,7 +367,8 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
     plating.sound = platingSound;
     // The new pictures drop from 60 above the plate's middle, 0.03 s apart.
     plating.show = [basePart](MSSprite* plate, MSSprite*) {
-        enterPart(plate, basePart, dropsOnto(centreOf(plate), 60, 0.1f, 0.03f));
+        enterPart(plate, basePart,
+                  dropsOnto({.at = centreOf(plate), .above = 60, .time = 0.1f, .stagger = 0.03f}));
     };
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);
@@ -424,7 +424,7 @@ void T7_Burger::addTopping(const Line& line, MSSprite* storage, const ToppingRul
             TapEffect(d);
             if (landing.part == kCabbage) nextHintStep(storage);
             PartEntry entry = landing.entry;
-            entry.at = centreOf(d);
+            entry.place.at = centreOf(d);
             enterPart(d, landing.part, entry);
         }}.add();
     if (!plate) return;

@@ -156,8 +156,9 @@ void T8_Meatball::registerJuiceStations() {
         glass->runAction(Sequence::create(ScaleTo::create(0.05f, 1.1f, 0.95f),
                                           EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
         glass->runAction(CallFunc::create([glass] {
-            enterPart(glass, kJuice,
-                      {.grow = 0.1f, .grownFrom = 0.3f, .wideFrom = 0.9f, .counts = false});
+            enterPart(
+                glass, kJuice,
+                {.grow = {.time = 0.1f, .from = Vec2(0.9f, 0.3f)}, .mark = EntryMark::KeepsStep});
         }));
     };
     row.machineLook = [this](float d) { juicerPours(d); };

@@ -265,7 +265,7 @@ void T8_Meatball::setupPastry() {
     };
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);
-        enterPart(plate, kPastry, {.grow = 0.3f});
+        enterPart(plate, kPastry, {.grow = {.time = 0.3f}});
         playSound("extra item add.mp3", false);
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
@@ -428,7 +428,7 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
     plating.targets = plates;
     plating.show = [basePart](MSSprite* plate, MSSprite*) {
         TapEffect(plate);
-        enterPart(plate, basePart, {.grow = 0.3f});
+        enterPart(plate, basePart, {.grow = {.time = 0.3f}});
     };
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);

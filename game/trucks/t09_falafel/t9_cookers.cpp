@@ -86,11 +86,12 @@ const SpriteRowSpec kBreadPlates{.picture = "T9FF_BreadPlate1.png",
 // it, the cheese drops from 20 above, piece after piece, and the cucumber
 // grows in, piece after piece.
 ToppingMotion kSauceSlides(float above) {
-    return {.entry = {.from = Vec2(0, above), .slide = 0.2f, .easeSlide = true}};
+    return {.entry = {.slide = {.from = Vec2(0, above), .time = 0.2f, .ease = Easing::BackOut}}};
 }
 const ToppingMotion kCheeseDrops{
-    .entry = {.from = Vec2(0, 20), .slide = 0.12f, .easeSlide = true, .stagger = 0.02f}};
-const ToppingMotion kCucumberGrows{.entry = {.grow = 0.1f, .stagger = 0.02f}};
+    .entry = {.slide = {.from = Vec2(0, 20), .time = 0.12f, .ease = Easing::BackOut},
+              .pace = {.stagger = 0.02f}}};
+const ToppingMotion kCucumberGrows{.entry = {.grow = {.time = 0.1f}, .pace = {.stagger = 0.02f}}};
 
 }  // namespace
 
@@ -313,13 +314,9 @@ void T9_Falafel::setUpToasterLine() {
 
     // The toast drops from 25 above the plate's middle, eased, shrinking from 1.2.
     Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {
-        enterPart(part, {.grow = 0.1f,
-                         .eased = false,
-                         .grownFrom = 1.2f,
-                         .from = Vec2(0, 25),
-                         .slide = 0.2f,
-                         .easeSlide = true,
-                         .at = centreOf(part->getParent())});
+        enterPart(part, {.grow = {.time = 0.1f, .ease = Easing::Plain, .from = Vec2(1.2f, 1.2f)},
+                         .slide = {.from = Vec2(0, 25), .time = 0.2f, .ease = Easing::BackOut},
+                         .place = {.at = centreOf(part->getParent())}});
     });
     toast.sound = "";
     toasterPlating = Plating(this, toast);

@@ -42,7 +42,7 @@ void ovenAtRest(MSSprite* oven) {
 }
 
 // The cherry's pieces grow in, eased, 0.02 s apart.
-const ToppingMotion kGrowsInTurn{.entry = {.grow = 0.1f, .stagger = 0.02f}};
+const ToppingMotion kGrowsInTurn{.entry = {.grow = {.time = 0.1f}, .pace = {.stagger = 0.02f}}};
 
 // One oven: its chicken's raw, roasted and burnt looks, its flame, door and light.
 MSSprite* buildOven(Node* playArea, int i) {
@@ -170,8 +170,9 @@ void T10_Chicken::registerChickenStations() {
     };
     stations.add(ovens);
     stations.add(dishRow(this, rowOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
-    stations.add(toppingTapRow(this, lemonStorage, rowOf(chickenPlates), kLemonRule,
-                               "extra item add.mp3", {.entry = slidesDown(30, 0.02f, true)}));
+    stations.add(toppingTapRow(
+        this, lemonStorage, rowOf(chickenPlates), kLemonRule, "extra item add.mp3",
+        {.entry = slidesDown({.above = 30, .stagger = 0.02f, .ease = Easing::BackOut})}));
     stations.add(toppingTapRow(this, cherryStorage, rowOf(chickenPlates), kCherryRule,
                                "extra item add.mp3", kGrowsInTurn));
 }

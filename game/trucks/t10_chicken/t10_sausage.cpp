@@ -60,7 +60,9 @@ void T10_Chicken::setupOctopus() {
     hooks.fillDish = [this](MSSprite* plate) {
         TapEffect(plate);
         // The sausage drops from 30 above the plate's middle.
-        enterPart(plate, kSausage, {.from = Vec2(0, 30), .slide = 0.12f, .at = centreOf(plate)});
+        enterPart(
+            plate, kSausage,
+            {.slide = {.from = Vec2(0, 30), .time = 0.12f}, .place = {.at = centreOf(plate)}});
         plate->setActionStep(1);
         updateRecipe(plate);
     };
@@ -185,7 +187,7 @@ void T10_Chicken::registerSausageStations() {
     stations.add(oven);
     stations.add(dishRow(this, rowOf(sausagePlates), 7, true, "pick 3_common.mp3", kSausageRules));
     // The sauce pours without a hop of its bottles.
-    stations.add(toppingTapRow(this, sauceStorage, rowOf(sausagePlates), kSauceRule,
-                               "cream add.mp3",
-                               {.hop = {.off = true}, .entry = slidesDown(20, 0, true)}));
+    stations.add(toppingTapRow(
+        this, sauceStorage, rowOf(sausagePlates), kSauceRule, "cream add.mp3",
+        {.hop = {.off = true}, .entry = slidesDown({.above = 20, .ease = Easing::BackOut})}));
 }

@@ -45,8 +45,9 @@ void piecesAt(MSSprite* storage, const Vec2& at) {
 
 // The tomato's pieces, 0.02 s apart, each grow in (eased) over 0.1 s as they
 // drop from 20 above onto their places.
-const ToppingMotion kTomatoDrops{
-    .entry = {.grow = 0.1f, .from = Vec2(0, 20), .slide = 0.1f, .stagger = 0.02f}};
+const ToppingMotion kTomatoDrops{.entry = {.grow = {.time = 0.1f},
+                                           .slide = {.from = Vec2(0, 20), .time = 0.1f},
+                                           .pace = {.stagger = 0.02f}}};
 
 // One grill: its fire burning all level long, its steam and smoke, and its bread's
 // raw, toasted and burnt looks.

@@ -66,7 +66,7 @@ void shake(Node* part, const Vec2& home, float wait) {
 // The parts' looks as a topping puts them on.
 void popAndHop(MSSprite* piece, int) {
     atRest(piece);
-    enterPart(piece, growsHopping(0.08f, 20));
+    enterPart(piece, growsHopping({.grow = 0.08f, .height = 20}));
 }
 
 // The storages' own feedback.
@@ -165,9 +165,9 @@ void QorT11_TartShop::confitStart(float t) {
 // after the other.
 void QorT11_TartShop::fillConfitPlate(MSSprite* plate) {
     for (MSSprite* piece : childrenTagged(plate, kConfit)) atRest(piece);
-    PartEntry hops = growsHopping(0.05f, 20);
-    hops.stagger = 0.05f;
-    hops.waitsHidden = true;
+    PartEntry hops = growsHopping({.grow = 0.05f, .height = 20});
+    hops.pace.stagger = 0.05f;
+    hops.wait = EntryWait::Hidden;
     enterPart(plate, kConfit, hops);
     playSound("extra item add.mp3", false);
     plate->setActionStep(plate->getActionStep() + 1);

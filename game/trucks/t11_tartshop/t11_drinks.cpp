@@ -42,7 +42,7 @@ constexpr DishLayer kGlassLayers[] = {
     {2, kTang, 1, kMid}, {3, kLemon, 1, kMid}, {4, kLemon, 1, kMid}, {5, kTang, 1, kMid}};
 
 // A lemon slice drops 30 onto its place over 0.1 s, unseen for 0.1 s first.
-const PartEntry kSliceDrops{.from = Vec2(0, 30), .slide = 0.1f, .delay = 0.1f};
+const PartEntry kSliceDrops{.slide = {.from = Vec2(0, 30), .time = 0.1f}, .pace = {.delay = 0.1f}};
 void lemonSlice(MSSprite* piece, int) {
     atRest(piece);
     enterPart(piece, kSliceDrops);

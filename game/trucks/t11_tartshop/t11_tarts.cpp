@@ -73,10 +73,12 @@ void laidFlat(MSSprite* piece, int) {
     showPart(piece);
     piece->setScale(1);
 }
-void pouredIn(MSSprite* piece, int) { enterPart(piece, {.grow = 0.1f, .eased = false}); }
+void pouredIn(MSSprite* piece, int) {
+    enterPart(piece, {.grow = {.time = 0.1f, .ease = Easing::Plain}});
+}
 void oneByOne(MSSprite* piece, int n) {
     atRest(piece);
-    enterPart(piece, growsHopping(0.08f, 20).after(0.08f * float(n)));
+    enterPart(piece, growsHopping({.grow = 0.08f, .height = 20}).after(0.08f * float(n)));
 }
 
 // The storages' own feedback.

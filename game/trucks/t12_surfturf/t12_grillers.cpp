@@ -45,7 +45,7 @@ void popThenTremble(Node* piece) {
 // storage's pieces hop one after another by the topping's own stagger.
 ToppingMotion grillTopping(float stagger) {
     return {.hop = restartHop(stagger, 0.11f, 25),
-            .entry = {.grow = 0.2f, .jumpTime = 0.3f, .jumpHeight = 20}};
+            .entry = {.grow = {.time = 0.2f}, .jump = {.time = 0.3f, .height = 20}}};
 }
 
 }  // namespace

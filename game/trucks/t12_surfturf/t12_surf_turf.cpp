@@ -226,9 +226,9 @@ void QorT12_SurfTurf::registerSmoothieStations() {
                      .partItems = {{kSmoothie, 8}, {kStrawberry, 12}},
                      .emptied = [](MSSprite*) { playSound("pick 4_common.mp3", false); },
                      .fill = [this] { return smoothieLine.start(); }});
-    stations.add(toppingTapRow(this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule,
-                               "extra item add.mp3",
-                               {.hop = restartHop(0.03f, 0.11f, 25), .entry = {.grow = 0.1f}}));
+    stations.add(toppingTapRow(
+        this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule, "extra item add.mp3",
+        {.hop = restartHop(0.03f, 0.11f, 25), .entry = {.grow = {.time = 0.1f}}}));
 }
 
 // --- Ice cream ---------------------------------------------------------------------

@@ -62,9 +62,9 @@ void fishJiggle(Node* n, float rest) {
 // (0.06 s and 0.1 s), started first, beside the toppings' own (0.1 s and
 // 0.2 s).
 void eggplantLands(MSSprite* plate) {
-    enterPart(plate, kEggplant, growsHopping(0.06f, 20, 0.1f));
-    PartEntry beside = growsHopping(0.1f, 20);
-    beside.alongside = true;
+    enterPart(plate, kEggplant, growsHopping({.grow = 0.06f, .height = 20, .time = 0.1f}));
+    PartEntry beside = growsHopping({.grow = 0.1f, .height = 20});
+    beside.mark = EntryMark::Alongside;
     enterPart(plate, kEggplant, beside);
 }
 

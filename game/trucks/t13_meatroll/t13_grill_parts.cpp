@@ -43,9 +43,10 @@ Plating::Params dropOnto(SpriteRow plates, int part, const char* sound) {
     const float step = part == kMeat ? 0.08f : 0;
     Plating::Params p = platingOnto(plates, part, step, [part](MSSprite* piece, float delay) {
         // It shows from its start scale after its wait and hops in place.
-        PartEntry drops = growsHopping(0.1f, 20).after(delay);
-        drops.grownFrom = part == kFish ? 0.4f : 0;
-        drops.waitsHidden = true;
+        PartEntry drops = growsHopping({.grow = 0.1f, .height = 20}).after(delay);
+        const float from = part == kFish ? 0.4f : 0;
+        drops.grow.from = Vec2(from, from);
+        drops.wait = EntryWait::Hidden;
         enterPart(piece, drops);
         if (part == kFish)
             piece->runAction(Sequence::create(RotateTo::create(0.05f, 30), DelayTime::create(0.1f),

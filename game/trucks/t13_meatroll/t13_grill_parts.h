@@ -30,6 +30,6 @@ Station cookers(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, 
 // pieces hop 0.02 s apart.
 inline const ToppingMotion kToppingMotion{
     .hop = {.stagger = 0.02f},
-    .entry = {.grow = 0.1f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 20}};
+    .entry = {.grow = {.time = 0.1f, .ease = Easing::Plain}, .jump = {.time = 0.2f, .height = 20}}};
 
 }  // namespace t13grills

@@ -147,7 +147,8 @@ void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
     const float s = glass->getScale();
     glass->setActionStep(1);
     squashWide(glass, s);
-    enterPart(glass, kSmoothie, growsHopping(0.1f, 20).after(0.08f * float(index)));
+    enterPart(glass, kSmoothie,
+              growsHopping({.grow = 0.1f, .height = 20}).after(0.08f * float(index)));
     updateRecipe(glass);
 }
 

@@ -80,7 +80,7 @@ Plating::Params hopOnto(SpriteRow plates, int part) {
 
 // A side hops onto the plate: it grows in over 0.1 s (eased) while it hops
 // once, 30 high over 0.2 s.
-const PartEntry kHopsIn{.grow = 0.1f, .eased = true, .jumpTime = 0.2f, .jumpHeight = 30};
+const PartEntry kHopsIn{.grow = {.time = 0.1f}, .jump = {.time = 0.2f, .height = 30}};
 
 }  // namespace
 

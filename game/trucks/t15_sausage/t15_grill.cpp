@@ -197,10 +197,11 @@ void QorT15_Sausage::registerSausageStations() {
         this, mayonnaiseStorage, sausagePlates, kMayonnaiseRule, "cream add.mp3",
         {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kMayonnaise); }},
         ToppingLesson::PartOn));
-    stations.add(
-        toppingTapRow(this, cabbageStorage, sausagePlates, kCabbageRule, "extra item add.mp3",
-                      {.hop = piecesHop(3, 4, 20, 0.1f), .entry = {.grow = 0.3f, .eased = false}},
-                      ToppingLesson::PartOn));
+    stations.add(toppingTapRow(this, cabbageStorage, sausagePlates, kCabbageRule,
+                               "extra item add.mp3",
+                               {.hop = piecesHop(3, 4, 20, 0.1f),
+                                .entry = {.grow = {.time = 0.3f, .ease = Easing::Plain}}},
+                               ToppingLesson::PartOn));
 
     Station grillRow = cookerRow(this, grills, 2, sausagePlates, kSausage, &grillPlating);
     grillRow.barScale = 1.0f;

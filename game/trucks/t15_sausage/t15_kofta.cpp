@@ -36,16 +36,28 @@ const PartEntry kSauceLands = landsTurning();
 // onto it, 40 high in 0.3 s, as they grow in 0.15 s, 0.05 s apart; pieces 1
 // and 6 stand on their place and take full size at once when the others
 // have all started (0.2 s).
-const PartEntry kKoftaLands{.grow = 0.15f,
-                            .eased = false,
-                            .jumpTime = 0.3f,
-                            .jumpHeight = 40,
-                            .stagger = 0.05f,
-                            .firstAfter = 0.2f,
-                            .at = Vec2(0, 50),
-                            .jumpTo = Vec2(0, 0),
-                            .lastWaitsToo = true};
-void koftaLands(MSSprite* plate) { enterPart(plate, kKofta, kKoftaLands); }
+const PartEntry kKoftaHopsDown{.place = {.at = Vec2(0, 50)}, .motion = [](MSSprite*) {
+                                   return Spawn::create(ScaleTo::create(0.15f, 1, 1),
+                                                        JumpTo::create(0.3f, Vec2(0, 0), 40, 1));
+                               }};
+void koftaLands(MSSprite* plate) {
+    std::vector<MSSprite*> pieces;
+    for (Node* child : plate->getChildren())
+        if (auto* piece = dynamic_cast<MSSprite*>(child); piece && piece->getTag() == kKofta)
+            pieces.push_back(piece);
+    float delay = 0;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        MSSprite* piece = pieces[k];
+        if (k > 0 && k + 1 < pieces.size()) {
+            enterPart(piece, kKoftaHopsDown.after(delay));
+            delay += 0.05f;
+            continue;
+        }
+        enterPart(piece, {.place = {.at = Vec2(0, 0)}});
+        piece->setScale(0);
+        piece->runAction(Sequence::create(DelayTime::create(0.2f), ScaleTo::create(0, 1)));
+    }
+}
 
 // The rows, front to back.
 // clang-format off
@@ -239,7 +251,7 @@ void QorT15_Sausage::registerKoftaStations() {
     // The first slice takes its place at once after 0.2 s; the others grow
     // in one after another.
     PartEntry lemon = growingHop(30, 0.05f);
-    lemon.firstAfter = 0.2f;
+    lemon.pace.firstAfter = 0.2f;
     stations.add(toppingTapRow(this, lemonStorage, koftaPlates, kLemonRule, "extra item add.mp3",
                                {.hop = piecesHop(4, 10, 20, 0.03f), .entry = lemon}));
 }
@@ -308,13 +320,10 @@ void QorT15_Sausage::setUpSaucePot() {
     // halfway, 0.05 s after the one before.
     // A portion in the bowl is stock, not a dish's part: it counts no step.
     look.show = [this](MSSprite* portion) {
-        const PartEntry grows{.grow = 0.3f,
-                              .eased = false,
-                              .jumpTime = 0.15f,
-                              .jumpHeight = 30,
-                              .jumpDelay = 0.15f,
-                              .at = Vec2(0, 0),
-                              .counts = false};
+        const PartEntry grows{.grow = {.time = 0.3f, .ease = Easing::Plain},
+                              .jump = {.time = 0.15f, .height = 30, .delay = 0.15f},
+                              .place = {.at = Vec2(0, 0)},
+                              .mark = EntryMark::KeepsStep};
         enterPart(portion, grows.after(0.05f * float(saucePortionsShown++)));
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };

@@ -51,8 +51,9 @@ void pieceOrder(MSSprite* storage, std::initializer_list<int> zs) {
 }
 
 PartEntry growingHop(float height, float spacing) {
-    return {
-        .grow = 0.15f, .eased = false, .jumpTime = 0.3f, .jumpHeight = height, .stagger = spacing};
+    return {.grow = {.time = 0.15f, .ease = Easing::Plain},
+            .jump = {.time = 0.3f, .height = height},
+            .pace = {.stagger = spacing}};
 }
 
 }  // namespace t15looks

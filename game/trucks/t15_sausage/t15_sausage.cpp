@@ -110,14 +110,15 @@ void QorT15_Sausage::setUpJuice() {
     hooks.fill = [](MSSprite* glass, float t) {
         const std::vector<MSSprite*> juice = childrenTagged(glass, kJuice);
         if (juice.empty()) return;
-        enterPart(
-            juice[0],
-            {.grow = t, .eased = false, .grownFrom = 0.1f, .wideFrom = 0.6f, .counts = false});
+        enterPart(juice[0], {.grow = {.time = t, .ease = Easing::Plain, .from = Vec2(0.6f, 0.1f)},
+                             .mark = EntryMark::KeepsStep});
     };
     hooks.machineStart = [this](float t) { startPouring(t); };
     // The rising juice counts; the top layers pop in.
     hooks.full = [](MSSprite* glass) {
-        const PartEntry popsUp{.grow = 0.2f, .eased = false, .peak = 1.1f, .settle = 0.1f};
+        const PartEntry popsUp{
+            .grow = {
+                .time = 0.2f, .ease = Easing::Plain, .peak = Vec2(1.1f, 1.1f), .settle = 0.1f}};
         float delay = 0;
         for (MSSprite* juice : childrenTagged(glass, kJuice)) {
             if (juice->isVisible()) {

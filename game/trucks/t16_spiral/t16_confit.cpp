@@ -173,9 +173,9 @@ void QorT16_Spiral::registerConfitStations() {
     storage.startsOneSlot = true;
     stations.add(storage);
     // Beet and chips: the storage swells, its pieces stay.
-    const ToppingMotion side{
-        .hop = {.pieces = false},
-        .entry = {.grow = 0.2f, .eased = false, .jumpTime = 0.4f, .jumpHeight = 40}};
+    const ToppingMotion side{.hop = {.pieces = false},
+                             .entry = {.grow = {.time = 0.2f, .ease = Easing::Plain},
+                                       .jump = {.time = 0.4f, .height = 40}}};
     stations.add(
         toppingTapRow(this, beetStorage, confitPlates, kBeetRule, "extra item add.mp3", side));
     stations.add(

@@ -131,7 +131,7 @@ void QorT16_Spiral::setUpJuice() {
     // out; the glass takes the tap effect and says it is full.
     hooks.full = [](MSSprite* glass) {
         enterPart(glass, kPotion,
-                  {.grow = 0.2f, .grownFrom = 0, .wideFrom = 0.3f, .easedInOut = true});
+                  {.grow = {.time = 0.2f, .ease = Easing::BackInOut, .from = Vec2(0.3f, 0)}});
         restartParticles(glass, slot::kSteam);
         TapEffect(glass);
         playSound("extra item add.mp3", false);

@@ -67,7 +67,9 @@ void plateParts(const std::array<MSSprite*, 3>& row, const char* stem,
 // The part grows onto its plate from scale 0 over 0.2 s, eased back in and
 // out, and counts as present.
 void growsOn(MSSprite* plate, int part) {
-    enterPart(plate, part, {.grow = 0.2f, .at = centreOf(plate), .easedInOut = true});
+    enterPart(
+        plate, part,
+        {.grow = {.time = 0.2f, .ease = Easing::BackInOut}, .place = {.at = centreOf(plate)}});
 }
 
 // A machine the player starts with its tap; the lesson moves on.
@@ -253,10 +255,10 @@ void spiralsDrop(MSSprite* plate, MSSprite*) {
     const std::vector<MSSprite*> fries = childrenTagged(plate, kFries);
     if (fries.empty()) return;
     PartEntry heap = appearsAfter(0.25f);
-    heap.at = centre;
-    heap.counts = false;
+    heap.place.at = centre;
+    heap.mark = EntryMark::KeepsStep;
     enterPart(fries.front(), heap);
-    const PartEntry spiral{.from = Vec2(0, 40), .slide = 0.1f, .at = centre};
+    const PartEntry spiral{.slide = {.from = Vec2(0, 40), .time = 0.1f}, .place = {.at = centre}};
     for (std::size_t n = 1; n < fries.size(); ++n)
         enterPart(fries[n], spiral.after(0.05f * float(n - 1)));
 }
@@ -364,9 +366,9 @@ void QorT16_Spiral::registerFriesStations() {
         feedingStorage(this, friesRawStorage, t16station::kStove1, &stoveLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
-    const ToppingMotion sauce{
-        .hop = kPiecesHop,
-        .entry = {.grow = 0.15f, .eased = false, .jumpTime = 0.3f, .jumpHeight = 40}};
+    const ToppingMotion sauce{.hop = kPiecesHop,
+                              .entry = {.grow = {.time = 0.15f, .ease = Easing::Plain},
+                                        .jump = {.time = 0.3f, .height = 40}}};
     stations.add(toppingTapRow(this, greenSauceStorage, friesPlates, kGreenSauceRule,
                                "cream add.mp3", sauce));
     stations.add(toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule,
@@ -455,9 +457,10 @@ void QorT16_Spiral::registerSoupStations() {
     pot.targets = rowOf(soupPlates);
     stations.add(pot);
     // The sausage's last piece comes in 0.1 s after the other three.
-    const PartEntry piece{.grow = 0.1f, .eased = false, .jumpTime = 0.3f, .jumpHeight = 20};
+    const PartEntry piece{.grow = {.time = 0.1f, .ease = Easing::Plain},
+                          .jump = {.time = 0.3f, .height = 20}};
     PartEntry sausage = piece;
-    sausage.delays = {0, 0, 0, 0.1f};
+    sausage.pace.delays = {0, 0, 0, 0.1f};
     stations.add(toppingTapRow(this, sausageStorage, soupPlates, kSausageRule, "extra item add.mp3",
                                {.hop = kPiecesHop, .entry = sausage}));
     stations.add(toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule, "extra item add.mp3",

@@ -160,20 +160,19 @@ void QorT17_Ribs::setupCoffee() {
 // The lid drops 40 onto the cup over 0.1 s and the foam pops in over the
 // coffee, to 1.2 tall over 0.2 s, 0.1 s in, and back over 0.1 s.
 void QorT17_Ribs::fillCup(MSSprite* cup) {
-    enterPart(cup, kCupLid, {.from = Vec2(0, 40), .slide = 0.1f, .at = Vec2(0, 0)});
+    enterPart(cup, kCupLid,
+              {.slide = {.from = Vec2(0, 40), .time = 0.1f}, .place = {.at = Vec2(0, 0)}});
     // The coffee under the foam stands at full size.
-    const PartEntry foam{.grow = 0.2f,
-                         .eased = false,
-                         .settle = 0.1f,
-                         .tall = 1.2f,
-                         .delay = 0.1f,
-                         .at = Vec2(0, 0)};
+    const PartEntry foam{
+        .grow = {.time = 0.2f, .ease = Easing::Plain, .peak = Vec2(1, 1.2f), .settle = 0.1f},
+        .pace = {.delay = 0.1f},
+        .place = {.at = Vec2(0, 0)}};
     for (MSSprite* coffee : childrenTagged(cup, kCoffee)) {
         if (coffee->getLocalZOrder() != 0) {
             enterPart(coffee, foam);
             continue;
         }
-        enterPart(coffee, {.at = Vec2(0, 0)});
+        enterPart(coffee, {.place = {.at = Vec2(0, 0)}});
         coffee->setScale(1);
     }
 }
@@ -270,16 +269,12 @@ void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
     plate->setVisible(true);
     // Each grows to 1.3 over 0.2 s and settles over 0.1 s on the plate's
     // origin while it hops 40 high over 0.2 s, 0.1 s in.
-    enterPart(plate, kProsciutto,
-              {.grow = 0.2f,
-               .eased = false,
-               .peak = 1.3f,
-               .settle = 0.1f,
-               .jumpTime = 0.2f,
-               .jumpHeight = 40,
-               .jumpDelay = 0.1f,
-               .stagger = 0.05f,
-               .at = Vec2(0, 0)});
+    enterPart(
+        plate, kProsciutto,
+        {.grow = {.time = 0.2f, .ease = Easing::Plain, .peak = Vec2(1.3f, 1.3f), .settle = 0.1f},
+         .jump = {.time = 0.2f, .height = 40, .delay = 0.1f},
+         .pace = {.stagger = 0.05f},
+         .place = {.at = Vec2(0, 0)}});
     plate->setActionStep(plate->getActionStep() + 1);
     TapEffect(plate);
     updateRecipe(plate);

@@ -57,42 +57,35 @@ constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
 
 // The ribs land on their plate's origin: they grow in over 0.15 s, hop 40
 // high over 0.21 s, 0.09 s in, and swing to -20, 10 and upright, 0.09 s each.
-const PartEntry kRibsEntry{.grow = 0.15f,
-                           .eased = false,
-                           .jumpTime = 0.21f,
-                           .jumpHeight = 40,
-                           .jumpDelay = 0.09f,
+const PartEntry kRibsEntry{.grow = {.time = 0.15f, .ease = Easing::Plain},
+                           .jump = {.time = 0.21f, .height = 40, .delay = 0.09f},
                            .swing = {{-20, 0.09f}, {10, 0.09f}, {0, 0.09f}},
-                           .at = Vec2(0, 0)};
+                           .place = {.at = Vec2(0, 0)}};
 // A dip that grows in over 0.15 s and hops 0.1 s later.
-const PartEntry kDipEntry = growsHopping(0.15f, 40, 0.2f, 0.1f);
+const PartEntry kDipEntry =
+    growsHopping({.grow = 0.15f, .height = 40, .time = 0.2f, .delay = 0.1f});
 
 // The avocado grows in tilted back, hops, and swings over and upright.
 const PartEntry kAvocadoEntry{
-    .grow = 0.15f,
-    .eased = false,
-    .jumpTime = 0.21f,
-    .jumpHeight = 40,
-    .jumpDelay = 0.09f,
+    .grow = {.time = 0.15f, .ease = Easing::Plain},
+    .jump = {.time = 0.21f, .height = 40, .delay = 0.09f},
     .turn = {.from = -20, .wait = 0.06f, .to = 60, .time = 0.12f, .end = 0, .endTime = 0.12f}};
 
 // A corndog lands turning on the plate's origin.
 const PartEntry kCorndogEntry = [] {
     PartEntry e = landsTurning();
-    e.at = Vec2(0, 0);
+    e.place.at = Vec2(0, 0);
     return e;
 }();
 
 // A sauce squirts up from flat: to 1.3 tall in 0.15 s, back in 0.1 s,
 // hopping 40 high over 0.2 s, 0.1 s after it starts.
-const PartEntry kSauceEntry{.grow = 0.15f,
-                            .eased = false,
-                            .settle = 0.1f,
-                            .tall = 1.3f,
-                            .wideFrom = 1,
-                            .jumpTime = 0.2f,
-                            .jumpHeight = 40,
-                            .jumpDelay = 0.1f};
+const PartEntry kSauceEntry{.grow = {.time = 0.15f,
+                                     .ease = Easing::Plain,
+                                     .from = Vec2(1, 0),
+                                     .peak = Vec2(1, 1.3f),
+                                     .settle = 0.1f},
+                            .jump = {.time = 0.2f, .height = 40, .delay = 0.1f}};
 
 }  // namespace
 
@@ -200,15 +193,15 @@ void QorT17_Ribs::registerRibsStations() {
     stations.add(toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule,
                                "cream add.mp3",
                                {.hop = piecesHop(3, 5, 30, 0.1f, 0.1f), .entry = kDipEntry}));
-    stations.add(toppingTapRow(this, friesStorage, rowOf(ribsPlates), kFriesRule,
-                               "extra item add.mp3",
-                               {.hop = piecesHop(3, 7, 30, 0.04f, 0.1f), .entry = slidesDown(40)}));
+    stations.add(toppingTapRow(
+        this, friesStorage, rowOf(ribsPlates), kFriesRule, "extra item add.mp3",
+        {.hop = piecesHop(3, 7, 30, 0.04f, 0.1f), .entry = slidesDown({.above = 40})}));
     stations.add(toppingTapRow(this, avocadoStorage, rowOf(ribsPlates), kAvocadoRule,
                                "cream add.mp3",
                                {.hop = piecesHop(3, 5, 30, 0.04f, 0.1f), .entry = kAvocadoEntry}));
-    stations.add(toppingTapRow(this, potatoMeshStorage, rowOf(ribsPlates), kPotatoMeshRule,
-                               "cream add.mp3",
-                               {.hop = piecesHop(3, 3, 30, 0, 0.2f), .entry = slidesDown(30)}));
+    stations.add(
+        toppingTapRow(this, potatoMeshStorage, rowOf(ribsPlates), kPotatoMeshRule, "cream add.mp3",
+                      {.hop = piecesHop(3, 3, 30, 0, 0.2f), .entry = slidesDown({.above = 30})}));
     Station pans = cookerRow(this, rowOf(ribsPans), 0, rowOf(ribsPlates), kRibs, &panPlating);
     pans.barScale = 1.0f;
     // An empty pan: no oil showing, nothing burnt to see.

@@ -92,13 +92,10 @@ void pourBatter(MSSprite* pan, float t) {
 
 // A pancake rises 50 from the plate's origin while it grows in (0.12 s)
 // and drops back in 0.08 s, each picture 0.015 s after the one before.
-const PartEntry kPancakeLanding{.grow = 0.12f,
-                                .eased = false,
-                                .rise = 50,
-                                .riseTime = 0.12f,
-                                .dropTime = 0.08f,
-                                .stagger = 0.015f,
-                                .at = Vec2(0, 0)};
+const PartEntry kPancakeLanding{.grow = {.time = 0.12f, .ease = Easing::Plain},
+                                .rise = {.height = 50, .time = 0.12f, .drop = 0.08f},
+                                .pace = {.stagger = 0.015f},
+                                .place = {.at = Vec2(0, 0)}};
 
 // A pan's pictures: its raw, cooked and burnt batter, its steam and smoke,
 // and the pouring bowl.
@@ -250,7 +247,10 @@ void QorT18_Valentine::registerPanCakeStations() {
         feedingStorage(this, batterStorage, t18station::kPan1, &panLine, {.off = true});
     batter.startsOneSlot = true;
     stations.add(batter);
-    const ToppingMotion fruit{.hop = kToppingHop, .entry = risesIn(40, 0.1f, 0.06f, 0.06f, 0.01f)};
+    const ToppingMotion fruit{
+        .hop = kToppingHop,
+        .entry =
+            risesIn({.height = 40, .up = 0.1f, .grow = 0.06f, .drop = 0.06f, .stagger = 0.01f})};
     stations.add(toppingTapRow(this, kiwiTopping, rowOf(panCakePlates), kKiwiRule,
                                "extra item add.mp3", fruit));
     stations.add(toppingTapRow(this, cherryTopping, rowOf(panCakePlates), kCherryRule,
@@ -259,7 +259,8 @@ void QorT18_Valentine::registerPanCakeStations() {
     stations.add(toppingTapRow(
         this, chocolateSyrup, rowOf(panCakePlates), kChocolateSyrupRule, "cream add.mp3",
         {.hop = {.off = true},
-         .entry = {.grow = 0.12f, .peak = 1.1f, .settle = 0.08f, .stagger = 0.005f}}));
+         .entry = {.grow = {.time = 0.12f, .peak = Vec2(1.1f, 1.1f), .settle = 0.08f},
+                   .pace = {.stagger = 0.005f}}}));
     Station row = cookerRow(this, rowOf(pans), 0, rowOf(panCakePlates), kPancake, &panPlating);
     row.barScale = 1.0f;
     // An empty slot shows nothing burnt.

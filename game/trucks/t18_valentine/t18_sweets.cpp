@@ -62,7 +62,11 @@ void QorT18_Valentine::registerSweetStations() {
     for (const auto& [storage, rule] : sweets) {
         Station s = toppingTapRow(
             this, storage, {sweetPlate}, *rule, "extra item add.mp3",
-            {.hop = kToppingHop, .entry = risesIn(40, 0.07f, 0.015f, 0.07f, 0.02f).after(0.1f)});
+            {.hop = kToppingHop,
+             .entry =
+                 risesIn(
+                     {.height = 40, .up = 0.07f, .grow = 0.015f, .drop = 0.07f, .stagger = 0.02f})
+                     .after(0.1f)});
         // A sweet tap may move the lesson on.
         s.tap = [this, tap = s.tap](MSSprite* item) {
             tap(item);

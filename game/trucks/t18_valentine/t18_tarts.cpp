@@ -36,12 +36,10 @@ const Vec2 kRoseApplePlateAt[3] = {Vec2(573, 170), Vec2(572, 259), Vec2(572, 340
 
 // A tart drops from 30 above the plate's origin over 0.07 s, growing in
 // over 0.03 s, each picture 0.02 s after the one before.
-const PartEntry kTartLanding{.grow = 0.03f,
-                             .eased = false,
-                             .from = Vec2(0, 30),
-                             .slide = 0.07f,
-                             .stagger = 0.02f,
-                             .at = Vec2(0, 0)};
+const PartEntry kTartLanding{.grow = {.time = 0.03f, .ease = Easing::Plain},
+                             .slide = {.from = Vec2(0, 30), .time = 0.07f},
+                             .pace = {.stagger = 0.02f},
+                             .place = {.at = Vec2(0, 0)}};
 
 // The ice cream shows the apple that has just gone on, once it has landed
 // (0.13 s on); a plate served meanwhile keeps its plain ice cream.
@@ -200,13 +198,16 @@ void QorT18_Valentine::registerRoseAppleStations() {
     Station tarts = feedingStorage(this, roseAppleStorage, t18station::kOven1, &ovenLine, tartHop);
     tarts.startsOneSlot = true;
     stations.add(tarts);
-    stations.add(
-        toppingTapRow(this, iceCreamBowl, rowOf(roseApplePlates), kIceCreamRule, "cream add.mp3",
-                      {.hop = kToppingHop, .entry = risesIn(40, 0.1f, 0.06f, 0.06f, 0.01f)}));
+    stations.add(toppingTapRow(
+        this, iceCreamBowl, rowOf(roseApplePlates), kIceCreamRule, "cream add.mp3",
+        {.hop = kToppingHop,
+         .entry =
+             risesIn({.height = 40, .up = 0.1f, .grow = 0.06f, .drop = 0.06f, .stagger = 0.01f})}));
     // The apple goes on the ice cream, which shows it has one; of its
     // storage only the apples named "Jump" hop, swelling as they go.
-    PartEntry appleIn = risesIn(20, 0.08f, 0.08f, 0.05f, 0.01f);
-    appleIn.peak = 1.1f;
+    PartEntry appleIn =
+        risesIn({.height = 20, .up = 0.08f, .grow = 0.08f, .drop = 0.05f, .stagger = 0.01f});
+    appleIn.grow.peak = Vec2(1.1f, 1.1f);
     const StorageHop appleHop{.stagger = 0.04f,
                               .time = 0.11f,
                               .firstAtOnce = true,

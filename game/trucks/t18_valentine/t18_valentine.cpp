@@ -146,7 +146,7 @@ namespace {
 
 // The milkshake squashes in 0.1 s after its glass: from scale 0 to (0.9,
 // 1.3), (1.2, 0.9) and back to 1 (eased), 0.1 s each, about its lower part.
-const PartEntry kShakeSquashesIn{.delay = 0.1f, .motion = [](MSSprite* shake) {
+const PartEntry kShakeSquashesIn{.pace = {.delay = 0.1f}, .motion = [](MSSprite* shake) {
                                      shake->setAnchorPoint(Vec2(0.5f, 0.65f));
                                      return Sequence::create(
                                          ScaleTo::create(0.1f, 0.9f, 1.3f),

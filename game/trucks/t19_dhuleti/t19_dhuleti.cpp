@@ -150,9 +150,10 @@ void QorT19_Dhuleti::fillGlass(MSSprite* glass) {
     glass->setActionStep(1);
     glass->setVisible(true);
     TapEffect(glass);
-    enterPart(glass, kThandai, {.grow = 0.1f, .at = Vec2(0, 0)});
+    enterPart(glass, kThandai, {.grow = {.time = 0.1f}, .place = {.at = Vec2(0, 0)}});
     enterPart(glass, kThandaiTop,
-              {.from = Vec2(0, 20), .slide = 0.1f, .easeSlide = true, .at = Vec2(0, 0)});
+              {.slide = {.from = Vec2(0, 20), .time = 0.1f, .ease = Easing::BackOut},
+               .place = {.at = Vec2(0, 0)}});
     updateRecipe(glass);
 }
 
@@ -230,7 +231,7 @@ void QorT19_Dhuleti::malpuaRun(float t) {
 
 void QorT19_Dhuleti::fillMalpuaPlate(MSSprite* plate) {
     plate->setActionStep(1);
-    enterPart(plate, kMalpua, {.grow = 0.1f, .stagger = 0.02f});
+    enterPart(plate, kMalpua, {.grow = {.time = 0.1f}, .pace = {.stagger = 0.02f}});
     updateRecipe(plate);
 }
 

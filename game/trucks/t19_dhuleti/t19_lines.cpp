@@ -144,7 +144,7 @@ void QorT19_Dhuleti::setupKachoriLine() {
     plating.targets = rowOf(kachoriPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
         squash(plate, kKachoriScales[plate->getIndex()]);
-        enterPart(plate, kKachori, arrives(false));
+        enterPart(plate, kKachori, arrives(Easing::Plain));
     };
     kachoriPlating = Plating(this, plating);
 }
@@ -161,7 +161,7 @@ void QorT19_Dhuleti::registerKachoriStations() {
     // The sauce and the onion pieces take their full size one after another,
     // 0.03 s apart, and glide onto their place (where they already stand);
     // their storages swell while their pieces hop in turn.
-    const PartEntry kachoriTopping{.slide = 0.25f, .stagger = 0.03f};
+    const PartEntry kachoriTopping{.slide = {.time = 0.25f}, .pace = {.stagger = 0.03f}};
     stations.add(toppingTapRow(this, tomatoSauce, kachoriPlates, kTomatoRule, "cream add.mp3",
                                {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}));
     stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3",
@@ -289,7 +289,7 @@ void QorT19_Dhuleti::setupSamosaPlating() {
         holdingPlating({samosaPlate}, &kCholeRule, [](MSSprite* plate, MSSprite*) {
             squash(plate);
             PartEntry chole = arrives();
-            chole.stagger = 0.01f;
+            chole.pace.stagger = 0.01f;
             enterPart(plate, kChole, chole);
         });
     cholePlating = Plating(this, chole);
@@ -314,12 +314,9 @@ void QorT19_Dhuleti::registerSamosaStations() {
     // plate squashing, the storage's pieces restarting their hop in turn.
     const auto samosaTopping = [](float stagger) {
         return ToppingMotion{.hop = restartHop(0.015f, 0.11f, 25),
-                             .entry = {.grow = 0.08f,
-                                       .eased = false,
-                                       .jumpTime = 0.2f,
-                                       .jumpHeight = 20,
-                                       .delay = 0.1f,
-                                       .stagger = stagger},
+                             .entry = {.grow = {.time = 0.08f, .ease = Easing::Plain},
+                                       .jump = {.time = 0.2f, .height = 20},
+                                       .pace = {.delay = 0.1f, .stagger = stagger}},
                              .dish = DishAnswer::EachPiece};
     };
     stations.add(toppingTapRow(this, greenChutney, {samosaPlate}, kChutneyRule,
@@ -392,8 +389,9 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
 }
 
 void QorT19_Dhuleti::popIntoBox(MSSprite* place, float scaleTime) {
-    PartEntry pops = growsHopping(scaleTime, 20).after(0.1f * float(place->getIndex()));
-    pops.counts = false;  // the stock counts its places
+    PartEntry pops =
+        growsHopping({.grow = scaleTime, .height = 20}).after(0.1f * float(place->getIndex()));
+    pops.mark = EntryMark::KeepsStep;  // the stock counts its places
     enterPart(place, pops);
 }
 

@@ -137,7 +137,8 @@ void QorT20_CreamRoll::setupRoll() {
         return !plate->getIsBusy() && kMeatRule.accepts(plate);
     };
     plating.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kMeatRoll, springsOn(0, 30, 0.05f, 0.02f, 0.05f));
+        enterPart(plate, kMeatRoll,
+                  springsOn({.height = 30, .up = 0.05f, .grow = 0.02f, .drop = 0.05f}));
     };
     // What flies is the burnt meat of the first piece in the pan.
     plating.burntFood = [](MSSprite* pan) -> ThrownFood {
@@ -161,14 +162,12 @@ void QorT20_CreamRoll::registerRollStations() {
          {std::tuple{shellStorage, &kShellRule, 0.015f, 0.05f},
           std::tuple{eggStorage, &kEggRule, 0.03f, 0.025f},
           std::tuple{spinachStorage, &kSpinachRule, 0.01f, 0.015f}}) {
-        Station topping = toppingTapRow(this, store, rollPlates, *rule, "extra item add.mp3",
-                                        {.hop = restartHop(step, 0.11f, 25),
-                                         .entry = {.grow = 0.02f,
-                                                   .eased = false,
-                                                   .rise = 30,
-                                                   .riseTime = 0.05f,
-                                                   .dropTime = 0.05f,
-                                                   .stagger = stagger}});
+        Station topping =
+            toppingTapRow(this, store, rollPlates, *rule, "extra item add.mp3",
+                          {.hop = restartHop(step, 0.11f, 25),
+                           .entry = {.grow = {.time = 0.02f, .ease = Easing::Plain},
+                                     .rise = {.height = 30, .time = 0.05f, .drop = 0.05f},
+                                     .pace = {.stagger = stagger}}});
         topping.tap = [this, tap = topping.tap, rule = rule](MSSprite* item) {
             const bool takes =
                 !item->getIsBusy() && firstDish(rowOf(rollPlates), [rule](MSSprite* d) {
@@ -300,11 +299,10 @@ void QorT20_CreamRoll::setupKebab() {
         in.plating.show = [part](MSSprite* plate, MSSprite*) {
             const float third = 0.4f / 3;
             enterPart(plate, part,
-                      {.grow = 0.4f,
-                       .jumpTime = 0.4f,
-                       .jumpHeight = 30,
-                       .stagger = 0.01f,
-                       .swing = {{-10, third}, {10, third}, {0, third}}});
+                      {.grow = {.time = 0.4f},
+                       .jump = {.time = 0.4f, .height = 30},
+                       .swing = {{-10, third}, {10, third}, {0, third}},
+                       .pace = {.stagger = 0.01f}});
         };
         return in;
     };

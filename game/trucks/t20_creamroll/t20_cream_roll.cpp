@@ -89,13 +89,11 @@ std::vector<std::vector<MSSprite*>> QorT20_CreamRoll::tapOrder() const {
 // drops onto them from 20 above 0.04 s after the last; the holder squashes
 // and works out its dish.
 void QorT20_CreamRoll::fillHolder(MSSprite* holder, int part) {
-    const float next = enterPart(holder, part, hopsOn(0.01f, 1.2f));
-    const PartEntry top{.grow = 0.1f,
-                        .eased = false,
-                        .from = Vec2(0, 20),
-                        .slide = 0.1f,
-                        .at = Vec2(0, 0),
-                        .waitsAtZero = true};
+    const float next = enterPart(holder, part, hopsOn({.stagger = 0.01f, .peak = 1.2f}));
+    const PartEntry top{.grow = {.time = 0.1f, .ease = Easing::Plain},
+                        .slide = {.from = Vec2(0, 20), .time = 0.1f},
+                        .place = {.at = Vec2(0, 0)},
+                        .wait = EntryWait::AtZero};
     enterPart(holder, kSmoothieTop, top.after(next + 0.04f));
     TapEffect(holder);
     playSound("extra item add.mp3", false);

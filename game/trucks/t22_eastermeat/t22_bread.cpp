@@ -272,7 +272,8 @@ void QorT22_EasterMeat::setupCreamLine() {
         holdingPlating(breadPlates, &kCreamRule, [this](MSSprite* plate, MSSprite*) {
             squash(plate, kBreadPlateScales[plate->getIndex()]);
             // The cream grows onto the bread in 0.1 s.
-            enterPart(plate, kCream, {.grow = 0.1f, .eased = false, .at = Vec2(0, 0)});
+            enterPart(plate, kCream,
+                      {.grow = {.time = 0.1f, .ease = Easing::Plain}, .place = {.at = Vec2(0, 0)}});
             // The storages still standing on the tray hop 30 high, 0.1 s apart.
             hopStorage(creamStoragePlate, {.stagger = 0.1f,
                                            .time = 0.2f,

@@ -288,7 +288,7 @@ void QorT22_EasterMeat::fillGlass(MSSprite* glass) {
     glass->setVisible(true);
     for (MSSprite* shake : childrenTagged(glass, kShake)) {
         shake->setOpacity(255);
-        enterPart(shake, arrives(false));
+        enterPart(shake, arrives(Easing::Plain));
         shake->setVisible(true);
     }
     squash(glass, kGlassScales[i]);

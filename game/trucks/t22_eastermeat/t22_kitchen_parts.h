@@ -50,8 +50,8 @@ inline const ToppingRule kNestsRule{kNests, {kSlice}, {}, 1};
 
 // A piece put on a plate (a slice, nests, an egg): from scale 0 to 1 in
 // 0.08 s with one hop 10 high over 0.2 s.
-inline const PartEntry kSmallHopIn{
-    .grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10};
+inline const PartEntry kSmallHopIn{.grow = {.time = 0.08f, .ease = Easing::Plain},
+                                   .jump = {.time = 0.2f, .height = 10}};
 
 // A storage that squashes while each of its "Jump" pieces not moving hops
 // 20 high over 0.2 s, the first at once and each next `stagger` later.

@@ -28,7 +28,7 @@ using namespace t22station;
 void t22parts::landOn(MSSprite* plate, int tag, float scale, float delay) {
     plate->runAction(Sequence::create(DelayTime::create(delay),
                                       CallFunc::create([plate, scale] { squash(plate, scale); })));
-    PartEntry lands = arrives(false).after(delay);
+    PartEntry lands = arrives(Easing::Plain).after(delay);
     lands.swing = landingTurns(20);
     enterPart(plate, tag, lands);
 }

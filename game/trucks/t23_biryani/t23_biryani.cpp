@@ -202,8 +202,10 @@ void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
     }
     for (MSSprite* layer : childrenTagged(cakePlate, kLayer)) {
         if (layer->getActionStep() > 0) continue;
-        enterPart(layer,
-                  {.grow = 0.2f, .eased = false, .settle = 0.2f, .tall = 1.2f, .at = Vec2(0, 0)});
+        enterPart(
+            layer,
+            {.grow = {.time = 0.2f, .ease = Easing::Plain, .peak = Vec2(1, 1.2f), .settle = 0.2f},
+             .place = {.at = Vec2(0, 0)}});
         break;
     }
     // The storage's layers 2 to 4 hop, 0.1 s apart.
@@ -226,9 +228,11 @@ void QorT23_Biryani::creamOrMix(MSSprite* mixer) {
         int k = 0;
         for (MSSprite* top : childrenTagged(cakePlate, kCream)) {
             if (k++ >= layers || top->getActionStep() > 0) continue;
-            enterPart(
-                top,
-                {.grow = 0.3f, .eased = false, .settle = 0.1f, .tall = 1.2f, .at = Vec2(0, 0)});
+            enterPart(top, {.grow = {.time = 0.3f,
+                                     .ease = Easing::Plain,
+                                     .peak = Vec2(1, 1.2f),
+                                     .settle = 0.1f},
+                            .place = {.at = Vec2(0, 0)}});
             placed = true;
         }
     }
@@ -302,10 +306,10 @@ void QorT23_Biryani::addBerries(MSSprite* storage) {
     const int layers = piecesPlaced(cakePlate, kLayer);
     const float drop = layers == 1 ? -50.0f : layers == 2 ? -25.0f : 0.0f;
     // The first berry shows whole after 0.1 s; the others pop in 0.02 s apart.
-    PartEntry berries = popsIn(0.02f);
-    berries.at = Vec2(0, drop);
-    berries.firstAfter = 0.1f;
-    berries.newOnly = true;
+    PartEntry berries = popsIn({.stagger = 0.02f});
+    berries.place.at = Vec2(0, drop);
+    berries.pace.firstAfter = 0.1f;
+    berries.pick.newOnly = true;
     enterPart(cakePlate, kBerries, berries);
     // The storage's berries 2 to 6 hop, 0.03 s apart.
     hopStorage(storage, piecesHop(2, 6, 30, 0.03f));

@@ -47,7 +47,10 @@ MSSprite* pivotedLayer(MSSprite* parent, const std::string& picture, int z, int 
 // its raw food carries.
 Plating::Params growOnto(SpriteRow plates, int part) {
     Plating::Params p = platingOnto(plates, part, 0, [](MSSprite* food, float) {
-        enterPart(food, {.grow = 0.24f, .eased = false, .peak = 1.2f, .settle = 0.06f});
+        enterPart(
+            food,
+            {.grow = {
+                 .time = 0.24f, .ease = Easing::Plain, .peak = Vec2(1.2f, 1.2f), .settle = 0.06f}});
     });
     p.burntFood = [](MSSprite* pan) -> ThrownFood {
         return burntPieceIn(pan, slot::kRaw, slot::kBurnt);
@@ -214,13 +217,16 @@ void QorT23_Biryani::registerBiryaniStations() {
     stations.add(storage);
     stations.add(toppingTapRow(
         this, beansStorage, rowOf(biryaniPlates), kBeansRule, "extra item add.mp3",
-        {.hop = piecesHop(1, 2, 30, 0.1f), .entry = growsHopping(0.15f, 40, 0.2f, 0.1f)}));
+        {.hop = piecesHop(1, 2, 30, 0.1f),
+         .entry = growsHopping({.grow = 0.15f, .height = 40, .time = 0.2f, .delay = 0.1f})}));
     stations.add(toppingTapRow(
         this, chickenStorage, rowOf(biryaniPlates), kChickenRule, "extra item add.mp3",
-        {.hop = piecesHop(2, 4, 30, 0.1f), .entry = growsHopping(0.15f, 20, 0.2f, 0.1f)}));
+        {.hop = piecesHop(2, 4, 30, 0.1f),
+         .entry = growsHopping({.grow = 0.15f, .height = 20, .time = 0.2f, .delay = 0.1f})}));
     stations.add(toppingTapRow(
         this, eggStorage, rowOf(biryaniPlates), kEggRule, "extra item add.mp3",
-        {.hop = piecesHop(2, 5, 30, 0.1f), .entry = growsHopping(0.15f, 20, 0.2f, 0.1f)}));
+        {.hop = piecesHop(2, 5, 30, 0.1f),
+         .entry = growsHopping({.grow = 0.15f, .height = 20, .time = 0.2f, .delay = 0.1f})}));
     Station pans =
         cookerRow(this, rowOf(biryaniPans), 1, rowOf(biryaniPlates), kBiryani, &biryaniPlating);
     pans.barScale = 1.0f;
@@ -348,7 +354,10 @@ void QorT23_Biryani::setUpMaamoulLine() {
     plating.show = [](MSSprite* plate, MSSprite*) {
         for (MSSprite* crumbs : childrenTagged(plate, -1))
             crumbs->runAction(Sequence::create(DelayTime::create(0.15f), Show::create()));
-        enterPart(plate, kMaamoul, {.grow = 0.15f, .eased = false, .settle = 0.15f, .tall = 1.4f});
+        enterPart(
+            plate, kMaamoul,
+            {.grow = {
+                 .time = 0.15f, .ease = Easing::Plain, .peak = Vec2(1, 1.4f), .settle = 0.15f}});
     };
     maamoulPlating = Plating(this, plating);
 }
@@ -363,21 +372,19 @@ void QorT23_Biryani::registerMaamoulStations() {
     };
     stations.add(storage);
     // The chocolate's storage keeps still while it grows on.
-    stations.add(toppingTapRow(this, chocoStorage, rowOf(maamoulPlates), kChocoRule,
-                               "cream add.mp3",
-                               {.hop = kNoHop, .entry = {.grow = 0.3f, .eased = false}}));
+    stations.add(
+        toppingTapRow(this, chocoStorage, rowOf(maamoulPlates), kChocoRule, "cream add.mp3",
+                      {.hop = kNoHop, .entry = {.grow = {.time = 0.3f, .ease = Easing::Plain}}}));
     // The kiwi lands tilted, swells, hops and swings upright; the kiwis in
     // the bowl and the bowl's upper rim hop as two groups.
     stations.add(toppingTapRow(this, kiwiStorage, rowOf(maamoulPlates), kKiwiRule,
                                "extra item add.mp3",
                                {.hop = piecesHop(3, 5, 30, 0.03f),
-                                .entry = {.grow = 0.24f,
-                                          .eased = false,
-                                          .peak = 1.1f,
-                                          .settle = 0.06f,
-                                          .jumpTime = 0.15f,
-                                          .jumpHeight = 30,
-                                          .jumpDelay = 0.15f,
+                                .entry = {.grow = {.time = 0.24f,
+                                                   .ease = Easing::Plain,
+                                                   .peak = Vec2(1.1f, 1.1f),
+                                                   .settle = 0.06f},
+                                          .jump = {.time = 0.15f, .height = 30, .delay = 0.15f},
                                           .turn = {.from = -40,
                                                    .wait = 0.09f,
                                                    .to = 20,

@@ -217,7 +217,7 @@ void QorT24_ChickenKebab::baked(int j) {
     for (MSSprite* p : cupcakePlates)
         if (!plate && p && !p->getIsItemReady() && p->getOpacity() == 255) plate = p;
     if (!plate) return;
-    enterPart(plate, kCupcake, hopsOn(0.01f, 1.2f, 30, Vec2(0, 0)));
+    enterPart(plate, kCupcake, hopsOn({.stagger = 0.01f, .peak = 1.2f}));
     TapEffect(plate);
     plate->setActionStep(1);
     playSound("extra item add.mp3", false);

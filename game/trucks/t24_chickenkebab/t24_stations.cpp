@@ -69,21 +69,23 @@ void shake(MSSprite* chicken) {
                          DelayTime::create(0.5f))));
 }
 
-// Each picture of the part that is not placed yet hops onto the plate from
-// its corner: up 30 in `move` s while it grows in `grow` s, then back down,
-// the next one `step` s later.
-PartEntry hopsFromCorner(float step, float move, float grow) {
-    PartEntry e = risesIn(30, move, grow, move, step);
-    e.at = Vec2(0, 0);
-    e.newOnly = true;
-    return e;
-}
+// Each picture of a part not placed yet hops onto the plate from its corner,
+// up 30 while it grows in and back down, 0.03 s after the one before: a
+// kebab's topping over 0.1 s each way, growing in 0.1 s; a tandoori side
+// over 0.05 s, growing in 0.02 s.
+const PartEntry kToppingLands =
+    landsOnce({.height = 30, .up = 0.1f, .grow = 0.1f, .drop = 0.1f, .stagger = 0.03f});
+const PartEntry kSideLands =
+    landsOnce({.height = 30, .up = 0.05f, .grow = 0.02f, .drop = 0.05f, .stagger = 0.03f});
 
 // Each kebab picture not on the plate yet jumps onto it, 50 high in place
 // over 0.4 s, rocking to 20, -20 and upright (2/15 s each) as it grows in
 // (eased, 0.48 s), 0.01 s after the one before.
 const PartEntry kKebabLands{
-    .jumpTime = 0.4f, .jumpHeight = 50, .stagger = 0.01f, .newOnly = true, .motion = [](MSSprite*) {
+    .jump = {.time = 0.4f, .height = 50},
+    .pace = {.stagger = 0.01f},
+    .pick = {.newOnly = true},
+    .motion = [](MSSprite*) {
         const float turn = 2.0f / 15.0f;
         return Spawn::create(
             Sequence::create(RotateTo::create(turn, 20), RotateTo::create(turn, -20),
@@ -218,15 +220,14 @@ void QorT24_ChickenKebab::registerKebabStations() {
     storage.startsOneSlot = true;
     stations.add(storage);
     // Kebab toppings hop on as long as they rise.
-    stations.add(toppingTapRow(
-        this, cabbageStorage, kebabPlates, kCabbageRule, "extra item add.mp3",
-        {.hop = restartHop(0.04f, 0.11f, 25),
-         .look = [](MSSprite* p) { enterPart(p, kCabbage, hopsFromCorner(0.03f, 0.1f, 0.1f)); }}));
-    stations.add(toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule,
-                               "extra item add.mp3",
-                               {.hop = restartHop(0.04f, 0.11f, 25), .look = [](MSSprite* p) {
-                                    enterPart(p, kPineapple, hopsFromCorner(0.03f, 0.1f, 0.1f));
-                                }}));
+    stations.add(
+        toppingTapRow(this, cabbageStorage, kebabPlates, kCabbageRule, "extra item add.mp3",
+                      {.hop = restartHop(0.04f, 0.11f, 25),
+                       .look = [](MSSprite* p) { enterPart(p, kCabbage, kToppingLands); }}));
+    stations.add(
+        toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule, "extra item add.mp3",
+                      {.hop = restartHop(0.04f, 0.11f, 25),
+                       .look = [](MSSprite* p) { enterPart(p, kPineapple, kToppingLands); }}));
     Station sticks =
         cookerRow(this, rowOf(grillerSticks), 0, rowOf(kebabPlates), kKebab, &grillPlating);
     sticks.barScale = 1.0f;
@@ -358,9 +359,7 @@ void QorT24_ChickenKebab::setupTandooriLine() {
 
     Plating::Params plating;
     plating.targets = rowOf(chickenPlates);
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kDrumsticks, hopsFromCorner(0.03f, 0.05f, 0.02f));
-    };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kDrumsticks, kSideLands); };
     // Burnt, the chicken's burnt look flies alone.
     plating.burntFood = [](MSSprite* pan) -> ThrownFood {
         return burntPieceIn(pan, slot::kRaw, slot::kBurnt);
@@ -374,14 +373,13 @@ void QorT24_ChickenKebab::registerTandooriStations() {
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3",
-                               {.hop = restartHop(0.1f, 0.11f, 25), .look = [](MSSprite* p) {
-                                    enterPart(p, kDip, hopsFromCorner(0.03f, 0.05f, 0.02f));
-                                }}));
+                               {.hop = restartHop(0.1f, 0.11f, 25),
+                                .look = [](MSSprite* p) { enterPart(p, kDip, kSideLands); }}));
     // The cutter lays out fresh slices once the cheese taps pause.
     stations.add(
         toppingTapRow(this, cheeseStorage, chickenPlates, kCheeseRule, "extra item add.mp3",
                       {.hop = restartHop(0.03f, 0.11f, 25), .look = [this](MSSprite* p) {
-                           enterPart(p, kCheese, hopsFromCorner(0.03f, 0.05f, 0.02f));
+                           enterPart(p, kCheese, kSideLands);
                            unschedule("CheeseCut");
                            scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f, "CheeseCut");
                        }}));
@@ -430,5 +428,5 @@ void QorT24_ChickenKebab::CheeseCutAction() {
 // The stroke is over: the cutter goes and the new slices hop out.
 void QorT24_ChickenKebab::cheeseCut() {
     cheeseCutter->setVisible(false);
-    enterPart(cheeseStorage, kCheeseSlice, hopsFromCorner(0.03f, 0.05f, 0.02f));
+    enterPart(cheeseStorage, kCheeseSlice, kSideLands);
 }

@@ -9,12 +9,6 @@ using namespace engine;
 
 namespace t26looks {
 
-PartEntry landsOnce(float step, float up, float grow, float down, const Vec2& rest) {
-    PartEntry e = springsOn(step, 30, up, grow, down, rest);
-    e.newOnly = true;
-    return e;
-}
-
 void tremble(MSSprite* piece, float every, float move, bool whole) {
     const Vec2 home = piece->getPosition();
     piece->runAction(RepeatForever::create(Sequence::create(

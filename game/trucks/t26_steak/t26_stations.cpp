@@ -15,6 +15,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t26_steak/t26_cfg.h"
 #include "trucks/t26_steak/t26_kitchen_parts.h"
 #include "trucks/t26_steak/t26_looks.h"
@@ -27,6 +28,18 @@ using namespace t26station;
 using namespace t26looks;
 
 namespace {
+
+// The pieces of a part not placed yet hop onto the plate from its corner: up
+// 30 in 0.08 s while they grow in 0.03 s, then down in 0.06 s; the bread's
+// pieces up in 0.05 s, growing in 0.02 s, down onto (0, -5) in 0.05 s,
+// 0.015 s after the one before.
+const PartEntry kPartLands = landsOnce({.height = 30, .up = 0.08f, .grow = 0.03f, .drop = 0.06f});
+const PartEntry kBreadLands = landsOnce({.height = 30,
+                                         .up = 0.05f,
+                                         .grow = 0.02f,
+                                         .drop = 0.05f,
+                                         .stagger = 0.015f,
+                                         .lands = Vec2(0, -5)});
 
 constexpr int kFryerOil = 1210;      // the fryer's oil particles, always running
 constexpr int kFryerBubbles = 1211;  // and its bubbles while it fries
@@ -153,9 +166,7 @@ void QorT26_Steak::setupGrillLine() {
     grillLine = SlotCooker(this, cfg(), 0, meatGrillers, false, hooks);
     Plating::Params plating;
     plating.targets = rowOf(steakPlates);
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kSteak, landsOnce(0, 0.08f, 0.03f, 0.06f));
-    };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kSteak, kPartLands); };
     grillPlating = Plating(this, plating);
 }
 
@@ -170,15 +181,15 @@ void QorT26_Steak::registerMeatStations() {
                                {.hop = restartHop(0.015f, 0.11f, 25),
                                 .look =
                                     [](MSSprite* plate) {
-                                        PartEntry lands = landsOnce(0, 0.08f, 0.03f, 0.06f);
-                                        lands.pivot = Vec2(0.22f, 0.28f);
+                                        PartEntry lands = kPartLands;
+                                        lands.place.pivot = Vec2(0.22f, 0.28f);
                                         enterPart(plate, kPineapple, lands);
                                     }},
                                // A lesson waiting for the pineapple hears of it.
                                ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3",
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    enterPart(plate, kMintDip, landsOnce(0, 0.08f, 0.03f, 0.06f));
+                                    enterPart(plate, kMintDip, kPartLands);
                                 }}));
     Station grills =
         cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
@@ -239,9 +250,7 @@ void QorT26_Steak::setupSandwitch() {
     Plating::Params plating;
     plating.targets = rowOf(sandwichPlates);
     // The bread rests a little low until the ham goes on.
-    plating.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kBread, landsOnce(0.015f, 0.05f, 0.02f, 0.05f, Vec2(0, -5)));
-    };
+    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kBread, kBreadLands); };
     panPlating = Plating(this, plating);
 
     Station storage =
@@ -253,7 +262,8 @@ void QorT26_Steak::setupSandwitch() {
                                     for (MSSprite* bread : childrenTagged(plate, kBread))
                                         bread->setPosition(Vec2(0, 0));
                                     enterPart(plate, kHam,
-                                              {.grow = 0.1f, .eased = false, .at = Vec2(0, 0)});
+                                              {.grow = {.time = 0.1f, .ease = Easing::Plain},
+                                               .place = {.at = Vec2(0, 0)}});
                                 }}));
     Station pans =
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
@@ -346,7 +356,7 @@ void QorT26_Steak::setupWontonLine() {
     };
     // Every free plate gets the full set of wontons.
     hooks.fillDish = [this](MSSprite* plate) {
-        enterPart(plate, kWontons, hopsOn(0.02f, 1.2f, 30, centreOf(plate)));
+        enterPart(plate, kWontons, hopsOn({.stagger = 0.02f, .peak = 1.2f, .at = centreOf(plate)}));
         plate->setActionStep(1);
         TapEffect(plate);
         playSound("extra item add.mp3", false);
@@ -379,7 +389,8 @@ void QorT26_Steak::registerWontonStations() {
     stations.add(storage);
     stations.add(toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3",
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    enterPart(plate, kSauce, hopsOn(0, 1.2f, 30, centreOf(plate)));
+                                    enterPart(plate, kSauce,
+                                              hopsOn({.peak = 1.2f, .at = centreOf(plate)}));
                                 }}));
     Station fryer{.role = StationRole::Machine, .slots = {wontonFryer}, .item = 8};
     fryer.targets = rowOf(wontonPlates);

@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t26_steak/t26_cfg.h"
 #include "trucks/t26_steak/t26_kitchen_parts.h"
 #include "trucks/t26_steak/t26_looks.h"
@@ -152,7 +153,7 @@ void QorT26_Steak::setupRedTea() {
     hooks.machineStart = [this](float t) { startPouring(t); };
     // The tea pops into the glass, which squashes.
     hooks.full = [](MSSprite* glass) {
-        enterPart(glass, kTea, hopsOn(0.01f, 1.2f));
+        enterPart(glass, kTea, hopsOn({.stagger = 0.01f, .peak = 1.2f}));
         squashFromNow(glass);
     };
     hooks.machineStop = [this] { stopEffect(pourSoundId); };
@@ -294,7 +295,7 @@ void QorT26_Steak::setupCakeLine() {
     hooks.fillDish = [this](MSSprite* plate) {
         plate->setActionStep(1);
         TapEffect(plate);
-        enterPart(plate, kPastry, hopsOn(0.01f, 1.2f));
+        enterPart(plate, kPastry, hopsOn({.stagger = 0.01f, .peak = 1.2f}));
         updateRecipe(plate);
     };
     hooks.onDone = [this] {

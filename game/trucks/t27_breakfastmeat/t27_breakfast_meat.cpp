@@ -226,14 +226,14 @@ void QorT27_BreakfastMeat::setupCupCake() {
     // The cupcake pops in turning on its corner, the biscuit's middle
     // pieces a little after its ends, the chips slide down onto the plate.
     for (MSSprite* cake : childrenTagged(comboPlate, kCupCake)) cake->setAnchorPoint({0.3f, 0.3f});
-    const PartEntry cakeIn{
-        .grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 30, .delay = 0.1f};
-    const PartEntry biscuitIn{.grow = 0.08f,
-                              .eased = false,
-                              .jumpTime = 0.2f,
-                              .jumpHeight = 20,
-                              .delays = {0.1f, 0.17f, 0.19f, 0.21f, 0.18f}};
-    const PartEntry chipsIn{.from = Vec2(0, 30), .slide = 0.2f, .delay = 0.2f, .stagger = 0.02f};
+    const PartEntry cakeIn{.grow = {.time = 0.08f, .ease = Easing::Plain},
+                           .jump = {.time = 0.2f, .height = 30},
+                           .pace = {.delay = 0.1f}};
+    const PartEntry biscuitIn{.grow = {.time = 0.08f, .ease = Easing::Plain},
+                              .jump = {.time = 0.2f, .height = 20},
+                              .pace = {.delays = {0.1f, 0.17f, 0.19f, 0.21f, 0.18f}}};
+    const PartEntry chipsIn{.slide = {.from = Vec2(0, 30), .time = 0.2f},
+                            .pace = {.delay = 0.2f, .stagger = 0.02f}};
     const std::tuple<MSSprite*, const ToppingRule*, ToppingMotion> storages[] = {
         {cupCakeStorage,
          &kCupCakeRule,

@@ -57,9 +57,9 @@ void jitter(Node* food, const Vec2& at) {
 // makes one hop `height` high over 0.2 s, each piece `stagger` after the one
 // before.
 PartEntry dropsIn(float height, float stagger = 0) {
-    PartEntry e = growsHopping(0.08f, height);
-    e.stagger = stagger;
-    e.at = Vec2(0, 0);
+    PartEntry e = growsHopping({.grow = 0.08f, .height = height});
+    e.pace.stagger = stagger;
+    e.place.at = Vec2(0, 0);
     return e;
 }
 
@@ -67,7 +67,7 @@ PartEntry dropsIn(float height, float stagger = 0) {
 // swing).
 PartEntry dropsIn(float height, float stagger, Vec2 pivot, float angle = 0) {
     PartEntry e = dropsIn(height, stagger);
-    e.pivot = pivot;
+    e.place.pivot = pivot;
     if (angle != 0) e.swing = landingTurns(angle);
     return e;
 }
@@ -466,12 +466,13 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
                  .body = StorageHop::Body::Squash},
          .dish = kPulse,
          .look = [](MSSprite* plate) {
-             PartEntry drops = growsHopping(0.1f, 20);
-             drops.stagger = 0.03f;
-             drops.at = Vec2(0, 0);
+             PartEntry drops = growsHopping({.grow = 0.1f, .height = 20});
+             drops.pace.stagger = 0.03f;
+             drops.place.at = Vec2(0, 0);
              if (partCount(plate, kIceCream) > 0) {
-                 enterPart(plate, kStrawberry, {.skip = "Upper", .at = Vec2(0, 0)});
-                 drops.only = "Upper";
+                 enterPart(plate, kStrawberry,
+                           {.pick = {.skip = "Upper"}, .place = {.at = Vec2(0, 0)}});
+                 drops.pick.only = "Upper";
              }
              enterPart(plate, kStrawberry, drops);
          }}));

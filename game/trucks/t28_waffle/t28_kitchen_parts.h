@@ -52,6 +52,6 @@ inline const ToppingRule kBlueberryRule{kBlueberry, {kWaffle}, {}, 1};
 inline const ToppingRule kChocolateRule{kChocolate, {kWaffle}, {}, 1};
 
 // A piece that grows in place over 0.14 s.
-inline const PartEntry kGrowIn{.grow = 0.14f, .eased = false};
+inline const PartEntry kGrowIn{.grow = {.time = 0.14f, .ease = Easing::Plain}};
 
 }  // namespace t28parts

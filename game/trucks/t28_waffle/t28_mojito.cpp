@@ -123,18 +123,16 @@ void QorT28_Waffle::startMojitoMachine() {
         // The juice grows from the glass's foot; its effect drops in from 40
         // above once it is full.
         const Vec2 foot(0.7f, 0.22f);
-        enterPart(
-            glass, kJuice,
-            {.grow = 0.13f, .eased = false, .skip = "Effect", .at = Vec2(0, 0), .pivot = foot});
         enterPart(glass, kJuice,
-                  {.from = Vec2(0, 40),
-                   .slide = 0.12f,
-                   .delay = 0.13f,
-                   .stagger = 0.04f,
-                   .only = "Effect",
-                   .at = Vec2(0, 0),
-                   .pivot = foot,
-                   .waitsAtZero = true});
+                  {.grow = {.time = 0.13f, .ease = Easing::Plain},
+                   .pick = {.skip = "Effect"},
+                   .place = {.at = Vec2(0, 0), .pivot = foot}});
+        enterPart(glass, kJuice,
+                  {.slide = {.from = Vec2(0, 40), .time = 0.12f},
+                   .pace = {.delay = 0.13f, .stagger = 0.04f},
+                   .pick = {.only = "Effect"},
+                   .place = {.at = Vec2(0, 0), .pivot = foot},
+                   .wait = EntryWait::AtZero});
         TapEffect(glass);
         updateRecipe(glass);
     };
@@ -170,5 +168,6 @@ void QorT28_Waffle::registerMojito() {
                      .fill = [this] { return juiceLine.start(); }});
     stations.add(toppingTapRow(
         this, strawStorage, rowOf(juiceGlass), kStrawRule, "extra item add.mp3",
-        {.hop = restartHop(0, 0.175f, 20), .entry = risesIn(20, 0.15f, 0.06f, 0.12f)}));
+        {.hop = restartHop(0, 0.175f, 20),
+         .entry = risesIn({.height = 20, .up = 0.15f, .grow = 0.06f, .drop = 0.12f})}));
 }

@@ -79,10 +79,10 @@ std::vector<MSSprite*> layers(MSSprite* s, const char* stem, int first, int last
 // while it tips back and swells to 1.05 over `grow`, down over 0.12 s while
 // it tips forward and settles over 0.1 s, then upright.
 PartEntry tossedOn(float lift, float grow) {
-    PartEntry e = risesIn(lift, 0.12f, grow, 0.12f);
-    e.peak = 1.05f;
-    e.settle = 0.1f;
-    e.at = Vec2(0, 0);
+    PartEntry e = risesIn({.height = lift, .up = 0.12f, .grow = grow, .drop = 0.12f});
+    e.grow.peak = Vec2(1.05f, 1.05f);
+    e.grow.settle = 0.1f;
+    e.place.at = Vec2(0, 0);
     e.swing = {{0, 0}, {-20, 0.08f}, {10, 0.08f, 0.04f}, {0, 0.07f, 0.04f}};
     return e;
 }
@@ -177,9 +177,10 @@ void QorT28_Waffle::registerRolls() {
     stations.add(startedMachineRow(this, rollOven, 7, rollPlate, &ovenLine));
     stations.add(soundOnReset(dishRow(this, rowOf(rollPlate), 7, true, "pick 3_common.mp3",
                                       kRollRules, {{kRoll, 16}, {kRollChocolate, 15}})));
-    stations.add(toppingTapRow(
-        this, rollChocolateStorage, rowOf(rollPlate), kRollChocolateRule, "cream add.mp3",
-        {.hop = restartHop(0.0075f, 0.18f, 40), .entry = {.from = Vec2(0, 20), .slide = 0.11f}}));
+    stations.add(toppingTapRow(this, rollChocolateStorage, rowOf(rollPlate), kRollChocolateRule,
+                               "cream add.mp3",
+                               {.hop = restartHop(0.0075f, 0.18f, 40),
+                                .entry = {.slide = {.from = Vec2(0, 20), .time = 0.11f}}}));
 }
 
 // --- Egg bread ---------------------------------------------------------------------------
@@ -333,17 +334,17 @@ void QorT28_Waffle::registerEggBread() {
                              {{kBread, 8}, {kAvocado, 11}, {kBreadChocolate, 14}})));
     // The avocado slice named "Jump" drops in on its lower edge; the
     // other pieces grow in place.
-    stations.add(toppingTapRow(this, breadAvocadoStorage, rowOf(breadPlate), kAvocadoRule,
-                               "cream add.mp3",
-                               {.hop = restartHop(0.018f, 0.18f, 30), .look = [](MSSprite* plate) {
-                                    PartEntry slices = risesIn(40, 0.12f, 0.05f, 0.1f);
-                                    slices.only = "Jump";
-                                    slices.pivot = Vec2(0.5f, 0.28f);
-                                    enterPart(plate, kAvocado, slices);
-                                    PartEntry rest = kGrowIn;
-                                    rest.skip = "Jump";
-                                    enterPart(plate, kAvocado, rest);
-                                }}));
+    stations.add(toppingTapRow(
+        this, breadAvocadoStorage, rowOf(breadPlate), kAvocadoRule, "cream add.mp3",
+        {.hop = restartHop(0.018f, 0.18f, 30), .look = [](MSSprite* plate) {
+             PartEntry slices = risesIn({.height = 40, .up = 0.12f, .grow = 0.05f, .drop = 0.1f});
+             slices.pick.only = "Jump";
+             slices.place.pivot = Vec2(0.5f, 0.28f);
+             enterPart(plate, kAvocado, slices);
+             PartEntry rest = kGrowIn;
+             rest.pick.skip = "Jump";
+             enterPart(plate, kAvocado, rest);
+         }}));
     stations.add(toppingTapRow(this, breadChocolateStorage, rowOf(breadPlate), kBreadChocolateRule,
                                "cream add.mp3",
                                {.hop = restartHop(0, 0.22f, 35), .entry = kGrowIn}));

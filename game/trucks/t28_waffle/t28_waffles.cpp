@@ -122,7 +122,9 @@ void QorT28_Waffle::setupWaffle() {
     Plating::Params moves;
     moves.targets = rowOf(wafflePlate);
     moves.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kWaffle, springsOn(0.025f, 30, 0.1f, 0.045f, 0.1f));
+        enterPart(
+            plate, kWaffle,
+            springsOn({.height = 30, .up = 0.1f, .grow = 0.045f, .drop = 0.1f, .stagger = 0.025f}));
     };
     wafflePlating = Plating(this, moves);
 }
@@ -244,8 +246,8 @@ void QorT28_Waffle::fillBowl(MSSprite* bowl) {
     TapEffect(waffleChocolateStorage);
     // A bowl springs into its place, each 0.03 s after the one before; the
     // stock counts it, not its action step.
-    PartEntry springs = springsOn(0, 45, 0.12f, 0.03f, 0.12f);
-    springs.counts = false;
+    PartEntry springs = springsOn({.height = 45, .up = 0.12f, .grow = 0.03f, .drop = 0.12f});
+    springs.mark = EntryMark::KeepsStep;
     enterPart(bowl, springs.after(0.03f * float(bowl->getIndex())));
 }
 
@@ -271,26 +273,28 @@ void QorT28_Waffle::registerWaffles() {
     const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
     stations.add(toppingTapRow(
         this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule, "extra item add.mp3",
-        {.hop = berryHop, .entry = risesIn(30, 0.12f, 0.025f, 0.1f, 0.04f)}));
+        {.hop = berryHop,
+         .entry = risesIn(
+             {.height = 30, .up = 0.12f, .grow = 0.025f, .drop = 0.1f, .stagger = 0.04f})}));
     stations.add(toppingTapRow(
         this, blueberryStorage, rowOf(wafflePlate), kBlueberryRule, "extra item add.mp3",
-        {.hop = berryHop, .entry = risesIn(35, 0.12f, 0.025f, 0.1f, 0.05f)}));
+        {.hop = berryHop,
+         .entry = risesIn(
+             {.height = 35, .up = 0.12f, .grow = 0.025f, .drop = 0.1f, .stagger = 0.05f})}));
 }
 
 void QorT28_Waffle::registerChocolate() {
     if (!chocolatePan) return;
     // Chocolate comes from the bowls the pan filled; none melted, none given.
     // The chocolate swells in about its lower corner after a moment.
-    stations.add(stockToppingRow(this, waffleChocolateStorage, rowOf(wafflePlate), kChocolateRule,
-                                 &chocolateStock, "cream add.mp3",
-                                 {.hop = restartHop(0.01f, 0.16f, 35),
-                                  .entry = {.grow = 0.08f,
-                                            .eased = false,
-                                            .grownFrom = 0.7f,
-                                            .delay = 0.08f,
-                                            .at = Vec2(0, 0),
-                                            .pivot = Vec2(0.75f, 0.82f),
-                                            .waitsAtZero = true}}));
+    stations.add(stockToppingRow(
+        this, waffleChocolateStorage, rowOf(wafflePlate), kChocolateRule, &chocolateStock,
+        "cream add.mp3",
+        {.hop = restartHop(0.01f, 0.16f, 35),
+         .entry = {.grow = {.time = 0.08f, .ease = Easing::Plain, .from = Vec2(0.7f, 0.7f)},
+                   .pace = {.delay = 0.08f},
+                   .place = {.at = Vec2(0, 0), .pivot = Vec2(0.75f, 0.82f)},
+                   .wait = EntryWait::AtZero}}));
     Station pan{.role = StationRole::Machine, .slots = {chocolatePan}, .item = 5};
     pan.stock = &chocolateStock;
     pan.reset = SlotReset::StateOnly;

@@ -204,11 +204,9 @@ void QorT29_CheeseBurger::juiceFull(MSSprite* glass) {
         juice->setPosition(Vec2(0, 0));
     }
     enterPart(glass, kGarnish,
-              {.from = Vec2(0, 30),
-               .slide = 0.1f,
-               .delay = 0.1f * float(i) + 0.1f,
-               .stagger = 0.05f,
-               .at = Vec2(0, 0)});
+              {.slide = {.from = Vec2(0, 30), .time = 0.1f},
+               .pace = {.delay = 0.1f * float(i) + 0.1f, .stagger = 0.05f},
+               .place = {.at = Vec2(0, 0)}});
     glass->setScale(0);
     glass->runAction(Sequence::create(
         DelayTime::create(0.1f * i), EaseBackOut::create(ScaleTo::create(0.1f, 0.8f, 1.2f)),
@@ -314,20 +312,22 @@ void QorT29_CheeseBurger::registerSandwich() {
         forChildren(g, kOpenLook, [](Node* open) { open->setVisible(true); });
     };
     stations.add(machine);
-    stations.add(
-        toppingTapRow(this, appleStorage, rowOf(sandwichPlates), kAppleRule, "extra item add.mp3",
-                      {.hop = jumpersHop(35),
-                       .entry = {.grow = 0.05f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 30},
-                       .dish = kPulse}));
+    stations.add(toppingTapRow(this, appleStorage, rowOf(sandwichPlates), kAppleRule,
+                               "extra item add.mp3",
+                               {.hop = jumpersHop(35),
+                                .entry = {.grow = {.time = 0.05f, .ease = Easing::Plain},
+                                          .jump = {.time = 0.2f, .height = 30}},
+                                .dish = kPulse}));
     // The sauce lands swinging, on the plates further back a little later.
-    stations.add(toppingTapRow(
-        this, sauceStorage, rowOf(sandwichPlates), kSauceRule, "topping add.mp3",
-        {.hop = jumpersHop(35), .dish = kPulse, .look = [](MSSprite* plate) {
-             enterPart(plate, kSauce,
-                       {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10});
-             for (MSSprite* sauce : childrenTagged(plate, kSauce))
-                 landingSwing(sauce, 20, 0.1f * float(plate->getIndex()));
-         }}));
+    stations.add(toppingTapRow(this, sauceStorage, rowOf(sandwichPlates), kSauceRule,
+                               "topping add.mp3",
+                               {.hop = jumpersHop(35), .dish = kPulse, .look = [](MSSprite* plate) {
+                                    enterPart(plate, kSauce,
+                                              {.grow = {.time = 0.08f, .ease = Easing::Plain},
+                                               .jump = {.time = 0.2f, .height = 10}});
+                                    for (MSSprite* sauce : childrenTagged(plate, kSauce))
+                                        landingSwing(sauce, 20, 0.1f * float(plate->getIndex()));
+                                }}));
     stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3",
                                       kSandwichRules, {{kBread, 7}, {kApple, 11}, {kSauce, 14}})));
 }
@@ -343,9 +343,9 @@ void QorT29_CheeseBurger::breadOnPlate(MSSprite* plate) {
     plate->setActionStep(1);
     squash(plate, kSandwichPlates.scale[i]);
     for (MSSprite* bread : childrenTagged(plate, kBread)) bread->setRotation(0);
-    PartEntry drops = growsHopping(0.08f, 20).after(0.1f * float(i));
-    drops.stagger = 0.08f;
-    drops.at = Vec2(0, 0);
+    PartEntry drops = growsHopping({.grow = 0.08f, .height = 20}).after(0.1f * float(i));
+    drops.pace.stagger = 0.08f;
+    drops.place.at = Vec2(0, 0);
     enterPart(plate, kBread, drops);
     forChildren(plate, kCrumbs, [](Node* crumbs) {
         crumbs->stopAllActions();

@@ -63,14 +63,14 @@ void cabbageOn(MSSprite* plate) {
             cheese->runAction(hopInPlace());
         }
     for (MSSprite* patty : childrenTagged(plate, kPatty)) patty->runAction(hopInPlace());
-    enterPart(plate, kCabbage, {.grow = 0.1f, .at = Vec2(0, -15)});
+    enterPart(plate, kCabbage, {.grow = {.time = 0.1f}, .place = {.at = Vec2(0, -15)}});
 }
 
 // The cheese lands swinging, low while no tomato is on.
 void cheeseOn(MSSprite* plate) {
     const Vec2 at = partCount(plate, kTomato) > 0 ? Vec2(0, 0) : Vec2(0, -15);
-    PartEntry lands = growsHopping(0.08f, 35);
-    lands.at = at;
+    PartEntry lands = growsHopping({.grow = 0.08f, .height = 35});
+    lands.place.at = at;
     lands.swing = landingTurns(30);
     enterPart(plate, kCheese, lands);
 }
@@ -99,7 +99,8 @@ void tomatoOn(MSSprite* plate) {
                 cheese->runAction(hopInPlace());
             }
         for (MSSprite* patty : childrenTagged(plate, kPatty)) patty->runAction(hopInPlace());
-        enterPart(tomato, {.grow = 0.1f, .delay = wait, .at = Vec2(0, 0)});
+        enterPart(tomato,
+                  {.grow = {.time = 0.1f}, .pace = {.delay = wait}, .place = {.at = Vec2(0, 0)}});
         wait += 0.08f;
     }
 }
@@ -109,21 +110,19 @@ void creamOn(MSSprite* plate) {
     for (MSSprite* top : childrenTagged(plate, kCream))
         if (top->getName() == "Top") top->setAnchorPoint(Vec2(0.55f, 0.7f));
     enterPart(plate, kCream,
-              {.grow = 0.08f,
-               .eased = false,
-               .jumpTime = 0.2f,
-               .jumpHeight = 30,
-               .only = "Top",
+              {.grow = {.time = 0.08f, .ease = Easing::Plain},
+               .jump = {.time = 0.2f, .height = 30},
                .swing = kTopSwing,
-               .at = Vec2(0, 0)});
+               .pick = {.only = "Top"},
+               .place = {.at = Vec2(0, 0)}});
     enterPart(plate, kCream,
-              {.grow = 0.08f,
-               .eased = false,
-               .peak = 1.05f,
-               .hold = 0.02f,
-               .settle = 0.08f,
-               .skip = "Top",
-               .at = Vec2(0, 0)});
+              {.grow = {.time = 0.08f,
+                        .ease = Easing::Plain,
+                        .peak = Vec2(1.05f, 1.05f),
+                        .hold = 0.02f,
+                        .settle = 0.08f},
+               .pick = {.skip = "Top"},
+               .place = {.at = Vec2(0, 0)}});
 }
 
 }  // namespace
@@ -261,8 +260,8 @@ void QorT29_CheeseBurger::startPanLine() {
     plating.targets = rowOf(burgerPlates);
     plating.dishAnswer = kPulse;
     plating.show = [](MSSprite* plate, MSSprite*) {
-        PartEntry lands = growsHopping(0.08f, 30);
-        lands.at = Vec2(0, -15);
+        PartEntry lands = growsHopping({.grow = 0.08f, .height = 30});
+        lands.place.at = Vec2(0, -15);
         lands.swing = landingTurns(30);
         enterPart(plate, kPatty, lands);
     };
@@ -409,8 +408,8 @@ void QorT29_CheeseBurger::startOvenLine() {
     plating.show = [](MSSprite* plate, MSSprite*) {
         for (MSSprite* cake : childrenTagged(plate, kCupCake)) {
             cake->setAnchorPoint(Vec2(0.55f, 0.15f));
-            PartEntry lands = growsHopping(0.08f, 30);
-            lands.at = Vec2(0, 0);
+            PartEntry lands = growsHopping({.grow = 0.08f, .height = 30});
+            lands.place.at = Vec2(0, 0);
             enterPart(cake, lands);
         }
     };
@@ -433,11 +432,12 @@ void QorT29_CheeseBurger::registerCupCake() {
     // The scary paste's pieces swing as the cream's top does while they hop.
     StorageHop swingingJumpers = jumpersHop(30);
     swingingJumpers.pieceSwing = kTopSwing;
-    stations.add(toppingTapRow(
-        this, scaryPasteStorage, rowOf(cupCakePlates), kScaryPasteRule, "cream add.mp3",
-        {.hop = swingingJumpers,
-         .entry = {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 20},
-         .dish = kPulse}));
+    stations.add(toppingTapRow(this, scaryPasteStorage, rowOf(cupCakePlates), kScaryPasteRule,
+                               "cream add.mp3",
+                               {.hop = swingingJumpers,
+                                .entry = {.grow = {.time = 0.08f, .ease = Easing::Plain},
+                                          .jump = {.time = 0.2f, .height = 20}},
+                                .dish = kPulse}));
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
                                "cream add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}));

@@ -302,12 +302,12 @@ void QorT30_Bento::bake(float t) {
 void QorT30_Bento::fillCupcakePlate(MSSprite* plate) {
     TapEffect(plate);
     enterPart(plate, kCupcake,
-              {.grow = 0.2f,
-               .eased = false,
-               .settle = 0.1f,
-               .tall = 1.2f,
-               .squash = Vec2(1.0f, 0.9f),
-               .squashTime = 0.1f});
+              {.grow = {.time = 0.2f,
+                        .ease = Easing::Plain,
+                        .peak = Vec2(1, 1.2f),
+                        .settle = 0.1f,
+                        .squash = Vec2(1.0f, 0.9f),
+                        .squashTime = 0.1f}});
     plate->setActionStep(plate->getActionStep() + 1);
     updateRecipe(plate);
 }

@@ -8,8 +8,8 @@ using namespace engine;
 namespace t30looks {
 
 PartEntry popsStretching(float stretch, float stagger, float height) {
-    PartEntry e = popsIn(stagger, height);
-    e.tall = stretch;
+    PartEntry e = popsIn({.stagger = stagger, .height = height});
+    e.grow.peak.y = stretch;
     return e;
 }
 
@@ -23,36 +23,37 @@ ToppingMotion stretchingLayer(int tag, float stretch, int from, int to) {
 
 ToppingMotion pineapple(int tag) {
     return {.hop = piecesJump(2, 5),
-            .look = [tag](MSSprite* plate) { enterPart(plate, tag, popsIn(0.1f)); }};
+            .look = [tag](MSSprite* plate) { enterPart(plate, tag, popsIn({.stagger = 0.1f})); }};
 }
 
 ToppingMotion cream(int tag) {
     return {.hop = piecesJump(1, 3), .look = [tag](MSSprite* plate) {
-                enterPart(plate, tag, {.from = Vec2(0, 30), .slide = 0.1f, .at = Vec2(0, 0)});
+                enterPart(
+                    plate, tag,
+                    {.slide = {.from = Vec2(0, 30), .time = 0.1f}, .place = {.at = Vec2(0, 0)}});
                 // The squash beside the slide, on a clock of its own: full size
                 // while it slides, then to (1.15, 0.85) and back.
                 enterPart(plate, tag,
-                          {.eased = false,
-                           .hold = 0.1f,
-                           .settle = 0.1f,
-                           .grownFrom = 1,
-                           .snaps = true,
-                           .squash = Vec2(1.15f, 0.85f),
-                           .squashTime = 0.1f,
-                           .alongside = true});
+                          {.grow = {.ease = Easing::Plain,
+                                    .from = Vec2(1, 1),
+                                    .hold = 0.1f,
+                                    .settle = 0.1f,
+                                    .snaps = true,
+                                    .squash = Vec2(1.15f, 0.85f),
+                                    .squashTime = 0.1f},
+                           .mark = EntryMark::Alongside});
             }};
 }
 
 ToppingMotion decoration(int tag) {
     return {.hop = piecesJump(1, 3), .look = [tag](MSSprite* plate) {
                 enterPart(plate, tag,
-                          {.grow = 0.2f,
-                           .eased = false,
-                           .peak = 1.3f,
-                           .settle = 0.1f,
-                           .stagger = 0.1f,
-                           .firstAfter = 0.2f,
-                           .at = Vec2(0, 0)});
+                          {.grow = {.time = 0.2f,
+                                    .ease = Easing::Plain,
+                                    .peak = Vec2(1.3f, 1.3f),
+                                    .settle = 0.1f},
+                           .pace = {.stagger = 0.1f, .firstAfter = 0.2f},
+                           .place = {.at = Vec2(0, 0)}});
             }};
 }
 

@@ -249,7 +249,7 @@ void QorT31_Shrimp::startMixLines() {
         StockBuffer::Hooks look;
         look.show = [popDelay](MSSprite* place) {
             PartEntry pops = portionPops().after(*popDelay);
-            pops.counts = false;  // a storage's place, not a dish's part
+            pops.mark = EntryMark::KeepsStep;  // a storage's place, not a dish's part
             enterPart(place, pops);
             *popDelay += 0.05f;
         };

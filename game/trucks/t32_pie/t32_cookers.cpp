@@ -46,8 +46,8 @@ std::vector<MSSprite*> newPieces(MSSprite* plate, int tag) {
 void showOnPlate(MSSprite* plate, int tag, PartEntry entry) {
     if (newPieces(plate, tag).empty()) return;
     TapEffect(plate);
-    entry.newOnly = true;
-    entry.at = Vec2(0, 0);
+    entry.pick.newOnly = true;
+    entry.place.at = Vec2(0, 0);
     enterPart(plate, tag, entry);
 }
 
@@ -55,9 +55,10 @@ void showOnPlate(MSSprite* plate, int tag, PartEntry entry) {
 // 40 over 0.12 s while they grow in over 0.05 s and drop back over 0.1 s.
 // Each starts 0.007 s after the one before, counting the ones named "Jam".
 void jamOn(MSSprite* plate) {
-    const PartEntry grows{.grow = 0.14f, .eased = false, .at = Vec2(0, 0)};
-    PartEntry drops = risesIn(40, 0.12f, 0.05f, 0.1f);
-    drops.at = Vec2(0, 0);
+    const PartEntry grows{.grow = {.time = 0.14f, .ease = Easing::Plain},
+                          .place = {.at = Vec2(0, 0)}};
+    PartEntry drops = risesIn({.height = 40, .up = 0.12f, .grow = 0.05f, .drop = 0.1f});
+    drops.place.at = Vec2(0, 0);
     float d = 0;
     for (MSSprite* piece : childrenTagged(plate, kJam)) {
         enterPart(piece, piece->getName() == "Jam" ? grows : drops.after(d));
@@ -193,9 +194,9 @@ void QorT32_Pie::startPieOven() {
         // tips to -20, then drops back over 0.12 s (settling in 0.1 s),
         // tipping to 10 and upright (0.08 s, 0.08 s, 0.07 s, the second and
         // third at the rise's and the drop's end).
-        PartEntry pie = risesIn(60, 0.12f, 0.06f, 0.12f);
-        pie.peak = 1.05f;
-        pie.settle = 0.1f;
+        PartEntry pie = risesIn({.height = 60, .up = 0.12f, .grow = 0.06f, .drop = 0.12f});
+        pie.grow.peak = Vec2(1.05f, 1.05f);
+        pie.grow.settle = 0.1f;
         pie.swing = {{-20, 0.08f}, {10, 0.08f, 0.04f}, {0, 0.07f, 0.04f}};
         for (MSSprite* piece : newPieces(plate, kPie)) piece->setRotation(0);
         showOnPlate(plate, kPie, pie);
@@ -248,12 +249,9 @@ void QorT32_Pie::registerPieStations() {
     // simmering starts again once it has bounced.
     stations.add(toppingTapRow(this, pieCream, piePlates, kCreamRule, "cream add.mp3",
                                {.hop = restartHop(0.02f, 0.18f, 35),
-                                .entry = {.grow = 0.04f,
-                                          .eased = false,
-                                          .rise = 10,
-                                          .riseTime = 0.08f,
-                                          .dropTime = 0.06f,
-                                          .stagger = 0.01f}}));
+                                .entry = {.grow = {.time = 0.04f, .ease = Easing::Plain},
+                                          .rise = {.height = 10, .time = 0.08f, .drop = 0.06f},
+                                          .pace = {.stagger = 0.01f}}}));
     auto jamGiven = std::make_shared<bool>(false);
     Station jam =
         toppingTapRow(this, pieJam, piePlates, kJamRule, "cream add.mp3",
@@ -384,7 +382,8 @@ void QorT32_Pie::startMisalLine() {
         // The misal rises 40 over 0.12 s while it grows in over 0.06 s, then
         // drops back over 0.1 s, about its own point.
         for (MSSprite* piece : newPieces(plate, kMisal)) piece->setAnchorPoint(Vec2(0.3f, 0.25f));
-        showOnPlate(plate, kMisal, risesIn(40, 0.12f, 0.06f, 0.1f));
+        showOnPlate(plate, kMisal,
+                    risesIn({.height = 40, .up = 0.12f, .grow = 0.06f, .drop = 0.1f}));
     };
     misalPlating = Plating(this, plating);
 }
@@ -442,13 +441,11 @@ void QorT32_Pie::registerMisalStations() {
                                     [](MSSprite* plate) {
                                         for (MSSprite* pav : childrenTagged(plate, kPav))
                                             pav->setAnchorPoint(Vec2(0.6f, 0.4f));
-                                        enterPart(plate, kPav,
-                                                  {.grow = 0.06f,
-                                                   .eased = false,
-                                                   .rise = 45,
-                                                   .riseTime = 0.12f,
-                                                   .dropTime = 0.1f,
-                                                   .stagger = 0.05f});
+                                        enterPart(
+                                            plate, kPav,
+                                            {.grow = {.time = 0.06f, .ease = Easing::Plain},
+                                             .rise = {.height = 45, .time = 0.12f, .drop = 0.1f},
+                                             .pace = {.stagger = 0.05f}});
                                     }},
                                ToppingLesson::Tapped));
     Station stoves = cookerRow(this, misalStoves, 3, misalPlates, kMisal, &misalPlating);

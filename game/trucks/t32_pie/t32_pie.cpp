@@ -183,10 +183,10 @@ void QorT32_Pie::fillGlass(MSSprite* glass) {
     const std::vector<MSSprite*> juices = childrenTagged(glass, kJuice);
     if (!juices.empty()) TapEffect(glass);
     for (MSSprite* juice : juices) juice->setAnchorPoint(Vec2(0.5f, 0));
-    PartEntry pops = risesIn(10, 0.12f, 0.12f, 0.09f);
-    pops.peak = 1.1f;
-    pops.tall = 1.4f;
-    pops.at = Vec2(0, 0);
+    PartEntry pops = risesIn({.height = 10, .up = 0.12f, .grow = 0.12f, .drop = 0.09f});
+    pops.grow.peak = Vec2(1.1f, 1.1f);
+    pops.grow.peak.y = 1.4f;
+    pops.place.at = Vec2(0, 0);
     enterPart(glass, kJuice, pops);
     updateRecipe(glass);
 }

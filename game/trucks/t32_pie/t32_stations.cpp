@@ -29,25 +29,27 @@ constexpr int kIdleLook = 1016;
 constexpr int kOvenGlow = 1017;
 const Vec2 kPanAt(1047, 63);
 
+// How the pictures named "Effect" (a plate's last ones) fall onto it: each
+// at full size at once as it falls from `above` over 0.12 s, the first
+// `after` the layers' waits, each next `stagger` later.
+struct EffectsFall {
+    float above = 0, after = 0, stagger = 0;
+};
+
 // The food pops onto a plate's origin: its layers come in as `layers` says,
-// then those named "Effect" (the last ones) `effectWait` after the layers'
-// waits, each at full size at once as it falls from `drop` over 0.12 s,
-// `effectStep` after the one before. The plate squashes and counts one step.
-void servePlate(MSSprite* plate, int tag, PartEntry layers, float drop, float effectWait,
-                float effectStep) {
+// then its effects fall as `effects` says. The plate squashes and counts one
+// step.
+void servePlate(MSSprite* plate, int tag, PartEntry layers, const EffectsFall& effects) {
     plate->setActionStep(1);
     if (!childrenTagged(plate, tag).empty()) TapEffect(plate);
-    layers.skip = "Effect";
-    layers.at = Vec2(0, 0);
+    layers.pick.skip = "Effect";
+    layers.place.at = Vec2(0, 0);
     const float waited = enterPart(plate, tag, layers);
-    const PartEntry falls{.eased = false,
-                          .snaps = true,
-                          .from = Vec2(0, drop),
-                          .slide = 0.12f,
-                          .delay = waited + effectWait,
-                          .stagger = effectStep,
-                          .only = "Effect",
-                          .at = Vec2(0, 0)};
+    const PartEntry falls{.grow = {.ease = Easing::Plain, .snaps = true},
+                          .slide = {.from = Vec2(0, effects.above), .time = 0.12f},
+                          .pace = {.delay = waited + effects.after, .stagger = effects.stagger},
+                          .pick = {.only = "Effect"},
+                          .place = {.at = Vec2(0, 0)}};
     enterPart(plate, tag, falls);
 }
 
@@ -123,10 +125,10 @@ void QorT32_Pie::startPancakePan() {
         // and tips to -20, then drops back over 0.1 s, tipping to 10 and
         // upright (each turn 0.06 s, the second and third at the rise's and
         // the drop's end).
-        PartEntry pancakes = risesIn(50, 0.1f, 0.04f, 0.1f);
-        pancakes.peak = 1.05f;
+        PartEntry pancakes = risesIn({.height = 50, .up = 0.1f, .grow = 0.04f, .drop = 0.1f});
+        pancakes.grow.peak = Vec2(1.05f, 1.05f);
         pancakes.swing = {{-20, 0.06f}, {10, 0.06f, 0.04f}, {0, 0.06f, 0.04f}};
-        servePlate(plate, kPancake, pancakes, 50, 0.16f, 0.03f);
+        servePlate(plate, kPancake, pancakes, {.above = 50, .after = 0.16f, .stagger = 0.03f});
         updateRecipe(plate);
     };
     hooks.onDone = [this] {
@@ -262,7 +264,10 @@ void QorT32_Pie::startCupcakeOven() {
     hooks.fillDish = [this](MSSprite* plate) {
         // Each cupcake rises 35 over 0.1 s while it grows in over 0.04 s,
         // then drops back over 0.06 s, 0.02 s after the one before.
-        servePlate(plate, kCupcake, risesIn(35, 0.1f, 0.04f, 0.06f, 0.02f), 40, 0.11f, 0.06f);
+        servePlate(
+            plate, kCupcake,
+            risesIn({.height = 35, .up = 0.1f, .grow = 0.04f, .drop = 0.06f, .stagger = 0.02f}),
+            {.above = 40, .after = 0.11f, .stagger = 0.06f});
         updateRecipe(plate);
     };
     hooks.onDone = [this] {
@@ -303,11 +308,10 @@ void QorT32_Pie::registerCupCake() {
         if (cupcakeLine.start()) nextHintStep(item);
     };
     stations.add(ovenStation);
-    stations.add(toppingTapRow(
-        this, cupcakeTopping, cupcakePlates, kChocolateRule, "cream add.mp3",
-        {.hop = restartHop(0.0075f, 0.18f, 40),
-         .entry = {
-             .grow = 0.05f, .eased = false, .rise = 35, .riseTime = 0.12f, .dropTime = 0.1f}}));
+    stations.add(toppingTapRow(this, cupcakeTopping, cupcakePlates, kChocolateRule, "cream add.mp3",
+                               {.hop = restartHop(0.0075f, 0.18f, 40),
+                                .entry = {.grow = {.time = 0.05f, .ease = Easing::Plain},
+                                          .rise = {.height = 35, .time = 0.12f, .drop = 0.1f}}}));
     stations.add(dishRow(this, cupcakePlates, 10, true, "pick 6_common.mp3", kCupcakeRules,
                          {{kCupcake, 11}, {kChocolate, 15}}));
 }

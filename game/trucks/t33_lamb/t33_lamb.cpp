@@ -189,10 +189,14 @@ void QorT33_Lamb::fillGlass(MSSprite* glass) {
     TapEffect(glass);
     // To 1.3 tall in 0.21 s and back in 0.09 s; shown whole after 0.21 s;
     // 0.225 s in, down 30 onto the glass's origin over 0.06 s.
-    const PartEntry grows{.grow = 0.21f, .eased = false, .settle = 0.09f, .tall = 1.3f};
-    const PartEntry shows{
-        .eased = false, .grownFrom = 1, .snaps = true, .delay = 0.21f, .waitsHidden = true};
-    const PartEntry drops{.from = Vec2(0, 30), .slide = 0.06f, .delay = 0.225f, .at = Vec2(0, 0)};
+    const PartEntry grows{
+        .grow = {.time = 0.21f, .ease = Easing::Plain, .peak = Vec2(1, 1.3f), .settle = 0.09f}};
+    const PartEntry shows{.grow = {.ease = Easing::Plain, .from = Vec2(1, 1), .snaps = true},
+                          .pace = {.delay = 0.21f},
+                          .wait = EntryWait::Hidden};
+    const PartEntry drops{.slide = {.from = Vec2(0, 30), .time = 0.06f},
+                          .pace = {.delay = 0.225f},
+                          .place = {.at = Vec2(0, 0)}};
     const std::vector<MSSprite*> layers = childrenTagged(glass, kJuice);
     for (std::size_t n = 0; n < layers.size(); ++n)
         enterPart(layers[n], n < 2 ? grows : n == 2 ? shows : drops);

@@ -148,7 +148,11 @@ void QorT33_Lamb::startLambGrill() {
     plating.targets = rowOf(lambPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
         enterPart(plate, kLamb,
-                  {.grow = 0.24f, .eased = false, .peak = 1.4f, .settle = 0.06f, .at = Vec2(0, 0)});
+                  {.grow = {.time = 0.24f,
+                            .ease = Easing::Plain,
+                            .peak = Vec2(1.4f, 1.4f),
+                            .settle = 0.06f},
+                   .place = {.at = Vec2(0, 0)}});
         TapEffect(plate);
     };
     // Burnt lamb flies away as its burnt look alone.
@@ -169,15 +173,15 @@ void QorT33_Lamb::registerLamb() {
     // its full size at once after 0.2 s.
     stations.add(toppingTapRow(this, lambVegStorage, lambPlates, kVegRule, "extra item add.mp3",
                                {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
-                                    PartEntry veg = popsIn(0.1f);
-                                    veg.firstAfter = 0.2f;
+                                    PartEntry veg = popsIn({.stagger = 0.1f});
+                                    veg.pace.firstAfter = 0.2f;
                                     enterPart(plate, kVeg, veg);
                                 }}));
     // The eggs left in the bowl hop 0.07 s apart, the first 0.07 s after the tap.
     stations.add(stockToppingRow(
         this, eggBowl, lambPlates, kEggRule, &eggStock, "extra item add.mp3",
         {.hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
-         .look = [](MSSprite* plate) { enterPart(plate, kEgg, popsIn(0.1f)); }}));
+         .look = [](MSSprite* plate) { enterPart(plate, kEgg, popsIn({.stagger = 0.1f})); }}));
     Station grills = cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating);
     // An emptied grill: its steam and smoke stopped, the burnt look inside
     // its lamb stopped and unseen.

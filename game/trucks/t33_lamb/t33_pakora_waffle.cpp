@@ -77,15 +77,11 @@ ActionInterval* jiggle(const Vec2& at) {
 // A bottle's sauce on the plate's origin: it swells to 1.3 tall in 0.24 s
 // and back in 0.06 s, hops 40 high over 0.15 s, 0.15 s in, and twists to
 // -45, 45 and upright (0.09 s, 0.12 s, 0.06 s).
-const PartEntry kSauceEntry{.grow = 0.24f,
-                            .eased = false,
-                            .settle = 0.06f,
-                            .tall = 1.3f,
-                            .jumpTime = 0.15f,
-                            .jumpHeight = 40,
-                            .jumpDelay = 0.15f,
-                            .swing = {{-45, 0.09f}, {45, 0.12f}, {0, 0.06f}},
-                            .at = Vec2(0, 0)};
+const PartEntry kSauceEntry{
+    .grow = {.time = 0.24f, .ease = Easing::Plain, .peak = Vec2(1, 1.3f), .settle = 0.06f},
+    .jump = {.time = 0.15f, .height = 40, .delay = 0.15f},
+    .swing = {{-45, 0.09f}, {45, 0.12f}, {0, 0.06f}},
+    .place = {.at = Vec2(0, 0)}};
 
 }  // namespace
 
@@ -200,7 +196,7 @@ void QorT33_Lamb::startPakoraFryers() {
         Plating::Params p;
         p.targets = rowOf(cpPlates);
         p.show = [](MSSprite* plate, MSSprite*) {
-            enterPart(plate, kPakora, popsIn(0.03f));
+            enterPart(plate, kPakora, popsIn({.stagger = 0.03f}));
             TapEffect(plate);
         };
         p.burntFood = [](MSSprite* fryer) { return basketOf(fryer); };
@@ -220,7 +216,7 @@ void QorT33_Lamb::registerPakora() {
                                {.hop = kNoHop, .entry = kSauceEntry}));
     stations.add(toppingTapRow(this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3",
                                {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
-                                    enterPart(plate, kCabbage, popsIn(0.07f));
+                                    enterPart(plate, kCabbage, popsIn({.stagger = 0.07f}));
                                 }}));
     Station fryers = cookerRow(this, cpFryers, 3, cpPlates, kPakora, &fryerPlating);
     fryers.barScale = 1.0f;
@@ -342,15 +338,13 @@ void QorT33_Lamb::startWaffleOven() {
                     // Each to 1.2 tall in 0.16 s and back in 0.04 s on
                     // the plate's origin, hopping 30 high over 0.1 s, 0.1 s in.
                     enterPart(plate, kWaffle,
-                              {.grow = 0.16f,
-                               .eased = false,
-                               .settle = 0.04f,
-                               .tall = 1.2f,
-                               .jumpTime = 0.1f,
-                               .jumpHeight = 30,
-                               .jumpDelay = 0.1f,
-                               .stagger = 0.05f,
-                               .at = Vec2(0, 0)});
+                              {.grow = {.time = 0.16f,
+                                        .ease = Easing::Plain,
+                                        .peak = Vec2(1, 1.2f),
+                                        .settle = 0.04f},
+                               .jump = {.time = 0.1f, .height = 30, .delay = 0.1f},
+                               .pace = {.stagger = 0.05f},
+                               .place = {.at = Vec2(0, 0)}});
                     const float s = plate->getScale();
                     plate->runAction(Sequence::create(ScaleTo::create(0.1f, 0.85f * s, 1.3f * s),
                                                       ScaleTo::create(0.1f, 1.15f * s, 0.85f * s),

@@ -210,7 +210,7 @@ void QorT34_Burger::startSoupPot() {
                           MoveTo::create(0.1f * t, centreOf(soupPot)))));
     };
     hooks.fillDish = [this](MSSprite* bowl) {
-        enterPart(bowl, kMocktail, hopsOn(0.01f, 1.2f));
+        enterPart(bowl, kMocktail, hopsOn({.stagger = 0.01f, .peak = 1.2f}));
         TapEffect(bowl);
         playSound("extra item add.mp3", false);
         bowl->setActionStep(1);
@@ -251,7 +251,7 @@ void QorT34_Burger::registerSoup() {
     stations.add(bowlRow);
     stations.add(toppingTapRow(this, lemonStorage, bowls, kLemonRule, "extra item add.mp3",
                                {.hop = piecesJump(0.015f), .look = [](MSSprite* bowl) {
-                                    enterPart(bowl, kLemon, hopsOn(0.03f));
+                                    enterPart(bowl, kLemon, hopsOn({.stagger = 0.03f}));
                                 }}));
     resetItem(soupPot);
     for (MSSprite* bowl : bowls) resetItem(bowl);
@@ -326,7 +326,7 @@ void QorT34_Burger::startChurrosFryer() {
         churrosSoundId = playSound("crab fry_truck 3.mp3", false);
     };
     hooks.fillDish = [this](MSSprite* plate) {
-        enterPart(plate, kChurros, hopsOn(0.05f));
+        enterPart(plate, kChurros, hopsOn({.stagger = 0.05f}));
         TapEffect(plate);
         plate->setActionStep(plate->getActionStep() + 1);
         updateRecipe(plate);
@@ -371,17 +371,17 @@ void QorT34_Burger::registerChurros() {
     stations.add(plates);
     Station chatni = toppingTapRow(this, chatniStorage, churrosPlates, kChatniRule, "cream add.mp3",
                                    {.hop = piecesJump(0.1f), .look = [this](MSSprite* plate) {
-                                        enterPart(plate, kChatni, hopsOn(0.03f));
+                                        enterPart(plate, kChatni, hopsOn({.stagger = 0.03f}));
                                         pourBottle(chatniStorage, "QorT34_ChurrosSauce3.png",
                                                    "QorT34_ChurrosSauce2.png");
                                     }});
     stations.add(chatni);
-    Station cream = toppingTapRow(this, creamStorage, churrosPlates, kCreamRule, "cream add.mp3",
-                                  {.hop = piecesJump(0.15f), .look = [this](MSSprite* plate) {
-                                       enterPart(plate, kCream, hopsOn(0.03f, 1, 0));
-                                       pourBottle(creamStorage, "QorT34_ChurrosCream3.png",
-                                                  "QorT34_ChurrosCream2.png");
-                                   }});
+    Station cream = toppingTapRow(
+        this, creamStorage, churrosPlates, kCreamRule, "cream add.mp3",
+        {.hop = piecesJump(0.15f), .look = [this](MSSprite* plate) {
+             enterPart(plate, kCream, hopsOn({.stagger = 0.03f, .peak = 1, .height = 0}));
+             pourBottle(creamStorage, "QorT34_ChurrosCream3.png", "QorT34_ChurrosCream2.png");
+         }});
     stations.add(cream);
     resetItem(churrosFryer);
     for (MSSprite* plate : churrosPlates) resetItem(plate);

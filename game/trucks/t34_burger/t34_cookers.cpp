@@ -229,7 +229,7 @@ void QorT34_Burger::platingTikkis() {
     // A burnt tikki flies to the dustbin as its burnt look.
     plating.burntFood = [](MSSprite* pan) { return burntPiece(foodOf(pan), slot::kBurnt); };
     plating.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kTikki, hopsOn(0.03f, 1.2f));
+        enterPart(plate, kTikki, hopsOn({.stagger = 0.03f, .peak = 1.2f}));
         for (MSSprite* top : childrenTagged(plate, kTopBun)) {
             if (top->getActionStep() != 1) continue;
             top->stopAllActions();
@@ -249,15 +249,16 @@ void QorT34_Burger::registerBurger() {
     storage.startsOneSlot = true;
     stations.add(storage);
     setUpBread();
-    stations.add(
-        toppingTapRow(this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
-                      {.hop = piecesJump(0.015f),
-                       .look = [](MSSprite* plate) { enterPart(plate, kTomato, hopsOn(0.03f)); }},
-                      ToppingLesson::Tapped));
     stations.add(toppingTapRow(
-        this, cucumberStorage, burgerPlates, kCucumberRule, "extra item add.mp3",
-        {.hop = piecesJump(0.02f),
-         .look = [](MSSprite* plate) { enterPart(plate, kCucumber, hopsOn(0.03f)); }}));
+        this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
+        {.hop = piecesJump(0.015f),
+         .look = [](MSSprite* plate) { enterPart(plate, kTomato, hopsOn({.stagger = 0.03f})); }},
+        ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, cucumberStorage, burgerPlates, kCucumberRule,
+                               "extra item add.mp3",
+                               {.hop = piecesJump(0.02f), .look = [](MSSprite* plate) {
+                                    enterPart(plate, kCucumber, hopsOn({.stagger = 0.03f}));
+                                }}));
     Station pansStation = cookerRow(this, pans, 9, burgerPlates, kTikki, &panPlating);
     pansStation.needsOnDish = {kBun};
     // At rest the oil is out of the pan and the tikki back in its middle.
@@ -356,8 +357,8 @@ void QorT34_Burger::startBreadOven() {
     stations.add(stockToppingRow(
         this, breadStorage, burgerPlates, kBunRule, &bunStock, "extra item add.mp3",
         {.hop = piecesJump(0.04f), .look = [](MSSprite* plate) {
-             enterPart(plate, kBun, hopsOn(0.03f, 1.2f));
-             enterPart(plate, kTopBun, hopsOn(0, 1.2f, 30, Vec2(0, -20)).after(0.03f));
+             enterPart(plate, kBun, hopsOn({.stagger = 0.03f, .peak = 1.2f}));
+             enterPart(plate, kTopBun, hopsOn({.peak = 1.2f, .at = Vec2(0, -20)}).after(0.03f));
          }}));
     if (cfg()->getItemDetails(7).level < 1) {
         lockStation(breadOven);
@@ -376,7 +377,7 @@ void QorT34_Burger::startBunStock() {
                 break;
             else if (b->isVisible())
                 d += 0.03f;
-        enterPart(bun, hopsOn(0, 1.2f).after(d));
+        enterPart(bun, hopsOn({.peak = 1.2f}).after(d));
         bun->setActionStep(0);
     };
     look.clear = [](MSSprite* bun) { bun->setVisible(false); };
@@ -517,7 +518,7 @@ void QorT34_Burger::startSteamers() {
     // The sandwich hops up onto the plate as it grows in and drops back; a
     // burnt one flies to the dustbin as its bread's burnt look.
     Plating::Params plating = platingOnto(sandwichPlates, [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kSandwich, hopsOn(0.03f));
+        enterPart(plate, kSandwich, hopsOn({.stagger = 0.03f}));
     });
     plating.burntFood = [](MSSprite* slot) { return burntPiece(foodOf(slot), slot::kBurnt); };
     steamPlating = Plating(this, plating);
@@ -529,14 +530,14 @@ void QorT34_Burger::registerSandwich() {
                                      piecesJump(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
-    stations.add(
-        toppingTapRow(this, grapesStorage, sandwichPlates, kGrapesRule, "extra item add.mp3",
-                      {.hop = piecesJump(0.01f),
-                       .look = [](MSSprite* plate) { enterPart(plate, kGrapes, hopsOn(0.03f)); }}));
+    stations.add(toppingTapRow(
+        this, grapesStorage, sandwichPlates, kGrapesRule, "extra item add.mp3",
+        {.hop = piecesJump(0.01f),
+         .look = [](MSSprite* plate) { enterPart(plate, kGrapes, hopsOn({.stagger = 0.03f})); }}));
     stations.add(toppingTapRow(
         this, cabbageStorage, sandwichPlates, kCabbageRule, "extra item add.mp3",
         {.hop = piecesJump(0.04f),
-         .look = [](MSSprite* plate) { enterPart(plate, kCabbage, hopsOn(0.03f)); }}));
+         .look = [](MSSprite* plate) { enterPart(plate, kCabbage, hopsOn({.stagger = 0.03f})); }}));
     Station steaming = cookerRow(this, steamers, 10, sandwichPlates, kSandwich, &steamPlating);
     // At rest the steam and smoke stop and the bread pictures wait unseen:
     // the raw bread opaque again, the steamed and burnt bread clear.

@@ -185,7 +185,7 @@ void QorT35_Nachos::startPieOven() {
     hooks.fillDish = [this](MSSprite* plate) {
         plate->setActionStep(1);
         TapEffect(plate);
-        enterPart(plate, kPie, hopsOn(0, 1.2f));
+        enterPart(plate, kPie, hopsOn({.peak = 1.2f}));
         playSound("extra item add.mp3", false);
         updateRecipe(plate);
     };
@@ -265,8 +265,8 @@ void QorT35_Nachos::setUpKiwiPunch() {
     hooks.fillDish = [this](MSSprite* glass) {
         glass->setActionStep(1);
         TapEffect(glass);
-        const float next = enterPart(glass, kPunch, hopsOn(0.01f, 1.2f));
-        enterPart(glass, kPunchTop, hopsOn(0.01f, 1.2f).after(next));
+        const float next = enterPart(glass, kPunch, hopsOn({.stagger = 0.01f, .peak = 1.2f}));
+        enterPart(glass, kPunchTop, hopsOn({.stagger = 0.01f, .peak = 1.2f}).after(next));
         playSound("extra item add.mp3", false);
         updateRecipe(glass);
     };

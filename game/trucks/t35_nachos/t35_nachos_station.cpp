@@ -160,7 +160,9 @@ void QorT35_Nachos::startFryLine() {
 
     Plating::Params plating;
     plating.targets = rowOf(nachosPlates);
-    plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kChips, hopsOn(0.03f)); };
+    plating.show = [](MSSprite* plate, MSSprite*) {
+        enterPart(plate, kChips, hopsOn({.stagger = 0.03f}));
+    };
     // Each chip's burnt picture flies to the dustbin on its own: 15 throws.
     plating.burntFood = [](MSSprite* pan) {
         std::vector<MSSprite*> burnt;
@@ -185,15 +187,15 @@ void QorT35_Nachos::registerNachos() {
     stations.add(stockToppingRow(
         this, sauceBowl, nachosPlates, kSauceRule, &sauceStock, "extra item add.mp3",
         {.hop = restartHop(0.04f, 0.11f, 25),
-         .look = [](MSSprite* plate) { enterPart(plate, kSauce, hopsOn(0, 1.2f)); }}));
+         .look = [](MSSprite* plate) { enterPart(plate, kSauce, hopsOn({.peak = 1.2f})); }}));
     stations.add(toppingTapRow(this, salsaDip, nachosPlates, kDipRule, "extra item add.mp3",
                                {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    enterPart(plate, kDip, hopsOn(0.03f));
+                                    enterPart(plate, kDip, hopsOn({.stagger = 0.03f}));
                                     JumpAllChildWithEffect(salsaDip, 0.02f, 0.11f, 25);
                                 }}));
     stations.add(toppingTapRow(this, olives, nachosPlates, kOlivesRule, "extra item add.mp3",
                                {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    enterPart(plate, kOlives, hopsOn(0.02f));
+                                    enterPart(plate, kOlives, hopsOn({.stagger = 0.02f}));
                                     JumpAllChildWithEffect(olives, 0.015f, 0.11f, 25);
                                 }}));
     Station pans = cookerRow(this, nachosPans, 0, nachosPlates, kChips, &fryPlating);
@@ -268,7 +270,7 @@ void QorT35_Nachos::startSauceMaker() {
     StockBuffer::Hooks look;
     look.show = [this, filled](MSSprite* portion) {
         if (!isUsable(sauceBowl)) return;
-        enterPart(portion, hopsOn(0, 1.2f).after(0.03f * float((*filled)++)));
+        enterPart(portion, hopsOn({.peak = 1.2f}).after(0.03f * float((*filled)++)));
         portion->setActionStep(0);
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };

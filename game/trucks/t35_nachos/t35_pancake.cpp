@@ -243,7 +243,9 @@ void QorT35_Nachos::startPancakeLine() {
     plating.targets = rowOf(pancakePlates);
     // The pancake flies up onto the plate, full size almost at once, and drops back.
     plating.show = [](MSSprite* plate, MSSprite*) {
-        enterPart(plate, kPancake, springsOn(0.03f, 30, 0.05f, 0.02f, 0.05f));
+        enterPart(
+            plate, kPancake,
+            springsOn({.height = 30, .up = 0.05f, .grow = 0.02f, .drop = 0.05f, .stagger = 0.03f}));
     };
     // The burnt pancake flies to the dustbin as its burnt look.
     plating.burntFood = [](MSSprite* pan) {
@@ -275,12 +277,12 @@ void QorT35_Nachos::registerPancake() {
     stations.add(storage);
     stations.add(toppingTapRow(this, syrupBowl, pancakePlates, kSyrupRule, "cream add.mp3",
                                {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    enterPart(plate, kSyrup, hopsOn(0.03f));
+                                    enterPart(plate, kSyrup, hopsOn({.stagger = 0.03f}));
                                     bowlTapped(creamBowlAnim);
                                 }}));
     stations.add(toppingTapRow(this, booBowl, pancakePlates, kBooRule, "extra item add.mp3",
                                {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    enterPart(plate, kBoo, hopsOn(0.03f));
+                                    enterPart(plate, kBoo, hopsOn({.stagger = 0.03f}));
                                     bowlTapped(booAnim);
                                 }}));
     Station pans = cookerRow(this, pancakePans, 2, pancakePlates, kPancake, &pancakePlating);

@@ -716,12 +716,9 @@ TEST_F(TruckFrameworkTest, APartEntersTheDishAsItsValuesSay) {
     std::vector<MSSprite*> pieces = childrenTagged(dish, kPartB);
     ASSERT_EQ(pieces.size(), 3u);
     enterPart(dish, kPartB,
-              {.grow = 0.2f,
-               .eased = false,
-               .jumpTime = 0.2f,
-               .jumpHeight = 30,
-               .stagger = 0.2f,
-               .firstAfter = 0.3f});
+              {.grow = {.time = 0.2f, .ease = Easing::Plain},
+               .jump = {.time = 0.2f, .height = 30},
+               .pace = {.stagger = 0.2f, .firstAfter = 0.3f}});
     for (MSSprite* p : pieces) EXPECT_TRUE(p->isVisible() && p->getActionStep() == 1);
     step(1);  // the frame that starts the actions moves them by nothing
     runFor(0.1f);

@@ -209,55 +209,63 @@ TEST_P(PartEntryTest, PlaysTheRowsWaitsGrowthAndHop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PartEntryTest,
-    testing::Values(EntryCase{"a plain growth with a hop after a wait",
-                              {.grow = 0.08f,
-                               .eased = false,
-                               .jumpTime = 0.2f,
-                               .jumpHeight = 20,
-                               .delay = 0.1f,
-                               .stagger = 0.02f},
-                              {0.1f, 0.12f, 0.14f},
-                              0.08f,
-                              20},
-                    EntryCase{"a small hop at once",
-                              {.grow = 0.08f, .eased = false, .jumpTime = 0.2f, .jumpHeight = 10},
-                              {0, 0, 0},
-                              0.08f,
-                              10},
-                    EntryCase{"a hop alone: the pieces at full size all along",
-                              {.jumpTime = 0.1f, .jumpHeight = 10},
-                              {0, 0, 0},
-                              0,
-                              10},
-                    EntryCase{"pieces taking full size in turn",
-                              {.slide = 0.25f, .stagger = 0.03f},
-                              {0, 0.03f, 0.06f},
-                              0,
-                              0},
-                    EntryCase{"each piece its own wait",
-                              {.grow = 0.1f, .eased = false, .delays = {0.05f, 0.2f}},
-                              {0.05f, 0.2f, 0.2f},
-                              0.1f,
-                              0}));
+INSTANTIATE_TEST_SUITE_P(Rows, PartEntryTest,
+                         testing::Values(EntryCase{"a plain growth with a hop after a wait",
+                                                   {.grow = {.time = 0.08f, .ease = Easing::Plain},
+                                                    .jump = {.time = 0.2f, .height = 20},
+                                                    .pace = {.delay = 0.1f, .stagger = 0.02f}},
+                                                   {0.1f, 0.12f, 0.14f},
+                                                   0.08f,
+                                                   20},
+                                         EntryCase{"a small hop at once",
+                                                   {.grow = {.time = 0.08f, .ease = Easing::Plain},
+                                                    .jump = {.time = 0.2f, .height = 10}},
+                                                   {0, 0, 0},
+                                                   0.08f,
+                                                   10},
+                                         EntryCase{"a hop alone: the pieces at full size all along",
+                                                   {.jump = {.time = 0.1f, .height = 10}},
+                                                   {0, 0, 0},
+                                                   0,
+                                                   10},
+                                         EntryCase{
+                                             "pieces taking full size in turn",
+                                             {.slide = {.time = 0.25f}, .pace = {.stagger = 0.03f}},
+                                             {0, 0.03f, 0.06f},
+                                             0,
+                                             0},
+                                         EntryCase{"each piece its own wait",
+                                                   {.grow = {.time = 0.1f, .ease = Easing::Plain},
+                                                    .pace = {.delays = {0.05f, 0.2f}}},
+                                                   {0.05f, 0.2f, 0.2f},
+                                                   0.1f,
+                                                   0}));
 
 // The named entries the kitchens lay their parts with.
 INSTANTIATE_TEST_SUITE_P(
     Presets, PartEntryTest,
     testing::Values(
+        EntryCase{"popping in tall, hopping as it settles",
+                  popsIn({.stagger = 0.05f}),
+                  {0, 0.05f, 0.1f},
+                  0.24f,
+                  30},
+        EntryCase{"hopping on", hopsOn({.stagger = 0.03f}), {0, 0.03f, 0.06f}, 0.1f, 30},
         EntryCase{
-            "popping in tall, hopping as it settles", popsIn(0.05f), {0, 0.05f, 0.1f}, 0.24f, 30},
-        EntryCase{"hopping on", hopsOn(0.03f), {0, 0.03f, 0.06f}, 0.1f, 30},
-        EntryCase{"rising while it grows, then dropping",
-                  risesIn(40, 0.1f, 0.06f, 0.06f, 0.01f).after(0.1f),
-                  {0.1f, 0.11f, 0.12f},
-                  0.06f,
-                  40},
+            "rising while it grows, then dropping",
+            risesIn({.height = 40, .up = 0.1f, .grow = 0.06f, .drop = 0.06f, .stagger = 0.01f})
+                .after(0.1f),
+            {0.1f, 0.11f, 0.12f},
+            0.06f,
+            40},
         EntryCase{
-            "springing on", springsOn(0.03f, 30, 0.1f, 0.08f, 0.05f), {0, 0.03f, 0.06f}, 0.08f, 30},
+            "springing on",
+            springsOn({.height = 30, .up = 0.1f, .grow = 0.08f, .drop = 0.05f, .stagger = 0.03f}),
+            {0, 0.03f, 0.06f},
+            0.08f,
+            30},
         EntryCase{"arriving hidden after a wait",
-                  arrives(false).after(0.1f),
+                  arrives(Easing::Plain).after(0.1f),
                   {0.1f, 0.1f, 0.1f},
                   0.08f,
                   20},
@@ -287,15 +295,17 @@ TEST_F(TapMotionsTest, AnEntryPlacesCountsAndChoosesItsPieces) {
     MSSprite* tall = piece(4);
     MSSprite* half = piece(5);
 
-    enterPart(dish, 1, springsOn(0, 30, 0.05f, 0.02f, 0.05f, Vec2(0, -5)));
-    PartEntry stays = growsHopping(0.08f, 10);
-    stays.counts = false;
+    enterPart(
+        dish, 1,
+        springsOn({.height = 30, .up = 0.05f, .grow = 0.02f, .drop = 0.05f, .lands = Vec2(0, -5)}));
+    PartEntry stays = growsHopping({.grow = 0.08f, .height = 10});
+    stays.mark = EntryMark::KeepsStep;
     enterPart(counted, stays);
-    PartEntry once = hopsOn(0.02f);
-    once.newOnly = true;
+    PartEntry once = hopsOn({.stagger = 0.02f});
+    once.pick.newOnly = true;
     EXPECT_FLOAT_EQ(enterPart(dish, 3, once), 0.02f) << "one piece came in";
-    EXPECT_FLOAT_EQ(enterPart(dish, 4, popsIn(0.05f).after(0.1f)), 0.15f);
-    enterPart(dish, 5, {.grow = 0.1f, .eased = false, .grownFrom = 0.5f});
+    EXPECT_FLOAT_EQ(enterPart(dish, 4, popsIn({.stagger = 0.05f}).after(0.1f)), 0.15f);
+    enterPart(dish, 5, {.grow = {.time = 0.1f, .ease = Easing::Plain, .from = Vec2(0.5f, 0.5f)}});
 
     EXPECT_EQ(sprung->getPosition(), Vec2(0, 0)) << "it starts at the dish's origin";
     EXPECT_FLOAT_EQ(half->getScale(), 0.5f) << "it grows from half size";
@@ -389,10 +399,18 @@ INSTANTIATE_TEST_SUITE_P(
                   snapsIn().after(0.1f),
                   {{0.09f, {0, 0}}, {0.105f, {1.2f, 1.2f}}, {0.15f, {1.1f, 1.1f}}, {0.3f, {1, 1}}}},
         ShapeCase{"squirting up from flat",
-                  {.grow = 0.1f, .eased = false, .settle = 0.1f, .tall = 1.3f, .wideFrom = 1},
+                  {.grow = {.time = 0.1f,
+                            .ease = Easing::Plain,
+                            .from = Vec2(1, 0),
+                            .peak = Vec2(1, 1.3f),
+                            .settle = 0.1f}},
                   {{0, {1, 0}}, {0.05f, {1, 0.65f}}, {0.1f, {1, 1.3f}}, {0.3f, {1, 1}}}},
         ShapeCase{"holding its peak before it settles",
-                  {.grow = 0.1f, .eased = false, .peak = 1.2f, .hold = 0.1f, .settle = 0.1f},
+                  {.grow = {.time = 0.1f,
+                            .ease = Easing::Plain,
+                            .peak = Vec2(1.2f, 1.2f),
+                            .hold = 0.1f,
+                            .settle = 0.1f}},
                   {{0.15f, {1.2f, 1.2f}}, {0.25f, {1.1f, 1.1f}}, {0.35f, {1, 1}}}},
         ShapeCase{"hopping from where it stands onto the dish's centre",
                   hopsToCentre(),
@@ -401,7 +419,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {0.3f, {1, 1}, 0, Vec2(0, 0)}}},
         ShapeCase{
             "swinging through its turns",
-            {.grow = 0.1f, .eased = false, .swing = {{-20, 0.1f}, {10, 0.1f, 0.1f}}},
+            {.grow = {.time = 0.1f, .ease = Easing::Plain},
+             .swing = {{-20, 0.1f}, {10, 0.1f, 0.1f}}},
             {{0.1f, {1, 1}, -20}, {0.15f, {1, 1}, -20}, {0.25f, {1, 1}, -5}, {0.5f, {1, 1}, 10}}}));
 
 struct StartCase {
@@ -427,13 +446,13 @@ TEST_P(PartStartTest, StartsAtItsOwnWidthAndHeight) {
     MSSprite* piece =
         cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 7, .visible = false});
     enterPart(dish, 7, c.entry);
-    EXPECT_FLOAT_EQ(piece->getScaleX(), c.entry.wideFrom.value_or(c.entry.grownFrom));
-    EXPECT_FLOAT_EQ(piece->getScaleY(), c.entry.grownFrom);
+    EXPECT_FLOAT_EQ(piece->getScaleX(), c.entry.grow.from.x);
+    EXPECT_FLOAT_EQ(piece->getScaleY(), c.entry.grow.from.y);
     const std::vector<Sample> samples = record(dish, 0.6f);
     if (c.startsAt > 2 * kTick) {
         const Sample& before = at(samples, c.startsAt - 2 * kTick);
-        EXPECT_EQ(before.shown[0], !c.entry.waitsHidden);
-        EXPECT_FLOAT_EQ(before.scales[0].y, c.entry.grownFrom) << "it waits at its start";
+        EXPECT_EQ(before.shown[0], c.entry.wait != EntryWait::Hidden);
+        EXPECT_FLOAT_EQ(before.scales[0].y, c.entry.grow.from.y) << "it waits at its start";
     }
     const Sample& mid = at(samples, c.startsAt + 0.05f + kTick);  // started a tick late
     EXPECT_NEAR(mid.scales[0].x, c.midway.x, 0.03f);
@@ -453,70 +472,30 @@ engine::FiniteTimeAction* stretchAndBack(MSSprite*) {
                                     engine::ScaleTo::create(0.1f, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PartStartTest,
-    testing::Values(StartCase{"a flattened piece rising",
-                              {.grow = 0.1f, .eased = false, .grownFrom = 0.1f, .wideFrom = 0.6f},
-                              0,
-                              {0.8f, 0.55f},
-                              0},
-                    StartCase{"the kitchen's motion after a hidden wait",
-                              {.grownFrom = 0.3f,
-                               .wideFrom = 0.9f,
-                               .delay = 0.1f,
-                               .waitsHidden = true,
-                               .motion = stretchAndBack},
-                              0.1f,
-                              {1.45f, 0.4f},
-                              0},
-                    StartCase{"the kitchen's motion with a hop",
-                              {.grownFrom = 1.5f,
-                               .wideFrom = 0.5f,
-                               .jumpTime = 0.2f,
-                               .jumpHeight = 20,
-                               .delay = 0.05f,
-                               .motion = stretchAndBack},
-                              0.05f,
-                              {1.25f, 1},
-                              20}));
-
-// Pieces that jump from above down onto a point while the first and the
-// last wait there at scale 0, taking full size together once the others
-// have started; the first takes no stagger.
-TEST_F(TapMotionsTest, PiecesJumpDownToAPointWhileTheFirstAndLastWait) {
-    MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
-    addLayer()->addChild(dish);
-    for (int i = 0; i < 4; ++i)
-        cornerLayer(dish, "QorT19_SamosaPlate3.png",
-                    {.at = Vec2(20, 20), .z = 1, .tag = 7, .visible = false});
-    enterPart(dish, 7,
-              {.grow = 0.1f,
-               .eased = false,
-               .jumpTime = 0.2f,
-               .jumpHeight = 30,
-               .stagger = 0.05f,
-               .firstAfter = 0.1f,
-               .at = Vec2(0, 50),
-               .jumpTo = Vec2(0, 0),
-               .lastWaitsToo = true});
-    const std::vector<Sample> samples = record(dish, 0.5f);
-    for (std::size_t i : {0u, 3u}) {
-        SCOPED_TRACE(testing::Message() << "waiting piece " << i);
-        for (const Sample& s : samples) EXPECT_EQ(s.positions[i], Vec2(0, 0)) << s.at;
-        EXPECT_FLOAT_EQ(at(samples, 0.1f - 2 * kTick).scales[i].x, 0);
-        EXPECT_FLOAT_EQ(at(samples, 0.1f + 2 * kTick).scales[i].x, 1);
-    }
-    for (auto [i, start] : {std::pair{1u, 0.0f}, std::pair{2u, 0.05f}}) {
-        SCOPED_TRACE(testing::Message() << "jumping piece " << i);
-        EXPECT_EQ(samples.front().positions[i], Vec2(0, 50)) << "it starts above";
-        EXPECT_NEAR(at(samples, start + 0.05f).scales[i].x, 0.5f, 0.05f);
-        EXPECT_GT(at(samples, start + 0.05f).positions[i].y, 50) << "it hops up first";
-        EXPECT_LT(at(samples, start + 0.18f).positions[i].y, 25) << "then down to the point";
-        EXPECT_EQ(samples.back().positions[i], Vec2(0, 0));
-        EXPECT_FLOAT_EQ(samples.back().scales[i].x, 1);
-    }
-    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(samples.back().shown[i]);
-}
+INSTANTIATE_TEST_SUITE_P(Rows, PartStartTest,
+                         testing::Values(StartCase{"a flattened piece rising",
+                                                   {.grow = {.time = 0.1f,
+                                                             .ease = Easing::Plain,
+                                                             .from = Vec2(0.6f, 0.1f)}},
+                                                   0,
+                                                   {0.8f, 0.55f},
+                                                   0},
+                                         StartCase{"the kitchen's motion after a hidden wait",
+                                                   {.grow = {.from = Vec2(0.9f, 0.3f)},
+                                                    .pace = {.delay = 0.1f},
+                                                    .wait = EntryWait::Hidden,
+                                                    .motion = stretchAndBack},
+                                                   0.1f,
+                                                   {1.45f, 0.4f},
+                                                   0},
+                                         StartCase{"the kitchen's motion with a hop",
+                                                   {.grow = {.from = Vec2(0.5f, 1.5f)},
+                                                    .jump = {.time = 0.2f, .height = 20},
+                                                    .pace = {.delay = 0.05f},
+                                                    .motion = stretchAndBack},
+                                                   0.05f,
+                                                   {1.25f, 1},
+                                                   20}));
 
 // A kitchen's motion that makes no action is told in the log; the piece is
 // laid at full size all the same.
@@ -541,7 +520,10 @@ TEST_F(TapMotionsTest, AnEasedSlideOvershootsItsPlace) {
         MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
         addLayer()->addChild(dish);
         cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 7, .visible = false});
-        enterPart(dish, 7, {.from = Vec2(0, 28), .slide = 0.2f, .easeSlide = eased});
+        enterPart(dish, 7,
+                  {.slide = {.from = Vec2(0, 28),
+                             .time = 0.2f,
+                             .ease = eased ? Easing::BackOut : Easing::Plain}});
         const std::vector<Sample> samples = record(dish, 0.4f);
         float lowest = 28;
         for (const Sample& s : samples) lowest = std::min(lowest, s.positions[0].y);
@@ -573,29 +555,24 @@ TEST_F(TapMotionsTest, AnEntryGrowsSquashesAndSwingsAsItsFieldsSay) {
     MSSprite* waiting =
         cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = 4, .visible = false});
 
-    enterPart(dish, 1,
-              {.grow = 0.1f,
-               .peak = 0.9f,
-               .settle = 0.1f,
-               .tall = 1.1f,
-               .grownFrom = 0.3f,
-               .wideFrom = 0.9f,
-               .pivot = Vec2(0.7f, 0.2f),
-               .squash = Vec2(1.1f, 0.9f),
-               .squashTime = 0.1f,
-               .sineEased = true});
+    PartEntry squashes = swellsAndSquashes();
+    squashes.place.pivot = Vec2(0.7f, 0.2f);
+    enterPart(dish, 1, squashes);
     EXPECT_EQ(squashed->getAnchorPoint(), Vec2(0.7f, 0.2f));
     EXPECT_FLOAT_EQ(squashed->getScaleX(), 0.9f) << "its own starting width";
     EXPECT_FLOAT_EQ(squashed->getScaleY(), 0.3f);
-    PartEntry drops = risesIn(40, 0.1f, 0.05f, 0.2f);
-    drops.peak = 1.2f;
-    drops.settle = 0.05f;
+    PartEntry drops = risesIn({.height = 40, .up = 0.1f, .grow = 0.05f, .drop = 0.2f});
+    drops.grow.peak = Vec2(1.2f, 1.2f);
+    drops.grow.settle = 0.05f;
     enterPart(dish, 2, drops);
-    PartEntry swings = growsHopping(0.1f, 0);
-    swings.delay = 0.05f;
+    PartEntry swings = growsHopping({.grow = 0.1f, .height = 0});
+    swings.pace.delay = 0.05f;
     swings.swing = {{0, 0}, {-20, 0.1f}, {10, 0.1f, 0.05f}};
     enterPart(dish, 3, swings);
-    enterPart(dish, 4, {.from = Vec2(0, 40), .slide = 0.1f, .delay = 0.1f, .waitsAtZero = true});
+    enterPart(dish, 4,
+              {.slide = {.from = Vec2(0, 40), .time = 0.1f},
+               .pace = {.delay = 0.1f},
+               .wait = EntryWait::AtZero});
     EXPECT_TRUE(waiting->isVisible()) << "it waits shown";
     EXPECT_EQ(waiting->getPosition(), Vec2(0, 40)) << "where it starts";
 
@@ -650,11 +627,15 @@ TEST_F(TapMotionsTest, AnEntryGrowsFromALineEasesBothWaysPlaysAlongsideAndWaitsS
     addLayer()->addChild(dish);
     for (int tag : {1, 2, 3, 4})
         cornerLayer(dish, "QorT19_SamosaPlate3.png", {.z = 1, .tag = tag, .visible = false});
-    enterPart(dish, 1, {.grow = 0.2f, .eased = false, .grownFrom = 0, .wideFrom = 1});
-    enterPart(dish, 2, {.grow = 0.2f, .easedInOut = true});
-    enterPart(dish, 3, {.from = Vec2(0, 40), .slide = 0.2f});
-    enterPart(dish, 3, {.grow = 0.1f, .eased = false, .alongside = true});
-    enterPart(dish, 4, {.from = Vec2(0, 30), .slide = 0.1f, .delay = 0.1f, .waitsShown = true});
+    enterPart(dish, 1, {.grow = {.time = 0.2f, .ease = Easing::Plain, .from = Vec2(1, 0)}});
+    enterPart(dish, 2, {.grow = {.time = 0.2f, .ease = Easing::BackInOut}});
+    enterPart(dish, 3, {.slide = {.from = Vec2(0, 40), .time = 0.2f}});
+    enterPart(dish, 3,
+              {.grow = {.time = 0.1f, .ease = Easing::Plain}, .mark = EntryMark::Alongside});
+    enterPart(dish, 4,
+              {.slide = {.from = Vec2(0, 30), .time = 0.1f},
+               .pace = {.delay = 0.1f},
+               .wait = EntryWait::Seen});
 
     const std::vector<Sample> samples = record(dish, 0.4f);
     EXPECT_EQ(samples.front().scales[0], Vec2(1, 0)) << "it starts as a line";
