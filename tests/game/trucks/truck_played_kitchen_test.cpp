@@ -148,6 +148,9 @@ protected:
         options.mustShowName = {"class=CustPopup/name=OrderDish"};
         options.uncoveredIn = {"name=kitchen"};
         options.judgeInFlight = inFlight;
+        // A name a person reads at arm's length in a played kitchen: larger
+        // than the least the check asks of any screen.
+        options.leastCapital = 9.0f;
         options.mayCover = {"frame=HintPopup.png", "frame=HintHand1.png", "frame=HintHand2.png",
                             "frame=HintHandGlow.png"};
         test_support::expectScreenUsable(options);
