@@ -2180,9 +2180,13 @@ def draw_pieceat(cv, name, label, colour):
     ctx.restore()
     outlined(ctx, c, shade(c, 0.5), 1)
     if len(parts) > 4:
+        # The words stand on the piece, as wide as the picture allows about
+        # it and at least a readable line deep: a small burnt piece (one of
+        # a fryer's four) writes "Burnt" over its neighbours too.
         cv.shows = " ".join(parts[4:])
-        text(ctx, cv.shows, x, y, pw * 0.92, min(ph * 0.72, 24), colour=(1, 1, 1),
-             outline=(0.55, 0.1, 0.05), face=DISH_FONT)
+        room = min(max(pw, min(x, cv.w - x) * 2 * 0.92), cv.w * 0.92)
+        narrowed_text(cv, cv.shows, x, y, room, min(max(ph * 0.9, 16), 24, cv.h),
+                      outline=(0.55, 0.1, 0.05))
 
 
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
