@@ -1186,18 +1186,29 @@ def draw_glass(cv, name, label, colour):
     _dish_label(cv, label)
 
 
+def _bowl_shape(ctx, w, h, c):
+    """A bowl of food in w x h: its contents in colour `c` over the bowl."""
+    ellipse(ctx, w / 2, h * 0.35, w * 0.42, h * 0.18)
+    ctx.set_source_rgb(*c)
+    ctx.fill()
+    ctx.move_to(w * 0.06, h * 0.35)
+    ctx.curve_to(w * 0.1, h * 0.85, w * 0.9, h * 0.85, w * 0.94, h * 0.35)
+    ctx.close_path()
+    outlined(ctx, (0.85, 0.25, 0.2), (0.45, 0.1, 0.1), 1.5)
+
+
 def draw_bowl(cv, name, label, colour):
-    ctx, w, h = cv.ctx, cv.w, cv.h
-    c = colour or (0.95, 0.8, 0.35)
     with above_band(cv, 0.73):
-        ellipse(ctx, w / 2, h * 0.35, w * 0.42, h * 0.18)
-        ctx.set_source_rgb(*c)
-        ctx.fill()
-        ctx.move_to(w * 0.06, h * 0.35)
-        ctx.curve_to(w * 0.1, h * 0.85, w * 0.9, h * 0.85, w * 0.94, h * 0.35)
-        ctx.close_path()
-        outlined(ctx, (0.85, 0.25, 0.2), (0.45, 0.1, 0.1), 1.5)
+        _bowl_shape(cv.ctx, cv.w, cv.h, colour or (0.95, 0.8, 0.35))
     _dish_label(cv, label)
+
+
+def draw_bowlmid(cv, name, label, colour):
+    """A bowl whose foot stands below the screen's edge and whose rim lies
+    under the station above it (the nachos truck's cream bowl): its name
+    across its middle, the part that shows."""
+    _bowl_shape(cv.ctx, cv.w, cv.h, colour or (0.95, 0.8, 0.35))
+    narrowed_text(cv, label, cv.w / 2, cv.h * 0.55, cv.w * 0.9, station_band(cv.h))
 
 
 def draw_bread(cv, name, label, colour, top=0.1, tall=0.6, round_=0.25):
@@ -2387,7 +2398,7 @@ DRAWINGS = {
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
-    "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
+    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
