@@ -209,6 +209,25 @@ class Generate(unittest.TestCase):
         _, my, _, mh = mid.caption()
         self.assertTrue(my < 64 / 2 < my + mh, "across the middle")
 
+    def test_a_back_row_station_names_itself_above_its_food_at_a_readable_size(self):
+        # A kitchen's back row draws its stations at 0.8 of their size; a name
+        # must still be 9 px tall there (a machine's, drawn at its size, on
+        # two lines), and the food laid over the station (a picture of its
+        # size) must leave it clear.
+        table = looks.parse("S.png\tstation\tPlate\nG.png\tstation\tSmoothie\n"
+                            "M.png\tmachine\tSmoothie Maker\nF*.png\tbread\t-\n")
+        for name, w, h, scale, food in (("S.png", 90, 50, 0.8, "F1.png"),
+                                        ("S.png", 100, 60, 0.8, "F2.png"),
+                                        ("G.png", 56, 48, 0.8, "F3.png"),
+                                        ("M.png", 80, 90, 1, None)):
+            station = looks.draw(table, name, w, h)
+            self.assertGreaterEqual(station.capital() * scale, 9, (name, w, h))
+            if food:
+                layer = looks.draw(table, food, w, h)
+                _, top, _, _ = station.caption()
+                alpha = bytes(layer.surface.get_data())[int(top) * layer.surface.get_stride():]
+                self.assertFalse(any(alpha[3::4]), "%s covers the name of %s" % (food, name))
+
     def test_unknown_look_is_reported_with_its_line(self):
         with self.assertRaisesRegex(looks.LooksError, r"looks.tsv:2: unknown look 'sparkly'"):
             looks.parse("A.png\tbox\nB.png\tsparkly\n")

@@ -8,6 +8,7 @@ check reads from pictures.tsv.
 """
 
 import colorsys
+import contextlib
 import fnmatch
 import hashlib
 import math
@@ -867,8 +868,9 @@ def draw_tool(cv, name, label, colour):
     outlined(ctx, c, shade(c, 0.5), 1)
     ellipse(ctx, w / 2, h * 0.22, w * 0.3, h * 0.18)
     outlined(ctx, c, shade(c, 0.5), 1)
-    text(ctx, label, w / 2, h * 0.6, w * 0.96, h * 0.3, colour=(1, 1, 1),
-         outline=(0.15, 0.15, 0.15), face=DISH_FONT)
+    # Its name across its head, above the handle that reaches over the
+    # name of the station it works in.
+    narrowed_text(cv, label, w / 2, h * 0.22, w * 0.96, h * 0.36)
 
 
 def draw_skull(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -944,39 +946,49 @@ SMALL_STATION, SMALL_NAME_BAND = 72, 0.28
 # A station under TINY_STATION high (a rice pot in its cooker, a glass in a
 # low holder) writes its name on a band TINY_NAME_BAND of it deep.
 TINY_STATION, TINY_NAME_BAND = 40, 0.38
+# A kitchen's back rows draw their stations at 0.8 of their size, and a name
+# must still read there (capitals 9 px tall): a band is LEAST_BAND deep (its
+# capitals about 12 px) where that is no more than MOST_BAND_SHARE of the
+# picture.
+LEAST_BAND, MOST_BAND_SHARE = 19, 0.45
 
 
 def station_band(h):
     """How deep the band a station writes its name on is."""
     share = TINY_NAME_BAND if h < TINY_STATION else (
         SMALL_NAME_BAND if h < SMALL_STATION else NAME_BAND)
-    return min(h * share, 20)
+    return min(max(h * share, min(LEAST_BAND, h * MOST_BAND_SHARE)), 20)
 
 
 def band_name(cv, label, cx, max_w, band, top):
     """A station's name on its band (along its top, or its lower edge), as
-    large as the band is deep: where the picture is too narrow for that (a
-    glass in its holder, a sauce bottle), in the narrower face and then
-    narrowed (down to MIN_SQUEEZE of its width) before its letters get
-    smaller. The band stays as deep, as the food drawn on the station keeps
-    out of it."""
-    ctx, h = cv.ctx, cv.h
+    large as the band is deep (narrowed_text). The band stays as deep, as the
+    food drawn on the station keeps out of it."""
+    cy = band / 2 + 2 if top else cv.h - band / 2 - 1
+    narrowed_text(cv, label, cx, cy, max_w, band)
+
+
+def narrowed_text(cv, label, cx, cy, max_w, max_h, outline=(0.15, 0.15, 0.15), most=64):
+    """A name in white, as large as max_h allows (its letters at most `most`
+    high): where max_w is too narrow for that (a glass in its holder, a
+    sauce bottle, a skewer's piece), in the narrower face and then narrowed
+    (down to MIN_SQUEEZE of its width, and a little wider, nearly to the
+    picture's sides) before its letters get smaller."""
+    ctx = cv.ctx
     label = " ".join(label.split())
-    if not label or max_w < 4 or band < 4:
+    if not label or max_w < 4 or max_h < 4:
         return
-    tall = fit_lines(ctx, label, 10 ** 6, band)[1]  # as deep as the band allows
-    plain = fit_lines(ctx, label, max_w, band)[1]
-    cy = band / 2 + 2 if top else h - band / 2 - 1
+    tall = fit_lines(ctx, label, 10 ** 6, max_h, most)[1]  # as deep as the room allows
+    plain = fit_lines(ctx, label, max_w, max_h, most)[1]
     if plain >= 0.95 * tall:
-        text(ctx, label, cx, cy, max_w, band, colour=(1, 1, 1), outline=(0.15, 0.15, 0.15))
+        text(ctx, label, cx, cy, max_w, max_h, colour=(1, 1, 1), outline=outline, most=most)
         return
-    # Narrowed: the condensed face on the line or lines it writes largest,
-    # nearly to the picture's sides.
-    max_w = max(max_w, min(cv.w * 0.94, max_w * 1.08))
-    lines, size = fit_lines(ctx, label, max_w / MIN_SQUEEZE, band, face=DISH_FONT)
+    # Narrowed: the condensed face on the line or lines it writes largest.
+    max_w = max(max_w, min(cv.w * 0.94, max_w * 1.1))
+    lines, size = fit_lines(ctx, label, max_w / MIN_SQUEEZE, max_h, most, face=DISH_FONT)
     ctx.set_font_size(size)
     widest = max(ctx.text_extents(line).x_advance for line in lines) or 1
-    text(ctx, label, cx, cy, max_w, band, colour=(1, 1, 1), outline=(0.15, 0.15, 0.15),
+    text(ctx, label, cx, cy, max_w, max_h, colour=(1, 1, 1), outline=outline, most=most,
          face=DISH_FONT, squeeze=min(1.0, max_w / widest))
 
 
@@ -985,6 +997,22 @@ def station_name(cv, label):
     w, h = cv.w, cv.h
     band = station_band(h) if h > 24 else h * 0.45
     band_name(cv, label, w / 2, w * 0.86, band, top=False)
+
+
+@contextlib.contextmanager
+def above_band(cv, bottom):
+    """Food drawn in the block keeps above the band a station of the
+    picture's height writes its name on (food is laid over its station, in a
+    picture about its size): a shape whose foot lies at `bottom` (a share of
+    the picture's height) is pressed toward the top as far as it needs."""
+    foot = cv.h - station_band(cv.h) - 1 if cv.h > 24 else cv.h * 0.55
+    k = min(1.0, foot / (bottom * cv.h))
+    cv.ctx.save()
+    cv.ctx.scale(1, k)
+    try:
+        yield
+    finally:
+        cv.ctx.restore()
 
 
 def _station_box(cv, name, colour):
@@ -1008,11 +1036,17 @@ def draw_stationtop(cv, name, label, colour, left=False):
     """A station whose food the game lays over its lower part (a glass
     standing low in its holder): its name on a band along its top. `left`
     writes it on the band's left part, for a pan whose food stands over the
-    right part of its top edge."""
+    right part of its top edge and in its lower half: there the band is as
+    deep as two lines of a band's size, as a long name reads only so in that
+    part's width."""
     _station_box(cv, name, colour)
     band = station_band(cv.h)
-    cx, max_w = (cv.w * 0.24, cv.w * 0.42) if left else (cv.w / 2, cv.w * 0.86)
-    band_name(cv, label, cx, max_w, band, top=True)
+    if left:
+        band = min(2 * band, cv.h * 0.44)
+        narrowed_text(cv, label, cv.w * 0.24, band / 2 + 2, cv.w * 0.42, band,
+                      most=MACHINE_NAME_MOST)
+    else:
+        band_name(cv, label, cv.w / 2, cv.w * 0.86, band, top=True)
     cv.tap = True
 
 
@@ -1026,9 +1060,7 @@ def draw_stationmidleft(cv, name, label, colour):
     right part: its name on the left, a little below its middle, where
     neither strip reaches."""
     _station_box(cv, name, colour)
-    band = min(cv.h * NAME_BAND, 20)
-    text(cv.ctx, label, cv.w * 0.22, cv.h * 0.62, cv.w * 0.38, band, colour=(1, 1, 1),
-         outline=(0.15, 0.15, 0.15))
+    narrowed_text(cv, label, cv.w * 0.22, cv.h * 0.62, cv.w * 0.38, station_band(cv.h))
     cv.tap = True
 
 
@@ -1063,8 +1095,7 @@ def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
     ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
     if label:
         cx, max_w = (w * 0.3, w * 0.55) if name_left else (w / 2, w * 0.8)
-        text(ctx, label, cx, top / 2 + 1, max_w, top - 2, colour=(1, 1, 1),
-             outline=(0.15, 0.15, 0.15))
+        narrowed_text(cv, label, cx, top / 2 + 1, max_w, top - 2)
     sides = [(0, 0, w, top), (0, 0, b, h), (w - b, 0, b, h)]
     if not open_below:
         sides.append((0, h - b, w, b))
@@ -1080,25 +1111,30 @@ def draw_rimleft(cv, name, label, colour):
     draw_rim(cv, name, label, colour, name_left=True)
 
 
+# The largest a machine's name is written (on one line, as on a 20 px band).
+MACHINE_NAME_MOST = 17
+
+
 def draw_machine(cv, name, label, colour):
     """A station's body that is not tapped itself (a fryer's frame, a
     juicer): its name a little above its lower edge, as machines often stand
     with their foot below the screen's edge."""
-    ctx, w, h = cv.ctx, cv.w, cv.h
+    w, h = cv.w, cv.h
     _station_box(cv, name, colour)
-    text(ctx, label, w / 2, h * 0.8 if h > 80 else h * 0.7, w * 0.86, min(h * 0.4, 20),
-         colour=(1, 1, 1), outline=(0.15, 0.15, 0.15))
+    # Room for two lines, where a long name reads only so; a short one
+    # stays as large as on one line.
+    narrowed_text(cv, label, w / 2, h * 0.8 if h > 80 else h * 0.7, w * 0.86, min(h * 0.4, 34),
+                  most=MACHINE_NAME_MOST)
 
 
 def draw_machinetop(cv, name, label, colour):
     """A machine whose lower part another picture stands over (the next
     juicer of a row, each a step back and up; the shelves of an oven): its
     name on a band along its top, which stays in view."""
-    ctx, w, h = cv.ctx, cv.w, cv.h
+    w, h = cv.w, cv.h
     _station_box(cv, name, colour)
-    band = min(h * NAME_BAND, 20)
-    text(ctx, label, w / 2, band / 2 + 2, w * 0.86, band, colour=(1, 1, 1),
-         outline=(0.15, 0.15, 0.15))
+    band = min(h * NAME_BAND, 34)
+    narrowed_text(cv, label, w / 2, band / 2 + 2, w * 0.86, band, most=MACHINE_NAME_MOST)
 
 
 def _dish_label(cv, label):
@@ -1111,67 +1147,80 @@ def draw_donut(cv, name, label, colour):
     c = colour or (0.85, 0.6, 0.3)
     cx, cy = w / 2, h * 0.42
     rx, ry = w * 0.45, h * 0.36
-    ctx.save()
-    ctx.translate(cx, cy)
-    ctx.scale(rx, ry)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.new_sub_path()
-    ctx.arc(0, 0, 0.35, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
-    outlined(ctx, c, shade(c, 0.5), 1.5)
+    with above_band(cv, 0.78):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.new_sub_path()
+        ctx.arc(0, 0, 0.35, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        outlined(ctx, c, shade(c, 0.5), 1.5)
     _dish_label(cv, label)
 
 
 def draw_glass(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1.0, 0.6, 0.1)
-    # The glass keeps above the lowest quarter, where the station it stands
-    # on writes its name.
-    ctx.move_to(w * 0.2, h * 0.05)
-    ctx.line_to(w * 0.8, h * 0.05)
-    ctx.line_to(w * 0.71, h * 0.74)
-    ctx.line_to(w * 0.29, h * 0.74)
-    ctx.close_path()
-    ctx.set_source_rgba(0.85, 0.95, 1, 0.6)
-    ctx.fill_preserve()
-    ctx.set_source_rgb(0.3, 0.4, 0.5)
-    ctx.set_line_width(1.5)
-    ctx.stroke()
-    ctx.move_to(w * 0.24, h * 0.25)
-    ctx.line_to(w * 0.76, h * 0.25)
-    ctx.line_to(w * 0.7, h * 0.71)
-    ctx.line_to(w * 0.3, h * 0.71)
-    ctx.close_path()
-    ctx.set_source_rgb(*c)
-    ctx.fill()
+    # The glass keeps above the band the station it stands on writes its
+    # name on.
+    with above_band(cv, 0.74):
+        ctx.move_to(w * 0.2, h * 0.05)
+        ctx.line_to(w * 0.8, h * 0.05)
+        ctx.line_to(w * 0.71, h * 0.74)
+        ctx.line_to(w * 0.29, h * 0.74)
+        ctx.close_path()
+        ctx.set_source_rgba(0.85, 0.95, 1, 0.6)
+        ctx.fill_preserve()
+        ctx.set_source_rgb(0.3, 0.4, 0.5)
+        ctx.set_line_width(1.5)
+        ctx.stroke()
+        ctx.move_to(w * 0.24, h * 0.25)
+        ctx.line_to(w * 0.76, h * 0.25)
+        ctx.line_to(w * 0.7, h * 0.71)
+        ctx.line_to(w * 0.3, h * 0.71)
+        ctx.close_path()
+        ctx.set_source_rgb(*c)
+        ctx.fill()
     _dish_label(cv, label)
 
 
-def draw_bowl(cv, name, label, colour):
-    ctx, w, h = cv.ctx, cv.w, cv.h
-    c = colour or (0.95, 0.8, 0.35)
-    ctx.save()
-    ctx.translate(w / 2, h * 0.35)
-    ctx.scale(w * 0.42, h * 0.18)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
+def _bowl_shape(ctx, w, h, c):
+    """A bowl of food in w x h: its contents in colour `c` over the bowl."""
+    ellipse(ctx, w / 2, h * 0.35, w * 0.42, h * 0.18)
     ctx.set_source_rgb(*c)
     ctx.fill()
     ctx.move_to(w * 0.06, h * 0.35)
     ctx.curve_to(w * 0.1, h * 0.85, w * 0.9, h * 0.85, w * 0.94, h * 0.35)
     ctx.close_path()
     outlined(ctx, (0.85, 0.25, 0.2), (0.45, 0.1, 0.1), 1.5)
+
+
+def draw_bowl(cv, name, label, colour):
+    with above_band(cv, 0.73):
+        _bowl_shape(cv.ctx, cv.w, cv.h, colour or (0.95, 0.8, 0.35))
     _dish_label(cv, label)
+
+
+def draw_bowlmid(cv, name, label, colour):
+    """A bowl whose foot stands below the screen's edge and whose rim lies
+    under the station above it (the nachos truck's cream bowl): its name
+    across its middle, the part that shows."""
+    _bowl_shape(cv.ctx, cv.w, cv.h, colour or (0.95, 0.8, 0.35))
+    narrowed_text(cv, label, cv.w / 2, cv.h * 0.55, cv.w * 0.9, station_band(cv.h))
 
 
 def draw_bread(cv, name, label, colour, top=0.1, tall=0.6, round_=0.25):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.85, 0.65, 0.4)
-    rounded(ctx, w * 0.08, h * top, w * 0.84, h * tall, h * round_)
-    outlined(ctx, c, shade(c, 0.5), 1.5)
-    if re.search(r"burn", name, re.I):
-        charred(ctx, w * 0.08, h * top, w * 0.84, h * tall)
+    # Bread on a plate keeps above the plate's name; one lower in its box
+    # (breadlow, breadinpan) stands in a frame that writes its name higher.
+    with above_band(cv, top + tall) if top + tall <= 0.7 else contextlib.nullcontext():
+        rounded(ctx, w * 0.08, h * top, w * 0.84, h * tall, h * round_)
+        outlined(ctx, c, shade(c, 0.5), 1.5)
+        if re.search(r"burn", name, re.I):
+            charred(ctx, w * 0.08, h * top, w * 0.84, h * tall)
     _dish_label(cv, label)
 
 
@@ -1210,15 +1259,16 @@ def draw_apple(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.85, 0.15, 0.15)
     r = min(w, h * 1.2) * 0.36
-    ctx.arc(w / 2, h * 0.42, r, 0, 2 * math.pi)
-    outlined(ctx, c, shade(c, 0.5), 1.5)
-    ctx.save()
-    ctx.translate(w * 0.58, h * 0.42 - r)
-    ctx.scale(r * 0.35, r * 0.18)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.set_source_rgb(0.2, 0.6, 0.2)
-    ctx.fill()
+    with above_band(cv, 0.42 + r / h):
+        ctx.arc(w / 2, h * 0.42, r, 0, 2 * math.pi)
+        outlined(ctx, c, shade(c, 0.5), 1.5)
+        ctx.save()
+        ctx.translate(w * 0.58, h * 0.42 - r)
+        ctx.scale(r * 0.35, r * 0.18)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgb(0.2, 0.6, 0.2)
+        ctx.fill()
     _dish_label(cv, label)
 
 
@@ -1227,13 +1277,10 @@ def draw_topping(cv, name, label, colour):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or hashed_colour(name)
     # Clear of the name band of the station it lies on.
-    ctx.save()
-    ctx.translate(w / 2, h * 0.39)
-    ctx.scale(w * 0.48, h * 0.36)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.set_source_rgb(*c)
-    ctx.fill()
+    with above_band(cv, 0.75):
+        ellipse(ctx, w / 2, h * 0.39, w * 0.48, h * 0.36)
+        ctx.set_source_rgb(*c)
+        ctx.fill()
 
 
 def draw_figure(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -1308,7 +1355,7 @@ def draw_halo(cv, name, label, colour):
 def draw_oil(cv, name, label, colour):
     """A pan's oil, drawn over its station: the water look above the band the
     station writes its name in, so the name reads under it."""
-    band = min(cv.h * NAME_BAND, 20) if cv.h > 24 else cv.h * 0.45
+    band = station_band(cv.h) if cv.h > 24 else cv.h * 0.45
     ctx = cv.ctx
     ctx.save()
     ctx.rectangle(0, 0, cv.w, max(0.0, cv.h - band - 2))
@@ -1331,32 +1378,33 @@ def draw_piece(cv, name, label, colour):
     shape = parts[2] if len(parts) > 2 else "cutlet"
     c = colour or hashed_colour(name)
     r = min(h * 0.19, w * 0.2)
-    if shape == "mound":
-        ctx.move_to(cx - r * 1.3, cy + r * 0.6)
-        ctx.curve_to(cx - r * 1.2, cy - r * 1.1, cx + r * 1.2, cy - r * 1.1, cx + r * 1.3, cy + r * 0.6)
-        ctx.close_path()
-        outlined(ctx, c, shade(c, 0.55), 1.2)
-    elif shape == "leaf":
-        ctx.save()
-        ctx.translate(cx, cy)
-        ctx.rotate(-0.5)
-        ctx.scale(r * 1.35, r * 0.75)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        outlined(ctx, c, shade(c, 0.5), 1.2)
-        ctx.move_to(cx - r * 1.1, cy + r * 0.55)
-        ctx.line_to(cx + r * 1.1, cy - r * 0.55)
-        ctx.set_source_rgb(*shade(c, 0.5))
-        ctx.set_line_width(1.2)
-        ctx.stroke()
-    elif shape == "egg":
-        ellipse(ctx, cx, cy, r * 1.25, r * 0.95)
-        outlined(ctx, (0.98, 0.98, 0.96), (0.55, 0.55, 0.5), 1.2)
-        ctx.arc(cx, cy, r * 0.45, 0, 2 * math.pi)
-        outlined(ctx, c, shade(c, 0.6), 1)
-    else:
-        rounded(ctx, cx - r * 1.3, cy - r * 0.8, r * 2.6, r * 1.6, r * 0.6)
-        outlined(ctx, c, shade(c, 0.5), 1.5)
+    with above_band(cv, (cy + r) / h):
+        if shape == "mound":
+            ctx.move_to(cx - r * 1.3, cy + r * 0.6)
+            ctx.curve_to(cx - r * 1.2, cy - r * 1.1, cx + r * 1.2, cy - r * 1.1, cx + r * 1.3, cy + r * 0.6)
+            ctx.close_path()
+            outlined(ctx, c, shade(c, 0.55), 1.2)
+        elif shape == "leaf":
+            ctx.save()
+            ctx.translate(cx, cy)
+            ctx.rotate(-0.5)
+            ctx.scale(r * 1.35, r * 0.75)
+            ctx.arc(0, 0, 1, 0, 2 * math.pi)
+            ctx.restore()
+            outlined(ctx, c, shade(c, 0.5), 1.2)
+            ctx.move_to(cx - r * 1.1, cy + r * 0.55)
+            ctx.line_to(cx + r * 1.1, cy - r * 0.55)
+            ctx.set_source_rgb(*shade(c, 0.5))
+            ctx.set_line_width(1.2)
+            ctx.stroke()
+        elif shape == "egg":
+            ellipse(ctx, cx, cy, r * 1.25, r * 0.95)
+            outlined(ctx, (0.98, 0.98, 0.96), (0.55, 0.55, 0.5), 1.2)
+            ctx.arc(cx, cy, r * 0.45, 0, 2 * math.pi)
+            outlined(ctx, c, shade(c, 0.6), 1)
+        else:
+            rounded(ctx, cx - r * 1.3, cy - r * 0.8, r * 2.6, r * 1.6, r * 0.6)
+            outlined(ctx, c, shade(c, 0.5), 1.5)
 
 
 def draw_nacho(cv, name, label, colour):
@@ -1381,37 +1429,39 @@ def draw_pie(cv, name, label, colour):
     its top; its name (a dish's) below."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.85, 0.55, 0.3)
-    top, base = h * 0.42, h * 0.68
-    ctx.move_to(w * 0.08, top)
-    ctx.line_to(w * 0.92, top)
-    ctx.line_to(w * 0.8, base)
-    ctx.line_to(w * 0.2, base)
-    ctx.close_path()
-    outlined(ctx, (0.7, 0.72, 0.75), (0.35, 0.35, 0.4), 1.5)
-    ctx.move_to(w * 0.1, top)
-    ctx.curve_to(w * 0.14, h * 0.1, w * 0.86, h * 0.1, w * 0.9, top)
-    ctx.close_path()
-    outlined(ctx, c, shade(c, 0.5), 1.5)
-    ctx.set_source_rgb(*shade(c, 0.55))
-    ctx.set_line_width(max(1.0, w / 40))
-    for k in (0.35, 0.5, 0.65):
-        ctx.move_to(w * k, h * 0.2)
-        ctx.line_to(w * k, top)
-    ctx.move_to(w * 0.18, h * 0.3)
-    ctx.line_to(w * 0.82, h * 0.3)
-    ctx.stroke()
+    with above_band(cv, 0.68):
+        top, base = h * 0.42, h * 0.68
+        ctx.move_to(w * 0.08, top)
+        ctx.line_to(w * 0.92, top)
+        ctx.line_to(w * 0.8, base)
+        ctx.line_to(w * 0.2, base)
+        ctx.close_path()
+        outlined(ctx, (0.7, 0.72, 0.75), (0.35, 0.35, 0.4), 1.5)
+        ctx.move_to(w * 0.1, top)
+        ctx.curve_to(w * 0.14, h * 0.1, w * 0.86, h * 0.1, w * 0.9, top)
+        ctx.close_path()
+        outlined(ctx, c, shade(c, 0.5), 1.5)
+        ctx.set_source_rgb(*shade(c, 0.55))
+        ctx.set_line_width(max(1.0, w / 40))
+        for k in (0.35, 0.5, 0.65):
+            ctx.move_to(w * k, h * 0.2)
+            ctx.line_to(w * k, top)
+        ctx.move_to(w * 0.18, h * 0.3)
+        ctx.line_to(w * 0.82, h * 0.3)
+        ctx.stroke()
 
 
 def draw_pancake(cv, name, label, colour):
     """A stack of three flat pancakes with syrup running over the top one."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.95, 0.75, 0.45)
-    for k, y in enumerate((0.6, 0.46, 0.32)):
-        ellipse(ctx, w / 2, h * y, w * (0.44 - 0.02 * k), h * 0.1)
-        outlined(ctx, c, shade(c, 0.5), 1.5)
-    ellipse(ctx, w / 2, h * 0.3, w * 0.26, h * 0.06)
-    ctx.set_source_rgb(0.55, 0.25, 0.05)
-    ctx.fill()
+    with above_band(cv, 0.7):
+        for k, y in enumerate((0.6, 0.46, 0.32)):
+            ellipse(ctx, w / 2, h * y, w * (0.44 - 0.02 * k), h * 0.1)
+            outlined(ctx, c, shade(c, 0.5), 1.5)
+        ellipse(ctx, w / 2, h * 0.3, w * 0.26, h * 0.06)
+        ctx.set_source_rgb(0.55, 0.25, 0.05)
+        ctx.fill()
 
 
 def _star_path(ctx, cx, cy, r):
@@ -2141,9 +2191,13 @@ def draw_pieceat(cv, name, label, colour):
     ctx.restore()
     outlined(ctx, c, shade(c, 0.5), 1)
     if len(parts) > 4:
+        # The words stand on the piece, as wide as the picture allows about
+        # it and at least a readable line deep: a small burnt piece (one of
+        # a fryer's four) writes "Burnt" over its neighbours too.
         cv.shows = " ".join(parts[4:])
-        text(ctx, cv.shows, x, y, pw * 0.92, min(ph * 0.72, 24), colour=(1, 1, 1),
-             outline=(0.55, 0.1, 0.05), face=DISH_FONT)
+        room = min(max(pw, min(x, cv.w - x) * 2 * 0.92), cv.w * 0.92)
+        narrowed_text(cv, cv.shows, x, y, room, min(max(ph * 0.9, 16), 24, cv.h),
+                      outline=(0.55, 0.1, 0.05))
 
 
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -2344,7 +2398,7 @@ DRAWINGS = {
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
-    "glass": draw_glass, "bowl": draw_bowl, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
+    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
@@ -2415,7 +2469,10 @@ MARK_ROOM = 9
 # read otherwise ("Ribs With Mint Dip,Avacado And Fries").
 JOINING_WORDS = {"with", "and", "&"}
 DISH_FONT = "DejaVu Sans Condensed"
-MIN_SQUEEZE = 0.72  # the narrowest a dish's name is drawn, of its natural width
+MIN_SQUEEZE = 0.72  # the narrowest a name is drawn, of its natural width
+# A dish's name that reads in a bubble no other way, its widest line only
+# narrower still ("Cabbage Grapes"), is narrowed down to this.
+DISH_MIN_SQUEEZE = 0.66
 
 
 def _lines_of(words, k):
@@ -2438,18 +2495,22 @@ def dish_caption(cv, label):
     words = label.split()
     if not words:
         return "", cv.h
-    full = _dish_layout(cv, words)
     short = [word for word in words if word.lower() not in JOINING_WORDS]
-    chosen = full
-    if short and short != words and not full[0][0]:
-        shorter = _dish_layout(cv, short)
-        if shorter[0] > full[0]:
-            chosen, words = shorter, short
-    return " ".join(words), _write_dish_name(cv, *chosen[1:])
+    # Narrower letters only where no way of writing it reads otherwise.
+    for narrowest in (MIN_SQUEEZE, DISH_MIN_SQUEEZE):
+        chosen, written = _dish_layout(cv, words, narrowest), words
+        if short and short != words and not chosen[0][0]:
+            shorter = _dish_layout(cv, short, narrowest)
+            if shorter[0] > chosen[0]:
+                chosen, written = shorter, short
+        if chosen[0][0]:
+            break
+    return " ".join(written), _write_dish_name(cv, *chosen[1:])
 
 
-def _dish_layout(cv, words):
-    """The best way to write a dish's words: (its key, lines, size, squeeze,
+def _dish_layout(cv, words, narrowest):
+    """The best way to write a dish's words, its lines narrowed down to
+    `narrowest` of their width at the most: (its key, lines, size, squeeze,
     capital share of the size, scale in a three-dish bubble)."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     ctx.select_font_face(DISH_FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
@@ -2471,11 +2532,11 @@ def _dish_layout(cv, words):
             size = min(most, h * (0.62 if k < 4 else 0.78) / (1.1 * k))
             if k < 4 and size < least:
                 size = min(least, (h - 2 - MARK_ROOM) / (1.05 * k))
-            # A line too wide is narrowed (down to MIN_SQUEEZE of its width)
+            # A line too wide is narrowed (down to `narrowest` of its width)
             # before its letters get smaller.
             squeeze = min(1.0, room / (widest * size))
-            if squeeze < MIN_SQUEEZE:
-                size, squeeze = room / (widest * MIN_SQUEEZE), MIN_SQUEEZE
+            if squeeze < narrowest:
+                size, squeeze = room / (widest * narrowest), narrowest
             # Of the ways that reach the least size, the least narrowed and
             # then the fewest lines; of the others, the largest letters.
             key = (True, squeeze >= 0.85, -k, size) if size >= least else (False, size)
@@ -2577,9 +2638,9 @@ def burnt_word(cv, name, look):
     over them all."""
     if look == "nacho" and _last_number(name) % 15 != 14:
         return
-    cy, tall = BURNT_WORD_AT.get(look, (0.42, 0.72))
-    text(cv.ctx, "Burnt", cv.w / 2, cv.h * cy, cv.w * 0.92, min(cv.h * tall, 24),
-         colour=(1, 1, 1), outline=(0.55, 0.1, 0.05), face=DISH_FONT)
+    cy, tall = BURNT_WORD_AT.get(look, (0.42, 0.8))
+    narrowed_text(cv, "Burnt", cv.w / 2, cv.h * cy, cv.w * 0.92, min(cv.h * tall, 24),
+                  outline=(0.55, 0.1, 0.05))
     cv.shows = "Burnt"
 
 

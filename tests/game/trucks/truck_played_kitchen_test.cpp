@@ -34,26 +34,14 @@
 
 namespace {
 
-// Trucks whose burnt food does not yet write "Burnt" where it stands, each
-// with its reason: the burnt look is a clear picture, a piece drawn by its
-// place (its label holds the place), or stands behind a front that hides
-// the word.
+// Trucks whose burnt food does not write "Burnt" where a person sees it,
+// each with its reason.
 struct BurntWordException {
     int truck;
     const char* reason;
 };
 constexpr BurntWordException kBurntWordExceptions[] = {
-    {2, "the burnt bread stands behind the oven's closed door, the noodles under the pan's rim"},
-    {5, "the burnt cake is drawn by a glow of the kitchen's family row"},
-    {6, "the burnt sandwich stands behind the machine's open door"},
-    {8, "the burnt pastry is a piece drawn by its place on the pan"},
-    {9, "the burnt toast is drawn by a glow of the toaster's family"},
-    {10, "the burnt chicken stands behind the oven's front"},
-    {18, "the burnt apple is drawn by the oven's cooked frames' row"},
-    {21, "the burnt egg and bread are clear pictures"},
-    {28, "the burnt waffle is a clear picture"},
-    {30, "the burnt rice is a piece drawn by its place in its pot, clear of the pot's name"},
-    {35, "the burnt pancake is a clear picture"},
+    {2, "the burnt bread stands behind the oven's closed door"},
 };
 const char* burntWordException(int truck) {
     for (const BurntWordException& e : kBurntWordExceptions)
@@ -149,6 +137,9 @@ protected:
         options.uncoveredIn = {"name=kitchen"};
         options.judgeInFlight = inFlight;
         options.clearMotion = true;
+        // A name a person reads at arm's length in a played kitchen: larger
+        // than the least the check asks of any screen.
+        options.leastCapital = 9.0f;
         options.mayCover = {"frame=HintPopup.png", "frame=HintHand1.png", "frame=HintHand2.png",
                             "frame=HintHandGlow.png"};
         test_support::expectScreenUsable(options);
@@ -169,10 +160,12 @@ protected:
         runFor(1);
         ASSERT_EQ(engine::findNode(scene(), "class=PauseScreen"), nullptr);
     }
-    // Whether a visible picture standing on the slot (its centre inside the
-    // slot's box: the slot's own food, or food the kitchen lays over it)
-    // writes "Burnt": a person reads that the food burnt, not only a dark
-    // shape. `shown` lists the pictures standing there, for the fault's line.
+    // Whether a visible picture of the slot's food (a piece of the slot, or
+    // one whose centre lies inside the slot's box: food the kitchen lays
+    // over it) writes "Burnt": a person reads that the food burnt, not only
+    // a dark shape. A slot's own piece may stand out of its box (toast pops
+    // up out of its toaster). `shown` lists the pictures there, for the
+    // fault's line.
     bool saysBurnt(engine::Node* slot, std::string& shown) {
         const engine::Rect box = engine::worldBoundingBox(slot);
         std::vector<engine::Node*> todo{scene()};
@@ -184,12 +177,18 @@ protected:
             const std::string frame = n->getDisplayFrameName();
             if (n->getDisplayedOpacity() == 0) continue;
             const engine::Rect drawn = engine::worldBoundingBox(n);
-            if (frame.empty() || drawn.size.width <= 0 || !box.containsPoint(drawn.center()))
+            if (frame.empty() || drawn.size.width <= 0 ||
+                !(box.containsPoint(drawn.center()) || isPieceOf(n, slot)))
                 continue;
             const engine::PictureInfo* info = test_support::assetPictures().find(frame);
             if (info && info->shows == "Burnt") return true;
             shown += " " + frame;
         }
+        return false;
+    }
+    static bool isPieceOf(const engine::Node* n, const engine::Node* slot) {
+        for (const engine::Node* p = n; p; p = p->getParent())
+            if (p == slot) return true;
         return false;
     }
     int burnt() const {
