@@ -156,10 +156,10 @@ MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int la
     const int first = place.first;
     MSSprite* s = stationSprite(parent, numbered(stem, first),
                                 {.at = place.at, .z = place.z, .identity = place.identity});
-    s->setIsItemReady(true);
+    s->setIsItemReady(!place.plain);
     const char* stays = place.hop.stays ? place.hop.stays : kFeedHop.stays;
-    // Each piece keeps its number (from 1) as its index: a hop takes pieces
-    // by it, whatever order a raised piece puts them in.
+    // Each piece of a ready storage keeps its number (from 1) as its index:
+    // a hop takes pieces by it, whatever order a raised piece puts them in.
     for (int n = first + 1; n <= last; ++n) {
         MSSprite* piece = layerOn(s, numbered(stem, n), {.z = 1, .tag = kTagResetShowAgain});
         piece->setIndex(n - first);

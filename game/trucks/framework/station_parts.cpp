@@ -54,8 +54,8 @@ Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCook
                        StorageHop hop) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
-    s.tap = [layer, line, hop](MSSprite* item) {
-        if (line->feed(item, hop) > 0) layer->nextHintStep(item);
+    s.tap = [layer, line, hop, everyTap](MSSprite* item) {
+        if (line->feed(item, hop) > 0 || everyTap) layer->nextHintStep(item);
     };
     return s;
 }

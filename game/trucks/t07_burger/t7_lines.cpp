@@ -107,15 +107,20 @@ void T7_Burger::setupTacos() {
     Line& l = tacos;
     l.cookerScale = {1.0f, 0.93f, 0.86f};
     l.plateScale = {1.0f, 0.93f, 0.85f};
-    const Vec2 panAt[3] = {Vec2(269, 184), Vec2(295, 262), Vec2(320, 334)};
-    const Vec2 plateAt[3] = {Vec2(419, 175), Vec2(435, 267), Vec2(447, 349)};
+    const SpriteRowSpec panRow{.picture = "T7MB_TacosPan1.png",
+                               .at = {Vec2(269, 184), Vec2(295, 262), Vec2(320, 334)},
+                               .scale = {l.cookerScale[0], l.cookerScale[1], l.cookerScale[2]},
+                               .firstIdentity = kTacosPan1,
+                               .z = {11, 10, 9},
+                               .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "T7MB_TacosPlate1.png",
+                                 .at = {Vec2(419, 175), Vec2(435, 267), Vec2(447, 349)},
+                                 .scale = {l.plateScale[0], l.plateScale[1], l.plateScale[2]},
+                                 .firstIdentity = kTacosPlate1,
+                                 .z = {11, 10, 9},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "T7MB_TacosPan1.png",
-                                      {.at = panAt[i],
-                                       .z = 11 - i,
-                                       .index = i,
-                                       .identity = kTacosPan1 + i,
-                                       .scale = l.cookerScale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         for (int a = 2; a <= 33; ++a) {
             const int tag = a <= 16   ? slot::kRaw
                             : a <= 31 ? slot::kCooked
@@ -129,12 +134,7 @@ void T7_Burger::setupTacos() {
         l.cookers[i] = pan;
     }
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "T7MB_TacosPlate1.png",
-                                        {.at = plateAt[j],
-                                         .z = 11 - j,
-                                         .index = j,
-                                         .identity = kTacosPlate1 + j,
-                                         .scale = l.plateScale[j]});
+        MSSprite* plate = rowSprite(playArea, plateRow, j);
         for (int a = 2; a <= 11; ++a) {
             const int tag = a == 6 || a == 7 ? kMozzarella
                             : a == 11        ? kSauce
@@ -244,15 +244,20 @@ void T7_Burger::setupBurger() {
     Line& l = burger;
     l.cookerScale = {1.0f, 0.93f, 0.86f};
     l.plateScale = {1.0f, 1.0f, 1.0f};
-    const Vec2 grillAt[3] = {Vec2(868, 166), Vec2(842, 246), Vec2(820, 320)};
-    const Vec2 plateAt[3] = {Vec2(713, 166), Vec2(698, 252), Vec2(685, 338)};
+    const SpriteRowSpec grillRow{.picture = "T7MB_BurgerGrill0.png",
+                                 .at = {Vec2(868, 166), Vec2(842, 246), Vec2(820, 320)},
+                                 .scale = {l.cookerScale[0], l.cookerScale[1], l.cookerScale[2]},
+                                 .firstIdentity = kGrill1,
+                                 .z = {11, 10, 9},
+                                 .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "T7MB_BurgerPlate0.png",
+                                 .at = {Vec2(713, 166), Vec2(698, 252), Vec2(685, 338)},
+                                 .scale = {l.plateScale[0], l.plateScale[1], l.plateScale[2]},
+                                 .firstIdentity = kBurgerPlate1,
+                                 .z = {11, 10, 9},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* grill = stationSprite(playArea, "T7MB_BurgerGrill0.png",
-                                        {.at = grillAt[i],
-                                         .z = 11 - i,
-                                         .index = i,
-                                         .identity = kGrill1 + i,
-                                         .scale = l.cookerScale[i]});
+        MSSprite* grill = rowSprite(playArea, grillRow, i);
         layerOn(grill, "T7MB_BurgerGrill1.png", {.z = 3, .tag = slot::kKeep});
         flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", {.z = 1, .tag = kGlow}));
         emitter(grill, "T7_GrillFire.plist",
@@ -265,12 +270,7 @@ void T7_Burger::setupBurger() {
         l.cookers[i] = grill;
     }
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "T7MB_BurgerPlate0.png",
-                                        {.at = plateAt[j],
-                                         .z = 11 - j,
-                                         .index = j,
-                                         .identity = kBurgerPlate1 + j,
-                                         .scale = l.plateScale[j]});
+        MSSprite* plate = rowSprite(playArea, plateRow, j);
         for (int a = 1; a <= 7; ++a) {
             const int tag = a == 1             ? slot::kKeep
                             : a == 3 || a == 6 ? kCabbage

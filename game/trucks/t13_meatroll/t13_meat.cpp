@@ -67,26 +67,26 @@ const ToppingRule kNoodleTakes{kNoodle, {}, {}, 1};
 
 void QorT13_MeatRoll::setupMeat() {
     if (!owned(501)) return;
-    const Vec2 grillAt[3] = {Vec2(867, 165), Vec2(836, 250), Vec2(809, 327)};
-    const Vec2 panAt[3] = {Vec2(1036, 189), Vec2(991, 266), Vec2(953, 338)};
+    const SpriteRowSpec grillRow{.picture = "QorT13MR_MeatGrill1.png",
+                                 .at = {Vec2(867, 165), Vec2(836, 250), Vec2(809, 327)},
+                                 .scale = {kDepthScale[0], kDepthScale[1], kDepthScale[2]},
+                                 .firstIdentity = t13station::kMeatGrill1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
+    const SpriteRowSpec panRow{.picture = "QorT13MR_NoodleMaker1.png",
+                               .at = {Vec2(1036, 189), Vec2(991, 266), Vec2(953, 338)},
+                               .scale = {kDepthScale[0], kDepthScale[1], kDepthScale[2]},
+                               .firstIdentity = t13station::kDeepPan1,
+                               .z = {12, 11, 10},
+                               .firstSlot = 0};
     // A grill and the pan beside it are built in turn: their particles update
     // in the order the play area holds them, each drawing from the shared
     // random source. The plates' row follows, drawn over the grill and the
     // pan at its z as before.
     for (int b = 0; b < 3; ++b) {
-        meatGrills[b] = stationSprite(playArea, "QorT13MR_MeatGrill1.png",
-                                      {.at = grillAt[b],
-                                       .z = 12 - b,
-                                       .index = b,
-                                       .identity = t13station::kMeatGrill1 + b,
-                                       .scale = kDepthScale[b]});
+        meatGrills[b] = rowSprite(playArea, grillRow, b);
         buildMeatGrill(b);
-        deepPans[b] = stationSprite(playArea, "QorT13MR_NoodleMaker1.png",
-                                    {.at = panAt[b],
-                                     .z = 12 - b,
-                                     .index = b,
-                                     .identity = t13station::kDeepPan1 + b,
-                                     .scale = kDepthScale[b]});
+        deepPans[b] = rowSprite(playArea, panRow, b);
         buildDeepPan(b);
     }
     meatPlates = spriteRow(kMeatPlates, "QorT13MR_MeatPlate", kMeatPlateLayers);

@@ -189,11 +189,14 @@ void QorT14_SalmonFish::setUpSalmonFish() {
     setUpFryer();
     createTPSprite(playArea, "QorT14_GrillerBack.png", Vec2(290, 250), 5);
 
-    const Vec2 grillAt[3] = {Vec2(274, 178), Vec2(301, 256), Vec2(326, 327)};
+    const SpriteRowSpec grillRow{
+        .at = {Vec2(274, 178), Vec2(301, 256), Vec2(326, 327)},
+        .scale = {1.0f, 1.0f, 1.0f},
+        .firstIdentity = t14station::kGriller1,
+        .z = {7, 6, 5},
+        .pictures = {"QorT14_SFGriller1.png", "QorT14_SFGriller2.png", "QorT14_SFGriller3.png"}};
     for (int s = 0; s < 3; ++s) {
-        MSSprite* griller = stationSprite(
-            playArea, numbered("QorT14_SFGriller", s + 1),
-            {.at = grillAt[s], .z = 7 - s, .index = s + 1, .identity = t14station::kGriller1 + s});
+        MSSprite* griller = rowSprite(playArea, grillRow, s);
         layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1),
                 {.z = 5, .tag = kGlow, .visible = false});
         layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), {.z = 5, .tag = slot::kKeep});

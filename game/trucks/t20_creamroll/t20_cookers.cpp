@@ -86,12 +86,14 @@ void sizzle(Node* n) {
 void QorT20_CreamRoll::setupRoll() {
     if (!owned(501)) return;
     createTPSprite(playArea, "QorT20_CRPanStove.png", Vec2(1009, 233), 5);
-    const Vec2 panAt[3] = {Vec2(1044, 183), Vec2(999, 264), Vec2(956, 336)};
-    const float scale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec panRow{.picture = "QorT20_CRMeatPan1.png",
+                               .at = {Vec2(1044, 183), Vec2(999, 264), Vec2(956, 336)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kMeatPan1,
+                               .z = {9, 8, 7},
+                               .firstSlot = 0};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* pan = stationSprite(
-            playArea, "QorT20_CRMeatPan1.png",
-            {.at = panAt[k], .z = 9 - k, .index = k, .identity = kMeatPan1 + k, .scale = scale[k]});
+        MSSprite* pan = rowSprite(playArea, panRow, k);
         cornerLayer(pan, "QorT20_CRMeatPan2.png",
                     {.at = kInPan, .z = 1, .tag = kPanOil, .visible = false});
         cornerLayer(pan, "QorT20_CRMeatPan3.png", {.z = 2, .tag = slot::kKeep});

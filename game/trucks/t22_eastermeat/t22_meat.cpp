@@ -39,7 +39,6 @@ constexpr int kOil = slot::kKeepShown;  // the oil in a ham pan or the fryer
 constexpr int kFryOverlay = 1025;       // the fryer's overlay while a batch fries
 constexpr int kSmallBubbles = 1212, kBigBubbles = 1211;
 constexpr int kEndless = 7001;  // the action tag of a jitter or wobble
-const float kPanScales[3] = {1.0f, 0.9f, 0.8f};
 const float kMeatPlateScales[3] = {1.0f, 0.9f, 0.8f};
 constexpr float kChurrosPlateScales[3] = {1.0f, 0.9f, 0.8f};
 // The churros plates, front to back, slots numbered 0..2: the churros
@@ -141,15 +140,20 @@ MSSprite* stove(Node* parent, const char* picture, const Vec2& at, int z) {
 void QorT22_EasterMeat::setupMeat() {
     if (!owned(501)) return;
     stove(playArea, "QorT22_MeatStove.png", Vec2(337, 232), 5);
-    const Vec2 panAt[3] = {Vec2(358, 122), Vec2(377, 212), Vec2(396, 295)};
-    const Vec2 plateAt[3] = {Vec2(464, 165), Vec2(473, 248), Vec2(482, 321)};
+    const SpriteRowSpec panRow{.picture = "QorT22_MeatPan1.png",
+                               .at = {Vec2(358, 122), Vec2(377, 212), Vec2(396, 295)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kMeatPan1,
+                               .z = {12, 11, 10},
+                               .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "QorT22_MeatPlate1.png",
+                                 .at = {Vec2(464, 165), Vec2(473, 248), Vec2(482, 321)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kMeatPlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT22_MeatPan1.png",
-                                      {.at = panAt[i],
-                                       .z = 12 - i,
-                                       .index = i,
-                                       .identity = kMeatPan1 + i,
-                                       .scale = kPanScales[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         pan->setAnchorPoint(Vec2(0.85f, 0.15f));
         cornerLayer(pan, "QorT22_MeatPan2.png",
                     {.at = Vec2(18, 45), .z = 1, .tag = kOil, .visible = false});
@@ -163,12 +167,7 @@ void QorT22_EasterMeat::setupMeat() {
                 {.at = Vec2(65, 75), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         meatPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT22_MeatPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = kMeatPlate1 + i,
-                                         .scale = kMeatPlateScales[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         cornerLayer(plate, "QorT22_MeatPlate2.png",
                     {.z = 1, .tag = kEgg, .visible = false, .anchor = Vec2(0.3f, 0.4f)});
         cornerLayer(plate, "QorT22_MeatPlate3.png",

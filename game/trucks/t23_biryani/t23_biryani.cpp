@@ -70,15 +70,13 @@ void QorT23_Biryani::setUpFaluda() {
                               {.at = Vec2(68, 81), .z = 5, .identity = kFaludaJug});
     for (int k = 1; k <= 4; ++k)
         layerOn(faludaJug, numbered("QorT23_JuiceJug", k), {.tag = slot::kKeep});
-    const Vec2 glassAt[3] = {Vec2(117, 214), Vec2(157, 284), Vec2(198, 350)};
-    const float glassScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec glassRow{.picture = "QorT23_JuiceGlass0.png",
+                                 .at = {Vec2(117, 214), Vec2(157, 284), Vec2(198, 350)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kGlass1,
+                                 .z = {4, 3, 2}};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT23_JuiceGlass0.png",
-                                        {.at = glassAt[i],
-                                         .z = 4 - i,
-                                         .index = i + 1,
-                                         .identity = kGlass1 + i,
-                                         .scale = glassScale[i]});
+        MSSprite* glass = rowSprite(playArea, glassRow, i);
         // The faluda grows from its foot, its picture standing centred in
         // the glass like the plates' layers (pivotedLayer).
         pivotAt(layerOn(glass, "QorT23_JuiceGlass1.png", {.tag = kFaluda, .visible = false}),

@@ -127,15 +127,13 @@ void QorT23_Biryani::setUpBiryani() {
         if (k == 2) fadeLoop(layer, 0.5f, 150, 0.5f, 255);
     }
 
-    const Vec2 panAt[3] = {Vec2(246, 160), Vec2(280, 250), Vec2(309, 326)};
-    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec panRow{.picture = "QorT23_BiryaniPan0.png",
+                               .at = {Vec2(246, 160), Vec2(280, 250), Vec2(309, 326)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kBiryaniPan1,
+                               .z = {4, 3, 2}};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT23_BiryaniPan0.png",
-                                      {.at = panAt[i],
-                                       .z = 4 - i,
-                                       .index = i + 1,
-                                       .identity = kBiryaniPan1 + i,
-                                       .scale = rowScale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         layerOn(pan, "QorT23_BiryaniPan1.png", {.z = 2, .tag = slot::kKeep});
         // Kept shown, not shown again (101), a fault's mend: a reset stops
         // a shown-again child's actions, so the water would stand frozen
@@ -152,15 +150,14 @@ void QorT23_Biryani::setUpBiryani() {
     lockSlotsAbove(biryaniPans, cfg(), 1);
     simmerOpenPans(biryaniPans, "QorT23_BiryaniPanWaterAnim", 15);
 
-    const Vec2 plateAt[3] = {Vec2(561, 170), Vec2(566, 260), Vec2(567, 339)};
+    const SpriteRowSpec plateRow{.picture = "QorT23_BiryaniPlate0.png",
+                                 .at = {Vec2(561, 170), Vec2(566, 260), Vec2(567, 339)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kBiryaniPlate1,
+                                 .z = {4, 3, 2}};
     const int layerTags[4] = {kBiryani, kBeans, kChicken, kEgg};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT23_BiryaniPlate0.png",
-                                        {.at = plateAt[i],
-                                         .z = 4 - i,
-                                         .index = i + 1,
-                                         .identity = kBiryaniPlate1 + i,
-                                         .scale = rowScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         for (int k = 1; k <= 4; ++k)
             pivotedLayer(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false,
                          Vec2(0.5f, 0));
@@ -297,15 +294,13 @@ void QorT23_Biryani::setUpMaamoulPans() {
     lockSlotsAbove(maamoulPans, cfg(), 16);
     simmerOpenPans(maamoulPans, "QorT23_MaamoulPanOilAnim", 10);
 
-    const Vec2 plateAt[3] = {Vec2(726, 154), Vec2(707, 249), Vec2(691, 335)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT23_MaamoulPlate0.png",
+                                 .at = {Vec2(726, 154), Vec2(707, 249), Vec2(691, 335)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kMaamoulPlate1,
+                                 .z = {4, 3, 2}};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT23_MaamoulPlate0.png",
-                                        {.at = plateAt[i],
-                                         .z = 4 - i,
-                                         .index = i + 1,
-                                         .identity = kMaamoulPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         layerOn(plate, "QorT23_MaamoulPlate1.png", {.visible = false});
         pivotedLayer(plate, "QorT23_MaamoulPlate2.png", 0, kMaamoul, false, Vec2(0.5f, 0));
         pivotedLayer(plate, "QorT23_MaamoulPlate3.png", 0, kChoco, false, Vec2(0.5f, 1.0f));

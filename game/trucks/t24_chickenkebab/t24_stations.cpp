@@ -33,7 +33,12 @@ constexpr int kPanOil = 1210;       // a pan's oil particles, always running
 constexpr int kPanFrying = 1211;    // and its spatter while it fries
 constexpr int kCheeseSlice = 1026;  // the slices the cutter lays out on the cheese storage
 // Where the griller sticks stand on the grill, and their scales, front to back.
-const Vec2 kStickAt[3] = {Vec2(1029, 180), Vec2(988, 251), Vec2(951, 318)};
+const SpriteRowSpec kStickRow{.picture = "QorT24_GrillerStick1.png",
+                              .at = {Vec2(1029, 180), Vec2(988, 251), Vec2(951, 318)},
+                              .scale = {1.0f, 0.9f, 0.85f},
+                              .firstIdentity = kStick1,
+                              .z = {9, 8, 7},
+                              .firstSlot = 0};
 constexpr float kStickScale[3] = {1.0f, 0.9f, 0.85f};
 
 // The storage's layer `stem<k>.png` (its k-1st child) stays still when the
@@ -97,8 +102,12 @@ const PartEntry kKebabLands{
 
 void QorT24_ChickenKebab::setupKebabChicken() {
     if (!owned(501)) return;
-    const Vec2 plateAt[3] = {Vec2(757, 162), Vec2(741, 253), Vec2(721, 334)};
-    const float plateScale[3] = {1.0f, 0.85f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT24_CK_Plate_1.png",
+                                 .at = {Vec2(757, 162), Vec2(741, 253), Vec2(721, 334)},
+                                 .scale = {1.0f, 0.85f, 0.8f},
+                                 .firstIdentity = kKebabPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
 
     MSSprite* griller = createTPSprite(playArea, "QorT24_CK_GrillerPart.png", Vec2(998, 246), 5);
     for (const char* flame : {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"})
@@ -118,12 +127,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     const Item grill = cfg()->getItemDetails(0);
     const int sticksOpen = listAt(grill.count, grill.level, 1);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* stick = stationSprite(playArea, "QorT24_GrillerStick1.png",
-                                        {.at = kStickAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kStick1 + i,
-                                         .scale = kStickScale[i]});
+        MSSprite* stick = rowSprite(playArea, kStickRow, i);
         for (int k = 2; k <= 13; ++k) {
             const int tag = k <= 5 ? slot::kRaw : k <= 9 ? slot::kCooked : slot::kBurnt;
             cornerLayer(stick, numbered("QorT24_GrillerStick", k),
@@ -137,12 +141,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
             createTPSprite(playArea, numbered("QorT24_GrillerLock", i + 1), Vec2(998, 246), 6);
         grillerSticks[i] = stick;
 
-        MSSprite* plate = stationSprite(playArea, "QorT24_CK_Plate_1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kKebabPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         for (int k = 2; k <= 12; ++k) {
             const int tag = k == 2 ? kCabbage : k <= 8 ? kKebab : kPineapple;
             cornerLayer(plate, numbered("QorT24_CK_Plate_", k),
@@ -176,13 +175,13 @@ void QorT24_ChickenKebab::setupGrillLine() {
         const int i = stick->getIndex();
         // The stick drops onto the grill, turning level as it lands.
         stick->setVisible(true);
-        stick->setPosition(kStickAt[i] + Vec2(10, 40));
+        stick->setPosition(kStickRow.at[i] + Vec2(10, 40));
         stick->setScale(1.1f * kStickScale[i]);
         stick->setRotation(-50);
         const float drop = 0.07f * t;
         stick->runAction(Spawn::create(ScaleTo::create(drop, kStickScale[i]),
                                        RotateTo::create(drop, 0),
-                                       MoveTo::create(drop, kStickAt[i])));
+                                       MoveTo::create(drop, kStickRow.at[i])));
         for (MSSprite* raw : childrenTagged(stick, slot::kRaw)) {
             raw->stopAllActions();
             raw->setScale(0);
@@ -246,17 +245,20 @@ void QorT24_ChickenKebab::registerKebabStations() {
 
 void QorT24_ChickenKebab::setupTandooriChicken() {
     if (!owned(506)) return;
-    const Vec2 panAt[3] = {Vec2(101, 183), Vec2(148, 271), Vec2(192, 349)};
-    const float panScale[3] = {1.0f, 0.9f, 0.8f};
-    const Vec2 plateAt[3] = {Vec2(369, 155), Vec2(388, 248), Vec2(405, 331)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec panRow{.picture = "QorT24_TC_Pan1.png",
+                               .at = {Vec2(101, 183), Vec2(148, 271), Vec2(192, 349)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kChickenPan1,
+                               .z = {8, 7, 6},
+                               .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "QorT24_TC_Plate_1.png",
+                                 .at = {Vec2(369, 155), Vec2(388, 248), Vec2(405, 331)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kChickenPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT24_TC_Pan1.png",
-                                      {.at = panAt[i],
-                                       .z = 8 - i,
-                                       .index = i,
-                                       .identity = kChickenPan1 + i,
-                                       .scale = panScale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         MSSprite* oil = cornerLayer(pan, "QorT24_TC_Pan2.png",
                                     {.at = Vec2(10, 1), .z = 1, .tag = slot::kKeepShown});
         oil->runAction(frameLoop("QorT24_Pan_OilAnim", 0, 10, 0.06f));
@@ -278,12 +280,7 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
         emitter(pan, "PJFFOilOnAction.plist", {.at = mid + Vec2(0, 10), .z = 1, .tag = kPanFrying});
         pans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT24_TC_Plate_1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kChickenPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         for (int k = 2; k <= 7; ++k) {
             const int tag = k == 2 ? kDrumsticks : k == 3 ? kDip : kCheese;
             cornerLayer(plate, numbered("QorT24_TC_Plate_", k),

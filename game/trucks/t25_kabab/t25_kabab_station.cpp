@@ -43,14 +43,14 @@ void QorT25_Kabab::setupKabab() {
         storageSprite(playArea, cfg(), "QorT25KBTomato", 8,
                       {.at = Vec2(724, 189), .z = 9, .identity = kTomatoStorage, .lockItem = 11});
 
-    const Vec2 cookerAt[3] = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)};
+    const SpriteRowSpec cookerRow{.picture = "QorT25KBCooker1.png",
+                                  .at = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)},
+                                  .scale = {1.0f, 0.88f, 0.78f},
+                                  .firstIdentity = kKababCooker1,
+                                  .z = {12, 11, 10},
+                                  .firstSlot = 0};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* cooker = stationSprite(playArea, "QorT25KBCooker1.png",
-                                         {.at = cookerAt[j],
-                                          .z = 12 - j,
-                                          .index = j,
-                                          .identity = kKababCooker1 + j,
-                                          .scale = kCookerScale[j]});
+        MSSprite* cooker = rowSprite(playArea, cookerRow, j);
         cooker->setAnchorPoint(Vec2(0.65f, 0.1f));
         const int tags[8] = {slot::kRaw,    slot::kRaw,   kStageOne,   kStageTwo,
                              slot::kCooked, slot::kBurnt, slot::kKeep, kTop};
@@ -67,15 +67,14 @@ void QorT25_Kabab::setupKabab() {
         kababCookers[j] = cooker;
     }
 
-    const Vec2 plateAt[3] = {Vec2(574, 162), Vec2(574, 258), Vec2(574, 345)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT25KBPlate1.png",
+                                 .at = {Vec2(574, 162), Vec2(574, 258), Vec2(574, 345)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kKababPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "QorT25KBPlate1.png",
-                                        {.at = plateAt[k],
-                                         .z = 9 - k,
-                                         .index = k,
-                                         .identity = kKababPlate1 + k,
-                                         .scale = plateScale[k]});
+        MSSprite* plate = rowSprite(playArea, plateRow, k);
         const int tags[7] = {kKabab, kChoco, kChoco, kTomato, kTomato, kTomato, kOnion};
         for (int n = 2; n <= 8; ++n)
             cornerLayer(plate, numbered("QorT25KBPlate", n),

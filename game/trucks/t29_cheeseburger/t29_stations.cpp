@@ -30,7 +30,12 @@ namespace {
 
 constexpr int kOvenPart = 1208;  // shown from the start of baking until the oven is reset
 constexpr int kOvenLight = 1201;
-const Vec2 kPanAt[3] = {Vec2(647, 114), Vec2(637, 209), Vec2(630, 298)};
+const SpriteRowSpec kPanRow{.picture = "QorT29_BurgerPan1.png",
+                            .at = {Vec2(647, 114), Vec2(637, 209), Vec2(630, 298)},
+                            .scale = {1.0f, 0.9f, 0.8f},
+                            .firstIdentity = t29station::kPan1,
+                            .z = {12, 11, 10},
+                            .firstSlot = 0};
 const std::vector<float> kRowScales = {1.0f, 0.9f, 0.8f};
 
 // A patty sizzling in the pan, for ever: every 0.16 s it moves over 0.08 s
@@ -132,14 +137,14 @@ void creamOn(MSSprite* plate) {
 
 void QorT29_CheeseBurger::setupBurger() {
     if (!owned(501)) return;
-    const Vec2 plateAt[3] = {Vec2(539, 164), Vec2(539, 244), Vec2(542, 327)};
+    const SpriteRowSpec plateRow{.picture = "QorT29_BurgerPlate1.png",
+                                 .at = {Vec2(539, 164), Vec2(539, 244), Vec2(542, 327)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t29station::kBurgerPlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT29_BurgerPan1.png",
-                                      {.at = kPanAt[i],
-                                       .z = 12 - i,
-                                       .index = i,
-                                       .identity = t29station::kPan1 + i,
-                                       .scale = kRowScales[i]});
+        MSSprite* pan = rowSprite(playArea, kPanRow, i);
         pan->setAnchorPoint(Vec2(0.25f, 0.3f));
         cornerLayer(pan, "QorT29_BurgerPan2.png",
                     {.at = Vec2(40, 57), .z = 1, .tag = slot::kKeepShown, .visible = false});
@@ -154,12 +159,7 @@ void QorT29_CheeseBurger::setupBurger() {
                 {.at = Vec2(85, 85), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         burgerPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT29_BurgerPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t29station::kBurgerPlate1 + i,
-                                         .scale = kRowScales[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const int partTags[6] = {slot::kKeep, kTomato, kTomato, kCabbage, kPatty, kCheese};
         const Vec2 anchors[6] = {Vec2(0.5f, 0.5f),  Vec2(0.35f, 0.49f), Vec2(0.7f, 0.45f),
                                  Vec2(0.57f, 0.6f), Vec2(0.5f, 0.75f),  Vec2(0.5f, 0.8f)};
@@ -203,7 +203,7 @@ void QorT29_CheeseBurger::startPanLine() {
         fryingBubbles(pan, t, {68, 108, 79, 119}, Color3B(255, 203, 68));
         puffSteam(pan, 0.1f * t, 0.4f * t);
         // Half way the patty is turned: the pan lifts and tilts, and back.
-        const Vec2 home = kPanAt[pan->getIndex()];
+        const Vec2 home = kPanRow.at[pan->getIndex()];
         pan->runAction(Sequence::create(
             DelayTime::create(0.5f * t),
             Spawn::create(MoveTo::create(0.2f, home + Vec2(0, 50)), RotateTo::create(0.2f, -10)),
@@ -313,13 +313,20 @@ void QorT29_CheeseBurger::setupCupCake() {
     // A lock stands over each oven the player cannot use yet.
     for (MSSprite* lock : ovenLocks) lock->setVisible(!owned(508));
     if (!owned(508)) return;
-    const Vec2 ovenAt[3] = {Vec2(993, 174), Vec2(977, 108), Vec2(966, 38)};
-    const Vec2 plateAt[3] = {Vec2(837, 205), Vec2(809, 276), Vec2(788, 345)};
-    const float plateScale[3] = {1.0f, 0.92f, 0.89f};
+    const SpriteRowSpec ovenRow{.picture = "QorT29_Oven1.png",
+                                .at = {Vec2(993, 174), Vec2(977, 108), Vec2(966, 38)},
+                                .scale = {1.0f, 1.0f, 1.0f},
+                                .firstIdentity = t29station::kOven1,
+                                .z = {3, 2, 1},
+                                .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "QorT29_CupCakePlate1.png",
+                                 .at = {Vec2(837, 205), Vec2(809, 276), Vec2(788, 345)},
+                                 .scale = {1.0f, 0.92f, 0.89f},
+                                 .firstIdentity = t29station::kCupcakePlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* oven = stationSprite(
-            playArea, "QorT29_Oven1.png",
-            {.at = ovenAt[i], .z = 3 - i, .index = i, .identity = t29station::kOven1 + i});
+        MSSprite* oven = rowSprite(playArea, ovenRow, i);
         const int tags[6] = {kOvenPart,    slot::kRaw, slot::kCooked,
                              slot::kBurnt, kOvenPart,  kOvenLight};
         for (int k = 2; k <= 7; ++k) {
@@ -334,12 +341,7 @@ void QorT29_CheeseBurger::setupCupCake() {
         }
         ovens[i] = oven;
 
-        MSSprite* plate = stationSprite(playArea, "QorT29_CupCakePlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t29station::kCupcakePlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const int partTags[4] = {kCupCake, kScaryPaste, kCream, kCream};
         for (int k = 2; k <= 5; ++k) {
             MSSprite* part = cornerLayer(plate, numbered("QorT29_CupCakePlate", k),

@@ -90,15 +90,14 @@ void QorT32_Pie::setupPancake() {
     playArea->addChild(pancakePour, 15);
     pancakePour->runAction(frameLoop("T32_Pancake_Pan_Pour", 1, 21, 0.1f));
 
-    const Vec2 plateAt[3] = {Vec2(1033, 183), Vec2(987, 264), Vec2(949, 337)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "T32_Pancake_Plate1.png",
+                                 .at = {Vec2(1033, 183), Vec2(987, 264), Vec2(949, 337)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t32station::kPancakePlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "T32_Pancake_Plate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = t32station::kPancakePlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pancake_Plate", 2, 7);
         for (int n = 3; n <= 7; ++n) {
             tagged(parts[n - 2], kPancake);
@@ -230,13 +229,14 @@ void QorT32_Pie::setupCupCake() {
         ->setTag(kIdleLook);
     createTPSprite(playArea, "T32_BasePillar2.png", Vec2(292, 89), 3);
 
-    const Vec2 plateAt[3] = {Vec2(78, 172), Vec2(195, 174), Vec2(130, 231)};
+    const SpriteRowSpec plateRow{.picture = "T32_Cupcake_Plate1.png",
+                                 .at = {Vec2(78, 172), Vec2(195, 174), Vec2(130, 231)},
+                                 .scale = {1.0f, 1.0f, 1.0f},
+                                 .firstIdentity = t32station::kCupcakePlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "T32_Cupcake_Plate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t32station::kCupcakePlate1 + i});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Cupcake_Plate", 2, 5);
         for (int n = 2; n <= 4; ++n) tagged(parts[n - 2], kCupcake);
         parts[2]->setName("Effect");

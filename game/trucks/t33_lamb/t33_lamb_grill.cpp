@@ -29,9 +29,8 @@ using namespace t33parts;
 namespace {
 
 constexpr int kFire = 1207;
-const Vec2 kGrillAt[3] = {Vec2(244, 175), Vec2(274, 254), Vec2(300, 319)};
 const SpriteRowSpec kGrills{.picture = "QorT33_LambGrill.png",
-                            .at = {kGrillAt[0], kGrillAt[1], kGrillAt[2]},
+                            .at = {Vec2(244, 175), Vec2(274, 254), Vec2(300, 319)},
                             .scale = {1.0f, 0.9f, 0.8f},
                             .firstIdentity = t33station::kGrill1,
                             .z = {5, 4, 3},
@@ -76,12 +75,12 @@ void QorT33_Lamb::setUpLamb() {
         MSSprite* grill = lambGrills[k];
         for (const char* fire :
              {"QorT33_PrtclLambGrillFire.plist", "QorT33_PrtclLambGrillFire2.plist"})
-            if (ParticleSystem* p =
-                    emitter(playArea, fire, {.at = kGrillAt[k] - Vec2(0, 5), .z = 2, .tag = kFire}))
+            if (ParticleSystem* p = emitter(
+                    playArea, fire, {.at = kGrills.at[k] - Vec2(0, 5), .z = 2, .tag = kFire}))
                 fires[k].push_back(p);
         lambGrillLocks[k] =
             stationSprite(playArea, "QorT33_LambGrillLock.png",
-                          {.at = kGrillAt[k], .z = kGrills.z[k], .scale = kGrills.scale[k]});
+                          {.at = kGrills.at[k], .z = kGrills.z[k], .scale = kGrills.scale[k]});
         lambGrillLocks[k]->setVisible(false);
         const Size size = grill->getContentSize();
         // The grilled and burnt looks stand at the raw lamb's centre, inside
