@@ -310,9 +310,9 @@ protected:
     std::array<MSSprite*, 3> spriteRow(const SpriteRowSpec& spec, const char* layerStem = nullptr,
                                        std::span<const DishLayer> layers = {});
     void lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row, TruckConfig* cfg);
-    // A ready storage in the play area (storageSprite): stem<first>.png with
-    // its pieces stem<first+1>..stem<pieces> over it.
-    MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, const ReadyStorage& place);
+    // A storage in the play area (::storageOf): stem<first>.png with its
+    // pieces stem<first+1>..stem<pieces> over it.
+    MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, const StoragePlace& place);
     // A machine no tap reaches (an egg boiler, a bread oven), started from a
     // storage, whose batch (the item's count at its level, also with the
     // stock full) goes into the places of `stock`, held by `holder` (the egg

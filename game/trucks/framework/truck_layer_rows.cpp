@@ -147,8 +147,8 @@ void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
 }
 
 MSSprite* TruckLayer::storageOf(TruckConfig* cfg, const char* stem, int pieces,
-                                const ReadyStorage& place) {
-    return storageSprite(playArea, cfg, stem, pieces, place);
+                                const StoragePlace& place) {
+    return ::storageOf(playArea, cfg, stem, pieces, place);
 }
 
 Plating TruckLayer::popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,

@@ -126,16 +126,14 @@ void T5_Cake::finishOvens(int ovens) {
 }
 
 void T5_Cake::setUpCakeStorages() {
-    rawCake = storageSprite(playArea, cfg(), "T5C_CakeRaw", 5,
-                            {.at = Vec2(939, 54), .z = 2, .identity = kRawCake});
-    creamBowl =
-        storageSprite(playArea, cfg(), "T5C_CakeCream", 4,
-                      {.at = Vec2(565, 69), .z = 13, .identity = kCreamBowl, .lockItem = 4});
-    candyBowl =
-        storageSprite(playArea, cfg(), "T5C_CandyBowl", 11,
-                      {.at = Vec2(415, 70), .z = 13, .identity = kCandyBowl, .lockItem = 5});
-    whipBowl = storageSprite(playArea, cfg(), "T5C_WhipCream", 3,
-                             {.at = Vec2(713, 73), .z = 13, .identity = kWhipBowl, .lockItem = 7});
+    rawCake =
+        storageOf(cfg(), "T5C_CakeRaw", 5, {.at = Vec2(939, 54), .z = 2, .identity = kRawCake});
+    creamBowl = storageOf(cfg(), "T5C_CakeCream", 4,
+                          {.at = Vec2(565, 69), .z = 13, .identity = kCreamBowl, .lockItem = 4});
+    candyBowl = storageOf(cfg(), "T5C_CandyBowl", 11,
+                          {.at = Vec2(415, 70), .z = 13, .identity = kCandyBowl, .lockItem = 5});
+    whipBowl = storageOf(cfg(), "T5C_WhipCream", 3,
+                         {.at = Vec2(713, 73), .z = 13, .identity = kWhipBowl, .lockItem = 7});
     loopingSkeleton(whipBowl, "Spider", Vec2(60, 30), 0.8f, 1);
 }
 

@@ -59,8 +59,8 @@ struct ToppingSpot {
 // A topping storage: its picture in layers, always ready, locked until its
 // item is bought.
 MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
-    return storageSprite(playArea, T7_Cfg::getInstance(), t.stem, t.layers,
-                         {.at = t.at, .z = 12, .identity = t.identity, .lockItem = t.item});
+    return storageOf(playArea, T7_Cfg::getInstance(), t.stem, t.layers,
+                     {.at = t.at, .z = 12, .identity = t.identity, .lockItem = t.item});
 }
 
 // How a topping's pictures land on a plate: the new ones (none counted yet)

@@ -94,8 +94,8 @@ struct StorageSpot {
 // A storage: its picture in layers, always ready, locked until its item is
 // bought.
 MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
-    return storageSprite(playArea, T8_Cfg::getInstance(), t.stem, t.layers,
-                         {.at = t.at, .z = t.z, .identity = t.identity, .lockItem = t.item});
+    return storageOf(playArea, T8_Cfg::getInstance(), t.stem, t.layers,
+                     {.at = t.at, .z = t.z, .identity = t.identity, .lockItem = t.item});
 }
 
 }  // namespace

@@ -100,21 +100,40 @@ const PartEntry kSauceEntry{.grow = 0.15f,
 
 void QorT17_Ribs::setupRibs() {
     if (!owned(503)) return;
-    rawMeatStorage =
-        plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4,
-                     {.at = Vec2(850, 66), .z = 1, .identity = t17station::kRawMeatStorage});
-    mintDipStorage = plainStorage(
-        playArea, cfg(), "QorT17_RibsMint", 5,
-        {.at = Vec2(718, 297), .z = 2, .identity = t17station::kMintDipStorage, .lockItem = 12});
-    friesStorage = plainStorage(
-        playArea, cfg(), "QorT17_RibsFries", 7,
-        {.at = Vec2(728, 182), .z = 2, .identity = t17station::kFriesStorage, .lockItem = 14});
-    avocadoStorage = plainStorage(
-        playArea, cfg(), "QorT17_RibsAvacado", 5,
-        {.at = Vec2(721, 56), .z = 1, .identity = t17station::kAvocadoStorage, .lockItem = 11});
-    potatoMeshStorage = plainStorage(
-        playArea, cfg(), "QorT17_RibsPotatoMesh", 5,
-        {.at = Vec2(594, 64), .z = 1, .identity = t17station::kPotatoMeshStorage, .lockItem = 15});
+    rawMeatStorage = storageOf(cfg(), "QorT17_RibsMeatRaw", 4,
+                               {.at = Vec2(850, 66),
+                                .z = 1,
+                                .identity = t17station::kRawMeatStorage,
+                                .first = 0,
+                                .plain = true});
+    mintDipStorage = storageOf(cfg(), "QorT17_RibsMint", 5,
+                               {.at = Vec2(718, 297),
+                                .z = 2,
+                                .identity = t17station::kMintDipStorage,
+                                .lockItem = 12,
+                                .first = 0,
+                                .plain = true});
+    friesStorage = storageOf(cfg(), "QorT17_RibsFries", 7,
+                             {.at = Vec2(728, 182),
+                              .z = 2,
+                              .identity = t17station::kFriesStorage,
+                              .lockItem = 14,
+                              .first = 0,
+                              .plain = true});
+    avocadoStorage = storageOf(cfg(), "QorT17_RibsAvacado", 5,
+                               {.at = Vec2(721, 56),
+                                .z = 1,
+                                .identity = t17station::kAvocadoStorage,
+                                .lockItem = 11,
+                                .first = 0,
+                                .plain = true});
+    potatoMeshStorage = storageOf(cfg(), "QorT17_RibsPotatoMesh", 5,
+                                  {.at = Vec2(594, 64),
+                                   .z = 1,
+                                   .identity = t17station::kPotatoMeshStorage,
+                                   .lockItem = 15,
+                                   .first = 0,
+                                   .plain = true});
 
     ribsPans = spriteRow(kPans);
     for (MSSprite* pan : ribsPans) {

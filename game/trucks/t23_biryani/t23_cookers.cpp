@@ -109,17 +109,31 @@ void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
 
 void QorT23_Biryani::setUpBiryani() {
     if (!owned(501)) return;
-    riceStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniRice", 4,
-                               {.at = Vec2(302, 34), .z = 2, .identity = kRiceStorage});
-    beansStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniBeans", 2,
-                     {.at = Vec2(397, 161), .z = 4, .identity = kBeansStorage, .lockItem = 7});
-    chickenStorage = plainStorage(
-        playArea, cfg(), "QorT23_BiryaniChicken", 4,
-        {.at = Vec2(422, 257), .z = 3, .identity = kChickenStorage, .lockItem = 9, .firstZ = 1});
-    eggStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniEgg", 5,
-                     {.at = Vec2(441, 335), .z = 2, .identity = kEggStorage, .lockItem = 14});
+    riceStorage = storageOf(
+        cfg(), "QorT23_BiryaniRice", 4,
+        {.at = Vec2(302, 34), .z = 2, .identity = kRiceStorage, .first = 0, .plain = true});
+    beansStorage = storageOf(cfg(), "QorT23_BiryaniBeans", 2,
+                             {.at = Vec2(397, 161),
+                              .z = 4,
+                              .identity = kBeansStorage,
+                              .lockItem = 7,
+                              .first = 0,
+                              .plain = true});
+    chickenStorage = storageOf(cfg(), "QorT23_BiryaniChicken", 4,
+                               {.at = Vec2(422, 257),
+                                .z = 3,
+                                .identity = kChickenStorage,
+                                .lockItem = 9,
+                                .first = 0,
+                                .plain = true,
+                                .firstZ = 1});
+    eggStorage = storageOf(cfg(), "QorT23_BiryaniEgg", 5,
+                           {.at = Vec2(441, 335),
+                            .z = 2,
+                            .identity = kEggStorage,
+                            .lockItem = 14,
+                            .first = 0,
+                            .plain = true});
 
     MSSprite* grill = createTPSprite(playArea, "QorT23_BiryaniPanGrill0.png", Vec2(272, 173), 1);
     for (int k = 1; k <= 4; ++k) {
@@ -246,9 +260,14 @@ void QorT23_Biryani::setUpMaamoul() {
     maamoulDough->setName("NotJump");
     maamoulRawEffect();
 
-    chocoStorage = plainStorage(
-        playArea, cfg(), "QorT23_MaamoulChoco", 2,
-        {.at = Vec2(634, 46), .z = 3, .identity = kChocoStorage, .lockItem = 10, .firstZ = 1});
+    chocoStorage = storageOf(cfg(), "QorT23_MaamoulChoco", 2,
+                             {.at = Vec2(634, 46),
+                              .z = 3,
+                              .identity = kChocoStorage,
+                              .lockItem = 10,
+                              .first = 0,
+                              .plain = true,
+                              .firstZ = 1});
     kiwiStorage = stationSprite(playArea, "QorT23_MaamoulKiwi0.png",
                                 {.at = Vec2(478, 38), .z = 3, .identity = kKiwiStorage});
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", {.tag = slot::kKeep});

@@ -150,15 +150,15 @@ void QorT24_ChickenKebab::setupKebabChicken() {
         kebabPlates[i] = plate;
     }
     createTPSprite(playArea, "QorT24_CK_GrillerPartJari.png", Vec2(998, 246), 5);
-    meatStorage = storageSprite(playArea, cfg(), "QorT24_CK_Raw_", 6,
-                                {.at = Vec2(1044, 51), .z = 3, .identity = kMeatStorage});
+    meatStorage = storageOf(cfg(), "QorT24_CK_Raw_", 6,
+                            {.at = Vec2(1044, 51), .z = 3, .identity = kMeatStorage});
     cabbageStorage =
-        storageSprite(playArea, cfg(), "QorT24_CK_Cabbage_", 5,
-                      {.at = Vec2(890, 192), .z = 10, .identity = kCabbageStorage, .lockItem = 11});
+        storageOf(cfg(), "QorT24_CK_Cabbage_", 5,
+                  {.at = Vec2(890, 192), .z = 10, .identity = kCabbageStorage, .lockItem = 11});
     keepStill(cabbageStorage, 5);
-    pineappleStorage = storageSprite(
-        playArea, cfg(), "QorT24_CK_Pineapple_", 7,
-        {.at = Vec2(842, 299), .z = 10, .identity = kPineappleStorage, .lockItem = 13});
+    pineappleStorage =
+        storageOf(cfg(), "QorT24_CK_Pineapple_", 7,
+                  {.at = Vec2(842, 299), .z = 10, .identity = kPineappleStorage, .lockItem = 13});
     keepStill(pineappleStorage, 2);
     kebabItems = {kebabPlates[0],   kebabPlates[1],   kebabPlates[2],
                   meatStorage,      pineappleStorage, cabbageStorage,
@@ -296,8 +296,8 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
 // The cheese with its cutter, the dip and the raw chicken.
 void QorT24_ChickenKebab::setupTandooriStorages() {
     cheeseStorage =
-        storageSprite(playArea, cfg(), "QorT24_TC_Cheese_", 4,
-                      {.at = Vec2(292, 302), .z = 9, .identity = kCheeseStorage, .lockItem = 12});
+        storageOf(cfg(), "QorT24_TC_Cheese_", 4,
+                  {.at = Vec2(292, 302), .z = 9, .identity = kCheeseStorage, .lockItem = 12});
     for (int k = 5; k <= 8; ++k)
         cornerLayer(cheeseStorage, numbered("QorT24_TC_Cheese_", k),
                     {.z = 1, .tag = kCheeseSlice, .visible = false});
@@ -310,11 +310,10 @@ void QorT24_ChickenKebab::setupTandooriStorages() {
         if (k == 3 || k == 6) frame->setScale(0);
         cheeseCutFrames[k - 1] = frame;
     }
-    dipStorage =
-        storageSprite(playArea, cfg(), "QorT24_TC_Dip_", 3,
-                      {.at = Vec2(245, 188), .z = 9, .identity = kDipStorage, .lockItem = 5});
-    chickenStorage = storageSprite(playArea, cfg(), "QorT24_TC_ChickenRaw_", 6,
-                                   {.at = Vec2(247, 61), .z = 2, .identity = kChickenStorage});
+    dipStorage = storageOf(cfg(), "QorT24_TC_Dip_", 3,
+                           {.at = Vec2(245, 188), .z = 9, .identity = kDipStorage, .lockItem = 5});
+    chickenStorage = storageOf(cfg(), "QorT24_TC_ChickenRaw_", 6,
+                               {.at = Vec2(247, 61), .z = 2, .identity = kChickenStorage});
     keepStill(chickenStorage, 5);
     tandooriItems = {chickenPlates[0], chickenPlates[1], chickenPlates[2],
                      chickenStorage,   dipStorage,       cheeseStorage,

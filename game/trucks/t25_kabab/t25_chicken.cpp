@@ -32,16 +32,16 @@ constexpr int kRouteRecipe[2] = {508, 510};
 
 void QorT25_Kabab::setupChicken() {
     if (!owned(508)) return;
-    chickenStorage = storageSprite(playArea, cfg(), "QorT25CKChicken", 7,
-                                   {.at = Vec2(1002, 140), .z = 3, .identity = kChickenStorage});
+    chickenStorage = storageOf(cfg(), "QorT25CKChicken", 7,
+                               {.at = Vec2(1002, 140), .z = 3, .identity = kChickenStorage});
     stayStill(chickenStorage, {6, 7}, "NoJump");
-    cheeseballStorage = storageSprite(
-        playArea, cfg(), "QorT25CKCheeseball", 7,
-        {.at = Vec2(979, 34), .z = 2, .identity = kCheeseballStorage, .lockItem = 10});
+    cheeseballStorage =
+        storageOf(cfg(), "QorT25CKCheeseball", 7,
+                  {.at = Vec2(979, 34), .z = 2, .identity = kCheeseballStorage, .lockItem = 10});
     stayStill(cheeseballStorage, {7}, "NoJump");
     koboosStorage =
-        storageSprite(playArea, cfg(), "QorT25CKKoboos", 6,
-                      {.at = Vec2(871, 165), .z = 10, .identity = kKoboosStorage, .lockItem = 14});
+        storageOf(cfg(), "QorT25CKKoboos", 6,
+                  {.at = Vec2(871, 165), .z = 10, .identity = kKoboosStorage, .lockItem = 14});
     stayStill(koboosStorage, {6}, "NoJump");
 
     chickenPan = stationSprite(playArea, "QorT25CKPan1.png",

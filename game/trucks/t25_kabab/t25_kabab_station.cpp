@@ -29,19 +29,19 @@ const float kCookerScale[3] = {1.0f, 0.88f, 0.78f};
 
 void QorT25_Kabab::setupKabab() {
     if (!owned(501)) return;
-    riceStorage = storageSprite(playArea, cfg(), "QorT25KBRice", 3,
-                                {.at = Vec2(440, 42), .z = 3, .identity = kRiceStorage});
+    riceStorage = storageOf(cfg(), "QorT25KBRice", 3,
+                            {.at = Vec2(440, 42), .z = 3, .identity = kRiceStorage});
     chocoStorage =
-        storageSprite(playArea, cfg(), "QorT25KBChoco", 5,
-                      {.at = Vec2(577, 27), .z = 3, .identity = kChocoStorage, .lockItem = 12});
+        storageOf(cfg(), "QorT25KBChoco", 5,
+                  {.at = Vec2(577, 27), .z = 3, .identity = kChocoStorage, .lockItem = 12});
     stayStill(chocoStorage, {2, 3, 4}, "NoJump");
     onionStorage =
-        storageSprite(playArea, cfg(), "QorT25KBOnion", 4,
-                      {.at = Vec2(706, 323), .z = 8, .identity = kOnionStorage, .lockItem = 13});
+        storageOf(cfg(), "QorT25KBOnion", 4,
+                  {.at = Vec2(706, 323), .z = 8, .identity = kOnionStorage, .lockItem = 13});
     stayStill(onionStorage, {4}, "NoJump");
     tomatoStorage =
-        storageSprite(playArea, cfg(), "QorT25KBTomato", 8,
-                      {.at = Vec2(724, 189), .z = 9, .identity = kTomatoStorage, .lockItem = 11});
+        storageOf(cfg(), "QorT25KBTomato", 8,
+                  {.at = Vec2(724, 189), .z = 9, .identity = kTomatoStorage, .lockItem = 11});
 
     const SpriteRowSpec cookerRow{.picture = "QorT25KBCooker1.png",
                                   .at = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)},

@@ -244,8 +244,8 @@ void QorT32_Pie::setupCupCake() {
         cupcakePlates[i] = plate;
     }
     lockSlotsAbove(cupcakePlates, cfg(), 10);
-    cupcakeTopping = storageSprite(
-        playArea, cfg(), "T32_Cupcake_Topping", 10,
+    cupcakeTopping = storageOf(
+        cfg(), "T32_Cupcake_Topping", 10,
         {.at = Vec2(386, 49), .z = 3, .identity = t32station::kCupcakeTopping, .lockItem = 15});
     cupcakeSprites = {cupcakeOven, cupcakeTopping, cupcakePlates[0], cupcakePlates[1],
                       cupcakePlates[2]};

@@ -306,9 +306,8 @@ TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
 }
 
 TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
-    MSSprite* open =
-        storageSprite(kitchen, &cfg, "Fixture", 3,
-                      {.at = engine::Vec2(10, 10), .z = 1, .identity = 40, .lockItem = 0});
+    MSSprite* open = storageOf(kitchen, &cfg, "Fixture", 3,
+                               {.at = engine::Vec2(10, 10), .z = 1, .identity = 40, .lockItem = 0});
     EXPECT_TRUE(open->getIsItemReady());
     EXPECT_EQ(open->getIdentity(), 40);
     EXPECT_EQ(open->getChildrenCount(), 2);
@@ -316,10 +315,28 @@ TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
     setItemLevel(kTruck, 0, -1);
     cfg.setItemConfig();
     MSSprite* locked =
-        storageSprite(kitchen, &cfg, "Fixture", 1,
-                      {.at = engine::Vec2(10, 10), .z = 1, .identity = 41, .lockItem = 0});
+        storageOf(kitchen, &cfg, "Fixture", 1,
+                  {.at = engine::Vec2(10, 10), .z = 1, .identity = 41, .lockItem = 0});
     EXPECT_EQ(locked->getOpacity(), 254);
     EXPECT_FALSE(locked->isVisible());
+}
+
+// A plain storage is not ready and its pieces carry no numbers; the first
+// piece stands at its own z over the others.
+TEST_F(TruckFrameworkTest, APlainStorageIsNotReadyAndRaisesOnlyItsFirstPiece) {
+    MSSprite* plain =
+        storageOf(kitchen, &cfg, "Fixture", 3,
+                  {.at = engine::Vec2(10, 10), .z = 1, .identity = 42, .plain = true, .firstZ = 2});
+    EXPECT_FALSE(plain->getIsItemReady());
+    EXPECT_EQ(plain->getIdentity(), 42);
+    ASSERT_EQ(plain->getChildrenCount(), 2);
+    const int z[2] = {2, 0};
+    for (int k = 0; k < 2; ++k) {
+        auto* piece = static_cast<MSSprite*>(plain->getChildren().at(std::size_t(k)));
+        EXPECT_EQ(piece->getLocalZOrder(), z[k]) << "piece " << k + 2;
+        EXPECT_EQ(piece->getIndex(), 0) << "piece " << k + 2;
+        EXPECT_EQ(piece->getTag(), slot::kKeep) << "piece " << k + 2;
+    }
 }
 
 // A particle system stands on its slot where its place says; the fields
