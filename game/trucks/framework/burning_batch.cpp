@@ -16,7 +16,7 @@ BurningBatch::BurningBatch(TruckLayer* layer, TruckConfig* cfg, int item, MSSpri
 }
 
 Station BurningBatch::storageStation(MSSprite* storage, StorageHop hop) {
-    return feedingStorage(layer, storage, slot->getIdentity(), &line, hop);
+    return feedStorageLessonWhenFed(layer, storage, slot->getIdentity(), &line, hop);
 }
 
 Station BurningBatch::cookerStation(int part) {

@@ -50,8 +50,12 @@ Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, Sprite
     return s;
 }
 
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                       StorageHop hop) {
+namespace {
+
+// A storage feeding `line`; the lesson moves on after a tap that fed a
+// slot, or after every tap.
+Station feedStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                    StorageHop hop, bool everyTap) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
     s.tap = [layer, line, hop, everyTap](MSSprite* item) {
@@ -60,15 +64,16 @@ Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCook
     return s;
 }
 
-Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                      StorageHop hop) {
-    Station s{StationRole::Storage, {storage}};
-    s.feeds = feeds;
-    s.tap = [layer, line, hop](MSSprite* item) {
-        line->feed(item, hop);
-        layer->nextHintStep(item);
-    };
-    return s;
+}  // namespace
+
+Station feedStorageLessonWhenFed(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                                 StorageHop hop) {
+    return feedStorage(layer, storage, feeds, line, hop, false);
+}
+
+Station feedStorageLessonEveryTap(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                                  StorageHop hop) {
+    return feedStorage(layer, storage, feeds, line, hop, true);
 }
 
 Station platedCookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,

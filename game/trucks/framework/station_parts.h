@@ -72,9 +72,9 @@ Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, Sprite
 // A storage whose tap starts the cooker line (the first slot's identity is
 // `feeds`) and hops the storage; a tap that starts one moves a running
 // lesson on.
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                       StorageHop hop = kFeedHop);
+Station feedStorageLessonWhenFed(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                                 StorageHop hop = kFeedHop);
 // The same where every tap may move a lesson waiting for the storage on,
 // whether or not a slot was free.
-Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                      StorageHop hop = kFeedHop);
+Station feedStorageLessonEveryTap(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                                  StorageHop hop = kFeedHop);

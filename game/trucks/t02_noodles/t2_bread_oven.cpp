@@ -216,7 +216,7 @@ void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 void T2_Noodles::registerBreadStations() {
     const std::vector<MSSprite*> dishes = rowOf(breadPlates);
-    stations.add(feederStorage(this, breadStorage, kOvenDoor1, &oven));
+    stations.add(feedStorageLessonEveryTap(this, breadStorage, kOvenDoor1, &oven));
     Station gravy = toppingRow(gravyStorage, dishes, kGravyRule);
     gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{

@@ -184,7 +184,7 @@ void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
 
 void T2_Noodles::registerNoodleStations() {
     const std::vector<MSSprite*> dishes = rowOf(noodlePlates);
-    stations.add(feederStorage(this, noodleStorage, kPan1, &stove));
+    stations.add(feedStorageLessonEveryTap(this, noodleStorage, kPan1, &stove));
     Station egg = toppingRow(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
         // The plate squashes as the egg lands, 0.12 s on.

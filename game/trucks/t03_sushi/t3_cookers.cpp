@@ -179,7 +179,8 @@ void T3_Sushi::showSousageInUsePlate(MSSprite* slot) { grillPlating.tap(slot); }
 
 void T3_Sushi::registerSausageStations() {
     const std::vector<MSSprite*> dishes = rowOf(sausagePlates);
-    stations.add(feederStorage(this, sausageStorage, kGrill1, &grill, kFromSecondPiece));
+    stations.add(
+        feedStorageLessonEveryTap(this, sausageStorage, kGrill1, &grill, kFromSecondPiece));
     Station bun = toppingRow(bunStorage, dishes, kBunRule);
     bun.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kBunRule),
@@ -379,7 +380,7 @@ void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
 
 void T3_Sushi::registerCrabStations() {
     const std::vector<MSSprite*> dishes = rowOf(crabPlates);
-    stations.add(feederStorage(this, crabStorage, kCrabPan1, &pan, kOneCrabHops));
+    stations.add(feedStorageLessonEveryTap(this, crabStorage, kCrabPan1, &pan, kOneCrabHops));
     Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
     topping.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kCrabPestoRule),

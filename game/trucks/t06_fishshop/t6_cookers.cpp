@@ -272,7 +272,7 @@ void T6_FishShop::RiceMachineAction() {
 }
 
 void T6_FishShop::registerFishStations() {
-    stations.add(feedingStorage(this, fishStorage, 17, &grillLine, fishHop()));
+    stations.add(feedStorageLessonWhenFed(this, fishStorage, 17, &grillLine, fishHop()));
     stations.add(toppingTapRow(this, vegetableStorage, rowOf(sizzlerPlates), kVegetableRule,
                                "extra item add.mp3", kVegetableTopping));
     if (riceStorage) {
@@ -403,7 +403,7 @@ void T6_FishShop::setUpOvenLine() {
 }
 
 void T6_FishShop::registerSandwichStations() {
-    stations.add(feedingStorage(this, breadStorage, 7, &ovenLine, kNoHop));
+    stations.add(feedStorageLessonWhenFed(this, breadStorage, 7, &ovenLine, kNoHop));
     stations.add(toppingTapRow(this, salmonStorage, rowOf(sandwichPlates), kSalmonRule,
                                "extra item add.mp3", kSandwichTopping));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(sandwichPlates), kCheeseRule,

@@ -374,8 +374,8 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
     line.plating = Plating(this, plating);
 
     // The raw storage itself does not move when it starts a slot.
-    Station storage =
-        feedingStorage(this, line.storage, line.cookers[0]->getIdentity(), &line.cooker, kNoHop);
+    Station storage = feedStorageLessonWhenFed(this, line.storage, line.cookers[0]->getIdentity(),
+                                               &line.cooker, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
 

@@ -428,7 +428,8 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
+    Station storage =
+        feedStorageLessonWhenFed(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
     storage.startsOneSlot = true;
     stations.add(storage);
 

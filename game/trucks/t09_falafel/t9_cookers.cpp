@@ -192,7 +192,7 @@ void T9_Falafel::setUpFryerLine() {
 }
 
 void T9_Falafel::registerFalafelStations() {
-    stations.add(feedingStorage(this, falafelStorage, 26, &fryerLine));
+    stations.add(feedStorageLessonWhenFed(this, falafelStorage, 26, &fryerLine));
     stations.add(toppingTapRow(this, cucumberSauceStorage, rowOf(falafelPlates), kCucumberSauceRule,
                                "cream add.mp3", kSauceSlides(30)));
     stations.add(toppingTapRow(this, cucumberStorage, rowOf(falafelPlates), kCucumberRule,
@@ -327,7 +327,7 @@ void T9_Falafel::setUpToasterLine() {
 }
 
 void T9_Falafel::registerBreadStations() {
-    stations.add(feedingStorage(this, breadStorage, 17, &toasterLine));
+    stations.add(feedStorageLessonWhenFed(this, breadStorage, 17, &toasterLine));
     stations.add(toppingTapRow(this, redSauceStorage, rowOf(breadPlates), kRedSauceRule,
                                "cream add.mp3", kSauceSlides(28)));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(breadPlates), kCheeseRule,

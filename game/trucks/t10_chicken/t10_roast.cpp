@@ -157,8 +157,8 @@ SlotCooker::Hooks T10_Chicken::ovenHooks() {
 }
 
 void T10_Chicken::registerChickenStations() {
-    stations.add(
-        feedingStorage(this, rawChickenStorage, t10station::kOven1, &ovenLine, kStorageHop));
+    stations.add(feedStorageLessonWhenFed(this, rawChickenStorage, t10station::kOven1, &ovenLine,
+                                          kStorageHop));
     Station ovens =
         cookerRow(this, rowOf(chickenOvens), 0, rowOf(chickenPlates), kChicken, &ovenPlating);
     ovens.barScale = 1.0f;

@@ -155,7 +155,8 @@ SlotCooker::Hooks T10_Chicken::grillHooks() {
 }
 
 void T10_Chicken::registerBreadStations() {
-    stations.add(feedingStorage(this, breadStorage, t10station::kGrill1, &grillLine, kStorageHop));
+    stations.add(
+        feedStorageLessonWhenFed(this, breadStorage, t10station::kGrill1, &grillLine, kStorageHop));
     // Its pieces take the plain hop, 0.01 s apart.
     stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
                                "cream add.mp3", ToppingMotion{}));

@@ -171,7 +171,7 @@ void QorT13_MeatRoll::startFish(MSSprite* grill, float t, float, bool) {
 }
 
 void QorT13_MeatRoll::registerFishStations() {
-    Station storage = feedingStorage(this, rawFish, t13station::kFishGrill1, &fishLine);
+    Station storage = feedStorageLessonWhenFed(this, rawFish, t13station::kFishGrill1, &fishLine);
     storage.startsOneSlot = true;
     // The raw fish squashes and its fish hop 0.05 s apart, whether or not a
     // grill is free.

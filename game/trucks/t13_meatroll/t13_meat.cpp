@@ -290,10 +290,12 @@ void QorT13_MeatRoll::registerMeatStations() {
         toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3", kToppingMotion));
     // The raw meat and the raw noodles start their cookers; the storages
     // only take the tap's own squash.
-    Station meat = feedingStorage(this, rawMeat, t13station::kMeatGrill1, &meatLine, kNoHop);
+    Station meat =
+        feedStorageLessonWhenFed(this, rawMeat, t13station::kMeatGrill1, &meatLine, kNoHop);
     meat.startsOneSlot = true;
     stations.add(meat);
-    Station noodles = feedingStorage(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
+    Station noodles =
+        feedStorageLessonWhenFed(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
     noodles.startsOneSlot = true;
     stations.add(noodles);
     stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,

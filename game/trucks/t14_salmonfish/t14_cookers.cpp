@@ -160,8 +160,8 @@ void QorT14_SalmonFish::setUpNasiKandar() {
 }
 
 void QorT14_SalmonFish::registerNasiKandarStations() {
-    Station storage =
-        feedingStorage(this, rawChicken, t14station::kPan1, &panLine, restartHop(0.1f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, rawChicken, t14station::kPan1, &panLine,
+                                               restartHop(0.1f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     const ToppingMotion sides{.hop = restartHop(0.1f, 0.11f, 25), .entry = kHopsIn};
@@ -416,8 +416,8 @@ void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
 }
 
 void QorT14_SalmonFish::registerSalmonStations() {
-    Station storage = feedingStorage(this, rawSalmon, t14station::kGriller1, &grillLine,
-                                     restartHop(0.02f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, rawSalmon, t14station::kGriller1, &grillLine,
+                                               restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
 

@@ -182,8 +182,8 @@ void QorT15_Sausage::buildSausagePlates() {
 void QorT15_Sausage::registerSausageStations() {
     // A sausage going onto a grill: the storage's pieces 3 to 8 hop 20 high,
     // 0.05 s apart, the first at once.
-    Station storage = feedingStorage(this, sausageRawStorage, t15station::kGrill1, &grillLine,
-                                     piecesHop(3, 8, 20, 0.05f));
+    Station storage = feedStorageLessonWhenFed(this, sausageRawStorage, t15station::kGrill1,
+                                               &grillLine, piecesHop(3, 8, 20, 0.05f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The sauces land turning and their bottles only squash; the cabbage

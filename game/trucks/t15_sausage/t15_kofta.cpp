@@ -207,8 +207,8 @@ void QorT15_Sausage::startKoftaPans() {
 void QorT15_Sausage::registerKoftaStations() {
     // A kofta going into a pan: the storage's pieces 3 to 8 hop 30 high, 0.03 s
     // apart, the first at once.
-    Station storage = feedingStorage(this, koftaRawStorage, t15station::kKoftaPan1, &panLine,
-                                     piecesHop(3, 8, 30, 0.03f));
+    Station storage = feedStorageLessonWhenFed(this, koftaRawStorage, t15station::kKoftaPan1,
+                                               &panLine, piecesHop(3, 8, 30, 0.03f));
     storage.startsOneSlot = true;
     stations.add(storage);
 

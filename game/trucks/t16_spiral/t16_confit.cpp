@@ -169,7 +169,7 @@ void QorT16_Spiral::setUpRiceLine() {
 void QorT16_Spiral::registerConfitStations() {
     if (!confitRawStorage) return;
     Station storage =
-        feedingStorage(this, confitRawStorage, t16station::kConfitPan1, &panLine, kNoHop);
+        feedStorageLessonWhenFed(this, confitRawStorage, t16station::kConfitPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     // Beet and chips: the storage swells, its pieces stay.

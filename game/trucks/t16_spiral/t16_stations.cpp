@@ -361,7 +361,7 @@ void QorT16_Spiral::registerFriesStations() {
     if (!friesRawStorage) return;
     // The raw spirals and the raw confit only take the tap's own squash.
     Station storage =
-        feedingStorage(this, friesRawStorage, t16station::kStove1, &stoveLine, kNoHop);
+        feedStorageLessonWhenFed(this, friesRawStorage, t16station::kStove1, &stoveLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     const ToppingMotion sauce{

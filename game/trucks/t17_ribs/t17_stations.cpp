@@ -212,8 +212,8 @@ void QorT17_Ribs::ribsFryStart(MSSprite* pan, float t) {
 void QorT17_Ribs::registerRibsStations() {
     // Ribs going into a pan: the storage's pieces 3 and 4 hop 20 high, the
     // second 0.05 s after the first.
-    Station meat = feedingStorage(this, rawMeatStorage, t17station::kPan1, &panLine,
-                                  piecesHop(3, 4, 20, 0.05f));
+    Station meat = feedStorageLessonWhenFed(this, rawMeatStorage, t17station::kPan1, &panLine,
+                                            piecesHop(3, 4, 20, 0.05f));
     meat.startsOneSlot = true;
     stations.add(meat);
     stations.add(toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule,

@@ -247,7 +247,7 @@ void QorT18_Valentine::setupPanCake() {
 void QorT18_Valentine::registerPanCakeStations() {
     // The batter storage makes no move of its own.
     Station batter =
-        feedingStorage(this, batterStorage, t18station::kPan1, &panLine, {.off = true});
+        feedStorageLessonWhenFed(this, batterStorage, t18station::kPan1, &panLine, {.off = true});
     batter.startsOneSlot = true;
     stations.add(batter);
     const ToppingMotion fruit{.hop = kToppingHop, .entry = risesIn(40, 0.1f, 0.06f, 0.06f, 0.01f)};

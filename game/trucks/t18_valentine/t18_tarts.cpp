@@ -201,7 +201,8 @@ void QorT18_Valentine::tartOvenStart(MSSprite* slot, float t) {
 void QorT18_Valentine::registerRoseAppleStations() {
     StorageHop tartHop = kToppingHop;
     tartHop.body = StorageHop::Body::Tapped;
-    Station tarts = feedingStorage(this, roseAppleStorage, t18station::kOven1, &ovenLine, tartHop);
+    Station tarts =
+        feedStorageLessonWhenFed(this, roseAppleStorage, t18station::kOven1, &ovenLine, tartHop);
     tarts.startsOneSlot = true;
     stations.add(tarts);
     stations.add(

@@ -150,7 +150,8 @@ void QorT19_Dhuleti::setupKachoriLine() {
 }
 
 void QorT19_Dhuleti::registerKachoriStations() {
-    Station storage = feedingStorage(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine);
+    Station storage =
+        feedStorageLessonWhenFed(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, kachoriPans, 1, kachoriPlates, kKachori, &kachoriPlating);

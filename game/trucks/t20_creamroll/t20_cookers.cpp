@@ -152,8 +152,8 @@ void QorT20_CreamRoll::setupRoll() {
 }
 
 void QorT20_CreamRoll::registerRollStations() {
-    Station storage =
-        feedingStorage(this, meatStorage, kMeatPan1, &panLine, restartHop(0.01f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, meatStorage, kMeatPan1, &panLine,
+                                               restartHop(0.01f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The shell, the egg and the spinach drop onto the first plate their

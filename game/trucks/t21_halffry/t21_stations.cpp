@@ -198,8 +198,8 @@ void QorT21_HalfFry::registerSausageStations() {
     stations.add(toppingTapRow(this, tamarind, rowOf(sausagePlates), kTamarindRule, "cream add.mp3",
                                kHoppingLayerMotion, ToppingLesson::Tapped));
     // Every piece on the tray bounces, 0.01 s after the one before.
-    Station tray = feedingStorage(this, sausageTray, t21station::kSausagePan1, &sausageLine,
-                                  squashingHop(0.01f, "NoJump"));
+    Station tray = feedStorageLessonWhenFed(this, sausageTray, t21station::kSausagePan1,
+                                            &sausageLine, squashingHop(0.01f, "NoJump"));
     tray.startsOneSlot = true;
     stations.add(tray);
     Station pans =

@@ -284,7 +284,7 @@ void QorT22_EasterMeat::setupEggLine() {
 
 void QorT22_EasterMeat::registerMeatStations() {
     // The storage's own squash and hop play as it is tapped (tapEffectTarget).
-    Station storage = feedingStorage(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
+    Station storage = feedStorageLessonWhenFed(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 1, rowOf(meatPlates), kHam, &hamPlating);

@@ -220,7 +220,8 @@ void QorT23_Biryani::setUpBiryaniLine() {
 
 void QorT23_Biryani::registerBiryaniStations() {
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station storage = feedingStorage(this, riceStorage, kBiryaniPan1, &biryaniLine, kNoHop);
+    Station storage =
+        feedStorageLessonWhenFed(this, riceStorage, kBiryaniPan1, &biryaniLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(
@@ -368,7 +369,8 @@ void QorT23_Biryani::setUpMaamoulLine() {
 }
 
 void QorT23_Biryani::registerMaamoulStations() {
-    Station storage = feedingStorage(this, maamoulStorage, kMaamoulPan1, &maamoulLine, kNoHop);
+    Station storage =
+        feedStorageLessonWhenFed(this, maamoulStorage, kMaamoulPan1, &maamoulLine, kNoHop);
     storage.startsOneSlot = true;
     // The dough's kneading is the storage's only move beyond the tap's squash.
     storage.tap = [this](MSSprite* item) {

@@ -212,8 +212,8 @@ void QorT24_ChickenKebab::setupGrillLine() {
 
 void QorT24_ChickenKebab::registerKebabStations() {
     // Each storage's pieces but its still ones restart their hop in turn.
-    Station storage =
-        feedingStorage(this, meatStorage, kStick1, &grillLine, restartHop(0.02f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, meatStorage, kStick1, &grillLine,
+                                               restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     // Kebab toppings hop on as long as they rise.
@@ -365,8 +365,8 @@ void QorT24_ChickenKebab::setupTandooriLine() {
 }
 
 void QorT24_ChickenKebab::registerTandooriStations() {
-    Station storage =
-        feedingStorage(this, chickenStorage, kChickenPan1, &panLine, restartHop(0.04f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, chickenStorage, kChickenPan1, &panLine,
+                                               restartHop(0.04f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3",

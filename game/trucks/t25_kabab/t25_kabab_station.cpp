@@ -113,7 +113,7 @@ void QorT25_Kabab::setupKababLine() {
 
 void QorT25_Kabab::registerKababStations() {
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station rice = feedingStorage(this, riceStorage, kKababCooker1, &kababLine, kNoHop);
+    Station rice = feedStorageLessonWhenFed(this, riceStorage, kKababCooker1, &kababLine, kNoHop);
     rice.startsOneSlot = true;
     stations.add(rice);
     Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);

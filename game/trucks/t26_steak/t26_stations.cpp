@@ -161,8 +161,8 @@ void QorT26_Steak::setupGrillLine() {
 
 void QorT26_Steak::registerMeatStations() {
     // The storages' pieces restart their hop in turn, each its own steps.
-    Station storage =
-        feedingStorage(this, steakStorage, kGriller1, &grillLine, restartHop(0.02f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, steakStorage, kGriller1, &grillLine,
+                                               restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
@@ -244,8 +244,8 @@ void QorT26_Steak::setupSandwitch() {
     };
     panPlating = Plating(this, plating);
 
-    Station storage =
-        feedingStorage(this, breadStorage, kSandwichPan1, &panLine, restartHop(0.02f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, breadStorage, kSandwichPan1, &panLine,
+                                               restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, hamStorage, sandwichPlates, kHamRule, "extra item add.mp3",

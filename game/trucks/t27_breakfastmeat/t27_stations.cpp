@@ -200,7 +200,7 @@ void QorT27_BreakfastMeat::setupMeatLine() {
 
 void QorT27_BreakfastMeat::registerMeatStations() {
     // The raw meat storage makes no move of its own beyond the tap's squash.
-    Station storage = feedingStorage(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
+    Station storage = feedStorageLessonWhenFed(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 2, rowOf(meatPlates), kMeat, &meatPlating);
@@ -404,7 +404,8 @@ void QorT27_BreakfastMeat::setupWaffleLine() {
 }
 
 void QorT27_BreakfastMeat::registerWaffleStations() {
-    Station batter = feedingStorage(this, waffleRawStorage, kWaffleMachine1, &waffleLine, kNoHop);
+    Station batter =
+        feedStorageLessonWhenFed(this, waffleRawStorage, kWaffleMachine1, &waffleLine, kNoHop);
     batter.startsOneSlot = true;
     batter.tap = [this](MSSprite* item) {
         // Every tap squashes the batter in place of the usual tap squash;

@@ -251,8 +251,8 @@ void QorT28_Waffle::fillBowl(MSSprite* bowl) {
 
 void QorT28_Waffle::registerWaffles() {
     if (!waffleRawStorage) return;
-    Station storage = feedingStorage(this, waffleRawStorage, t28station::kWaffleMachine1,
-                                     &machineLine, restartHop(0, 0.15f, 35));
+    Station storage = feedStorageLessonWhenFed(this, waffleRawStorage, t28station::kWaffleMachine1,
+                                               &machineLine, restartHop(0, 0.15f, 35));
     storage.startsOneSlot = true;
     stations.add(storage);
     Station machines =

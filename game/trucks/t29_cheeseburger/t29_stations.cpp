@@ -274,7 +274,8 @@ void QorT29_CheeseBurger::registerBurger() {
     // Every tap on the patty storage squashes it and hops its pieces named
     // "Jump" 30 high, in place of the usual tap squash; a pan starting adds
     // no move of its own.
-    Station storage = feedingStorage(this, pattyStorage, t29station::kPan1, &panLine, kNoHop);
+    Station storage =
+        feedStorageLessonWhenFed(this, pattyStorage, t29station::kPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(30));
@@ -422,7 +423,8 @@ void QorT29_CheeseBurger::startOvenLine() {
 // The cupcake line's stations, as the registry keeps them.
 void QorT29_CheeseBurger::registerCupCake() {
     // The batter storage, the same with its pieces hopping 20 high.
-    Station storage = feedingStorage(this, batterStorage, t29station::kOven1, &ovenLine, kNoHop);
+    Station storage =
+        feedStorageLessonWhenFed(this, batterStorage, t29station::kOven1, &ovenLine, kNoHop);
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(20));

@@ -312,12 +312,13 @@ void QorT30_Bento::cookRice(MSSprite* pot, float t) {
 
 void QorT30_Bento::registerBentoStations() {
     // Starting a basket, the raw tiki's pieces 2 to 5 jump, 0.03 s apart.
-    Station raw = feedingStorage(this, bentoRawStorage, t30station::kFryer1, &fryerLine,
-                                 piecesHop(2, 5, 30, 0.03f, 0.1f));
+    Station raw = feedStorageLessonWhenFed(this, bentoRawStorage, t30station::kFryer1, &fryerLine,
+                                           piecesHop(2, 5, 30, 0.03f, 0.1f));
     raw.startsOneSlot = true;
     stations.add(raw);
     // Starting a pot, the rice storage's third piece swells (not again while it moves).
-    Station rice = feedingStorage(this, riceStorage, t30station::kRicePot1, &riceLine, kNoHop);
+    Station rice =
+        feedStorageLessonWhenFed(this, riceStorage, t30station::kRicePot1, &riceLine, kNoHop);
     rice.startsOneSlot = true;
     rice.tap = [this](MSSprite* item) {
         if (riceLine.feed(item, kNoHop) == 0) return;

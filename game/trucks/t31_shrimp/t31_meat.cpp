@@ -139,7 +139,8 @@ void QorT31_Shrimp::startMeatGrill() {
 
 // The meat line's stations, as the registry keeps them.
 void QorT31_Shrimp::registerMeat() {
-    Station storage = feedingStorage(this, meatStorage, t31station::kGrill1, &grillLine, kBounce);
+    Station storage =
+        feedStorageLessonWhenFed(this, meatStorage, t31station::kGrill1, &grillLine, kBounce);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station slots = cookerRow(this, grillSlots, 14, meatPlates, kMeat, &grillPlating);

@@ -273,7 +273,8 @@ void QorT31_Shrimp::startMixLines() {
         };
         mixPlatings[i] = Plating(this, into);
 
-        stations.add(feedingStorage(this, rawStorages[i], l.stationId, &mixLines[i], kBounce));
+        stations.add(
+            feedStorageLessonWhenFed(this, rawStorages[i], l.stationId, &mixLines[i], kBounce));
         Station cooker = cookerRow(this, {cookers[i]}, l.stationItem, {cookedStorages[i]}, l.part,
                                    &mixPlatings[i]);
         cooker.stock = &cookedStocks[i];

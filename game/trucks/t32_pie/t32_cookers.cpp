@@ -238,8 +238,8 @@ void QorT32_Pie::pieBakes(MSSprite* shelf, float t) {
 }
 
 void QorT32_Pie::registerPieStations() {
-    Station raw = feedingStorage(this, pieRawStorage, t32station::kOvenShelf1, &pieLine,
-                                 restartHop(0.0075f, 0.18f, 40));
+    Station raw = feedStorageLessonWhenFed(this, pieRawStorage, t32station::kOvenShelf1, &pieLine,
+                                           restartHop(0.0075f, 0.18f, 40));
     raw.startsOneSlot = true;
     stations.add(raw);
     // The cream's pieces drop in 0.01 s apart; the jam's pieces named "Jam"
@@ -430,8 +430,8 @@ void QorT32_Pie::misalCooks(MSSprite* stove, float t, float, bool) {
 }
 
 void QorT32_Pie::registerMisalStations() {
-    Station raw = feedingStorage(this, misalRawStorage, t32station::kStove1, &misalLine,
-                                 restartHop(0.02f, 0.18f, 35));
+    Station raw = feedStorageLessonWhenFed(this, misalRawStorage, t32station::kStove1, &misalLine,
+                                           restartHop(0.02f, 0.18f, 35));
     raw.startsOneSlot = true;
     stations.add(raw);
     // Each pav drops in 0.05 s after the one before, turning on its own point.

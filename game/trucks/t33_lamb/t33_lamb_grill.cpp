@@ -160,8 +160,8 @@ void QorT33_Lamb::startLambGrill() {
 
 // The lamb line's stations, as the registry keeps them.
 void QorT33_Lamb::registerLamb() {
-    Station storage =
-        feedingStorage(this, lambRawStorage, t33station::kGrill1, &grillLine, jumps(0.05f));
+    Station storage = feedStorageLessonWhenFed(this, lambRawStorage, t33station::kGrill1,
+                                               &grillLine, jumps(0.05f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The asparagus's last three pieces pop in 0.1 s apart; its first takes

@@ -211,7 +211,7 @@ void QorT33_Lamb::startPakoraFryers() {
 // The crispy pakora line's stations, as the registry keeps them.
 void QorT33_Lamb::registerPakora() {
     Station storage =
-        feedingStorage(this, cpRawStorage, t33station::kFryer1, &fryerLine, jumps(0.04f));
+        feedStorageLessonWhenFed(this, cpRawStorage, t33station::kFryer1, &fryerLine, jumps(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The bottle itself would jump only while it runs no action, and the
@@ -360,8 +360,8 @@ void QorT33_Lamb::startWaffleOven() {
 
 // The waffle line's stations, as the registry keeps them.
 void QorT33_Lamb::registerWaffle() {
-    stations.add(
-        feedingStorage(this, waffleRawStorage, t33station::kWaffleOven, &ovenLine, jumps(0.02f)));
+    stations.add(feedStorageLessonWhenFed(this, waffleRawStorage, t33station::kWaffleOven,
+                                          &ovenLine, jumps(0.02f)));
     Station oven = cookerRow(this, {waffleOven}, 12, wafflePlates, kWaffle, &ovenPlating);
     oven.barScale = 1.0f;
     oven.afterReset = [](MSSprite* o) {

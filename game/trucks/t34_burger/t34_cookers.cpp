@@ -244,8 +244,8 @@ void QorT34_Burger::platingTikkis() {
 
 // The burger line's stations, as the registry keeps them.
 void QorT34_Burger::registerBurger() {
-    Station storage =
-        feedingStorage(this, tikkiStorage, t34station::kPan1, &panLine, piecesJump(0.02f));
+    Station storage = feedStorageLessonWhenFed(this, tikkiStorage, t34station::kPan1, &panLine,
+                                               piecesJump(0.02f));
     storage.startsOneSlot = true;
     stations.add(storage);
     setUpBread();
@@ -525,8 +525,8 @@ void QorT34_Burger::startSteamers() {
 
 // The sandwich line's stations, as the registry keeps them.
 void QorT34_Burger::registerSandwich() {
-    Station storage = feedingStorage(this, rawSandwichStorage, t34station::kSteamer1, &steamLine,
-                                     piecesJump(0.04f));
+    Station storage = feedStorageLessonWhenFed(this, rawSandwichStorage, t34station::kSteamer1,
+                                               &steamLine, piecesJump(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(

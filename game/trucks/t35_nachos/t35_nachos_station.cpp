@@ -178,8 +178,8 @@ void QorT35_Nachos::startFryLine() {
 
 // The nachos line's stations, as the registry keeps them.
 void QorT35_Nachos::registerNachos() {
-    Station storage = feedingStorage(this, rawNachos, t35station::kNachosPan1, &fryLine,
-                                     restartHop(0.01f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, rawNachos, t35station::kNachosPan1, &fryLine,
+                                               restartHop(0.01f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(stockToppingRow(

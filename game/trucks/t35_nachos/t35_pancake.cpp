@@ -256,7 +256,7 @@ void QorT35_Nachos::startPancakeLine() {
 // The pancake line's stations, as the registry keeps them.
 void QorT35_Nachos::registerPancake() {
     Station storage =
-        feedingStorage(this, batterBowl, t35station::kPancakePan1, &pancakeLine, kNoHop);
+        feedStorageLessonWhenFed(this, batterBowl, t35station::kPancakePan1, &pancakeLine, kNoHop);
     storage.startsOneSlot = true;
     // Starting a pan, every piece of the bowl not named "NotJump" (the
     // whisk) jumps on the spot 0.04 s after the one before, stirring on.

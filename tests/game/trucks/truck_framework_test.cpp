@@ -878,7 +878,7 @@ TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
     int started = 0;
     SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false,
                     {[&started](MSSprite*, float, float, bool) { ++started; }, {}, {}});
-    Station storage = feedingStorage(kitchen, kitchen->station, 1, &line);
+    Station storage = feedStorageLessonWhenFed(kitchen, kitchen->station, 1, &line);
     EXPECT_EQ(storage.role, StationRole::Storage);
     EXPECT_EQ(storage.feeds, 1);
     storage.tap(kitchen->station);
