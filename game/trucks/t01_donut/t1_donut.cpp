@@ -258,7 +258,7 @@ void T1_Donut::registerJuiceStations() {
                      .item = 2,
                      .machineReset = SlotReset::StateOnly,
                      .pickUpSound = "juice glass pick_truck 1.mp3",
-                     .throwable = true,
+                     .thrown = DishThrow::OnDoubleTap,
                      .rules = &kJuiceRules,
                      .fill = [this] { return fillEvery(juiceLine); },
                      .refills = Refill::Always});

@@ -266,7 +266,8 @@ void T2_Noodles::registerBreadStations() {
         stopParticles(loaf->getParent(), kOvenSteam + door->getIndex());
         stopParticles(loaf->getParent(), kOvenSmoke + door->getIndex());
     };
-    Station plateRow = dishRow(this, dishes, 3, true, "oven plate pick_truck 2.mp3", kBreadRules);
+    Station plateRow = dishRow(this, dishes, 3, DishThrow::OnDoubleTap,
+                               "oven plate pick_truck 2.mp3", kBreadRules);
     plateRow.afterReset = [](MSSprite* plate) { pieceOf(plate, kGravy)->setScale(1.15f); };
     cookerLine(ovenRow, kOvenDoors, ovenDoors, plateRow, kBreadPlates, breadPlates, cfg());
     // The doors open with the oven's level, not an item's count.

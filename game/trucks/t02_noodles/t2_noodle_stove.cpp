@@ -214,7 +214,8 @@ void T2_Noodles::registerNoodleStations() {
         pieceOf(pan, slot::kBurnt)->setOpacity(0);
     };
     cookerLine(stoveRow, kPans, pans,
-               dishRow(this, dishes, 4, true, "noodles plate pick_truck 2.mp3", kNoodleRules),
+               dishRow(this, dishes, 4, DishThrow::OnDoubleTap, "noodles plate pick_truck 2.mp3",
+                       kNoodleRules),
                kNoodlePlates, noodlePlates, cfg());
 }
 

@@ -275,7 +275,8 @@ void T4_CottonCandy::registerIceCreamStations() {
         }
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(rollPlates), 3, true, "", kRollRules, kRollItems));
+    stations.add(
+        dishRow(this, rowOf(rollPlates), 3, DishThrow::OnDoubleTap, "", kRollRules, kRollItems));
 }
 
 namespace {

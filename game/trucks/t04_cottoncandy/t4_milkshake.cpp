@@ -235,7 +235,8 @@ void T4_CottonCandy::registerShakeStations() {
         mixerLiquids[k]->setVisible(false);
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(shakePlates), 2, true, "", kShakeRules, kShakeItems));
+    stations.add(
+        dishRow(this, rowOf(shakePlates), 2, DishThrow::OnDoubleTap, "", kShakeRules, kShakeItems));
 }
 
 void T4_CottonCandy::startMixer(MSSprite* mixer, float t) {

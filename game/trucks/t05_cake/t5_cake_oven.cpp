@@ -259,7 +259,7 @@ void T5_Cake::registerCakeStations() {
     slots.reset = SlotReset::NoChildren;
     slots.afterReset = [this](MSSprite* slot) { resetOvenSlot(slot); };
     stations.add(slots);
-    Station row = dishRow(this, plates, 2, true, "", kCakeRules, kCakeItems);
+    Station row = dishRow(this, plates, 2, DishThrow::OnDoubleTap, "", kCakeRules, kCakeItems);
     row.afterReset = [this](MSSprite* plate) { resetCakePlate(plate); };
     stations.add(row);
 }

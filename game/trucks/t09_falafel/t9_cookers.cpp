@@ -205,7 +205,8 @@ void T9_Falafel::registerFalafelStations() {
         if (Node* clip = fryer->getChildByTag(kSmallBubbles)) restartParticles(clip, kSmallBubbles);
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(falafelPlates), 4, true, "pick 1_common.mp3", kFalafelRules));
+    stations.add(dishRow(this, rowOf(falafelPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kFalafelRules));
 }
 
 // --- Spooky slices -----------------------------------------------------------------
@@ -336,5 +337,6 @@ void T9_Falafel::registerBreadStations() {
         cookerRow(this, rowOf(toasters), 0, rowOf(breadPlates), kToast, &toasterPlating);
     toasterRow.barScale = 1.0f;
     stations.add(toasterRow);
-    stations.add(dishRow(this, rowOf(breadPlates), 3, true, "pick 2_common.mp3", kBreadRules));
+    stations.add(dishRow(this, rowOf(breadPlates), 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kBreadRules));
 }

@@ -313,7 +313,8 @@ void T9_Falafel::registerRollStations() {
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
     stations.add(maker);
-    Station plates = dishRow(this, rowOf(rollPlates), 8, false, "pick 3_common.mp3", kRollRules);
+    Station plates =
+        dishRow(this, rowOf(rollPlates), 8, DishThrow::Never, "pick 3_common.mp3", kRollRules);
     // A tap on any roll plate serves the first ready roll.
     plates.tap = [this](MSSprite* tapped) {
         for (MSSprite* p : rollPlates)

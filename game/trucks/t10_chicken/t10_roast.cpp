@@ -169,7 +169,8 @@ void T10_Chicken::registerChickenStations() {
             light->setTexture("T10C_ChiOven7.png");
     };
     stations.add(ovens);
-    stations.add(dishRow(this, rowOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
+    stations.add(dishRow(this, rowOf(chickenPlates), 2, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kChickenRules));
     stations.add(toppingTapRow(this, lemonStorage, rowOf(chickenPlates), kLemonRule,
                                "extra item add.mp3", {.entry = slidesDown(30, 0.02f, true)}));
     stations.add(toppingTapRow(this, cherryStorage, rowOf(chickenPlates), kCherryRule,

@@ -170,5 +170,6 @@ void T10_Chicken::registerBreadStations() {
     // burns all level long, is lit again.
     grills.afterReset = [](MSSprite* grill) { restartParticles(grill, kGrillFire); };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
+    stations.add(dishRow(this, rowOf(toastPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kToastRules));
 }

@@ -215,6 +215,6 @@ void QorT13_MeatRoll::registerFishStations() {
         burntUnseen(grill);
     };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(fishPlates), 5, true, "pick 2_common.mp3", kFishRules,
-                         {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
+    stations.add(dishRow(this, rowOf(fishPlates), 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kFishRules, {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
 }

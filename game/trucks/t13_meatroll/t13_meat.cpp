@@ -296,8 +296,8 @@ void QorT13_MeatRoll::registerMeatStations() {
     Station noodles = feedingStorage(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
     noodles.startsOneSlot = true;
     stations.add(noodles);
-    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,
-                         {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
+    stations.add(dishRow(this, rowOf(meatPlates), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kMeatRules, {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
     Station grills = cookers(this, meatGrills, 1, meatPlates, kMeat, &meatPlating);
     grills.topping = &kMeatTakes;
     // The grill's flame burns on once its food has left.

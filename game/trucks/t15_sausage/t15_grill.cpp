@@ -221,6 +221,7 @@ void QorT15_Sausage::registerSausageStations() {
         restartParticles(grill, kFire2);
     };
     stations.add(grillRow);
-    stations.add(dishRow(this, sausagePlates, 15, true, "pick 2_common.mp3", kSausageRules,
+    stations.add(dishRow(this, sausagePlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kSausageRules,
                          {{kSausage, 9}, {kMayonnaise, 10}, {kChutney, 13}, {kCabbage, 6}}));
 }

@@ -230,8 +230,8 @@ void QorT15_Sausage::registerKoftaStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    Station plates = dishRow(this, koftaPlates, 14, true, "pick 1_common.mp3", kKoftaRules,
-                             {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
+    Station plates = dishRow(this, koftaPlates, 14, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kKoftaRules, {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
     plates.partsBackHome = true;
     stations.add(plates);
 

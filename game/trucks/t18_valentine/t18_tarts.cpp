@@ -235,8 +235,9 @@ void QorT18_Valentine::registerRoseAppleStations() {
         ovenRedImages[i]->setVisible(false);
     };
     stations.add(row);
-    Station plates = dishRow(this, rowOf(roseApplePlates), 4, true, "pick 1_common.mp3",
-                             kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
+    Station plates =
+        dishRow(this, rowOf(roseApplePlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
     plates.afterReset = [](MSSprite* plate) {
         for (MSSprite* c : childrenTagged(plate, kIceCream))
             c->setTexture("T18_RoseApplePlate3.png");

@@ -166,8 +166,8 @@ void QorT19_Dhuleti::registerKachoriStations() {
                                {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}));
     stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3",
                                {.hop = {.stagger = 0.04f}, .entry = kachoriTopping}));
-    Station plates = dishRow(this, kachoriPlates, 2, true, "pick 1_common.mp3", kKachoriRules,
-                             {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
+    Station plates = dishRow(this, kachoriPlates, 2, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kKachoriRules, {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
     stations.add(plates);
     lockSlotsAbove(kachoriPans, cfg(), 1);
     lockSlotsAbove(kachoriPlates, cfg(), 2);
@@ -326,8 +326,8 @@ void QorT19_Dhuleti::registerSamosaStations() {
                                "extra item add.mp3", samosaTopping(0.01f)));
     stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3",
                                samosaTopping(0.02f)));
-    stations.add(dishRow(this, {samosaPlate}, -1, true, "pick 4_common.mp3", kSamosaRules,
-                         {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
+    stations.add(dishRow(this, {samosaPlate}, -1, DishThrow::OnDoubleTap, "pick 4_common.mp3",
+                         kSamosaRules, {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
 
     lockSlotsAbove(samosaStorages, cfg(), 0);
     if (cfg()->getItemDetails(5).level < 1) {

@@ -194,7 +194,8 @@ void QorT20_CreamRoll::registerRollStations() {
         });
     };
     stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rollPlates, 1, true, "pick 3_common.mp3", kRollRules,
+    stations.add(soundOnReset(dishRow(this, rollPlates, 1, DishThrow::OnDoubleTap,
+                                      "pick 3_common.mp3", kRollRules,
                                       {{kShell, 9}, {kMeatRoll, 5}, {kEgg, 12}, {kSpinach, 10}})));
 }
 
@@ -332,8 +333,9 @@ void QorT20_CreamRoll::registerKebabStations() {
         stick->setRotation(stickTurns[stick->getIndex()]);
     };
     stations.add(sticks);
-    stations.add(soundOnReset(dishRow(this, kebabPlates, 3, true, "pick 2_common.mp3", kKebabRules,
-                                      {{kPaneerKebab, 7}, {kVeggieKebab, 8}})));
+    stations.add(
+        soundOnReset(dishRow(this, kebabPlates, 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                             kKebabRules, {{kPaneerKebab, 7}, {kVeggieKebab, 8}})));
 }
 
 // The stick drops into place, its skewer pops up and trembles, browning.

@@ -191,7 +191,8 @@ void QorT21_HalfFry::setupSausage() {
 }
 
 void QorT21_HalfFry::registerSausageStations() {
-    stations.add(dishRow(this, rowOf(sausagePlates), 10, true, "pick 1_common.mp3", kSausageRules,
+    stations.add(dishRow(this, rowOf(sausagePlates), 10, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kSausageRules,
                          {{kSausage, 1}, {kMint, 4}, {kTamarind, 0}}));
     // A topping that went on tells the lesson its storage was tapped.
     stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3",
@@ -291,7 +292,8 @@ void QorT21_HalfFry::setupEggBread() {
 }
 
 void QorT21_HalfFry::registerEggBreadStations() {
-    stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules,
+    stations.add(dishRow(this, rowOf(plates), 11, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kEggBreadRules,
                          {{kBread, 2}, {kSpinach, 3}, {kTomato, 5}, {kOmelette, 6}}));
     stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, kPanStorageHop));
     stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, kPanStorageHop));

@@ -229,8 +229,8 @@ void QorT23_Biryani::registerBiryaniStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(biryaniPlates), 3, true, "pick 1_common.mp3", kBiryaniRules,
-                         {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
+    stations.add(dishRow(this, rowOf(biryaniPlates), 3, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kBiryaniRules, {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
 }
 
 // --- Maamoul ----------------------------------------------------------------------
@@ -396,8 +396,8 @@ void QorT23_Biryani::registerMaamoulStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(maamoulPlates), 0, true, "pick 2_common.mp3", kMaamoulRules,
-                         {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
+    stations.add(dishRow(this, rowOf(maamoulPlates), 0, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kMaamoulRules, {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
 }
 
 void QorT23_Biryani::maamoulRawEffect() {

@@ -217,8 +217,8 @@ void QorT25_Kabab::registerHalvaStations() {
         for (MSSprite* s : halvaStorages) lockStation(s);
     }
 
-    stations.add(dishRow(this, juicePlates, 2, true, "pick 4_common.mp3", kDrinkRules,
-                         {{kDrink, 5}, {kHalva, 7}}));
+    stations.add(dishRow(this, juicePlates, 2, DishThrow::OnDoubleTap, "pick 4_common.mp3",
+                         kDrinkRules, {{kDrink, 5}, {kHalva, 7}}));
     lockSlotsAbove(juicePlates, cfg(), 2);
 }
 

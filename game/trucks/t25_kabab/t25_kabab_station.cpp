@@ -127,8 +127,8 @@ void QorT25_Kabab::registerKababStations() {
                                kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3",
                                kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, kababPlates, 0, true, "pick 1_common.mp3", kKababRules,
-                         {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
+    stations.add(dishRow(this, kababPlates, 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kKababRules, {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
     lockSlotsAbove(kababCookers, cfg(), 1);
     lockSlotsAbove(kababPlates, cfg(), 0);
 }

@@ -184,9 +184,9 @@ void QorT26_Steak::registerMeatStations() {
         cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
     grills.barScale = 1.0f;
     stations.add(grills);
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(steakPlates), 15, true, "pick 3_common.mp3", kSteakRules,
-                             {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(steakPlates), 15, DishThrow::OnDoubleTap,
+                                      "pick 3_common.mp3", kSteakRules,
+                                      {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
     lockSlotsAbove(meatGrillers, cfg(), 0);
     lockRow(kSteakPlates, steakPlates, cfg());
 }
@@ -259,8 +259,9 @@ void QorT26_Steak::setupSandwitch() {
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
     pans.barScale = 1.0f;
     stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, true, "pick 1_common.mp3",
-                                      kSandwichRules, {{kBread, 5}, {kHam, 11}})));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, DishThrow::OnDoubleTap,
+                             "pick 1_common.mp3", kSandwichRules, {{kBread, 5}, {kHam, 11}})));
     lockRow(kPans, sandwichPans, cfg());
     lockRow(kSandwichPlates, sandwichPlates, cfg());
 }
@@ -403,7 +404,8 @@ void QorT26_Steak::registerWontonStations() {
         }
     };
     stations.add(fryer);
-    stations.add(soundOnReset(dishRow(this, rowOf(wontonPlates), 8, true, "pick 2_common.mp3",
-                                      kWontonRules, {{kWontons, 9}, {kSauce, 13}})));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(wontonPlates), 8, DishThrow::OnDoubleTap,
+                             "pick 2_common.mp3", kWontonRules, {{kWontons, 9}, {kSauce, 13}})));
     lockSlotsAbove(wontonPlates, cfg(), 8);
 }

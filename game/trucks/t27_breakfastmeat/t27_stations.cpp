@@ -231,7 +231,8 @@ void QorT27_BreakfastMeat::registerMeatStations() {
          }}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
-    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules));
+    stations.add(dishRow(this, rowOf(meatPlates), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kMeatRules));
 }
 
 // --- Waffle ---------------------------------------------------------------------------
@@ -475,8 +476,8 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
              }
              enterPart(plate, kStrawberry, drops);
          }}));
-    stations.add(dishRow(this, rowOf(wafflePlates), 4, true, "pick 6_common.mp3", kWaffleRules,
-                         {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
+    stations.add(dishRow(this, rowOf(wafflePlates), 4, DishThrow::OnDoubleTap, "pick 6_common.mp3",
+                         kWaffleRules, {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
 }
 
 void QorT27_BreakfastMeat::restMachine(MSSprite* slot) {

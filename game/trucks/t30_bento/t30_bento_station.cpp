@@ -369,6 +369,6 @@ void QorT30_Bento::registerBentoStations() {
         if (pot->getOpacity() == 255) riceLids[pot->getIndex() - 1]->setVisible(false);
     };
     stations.add(pots);
-    stations.add(dishRow(this, bentoPlates, 5, true, "pick 3_common.mp3", kBentoRules,
-                         {{kTiki, 0}, {kRice, 12}, {kCabbage, 4}, {kEgg, 14}}));
+    stations.add(dishRow(this, bentoPlates, 5, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kBentoRules, {{kTiki, 0}, {kRice, 12}, {kCabbage, 4}, {kEgg, 14}}));
 }

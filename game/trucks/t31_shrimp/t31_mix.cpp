@@ -293,8 +293,9 @@ void QorT31_Shrimp::startMixLines() {
             l.mixSound, kBounce));
         if (locked(cfg(), l.stationItem)) lockStation(cookers[i]);
     }
-    stations.add(soundOnReset(dishRow(this, {mainPlate}, -1, true, "pick 1_common.mp3", kMixRules,
-                                      {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}})));
+    stations.add(
+        soundOnReset(dishRow(this, {mainPlate}, -1, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kMixRules, {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}})));
 }
 
 namespace {

@@ -286,7 +286,7 @@ void QorT32_Pie::registerPieStations() {
         });
     };
     stations.add(shelves);
-    stations.add(dishRow(this, piePlates, 4, true, "pick 5_common.mp3", kPieRules,
+    stations.add(dishRow(this, piePlates, 4, DishThrow::OnDoubleTap, "pick 5_common.mp3", kPieRules,
                          {{kPie, 0}, {kCream, 12}, {kJam, 14}}));
 }
 
@@ -461,6 +461,6 @@ void QorT32_Pie::registerMisalStations() {
         });
     };
     stations.add(stoves);
-    stations.add(dishRow(this, misalPlates, 5, true, "pick 2_common.mp3", kMisalRules,
-                         {{kMisal, 2}, {kPav, 13}}));
+    stations.add(dishRow(this, misalPlates, 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kMisalRules, {{kMisal, 2}, {kPav, 13}}));
 }

@@ -190,7 +190,7 @@ void QorT33_Lamb::registerLamb() {
         }
     };
     cookerLine(grills, kGrills, lambGrills,
-               dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
+               dishRow(this, lambPlates, 6, DishThrow::OnDoubleTap, "pick 1_common.mp3", kLambRules,
                        {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}),
                kLambPlates, lambPlates, cfg());
 }

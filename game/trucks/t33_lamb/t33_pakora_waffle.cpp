@@ -237,8 +237,8 @@ void QorT33_Lamb::registerPakora() {
         restartParticles(fryer, kIdleBubbles);
     };
     stations.add(fryers);
-    stations.add(dishRow(this, cpPlates, 5, true, "pick 2_common.mp3", kPakoraRules,
-                         {{kPakora, 2}, {kSauce, 10}, {kCabbage, 14}}));
+    stations.add(dishRow(this, cpPlates, 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kPakoraRules, {{kPakora, 2}, {kSauce, 10}, {kCabbage, 14}}));
 
     for (MSSprite* fryer : cpFryers) resetItem(fryer);
     for (MSSprite* plate : cpPlates) {
@@ -369,8 +369,8 @@ void QorT33_Lamb::registerWaffle() {
         burntUnseen(o);
     };
     stations.add(oven);
-    stations.add(
-        dishRow(this, wafflePlates, 12, false, "pick 6_common.mp3", kWaffleRules, {{kWaffle, 11}}));
+    stations.add(dishRow(this, wafflePlates, 12, DishThrow::Never, "pick 6_common.mp3",
+                         kWaffleRules, {{kWaffle, 11}}));
 
     resetItem(waffleOven);
     for (MSSprite* plate : wafflePlates) resetItem(plate);

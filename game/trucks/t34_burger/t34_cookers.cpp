@@ -277,8 +277,8 @@ void QorT34_Burger::registerBurger() {
         hidePanBubbles(pan);
     };
     cookerLine(pansStation, kPans, pans,
-               dishRow(this, burgerPlates, 13, true, "pick 2_common.mp3", kBurgerRules,
-                       {{kBun, 1}, {kTikki, 2}, {kCucumber, 3}, {kTomato, 4}}),
+               dishRow(this, burgerPlates, 13, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                       kBurgerRules, {{kBun, 1}, {kTikki, 2}, {kCucumber, 3}, {kTomato, 4}}),
                kBurgerPlates, burgerPlates, cfg());
     tbTapList = {rawBreadStorage, breadStorage,    tikkiStorage,   cucumberStorage,
                  tomatoStorage,   pans[0],         pans[1],        pans[2],
@@ -548,8 +548,8 @@ void QorT34_Burger::registerSandwich() {
         lookUnseen(bread);
     };
     cookerLine(steaming, kSteamers, steamers,
-               dishRow(this, sandwichPlates, 12, true, "pick 1_common.mp3", kSandwichRules,
-                       {{kSandwich, 6}, {kGrapes, 5}, {kCabbage, 0}}),
+               dishRow(this, sandwichPlates, 12, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                       kSandwichRules, {{kSandwich, 6}, {kGrapes, 5}, {kCabbage, 0}}),
                kSandwichPlates, sandwichPlates, cfg());
     ssTapList = {rawSandwichStorage, cabbageStorage,    grapesStorage,
                  steamers[0],        steamers[1],       steamers[2],

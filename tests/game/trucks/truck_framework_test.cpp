@@ -1332,7 +1332,8 @@ TEST_F(TruckFrameworkTest, ToppingRulesLetADishTakeABunPestoOrBothInEitherOrder)
 
 TEST_F(TruckFrameworkTest, APartItemMapNamesTheItemsOfEachRule) {
     const std::vector<RecipeRule> rules = {{502, {kPartA, kBase}, {kPartB}}, {503, {kPartB}, {}}};
-    Station row = dishRow(kitchen, kitchen->dishes, 0, true, "", rules, {{kBase, 5}, {kPartA, 8}});
+    Station row = dishRow(kitchen, kitchen->dishes, 0, DishThrow::OnDoubleTap, "", rules,
+                          {{kBase, 5}, {kPartA, 8}});
     EXPECT_EQ(ruleItems(row, rules[0]), (std::vector<int>{5, 8}));  // sorted, whatever the order
     EXPECT_EQ(ruleItems(row, rules[1]), std::vector<int>{-1});      // a part the map does not name
     EXPECT_EQ(row.rules, &rules);

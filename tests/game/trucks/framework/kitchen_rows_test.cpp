@@ -93,7 +93,7 @@ public:
                               {.at = engine::Vec2(100, 300), .z = 1, .index = 1, .identity = 5});
         plating = popOnto(plates, kFood, 0.1f);
         stations.add(Station{StationRole::Cooker, {grill}, -1});
-        stations.add(dishRow(this, plates, kPlates, true, "", kRules));
+        stations.add(dishRow(this, plates, kPlates, DishThrow::OnDoubleTap, "", kRules));
         lockRow(kPlateRow, plates, fixtureConfig);
 
         flour = stationSprite(playArea, "Flour.png",
