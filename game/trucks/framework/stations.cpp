@@ -58,13 +58,13 @@ void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules) {
 
 // --- SlotCooker --------------------------------------------------------------
 
-SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots,
-                       bool fillEveryFreeSlot, Hooks hooks)
+SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots, Hooks hooks,
+                       SlotFill fill)
     : layer(layer),
       cfg(cfg),
       item(item),
       slots(rowOf(slots)),
-      fillEvery(fillEveryFreeSlot),
+      fill(fill),
       hooks(std::move(hooks)),
       soundIds(this->slots.size(), 0) {}
 
@@ -80,7 +80,7 @@ int SlotCooker::start() {
         if (!isFree(s)) continue;
         startSlot(s);
         ++started;
-        if (!fillEvery) break;
+        if (fill == SlotFill::FirstFree) break;
     }
     return started;
 }

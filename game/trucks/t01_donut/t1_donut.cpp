@@ -156,8 +156,7 @@ void T1_Donut::setUpDonuts() {
     };
     hooks.hintWhenCooked = false;
     fryer = SlotCooker(this, cfg(), 0,
-                       {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, false,
-                       hooks);
+                       {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, hooks);
 
     Plating::Params plating;
     plating.targets = {plates[1].plate, plates[2].plate, plates[3].plate};

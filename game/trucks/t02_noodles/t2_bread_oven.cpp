@@ -189,7 +189,7 @@ void T2_Noodles::setUpOvenLine() {
         stopParticles(body, kOvenSteam + door->getIndex());
         restartParticles(body, kOvenSmoke + door->getIndex());
     };
-    oven = SlotCooker(this, cfg(), 0, rowOf(ovenDoors), false, hooks);
+    oven = SlotCooker(this, cfg(), 0, rowOf(ovenDoors), hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(breadPlates);

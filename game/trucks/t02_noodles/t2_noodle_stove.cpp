@@ -152,7 +152,7 @@ void T2_Noodles::setUpStove() {
     };
     hooks.hintWhenCooked = false;  // only the first pan steps the lesson
     hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
-    stove = SlotCooker(this, cfg(), 1, rowOf(pans), true, hooks);
+    stove = SlotCooker(this, cfg(), 1, rowOf(pans), hooks, SlotFill::EveryFree);
 
     Plating::Params plating;
     plating.targets = rowOf(noodlePlates);

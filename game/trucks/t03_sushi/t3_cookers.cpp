@@ -154,7 +154,7 @@ void T3_Sushi::setUpGrillLine() {
         forChildren(pieceOf(slot, kGrillFood), slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         burntStartsSmoke(slot);
     };
-    grill = SlotCooker(this, cfg(), 0, grills, false, hooks);
+    grill = SlotCooker(this, cfg(), 0, grills, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
@@ -355,7 +355,7 @@ void T3_Sushi::setUpPanLine() {
         pieceOf(slot, slot::kRaw)->setOpacity(0);  // the raw crab goes, its burnt look stays
         burntStartsSmoke(slot);
     };
-    pan = SlotCooker(this, cfg(), 1, pans, false, hooks);
+    pan = SlotCooker(this, cfg(), 1, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(crabPlates);

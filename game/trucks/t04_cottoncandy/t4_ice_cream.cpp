@@ -183,7 +183,7 @@ void T4_CottonCandy::setUpPanLine() {
     hooks.onBurnt = [](MSSprite* pan) {
         for (MSSprite* roll : childrenTagged(pan, slot::kCooked)) roll->setVisible(false);
     };
-    panLine = SlotCooker(this, cfg(), 1, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(rollPlates);

@@ -146,7 +146,7 @@ void T4_CottonCandy::setUpMixerLine() {
         mixer->setScale(kMixers.scale[k]);
         mixerLiquids[k]->setPercentage(0);
     };
-    mixerLine = SlotCooker(this, cfg(), 0, mixers, false, hooks);
+    mixerLine = SlotCooker(this, cfg(), 0, mixers, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(shakePlates);

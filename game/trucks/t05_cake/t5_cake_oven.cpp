@@ -146,7 +146,7 @@ void T5_Cake::setUpOvenLine() {
     };
     hooks.onCooked = [this](MSSprite* slot, float v, bool burning) { baked(slot, v, burning); };
     hooks.onBurnt = [this](MSSprite* slot) { burnt(slot); };
-    oven = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
+    oven = SlotCooker(this, cfg(), 0, ovenSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(cakePlates);

@@ -264,7 +264,7 @@ void T6_FishShop::setUpGrillLine() {
                 forChildren(slot, tag, [](Node* c) { c->setScale(1); });
         cookedFadesToBurnt(slot, b, burning);
     };
-    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, hooks);
     grillPlating = Plating(this, dropOnto(sizzlerPlates, kFish));
     registerFishStations();
 }
@@ -401,7 +401,7 @@ void T6_FishShop::setUpOvenLine() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, hooks);
     ovenPlating = Plating(this, dropOnto(sandwichPlates, kBread));
     registerSandwichStations();
 }

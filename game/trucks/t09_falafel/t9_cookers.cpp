@@ -185,7 +185,7 @@ void T9_Falafel::setUpFryerLine() {
         cookedFadesToBurnt(fryer, b, burning);
         if (burning) forChildren(fryer, slot::kBurnt, [](Node* c) { jiggle(c); });
     };
-    fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 1, fryers, hooks);
 
     fryerPlating = Plating(this, snapOnto(falafelPlates, kFalafel));
     registerFalafelStations();
@@ -310,7 +310,7 @@ void T9_Falafel::setUpToasterLine() {
         });
     };
     hooks.onBurnt = rest;
-    toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
+    toasterLine = SlotCooker(this, cfg(), 0, toasters, hooks);
 
     // The toast drops from 25 above the plate's middle, eased, shrinking from 1.2.
     Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {

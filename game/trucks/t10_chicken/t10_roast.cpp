@@ -101,7 +101,7 @@ void T10_Chicken::setupChicken() {
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};
-    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, ovenHooks());
+    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, ovenHooks());
     ovenPlating = Plating(this, snapOnto(chickenPlates, kChicken));
     registerChickenStations();
 }

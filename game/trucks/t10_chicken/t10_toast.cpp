@@ -108,7 +108,7 @@ void T10_Chicken::setupBread() {
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};
-    grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, grillHooks());
+    grillLine = SlotCooker(this, cfg(), 1, grillSlots, grillHooks());
     grillPlating = Plating(this, snapOnto(toastPlates, kToast));
     registerBreadStations();
 }

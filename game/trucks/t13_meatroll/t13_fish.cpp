@@ -105,7 +105,7 @@ void QorT13_MeatRoll::setupFish() {
         startFish(grill, t, b, burning);
     };
     hooks.onCooked = cookedFadesToBurnt;
-    fishLine = SlotCooker(this, cfg(), 4, fishGrills, false, hooks);
+    fishLine = SlotCooker(this, cfg(), 4, fishGrills, hooks);
     fishPlating = Plating(this, dropOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3"));
     registerFishStations();
 }

@@ -154,7 +154,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
             wobble(cooked, cooked->getScale(), 0.03f, true);
         });
     };
-    panLine = SlotCooker(this, cfg(), 1, chickenPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, chickenPans, hooks);
     panPlating = Plating(this, hopOnto(nkPlates, kChicken));
     registerNasiKandarStations();
 }
@@ -246,7 +246,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             });
         fadeToBurnt(griller, slot::kCooked, slot::kBurnt, b);
     };
-    grillLine = SlotCooker(this, cfg(), 0, grillers, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, grillers, hooks);
     grillPlating = Plating(this, hopOnto(sfPlates, kSalmon));
     registerSalmonStations();
 }

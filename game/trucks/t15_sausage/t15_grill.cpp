@@ -126,7 +126,7 @@ void QorT15_Sausage::setupSG() {
     sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
                     grills[0],         grills[1],       grills[2],         sausagePlates[0],
                     sausagePlates[1],  sausagePlates[2]};
-    grillLine = SlotCooker(this, cfg(), 2, grills, false, sausageGrillHooks());
+    grillLine = SlotCooker(this, cfg(), 2, grills, sausageGrillHooks());
     // A burnt sausage flies as its burnt look.
     grillPlating =
         Plating(this, landsOnto(sausagePlates, sausageLands, [](MSSprite* grill) -> MSSprite* {

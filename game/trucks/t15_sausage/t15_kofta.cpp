@@ -192,7 +192,7 @@ void QorT15_Sausage::startKoftaPans() {
             for (MSSprite* raw : childrenTagged(back, slot::kRaw)) raw->setOpacity(0);
         burntStartsSmoke(pan);
     };
-    panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, koftaPans, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.
     panPlating = Plating(this, landsOnto(koftaPlates, koftaLands, [](MSSprite* pan) -> MSSprite* {
                              for (MSSprite* back : childrenTagged(pan, kItemBack)) {

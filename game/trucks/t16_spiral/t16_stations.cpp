@@ -287,7 +287,7 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
         if (!burning) return;
         for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) rawTurnsBurnt(raw, b);
     };
-    return SlotCooker(this, cfg(), item, slots, false, hooks);
+    return SlotCooker(this, cfg(), item, slots, hooks);
 }
 
 void QorT16_Spiral::emptyBasket(MSSprite* slot) {

@@ -149,7 +149,7 @@ void QorT17_Ribs::setupRibs() {
         stopParticles(pan, slot::kSteam);
         restartParticles(pan, slot::kSmoke);
     };
-    panLine = SlotCooker(this, cfg(), 0, ribsPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, ribsPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(ribsPlates);

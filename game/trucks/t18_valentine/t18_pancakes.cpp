@@ -233,7 +233,7 @@ void QorT18_Valentine::setupPanCake() {
             rawFadesToCooked(pan, t);
     };
     hooks.onCooked = cookedFadesToBurnt;
-    panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, pans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(panCakePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {

@@ -154,7 +154,7 @@ void QorT18_Valentine::startTartOvens() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 1, ovens, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 1, ovens, hooks);
     Plating::Params plating;
     plating.targets = rowOf(roseApplePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {

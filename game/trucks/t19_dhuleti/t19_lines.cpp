@@ -138,7 +138,7 @@ void QorT19_Dhuleti::setupKachoriLine() {
         fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
         forChildren(pan, slot::kBurnt, [](Node* burnt) { shake(burnt, 0.5f, 0.08f); });
     };
-    kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, false, hooks);
+    kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(kachoriPlates);

@@ -128,7 +128,7 @@ void QorT20_CreamRoll::setupRoll() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startFrying(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { fried(pan, b, burning); };
-    panLine = SlotCooker(this, cfg(), 0, meatPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, meatPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(rollPlates);

@@ -180,7 +180,7 @@ void QorT21_HalfFry::setupSausage() {
     hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
         if (burning) burnsWhileSizzling(pan, b, Vec2(0, 0), jiggle);
     };
-    sausageLine = SlotCooker(this, cfg(), 8, sausagePans, false, hooks);
+    sausageLine = SlotCooker(this, cfg(), 8, sausagePans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {

@@ -238,7 +238,7 @@ void QorT22_EasterMeat::setupHamLine() {
         burnsAsItLies(pan, b);
         for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) jitter(burnt, Vec2(0, 0));
     };
-    panLine = SlotCooker(this, cfg(), 1, meatPans, false, ham);
+    panLine = SlotCooker(this, cfg(), 1, meatPans, ham);
 
     Plating::Params hamMove;
     hamMove.targets = rowOf(meatPlates);

@@ -203,7 +203,7 @@ void QorT23_Biryani::setUpBiryaniLine() {
         runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
     };
     burnLooks(hooks);
-    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, false, hooks);
+    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, hooks);
     biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
 }
 
@@ -342,7 +342,7 @@ void QorT23_Biryani::setUpMaamoulLine() {
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     };
     burnLooks(hooks);
-    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, false, hooks);
+    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, hooks);
     Plating::Params plating = growOnto(maamoulPlates, kMaamoul);
     // The maamoul stretches as it lands; the plate's crumbs show after it.
     plating.show = [](MSSprite* plate, MSSprite*) {

@@ -203,7 +203,7 @@ void QorT24_ChickenKebab::setupGrillLine() {
     hooks.onCooked = [](MSSprite* stick, float b, bool burning) {
         cookedTurnsBurnt(stick, b, burning);
     };
-    grillLine = SlotCooker(this, cfg(), 0, grillerSticks, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, grillerSticks, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(kebabPlates);
@@ -354,7 +354,7 @@ void QorT24_ChickenKebab::setupTandooriLine() {
             if (burning) rawTurnsBurnt(raw, b);
         }
     };
-    panLine = SlotCooker(this, cfg(), 2, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(chickenPlates);

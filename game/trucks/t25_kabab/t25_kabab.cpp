@@ -137,7 +137,7 @@ void QorT25_Kabab::registerMixerStations() {
         stopAtHome(m);
         showTop(m);
     };
-    mixerLine = SlotCooker(this, cfg(), 3, {juiceMixer}, false, mix);
+    mixerLine = SlotCooker(this, cfg(), 3, {juiceMixer}, mix);
     mixerLine.hintCook = HintCook::HalfItemTime;
     Plating::Params pour;
     pour.targets = rowOf(juicePlates);

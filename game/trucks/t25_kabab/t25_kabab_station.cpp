@@ -105,7 +105,7 @@ void QorT25_Kabab::setupKababLine() {
         burntStartsSmoke(s);
         stopAtHome(s, kCookerScale[s->getIndex()]);
     };
-    kababLine = SlotCooker(this, cfg(), 1, kababCookers, false, cook);
+    kababLine = SlotCooker(this, cfg(), 1, kababCookers, cook);
     Plating::Params plate;
     plate.targets = rowOf(kababPlates);
     plate.show = [](MSSprite* p, MSSprite*) { popParts(p, kKabab); };

@@ -150,7 +150,7 @@ void QorT26_Steak::setupGrillLine() {
             cooked->runAction(ScaleTo::create(0.1f, 1.0f));
         }
     };
-    grillLine = SlotCooker(this, cfg(), 0, meatGrillers, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, meatGrillers, hooks);
     Plating::Params plating;
     plating.targets = rowOf(steakPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -235,7 +235,7 @@ void QorT26_Steak::setupSandwitch() {
                     CallFunc::create([bread] { tremble(bread, 0.45f, 0.45f, false); })));
             }
     };
-    panLine = SlotCooker(this, cfg(), 2, sandwichPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, sandwichPans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sandwichPlates);
     // The bread rests a little low until the ham goes on.

@@ -187,7 +187,7 @@ void QorT27_BreakfastMeat::setupMeatLine() {
             jitter(burnt, at);
         });
     };
-    panLine = SlotCooker(this, cfg(), 2, meatPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, meatPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
@@ -393,7 +393,7 @@ void QorT27_BreakfastMeat::setupWaffleLine() {
     hooks.onBurnt = [this](MSSprite* slot) {
         restartParticles(waffleMachines[slot->getIndex()], slot::kSmoke);
     };
-    waffleLine = SlotCooker(this, cfg(), 5, waffleMachineSlots, false, hooks);
+    waffleLine = SlotCooker(this, cfg(), 5, waffleMachineSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(wafflePlates);

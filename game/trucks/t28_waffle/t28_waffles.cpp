@@ -118,7 +118,7 @@ void QorT28_Waffle::setupWaffle() {
             });
         cookedTurnsBurnt(m, b, burning);
     };
-    machineLine = SlotCooker(this, cfg(), 1, waffleMachine, false, hooks);
+    machineLine = SlotCooker(this, cfg(), 1, waffleMachine, hooks);
     Plating::Params moves;
     moves.targets = rowOf(wafflePlate);
     moves.show = [](MSSprite* plate, MSSprite*) {

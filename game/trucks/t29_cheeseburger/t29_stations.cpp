@@ -255,7 +255,7 @@ void QorT29_CheeseBurger::startPanLine() {
             sizzle(burnt, Vec2(0, 0));
         });
     };
-    panLine = SlotCooker(this, cfg(), 1, burgerPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, burgerPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(burgerPlates);
@@ -401,7 +401,7 @@ void QorT29_CheeseBurger::startOvenLine() {
         });
         if (burning) burntFadesOver(oven, slot::kCooked, slot::kBurnt, b);
     };
-    ovenLine = SlotCooker(this, cfg(), 5, ovens, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 5, ovens, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(cupCakePlates);

@@ -126,7 +126,7 @@ void QorT31_Shrimp::startMeatGrill() {
             });
         fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };
-    grillLine = SlotCooker(this, cfg(), 14, grillSlots, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 14, grillSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);

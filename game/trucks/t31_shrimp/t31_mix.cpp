@@ -265,7 +265,7 @@ void QorT31_Shrimp::startMixLines() {
         SlotCooker::Hooks hooks;
         hooks.onStart = [this, i](MSSprite* s, float t, float, bool) { mixCooking(i, s, t); };
         hooks.onCooked = cookedFadesToBurnt;
-        mixLines[i] = SlotCooker(this, cfg(), l.stationItem, {cookers[i]}, false, hooks);
+        mixLines[i] = SlotCooker(this, cfg(), l.stationItem, {cookers[i]}, hooks);
         Plating::Params into = intoHoldingStorage(cookedStorages[i], &cookedStocks[i], l.perMove);
         into.show = [popDelay, fill = into.show](MSSprite* box, MSSprite* slot) {
             *popDelay = 0;

@@ -184,7 +184,7 @@ void QorT32_Pie::startPieOven() {
         });
         cookedTurnsBurnt(shelf, b, burning);
     };
-    pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, false, hooks);
+    pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(piePlates);
@@ -376,7 +376,7 @@ void QorT32_Pie::startMisalLine() {
         });
         fadeToBurnt(stove, slot::kCooked, slot::kBurnt, b);
     };
-    misalLine = SlotCooker(this, cfg(), 3, misalStoves, false, hooks);
+    misalLine = SlotCooker(this, cfg(), 3, misalStoves, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(misalPlates);

@@ -141,7 +141,7 @@ void QorT33_Lamb::startLambGrill() {
         forChildren(grill, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         restartParticles(grill, slot::kSmoke);
     };
-    grillLine = SlotCooker(this, cfg(), 1, lambGrills, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, lambGrills, hooks);
 
     // Grilled lamb swells onto the plate and settles.
     Plating::Params plating;

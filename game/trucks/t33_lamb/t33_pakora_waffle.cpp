@@ -194,7 +194,7 @@ void QorT33_Lamb::startPakoraFryers() {
         forChildren(basketOf(fryer), slot::kRaw, [](Node* piece) { piece->setOpacity(0); });
         burntStartsSmoke(fryer);
     };
-    fryerLine = SlotCooker(this, cfg(), 3, cpFryers, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 3, cpFryers, hooks);
     {
         // The whole basket flies to the dustbin with its burnt pieces.
         Plating::Params p;
@@ -334,7 +334,7 @@ void QorT33_Lamb::startWaffleOven() {
         forChildren(oven, slot::kRaw, [](Node* waffle) { waffle->setOpacity(0); });
         restartParticles(oven, slot::kSmoke);
     };
-    ovenLine = SlotCooker(this, cfg(), 12, {waffleOven}, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 12, {waffleOven}, hooks);
     // A baked waffle fills one plate, its pieces popping in 0.05 s apart,
     // and the plate squashes by its own scale.
     ovenPlating =

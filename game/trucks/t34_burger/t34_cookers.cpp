@@ -161,7 +161,7 @@ void QorT34_Burger::startTikkiPans() {
         foodOf(pan)->setOpacity(0);  // its burnt look stays
         burntStartsSmoke(pan);
     };
-    panLine = SlotCooker(this, cfg(), 9, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 9, pans, hooks);
 
     platingTikkis();
 }
@@ -513,7 +513,7 @@ void QorT34_Burger::startSteamers() {
         foodOf(slot)->setOpacity(0);  // its burnt look stays
         restartParticles(slot, slot::kSmoke);
     };
-    steamLine = SlotCooker(this, cfg(), 10, steamers, false, hooks);
+    steamLine = SlotCooker(this, cfg(), 10, steamers, hooks);
     // The sandwich hops up onto the plate as it grows in and drops back; a
     // burnt one flies to the dustbin as its bread's burnt look.
     Plating::Params plating = platingOnto(sandwichPlates, [](MSSprite* plate, MSSprite*) {

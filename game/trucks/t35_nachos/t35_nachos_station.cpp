@@ -156,7 +156,7 @@ void QorT35_Nachos::startFryLine() {
             fadeToBurnt(chip, slot::kCooked, slot::kBurnt, b);
         });
     };
-    fryLine = SlotCooker(this, cfg(), 0, nachosPans, false, hooks);
+    fryLine = SlotCooker(this, cfg(), 0, nachosPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(nachosPlates);

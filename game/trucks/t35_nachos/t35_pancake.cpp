@@ -237,7 +237,7 @@ void QorT35_Nachos::startPancakeLine() {
         pancakeOf(pan)->setOpacity(0);
         burntStartsSmoke(pan);
     };
-    pancakeLine = SlotCooker(this, cfg(), 2, pancakePans, false, hooks);
+    pancakeLine = SlotCooker(this, cfg(), 2, pancakePans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(pancakePlates);

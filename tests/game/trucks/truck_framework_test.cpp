@@ -859,7 +859,7 @@ TEST_F(TruckFrameworkTest, APlatingWithARuleFillsOnlyADishThatHoldsThePartsItNee
 // nothing more once the line is full.
 TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
     int started = 0;
-    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false,
+    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot},
                     {[&started](MSSprite*, float, float, bool) { ++started; }, {}, {}});
     Station storage = feedingStorage(kitchen, kitchen->station, 1, &line);
     EXPECT_EQ(storage.role, StationRole::Storage);
@@ -891,7 +891,7 @@ TEST_F(TruckFrameworkTest, ACookSoundPlaysWhileItsSlotCooks) {
         effects();
         heard.push_back("cooked");
     };
-    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false, hooks);
+    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, hooks);
     sound().setDuration("bbq fire_truck 13.mp3", 10);  // it would sound on past the cook time
 
     sound().clearRequests();
