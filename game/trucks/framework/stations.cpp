@@ -148,7 +148,7 @@ void SlotCooker::startSlot(MSSprite* slot) {
                              else
                                  burntStartsSmoke(slot);
                          })));
-    layer->startItemProgress(slot, t, burning, b, false);
+    layer->startItemProgress(slot, t, {.burns = burning, .seconds = b});
 }
 
 // --- PerSlotFiller -----------------------------------------------------------
@@ -179,7 +179,7 @@ bool PerSlotFiller::start() {
                                                 if (hooks.hintWhenDone) layer->nextHintStep();
                                                 if (hooks.onDone) hooks.onDone(slot);
                                             })));
-        layer->startItemProgress(machine, t, false, 1, false);
+        layer->startItemProgress(machine, t);
         return true;
     }
     return false;
@@ -257,7 +257,7 @@ bool BatchMachine::start() {
                                             if (hooks.hintWhenDone) layer->nextHintStep();
                                             if (hooks.onDone) hooks.onDone();
                                         })));
-    layer->startItemProgress(machine, t, false, 1, false);
+    layer->startItemProgress(machine, t);
     return true;
 }
 

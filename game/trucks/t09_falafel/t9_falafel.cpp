@@ -278,7 +278,7 @@ void T9_Falafel::rollMakerTap(MSSprite* maker) {
     }
     maker->runAction(
         Sequence::create(DelayTime::create(t), CallFunc::create([this] { rollStep(); })));
-    startItemProgress(maker, t, false, 1, true);
+    startItemProgress(maker, t);
 }
 
 // Every free roll plate gets a roll; with none free the run makes nothing.

@@ -270,7 +270,7 @@ void QorT23_Biryani::mixCream() {
                                               cream.refill();
                                               resetItem(cakeMixer);
                                           })));
-    startItemProgress(cakeMixer, t, false, 1, true);
+    startItemProgress(cakeMixer, t);
 }
 
 // The cream left in the mixer's bowl: a fuller picture for more servings.

@@ -275,8 +275,8 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
     EXPECT_EQ(storageBar, kitchen->getProgressBar(7));
     ASSERT_NE(bodyBar, storageBar);
     EXPECT_EQ(bodyBar->getPosition(), storageBar->getPosition());
-    kitchen->startItemProgress(storage, 2, false, 1, false);
-    kitchen->startItemProgress(body, 2, false, 1, false);
+    kitchen->startItemProgress(storage, 2);
+    kitchen->startItemProgress(body, 2);
     runFor(0.5f);
     kitchen->stopItemProgress(body);
     runFor(0.5f);
