@@ -147,7 +147,7 @@ const Station* TruckLayer::stationOf(const MSSprite* item) const {
     return station ? station : stations.find(item->getIdentity());
 }
 
-void TruckLayer::startAction(MSSprite* item, bool) {
+void TruckLayer::startAction(MSSprite* item) {
     const Station* station = stationOf(item);
     if (station && station->tap) station->tap(item);
 }
@@ -309,14 +309,14 @@ void TruckLayer::routeTap(const Vec2& point) {
             if (!dish) continue;
             Sound_CommonTap();
             TapEffect(dish);
-            startAction(dish, false);
+            startAction(dish);
             return;
         }
         MSSprite* s = listTarget(group.sprites, point);
         if (!s) continue;
         Sound_CommonTap();
         TapEffect(tapEffectTarget(s));
-        startAction(s, false);
+        startAction(s);
         return;
     }
     // Only a shown one answers: a tray hidden while its station's item is

@@ -131,7 +131,7 @@ public:
     // builds so; only a test kitchen with a stand-in play area overrides it.
     virtual void setupPlayArea();
     // A tap on a station: by default what its registered station does.
-    virtual void startAction(MSSprite* item, bool unused);
+    virtual void startAction(MSSprite* item);
     // Clears the item's slot after its food left: by default its registered
     // station's reset.
     virtual void resetItem(MSSprite* item);

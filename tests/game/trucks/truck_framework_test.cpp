@@ -115,7 +115,7 @@ public:
     void serveInTwoRows() { setServeRows({{dishes[0]}, {dishes[1]}}, {{station}}); }
     // The dishes as a serve row tried just before tap list `place`.
     void serveAt(std::size_t place) { setServeRows({dishes}, {{slot}, {station}}, {place}); }
-    void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
+    void startAction(MSSprite* item) override { tapped.push_back(item->getIdentity()); }
     void resetItem(MSSprite* item) override {
         resets.push_back(item->getIdentity());
         item->setVisible(true);
@@ -259,9 +259,9 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
     EXPECT_EQ(r.stationOf(storage)->role, StationRole::Storage);
     EXPECT_EQ(r.sprite(7), storage) << "the identity names the sprite that takes taps";
     EXPECT_EQ(r.find(7)->role, StationRole::Storage);
-    kitchen->TruckLayer::startAction(body, false);
+    kitchen->TruckLayer::startAction(body);
     EXPECT_TRUE(tapped.empty()) << "the body's tap is not the storage's";
-    kitchen->TruckLayer::startAction(storage, false);
+    kitchen->TruckLayer::startAction(storage);
     EXPECT_EQ(tapped, std::vector<const MSSprite*>{storage});
 
     body->setIsItemReady(true);
