@@ -10,7 +10,7 @@ BurningBatch::BurningBatch(TruckLayer* layer, TruckConfig* cfg, int item, MSSpri
       item(item),
       slot(slot),
       dishes(params.targets),
-      line(layer, cfg, item, {slot}, false, std::move(hooks)) {
+      line(layer, cfg, item, {slot}, std::move(hooks)) {
     params.portions = int(params.targets.size());
     plating = Plating(layer, std::move(params));
 }

@@ -11,9 +11,10 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
-Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
+Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, DishThrow thrown,
                 const char* pickUpSound, const std::vector<RecipeRule>& rules,
                 const std::vector<std::pair<int, int>>& partItems) {
+    const bool throwable = thrown == DishThrow::OnDoubleTap;
     Station s{StationRole::Dish, rowOf(dishes), item};
     s.tap = [layer, throwable](MSSprite* dish) { layer->serveOrThrow(dish, throwable); };
     s.throwable = throwable;

@@ -15,9 +15,9 @@ class TruckLayer;
 
 // Stations as most kitchens register them.
 
-// A row of dishes: a tap serves the dish (or throws it on a double tap when
-// throwable); its recipe rules and the item each part is.
-Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
+// A row of dishes: a tap serves the dish (or throws it on a double tap, as
+// `thrown` says); its recipe rules and the item each part is.
+Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, DishThrow thrown,
                 const char* pickUpSound, const std::vector<RecipeRule>& rules,
                 const std::vector<std::pair<int, int>>& partItems = {});
 // The row with its pick-up sound played on every reset of a dish, a throw's

@@ -97,6 +97,13 @@ struct SceneParams {
     bool servesWithStations = false;
 };
 
+// Whether a progress bar turns into a burn bar once it is full, and for how
+// many seconds it then counts down to burnt.
+struct ProgressBurn {
+    bool burns = false;
+    int seconds = 1;
+};
+
 // What every truck's gameplay layer shares: the start-up order, the touch
 // router with the double-tap rule, progress bars, the dustbin flight,
 // serving through the level controller and tutorials run from step tables.
@@ -124,7 +131,7 @@ public:
     // builds so; only a test kitchen with a stand-in play area overrides it.
     virtual void setupPlayArea();
     // A tap on a station: by default what its registered station does.
-    virtual void startAction(MSSprite* item, bool unused);
+    virtual void startAction(MSSprite* item);
     // Clears the item's slot after its food left: by default its registered
     // station's reset.
     virtual void resetItem(MSSprite* item);
@@ -185,7 +192,9 @@ public:
     // Whether the point of this layer hits the sprite (its hit rectangle if any).
     bool hits(MSSprite* sprite, const engine::Vec2& point);
 
-    void startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds, bool);
+    // The item's bar fills over `duration`, then burns as `burn` says
+    // (where no booster or lesson saves the food).
+    void startItemProgress(MSSprite* item, float duration, ProgressBurn burn = {});
     void stopItemProgress(MSSprite* item);
     // Throws the item: it flies to the dustbin, and when it lands its slot is
     // put back (resetItem): `slot` where the item is food thrown from it (a

@@ -154,7 +154,7 @@ void T3_Sushi::setUpGrillLine() {
         forChildren(pieceOf(slot, kGrillFood), slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         burntStartsSmoke(slot);
     };
-    grill = SlotCooker(this, cfg(), 0, grills, false, hooks);
+    grill = SlotCooker(this, cfg(), 0, grills, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
@@ -224,8 +224,8 @@ void T3_Sushi::registerSausageStations() {
     grillRow.afterReset = [](MSSprite* slot) {
         slotAtRest(slot, pieceOf(slot, kGrillFood), centreOf(slot) + Vec2(-10, 15));
     };
-    Station plates = dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
-                             kSausageItems);
+    Station plates = dishRow(this, dishes, 3, DishThrow::OnDoubleTap,
+                             "donut plate pick_truck 1.mp3", kSausageRules, kSausageItems);
     plates.afterReset = [this](MSSprite* plate) {
         ProgressTimer* bar = pestoBars[plate->getIndex() - 1];
         bar->stopAllActions();
@@ -356,7 +356,7 @@ void T3_Sushi::setUpPanLine() {
         pieceOf(slot, slot::kRaw)->setOpacity(0);  // the raw crab goes, its burnt look stays
         burntStartsSmoke(slot);
     };
-    pan = SlotCooker(this, cfg(), 1, pans, false, hooks);
+    pan = SlotCooker(this, cfg(), 1, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(crabPlates);
@@ -403,10 +403,10 @@ void T3_Sushi::registerCrabStations() {
         slotAtRest(slot, pieceOf(slot, slot::kRaw), centreOf(slot));
         restartParticles(slot, kBubbles);
     };
-    cookerLine(
-        panRow, kPans, pans,
-        dishRow(this, dishes, 4, true, "oven plate pick_truck 2.mp3", kCrabRules, kCrabItems),
-        kCrabPlates, crabPlates, cfg());
+    cookerLine(panRow, kPans, pans,
+               dishRow(this, dishes, 4, DishThrow::OnDoubleTap, "oven plate pick_truck 2.mp3",
+                       kCrabRules, kCrabItems),
+               kCrabPlates, crabPlates, cfg());
 }
 
 void T3_Sushi::addLettuceLook(MSSprite* plate) {

@@ -150,7 +150,7 @@ void T4_CottonCandy::registerCandyStations() {
     };
     stations.add(machine);
     // Candy plates are only served, never thrown away.
-    Station plates = dishRow(this, candyPlates, 8, false, "", kCandyRules, kCandyItems);
+    Station plates = dishRow(this, candyPlates, 8, DishThrow::Never, "", kCandyRules, kCandyItems);
     plates.afterReset = [](MSSprite* plate) {
         if (Node* eye = plate->getChildByName("eye")) eye->setVisible(false);
     };

@@ -182,7 +182,7 @@ void T4_CottonCandy::setUpPanLine() {
     hooks.onBurnt = [](MSSprite* pan) {
         for (MSSprite* roll : childrenTagged(pan, slot::kCooked)) roll->setVisible(false);
     };
-    panLine = SlotCooker(this, cfg(), 1, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(rollPlates);
@@ -274,7 +274,8 @@ void T4_CottonCandy::registerIceCreamStations() {
         }
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(rollPlates), 3, true, "", kRollRules, kRollItems));
+    stations.add(
+        dishRow(this, rowOf(rollPlates), 3, DishThrow::OnDoubleTap, "", kRollRules, kRollItems));
 }
 
 namespace {

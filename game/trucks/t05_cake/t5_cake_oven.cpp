@@ -144,7 +144,7 @@ void T5_Cake::setUpOvenLine() {
     };
     hooks.onCooked = [this](MSSprite* slot, float v, bool burning) { baked(slot, v, burning); };
     hooks.onBurnt = [this](MSSprite* slot) { burnt(slot); };
-    oven = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
+    oven = SlotCooker(this, cfg(), 0, ovenSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(cakePlates);
@@ -257,7 +257,7 @@ void T5_Cake::registerCakeStations() {
     slots.reset = SlotReset::NoChildren;
     slots.afterReset = [this](MSSprite* slot) { resetOvenSlot(slot); };
     stations.add(slots);
-    Station row = dishRow(this, plates, 2, true, "", kCakeRules, kCakeItems);
+    Station row = dishRow(this, plates, 2, DishThrow::OnDoubleTap, "", kCakeRules, kCakeItems);
     row.afterReset = [this](MSSprite* plate) { resetCakePlate(plate); };
     stations.add(row);
 }

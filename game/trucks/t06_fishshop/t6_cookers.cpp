@@ -262,7 +262,7 @@ void T6_FishShop::setUpGrillLine() {
                 forChildren(slot, tag, [](Node* c) { c->setScale(1); });
         cookedFadesToBurnt(slot, b, burning);
     };
-    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, hooks);
     grillPlating = Plating(this, dropOnto(sizzlerPlates, kFish));
     registerFishStations();
 }
@@ -291,8 +291,8 @@ void T6_FishShop::registerFishStations() {
     grills.barScale = 1.0f;
     grills.hiddenWhenEmpty = true;  // a reset hides the slot until the next fish
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(sizzlerPlates), 4, true, "pick 2_common.mp3", kSizzlerRules,
-                         {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
+    stations.add(dishRow(this, rowOf(sizzlerPlates), 4, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kSizzlerRules, {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
 }
 
 // --- Sandwiches --------------------------------------------------------------------
@@ -397,7 +397,7 @@ void T6_FishShop::setUpOvenLine() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, hooks);
     ovenPlating = Plating(this, dropOnto(sandwichPlates, kBread));
     registerSandwichStations();
 }
@@ -412,6 +412,7 @@ void T6_FishShop::registerSandwichStations() {
         cookerRow(this, rowOf(ovenSlots), 0, rowOf(sandwichPlates), kBread, &ovenPlating);
     ovens.barScale = 1.0f;
     stations.add(ovens);
-    stations.add(dishRow(this, rowOf(sandwichPlates), 3, true, "pick 1_common.mp3", kSandwichRules,
+    stations.add(dishRow(this, rowOf(sandwichPlates), 3, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kSandwichRules,
                          {{kBread, 5}, {kSalmon, 7}, {kCheese, 12}}));
 }

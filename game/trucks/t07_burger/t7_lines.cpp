@@ -221,7 +221,7 @@ void T7_Burger::setUpTacosLine() {
             fadeAfter(burnt, 0.5f * b, 0.5f * b, 255);
         }
     };
-    l.cooker = SlotCooker(this, cfg(), 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
     registerLine(l, 1, 4, kTacos, "pick 1_common.mp3", "extra item add.mp3");
 }
 
@@ -352,7 +352,7 @@ void T7_Burger::setUpBurgerLine() {
                                          : FadeIn::create(0.5f * b)));
             }
     };
-    l.cooker = SlotCooker(this, cfg(), 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
     registerLine(l, 0, 3, kBurger, "pick 2_common.mp3", "");
 }
 

@@ -210,7 +210,7 @@ void T8_Meatball::setUpMeatballLine() {
             p->runAction(ScaleTo::create(0.5f * d, 0.7f));
         }
     };
-    l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
     registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
                  "pick 2_common.mp3");
 }
@@ -406,7 +406,7 @@ void T8_Meatball::setUpPumpkinLine() {
         for (MSSprite* p : childrenTagged(pan, slot::kBurnt))
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
     };
-    l.cooker = SlotCooker(this, cfg(), 2, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 2, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
     registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,
                  {{kPumpkin, 0}, {kBread, 7}, {kBeans, 8}, {kSausage, 11}}, "pick 1_common.mp3");
 }

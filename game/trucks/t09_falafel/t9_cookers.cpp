@@ -185,7 +185,7 @@ void T9_Falafel::setUpFryerLine() {
         cookedFadesToBurnt(fryer, b, burning);
         if (burning) forChildren(fryer, slot::kBurnt, [](Node* c) { jiggle(c); });
     };
-    fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 1, fryers, hooks);
 
     fryerPlating = Plating(this, snapOnto(falafelPlates, kFalafel));
     registerFalafelStations();
@@ -205,7 +205,8 @@ void T9_Falafel::registerFalafelStations() {
         if (Node* clip = fryer->getChildByTag(kSmallBubbles)) restartParticles(clip, kSmallBubbles);
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(falafelPlates), 4, true, "pick 1_common.mp3", kFalafelRules));
+    stations.add(dishRow(this, rowOf(falafelPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kFalafelRules));
 }
 
 // --- Spooky slices -----------------------------------------------------------------
@@ -309,7 +310,7 @@ void T9_Falafel::setUpToasterLine() {
         });
     };
     hooks.onBurnt = rest;
-    toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
+    toasterLine = SlotCooker(this, cfg(), 0, toasters, hooks);
 
     // The toast drops from 25 above the plate's middle, eased, shrinking from 1.2.
     Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {
@@ -336,5 +337,6 @@ void T9_Falafel::registerBreadStations() {
         cookerRow(this, rowOf(toasters), 0, rowOf(breadPlates), kToast, &toasterPlating);
     toasterRow.barScale = 1.0f;
     stations.add(toasterRow);
-    stations.add(dishRow(this, rowOf(breadPlates), 3, true, "pick 2_common.mp3", kBreadRules));
+    stations.add(dishRow(this, rowOf(breadPlates), 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kBreadRules));
 }

@@ -284,7 +284,7 @@ void T9_Falafel::rollMakerTap(MSSprite* maker) {
     }
     maker->runAction(
         Sequence::create(DelayTime::create(t), CallFunc::create([this] { rollStep(); })));
-    startItemProgress(maker, t, false, 1, true);
+    startItemProgress(maker, t);
 }
 
 // Every free roll plate gets a roll; with none free the run makes nothing.
@@ -319,7 +319,8 @@ void T9_Falafel::registerRollStations() {
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
     stations.add(maker);
-    Station plates = dishRow(this, rowOf(rollPlates), 8, false, "pick 3_common.mp3", kRollRules);
+    Station plates =
+        dishRow(this, rowOf(rollPlates), 8, DishThrow::Never, "pick 3_common.mp3", kRollRules);
     // A tap on any roll plate serves the first ready roll.
     plates.tap = [this](MSSprite* tapped) {
         for (MSSprite* p : rollPlates)

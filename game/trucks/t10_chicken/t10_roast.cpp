@@ -102,7 +102,7 @@ void T10_Chicken::setupChicken() {
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};
-    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, ovenHooks());
+    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, ovenHooks());
     ovenPlating = Plating(this, snapOnto(chickenPlates, kChicken));
     registerChickenStations();
 }
@@ -170,7 +170,8 @@ void T10_Chicken::registerChickenStations() {
             light->setTexture("T10C_ChiOven7.png");
     };
     stations.add(ovens);
-    stations.add(dishRow(this, rowOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
+    stations.add(dishRow(this, rowOf(chickenPlates), 2, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kChickenRules));
     stations.add(toppingTapRow(this, lemonStorage, rowOf(chickenPlates), kLemonRule,
                                "extra item add.mp3", {.entry = slidesDown(30, 0.02f, true)}));
     stations.add(toppingTapRow(this, cherryStorage, rowOf(chickenPlates), kCherryRule,

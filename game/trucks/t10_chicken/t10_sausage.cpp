@@ -182,7 +182,8 @@ void T10_Chicken::registerSausageStations() {
         if (!m->getIsBusy()) sausageLine.start();
     };
     stations.add(oven);
-    stations.add(dishRow(this, rowOf(sausagePlates), 7, true, "pick 3_common.mp3", kSausageRules));
+    stations.add(dishRow(this, rowOf(sausagePlates), 7, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kSausageRules));
     // The sauce pours without a hop of its bottles.
     stations.add(toppingTapRow(this, sauceStorage, rowOf(sausagePlates), kSauceRule,
                                "cream add.mp3",

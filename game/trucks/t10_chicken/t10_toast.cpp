@@ -106,7 +106,7 @@ void T10_Chicken::setupBread() {
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};
-    grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, grillHooks());
+    grillLine = SlotCooker(this, cfg(), 1, grillSlots, grillHooks());
     grillPlating = Plating(this, snapOnto(toastPlates, kToast));
     registerBreadStations();
 }
@@ -169,5 +169,6 @@ void T10_Chicken::registerBreadStations() {
     // burns all level long, is lit again.
     grills.afterReset = [](MSSprite* grill) { restartParticles(grill, kGrillFire); };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
+    stations.add(dishRow(this, rowOf(toastPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kToastRules));
 }

@@ -110,7 +110,7 @@ void QorT13_MeatRoll::setupFish() {
         startFish(grill, t, b, burning);
     };
     hooks.onCooked = cookedFadesToBurnt;
-    fishLine = SlotCooker(this, cfg(), 4, fishGrills, false, hooks);
+    fishLine = SlotCooker(this, cfg(), 4, fishGrills, hooks);
     fishPlating = Plating(this, dropOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3"));
     registerFishStations();
 }
@@ -220,6 +220,6 @@ void QorT13_MeatRoll::registerFishStations() {
         burntUnseen(grill);
     };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(fishPlates), 5, true, "pick 2_common.mp3", kFishRules,
-                         {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
+    stations.add(dishRow(this, rowOf(fishPlates), 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kFishRules, {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
 }

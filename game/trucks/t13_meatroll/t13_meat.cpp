@@ -119,7 +119,7 @@ void QorT13_MeatRoll::setupMeat() {
         stopParticles(slot, slot::kSteam);
     };
     grill.onBurnt = burnt;
-    meatLine = SlotCooker(this, cfg(), 1, meatGrills, false, grill);
+    meatLine = SlotCooker(this, cfg(), 1, meatGrills, grill);
 
     SlotCooker::Hooks pan;
     pan.onStart = [this](MSSprite* p, float t, float b, bool burning) {
@@ -128,7 +128,7 @@ void QorT13_MeatRoll::setupMeat() {
     pan.onCooked = [this](MSSprite* p, float b, bool burning) { noodlesDone(p, b, burning); };
     pan.hintWhenCooked = false;
     pan.onBurnt = burnt;
-    noodleLine = SlotCooker(this, cfg(), 2, deepPans, false, pan);
+    noodleLine = SlotCooker(this, cfg(), 2, deepPans, pan);
 
     meatPlating = Plating(this, dropOnto(meatPlates, kMeat, "EXTRA ITEM  ADD_COMMON.mp3"));
     noodlePlating = Plating(this, dropOnto(meatPlates, kNoodle, "CREAM ADD_COMMON.mp3"));
@@ -298,8 +298,8 @@ void QorT13_MeatRoll::registerMeatStations() {
         feedStorageLessonWhenFed(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
     noodles.startsOneSlot = true;
     stations.add(noodles);
-    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,
-                         {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
+    stations.add(dishRow(this, rowOf(meatPlates), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kMeatRules, {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
     Station grills = cookers(this, meatGrills, 1, meatPlates, kMeat, &meatPlating);
     grills.topping = &kMeatTakes;
     // The grill's flame burns on once its food has left.

@@ -154,7 +154,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
             wobble(cooked, cooked->getScale(), 0.03f, true);
         });
     };
-    panLine = SlotCooker(this, cfg(), 1, chickenPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, chickenPans, hooks);
     panPlating = Plating(this, hopOnto(nkPlates, kChicken));
     registerNasiKandarStations();
 }
@@ -173,8 +173,8 @@ void QorT14_SalmonFish::registerNasiKandarStations() {
     pans.barScale = 1.0f;
     pans.afterReset = burntUnseen;
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(nkPlates), 5, true, "pick 1_common.mp3", kNasiKandarRules,
-                         {{kChicken, 7}, {kRice, 8}, {kDip, 12}}));
+    stations.add(dishRow(this, rowOf(nkPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kNasiKandarRules, {{kChicken, 7}, {kRice, 8}, {kDip, 12}}));
 }
 
 // --- Salmon ----------------------------------------------------------------------
@@ -249,7 +249,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             });
         fadeToBurnt(griller, slot::kCooked, slot::kBurnt, b);
     };
-    grillLine = SlotCooker(this, cfg(), 0, grillers, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, grillers, hooks);
     grillPlating = Plating(this, hopOnto(sfPlates, kSalmon));
     registerSalmonStations();
 }
@@ -466,6 +466,6 @@ void QorT14_SalmonFish::registerSalmonStations() {
         stopParticles(griller, slot::kSmoke);
     };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(sfPlates), 4, true, "pick 2_common.mp3", kSalmonRules,
-                         {{kSalmon, 6}, {kFries, 14}, {kBeans, 11}}));
+    stations.add(dishRow(this, rowOf(sfPlates), 4, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kSalmonRules, {{kSalmon, 6}, {kFries, 14}, {kBeans, 11}}));
 }

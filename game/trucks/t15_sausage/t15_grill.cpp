@@ -126,7 +126,7 @@ void QorT15_Sausage::setupSG() {
     sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
                     grills[0],         grills[1],       grills[2],         sausagePlates[0],
                     sausagePlates[1],  sausagePlates[2]};
-    grillLine = SlotCooker(this, cfg(), 2, grills, false, sausageGrillHooks());
+    grillLine = SlotCooker(this, cfg(), 2, grills, sausageGrillHooks());
     // A burnt sausage flies as its burnt look.
     grillPlating =
         Plating(this, landsOnto(sausagePlates, sausageLands, [](MSSprite* grill) -> MSSprite* {
@@ -221,6 +221,7 @@ void QorT15_Sausage::registerSausageStations() {
         restartParticles(grill, kFire2);
     };
     stations.add(grillRow);
-    stations.add(dishRow(this, sausagePlates, 15, true, "pick 2_common.mp3", kSausageRules,
+    stations.add(dishRow(this, sausagePlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kSausageRules,
                          {{kSausage, 9}, {kMayonnaise, 10}, {kChutney, 13}, {kCabbage, 6}}));
 }

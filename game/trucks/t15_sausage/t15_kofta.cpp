@@ -192,7 +192,7 @@ void QorT15_Sausage::startKoftaPans() {
             for (MSSprite* raw : childrenTagged(back, slot::kRaw)) raw->setOpacity(0);
         burntStartsSmoke(pan);
     };
-    panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, koftaPans, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.
     panPlating = Plating(this, landsOnto(koftaPlates, koftaLands, [](MSSprite* pan) -> MSSprite* {
                              for (MSSprite* back : childrenTagged(pan, kItemBack)) {
@@ -230,8 +230,8 @@ void QorT15_Sausage::registerKoftaStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    Station plates = dishRow(this, koftaPlates, 14, true, "pick 1_common.mp3", kKoftaRules,
-                             {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
+    Station plates = dishRow(this, koftaPlates, 14, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kKoftaRules, {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
     plates.partsBackHome = true;
     stations.add(plates);
 

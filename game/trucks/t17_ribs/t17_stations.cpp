@@ -168,7 +168,7 @@ void QorT17_Ribs::setupRibs() {
         stopParticles(pan, slot::kSteam);
         restartParticles(pan, slot::kSmoke);
     };
-    panLine = SlotCooker(this, cfg(), 0, ribsPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, ribsPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(ribsPlates);
@@ -241,7 +241,7 @@ void QorT17_Ribs::registerRibsStations() {
     };
     stations.add(pans);
     stations.add(
-        dishRow(this, rowOf(ribsPlates), 2, true, "pick 2_common.mp3", kRibsRules,
+        dishRow(this, rowOf(ribsPlates), 2, DishThrow::OnDoubleTap, "pick 2_common.mp3", kRibsRules,
                 {{kRibs, 7}, {kFries, 14}, {kMintDip, 12}, {kAvocado, 11}, {kPotatoMesh, 15}}));
 }
 
@@ -420,8 +420,8 @@ void QorT17_Ribs::registerCorndogStations() {
                                {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
     stations.add(toppingTapRow(this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3",
                                {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
-    stations.add(dishRow(this, rowOf(corndogPlates), 5, true, "pick 1_common.mp3", kCorndogRules,
-                         {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
+    stations.add(dishRow(this, rowOf(corndogPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kCorndogRules, {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
 }
 
 // A fried corndog grows into its place and hops in, each 0.05 s after the

@@ -233,7 +233,7 @@ void QorT18_Valentine::setupPanCake() {
             rawFadesToCooked(pan, t);
     };
     hooks.onCooked = cookedFadesToBurnt;
-    panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, pans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(panCakePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -265,6 +265,7 @@ void QorT18_Valentine::registerPanCakeStations() {
     // An empty slot shows nothing burnt.
     row.afterReset = burntUnseen;
     stations.add(row);
-    stations.add(dishRow(this, rowOf(panCakePlates), 3, true, "pick 2_common.mp3", kPancakeRules,
+    stations.add(dishRow(this, rowOf(panCakePlates), 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kPancakeRules,
                          {{kPancake, 5}, {kKiwi, 12}, {kCherry, 9}, {kChocolateSyrup, 11}}));
 }

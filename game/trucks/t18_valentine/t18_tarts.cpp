@@ -158,7 +158,7 @@ void QorT18_Valentine::startTartOvens() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 1, ovens, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 1, ovens, hooks);
     Plating::Params plating;
     plating.targets = rowOf(roseApplePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -240,8 +240,9 @@ void QorT18_Valentine::registerRoseAppleStations() {
         ovenRedImages[i]->setVisible(false);
     };
     stations.add(row);
-    Station plates = dishRow(this, rowOf(roseApplePlates), 4, true, "pick 1_common.mp3",
-                             kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
+    Station plates =
+        dishRow(this, rowOf(roseApplePlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
     plates.afterReset = [](MSSprite* plate) {
         for (MSSprite* c : childrenTagged(plate, kIceCream))
             c->setTexture("T18_RoseApplePlate3.png");

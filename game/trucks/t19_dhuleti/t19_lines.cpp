@@ -138,7 +138,7 @@ void QorT19_Dhuleti::setupKachoriLine() {
         fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
         forChildren(pan, slot::kBurnt, [](Node* burnt) { shake(burnt, 0.5f, 0.08f); });
     };
-    kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, false, hooks);
+    kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(kachoriPlates);
@@ -167,8 +167,8 @@ void QorT19_Dhuleti::registerKachoriStations() {
                                {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}));
     stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3",
                                {.hop = {.stagger = 0.04f}, .entry = kachoriTopping}));
-    Station plates = dishRow(this, kachoriPlates, 2, true, "pick 1_common.mp3", kKachoriRules,
-                             {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
+    Station plates = dishRow(this, kachoriPlates, 2, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kKachoriRules, {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
     stations.add(plates);
     lockSlotsAbove(kachoriPans, cfg(), 1);
     lockSlotsAbove(kachoriPlates, cfg(), 2);
@@ -327,8 +327,8 @@ void QorT19_Dhuleti::registerSamosaStations() {
                                "extra item add.mp3", samosaTopping(0.01f)));
     stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3",
                                samosaTopping(0.02f)));
-    stations.add(dishRow(this, {samosaPlate}, -1, true, "pick 4_common.mp3", kSamosaRules,
-                         {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
+    stations.add(dishRow(this, {samosaPlate}, -1, DishThrow::OnDoubleTap, "pick 4_common.mp3",
+                         kSamosaRules, {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
 
     lockSlotsAbove(samosaStorages, cfg(), 0);
     if (cfg()->getItemDetails(5).level < 1) {

@@ -130,7 +130,7 @@ void QorT20_CreamRoll::setupRoll() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startFrying(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { fried(pan, b, burning); };
-    panLine = SlotCooker(this, cfg(), 0, meatPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, meatPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(rollPlates);
@@ -196,7 +196,8 @@ void QorT20_CreamRoll::registerRollStations() {
         });
     };
     stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rollPlates, 1, true, "pick 3_common.mp3", kRollRules,
+    stations.add(soundOnReset(dishRow(this, rollPlates, 1, DishThrow::OnDoubleTap,
+                                      "pick 3_common.mp3", kRollRules,
                                       {{kShell, 9}, {kMeatRoll, 5}, {kEgg, 12}, {kSpinach, 10}})));
 }
 
@@ -334,8 +335,9 @@ void QorT20_CreamRoll::registerKebabStations() {
         stick->setRotation(stickTurns[stick->getIndex()]);
     };
     stations.add(sticks);
-    stations.add(soundOnReset(dishRow(this, kebabPlates, 3, true, "pick 2_common.mp3", kKebabRules,
-                                      {{kPaneerKebab, 7}, {kVeggieKebab, 8}})));
+    stations.add(
+        soundOnReset(dishRow(this, kebabPlates, 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                             kKebabRules, {{kPaneerKebab, 7}, {kVeggieKebab, 8}})));
 }
 
 // The stick drops into place, its skewer pops up and trembles, browning.

@@ -179,7 +179,7 @@ void QorT21_HalfFry::setupSausage() {
     hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
         if (burning) burnsWhileSizzling(pan, b, Vec2(0, 0), jiggle);
     };
-    sausageLine = SlotCooker(this, cfg(), 8, sausagePans, false, hooks);
+    sausageLine = SlotCooker(this, cfg(), 8, sausagePans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -190,7 +190,8 @@ void QorT21_HalfFry::setupSausage() {
 }
 
 void QorT21_HalfFry::registerSausageStations() {
-    stations.add(dishRow(this, rowOf(sausagePlates), 10, true, "pick 1_common.mp3", kSausageRules,
+    stations.add(dishRow(this, rowOf(sausagePlates), 10, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kSausageRules,
                          {{kSausage, 1}, {kMint, 4}, {kTamarind, 0}}));
     // A topping that went on tells the lesson its storage was tapped.
     stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3",
@@ -290,7 +291,8 @@ void QorT21_HalfFry::setupEggBread() {
 }
 
 void QorT21_HalfFry::registerEggBreadStations() {
-    stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules,
+    stations.add(dishRow(this, rowOf(plates), 11, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kEggBreadRules,
                          {{kBread, 2}, {kSpinach, 3}, {kTomato, 5}, {kOmelette, 6}}));
     stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, kPanStorageHop));
     stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, kPanStorageHop));

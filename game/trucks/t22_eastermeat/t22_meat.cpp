@@ -237,7 +237,7 @@ void QorT22_EasterMeat::setupHamLine() {
         burnsAsItLies(pan, b);
         for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) jitter(burnt, Vec2(0, 0));
     };
-    panLine = SlotCooker(this, cfg(), 1, meatPans, false, ham);
+    panLine = SlotCooker(this, cfg(), 1, meatPans, ham);
 
     Plating::Params hamMove;
     hamMove.targets = rowOf(meatPlates);
@@ -300,8 +300,8 @@ void QorT22_EasterMeat::registerMeatStations() {
     egg.barScale = 1.0f;
     egg.afterReset = burntUnseen;
     stations.add(egg);
-    stations.add(dishRow(this, rowOf(meatPlates), 5, true, "pick 1_common.mp3", kMeatRules,
-                         {{kHam, 15}, {kEgg, 11}}));
+    stations.add(dishRow(this, rowOf(meatPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kMeatRules, {{kHam, 15}, {kEgg, 11}}));
 }
 
 MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {
@@ -419,8 +419,8 @@ void QorT22_EasterMeat::registerChurrosStations() {
         restartParticles(f, 1212);
     };
     stations.add(fryer);
-    stations.add(dishRow(this, rowOf(churrosPlates), 16, true, "pick 3_common.mp3", kChurrosRules,
-                         {{kChurros, 14}}));
+    stations.add(dishRow(this, rowOf(churrosPlates), 16, DishThrow::OnDoubleTap,
+                         "pick 3_common.mp3", kChurrosRules, {{kChurros, 14}}));
 }
 
 void QorT22_EasterMeat::fillChurrosPlate(MSSprite* plate) {

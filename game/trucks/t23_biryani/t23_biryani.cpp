@@ -182,8 +182,8 @@ void QorT23_Biryani::setUpCake() {
     Station berries = toppingRow(strawberryStorage, {cakePlate}, kBerriesRule);
     berries.tap = [this](MSSprite* s) { addBerries(s); };
     stations.add(berries);
-    stations.add(dishRow(this, {cakePlate}, -1, true, "pick 3_common.mp3", kCakeRules,
-                         {{kLayer, 8}, {kCream, 11}, {kBerries, 13}}));
+    stations.add(dishRow(this, {cakePlate}, -1, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kCakeRules, {{kLayer, 8}, {kCream, 11}, {kBerries, 13}}));
     showCreamLeft();
 }
 
@@ -268,7 +268,7 @@ void QorT23_Biryani::mixCream() {
                                               cream.refill();
                                               resetItem(cakeMixer);
                                           })));
-    startItemProgress(cakeMixer, t, false, 1, true);
+    startItemProgress(cakeMixer, t);
 }
 
 // The cream left in the mixer's bowl: a fuller picture for more servings.

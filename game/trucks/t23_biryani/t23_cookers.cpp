@@ -214,7 +214,7 @@ void QorT23_Biryani::setUpBiryaniLine() {
         runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
     };
     burnLooks(hooks);
-    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, false, hooks);
+    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, hooks);
     biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
 }
 
@@ -241,8 +241,8 @@ void QorT23_Biryani::registerBiryaniStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(biryaniPlates), 3, true, "pick 1_common.mp3", kBiryaniRules,
-                         {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
+    stations.add(dishRow(this, rowOf(biryaniPlates), 3, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kBiryaniRules, {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
 }
 
 // --- Maamoul ----------------------------------------------------------------------
@@ -357,7 +357,7 @@ void QorT23_Biryani::setUpMaamoulLine() {
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     };
     burnLooks(hooks);
-    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, false, hooks);
+    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, hooks);
     Plating::Params plating = growOnto(maamoulPlates, kMaamoul);
     // The maamoul stretches as it lands; the plate's crumbs show after it.
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -412,8 +412,8 @@ void QorT23_Biryani::registerMaamoulStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(maamoulPlates), 0, true, "pick 2_common.mp3", kMaamoulRules,
-                         {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
+    stations.add(dishRow(this, rowOf(maamoulPlates), 0, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kMaamoulRules, {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
 }
 
 void QorT23_Biryani::maamoulRawEffect() {

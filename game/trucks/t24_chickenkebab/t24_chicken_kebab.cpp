@@ -203,7 +203,7 @@ void QorT24_ChickenKebab::bake(int j) {
     TapEffect(oven);
     oven->runAction(
         Sequence::create(DelayTime::create(t), CallFunc::create([this, j] { baked(j); })));
-    startItemProgress(oven, t, false, 1, true);
+    startItemProgress(oven, t);
 }
 
 // The oven goes back to rest and its cupcakes pop onto the first free plate;

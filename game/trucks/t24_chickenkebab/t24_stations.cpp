@@ -202,7 +202,7 @@ void QorT24_ChickenKebab::setupGrillLine() {
     hooks.onCooked = [](MSSprite* stick, float b, bool burning) {
         cookedTurnsBurnt(stick, b, burning);
     };
-    grillLine = SlotCooker(this, cfg(), 0, grillerSticks, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, grillerSticks, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(kebabPlates);
@@ -234,8 +234,8 @@ void QorT24_ChickenKebab::registerKebabStations() {
     sticks.hiddenWhenEmpty = true;
     sticks.afterReset = [](MSSprite* stick) { stick->setRotation(0); };
     stations.add(sticks);
-    stations.add(dishRow(this, rowOf(kebabPlates), 1, true, "pick 2_common.mp3", kKebabRules,
-                         {{kKebab, 7}, {kCabbage, 11}, {kPineapple, 13}}));
+    stations.add(dishRow(this, rowOf(kebabPlates), 1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kKebabRules, {{kKebab, 7}, {kCabbage, 11}, {kPineapple, 13}}));
     lockSlotsAbove(grillerSticks, cfg(), 0);
     lockSlotsAbove(kebabPlates, cfg(), 1);
     for (MSSprite* stick : grillerSticks) stick->setVisible(false);
@@ -350,7 +350,7 @@ void QorT24_ChickenKebab::setupTandooriLine() {
             if (burning) rawTurnsBurnt(raw, b);
         }
     };
-    panLine = SlotCooker(this, cfg(), 2, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(chickenPlates);
@@ -386,8 +386,8 @@ void QorT24_ChickenKebab::registerTandooriStations() {
     // The oil keeps bubbling once the pan is empty again.
     fry.afterReset = [](MSSprite* pan) { restartParticles(pan, kPanOil); };
     stations.add(fry);
-    stations.add(dishRow(this, rowOf(chickenPlates), 4, true, "pick 1_common.mp3", kChickenRules,
-                         {{kDrumsticks, 6}, {kDip, 5}, {kCheese, 12}}));
+    stations.add(dishRow(this, rowOf(chickenPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kChickenRules, {{kDrumsticks, 6}, {kDip, 5}, {kCheese, 12}}));
     lockSlotsAbove(pans, cfg(), 2);
     lockSlotsAbove(chickenPlates, cfg(), 4);
     CheeseCutAction();

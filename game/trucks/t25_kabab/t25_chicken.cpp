@@ -142,10 +142,10 @@ void QorT25_Kabab::registerChickenStations() {
     }
     stations.add(toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule,
                                "extra item add.mp3", kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, chickenPlates, 9, true, "pick 2_common.mp3", kKormaRules,
-                         {{kKorma, 8}, {kKoboos, 14}}));
-    stations.add(dishRow(this, cheeseballPlates, 9, true, "pick 3_common.mp3", kCheeseballRules,
-                         {{kCheeseball, 10}}));
+    stations.add(dishRow(this, chickenPlates, 9, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kKormaRules, {{kKorma, 8}, {kKoboos, 14}}));
+    stations.add(dishRow(this, cheeseballPlates, 9, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kCheeseballRules, {{kCheeseball, 10}}));
     lockSlotsAbove(chickenPlates, cfg(), 9);
     lockSlotsAbove(cheeseballPlates, cfg(), 9);
     if (cfg()->getItemDetails(10).level < 1)

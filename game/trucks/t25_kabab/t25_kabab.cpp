@@ -136,7 +136,7 @@ void QorT25_Kabab::registerMixerStations() {
         stopAtHome(m);
         showTop(m);
     };
-    mixerLine = SlotCooker(this, cfg(), 3, {juiceMixer}, false, mix);
+    mixerLine = SlotCooker(this, cfg(), 3, {juiceMixer}, mix);
     mixerLine.hintCook = HintCook::HalfItemTime;
     Plating::Params pour;
     pour.targets = rowOf(juicePlates);
@@ -216,8 +216,8 @@ void QorT25_Kabab::registerHalvaStations() {
         for (MSSprite* s : halvaStorages) lockStation(s);
     }
 
-    stations.add(dishRow(this, juicePlates, 2, true, "pick 4_common.mp3", kDrinkRules,
-                         {{kDrink, 5}, {kHalva, 7}}));
+    stations.add(dishRow(this, juicePlates, 2, DishThrow::OnDoubleTap, "pick 4_common.mp3",
+                         kDrinkRules, {{kDrink, 5}, {kHalva, 7}}));
     lockSlotsAbove(juicePlates, cfg(), 2);
 }
 

@@ -104,7 +104,7 @@ void QorT25_Kabab::setupKababLine() {
         burntStartsSmoke(s);
         stopAtHome(s, kCookerScale[s->getIndex()]);
     };
-    kababLine = SlotCooker(this, cfg(), 1, kababCookers, false, cook);
+    kababLine = SlotCooker(this, cfg(), 1, kababCookers, cook);
     Plating::Params plate;
     plate.targets = rowOf(kababPlates);
     plate.show = [](MSSprite* p, MSSprite*) { popParts(p, kKabab); };
@@ -126,8 +126,8 @@ void QorT25_Kabab::registerKababStations() {
                                kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3",
                                kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, kababPlates, 0, true, "pick 1_common.mp3", kKababRules,
-                         {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
+    stations.add(dishRow(this, kababPlates, 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kKababRules, {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
     lockSlotsAbove(kababCookers, cfg(), 1);
     lockSlotsAbove(kababPlates, cfg(), 0);
 }

@@ -150,7 +150,7 @@ void QorT26_Steak::setupGrillLine() {
             cooked->runAction(ScaleTo::create(0.1f, 1.0f));
         }
     };
-    grillLine = SlotCooker(this, cfg(), 0, meatGrillers, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, meatGrillers, hooks);
     Plating::Params plating;
     plating.targets = rowOf(steakPlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -184,9 +184,9 @@ void QorT26_Steak::registerMeatStations() {
         cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
     grills.barScale = 1.0f;
     stations.add(grills);
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(steakPlates), 15, true, "pick 3_common.mp3", kSteakRules,
-                             {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(steakPlates), 15, DishThrow::OnDoubleTap,
+                                      "pick 3_common.mp3", kSteakRules,
+                                      {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
     lockSlotsAbove(meatGrillers, cfg(), 0);
     lockRow(kSteakPlates, steakPlates, cfg());
 }
@@ -235,7 +235,7 @@ void QorT26_Steak::setupSandwitch() {
                     CallFunc::create([bread] { tremble(bread, 0.45f, 0.45f, false); })));
             }
     };
-    panLine = SlotCooker(this, cfg(), 2, sandwichPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, sandwichPans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sandwichPlates);
     // The bread rests a little low until the ham goes on.
@@ -259,8 +259,9 @@ void QorT26_Steak::setupSandwitch() {
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
     pans.barScale = 1.0f;
     stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, true, "pick 1_common.mp3",
-                                      kSandwichRules, {{kBread, 5}, {kHam, 11}})));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, DishThrow::OnDoubleTap,
+                             "pick 1_common.mp3", kSandwichRules, {{kBread, 5}, {kHam, 11}})));
     lockRow(kPans, sandwichPans, cfg());
     lockRow(kSandwichPlates, sandwichPlates, cfg());
 }
@@ -402,7 +403,8 @@ void QorT26_Steak::registerWontonStations() {
         }
     };
     stations.add(fryer);
-    stations.add(soundOnReset(dishRow(this, rowOf(wontonPlates), 8, true, "pick 2_common.mp3",
-                                      kWontonRules, {{kWontons, 9}, {kSauce, 13}})));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(wontonPlates), 8, DishThrow::OnDoubleTap,
+                             "pick 2_common.mp3", kWontonRules, {{kWontons, 9}, {kSauce, 13}})));
     lockSlotsAbove(wontonPlates, cfg(), 8);
 }

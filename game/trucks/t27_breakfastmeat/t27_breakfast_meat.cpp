@@ -247,8 +247,8 @@ void QorT27_BreakfastMeat::setupCupCake() {
     for (const auto& [storage, rule, motion] : storages)
         stations.add(toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3", motion,
                                    ToppingLesson::PartOn));
-    stations.add(dishRow(this, {comboPlate}, -1, true, "pick 2_common.mp3", kComboRules,
-                         {{kCupCake, 11}, {kBiscuit, 12}, {kChips, 15}}));
+    stations.add(dishRow(this, {comboPlate}, -1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kComboRules, {{kCupCake, 11}, {kBiscuit, 12}, {kChips, 15}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -186,7 +186,7 @@ void QorT27_BreakfastMeat::setupMeatLine() {
             jitter(burnt, at);
         });
     };
-    panLine = SlotCooker(this, cfg(), 2, meatPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, meatPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
@@ -230,7 +230,8 @@ void QorT27_BreakfastMeat::registerMeatStations() {
          }}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
-    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules));
+    stations.add(dishRow(this, rowOf(meatPlates), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kMeatRules));
 }
 
 // --- Waffle ---------------------------------------------------------------------------
@@ -390,7 +391,7 @@ void QorT27_BreakfastMeat::setupWaffleLine() {
     hooks.onBurnt = [this](MSSprite* slot) {
         restartParticles(waffleMachines[slot->getIndex()], slot::kSmoke);
     };
-    waffleLine = SlotCooker(this, cfg(), 5, waffleMachineSlots, false, hooks);
+    waffleLine = SlotCooker(this, cfg(), 5, waffleMachineSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(wafflePlates);
@@ -474,8 +475,8 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
              }
              enterPart(plate, kStrawberry, drops);
          }}));
-    stations.add(dishRow(this, rowOf(wafflePlates), 4, true, "pick 6_common.mp3", kWaffleRules,
-                         {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
+    stations.add(dishRow(this, rowOf(wafflePlates), 4, DishThrow::OnDoubleTap, "pick 6_common.mp3",
+                         kWaffleRules, {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
 }
 
 void QorT27_BreakfastMeat::restMachine(MSSprite* slot) {

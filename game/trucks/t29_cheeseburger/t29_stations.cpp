@@ -255,7 +255,7 @@ void QorT29_CheeseBurger::startPanLine() {
             sizzle(burnt, Vec2(0, 0));
         });
     };
-    panLine = SlotCooker(this, cfg(), 1, burgerPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, burgerPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(burgerPlates);
@@ -303,9 +303,9 @@ void QorT29_CheeseBurger::registerBurger() {
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule,
                                "extra item add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = tomatoOn}));
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
-                             {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(burgerPlates), 0, DishThrow::OnDoubleTap,
+                                      "pick 2_common.mp3", kBurgerRules,
+                                      {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}})));
 }
 
 // --- Cupcake ---------------------------------------------------------------------------
@@ -404,7 +404,7 @@ void QorT29_CheeseBurger::startOvenLine() {
         });
         if (burning) burntFadesOver(oven, slot::kCooked, slot::kBurnt, b);
     };
-    ovenLine = SlotCooker(this, cfg(), 5, ovens, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 5, ovens, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(cupCakePlates);
@@ -445,7 +445,7 @@ void QorT29_CheeseBurger::registerCupCake() {
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
                                "cream add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}));
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3",
-                             kCupCakeRules, {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(cupCakePlates), 16, DishThrow::OnDoubleTap,
+                                      "pick 6_common.mp3", kCupCakeRules,
+                                      {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}})));
 }

@@ -184,7 +184,7 @@ void QorT30_Bento::setupFryer() {
             piece->setOpacity(0);
         restart(fryerParticles[std::size_t(basket->getIndex() - 1)].smoke);
     };
-    fryerLine = SlotCooker(this, cfg(), 2, baskets, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 2, baskets, hooks);
 }
 
 // The tiki drops into the oil, its pieces jiggle and brown while it fries.
@@ -276,7 +276,7 @@ void QorT30_Bento::setupRiceCooker() {
     hooks.onBurnt = [this](MSSprite* pot) {
         restart(potParticles[std::size_t(pot->getIndex() - 1)].smoke);
     };
-    riceLine = SlotCooker(this, cfg(), 16, ricePots, false, hooks);
+    riceLine = SlotCooker(this, cfg(), 16, ricePots, hooks);
 }
 
 // The lid comes down for the cooking and goes aside again before the end.
@@ -371,6 +371,6 @@ void QorT30_Bento::registerBentoStations() {
         if (pot->getOpacity() == 255) riceLids[pot->getIndex() - 1]->setVisible(false);
     };
     stations.add(pots);
-    stations.add(dishRow(this, bentoPlates, 5, true, "pick 3_common.mp3", kBentoRules,
-                         {{kTiki, 0}, {kRice, 12}, {kCabbage, 4}, {kEgg, 14}}));
+    stations.add(dishRow(this, bentoPlates, 5, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kBentoRules, {{kTiki, 0}, {kRice, 12}, {kCabbage, 4}, {kEgg, 14}}));
 }

@@ -129,7 +129,7 @@ void QorT31_Shrimp::startMeatGrill() {
             });
         fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };
-    grillLine = SlotCooker(this, cfg(), 14, grillSlots, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 14, grillSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
@@ -157,8 +157,9 @@ void QorT31_Shrimp::registerMeat() {
                                kToppingIn, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, spinachStorage, meatPlates, kSpinachRule, "extra item add.mp3",
                                kToppingIn, ToppingLesson::Tapped));
-    stations.add(soundOnReset(dishRow(this, meatPlates, 15, true, "pick 2_common.mp3", kMeatRules,
-                                      {{kMeat, 8}, {kFries, 1}, {kSpinach, 0}})));
+    stations.add(
+        soundOnReset(dishRow(this, meatPlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                             kMeatRules, {{kMeat, 8}, {kFries, 1}, {kSpinach, 0}})));
     lockSlotsAbove(meatPlates, cfg(), 15);
     // Grill slots above the grill's count keep showing, with their locks.
     lockSlotsAbove(grillSlots, cfg(), 14, true);

@@ -181,7 +181,7 @@ void QorT31_Shrimp::registerJuiceStations() {
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 4_common.mp3",
                      .pickUpOnReset = true,
-                     .throwable = true,
+                     .thrown = DishThrow::OnDoubleTap,
                      .rules = &kJuiceRules,
                      .partItems = {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}},
                      .fill = [this] { return JuiceAction(); }});

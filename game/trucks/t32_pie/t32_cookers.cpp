@@ -183,7 +183,7 @@ void QorT32_Pie::startPieOven() {
         });
         cookedTurnsBurnt(shelf, b, burning);
     };
-    pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, false, hooks);
+    pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(piePlates);
@@ -285,7 +285,7 @@ void QorT32_Pie::registerPieStations() {
         });
     };
     stations.add(shelves);
-    stations.add(dishRow(this, piePlates, 4, true, "pick 5_common.mp3", kPieRules,
+    stations.add(dishRow(this, piePlates, 4, DishThrow::OnDoubleTap, "pick 5_common.mp3", kPieRules,
                          {{kPie, 0}, {kCream, 12}, {kJam, 14}}));
 }
 
@@ -375,7 +375,7 @@ void QorT32_Pie::startMisalLine() {
         });
         fadeToBurnt(stove, slot::kCooked, slot::kBurnt, b);
     };
-    misalLine = SlotCooker(this, cfg(), 3, misalStoves, false, hooks);
+    misalLine = SlotCooker(this, cfg(), 3, misalStoves, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(misalPlates);
@@ -460,6 +460,6 @@ void QorT32_Pie::registerMisalStations() {
         });
     };
     stations.add(stoves);
-    stations.add(dishRow(this, misalPlates, 5, true, "pick 2_common.mp3", kMisalRules,
-                         {{kMisal, 2}, {kPav, 13}}));
+    stations.add(dishRow(this, misalPlates, 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kMisalRules, {{kMisal, 2}, {kPav, 13}}));
 }

@@ -154,8 +154,8 @@ void QorT32_Pie::registerPancake() {
         if (pancakeLine.start()) nextHintStep(item);
     };
     stations.add(panStation);
-    stations.add(dishRow(this, pancakePlates, 7, false, "pick 3_common.mp3", kPancakeRules,
-                         {{kPancake, 9}}));
+    stations.add(dishRow(this, pancakePlates, 7, DishThrow::Never, "pick 3_common.mp3",
+                         kPancakeRules, {{kPancake, 9}}));
 }
 
 // The jug pours batter, the pan tosses the pancake over at 0.6 t and the
@@ -308,8 +308,8 @@ void QorT32_Pie::registerCupCake() {
         {.hop = restartHop(0.0075f, 0.18f, 40),
          .entry = {
              .grow = 0.05f, .eased = false, .rise = 35, .riseTime = 0.12f, .dropTime = 0.1f}}));
-    stations.add(dishRow(this, cupcakePlates, 10, true, "pick 6_common.mp3", kCupcakeRules,
-                         {{kCupcake, 11}, {kChocolate, 15}}));
+    stations.add(dishRow(this, cupcakePlates, 10, DishThrow::OnDoubleTap, "pick 6_common.mp3",
+                         kCupcakeRules, {{kCupcake, 11}, {kChocolate, 15}}));
 }
 
 // The batter grows in and fades out near the end while the baked look fades

@@ -140,7 +140,7 @@ void QorT33_Lamb::startLambGrill() {
         forChildren(grill, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         restartParticles(grill, slot::kSmoke);
     };
-    grillLine = SlotCooker(this, cfg(), 1, lambGrills, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, lambGrills, hooks);
 
     // Grilled lamb swells onto the plate and settles.
     Plating::Params plating;
@@ -189,7 +189,7 @@ void QorT33_Lamb::registerLamb() {
         }
     };
     cookerLine(grills, kGrills, lambGrills,
-               dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
+               dishRow(this, lambPlates, 6, DishThrow::OnDoubleTap, "pick 1_common.mp3", kLambRules,
                        {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}),
                kLambPlates, lambPlates, cfg());
 }

@@ -30,7 +30,7 @@ inline MSSprite* hiddenPart(MSSprite* dish, int tag) {
 // double tap or not.
 inline void tapStation(TruckLayer* kitchen, MSSprite* s, bool doubleTap = false) {
     IsDoubleTap = doubleTap;
-    kitchen->startAction(s, false);
+    kitchen->startAction(s);
     IsDoubleTap = false;
 }
 
