@@ -10,13 +10,13 @@ BurningBatch::BurningBatch(TruckLayer* layer, TruckConfig* cfg, int item, MSSpri
       item(item),
       slot(slot),
       dishes(params.targets),
-      line(layer, cfg, item, {slot}, false, std::move(hooks)) {
+      line(layer, cfg, item, {slot}, std::move(hooks)) {
     params.portions = int(params.targets.size());
     plating = Plating(layer, std::move(params));
 }
 
 Station BurningBatch::storageStation(MSSprite* storage, StorageHop hop) {
-    return feedingStorage(layer, storage, slot->getIdentity(), &line, hop);
+    return feedStorageLessonWhenFed(layer, storage, slot->getIdentity(), &line, hop);
 }
 
 Station BurningBatch::cookerStation(int part) {

@@ -19,7 +19,7 @@ void addGlassMachine(TruckLayer* layer, StationRegistry& stations, const GlassMa
 
     static const std::vector<RecipeRule> kNoRules;
     Station glasses =
-        dishRow(layer, m.glasses, m.item, m.throwable, m.pickUpSound, kNoRules, m.partItems);
+        dishRow(layer, m.glasses, m.item, m.thrown, m.pickUpSound, kNoRules, m.partItems);
     glasses.rules = m.rules;
     glasses.pickUpOnReset = m.pickUpOnReset;
     glasses.selfFilling = true;

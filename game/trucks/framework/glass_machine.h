@@ -24,12 +24,12 @@ struct GlassMachine {
     float machineBarScale = 0.9f;
     std::function<void(MSSprite* machine)> machineAtRest{};
     bool opacityMarksWork = false;  // Station::opacityMarksWork
-    // A full glass is served (thrown on a double tap where throwable), sounds
+    // A full glass is served (thrown as `thrown` says), sounds
     // its pick-up (on every reset where `pickUpOnReset`) and is named by the
     // rules; `partItems` say which item each of its parts is.
     const char* pickUpSound = "";
     bool pickUpOnReset = false;
-    bool throwable = false;
+    DishThrow thrown = DishThrow::Never;
     const std::vector<RecipeRule>* rules = nullptr;
     std::vector<std::pair<int, int>> partItems{};
     // An emptied glass: how much its reset puts back, and what the truck adds.

@@ -17,7 +17,7 @@ InputCooker::InputCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRo
             slot->setReceipe(marker);
             if (start) start(slot, t, b, burning);
         };
-        lines.emplace_back(layer, cfg, item, slots, false, hooks);
+        lines.emplace_back(layer, cfg, item, slots, hooks);
         Plating::Params plating = input.plating;
         plating.targets = dishes;
         platings.emplace_back(layer, plating);

@@ -85,16 +85,6 @@ void lockStation(MSSprite* s) {
     s->setOpacity(kLockedSlotOpacity);
 }
 
-MSSprite* plainStorage(engine::Node* parent, TruckConfig* cfg, const char* stem, int pieces,
-                       const StoragePlace& place) {
-    MSSprite* s = stationSprite(parent, numbered(stem, 0),
-                                {.at = place.at, .z = place.z, .identity = place.identity});
-    for (int k = 1; k <= pieces; ++k)
-        layerOn(s, numbered(stem, k), {.z = k == 1 ? place.firstZ : 0, .tag = slot::kKeep});
-    if (place.lockItem >= 0 && cfg->getItemDetails(place.lockItem).level < 1) lockStation(s);
-    return s;
-}
-
 engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,
                               float scale, int z) {
     auto* s = engine::SkeletonAnimation::createWithFile(name + ".skel", name + ".atlas", 1.0f);

@@ -59,19 +59,6 @@ MSSprite* stationSprite(engine::Node* parent, const std::string& picture,
                         const StationPlace& place);
 // Keeps a storage whose item is not owned out of play (hidden, opacity 254).
 void lockStation(MSSprite* s);
-// Where a plain storage stands and what it is.
-struct StoragePlace {
-    engine::Vec2 at{};
-    int z = 0;
-    int identity = -1;
-    int lockItem = -1;  // locked while this item is not owned; -1 none
-    int firstZ = 0;     // piece 1's z; the others stand at 0
-};
-// A storage picture stem0.png with its pieces stem1 .. stem<pieces> centred
-// on it. Unlike storageSprite its pieces take no reset tag and it is not
-// marked ready: taps only hop its pieces.
-MSSprite* plainStorage(engine::Node* parent, TruckConfig* cfg, const char* stem, int pieces,
-                       const StoragePlace& place);
 // A skeleton child from NAME.skel and NAME.atlas looping its "animation".
 engine::Node* loopingSkeleton(engine::Node* parent, const std::string& name, const engine::Vec2& at,
                               float scale, int z);

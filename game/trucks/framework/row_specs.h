@@ -14,18 +14,25 @@
 // The sprites carry the slot numbers firstSlot, firstSlot + 1, ... (1..3
 // by default) and stand on their `anchor`.
 struct SpriteRowSpec {
-    const char* picture;
+    const char* picture = nullptr;  // see `pictures`
     std::array<engine::Vec2, 3> at;
     std::array<float, 3> scale;
     int firstIdentity;
     std::array<int, 3> z;
-    int item;           // -1: every slot stays open
+    int item = -1;      // lockRow locks the slots above its count; -1: none
     int firstSlot = 1;  // the slot number the first sprite carries
     engine::Vec2 anchor = {0.5f, 0.5f};
     // Built from the last slot to the first: of sprites with equal z the
     // front slots then draw over the back ones (and what rises from them).
     bool backFirst = false;
+    // Where the slots differ in picture, each one's own (`picture` unset).
+    std::array<const char*, 3> pictures{};
 };
+
+// The sprite of slot k (0..2) of the row, built on `parent` as the table
+// says; the row builders and a kitchen that dresses each sprite as it is
+// made (in its own order) both build through it.
+MSSprite* rowSprite(engine::Node* parent, const SpriteRowSpec& spec, int k);
 
 // The anchor of a dish layer that turns and grows about its own centre (a
 // sprite's own anchor).

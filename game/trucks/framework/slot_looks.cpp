@@ -151,18 +151,19 @@ MSSprite* burntPieceIn(MSSprite* slot, int carrierTag, int burntTag) {
     return firstBurntAlone(slot, pieces);
 }
 
-MSSprite* storageSprite(Node* parent, TruckConfig* cfg, const char* stem, int last,
-                        const ReadyStorage& place) {
+MSSprite* storageOf(Node* parent, TruckConfig* cfg, const char* stem, int last,
+                    const StoragePlace& place) {
     const int first = place.first;
     MSSprite* s = stationSprite(parent, numbered(stem, first),
                                 {.at = place.at, .z = place.z, .identity = place.identity});
-    s->setIsItemReady(true);
+    s->setIsItemReady(!place.plain);
     const char* stays = place.hop.stays ? place.hop.stays : kFeedHop.stays;
-    // Each piece keeps its number (from 1) as its index: a hop takes pieces
-    // by it, whatever order a raised piece puts them in.
+    // Each piece of a ready storage keeps its number (from 1) as its index:
+    // a hop takes pieces by it, whatever order a raised piece puts them in.
     for (int n = first + 1; n <= last; ++n) {
-        MSSprite* piece = layerOn(s, numbered(stem, n), {.z = 1, .tag = kTagResetShowAgain});
-        piece->setIndex(n - first);
+        const int z = !place.plain ? 1 : n == first + 1 ? place.firstZ : 0;
+        MSSprite* piece = layerOn(s, numbered(stem, n), {.z = z, .tag = kTagResetShowAgain});
+        if (!place.plain) piece->setIndex(n - first);
         if (std::find(place.still.begin(), place.still.end(), n) != place.still.end())
             piece->setName(stays);
     }

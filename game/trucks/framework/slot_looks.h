@@ -73,9 +73,8 @@ MSSprite* burntPieceIn(MSSprite* slot, int carrierTag, int burntTag);
 // The slot's burnt pictures (tagged slot::kBurnt) unseen, at opacity 0, as a
 // slot at rest shows them.
 void burntUnseen(engine::Node* slot);
-// Where a ready storage stands, what it is and which of its pictures it
-// draws.
-struct ReadyStorage {
+// Where a storage stands, what it is and which of its pictures it draws.
+struct StoragePlace {
     engine::Vec2 at{};
     int z = 0;
     int identity = -1;
@@ -86,11 +85,18 @@ struct ReadyStorage {
     // given; only its `stays` is read here).
     std::vector<int> still{};
     StorageHop hop = kFeedHop;
+    // A plain storage is not marked ready and its pieces carry no numbers:
+    // they stand at z 0, the first of them at `firstZ`, and its taps only
+    // hop them (trucks 17 and 23).
+    bool plain = false;
+    int firstZ = 0;
 };
-// A ready storage: its picture stem<first>.png with the layers
-// stem<first+1>..stem<last> centred on it.
-MSSprite* storageSprite(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
-                        const ReadyStorage& place);
+// A storage (marked ready unless plain): its picture stem<first>.png with
+// the layers stem<first+1>..stem<last> centred on it, locked while its item
+// is not owned. Kitchens build theirs in the play area (TruckLayer's
+// storageOf).
+MSSprite* storageOf(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
+                    const StoragePlace& place);
 
 // The squash of a plate, glass or storage whose home scale is `s`: to
 // (0.8 s, 1.2 s), (1.2 s, 0.8 s) and back to s, 0.1 s each, `wait` s from now.

@@ -5,7 +5,7 @@
 SpreadingPan::SpreadingPan(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* pan,
                            SpriteRow dishes, const ToppingRule& rule, SlotCooker::Hooks cook,
                            Plating::Params params)
-    : pan(pan), cooker(layer, cfg, item, {pan}, false, std::move(cook)) {
+    : pan(pan), cooker(layer, cfg, item, {pan}, std::move(cook)) {
     params.targets = rowOf(dishes);
     params.accepts = [&rule](MSSprite* d) { return !d->getIsBusy() && rule.accepts(d); };
     // Every dish may take one: each portion goes to the next dish that still accepts it.

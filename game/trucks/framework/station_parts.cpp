@@ -11,9 +11,10 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
-Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
+Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, DishThrow thrown,
                 const char* pickUpSound, const std::vector<RecipeRule>& rules,
                 const std::vector<std::pair<int, int>>& partItems) {
+    const bool throwable = thrown == DishThrow::OnDoubleTap;
     Station s{StationRole::Dish, rowOf(dishes), item};
     s.tap = [layer, throwable](MSSprite* dish) { layer->serveOrThrow(dish, throwable); };
     s.throwable = throwable;
@@ -50,25 +51,30 @@ Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, Sprite
     return s;
 }
 
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                       StorageHop hop) {
+namespace {
+
+// A storage feeding `line`; the lesson moves on after a tap that fed a
+// slot, or after every tap.
+Station feedStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                    StorageHop hop, bool everyTap) {
     Station s{StationRole::Storage, {storage}};
     s.feeds = feeds;
-    s.tap = [layer, line, hop](MSSprite* item) {
-        if (line->feed(item, hop) > 0) layer->nextHintStep(item);
+    s.tap = [layer, line, hop, everyTap](MSSprite* item) {
+        if (line->feed(item, hop) > 0 || everyTap) layer->nextHintStep(item);
     };
     return s;
 }
 
-Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                      StorageHop hop) {
-    Station s{StationRole::Storage, {storage}};
-    s.feeds = feeds;
-    s.tap = [layer, line, hop](MSSprite* item) {
-        line->feed(item, hop);
-        layer->nextHintStep(item);
-    };
-    return s;
+}  // namespace
+
+Station feedStorageLessonWhenFed(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                                 StorageHop hop) {
+    return feedStorage(layer, storage, feeds, line, hop, false);
+}
+
+Station feedStorageLessonEveryTap(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                                  StorageHop hop) {
+    return feedStorage(layer, storage, feeds, line, hop, true);
 }
 
 Station platedCookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,

@@ -15,9 +15,9 @@ class TruckLayer;
 
 // Stations as most kitchens register them.
 
-// A row of dishes: a tap serves the dish (or throws it on a double tap when
-// throwable); its recipe rules and the item each part is.
-Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, bool throwable,
+// A row of dishes: a tap serves the dish (or throws it on a double tap, as
+// `thrown` says); its recipe rules and the item each part is.
+Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, DishThrow thrown,
                 const char* pickUpSound, const std::vector<RecipeRule>& rules,
                 const std::vector<std::pair<int, int>>& partItems = {});
 // The row with its pick-up sound played on every reset of a dish, a throw's
@@ -72,9 +72,9 @@ Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, Sprite
 // A storage whose tap starts the cooker line (the first slot's identity is
 // `feeds`) and hops the storage; a tap that starts one moves a running
 // lesson on.
-Station feedingStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                       StorageHop hop = kFeedHop);
+Station feedStorageLessonWhenFed(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                                 StorageHop hop = kFeedHop);
 // The same where every tap may move a lesson waiting for the storage on,
 // whether or not a slot was free.
-Station feederStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                      StorageHop hop = kFeedHop);
+Station feedStorageLessonEveryTap(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
+                                  StorageHop hop = kFeedHop);

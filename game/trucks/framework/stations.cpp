@@ -58,13 +58,13 @@ void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules) {
 
 // --- SlotCooker --------------------------------------------------------------
 
-SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots,
-                       bool fillEveryFreeSlot, Hooks hooks)
+SlotCooker::SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots, Hooks hooks,
+                       SlotFill fill)
     : layer(layer),
       cfg(cfg),
       item(item),
       slots(rowOf(slots)),
-      fillEvery(fillEveryFreeSlot),
+      fill(fill),
       hooks(std::move(hooks)),
       soundIds(this->slots.size(), 0) {}
 
@@ -80,7 +80,7 @@ int SlotCooker::start() {
         if (!isFree(s)) continue;
         startSlot(s);
         ++started;
-        if (!fillEvery) break;
+        if (fill == SlotFill::FirstFree) break;
     }
     return started;
 }
@@ -148,7 +148,7 @@ void SlotCooker::startSlot(MSSprite* slot) {
                              else
                                  burntStartsSmoke(slot);
                          })));
-    layer->startItemProgress(slot, t, burning, b, false);
+    layer->startItemProgress(slot, t, {.burns = burning, .seconds = b});
 }
 
 // --- PerSlotFiller -----------------------------------------------------------
@@ -179,7 +179,7 @@ bool PerSlotFiller::start() {
                                                 if (hooks.hintWhenDone) layer->nextHintStep();
                                                 if (hooks.onDone) hooks.onDone(slot);
                                             })));
-        layer->startItemProgress(machine, t, false, 1, false);
+        layer->startItemProgress(machine, t);
         return true;
     }
     return false;
@@ -257,7 +257,7 @@ bool BatchMachine::start() {
                                             if (hooks.hintWhenDone) layer->nextHintStep();
                                             if (hooks.onDone) hooks.onDone();
                                         })));
-    layer->startItemProgress(machine, t, false, 1, false);
+    layer->startItemProgress(machine, t);
     return true;
 }
 

@@ -62,6 +62,10 @@ struct RecipeRule {
 // Sets the dish's recipe (and ready flag) by the first rule that fits.
 void applyRecipeRules(MSSprite* dish, const std::vector<RecipeRule>& rules);
 
+// How many free slots a cooker's start fills: the first one, or every one
+// (a stove whose pans all start from one tap).
+enum class SlotFill { FirstFree, EveryFree };
+
 // Cooking slots fed from a storage (a stove's pans, an oven's slots): a slot
 // cooks for the item's time, is then ready, and burns after the burn time.
 class SlotCooker {
@@ -82,8 +86,8 @@ public:
         const char* cookSound = nullptr;
     };
     SlotCooker() = default;
-    SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots,
-               bool fillEveryFreeSlot, Hooks hooks);
+    SlotCooker(TruckLayer* layer, TruckConfig* cfg, int item, SpriteRow slots, Hooks hooks,
+               SlotFill fill = SlotFill::FirstFree);
 
     bool isFree(const MSSprite* slot) const;
     // Starts the first free slot, or every free one; returns how many started.
@@ -109,7 +113,7 @@ private:
     TruckConfig* cfg = nullptr;
     int item = -1;
     std::vector<MSSprite*> slots;
-    bool fillEvery = false;
+    SlotFill fill = SlotFill::FirstFree;
     Hooks hooks;
     std::vector<int> soundIds;  // per slot, 0 while its cook sound is off
 };

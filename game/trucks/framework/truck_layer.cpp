@@ -148,7 +148,7 @@ const Station* TruckLayer::stationOf(const MSSprite* item) const {
     return station ? station : stations.find(item->getIdentity());
 }
 
-void TruckLayer::startAction(MSSprite* item, bool) {
+void TruckLayer::startAction(MSSprite* item) {
     const Station* station = stationOf(item);
     if (station && station->tap) station->tap(item);
 }
@@ -310,14 +310,14 @@ void TruckLayer::routeTap(const Vec2& point) {
             if (!dish) continue;
             Sound_CommonTap();
             TapEffect(dish);
-            startAction(dish, false);
+            startAction(dish);
             return;
         }
         MSSprite* s = listTarget(group.sprites, point);
         if (!s) continue;
         Sound_CommonTap();
         TapEffect(tapEffectTarget(s));
-        startAction(s, false);
+        startAction(s);
         return;
     }
     // Only a shown one answers: a tray hidden while its station's item is
@@ -381,8 +381,7 @@ MSSprite* TruckLayer::barOf(MSSprite* item) {
     return bar;
 }
 
-void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds,
-                                   bool) {
+void TruckLayer::startItemProgress(MSSprite* item, float duration, ProgressBurn burn) {
     MSSprite* bar = barOf(item);
     if (!bar) return;
     bar->stopAllActions();
@@ -398,12 +397,12 @@ void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, i
     timer->stopAllActions();
     timer->setPercentage(0);
     const bool noBurn = GLV::getInstance()->isBoosterEnable(kBoosterNoBurning);
-    if (burns && !noBurn) BurnEffectStopCommon(bar);
+    if (burn.burns && !noBurn) BurnEffectStopCommon(bar);
     timer->setSprite(MSSprite::create("CommonProgressFillNew1.png"));
-    auto ready = [this, item, bar, timer, burns, burnSeconds, pop] {
+    auto ready = [this, item, bar, timer, burn, pop] {
         if (params.readyBell) Sound_ItemPrepared();
         bar->runAction(EaseBackIn::create(ScaleTo::create(0.1f, 0)));
-        if (!burns || GLV::getInstance()->isBoosterEnable(kBoosterNoBurning)) return;
+        if (!burn.burns || GLV::getInstance()->isBoosterEnable(kBoosterNoBurning)) return;
         BurnEffectCommon(bar);
         bar->runAction(Sequence::create(DelayTime::create(0.1f),
                                         EaseBackOut::create(ScaleTo::create(0.1f, pop))));
@@ -419,7 +418,7 @@ void TruckLayer::startItemProgress(MSSprite* item, float duration, bool burns, i
         timer->setSprite(MSSprite::create("CommonProgressFillNew2.png"));
         timer->setPercentage(0);
         timer->runAction(
-            Sequence::create(ProgressFromTo::create(float(burnSeconds), 0.0f, 100.0f),
+            Sequence::create(ProgressFromTo::create(float(burn.seconds), 0.0f, 100.0f),
                              CallFunc::create([this, item, bar] { burnedStep(item, bar); })));
     };
     timer->runAction(

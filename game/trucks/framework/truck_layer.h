@@ -97,6 +97,13 @@ struct SceneParams {
     bool servesWithStations = false;
 };
 
+// Whether a progress bar turns into a burn bar once it is full, and for how
+// many seconds it then counts down to burnt.
+struct ProgressBurn {
+    bool burns = false;
+    int seconds = 1;
+};
+
 // What every truck's gameplay layer shares: the start-up order, the touch
 // router with the double-tap rule, progress bars, the dustbin flight,
 // serving through the level controller and tutorials run from step tables.
@@ -124,7 +131,7 @@ public:
     // builds so; only a test kitchen with a stand-in play area overrides it.
     virtual void setupPlayArea();
     // A tap on a station: by default what its registered station does.
-    virtual void startAction(MSSprite* item, bool unused);
+    virtual void startAction(MSSprite* item);
     // Clears the item's slot after its food left: by default its registered
     // station's reset.
     virtual void resetItem(MSSprite* item);
@@ -185,7 +192,9 @@ public:
     // Whether the point of this layer hits the sprite (its hit rectangle if any).
     bool hits(MSSprite* sprite, const engine::Vec2& point);
 
-    void startItemProgress(MSSprite* item, float duration, bool burns, int burnSeconds, bool);
+    // The item's bar fills over `duration`, then burns as `burn` says
+    // (where no booster or lesson saves the food).
+    void startItemProgress(MSSprite* item, float duration, ProgressBurn burn = {});
     void stopItemProgress(MSSprite* item);
     // Throws the item: it flies to the dustbin, and when it lands its slot is
     // put back (resetItem): `slot` where the item is food thrown from it (a
@@ -309,9 +318,9 @@ protected:
     std::array<MSSprite*, 3> spriteRow(const SpriteRowSpec& spec, const char* layerStem = nullptr,
                                        std::span<const DishLayer> layers = {});
     void lockRow(const SpriteRowSpec& spec, const std::array<MSSprite*, 3>& row, TruckConfig* cfg);
-    // A ready storage in the play area (storageSprite): stem<first>.png with
-    // its pieces stem<first+1>..stem<pieces> over it.
-    MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, const ReadyStorage& place);
+    // A storage in the play area (::storageOf): stem<first>.png with its
+    // pieces stem<first+1>..stem<pieces> over it.
+    MSSprite* storageOf(TruckConfig* cfg, const char* stem, int pieces, const StoragePlace& place);
     // A machine no tap reaches (an egg boiler, a bread oven), started from a
     // storage, whose batch (the item's count at its level, also with the
     // stock full) goes into the places of `stock`, held by `holder` (the egg

@@ -66,13 +66,7 @@ std::array<MSSprite*, 3> TruckLayer::spriteRow(const SpriteRowSpec& spec, const 
     std::array<MSSprite*, 3> row{};
     for (int n = 0; n < 3; ++n) {
         const int k = spec.backFirst ? 2 - n : n;
-        MSSprite* s = stationSprite(playArea, spec.picture,
-                                    {.at = spec.at[k],
-                                     .z = spec.z[k],
-                                     .index = spec.firstSlot + k,
-                                     .identity = spec.firstIdentity + k,
-                                     .scale = spec.scale[k]});
-        s->setAnchorPoint(spec.anchor);
+        MSSprite* s = rowSprite(playArea, spec, k);
         for (const DishLayer& l : layers)
             cornerLayer(
                 s, numbered(layerStem, l.picture),
@@ -153,8 +147,8 @@ void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
 }
 
 MSSprite* TruckLayer::storageOf(TruckConfig* cfg, const char* stem, int pieces,
-                                const ReadyStorage& place) {
-    return storageSprite(playArea, cfg, stem, pieces, place);
+                                const StoragePlace& place) {
+    return ::storageOf(playArea, cfg, stem, pieces, place);
 }
 
 Plating TruckLayer::popOnto(const std::array<MSSprite*, 3>& dishes, int part, float step,

@@ -156,8 +156,7 @@ void T1_Donut::setUpDonuts() {
     };
     hooks.hintWhenCooked = false;
     fryer = SlotCooker(this, cfg(), 0,
-                       {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, false,
-                       hooks);
+                       {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, hooks);
 
     Plating::Params plating;
     plating.targets = {plates[1].plate, plates[2].plate, plates[3].plate};
@@ -258,7 +257,7 @@ void T1_Donut::registerJuiceStations() {
                      .item = 2,
                      .machineReset = SlotReset::StateOnly,
                      .pickUpSound = "juice glass pick_truck 1.mp3",
-                     .throwable = true,
+                     .thrown = DishThrow::OnDoubleTap,
                      .rules = &kJuiceRules,
                      .fill = [this] { return fillEvery(juiceLine); },
                      .refills = Refill::Always});

@@ -190,7 +190,7 @@ void T2_Noodles::setUpOvenLine() {
         stopParticles(body, kOvenSteam + door->getIndex());
         restartParticles(body, kOvenSmoke + door->getIndex());
     };
-    oven = SlotCooker(this, cfg(), 0, rowOf(ovenDoors), false, hooks);
+    oven = SlotCooker(this, cfg(), 0, rowOf(ovenDoors), hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(breadPlates);
@@ -217,7 +217,7 @@ void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 void T2_Noodles::registerBreadStations() {
     const std::vector<MSSprite*> dishes = rowOf(breadPlates);
-    stations.add(feederStorage(this, breadStorage, kOvenDoor1, &oven));
+    stations.add(feedStorageLessonEveryTap(this, breadStorage, kOvenDoor1, &oven));
     Station gravy = toppingRow(gravyStorage, dishes, kGravyRule);
     gravy.tap = [this, dishes](MSSprite* item) {
         MSSprite* dish = ToppingSource{
@@ -267,7 +267,8 @@ void T2_Noodles::registerBreadStations() {
         stopParticles(loaf->getParent(), kOvenSteam + door->getIndex());
         stopParticles(loaf->getParent(), kOvenSmoke + door->getIndex());
     };
-    Station plateRow = dishRow(this, dishes, 3, true, "oven plate pick_truck 2.mp3", kBreadRules);
+    Station plateRow = dishRow(this, dishes, 3, DishThrow::OnDoubleTap,
+                               "oven plate pick_truck 2.mp3", kBreadRules);
     plateRow.afterReset = [](MSSprite* plate) { pieceOf(plate, kGravy)->setScale(1.15f); };
     cookerLine(ovenRow, kOvenDoors, ovenDoors, plateRow, kBreadPlates, breadPlates, cfg());
     // The doors open with the oven's level, not an item's count.

@@ -152,7 +152,7 @@ void T2_Noodles::setUpStove() {
     };
     hooks.hintWhenCooked = false;  // only the first pan steps the lesson
     hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
-    stove = SlotCooker(this, cfg(), 1, rowOf(pans), true, hooks);
+    stove = SlotCooker(this, cfg(), 1, rowOf(pans), hooks, SlotFill::EveryFree);
 
     Plating::Params plating;
     plating.targets = rowOf(noodlePlates);
@@ -185,7 +185,7 @@ void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
 
 void T2_Noodles::registerNoodleStations() {
     const std::vector<MSSprite*> dishes = rowOf(noodlePlates);
-    stations.add(feederStorage(this, noodleStorage, kPan1, &stove));
+    stations.add(feedStorageLessonEveryTap(this, noodleStorage, kPan1, &stove));
     Station egg = toppingRow(eggStorage, dishes, kEggRule);
     egg.tap = [this, dishes](MSSprite* item) {
         // The plate squashes as the egg lands, 0.12 s on.
@@ -215,7 +215,8 @@ void T2_Noodles::registerNoodleStations() {
         pieceOf(pan, slot::kBurnt)->setOpacity(0);
     };
     cookerLine(stoveRow, kPans, pans,
-               dishRow(this, dishes, 4, true, "noodles plate pick_truck 2.mp3", kNoodleRules),
+               dishRow(this, dishes, 4, DishThrow::OnDoubleTap, "noodles plate pick_truck 2.mp3",
+                       kNoodleRules),
                kNoodlePlates, noodlePlates, cfg());
 }
 

@@ -259,8 +259,8 @@ void T2_Noodles::registerAppleStations() {
         cream->setTexture("T2_AppleDoughCreamAnim1.png");
     };
     stations.add(machine);
-    Station plateRow =
-        dishRow(this, appleList, 7, true, "donut plate pick_truck 1.mp3", kAppleRules);
+    Station plateRow = dishRow(this, appleList, 7, DishThrow::OnDoubleTap,
+                               "donut plate pick_truck 1.mp3", kAppleRules);
     plateRow.selfFilling = true;
     plateRow.fill = [this] { return appleLine.start(); };
     plateRow.refills = Refill::Always;

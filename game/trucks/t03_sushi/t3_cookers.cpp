@@ -154,7 +154,7 @@ void T3_Sushi::setUpGrillLine() {
         forChildren(pieceOf(slot, kGrillFood), slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         burntStartsSmoke(slot);
     };
-    grill = SlotCooker(this, cfg(), 0, grills, false, hooks);
+    grill = SlotCooker(this, cfg(), 0, grills, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
@@ -179,7 +179,8 @@ void T3_Sushi::showSousageInUsePlate(MSSprite* slot) { grillPlating.tap(slot); }
 
 void T3_Sushi::registerSausageStations() {
     const std::vector<MSSprite*> dishes = rowOf(sausagePlates);
-    stations.add(feederStorage(this, sausageStorage, kGrill1, &grill, kFromSecondPiece));
+    stations.add(
+        feedStorageLessonEveryTap(this, sausageStorage, kGrill1, &grill, kFromSecondPiece));
     Station bun = toppingRow(bunStorage, dishes, kBunRule);
     bun.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kBunRule),
@@ -223,8 +224,8 @@ void T3_Sushi::registerSausageStations() {
     grillRow.afterReset = [](MSSprite* slot) {
         slotAtRest(slot, pieceOf(slot, kGrillFood), centreOf(slot) + Vec2(-10, 15));
     };
-    Station plates = dishRow(this, dishes, 3, true, "donut plate pick_truck 1.mp3", kSausageRules,
-                             kSausageItems);
+    Station plates = dishRow(this, dishes, 3, DishThrow::OnDoubleTap,
+                             "donut plate pick_truck 1.mp3", kSausageRules, kSausageItems);
     plates.afterReset = [this](MSSprite* plate) {
         ProgressTimer* bar = pestoBars[plate->getIndex() - 1];
         bar->stopAllActions();
@@ -355,7 +356,7 @@ void T3_Sushi::setUpPanLine() {
         pieceOf(slot, slot::kRaw)->setOpacity(0);  // the raw crab goes, its burnt look stays
         burntStartsSmoke(slot);
     };
-    pan = SlotCooker(this, cfg(), 1, pans, false, hooks);
+    pan = SlotCooker(this, cfg(), 1, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(crabPlates);
@@ -379,7 +380,7 @@ void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
 
 void T3_Sushi::registerCrabStations() {
     const std::vector<MSSprite*> dishes = rowOf(crabPlates);
-    stations.add(feederStorage(this, crabStorage, kCrabPan1, &pan, kOneCrabHops));
+    stations.add(feedStorageLessonEveryTap(this, crabStorage, kCrabPan1, &pan, kOneCrabHops));
     Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
     topping.tap = [this, dishes](MSSprite* item) {
         addTopping({item, dishes, accepts(kCrabPestoRule),
@@ -404,10 +405,10 @@ void T3_Sushi::registerCrabStations() {
         slotAtRest(slot, pieceOf(slot, slot::kRaw), centreOf(slot));
         restartParticles(slot, kBubbles);
     };
-    cookerLine(
-        panRow, kPans, pans,
-        dishRow(this, dishes, 4, true, "oven plate pick_truck 2.mp3", kCrabRules, kCrabItems),
-        kCrabPlates, crabPlates, cfg());
+    cookerLine(panRow, kPans, pans,
+               dishRow(this, dishes, 4, DishThrow::OnDoubleTap, "oven plate pick_truck 2.mp3",
+                       kCrabRules, kCrabItems),
+               kCrabPlates, crabPlates, cfg());
 }
 
 void T3_Sushi::addLettuceLook(MSSprite* plate) {

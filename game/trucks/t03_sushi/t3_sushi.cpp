@@ -139,7 +139,7 @@ void T3_Sushi::registerSoupStations() {
     Station pot{StationRole::Machine, {soupPot}, 2};
     pot.reset = SlotReset::StateOnly;
     stations.add(pot);
-    Station plates = dishRow(this, soupPlateList, 2, false, "", kSoupRules, kSoupItems);
+    Station plates = dishRow(this, soupPlateList, 2, DishThrow::Never, "", kSoupRules, kSoupItems);
     plates.selfFilling = true;
     plates.afterReset = [this](MSSprite* plate) {
         childrenTagged(plate, kSoup).front()->setTexture("T3_SoupPlatePourAnim1.png");
@@ -217,8 +217,8 @@ void T3_Sushi::registerSushiStations() {
     maker.reset = SlotReset::NoChildren;
     maker.afterReset = [](MSSprite* m) { m->setTexture("T3_SushiStorageAnim1.png"); };
     stations.add(maker);
-    Station plates = dishRow(this, sushiPlateList, 9, false, "noodles plate pick_truck 2.mp3",
-                             kSushiRules, kSushiItems);
+    Station plates = dishRow(this, sushiPlateList, 9, DishThrow::Never,
+                             "noodles plate pick_truck 2.mp3", kSushiRules, kSushiItems);
     plates.selfFilling = true;
     plates.afterReset = [this](MSSprite* plate) {
         childrenTagged(plate, kSushi).back()->setTexture("T3_SushiPlate_MeatAnim1.png");

@@ -23,7 +23,14 @@ namespace {
 
 constexpr int kBaseZ = 5;
 constexpr int kFrames = 21;
-const Vec2 kPlateAt[3] = {Vec2(665, 15), Vec2(568, 10), Vec2(479, 15)};
+// The plates stand on their feet, each on its holder.
+const SpriteRowSpec kCandyPlates{.picture = "T4_CottonCandyPlate0.png",
+                                 .at = {Vec2(665, 15), Vec2(568, 10), Vec2(479, 15)},
+                                 .scale = {1.0f, 1.0f, 1.0f},
+                                 .firstIdentity = kCandyPlate1,
+                                 .z = {kBaseZ + 1, kBaseZ + 1, kBaseZ + 1},
+                                 .item = 8,
+                                 .anchor = {0.5f, 0}};
 
 }  // namespace
 
@@ -43,12 +50,10 @@ void T4_CottonCandy::setUpCottonCandy() {
     loopingSkeleton(candyMachine, "T4_SPCandyMachine_TailLeg", Vec2(87, 65), 1, -1);
 
     for (int k = 0; k < 3; ++k) {
-        MSSprite* holder = createTPSprite(playArea, "T4_BGBase22.png", kPlateAt[k], kBaseZ + 1);
+        MSSprite* holder =
+            createTPSprite(playArea, "T4_BGBase22.png", kCandyPlates.at[k], kBaseZ + 1);
         holder->setAnchorPoint(Vec2(0.5f, 0));
-        MSSprite* plate = stationSprite(
-            playArea, "T4_CottonCandyPlate0.png",
-            {.at = kPlateAt[k], .z = kBaseZ + 1, .index = k + 1, .identity = kCandyPlate1 + k});
-        plate->setAnchorPoint(Vec2(0.5f, 0));
+        MSSprite* plate = rowSprite(playArea, kCandyPlates, k);
         layerOn(plate, "T4_CottonCandyPlate1.png", {.tag = kCandy, .visible = false});
         cornerLayer(plate, "T4_CottonCandyPlate2.png",
                     {.tag = kCandy, .visible = false, .anchor = Vec2(0.5f, 0.53f)})
@@ -67,7 +72,7 @@ void T4_CottonCandy::setUpCottonCandy() {
     resetItem(candyMachine);
     for (MSSprite* p : candyPlates) resetItem(p);
     lockSlotsAbove(candyHolders, cfg(), 8);
-    lockSlotsAbove(candyPlates, cfg(), 8);
+    lockRow(kCandyPlates, candyPlates, cfg());
     candyPlates[0]->setRotation(10);
     candyPlates[2]->setRotation(-10);
     candyTapSprites = {candyMachine, candyPlates[0], candyPlates[1], candyPlates[2]};
@@ -145,7 +150,7 @@ void T4_CottonCandy::registerCandyStations() {
     };
     stations.add(machine);
     // Candy plates are only served, never thrown away.
-    Station plates = dishRow(this, candyPlates, 8, false, "", kCandyRules, kCandyItems);
+    Station plates = dishRow(this, candyPlates, 8, DishThrow::Never, "", kCandyRules, kCandyItems);
     plates.afterReset = [](MSSprite* plate) {
         if (Node* eye = plate->getChildByName("eye")) eye->setVisible(false);
     };

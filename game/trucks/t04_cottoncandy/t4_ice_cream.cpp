@@ -27,8 +27,12 @@ namespace {
 constexpr int kBaseZ = 5;
 constexpr int kPieces = 26;
 const Vec2 kPanCentre(99, 63);
-const float kPanScale[3] = {1.0f, 0.93f, 0.9f};
-const Vec2 kPanAt[3] = {Vec2(961, 149), Vec2(923, 233), Vec2(892, 308)};
+const SpriteRowSpec kPans{.picture = "T4_IceCreamPan0.png",
+                          .at = {Vec2(961, 149), Vec2(923, 233), Vec2(892, 308)},
+                          .scale = {1.0f, 0.93f, 0.9f},
+                          .firstIdentity = kPan1,
+                          .z = {kBaseZ - 1, kBaseZ - 1, kBaseZ - 1},
+                          .item = 1};
 const SpriteRowSpec kPlates{.picture = "T4_IceCreamPlate0.png",
                             .at = {Vec2(800, 186), Vec2(775, 268), Vec2(759, 349)},
                             .scale = {1.0f, 0.95f, 0.95f},
@@ -101,7 +105,7 @@ void T4_CottonCandy::setUpIceCream() {
     for (MSSprite* p : rollPlates) resetItem(p);
     for (int k = 2; k >= 0; --k) resetItem(pans[k]);
     lockRow(kPlates, rollPlates, cfg());
-    lockSlotsAbove(pans, cfg(), 1);
+    lockRow(kPans, pans, cfg());
     iceCreamTapSprites = {iceCreamStorage, creamStorage,  stickStorage,  pans[0],      pans[1],
                           pans[2],         rollPlates[2], rollPlates[1], rollPlates[0]};
 
@@ -134,12 +138,7 @@ void T4_CottonCandy::buildPans() {
     // The pans stand at one z, built back to front so that each draws over
     // the one behind it.
     for (int k = 2; k >= 0; --k) {
-        MSSprite* pan = stationSprite(playArea, "T4_IceCreamPan0.png",
-                                      {.at = kPanAt[k],
-                                       .z = kBaseZ - 1,
-                                       .index = k + 1,
-                                       .identity = kPan1 + k,
-                                       .scale = kPanScale[k]});
+        MSSprite* pan = rowSprite(playArea, kPans, k);
         layerOn(pan, "T4_IceCreamPan1.png", {.tag = slot::kKeep});
         layerOn(pan, "T4_IceCreamPan2.png", {.tag = slot::kKeep});
         panPart(pan, "T4_IceCreamPanSpoon.png", kPanCentre, 3, -1, "spoon1")->setRotation(245);
@@ -183,7 +182,7 @@ void T4_CottonCandy::setUpPanLine() {
     hooks.onBurnt = [](MSSprite* pan) {
         for (MSSprite* roll : childrenTagged(pan, slot::kCooked)) roll->setVisible(false);
     };
-    panLine = SlotCooker(this, cfg(), 1, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(rollPlates);
@@ -275,7 +274,8 @@ void T4_CottonCandy::registerIceCreamStations() {
         }
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(rollPlates), 3, true, "", kRollRules, kRollItems));
+    stations.add(
+        dishRow(this, rowOf(rollPlates), 3, DishThrow::OnDoubleTap, "", kRollRules, kRollItems));
 }
 
 namespace {

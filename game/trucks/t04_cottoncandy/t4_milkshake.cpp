@@ -147,7 +147,7 @@ void T4_CottonCandy::setUpMixerLine() {
         mixer->setScale(kMixers.scale[k]);
         mixerLiquids[k]->setPercentage(0);
     };
-    mixerLine = SlotCooker(this, cfg(), 0, mixers, false, hooks);
+    mixerLine = SlotCooker(this, cfg(), 0, mixers, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(shakePlates);
@@ -236,7 +236,8 @@ void T4_CottonCandy::registerShakeStations() {
         mixerLiquids[k]->setVisible(false);
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(shakePlates), 2, true, "", kShakeRules, kShakeItems));
+    stations.add(
+        dishRow(this, rowOf(shakePlates), 2, DishThrow::OnDoubleTap, "", kShakeRules, kShakeItems));
 }
 
 void T4_CottonCandy::startMixer(MSSprite* mixer, float t) {

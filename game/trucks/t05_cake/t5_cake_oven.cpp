@@ -127,16 +127,14 @@ void T5_Cake::finishOvens(int ovens) {
 }
 
 void T5_Cake::setUpCakeStorages() {
-    rawCake = storageSprite(playArea, cfg(), "T5C_CakeRaw", 5,
-                            {.at = Vec2(939, 54), .z = 2, .identity = kRawCake});
-    creamBowl =
-        storageSprite(playArea, cfg(), "T5C_CakeCream", 4,
-                      {.at = Vec2(565, 69), .z = 13, .identity = kCreamBowl, .lockItem = 4});
-    candyBowl =
-        storageSprite(playArea, cfg(), "T5C_CandyBowl", 11,
-                      {.at = Vec2(415, 70), .z = 13, .identity = kCandyBowl, .lockItem = 5});
-    whipBowl = storageSprite(playArea, cfg(), "T5C_WhipCream", 3,
-                             {.at = Vec2(713, 73), .z = 13, .identity = kWhipBowl, .lockItem = 7});
+    rawCake =
+        storageOf(cfg(), "T5C_CakeRaw", 5, {.at = Vec2(939, 54), .z = 2, .identity = kRawCake});
+    creamBowl = storageOf(cfg(), "T5C_CakeCream", 4,
+                          {.at = Vec2(565, 69), .z = 13, .identity = kCreamBowl, .lockItem = 4});
+    candyBowl = storageOf(cfg(), "T5C_CandyBowl", 11,
+                          {.at = Vec2(415, 70), .z = 13, .identity = kCandyBowl, .lockItem = 5});
+    whipBowl = storageOf(cfg(), "T5C_WhipCream", 3,
+                         {.at = Vec2(713, 73), .z = 13, .identity = kWhipBowl, .lockItem = 7});
     loopingSkeleton(whipBowl, "Spider", Vec2(60, 30), 0.8f, 1);
 }
 
@@ -147,7 +145,7 @@ void T5_Cake::setUpOvenLine() {
     };
     hooks.onCooked = [this](MSSprite* slot, float v, bool burning) { baked(slot, v, burning); };
     hooks.onBurnt = [this](MSSprite* slot) { burnt(slot); };
-    oven = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
+    oven = SlotCooker(this, cfg(), 0, ovenSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(cakePlates);
@@ -261,7 +259,7 @@ void T5_Cake::registerCakeStations() {
     slots.reset = SlotReset::NoChildren;
     slots.afterReset = [this](MSSprite* slot) { resetOvenSlot(slot); };
     stations.add(slots);
-    Station row = dishRow(this, plates, 2, true, "", kCakeRules, kCakeItems);
+    Station row = dishRow(this, plates, 2, DishThrow::OnDoubleTap, "", kCakeRules, kCakeItems);
     row.afterReset = [this](MSSprite* plate) { resetCakePlate(plate); };
     stations.add(row);
 }

@@ -167,7 +167,7 @@ void T5_Cake::setUpDrinkLine() {
         updateRecipe(glass);
     };
     hooks.hintWhenCooked = false;
-    drinkLine = SlotCooker(this, cfg(), 1, drinkTapSprites, true, hooks);
+    drinkLine = SlotCooker(this, cfg(), 1, drinkTapSprites, hooks, SlotFill::EveryFree);
 }
 
 bool T5_Cake::DrinkAction() {

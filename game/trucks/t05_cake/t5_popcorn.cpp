@@ -178,7 +178,7 @@ void T5_Cake::registerPopcornStations() {
     machine.barScale = 1.0f;
     machine.reset = SlotReset::StateOnly;
     stations.add(machine);
-    Station row = dishRow(this, buckets, 6, false, "", kPopcornRules, kPopcornItems);
+    Station row = dishRow(this, buckets, 6, DishThrow::Never, "", kPopcornRules, kPopcornItems);
     row.afterReset = [](MSSprite*) { playSound("donut plate pick_truck 1.mp3", false); };
     stations.add(row);
 }

@@ -93,24 +93,27 @@ void T6_FishShop::setupFish() {
         createTPSprite(playArea, numbered("T6_FishGrill", n), Vec2(852, 237), 6);
     randomFadeLoop(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255,
                    0.25f);
-    const Vec2 grillAt[3] = {Vec2(867, 186), Vec2(844, 266), Vec2(822, 328)};
+    const SpriteRowSpec grillRow{.picture = "T6_FishGrill6.png",
+                                 .at = {Vec2(867, 186), Vec2(844, 266), Vec2(822, 328)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kGriller1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     const char* const kCovers[3] = {"T6_FishGrill3_1.png", "T6_FishGrill4_1.png",
                                     "T6_FishGrill5_1.png"};
-    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
-    const Vec2 plateAt[3] = {Vec2(725, 162), Vec2(705, 252), Vec2(688, 330)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "T6_FishPlate1.png",
+                                 .at = {Vec2(725, 162), Vec2(705, 252), Vec2(688, 330)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kSizzlerPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     // A locked griller slot shows its cover instead: a picture of the
     // griller's size, its lock over the slot it covers; the last slot's first.
     for (int k = 2; k >= 0; --k)
         grillerCovers[k] = createTPSprite(playArea, kCovers[k], Vec2(846, 245), 6);
     for (int k = 0; k < 3; ++k) {
         // An empty slot is hidden: it shows when a fish goes on.
-        MSSprite* slot = stationSprite(playArea, "T6_FishGrill6.png",
-                                       {.at = grillAt[k],
-                                        .z = 9 - k,
-                                        .index = k,
-                                        .identity = kGriller1 + k,
-                                        .scale = grillScale[k]});
+        MSSprite* slot = rowSprite(playArea, grillRow, k);
         // The fish turns and sizzles about its tail end.
         const Vec2 fishPivot(0.8f, 0.2f);
         cornerLayer(slot, "T6_FishGrill7.png",
@@ -125,12 +128,7 @@ void T6_FishShop::setupFish() {
         slot->setVisible(false);
         grillerSlots[k] = slot;
 
-        MSSprite* plate = stationSprite(playArea, "T6_FishPlate1.png",
-                                        {.at = plateAt[k],
-                                         .z = 9 - k,
-                                         .index = k,
-                                         .identity = kSizzlerPlate1 + k,
-                                         .scale = plateScale[k]});
+        MSSprite* plate = rowSprite(playArea, plateRow, k);
         // The rice grows in about its own point of the plate.
         cornerLayer(plate, "T6_FishPlate2.png",
                     {.z = 1, .tag = kRice, .visible = false, .anchor = Vec2(0.35f, 0.55f)});
@@ -259,7 +257,7 @@ void T6_FishShop::setUpGrillLine() {
                 forChildren(slot, tag, [](Node* c) { c->setScale(1); });
         cookedFadesToBurnt(slot, b, burning);
     };
-    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, hooks);
     grillPlating = Plating(this, dropOnto(sizzlerPlates, kFish));
     registerFishStations();
 }
@@ -269,7 +267,7 @@ void T6_FishShop::RiceMachineAction() {
 }
 
 void T6_FishShop::registerFishStations() {
-    stations.add(feedingStorage(this, fishStorage, 17, &grillLine, fishHop()));
+    stations.add(feedStorageLessonWhenFed(this, fishStorage, 17, &grillLine, fishHop()));
     stations.add(toppingTapRow(this, vegetableStorage, rowOf(sizzlerPlates), kVegetableRule,
                                "extra item add.mp3", kVegetableTopping));
     if (riceStorage) {
@@ -288,25 +286,28 @@ void T6_FishShop::registerFishStations() {
     grills.barScale = 1.0f;
     grills.hiddenWhenEmpty = true;  // a reset hides the slot until the next fish
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(sizzlerPlates), 4, true, "pick 2_common.mp3", kSizzlerRules,
-                         {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
+    stations.add(dishRow(this, rowOf(sizzlerPlates), 4, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kSizzlerRules, {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
 }
 
 // --- Sandwiches --------------------------------------------------------------------
 
 void T6_FishShop::setupSandwich() {
     if (!owned(501)) return;
-    const Vec2 ovenAt[3] = {Vec2(114, 177), Vec2(160, 252), Vec2(202, 323)};
-    const float ovenScale[3] = {1.0f, 0.93f, 0.88f};
-    const Vec2 plateAt[3] = {Vec2(421, 166), Vec2(440, 257), Vec2(454, 332)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.85f};
+    const SpriteRowSpec ovenRow{.picture = "T6_SWMachine1.png",
+                                .at = {Vec2(114, 177), Vec2(160, 252), Vec2(202, 323)},
+                                .scale = {1.0f, 0.93f, 0.88f},
+                                .firstIdentity = kSandwichOven1,
+                                .z = {9, 8, 7},
+                                .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "T6_SWPlate1.png",
+                                 .at = {Vec2(421, 166), Vec2(440, 257), Vec2(454, 332)},
+                                 .scale = {1.0f, 0.9f, 0.85f},
+                                 .firstIdentity = kSandwichPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* slot = stationSprite(playArea, "T6_SWMachine1.png",
-                                       {.at = ovenAt[k],
-                                        .z = 9 - k,
-                                        .index = k,
-                                        .identity = kSandwichOven1 + k,
-                                        .scale = ovenScale[k]});
+        MSSprite* slot = rowSprite(playArea, ovenRow, k);
         // Pictures 2 to 10 in their order, one over the other: the heat, the
         // bread's three looks, the doors (6 and 10 closed, 7 and 9 open)
         // around the body (8).
@@ -331,12 +332,7 @@ void T6_FishShop::setupSandwich() {
                 {.at = Vec2(100, 75), .z = 5, .scale = 0.55f, .tag = slot::kSmoke});
         ovenSlots[k] = slot;
 
-        MSSprite* plate = stationSprite(playArea, "T6_SWPlate1.png",
-                                        {.at = plateAt[k],
-                                         .z = 9 - k,
-                                         .index = k,
-                                         .identity = kSandwichPlate1 + k,
-                                         .scale = plateScale[k]});
+        MSSprite* plate = rowSprite(playArea, plateRow, k);
         layerOn(plate, "T6_SWPlate2.png", {.z = 1, .tag = kBread, .visible = false});
         layerOn(plate, "T6_SWPlate3.png", {.z = 1, .tag = kSalmon, .visible = false});
         layerOn(plate, "T6_SWPlate4.png", {.z = 1, .tag = kCheese, .visible = false});
@@ -396,13 +392,13 @@ void T6_FishShop::setUpOvenLine() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, hooks);
     ovenPlating = Plating(this, dropOnto(sandwichPlates, kBread));
     registerSandwichStations();
 }
 
 void T6_FishShop::registerSandwichStations() {
-    stations.add(feedingStorage(this, breadStorage, 7, &ovenLine, kNoHop));
+    stations.add(feedStorageLessonWhenFed(this, breadStorage, 7, &ovenLine, kNoHop));
     stations.add(toppingTapRow(this, salmonStorage, rowOf(sandwichPlates), kSalmonRule,
                                "extra item add.mp3", kSandwichTopping));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(sandwichPlates), kCheeseRule,
@@ -411,6 +407,7 @@ void T6_FishShop::registerSandwichStations() {
         cookerRow(this, rowOf(ovenSlots), 0, rowOf(sandwichPlates), kBread, &ovenPlating);
     ovens.barScale = 1.0f;
     stations.add(ovens);
-    stations.add(dishRow(this, rowOf(sandwichPlates), 3, true, "pick 1_common.mp3", kSandwichRules,
+    stations.add(dishRow(this, rowOf(sandwichPlates), 3, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kSandwichRules,
                          {{kBread, 5}, {kSalmon, 7}, {kCheese, 12}}));
 }

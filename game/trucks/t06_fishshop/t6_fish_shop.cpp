@@ -218,8 +218,8 @@ void T6_FishShop::registerCookieStations() {
     oven.barScale = 1.0f;
     oven.tap = [this](MSSprite*) { CookieAction(); };
     stations.add(oven);
-    stations.add(dishRow(this, rowOf(cookiePlates), 11, false, "pick 3_common.mp3", kCookieRules,
-                         {{kCookie, 13}}));
+    stations.add(dishRow(this, rowOf(cookiePlates), 11, DishThrow::Never, "pick 3_common.mp3",
+                         kCookieRules, {{kCookie, 13}}));
 }
 
 // --- Juice -----------------------------------------------------------------------

@@ -59,8 +59,8 @@ struct ToppingSpot {
 // A topping storage: its picture in layers, always ready, locked until its
 // item is bought.
 MSSprite* toppingStation(Node* playArea, const ToppingSpot& t) {
-    return storageSprite(playArea, T7_Cfg::getInstance(), t.stem, t.layers,
-                         {.at = t.at, .z = 12, .identity = t.identity, .lockItem = t.item});
+    return storageOf(playArea, T7_Cfg::getInstance(), t.stem, t.layers,
+                     {.at = t.at, .z = 12, .identity = t.identity, .lockItem = t.item});
 }
 
 // How a topping's pictures land on a plate: the new ones (none counted yet)
@@ -106,15 +106,20 @@ void T7_Burger::setupTacos() {
     Line& l = tacos;
     l.cookerScale = {1.0f, 0.93f, 0.86f};
     l.plateScale = {1.0f, 0.93f, 0.85f};
-    const Vec2 panAt[3] = {Vec2(269, 184), Vec2(295, 262), Vec2(320, 334)};
-    const Vec2 plateAt[3] = {Vec2(419, 175), Vec2(435, 267), Vec2(447, 349)};
+    const SpriteRowSpec panRow{.picture = "T7MB_TacosPan1.png",
+                               .at = {Vec2(269, 184), Vec2(295, 262), Vec2(320, 334)},
+                               .scale = {l.cookerScale[0], l.cookerScale[1], l.cookerScale[2]},
+                               .firstIdentity = kTacosPan1,
+                               .z = {11, 10, 9},
+                               .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "T7MB_TacosPlate1.png",
+                                 .at = {Vec2(419, 175), Vec2(435, 267), Vec2(447, 349)},
+                                 .scale = {l.plateScale[0], l.plateScale[1], l.plateScale[2]},
+                                 .firstIdentity = kTacosPlate1,
+                                 .z = {11, 10, 9},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "T7MB_TacosPan1.png",
-                                      {.at = panAt[i],
-                                       .z = 11 - i,
-                                       .index = i,
-                                       .identity = kTacosPan1 + i,
-                                       .scale = l.cookerScale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         for (int a = 2; a <= 33; ++a) {
             const int tag = a <= 16   ? slot::kRaw
                             : a <= 31 ? slot::kCooked
@@ -128,12 +133,7 @@ void T7_Burger::setupTacos() {
         l.cookers[i] = pan;
     }
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "T7MB_TacosPlate1.png",
-                                        {.at = plateAt[j],
-                                         .z = 11 - j,
-                                         .index = j,
-                                         .identity = kTacosPlate1 + j,
-                                         .scale = l.plateScale[j]});
+        MSSprite* plate = rowSprite(playArea, plateRow, j);
         for (int a = 2; a <= 11; ++a) {
             const int tag = a == 6 || a == 7 ? kMozzarella
                             : a == 11        ? kSauce
@@ -220,7 +220,7 @@ void T7_Burger::setUpTacosLine() {
             fadeAfter(burnt, 0.5f * b, 0.5f * b, 255);
         }
     };
-    l.cooker = SlotCooker(this, cfg(), 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
     registerLine(l, 1, 4, kTacos, "pick 1_common.mp3", "extra item add.mp3");
 }
 
@@ -243,15 +243,20 @@ void T7_Burger::setupBurger() {
     Line& l = burger;
     l.cookerScale = {1.0f, 0.93f, 0.86f};
     l.plateScale = {1.0f, 1.0f, 1.0f};
-    const Vec2 grillAt[3] = {Vec2(868, 166), Vec2(842, 246), Vec2(820, 320)};
-    const Vec2 plateAt[3] = {Vec2(713, 166), Vec2(698, 252), Vec2(685, 338)};
+    const SpriteRowSpec grillRow{.picture = "T7MB_BurgerGrill0.png",
+                                 .at = {Vec2(868, 166), Vec2(842, 246), Vec2(820, 320)},
+                                 .scale = {l.cookerScale[0], l.cookerScale[1], l.cookerScale[2]},
+                                 .firstIdentity = kGrill1,
+                                 .z = {11, 10, 9},
+                                 .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "T7MB_BurgerPlate0.png",
+                                 .at = {Vec2(713, 166), Vec2(698, 252), Vec2(685, 338)},
+                                 .scale = {l.plateScale[0], l.plateScale[1], l.plateScale[2]},
+                                 .firstIdentity = kBurgerPlate1,
+                                 .z = {11, 10, 9},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* grill = stationSprite(playArea, "T7MB_BurgerGrill0.png",
-                                        {.at = grillAt[i],
-                                         .z = 11 - i,
-                                         .index = i,
-                                         .identity = kGrill1 + i,
-                                         .scale = l.cookerScale[i]});
+        MSSprite* grill = rowSprite(playArea, grillRow, i);
         layerOn(grill, "T7MB_BurgerGrill1.png", {.z = 3, .tag = slot::kKeep});
         flicker(layerOn(grill, "T7MB_BurgerGrillEffect.png", {.z = 1, .tag = kGlow}));
         emitter(grill, "T7_GrillFire.plist",
@@ -264,12 +269,7 @@ void T7_Burger::setupBurger() {
         l.cookers[i] = grill;
     }
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "T7MB_BurgerPlate0.png",
-                                        {.at = plateAt[j],
-                                         .z = 11 - j,
-                                         .index = j,
-                                         .identity = kBurgerPlate1 + j,
-                                         .scale = l.plateScale[j]});
+        MSSprite* plate = rowSprite(playArea, plateRow, j);
         for (int a = 1; a <= 7; ++a) {
             const int tag = a == 1             ? slot::kKeep
                             : a == 3 || a == 6 ? kCabbage
@@ -351,7 +351,7 @@ void T7_Burger::setUpBurgerLine() {
                                          : FadeIn::create(0.5f * b)));
             }
     };
-    l.cooker = SlotCooker(this, cfg(), 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
     registerLine(l, 0, 3, kBurger, "pick 2_common.mp3", "");
 }
 
@@ -374,8 +374,8 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
     line.plating = Plating(this, plating);
 
     // The raw storage itself does not move when it starts a slot.
-    Station storage =
-        feedingStorage(this, line.storage, line.cookers[0]->getIdentity(), &line.cooker, kNoHop);
+    Station storage = feedStorageLessonWhenFed(this, line.storage, line.cookers[0]->getIdentity(),
+                                               &line.cooker, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
 

@@ -78,11 +78,14 @@ Animation* juicerFrames(int n, int last) {
 void T8_Meatball::setupJuice() {
     if (!owned(509)) return;
     buildJuicer();
-    const Vec2 homes[3] = {Vec2(1030, 256), Vec2(988, 291), Vec2(948, 329)};
+    const SpriteRowSpec homesRow{.picture = "T8MBJuiceGlass1.png",
+                                 .at = {Vec2(1030, 256), Vec2(988, 291), Vec2(948, 329)},
+                                 .scale = {1.0f, 1.0f, 1.0f},
+                                 .firstIdentity = kJuiceGlass1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass =
-            stationSprite(playArea, "T8MBJuiceGlass1.png",
-                          {.at = homes[i], .z = 9 - i, .index = i, .identity = kJuiceGlass1 + i});
+        MSSprite* glass = rowSprite(playArea, homesRow, i);
         cornerLayer(glass, "T8MBJuiceGlass2.png", {.z = 1, .tag = kJuice, .visible = false});
         cornerLayer(glass, "T8MBJuiceGlass3.png", {.z = 1, .tag = slot::kKeep});
         cornerLayer(glass, "T8MBJuiceGlass4.png", {.z = 1, .tag = slot::kKeep});

@@ -95,8 +95,8 @@ struct StorageSpot {
 // A storage: its picture in layers, always ready, locked until its item is
 // bought.
 MSSprite* storageStation(Node* playArea, const StorageSpot& t) {
-    return storageSprite(playArea, T8_Cfg::getInstance(), t.stem, t.layers,
-                         {.at = t.at, .z = t.z, .identity = t.identity, .lockItem = t.item});
+    return storageOf(playArea, T8_Cfg::getInstance(), t.stem, t.layers,
+                     {.at = t.at, .z = t.z, .identity = t.identity, .lockItem = t.item});
 }
 
 }  // namespace
@@ -120,15 +120,14 @@ void T8_Meatball::setupMeatball() {
     l.storage = storageStation(playArea, storages[0]);
     l.toppings = {{storageStation(playArea, storages[1]), &kBroccoliRule, 9, "extra item add.mp3"},
                   {storageStation(playArea, storages[2]), &kRiceRule, 12, "cream add.mp3"}};
-    const Vec2 panAt[3] = {Vec2(901, 170), Vec2(864, 261), Vec2(834, 341)};
-    const float panScale[3] = {1, 0.88f, 0.78f};
+    const SpriteRowSpec panRow{.picture = "MBPan1.png",
+                               .at = {Vec2(901, 170), Vec2(864, 261), Vec2(834, 341)},
+                               .scale = {1, 0.88f, 0.78f},
+                               .firstIdentity = kMeatballPan1,
+                               .z = {9, 8, 7},
+                               .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "MBPan1.png",
-                                      {.at = panAt[i],
-                                       .z = 9 - i,
-                                       .index = i,
-                                       .identity = kMeatballPan1 + i,
-                                       .scale = panScale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         for (int n = 2; n <= 17; ++n) {
             const int tag = n == 2    ? kRawLayer
                             : n <= 6  ? slot::kRaw
@@ -145,15 +144,14 @@ void T8_Meatball::setupMeatball() {
         particlesOn(pan, Vec2(68, 53), Vec2(73, 52));
         l.pans[i] = pan;
     }
-    const Vec2 plateAt[3] = {Vec2(644, 156), Vec2(635, 240), Vec2(628, 315)};
-    const float plateScale[3] = {1, 0.9f, 0.81f};
+    const SpriteRowSpec plateRow{.picture = "MBPalate1.png",
+                                 .at = {Vec2(644, 156), Vec2(635, 240), Vec2(628, 315)},
+                                 .scale = {1, 0.9f, 0.81f},
+                                 .firstIdentity = kMeatballPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "MBPalate1.png",
-                                        {.at = plateAt[j],
-                                         .z = 9 - j,
-                                         .index = j,
-                                         .identity = kMeatballPlate1 + j,
-                                         .scale = plateScale[j]});
+        MSSprite* plate = rowSprite(playArea, plateRow, j);
         const int tags[4] = {kBroccoli, kRice, kMeatball, slot::kKeep};
         for (int k = 2; k <= 5; ++k)
             layerOn(plate, numbered("MBPalate", k),
@@ -213,7 +211,7 @@ void T8_Meatball::setUpMeatballLine() {
             p->runAction(ScaleTo::create(0.5f * d, 0.7f));
         }
     };
-    l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
     registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
                  "pick 2_common.mp3");
 }
@@ -230,15 +228,14 @@ void T8_Meatball::setupPastry() {
         layerOn(pastryPan, numbered("MBPastryPan", n),
                 {.z = 1, .tag = panTags[n - 2], .visible = panTags[n - 2] == slot::kKeep});
     particlesOn(pastryPan, Vec2(81, 88), Vec2(81, 88));
-    const Vec2 plateAt[3] = {Vec2(107, 161), Vec2(153, 244), Vec2(194, 317)};
-    const float plateScale[3] = {1, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "MBPastryPlate1.png",
+                                 .at = {Vec2(107, 161), Vec2(153, 244), Vec2(194, 317)},
+                                 .scale = {1, 0.9f, 0.8f},
+                                 .firstIdentity = kPastryPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "MBPastryPlate1.png",
-                                        {.at = plateAt[j],
-                                         .z = 9 - j,
-                                         .index = j,
-                                         .identity = kPastryPlate1 + j,
-                                         .scale = plateScale[j]});
+        MSSprite* plate = rowSprite(playArea, plateRow, j);
         layerOn(plate, "MBPastryPlate2.png", {.z = 1, .tag = kPastry, .visible = false});
         layerOn(plate, "MBPastryPlate3.png", {.z = 1, .tag = slot::kKeep});
         pastryPlates[j] = plate;
@@ -315,15 +312,14 @@ void T8_Meatball::setupPumpkin() {
                                           .identity = kPumpkinStorage,
                                           .item = 0,
                                           .layers = 4});
-    const Vec2 panAt[3] = {Vec2(238, 147), Vec2(271, 237), Vec2(303, 318)};
-    const float scale[3] = {1, 0.9f, 0.8f};
+    const SpriteRowSpec panRow{.picture = "MBPPPan1.png",
+                               .at = {Vec2(238, 147), Vec2(271, 237), Vec2(303, 318)},
+                               .scale = {1, 0.9f, 0.8f},
+                               .firstIdentity = kPumpkinPan1,
+                               .z = {9, 8, 7},
+                               .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "MBPPPan1.png",
-                                      {.at = panAt[i],
-                                       .z = 9 - i,
-                                       .index = i,
-                                       .identity = kPumpkinPan1 + i,
-                                       .scale = scale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         const int tags[5] = {kBase, slot::kRaw, slot::kCooked, slot::kBurnt, slot::kKeep};
         for (int n = 2; n <= 6; ++n) {
             const int tag = tags[n - 2];
@@ -351,14 +347,14 @@ void T8_Meatball::setupPumpkin() {
     l.toppings = {{storageStation(playArea, storages[0]), &kBreadRule, 7, "extra item add.mp3"},
                   {storageStation(playArea, storages[1]), &kBeansRule, 8, "extra item add.mp3"},
                   {storageStation(playArea, storages[2]), &kSausageRule, 11, "extra item add.mp3"}};
-    const Vec2 plateAt[3] = {Vec2(490, 152), Vec2(498, 243), Vec2(506, 324)};
+    const SpriteRowSpec plateRow{.picture = "MBPPPlate1.png",
+                                 .at = {Vec2(490, 152), Vec2(498, 243), Vec2(506, 324)},
+                                 .scale = {1, 0.9f, 0.8f},
+                                 .firstIdentity = kPumpkinPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* plate = stationSprite(playArea, "MBPPPlate1.png",
-                                        {.at = plateAt[j],
-                                         .z = 9 - j,
-                                         .index = j,
-                                         .identity = kPumpkinPlate1 + j,
-                                         .scale = scale[j]});
+        MSSprite* plate = rowSprite(playArea, plateRow, j);
         const int tags[6] = {kBeans, slot::kKeep, kPumpkin, slot::kKeep, kBread, kSausage};
         for (int k = 2; k <= 7; ++k)
             layerOn(plate, numbered("MBPPPlate", k),
@@ -411,7 +407,7 @@ void T8_Meatball::setUpPumpkinLine() {
         for (MSSprite* p : childrenTagged(pan, slot::kBurnt))
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
     };
-    l.cooker = SlotCooker(this, cfg(), 2, {l.pans[0], l.pans[1], l.pans[2]}, false, hooks);
+    l.cooker = SlotCooker(this, cfg(), 2, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
     registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,
                  {{kPumpkin, 0}, {kBread, 7}, {kBeans, 8}, {kSausage, 11}}, "pick 1_common.mp3");
 }
@@ -433,7 +429,8 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);
 
-    Station storage = feedingStorage(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
+    Station storage =
+        feedStorageLessonWhenFed(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
     storage.startsOneSlot = true;
     stations.add(storage);
 

@@ -186,14 +186,14 @@ void T9_Falafel::setUpFryerLine() {
         cookedFadesToBurnt(fryer, b, burning);
         if (burning) forChildren(fryer, slot::kBurnt, [](Node* c) { jiggle(c); });
     };
-    fryerLine = SlotCooker(this, cfg(), 1, fryers, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 1, fryers, hooks);
 
     fryerPlating = Plating(this, snapOnto(falafelPlates, kFalafel));
     registerFalafelStations();
 }
 
 void T9_Falafel::registerFalafelStations() {
-    stations.add(feedingStorage(this, falafelStorage, 26, &fryerLine));
+    stations.add(feedStorageLessonWhenFed(this, falafelStorage, 26, &fryerLine));
     stations.add(toppingTapRow(this, cucumberSauceStorage, rowOf(falafelPlates), kCucumberSauceRule,
                                "cream add.mp3", kSauceSlides(30)));
     stations.add(toppingTapRow(this, cucumberStorage, rowOf(falafelPlates), kCucumberRule,
@@ -206,7 +206,8 @@ void T9_Falafel::registerFalafelStations() {
         if (Node* clip = fryer->getChildByTag(kSmallBubbles)) restartParticles(clip, kSmallBubbles);
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(falafelPlates), 4, true, "pick 1_common.mp3", kFalafelRules));
+    stations.add(dishRow(this, rowOf(falafelPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kFalafelRules));
 }
 
 // --- Spooky slices -----------------------------------------------------------------
@@ -310,7 +311,7 @@ void T9_Falafel::setUpToasterLine() {
         });
     };
     hooks.onBurnt = rest;
-    toasterLine = SlotCooker(this, cfg(), 0, toasters, false, hooks);
+    toasterLine = SlotCooker(this, cfg(), 0, toasters, hooks);
 
     // The toast drops from 25 above the plate's middle, eased, shrinking from 1.2.
     Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {
@@ -324,7 +325,7 @@ void T9_Falafel::setUpToasterLine() {
 }
 
 void T9_Falafel::registerBreadStations() {
-    stations.add(feedingStorage(this, breadStorage, 17, &toasterLine));
+    stations.add(feedStorageLessonWhenFed(this, breadStorage, 17, &toasterLine));
     stations.add(toppingTapRow(this, redSauceStorage, rowOf(breadPlates), kRedSauceRule,
                                "cream add.mp3", kSauceSlides(28)));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(breadPlates), kCheeseRule,
@@ -333,5 +334,6 @@ void T9_Falafel::registerBreadStations() {
         cookerRow(this, rowOf(toasters), 0, rowOf(breadPlates), kToast, &toasterPlating);
     toasterRow.barScale = 1.0f;
     stations.add(toasterRow);
-    stations.add(dishRow(this, rowOf(breadPlates), 3, true, "pick 2_common.mp3", kBreadRules));
+    stations.add(dishRow(this, rowOf(breadPlates), 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kBreadRules));
 }

@@ -55,10 +55,13 @@ const SpriteRowSpec kRollPlates{.picture = "T9FF_CreamRollPlate1.png",
 
 // One potion machine with its spout, which tilts about its own point as it pours.
 MSSprite* buildDrinkMachine(MSSprite* drinkBase, int j) {
-    const Vec2 machineAt[3] = {Vec2(243, 108), Vec2(144, 108), Vec2(54, 108)};
-    MSSprite* machine =
-        stationSprite(drinkBase, "T9FF_DrinkMachine1.png",
-                      {.at = machineAt[j], .z = 5, .index = j, .identity = kDrinkMachine1 + j});
+    const SpriteRowSpec machineRow{.picture = "T9FF_DrinkMachine1.png",
+                                   .at = {Vec2(243, 108), Vec2(144, 108), Vec2(54, 108)},
+                                   .scale = {1.0f, 1.0f, 1.0f},
+                                   .firstIdentity = kDrinkMachine1,
+                                   .z = {5, 5, 5},
+                                   .firstSlot = 0};
+    MSSprite* machine = rowSprite(drinkBase, machineRow, j);
     pivotAt(layerOn(machine, "T9FF_DrinkMachine2.png", {.z = 1, .tag = kSpout}),
             Vec2(0.65f, 0.58f));
     layerOn(machine, "T9FF_DrinkMachine3.png", {.z = 1, .tag = slot::kKeep});
@@ -137,10 +140,13 @@ void T9_Falafel::buildCauldron() {
 // One potion glass: the potion pouring in and rising inside the glass's shape, and its
 // part that wobbles in place.
 MSSprite* T9_Falafel::buildDrinkGlass(int j) {
-    const Vec2 glassAt[3] = {Vec2(275, 73), Vec2(177, 73), Vec2(85, 73)};
-    MSSprite* glass =
-        stationSprite(drinkBase, "T9FF_DrinkGlass1.png",
-                      {.at = glassAt[j], .z = 2, .index = j, .identity = kDrinkGlass1 + j});
+    const SpriteRowSpec glassRow{.picture = "T9FF_DrinkGlass1.png",
+                                 .at = {Vec2(275, 73), Vec2(177, 73), Vec2(85, 73)},
+                                 .scale = {1.0f, 1.0f, 1.0f},
+                                 .firstIdentity = kDrinkGlass1,
+                                 .z = {2, 2, 2},
+                                 .firstSlot = 0};
+    MSSprite* glass = rowSprite(drinkBase, glassRow, j);
     layerOn(glass, "T9FF_DrinkGlass2.png", {.z = 1, .tag = slot::kKeep});
     layerOn(glass, "T9FF_DrinkGlass3.png", {.z = 1, .tag = kPotion});
     // The potion pours from the spout and rises inside the glass's shape.
@@ -278,7 +284,7 @@ void T9_Falafel::rollMakerTap(MSSprite* maker) {
     }
     maker->runAction(
         Sequence::create(DelayTime::create(t), CallFunc::create([this] { rollStep(); })));
-    startItemProgress(maker, t, false, 1, true);
+    startItemProgress(maker, t);
 }
 
 // Every free roll plate gets a roll; with none free the run makes nothing.
@@ -313,7 +319,8 @@ void T9_Falafel::registerRollStations() {
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
     stations.add(maker);
-    Station plates = dishRow(this, rowOf(rollPlates), 8, false, "pick 3_common.mp3", kRollRules);
+    Station plates =
+        dishRow(this, rowOf(rollPlates), 8, DishThrow::Never, "pick 3_common.mp3", kRollRules);
     // A tap on any roll plate serves the first ready roll.
     plates.tap = [this](MSSprite* tapped) {
         for (MSSprite* p : rollPlates)

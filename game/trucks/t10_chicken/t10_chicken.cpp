@@ -81,11 +81,14 @@ void T10_Chicken::setupDrink() {
             part->runAction(frameLoop("T10RC_DrinkFrame", 0, 15));
         }
     }
-    const Vec2 glassAt[3] = {Vec2(193, 227), Vec2(138, 172), Vec2(79, 121)};
+    const SpriteRowSpec glassRow{.picture = "T10C_DrinkGlass1.png",
+                                 .at = {Vec2(193, 227), Vec2(138, 172), Vec2(79, 121)},
+                                 .scale = {1.0f, 1.0f, 1.0f},
+                                 .firstIdentity = t10station::kGlass1,
+                                 .z = {7, 7, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(
-            playArea, "T10C_DrinkGlass1.png",
-            {.at = glassAt[i], .z = 7, .index = i, .identity = t10station::kGlass1 + i});
+        MSSprite* glass = rowSprite(playArea, glassRow, i);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 7; ++n)
             layerOn(glass, numbered("T10C_DrinkGlass", n),

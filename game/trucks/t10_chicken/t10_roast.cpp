@@ -46,11 +46,13 @@ const ToppingMotion kGrowsInTurn{.entry = {.grow = {.time = 0.1f}, .pace = {.sta
 
 // One oven: its chicken's raw, roasted and burnt looks, its flame, door and light.
 MSSprite* buildOven(Node* playArea, int i) {
-    const Vec2 ovenAt[3] = {Vec2(996, 78), Vec2(992, 197), Vec2(988, 316)};
-    const int ovenZ[3] = {1, 2, 6};
-    MSSprite* oven = stationSprite(
-        playArea, "T10C_ChiOven1.png",
-        {.at = ovenAt[i], .z = ovenZ[i], .index = i, .identity = t10station::kOven1 + i});
+    const SpriteRowSpec ovenRow{.picture = "T10C_ChiOven1.png",
+                                .at = {Vec2(996, 78), Vec2(992, 197), Vec2(988, 316)},
+                                .scale = {1.0f, 1.0f, 1.0f},
+                                .firstIdentity = t10station::kOven1,
+                                .z = {1, 2, 6},
+                                .firstSlot = 0};
+    MSSprite* oven = rowSprite(playArea, ovenRow, i);
     layerOn(oven, "T10C_ChiOven2.png", {.z = 1, .tag = slot::kKeep});
     // The chicken and the flame lie by their corners, the chicken over the
     // oven's right part.
@@ -68,14 +70,13 @@ MSSprite* buildOven(Node* playArea, int i) {
 
 // One chicken plate with its lemon, chicken and cherry pieces hidden.
 MSSprite* buildChickenPlate(Node* playArea, int i) {
-    const Vec2 plateAt[3] = {Vec2(865, 164), Vec2(842, 255), Vec2(818, 335)};
-    const float plateScale[3] = {1.0f, 0.91f, 0.85f};
-    MSSprite* plate = stationSprite(playArea, "T10C_CPlate1.png",
-                                    {.at = plateAt[i],
-                                     .z = 12 - i,
-                                     .index = i,
-                                     .identity = t10station::kChickenPlate1 + i,
-                                     .scale = plateScale[i]});
+    const SpriteRowSpec plateRow{.picture = "T10C_CPlate1.png",
+                                 .at = {Vec2(865, 164), Vec2(842, 255), Vec2(818, 335)},
+                                 .scale = {1.0f, 0.91f, 0.85f},
+                                 .firstIdentity = t10station::kChickenPlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
+    MSSprite* plate = rowSprite(playArea, plateRow, i);
     for (int n = 2; n <= 9; ++n)
         layerOn(plate, numbered("T10C_CPlate", n),
                 {.z = 1,
@@ -101,7 +102,7 @@ void T10_Chicken::setupChicken() {
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};
-    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, false, ovenHooks());
+    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, ovenHooks());
     ovenPlating = Plating(this, snapOnto(chickenPlates, kChicken));
     registerChickenStations();
 }
@@ -156,8 +157,8 @@ SlotCooker::Hooks T10_Chicken::ovenHooks() {
 }
 
 void T10_Chicken::registerChickenStations() {
-    stations.add(
-        feedingStorage(this, rawChickenStorage, t10station::kOven1, &ovenLine, kStorageHop));
+    stations.add(feedStorageLessonWhenFed(this, rawChickenStorage, t10station::kOven1, &ovenLine,
+                                          kStorageHop));
     Station ovens =
         cookerRow(this, rowOf(chickenOvens), 0, rowOf(chickenPlates), kChicken, &ovenPlating);
     ovens.barScale = 1.0f;
@@ -169,7 +170,8 @@ void T10_Chicken::registerChickenStations() {
             light->setTexture("T10C_ChiOven7.png");
     };
     stations.add(ovens);
-    stations.add(dishRow(this, rowOf(chickenPlates), 2, true, "pick 2_common.mp3", kChickenRules));
+    stations.add(dishRow(this, rowOf(chickenPlates), 2, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kChickenRules));
     stations.add(toppingTapRow(
         this, lemonStorage, rowOf(chickenPlates), kLemonRule, "extra item add.mp3",
         {.entry = slidesDown({.above = 30, .stagger = 0.02f, .ease = Easing::BackOut})}));

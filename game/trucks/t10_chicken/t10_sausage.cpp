@@ -32,15 +32,14 @@ void T10_Chicken::setupOctopus() {
     if (!owned(510)) return;
     buildSausageOven();
 
-    const Vec2 plateAt[3] = {Vec2(567, 193), Vec2(569, 270), Vec2(568, 340)};
-    const float plateScale[3] = {1.0f, 0.96f, 0.93f};
+    const SpriteRowSpec plateRow{.picture = "T10C_OctoPlate1.png",
+                                 .at = {Vec2(567, 193), Vec2(569, 270), Vec2(568, 340)},
+                                 .scale = {1.0f, 0.96f, 0.93f},
+                                 .firstIdentity = t10station::kSausagePlate1,
+                                 .z = {15, 14, 13},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "T10C_OctoPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 15 - i,
-                                         .index = i,
-                                         .identity = t10station::kSausagePlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         layerOn(plate, "T10C_OctoPlate2.png", {.z = 1, .tag = kSausage, .visible = false});
         layerOn(plate, "T10C_OctoPlate3.png", {.z = 1, .tag = kSauce, .visible = false});
         sausagePlates[i] = plate;
@@ -185,7 +184,8 @@ void T10_Chicken::registerSausageStations() {
         if (!m->getIsBusy()) sausageLine.start();
     };
     stations.add(oven);
-    stations.add(dishRow(this, rowOf(sausagePlates), 7, true, "pick 3_common.mp3", kSausageRules));
+    stations.add(dishRow(this, rowOf(sausagePlates), 7, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kSausageRules));
     // The sauce pours without a hop of its bottles.
     stations.add(toppingTapRow(
         this, sauceStorage, rowOf(sausagePlates), kSauceRule, "cream add.mp3",

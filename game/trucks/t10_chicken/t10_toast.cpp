@@ -52,14 +52,13 @@ const ToppingMotion kTomatoDrops{.entry = {.grow = {.time = 0.1f},
 // One grill: its fire burning all level long, its steam and smoke, and its bread's
 // raw, toasted and burnt looks.
 MSSprite* buildGrill(Node* playArea, int i) {
-    const Vec2 grillAt[3] = {Vec2(406, 159), Vec2(425, 245), Vec2(440, 320)};
-    const float grillScale[3] = {1.0f, 0.9f, 0.8f};
-    MSSprite* grill = stationSprite(playArea, "T10C_Griller1.png",
-                                    {.at = grillAt[i],
-                                     .z = 12 - i,
-                                     .index = i,
-                                     .identity = t10station::kGrill1 + i,
-                                     .scale = grillScale[i]});
+    const SpriteRowSpec grillRow{.picture = "T10C_Griller1.png",
+                                 .at = {Vec2(406, 159), Vec2(425, 245), Vec2(440, 320)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t10station::kGrill1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
+    MSSprite* grill = rowSprite(playArea, grillRow, i);
     layerOn(grill, "T10C_Griller2.png", {.z = 1, .tag = slot::kKeep});
     MSSprite* light = layerOn(grill, "T10C_GrillLight.png", {.z = 1, .tag = slot::kKeep});
     drawnFlicker(light, {80, 100, 200, 220, 0.3f, 0.4f});
@@ -79,14 +78,13 @@ MSSprite* buildGrill(Node* playArea, int i) {
 
 // One toast plate with its toast, pumpkin sauce and tomato pieces hidden.
 MSSprite* buildToastPlate(Node* playArea, int i) {
-    const Vec2 plateAt[3] = {Vec2(269, 167), Vec2(303, 254), Vec2(333, 336)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.84f};
-    MSSprite* plate = stationSprite(playArea, "T10C_BreadPlate1.png",
-                                    {.at = plateAt[i],
-                                     .z = 12 - i,
-                                     .index = i,
-                                     .identity = t10station::kToastPlate1 + i,
-                                     .scale = plateScale[i]});
+    const SpriteRowSpec plateRow{.picture = "T10C_BreadPlate1.png",
+                                 .at = {Vec2(269, 167), Vec2(303, 254), Vec2(333, 336)},
+                                 .scale = {1.0f, 0.9f, 0.84f},
+                                 .firstIdentity = t10station::kToastPlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
+    MSSprite* plate = rowSprite(playArea, plateRow, i);
     layerOn(plate, "T10C_BreadPlate2.png", {.z = 1, .tag = slot::kKeep});
     layerOn(plate, "T10C_BreadPlate3.png", {.z = 1, .tag = kToast, .visible = false});
     layerOn(plate, "T10C_BreadPlate4.png", {.z = 1, .tag = kPumpkinSauce, .visible = false});
@@ -109,7 +107,7 @@ void T10_Chicken::setupBread() {
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};
-    grillLine = SlotCooker(this, cfg(), 1, grillSlots, false, grillHooks());
+    grillLine = SlotCooker(this, cfg(), 1, grillSlots, grillHooks());
     grillPlating = Plating(this, snapOnto(toastPlates, kToast));
     registerBreadStations();
 }
@@ -158,7 +156,8 @@ SlotCooker::Hooks T10_Chicken::grillHooks() {
 }
 
 void T10_Chicken::registerBreadStations() {
-    stations.add(feedingStorage(this, breadStorage, t10station::kGrill1, &grillLine, kStorageHop));
+    stations.add(
+        feedStorageLessonWhenFed(this, breadStorage, t10station::kGrill1, &grillLine, kStorageHop));
     // Its pieces take the plain hop, 0.01 s apart.
     stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
                                "cream add.mp3", ToppingMotion{}));
@@ -171,5 +170,6 @@ void T10_Chicken::registerBreadStations() {
     // burns all level long, is lit again.
     grills.afterReset = [](MSSprite* grill) { restartParticles(grill, kGrillFire); };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(toastPlates), 4, true, "pick 1_common.mp3", kToastRules));
+    stations.add(dishRow(this, rowOf(toastPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kToastRules));
 }

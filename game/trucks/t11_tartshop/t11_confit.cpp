@@ -196,7 +196,7 @@ void QorT11_TartShop::registerConfitStations() {
         });
     };
     stations.add(pan);
-    Station plates = dishRow(this, confitPlates, 4, true, "", kConfitRules);
+    Station plates = dishRow(this, confitPlates, 4, DishThrow::OnDoubleTap, "", kConfitRules);
     plates.afterReset = [](MSSprite*) { playSound("pick 1_common.mp3", false); };
     stations.add(plates);
     stations.add(toppingStation({spinach, rowOf(confitPlates), &confitPlateScales, &kSpinachRule,

@@ -145,7 +145,7 @@ void QorT11_TartShop::setupTart() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* oven, float t, float, bool) { ovenStart(oven, t); };
     hooks.onCooked = [this](MSSprite* oven, float b, bool burning) { ovenBaked(oven, b, burning); };
-    ovenLine = SlotCooker(this, cfg(), 3, ovens, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 3, ovens, hooks);
     ovenLine.hintCook = kOvenHintCook;
     tartTransfer = DishTransfer(this, &ovenLine);
     registerTartStations();

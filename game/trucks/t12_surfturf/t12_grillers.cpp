@@ -245,6 +245,6 @@ void QorT12_SurfTurf::registerGrillerStations() {
     grills.afterReset = [](MSSprite* griller) { restartParticles(griller, kGrillFlames); };
     stations.add(grills);
     stations.add(dishRow(
-        this, rowOf(foodPlates), 1, true, "pick 1_common.mp3", kGrillRules,
+        this, rowOf(foodPlates), 1, DishThrow::OnDoubleTap, "pick 1_common.mp3", kGrillRules,
         {{kTaco, 3}, {kCabbage, 6}, {kOnion, 7}, {kSurfTurf, 4}, {kShrimp, 11}, {kAsparagus, 9}}));
 }

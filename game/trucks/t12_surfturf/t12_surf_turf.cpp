@@ -221,7 +221,7 @@ void QorT12_SurfTurf::registerSmoothieStations() {
                      .machineBarScale = 1.0f,
                      .machineAtRest = atRest,
                      .pickUpSound = "pick 4_common.mp3",
-                     .throwable = true,
+                     .thrown = DishThrow::OnDoubleTap,
                      .rules = &kSmoothieRules,
                      .partItems = {{kSmoothie, 8}, {kStrawberry, 12}},
                      .emptied = [](MSSprite*) { playSound("pick 4_common.mp3", false); },
@@ -315,8 +315,8 @@ void QorT12_SurfTurf::registerIceCreamStations() {
     // Closed: the door shows again (the inside light stays, unseen).
     machine.afterReset = [](MSSprite* f) { f->getChildByTag(kFridgeDoor)->setVisible(true); };
     stations.add(machine);
-    stations.add(dishRow(this, rowOf(iceCreamPlates), 5, false, "pick 2_common.mp3", kIceCreamRules,
-                         {{kIceCream, 10}}));
+    stations.add(dishRow(this, rowOf(iceCreamPlates), 5, DishThrow::Never, "pick 2_common.mp3",
+                         kIceCreamRules, {{kIceCream, 10}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -76,11 +76,16 @@ void QorT13_MeatRoll::setupFish() {
     // Each grill has a picture of its own. The plates' row follows the
     // grills: the one plate at a grill's z (the last, with the first grill)
     // still draws over it.
-    const Vec2 grillAt[3] = {Vec2(221, 183), Vec2(254, 261), Vec2(281, 325)};
+    const SpriteRowSpec grillRow{
+        .at = {Vec2(221, 183), Vec2(254, 261), Vec2(281, 325)},
+        .scale = {1.0f, 1.0f, 1.0f},
+        .firstIdentity = t13station::kFishGrill1,
+        .z = {10, 9, 8},
+        .firstSlot = 0,
+        .pictures = {"QorT13MR_FishGrill_1.png", "QorT13MR_FishGrill_2.png",
+                     "QorT13MR_FishGrill_3.png"}};
     for (int i = 0; i < 3; ++i) {
-        fishGrills[i] = stationSprite(
-            playArea, numbered("QorT13MR_FishGrill_", i + 1),
-            {.at = grillAt[i], .z = 10 - i, .index = i, .identity = t13station::kFishGrill1 + i});
+        fishGrills[i] = rowSprite(playArea, grillRow, i);
         buildFishGrill(i);
     }
     fishPlates = spriteRow(kFishPlates, "QorT13MR_FishPlate", kFishPlateLayers);
@@ -105,7 +110,7 @@ void QorT13_MeatRoll::setupFish() {
         startFish(grill, t, b, burning);
     };
     hooks.onCooked = cookedFadesToBurnt;
-    fishLine = SlotCooker(this, cfg(), 4, fishGrills, false, hooks);
+    fishLine = SlotCooker(this, cfg(), 4, fishGrills, hooks);
     fishPlating = Plating(this, dropOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3"));
     registerFishStations();
 }
@@ -166,7 +171,7 @@ void QorT13_MeatRoll::startFish(MSSprite* grill, float t, float, bool) {
 }
 
 void QorT13_MeatRoll::registerFishStations() {
-    Station storage = feedingStorage(this, rawFish, t13station::kFishGrill1, &fishLine);
+    Station storage = feedStorageLessonWhenFed(this, rawFish, t13station::kFishGrill1, &fishLine);
     storage.startsOneSlot = true;
     // The raw fish squashes and its fish hop 0.05 s apart, whether or not a
     // grill is free.
@@ -215,6 +220,6 @@ void QorT13_MeatRoll::registerFishStations() {
         burntUnseen(grill);
     };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(fishPlates), 5, true, "pick 2_common.mp3", kFishRules,
-                         {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
+    stations.add(dishRow(this, rowOf(fishPlates), 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kFishRules, {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
 }

@@ -67,26 +67,26 @@ const ToppingRule kNoodleTakes{kNoodle, {}, {}, 1};
 
 void QorT13_MeatRoll::setupMeat() {
     if (!owned(501)) return;
-    const Vec2 grillAt[3] = {Vec2(867, 165), Vec2(836, 250), Vec2(809, 327)};
-    const Vec2 panAt[3] = {Vec2(1036, 189), Vec2(991, 266), Vec2(953, 338)};
+    const SpriteRowSpec grillRow{.picture = "QorT13MR_MeatGrill1.png",
+                                 .at = {Vec2(867, 165), Vec2(836, 250), Vec2(809, 327)},
+                                 .scale = {kDepthScale[0], kDepthScale[1], kDepthScale[2]},
+                                 .firstIdentity = t13station::kMeatGrill1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
+    const SpriteRowSpec panRow{.picture = "QorT13MR_NoodleMaker1.png",
+                               .at = {Vec2(1036, 189), Vec2(991, 266), Vec2(953, 338)},
+                               .scale = {kDepthScale[0], kDepthScale[1], kDepthScale[2]},
+                               .firstIdentity = t13station::kDeepPan1,
+                               .z = {12, 11, 10},
+                               .firstSlot = 0};
     // A grill and the pan beside it are built in turn: their particles update
     // in the order the play area holds them, each drawing from the shared
     // random source. The plates' row follows, drawn over the grill and the
     // pan at its z as before.
     for (int b = 0; b < 3; ++b) {
-        meatGrills[b] = stationSprite(playArea, "QorT13MR_MeatGrill1.png",
-                                      {.at = grillAt[b],
-                                       .z = 12 - b,
-                                       .index = b,
-                                       .identity = t13station::kMeatGrill1 + b,
-                                       .scale = kDepthScale[b]});
+        meatGrills[b] = rowSprite(playArea, grillRow, b);
         buildMeatGrill(b);
-        deepPans[b] = stationSprite(playArea, "QorT13MR_NoodleMaker1.png",
-                                    {.at = panAt[b],
-                                     .z = 12 - b,
-                                     .index = b,
-                                     .identity = t13station::kDeepPan1 + b,
-                                     .scale = kDepthScale[b]});
+        deepPans[b] = rowSprite(playArea, panRow, b);
         buildDeepPan(b);
     }
     meatPlates = spriteRow(kMeatPlates, "QorT13MR_MeatPlate", kMeatPlateLayers);
@@ -119,7 +119,7 @@ void QorT13_MeatRoll::setupMeat() {
         stopParticles(slot, slot::kSteam);
     };
     grill.onBurnt = burnt;
-    meatLine = SlotCooker(this, cfg(), 1, meatGrills, false, grill);
+    meatLine = SlotCooker(this, cfg(), 1, meatGrills, grill);
 
     SlotCooker::Hooks pan;
     pan.onStart = [this](MSSprite* p, float t, float b, bool burning) {
@@ -128,7 +128,7 @@ void QorT13_MeatRoll::setupMeat() {
     pan.onCooked = [this](MSSprite* p, float b, bool burning) { noodlesDone(p, b, burning); };
     pan.hintWhenCooked = false;
     pan.onBurnt = burnt;
-    noodleLine = SlotCooker(this, cfg(), 2, deepPans, false, pan);
+    noodleLine = SlotCooker(this, cfg(), 2, deepPans, pan);
 
     meatPlating = Plating(this, dropOnto(meatPlates, kMeat, "EXTRA ITEM  ADD_COMMON.mp3"));
     noodlePlating = Plating(this, dropOnto(meatPlates, kNoodle, "CREAM ADD_COMMON.mp3"));
@@ -290,14 +290,16 @@ void QorT13_MeatRoll::registerMeatStations() {
         toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3", kToppingMotion));
     // The raw meat and the raw noodles start their cookers; the storages
     // only take the tap's own squash.
-    Station meat = feedingStorage(this, rawMeat, t13station::kMeatGrill1, &meatLine, kNoHop);
+    Station meat =
+        feedStorageLessonWhenFed(this, rawMeat, t13station::kMeatGrill1, &meatLine, kNoHop);
     meat.startsOneSlot = true;
     stations.add(meat);
-    Station noodles = feedingStorage(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
+    Station noodles =
+        feedStorageLessonWhenFed(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
     noodles.startsOneSlot = true;
     stations.add(noodles);
-    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules,
-                         {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
+    stations.add(dishRow(this, rowOf(meatPlates), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kMeatRules, {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
     Station grills = cookers(this, meatGrills, 1, meatPlates, kMeat, &meatPlating);
     grills.topping = &kMeatTakes;
     // The grill's flame burns on once its food has left.

@@ -225,8 +225,8 @@ void QorT13_MeatRoll::registerSoupStations() {
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite*) { soupLine.start(); };
     stations.add(maker);
-    Station row =
-        dishRow(this, rowOf(bowls), 7, false, "pick 3_common.mp3", kSoupRules, {{kSoup, 13}});
+    Station row = dishRow(this, rowOf(bowls), 7, DishThrow::Never, "pick 3_common.mp3", kSoupRules,
+                          {{kSoup, 13}});
     // An empty bowl is not seen.
     row.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
     stations.add(row);

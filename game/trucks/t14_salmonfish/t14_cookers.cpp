@@ -154,14 +154,14 @@ void QorT14_SalmonFish::setUpNasiKandar() {
             wobble(cooked, cooked->getScale(), 0.03f, true);
         });
     };
-    panLine = SlotCooker(this, cfg(), 1, chickenPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, chickenPans, hooks);
     panPlating = Plating(this, hopOnto(nkPlates, kChicken));
     registerNasiKandarStations();
 }
 
 void QorT14_SalmonFish::registerNasiKandarStations() {
-    Station storage =
-        feedingStorage(this, rawChicken, t14station::kPan1, &panLine, restartHop(0.1f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, rawChicken, t14station::kPan1, &panLine,
+                                               restartHop(0.1f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     const ToppingMotion sides{.hop = restartHop(0.1f, 0.11f, 25), .entry = kHopsIn};
@@ -173,8 +173,8 @@ void QorT14_SalmonFish::registerNasiKandarStations() {
     pans.barScale = 1.0f;
     pans.afterReset = burntUnseen;
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(nkPlates), 5, true, "pick 1_common.mp3", kNasiKandarRules,
-                         {{kChicken, 7}, {kRice, 8}, {kDip, 12}}));
+    stations.add(dishRow(this, rowOf(nkPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kNasiKandarRules, {{kChicken, 7}, {kRice, 8}, {kDip, 12}}));
 }
 
 // --- Salmon ----------------------------------------------------------------------
@@ -189,11 +189,14 @@ void QorT14_SalmonFish::setUpSalmonFish() {
     setUpFryer();
     createTPSprite(playArea, "QorT14_GrillerBack.png", Vec2(290, 250), 5);
 
-    const Vec2 grillAt[3] = {Vec2(274, 178), Vec2(301, 256), Vec2(326, 327)};
+    const SpriteRowSpec grillRow{
+        .at = {Vec2(274, 178), Vec2(301, 256), Vec2(326, 327)},
+        .scale = {1.0f, 1.0f, 1.0f},
+        .firstIdentity = t14station::kGriller1,
+        .z = {7, 6, 5},
+        .pictures = {"QorT14_SFGriller1.png", "QorT14_SFGriller2.png", "QorT14_SFGriller3.png"}};
     for (int s = 0; s < 3; ++s) {
-        MSSprite* griller = stationSprite(
-            playArea, numbered("QorT14_SFGriller", s + 1),
-            {.at = grillAt[s], .z = 7 - s, .index = s + 1, .identity = t14station::kGriller1 + s});
+        MSSprite* griller = rowSprite(playArea, grillRow, s);
         layerOn(griller, numbered("QorT14_SFGrillerpart", s + 1),
                 {.z = 5, .tag = kGlow, .visible = false});
         layerOn(griller, numbered("QorT14_SFGrillerJari", s + 1), {.z = 5, .tag = slot::kKeep});
@@ -246,7 +249,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             });
         fadeToBurnt(griller, slot::kCooked, slot::kBurnt, b);
     };
-    grillLine = SlotCooker(this, cfg(), 0, grillers, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, grillers, hooks);
     grillPlating = Plating(this, hopOnto(sfPlates, kSalmon));
     registerSalmonStations();
 }
@@ -413,8 +416,8 @@ void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
 }
 
 void QorT14_SalmonFish::registerSalmonStations() {
-    Station storage = feedingStorage(this, rawSalmon, t14station::kGriller1, &grillLine,
-                                     restartHop(0.02f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, rawSalmon, t14station::kGriller1, &grillLine,
+                                               restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
 
@@ -463,6 +466,6 @@ void QorT14_SalmonFish::registerSalmonStations() {
         stopParticles(griller, slot::kSmoke);
     };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(sfPlates), 4, true, "pick 2_common.mp3", kSalmonRules,
-                         {{kSalmon, 6}, {kFries, 14}, {kBeans, 11}}));
+    stations.add(dishRow(this, rowOf(sfPlates), 4, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kSalmonRules, {{kSalmon, 6}, {kFries, 14}, {kBeans, 11}}));
 }

@@ -301,8 +301,8 @@ void QorT14_SalmonFish::registerCendolStations() {
         }
     };
     stations.add(maker);
-    Station bowls = dishRow(this, rowOf(cendolBowls), 9, false, "pick 5_common.mp3", kCendolRules,
-                            {{kCendol, 13}});
+    Station bowls = dishRow(this, rowOf(cendolBowls), 9, DishThrow::Never, "pick 5_common.mp3",
+                            kCendolRules, {{kCendol, 13}});
     bowls.hiddenWhenEmpty = true;  // an empty bowl is not shown
     stations.add(bowls);
 }

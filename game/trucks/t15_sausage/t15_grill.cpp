@@ -126,7 +126,7 @@ void QorT15_Sausage::setupSG() {
     sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
                     grills[0],         grills[1],       grills[2],         sausagePlates[0],
                     sausagePlates[1],  sausagePlates[2]};
-    grillLine = SlotCooker(this, cfg(), 2, grills, false, sausageGrillHooks());
+    grillLine = SlotCooker(this, cfg(), 2, grills, sausageGrillHooks());
     // A burnt sausage flies as its burnt look.
     grillPlating =
         Plating(this, landsOnto(sausagePlates, sausageLands, [](MSSprite* grill) -> MSSprite* {
@@ -182,8 +182,8 @@ void QorT15_Sausage::buildSausagePlates() {
 void QorT15_Sausage::registerSausageStations() {
     // A sausage going onto a grill: the storage's pieces 3 to 8 hop 20 high,
     // 0.05 s apart, the first at once.
-    Station storage = feedingStorage(this, sausageRawStorage, t15station::kGrill1, &grillLine,
-                                     piecesHop(3, 8, 20, 0.05f));
+    Station storage = feedStorageLessonWhenFed(this, sausageRawStorage, t15station::kGrill1,
+                                               &grillLine, piecesHop(3, 8, 20, 0.05f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The sauces land turning and their bottles only squash; the cabbage
@@ -222,6 +222,7 @@ void QorT15_Sausage::registerSausageStations() {
         restartParticles(grill, kFire2);
     };
     stations.add(grillRow);
-    stations.add(dishRow(this, sausagePlates, 15, true, "pick 2_common.mp3", kSausageRules,
+    stations.add(dishRow(this, sausagePlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kSausageRules,
                          {{kSausage, 9}, {kMayonnaise, 10}, {kChutney, 13}, {kCabbage, 6}}));
 }

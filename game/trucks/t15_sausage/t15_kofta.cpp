@@ -204,7 +204,7 @@ void QorT15_Sausage::startKoftaPans() {
             for (MSSprite* raw : childrenTagged(back, slot::kRaw)) raw->setOpacity(0);
         burntStartsSmoke(pan);
     };
-    panLine = SlotCooker(this, cfg(), 1, koftaPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, koftaPans, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.
     panPlating = Plating(this, landsOnto(koftaPlates, koftaLands, [](MSSprite* pan) -> MSSprite* {
                              for (MSSprite* back : childrenTagged(pan, kItemBack)) {
@@ -219,8 +219,8 @@ void QorT15_Sausage::startKoftaPans() {
 void QorT15_Sausage::registerKoftaStations() {
     // A kofta going into a pan: the storage's pieces 3 to 8 hop 30 high, 0.03 s
     // apart, the first at once.
-    Station storage = feedingStorage(this, koftaRawStorage, t15station::kKoftaPan1, &panLine,
-                                     piecesHop(3, 8, 30, 0.03f));
+    Station storage = feedStorageLessonWhenFed(this, koftaRawStorage, t15station::kKoftaPan1,
+                                               &panLine, piecesHop(3, 8, 30, 0.03f));
     storage.startsOneSlot = true;
     stations.add(storage);
 
@@ -242,8 +242,8 @@ void QorT15_Sausage::registerKoftaStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    Station plates = dishRow(this, koftaPlates, 14, true, "pick 1_common.mp3", kKoftaRules,
-                             {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
+    Station plates = dishRow(this, koftaPlates, 14, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kKoftaRules, {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
     plates.partsBackHome = true;
     stations.add(plates);
 

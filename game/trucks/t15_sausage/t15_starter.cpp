@@ -74,6 +74,6 @@ void QorT15_Sausage::registerStarterStations() {
         };
         stations.add(topping);
     }
-    stations.add(dishRow(this, {starterPlate}, -1, true, "pick 3_common.mp3", kStarterRules,
-                         {{kWaffle, 5}, {kIceCream, 8}, {kStrawberry, 4}}));
+    stations.add(dishRow(this, {starterPlate}, -1, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kStarterRules, {{kWaffle, 5}, {kIceCream, 8}, {kStrawberry, 4}}));
 }

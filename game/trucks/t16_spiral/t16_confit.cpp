@@ -169,7 +169,7 @@ void QorT16_Spiral::setUpRiceLine() {
 void QorT16_Spiral::registerConfitStations() {
     if (!confitRawStorage) return;
     Station storage =
-        feedingStorage(this, confitRawStorage, t16station::kConfitPan1, &panLine, kNoHop);
+        feedStorageLessonWhenFed(this, confitRawStorage, t16station::kConfitPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     // Beet and chips: the storage swells, its pieces stay.
@@ -206,8 +206,8 @@ void QorT16_Spiral::registerConfitStations() {
     };
     stations.add(pans);
     stations.add(
-        soundOnReset(dishRow(this, confitPlates, 15, true, "pick 2_common.mp3", kConfitRules,
-                             {{kConfit, 4}, {kRice, 8}, {kBeet, 1}, {kChips, 6}})));
+        soundOnReset(dishRow(this, confitPlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                             kConfitRules, {{kConfit, 4}, {kRice, 8}, {kBeet, 1}, {kChips, 6}})));
     lockSlotsAbove(confitPans, cfg(), 10);
     lockSlotsAbove(confitPlates, cfg(), 15);
 }

@@ -289,7 +289,7 @@ SlotCooker QorT16_Spiral::fryLine(int item, const std::array<MSSprite*, 3>& slot
         if (!burning) return;
         for (MSSprite* raw : childrenTagged(slot, slot::kRaw)) rawTurnsBurnt(raw, b);
     };
-    return SlotCooker(this, cfg(), item, slots, false, hooks);
+    return SlotCooker(this, cfg(), item, slots, hooks);
 }
 
 void QorT16_Spiral::emptyBasket(MSSprite* slot) {
@@ -363,7 +363,7 @@ void QorT16_Spiral::registerFriesStations() {
     if (!friesRawStorage) return;
     // The raw spirals and the raw confit only take the tap's own squash.
     Station storage =
-        feedingStorage(this, friesRawStorage, t16station::kStove1, &stoveLine, kNoHop);
+        feedStorageLessonWhenFed(this, friesRawStorage, t16station::kStove1, &stoveLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     const ToppingMotion sauce{.hop = kPiecesHop,
@@ -382,8 +382,9 @@ void QorT16_Spiral::registerFriesStations() {
         restartParticles(slot, kOilBubbles);
     };
     stations.add(slots);
-    stations.add(soundOnReset(dishRow(this, friesPlates, 14, true, "pick 1_common.mp3", kFriesRules,
-                                      {{kFries, 3}, {kGreenSauce, 7}, {kTamarind, 2}})));
+    stations.add(
+        soundOnReset(dishRow(this, friesPlates, 14, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kFriesRules, {{kFries, 3}, {kGreenSauce, 7}, {kTamarind, 2}})));
     lockSlotsAbove(stoves, cfg(), 9);
     lockSlotsAbove(friesPlates, cfg(), 14);
 }
@@ -465,7 +466,8 @@ void QorT16_Spiral::registerSoupStations() {
                                {.hop = kPiecesHop, .entry = sausage}));
     stations.add(toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule, "extra item add.mp3",
                                {.hop = kPiecesHop, .entry = piece}));
-    stations.add(soundOnReset(dishRow(this, soupPlates, 12, true, "pick 3_common.mp3", kSoupRules,
-                                      {{kSoup, 16}, {kSausage, 0}, {kSpider, 5}})));
+    stations.add(
+        soundOnReset(dishRow(this, soupPlates, 12, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                             kSoupRules, {{kSoup, 16}, {kSausage, 0}, {kSpider, 5}})));
     lockSlotsAbove(soupPlates, cfg(), 12);
 }

@@ -303,8 +303,8 @@ void QorT17_Ribs::registerPCStations() {
         });
     };
     stations.add(oven);
-    Station plates = dishRow(this, rowOf(pcPlates), 4, false, "pick 3_common.mp3", kProsciuttoRules,
-                             {{kProsciutto, 10}});
+    Station plates = dishRow(this, rowOf(pcPlates), 4, DishThrow::Never, "pick 3_common.mp3",
+                             kProsciuttoRules, {{kProsciutto, 10}});
     plates.selfFilling = true;
     stations.add(plates);
 }

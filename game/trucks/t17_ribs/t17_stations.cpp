@@ -93,21 +93,40 @@ const PartEntry kSauceEntry{.grow = {.time = 0.15f,
 
 void QorT17_Ribs::setupRibs() {
     if (!owned(503)) return;
-    rawMeatStorage =
-        plainStorage(playArea, cfg(), "QorT17_RibsMeatRaw", 4,
-                     {.at = Vec2(850, 66), .z = 1, .identity = t17station::kRawMeatStorage});
-    mintDipStorage = plainStorage(
-        playArea, cfg(), "QorT17_RibsMint", 5,
-        {.at = Vec2(718, 297), .z = 2, .identity = t17station::kMintDipStorage, .lockItem = 12});
-    friesStorage = plainStorage(
-        playArea, cfg(), "QorT17_RibsFries", 7,
-        {.at = Vec2(728, 182), .z = 2, .identity = t17station::kFriesStorage, .lockItem = 14});
-    avocadoStorage = plainStorage(
-        playArea, cfg(), "QorT17_RibsAvacado", 5,
-        {.at = Vec2(721, 56), .z = 1, .identity = t17station::kAvocadoStorage, .lockItem = 11});
-    potatoMeshStorage = plainStorage(
-        playArea, cfg(), "QorT17_RibsPotatoMesh", 5,
-        {.at = Vec2(594, 64), .z = 1, .identity = t17station::kPotatoMeshStorage, .lockItem = 15});
+    rawMeatStorage = storageOf(cfg(), "QorT17_RibsMeatRaw", 4,
+                               {.at = Vec2(850, 66),
+                                .z = 1,
+                                .identity = t17station::kRawMeatStorage,
+                                .first = 0,
+                                .plain = true});
+    mintDipStorage = storageOf(cfg(), "QorT17_RibsMint", 5,
+                               {.at = Vec2(718, 297),
+                                .z = 2,
+                                .identity = t17station::kMintDipStorage,
+                                .lockItem = 12,
+                                .first = 0,
+                                .plain = true});
+    friesStorage = storageOf(cfg(), "QorT17_RibsFries", 7,
+                             {.at = Vec2(728, 182),
+                              .z = 2,
+                              .identity = t17station::kFriesStorage,
+                              .lockItem = 14,
+                              .first = 0,
+                              .plain = true});
+    avocadoStorage = storageOf(cfg(), "QorT17_RibsAvacado", 5,
+                               {.at = Vec2(721, 56),
+                                .z = 1,
+                                .identity = t17station::kAvocadoStorage,
+                                .lockItem = 11,
+                                .first = 0,
+                                .plain = true});
+    potatoMeshStorage = storageOf(cfg(), "QorT17_RibsPotatoMesh", 5,
+                                  {.at = Vec2(594, 64),
+                                   .z = 1,
+                                   .identity = t17station::kPotatoMeshStorage,
+                                   .lockItem = 15,
+                                   .first = 0,
+                                   .plain = true});
 
     ribsPans = spriteRow(kPans);
     for (MSSprite* pan : ribsPans) {
@@ -142,7 +161,7 @@ void QorT17_Ribs::setupRibs() {
         stopParticles(pan, slot::kSteam);
         restartParticles(pan, slot::kSmoke);
     };
-    panLine = SlotCooker(this, cfg(), 0, ribsPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, ribsPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(ribsPlates);
@@ -186,8 +205,8 @@ void QorT17_Ribs::ribsFryStart(MSSprite* pan, float t) {
 void QorT17_Ribs::registerRibsStations() {
     // Ribs going into a pan: the storage's pieces 3 and 4 hop 20 high, the
     // second 0.05 s after the first.
-    Station meat = feedingStorage(this, rawMeatStorage, t17station::kPan1, &panLine,
-                                  piecesHop(3, 4, 20, 0.05f));
+    Station meat = feedStorageLessonWhenFed(this, rawMeatStorage, t17station::kPan1, &panLine,
+                                            piecesHop(3, 4, 20, 0.05f));
     meat.startsOneSlot = true;
     stations.add(meat);
     stations.add(toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule,
@@ -215,7 +234,7 @@ void QorT17_Ribs::registerRibsStations() {
     };
     stations.add(pans);
     stations.add(
-        dishRow(this, rowOf(ribsPlates), 2, true, "pick 2_common.mp3", kRibsRules,
+        dishRow(this, rowOf(ribsPlates), 2, DishThrow::OnDoubleTap, "pick 2_common.mp3", kRibsRules,
                 {{kRibs, 7}, {kFries, 14}, {kMintDip, 12}, {kAvocado, 11}, {kPotatoMesh, 15}}));
 }
 
@@ -394,8 +413,8 @@ void QorT17_Ribs::registerCorndogStations() {
                                {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
     stations.add(toppingTapRow(this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3",
                                {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
-    stations.add(dishRow(this, rowOf(corndogPlates), 5, true, "pick 1_common.mp3", kCorndogRules,
-                         {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
+    stations.add(dishRow(this, rowOf(corndogPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kCorndogRules, {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
 }
 
 // A fried corndog grows into its place and hops in, each 0.05 s after the

@@ -30,7 +30,7 @@ namespace t18looks {
 
 // A station picture stem1.png with its overlays stem2 .. stem<last> laid
 // over it; locked while the item lockItem (-1: none) is not owned. Unlike
-// storageSprite the overlays lie by their corners with no reset tag and it
+// storageOf the overlays lie by their corners with no reset tag and it
 // is not marked ready.
 MSSprite* dressed(Node* parent, TruckConfig* cfg, const char* stem, int last, const Vec2& at, int z,
                   int identity, int lockItem) {

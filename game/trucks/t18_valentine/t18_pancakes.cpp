@@ -230,7 +230,7 @@ void QorT18_Valentine::setupPanCake() {
             rawFadesToCooked(pan, t);
     };
     hooks.onCooked = cookedFadesToBurnt;
-    panLine = SlotCooker(this, cfg(), 0, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, pans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(panCakePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -244,7 +244,7 @@ void QorT18_Valentine::setupPanCake() {
 void QorT18_Valentine::registerPanCakeStations() {
     // The batter storage makes no move of its own.
     Station batter =
-        feedingStorage(this, batterStorage, t18station::kPan1, &panLine, {.off = true});
+        feedStorageLessonWhenFed(this, batterStorage, t18station::kPan1, &panLine, {.off = true});
     batter.startsOneSlot = true;
     stations.add(batter);
     const ToppingMotion fruit{
@@ -266,6 +266,7 @@ void QorT18_Valentine::registerPanCakeStations() {
     // An empty slot shows nothing burnt.
     row.afterReset = burntUnseen;
     stations.add(row);
-    stations.add(dishRow(this, rowOf(panCakePlates), 3, true, "pick 2_common.mp3", kPancakeRules,
+    stations.add(dishRow(this, rowOf(panCakePlates), 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kPancakeRules,
                          {{kPancake, 5}, {kKiwi, 12}, {kCherry, 9}, {kChocolateSyrup, 11}}));
 }

@@ -74,6 +74,6 @@ void QorT18_Valentine::registerSweetStations() {
         };
         stations.add(s);
     }
-    stations.add(dishRow(this, {sweetPlate}, -1, true, "pick 2_common.mp3", kSweetRules,
-                         {{kBiscuit, 14}, {kMarshmallow, 15}, {kChocolate, 6}}));
+    stations.add(dishRow(this, {sweetPlate}, -1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kSweetRules, {{kBiscuit, 14}, {kMarshmallow, 15}, {kChocolate, 6}}));
 }

@@ -31,8 +31,20 @@ using namespace t18looks;
 
 namespace {
 
-const Vec2 kTartOvenAt[3] = {Vec2(308, 151), Vec2(297, 218), Vec2(285, 286)};
-const Vec2 kRoseApplePlateAt[3] = {Vec2(573, 170), Vec2(572, 259), Vec2(572, 340)};
+const SpriteRowSpec kTartOvenRow{
+    .at = {Vec2(308, 151), Vec2(297, 218), Vec2(285, 286)},
+    .scale = {1.0f, 1.0f, 1.0f},
+    .firstIdentity = t18station::kOven1,
+    .z = {9, 9, 9},
+    .firstSlot = 0,
+    .pictures = {"T18_RoseAppleOvenForTap1.png", "T18_RoseAppleOvenForTap2.png",
+                 "T18_RoseAppleOvenForTap3.png"}};
+const SpriteRowSpec kRoseApplePlateRow{.picture = "T18_RoseApplePlate1.png",
+                                       .at = {Vec2(573, 170), Vec2(572, 259), Vec2(572, 340)},
+                                       .scale = {1.0f, 0.9f, 0.8f},
+                                       .firstIdentity = t18station::kRoseApplePlate1,
+                                       .z = {9, 8, 7},
+                                       .firstSlot = 0};
 
 // A tart drops from 30 above the plate's origin over 0.07 s, growing in
 // over 0.03 s, each picture 0.02 s after the one before.
@@ -90,9 +102,7 @@ void QorT18_Valentine::setupRoseApple() {
 // pictures, its steam and smoke, and the front drawn over it with its red
 // glow (a locked slot's front is the dark one with a lock).
 void QorT18_Valentine::buildTartOven(int s, bool locked) {
-    MSSprite* slot = stationSprite(
-        playArea, numbered("T18_RoseAppleOvenForTap", s + 1),
-        {.at = kTartOvenAt[s], .z = 9, .index = s, .identity = t18station::kOven1 + s});
+    MSSprite* slot = rowSprite(playArea, kTartOvenRow, s);
     const int tags[3] = {slot::kRaw, slot::kCooked, slot::kBurnt};
     for (int k = 5; k <= 7; ++k) {
         cornerLayer(slot, numbered("T18_RoseAppleOven", k),
@@ -103,7 +113,7 @@ void QorT18_Valentine::buildTartOven(int s, bool locked) {
     emitter(slot, BurnPlistData, {.at = Vec2(79, 31), .z = 6, .scale = 0.65f, .tag = slot::kSmoke});
     createTPSprite(playArea, numbered("T18_RoseAppleOven", s + 2), Vec2(291, 237), 9);
     MSSprite* front =
-        createTPSprite(playArea, "T18_RoseAppleOven9.png", kTartOvenAt[s] + Vec2(-18, -5), 10);
+        createTPSprite(playArea, "T18_RoseAppleOven9.png", kTartOvenRow.at[s] + Vec2(-18, -5), 10);
     const Size size = front->getContentSize();
     MSSprite* red = createTPSprite(front, "T18_RoseAppleOvenRedImg.png",
                                    Vec2(size.width / 2, size.height / 2), -1);
@@ -119,13 +129,7 @@ void QorT18_Valentine::buildTartOven(int s, bool locked) {
 
 // Plate `s` with its tart, ice cream and three apples, hidden until laid.
 void QorT18_Valentine::buildRoseApplePlate(int s) {
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    MSSprite* plate = stationSprite(playArea, "T18_RoseApplePlate1.png",
-                                    {.at = kRoseApplePlateAt[s],
-                                     .z = 9 - s,
-                                     .index = s,
-                                     .identity = t18station::kRoseApplePlate1 + s,
-                                     .scale = plateScale[s]});
+    MSSprite* plate = rowSprite(playArea, kRoseApplePlateRow, s);
     for (int n = 2; n <= 6; ++n)
         cornerLayer(plate, numbered("T18_RoseApplePlate", n),
                     {.z = 1,
@@ -152,7 +156,7 @@ void QorT18_Valentine::startTartOvens() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 1, ovens, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 1, ovens, hooks);
     Plating::Params plating;
     plating.targets = rowOf(roseApplePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -195,7 +199,8 @@ void QorT18_Valentine::tartOvenStart(MSSprite* slot, float t) {
 void QorT18_Valentine::registerRoseAppleStations() {
     StorageHop tartHop = kToppingHop;
     tartHop.body = StorageHop::Body::Tapped;
-    Station tarts = feedingStorage(this, roseAppleStorage, t18station::kOven1, &ovenLine, tartHop);
+    Station tarts =
+        feedStorageLessonWhenFed(this, roseAppleStorage, t18station::kOven1, &ovenLine, tartHop);
     tarts.startsOneSlot = true;
     stations.add(tarts);
     stations.add(toppingTapRow(
@@ -236,8 +241,9 @@ void QorT18_Valentine::registerRoseAppleStations() {
         ovenRedImages[i]->setVisible(false);
     };
     stations.add(row);
-    Station plates = dishRow(this, rowOf(roseApplePlates), 4, true, "pick 1_common.mp3",
-                             kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
+    Station plates =
+        dishRow(this, rowOf(roseApplePlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
     plates.afterReset = [](MSSprite* plate) {
         for (MSSprite* c : childrenTagged(plate, kIceCream))
             c->setTexture("T18_RoseApplePlate3.png");

@@ -207,8 +207,8 @@ void QorT19_Dhuleti::setupMalpua() {
             });
     };
     stations.add(pan);
-    stations.add(
-        dishRow(this, malpuaPlates, 8, false, "pick 3_common.mp3", kMalpuaRules, {{kMalpua, 14}}));
+    stations.add(dishRow(this, malpuaPlates, 8, DishThrow::Never, "pick 3_common.mp3", kMalpuaRules,
+                         {{kMalpua, 14}}));
     lockRow(kMalpuaRow, malpuaPlates, cfg());
 }
 

@@ -47,15 +47,20 @@ MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) 
 
 void QorT19_Dhuleti::setupKachori() {
     if (!owned(509)) return;
-    const Vec2 panAt[3] = {Vec2(904, 171), Vec2(869, 260), Vec2(837, 340)};
-    const Vec2 plateAt[3] = {Vec2(596, 160), Vec2(591, 250), Vec2(588, 330)};
+    const SpriteRowSpec panRow{.picture = "QorT19_KachoriPan1.png",
+                               .at = {Vec2(904, 171), Vec2(869, 260), Vec2(837, 340)},
+                               .scale = {1.0f, 0.89f, 0.79f},
+                               .firstIdentity = t19station::kKachoriPan1,
+                               .z = {9, 8, 7},
+                               .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "QorT19_KachoriPlate1.png",
+                                 .at = {Vec2(596, 160), Vec2(591, 250), Vec2(588, 330)},
+                                 .scale = {1.0f, 0.89f, 0.79f},
+                                 .firstIdentity = t19station::kKachoriPlate1,
+                                 .z = {10, 9, 8},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT19_KachoriPan1.png",
-                                      {.at = panAt[i],
-                                       .z = 9 - i,
-                                       .index = i,
-                                       .identity = t19station::kKachoriPan1 + i,
-                                       .scale = kKachoriScales[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         cornerLayer(pan, "QorT19_KachoriPan2.png",
                     {.at = Vec2(14, 12), .z = 1, .tag = slot::kKeepShown})
             ->runAction(frameLoop("QorT19D_KachoriOil", 0, 15));
@@ -76,12 +81,7 @@ void QorT19_Dhuleti::setupKachori() {
         emitter(oil, "CMNBubbleMax.plist", {.tag = kBubbles});
         kachoriPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT19_KachoriPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 10 - i,
-                                         .index = i,
-                                         .identity = t19station::kKachoriPlate1 + i,
-                                         .scale = kKachoriScales[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const int layerTags[6] = {kOnion, kOnion, kOnion, kOnion, kKachori, kTomato};
         for (int k = 2; k <= 7; ++k)
             cornerLayer(plate, numbered("QorT19_KachoriPlate", k).c_str(),
@@ -138,7 +138,7 @@ void QorT19_Dhuleti::setupKachoriLine() {
         fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
         forChildren(pan, slot::kBurnt, [](Node* burnt) { shake(burnt, 0.5f, 0.08f); });
     };
-    kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, false, hooks);
+    kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(kachoriPlates);
@@ -150,7 +150,8 @@ void QorT19_Dhuleti::setupKachoriLine() {
 }
 
 void QorT19_Dhuleti::registerKachoriStations() {
-    Station storage = feedingStorage(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine);
+    Station storage =
+        feedStorageLessonWhenFed(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, kachoriPans, 1, kachoriPlates, kKachori, &kachoriPlating);
@@ -166,8 +167,8 @@ void QorT19_Dhuleti::registerKachoriStations() {
                                {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}));
     stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3",
                                {.hop = {.stagger = 0.04f}, .entry = kachoriTopping}));
-    Station plates = dishRow(this, kachoriPlates, 2, true, "pick 1_common.mp3", kKachoriRules,
-                             {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
+    Station plates = dishRow(this, kachoriPlates, 2, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kKachoriRules, {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
     stations.add(plates);
     lockSlotsAbove(kachoriPans, cfg(), 1);
     lockSlotsAbove(kachoriPlates, cfg(), 2);
@@ -323,8 +324,8 @@ void QorT19_Dhuleti::registerSamosaStations() {
                                "extra item add.mp3", samosaTopping(0.01f)));
     stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3",
                                samosaTopping(0.02f)));
-    stations.add(dishRow(this, {samosaPlate}, -1, true, "pick 4_common.mp3", kSamosaRules,
-                         {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
+    stations.add(dishRow(this, {samosaPlate}, -1, DishThrow::OnDoubleTap, "pick 4_common.mp3",
+                         kSamosaRules, {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
 
     lockSlotsAbove(samosaStorages, cfg(), 0);
     if (cfg()->getItemDetails(5).level < 1) {

@@ -86,12 +86,14 @@ void sizzle(Node* n) {
 void QorT20_CreamRoll::setupRoll() {
     if (!owned(501)) return;
     createTPSprite(playArea, "QorT20_CRPanStove.png", Vec2(1009, 233), 5);
-    const Vec2 panAt[3] = {Vec2(1044, 183), Vec2(999, 264), Vec2(956, 336)};
-    const float scale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec panRow{.picture = "QorT20_CRMeatPan1.png",
+                               .at = {Vec2(1044, 183), Vec2(999, 264), Vec2(956, 336)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kMeatPan1,
+                               .z = {9, 8, 7},
+                               .firstSlot = 0};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* pan = stationSprite(
-            playArea, "QorT20_CRMeatPan1.png",
-            {.at = panAt[k], .z = 9 - k, .index = k, .identity = kMeatPan1 + k, .scale = scale[k]});
+        MSSprite* pan = rowSprite(playArea, panRow, k);
         cornerLayer(pan, "QorT20_CRMeatPan2.png",
                     {.at = kInPan, .z = 1, .tag = kPanOil, .visible = false});
         cornerLayer(pan, "QorT20_CRMeatPan3.png", {.z = 2, .tag = slot::kKeep});
@@ -128,7 +130,7 @@ void QorT20_CreamRoll::setupRoll() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startFrying(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { fried(pan, b, burning); };
-    panLine = SlotCooker(this, cfg(), 0, meatPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 0, meatPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(rollPlates);
@@ -151,8 +153,8 @@ void QorT20_CreamRoll::setupRoll() {
 }
 
 void QorT20_CreamRoll::registerRollStations() {
-    Station storage =
-        feedingStorage(this, meatStorage, kMeatPan1, &panLine, restartHop(0.01f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, meatStorage, kMeatPan1, &panLine,
+                                               restartHop(0.01f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The shell, the egg and the spinach drop onto the first plate their
@@ -193,7 +195,8 @@ void QorT20_CreamRoll::registerRollStations() {
         });
     };
     stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rollPlates, 1, true, "pick 3_common.mp3", kRollRules,
+    stations.add(soundOnReset(dishRow(this, rollPlates, 1, DishThrow::OnDoubleTap,
+                                      "pick 3_common.mp3", kRollRules,
                                       {{kShell, 9}, {kMeatRoll, 5}, {kEgg, 12}, {kSpinach, 10}})));
 }
 
@@ -330,8 +333,9 @@ void QorT20_CreamRoll::registerKebabStations() {
         stick->setRotation(stickTurns[stick->getIndex()]);
     };
     stations.add(sticks);
-    stations.add(soundOnReset(dishRow(this, kebabPlates, 3, true, "pick 2_common.mp3", kKebabRules,
-                                      {{kPaneerKebab, 7}, {kVeggieKebab, 8}})));
+    stations.add(
+        soundOnReset(dishRow(this, kebabPlates, 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                             kKebabRules, {{kPaneerKebab, 7}, {kVeggieKebab, 8}})));
 }
 
 // The stick drops into place, its skewer pops up and trembles, browning.

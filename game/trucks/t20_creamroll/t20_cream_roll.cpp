@@ -229,8 +229,8 @@ void QorT20_CreamRoll::registerPastryStations() {
         });
     };
     stations.add(oven);
-    stations.add(soundOnReset(
-        dishRow(this, pastryPlates, 6, false, "pick 3_common.mp3", kPastryRules, {{kPastry, 11}})));
+    stations.add(soundOnReset(dishRow(this, pastryPlates, 6, DishThrow::Never, "pick 3_common.mp3",
+                                      kPastryRules, {{kPastry, 11}})));
 }
 
 // The door shuts on the raw pastry, which bakes golden; the glow pulses.

@@ -74,15 +74,14 @@ void QorT21_HalfFry::setupJuice() {
             emitter(juicer, "QorT21JuicePour.plist", {.at = Vec2(94, 86), .z = 1, .tag = kSplash});
         }
     }
-    const Vec2 glassAt[3] = {Vec2(1041, 131), Vec2(1007, 204), Vec2(975, 272)};
-    const float glassScale[3] = {1.0f, 0.93f, 0.87f};
+    const SpriteRowSpec glassRow{.picture = "QorT21JuicerPlate1.png",
+                                 .at = {Vec2(1041, 131), Vec2(1007, 204), Vec2(975, 272)},
+                                 .scale = {1.0f, 0.93f, 0.87f},
+                                 .firstIdentity = t21station::kGlass1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT21JuicerPlate1.png",
-                                        {.at = glassAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = t21station::kGlass1 + i,
-                                         .scale = glassScale[i]});
+        MSSprite* glass = rowSprite(playArea, glassRow, i);
         glass->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 8; ++n)
             cornerLayer(glass, numbered("QorT21JuicerPlate", n),

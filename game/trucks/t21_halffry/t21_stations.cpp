@@ -42,7 +42,6 @@ constexpr int kBigBubbles = 1211, kSmallBubbles = 1212;
 // An egg-bread pan's pictures.
 constexpr int kOil = 1022, kRawEgg = 1019, kFriedEgg = 1020, kBurntEgg = 1021;
 constexpr int kShellLeft = 1016, kShellRight = 1017, kFallingEgg = 1018;
-const float kDepth[3] = {1.0f, 0.93f, 0.87f};
 
 // For ever: a small sizzle, by (1, -1) and back, 0.2 s each.
 void jiggle(Node* n) {
@@ -123,22 +122,22 @@ void QorT21_HalfFry::setupSausage() {
     tamarind = storageOf(
         cfg(), "QorT21SSTamarind", 3,
         {.at = Vec2(630, 32), .z = 10, .identity = t21station::kTamarindStorage, .lockItem = 0});
-    const Vec2 panAt[3] = {Vec2(877, 163), Vec2(847, 241), Vec2(821, 316)};
-    const Vec2 plateAt[3] = {Vec2(731, 148), Vec2(717, 240), Vec2(704, 322)};
+    const SpriteRowSpec panRow{.picture = "QorT21SSPan1.png",
+                               .at = {Vec2(877, 163), Vec2(847, 241), Vec2(821, 316)},
+                               .scale = {1.0f, 0.93f, 0.87f},
+                               .firstIdentity = t21station::kSausagePan1,
+                               .z = {11, 10, 9},
+                               .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "QorT21SSPlate1.png",
+                                 .at = {Vec2(731, 148), Vec2(717, 240), Vec2(704, 322)},
+                                 .scale = {1.0f, 0.93f, 0.87f},
+                                 .firstIdentity = t21station::kSausagePlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int j = 0; j < 3; ++j) {
-        sausagePans[j] = stationSprite(playArea, "QorT21SSPan1.png",
-                                       {.at = panAt[j],
-                                        .z = 11 - j,
-                                        .index = j,
-                                        .identity = t21station::kSausagePan1 + j,
-                                        .scale = kDepth[j]});
+        sausagePans[j] = rowSprite(playArea, panRow, j);
         buildSausagePan(j);
-        MSSprite* plate = stationSprite(playArea, "QorT21SSPlate1.png",
-                                        {.at = plateAt[j],
-                                         .z = 9 - j,
-                                         .index = j,
-                                         .identity = t21station::kSausagePlate1 + j,
-                                         .scale = kDepth[j]});
+        MSSprite* plate = rowSprite(playArea, plateRow, j);
         plateParts(plate, "QorT21SSPlate", {kTamarind, kMint, kSausage, kSausage},
                    {Vec2(0.55f, 0.6f), Vec2(0.2f, 0.5f), Vec2(0.55f, 0.5f), Vec2(0.8f, 0.5f)});
         sausagePlates[j] = plate;
@@ -180,7 +179,7 @@ void QorT21_HalfFry::setupSausage() {
     hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
         if (burning) burnsWhileSizzling(pan, b, Vec2(0, 0), jiggle);
     };
-    sausageLine = SlotCooker(this, cfg(), 8, sausagePans, false, hooks);
+    sausageLine = SlotCooker(this, cfg(), 8, sausagePans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -191,7 +190,8 @@ void QorT21_HalfFry::setupSausage() {
 }
 
 void QorT21_HalfFry::registerSausageStations() {
-    stations.add(dishRow(this, rowOf(sausagePlates), 10, true, "pick 1_common.mp3", kSausageRules,
+    stations.add(dishRow(this, rowOf(sausagePlates), 10, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kSausageRules,
                          {{kSausage, 1}, {kMint, 4}, {kTamarind, 0}}));
     // A topping that went on tells the lesson its storage was tapped.
     stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3",
@@ -199,8 +199,8 @@ void QorT21_HalfFry::registerSausageStations() {
     stations.add(toppingTapRow(this, tamarind, rowOf(sausagePlates), kTamarindRule, "cream add.mp3",
                                kHoppingLayerMotion, ToppingLesson::Tapped));
     // Every piece on the tray bounces, 0.01 s after the one before.
-    Station tray = feedingStorage(this, sausageTray, t21station::kSausagePan1, &sausageLine,
-                                  squashingHop(0.01f, "NoJump"));
+    Station tray = feedStorageLessonWhenFed(this, sausageTray, t21station::kSausagePan1,
+                                            &sausageLine, squashingHop(0.01f, "NoJump"));
     tray.startsOneSlot = true;
     stations.add(tray);
     Station pans =
@@ -269,14 +269,14 @@ void QorT21_HalfFry::setupEggBread() {
                                  .scale = panScale[k]});
         buildPan(k);
     }
-    const Vec2 plateAt[3] = {Vec2(571, 154), Vec2(570, 248), Vec2(572, 336)};
+    const SpriteRowSpec plateRow{.picture = "QorT21OMPlate1.png",
+                                 .at = {Vec2(571, 154), Vec2(570, 248), Vec2(572, 336)},
+                                 .scale = {1.0f, 0.93f, 0.87f},
+                                 .firstIdentity = t21station::kEggBreadPlate1,
+                                 .z = {8, 7, 6},
+                                 .firstSlot = 0};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "QorT21OMPlate1.png",
-                                        {.at = plateAt[k],
-                                         .z = 8 - k,
-                                         .index = k,
-                                         .identity = t21station::kEggBreadPlate1 + k,
-                                         .scale = kDepth[k]});
+        MSSprite* plate = rowSprite(playArea, plateRow, k);
         plateParts(plate, "QorT21OMPlate", {kSpinach, kBread, kTomato, kTomato, kTomato, kOmelette},
                    {Vec2(0.45f, 0.6f), Vec2(0.5f, 0.5f), Vec2(0.8f, 0.5f), Vec2(0.8f, 0.3f),
                     Vec2(0.75f, 0.3f), Vec2(0.65f, 0.25f)});
@@ -291,7 +291,8 @@ void QorT21_HalfFry::setupEggBread() {
 }
 
 void QorT21_HalfFry::registerEggBreadStations() {
-    stations.add(dishRow(this, rowOf(plates), 11, true, "pick 2_common.mp3", kEggBreadRules,
+    stations.add(dishRow(this, rowOf(plates), 11, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kEggBreadRules,
                          {{kBread, 2}, {kSpinach, 3}, {kTomato, 5}, {kOmelette, 6}}));
     stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, kPanStorageHop));
     stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, kPanStorageHop));

@@ -324,6 +324,6 @@ void QorT22_EasterMeat::registerBreadStations() {
                                "extra item add.mp3", egg));
     stations.add(toppingTapRow(this, redEggStorage, rowOf(breadPlates), kRedEggRule,
                                "extra item add.mp3", egg));
-    stations.add(dishRow(this, rowOf(breadPlates), 0, true, "pick 2_common.mp3", kBreadRules,
-                         {{kBread, 4}, {kCream, 6}, {kRedEgg, 10}, {kBlueEgg, 10}}));
+    stations.add(dishRow(this, rowOf(breadPlates), 0, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kBreadRules, {{kBread, 4}, {kCream, 6}, {kRedEgg, 10}, {kBlueEgg, 10}}));
 }

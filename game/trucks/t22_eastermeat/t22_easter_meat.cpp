@@ -160,8 +160,8 @@ void QorT22_EasterMeat::registerPastryStations() {
     stations.add(toppingTapRow(
         this, nestStorage, rowOf(pastryPlates), kNestsRule, "extra item add.mp3",
         {.hop = squashHop(0.005f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece}));
-    stations.add(dishRow(this, rowOf(pastryPlates), 9, true, "pick 7_common.mp3", kPastryRules,
-                         {{kSlice, 13}, {kNests, 12}}));
+    stations.add(dishRow(this, rowOf(pastryPlates), 9, DishThrow::OnDoubleTap, "pick 7_common.mp3",
+                         kPastryRules, {{kSlice, 13}, {kNests, 12}}));
 }
 
 // The knife runs through the cake in five equal moves while the cut-away

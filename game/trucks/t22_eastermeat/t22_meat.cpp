@@ -39,7 +39,6 @@ constexpr int kOil = slot::kKeepShown;  // the oil in a ham pan or the fryer
 constexpr int kFryOverlay = 1025;       // the fryer's overlay while a batch fries
 constexpr int kSmallBubbles = 1212, kBigBubbles = 1211;
 constexpr int kEndless = 7001;  // the action tag of a jitter or wobble
-const float kPanScales[3] = {1.0f, 0.9f, 0.8f};
 const float kMeatPlateScales[3] = {1.0f, 0.9f, 0.8f};
 constexpr float kChurrosPlateScales[3] = {1.0f, 0.9f, 0.8f};
 // The churros plates, front to back, slots numbered 0..2: the churros
@@ -141,15 +140,20 @@ MSSprite* stove(Node* parent, const char* picture, const Vec2& at, int z) {
 void QorT22_EasterMeat::setupMeat() {
     if (!owned(501)) return;
     stove(playArea, "QorT22_MeatStove.png", Vec2(337, 232), 5);
-    const Vec2 panAt[3] = {Vec2(358, 122), Vec2(377, 212), Vec2(396, 295)};
-    const Vec2 plateAt[3] = {Vec2(464, 165), Vec2(473, 248), Vec2(482, 321)};
+    const SpriteRowSpec panRow{.picture = "QorT22_MeatPan1.png",
+                               .at = {Vec2(358, 122), Vec2(377, 212), Vec2(396, 295)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kMeatPan1,
+                               .z = {12, 11, 10},
+                               .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "QorT22_MeatPlate1.png",
+                                 .at = {Vec2(464, 165), Vec2(473, 248), Vec2(482, 321)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kMeatPlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT22_MeatPan1.png",
-                                      {.at = panAt[i],
-                                       .z = 12 - i,
-                                       .index = i,
-                                       .identity = kMeatPan1 + i,
-                                       .scale = kPanScales[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         pan->setAnchorPoint(Vec2(0.85f, 0.15f));
         cornerLayer(pan, "QorT22_MeatPan2.png",
                     {.at = Vec2(18, 45), .z = 1, .tag = kOil, .visible = false});
@@ -163,12 +167,7 @@ void QorT22_EasterMeat::setupMeat() {
                 {.at = Vec2(65, 75), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         meatPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT22_MeatPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = kMeatPlate1 + i,
-                                         .scale = kMeatPlateScales[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         cornerLayer(plate, "QorT22_MeatPlate2.png",
                     {.z = 1, .tag = kEgg, .visible = false, .anchor = Vec2(0.3f, 0.4f)});
         cornerLayer(plate, "QorT22_MeatPlate3.png",
@@ -238,7 +237,7 @@ void QorT22_EasterMeat::setupHamLine() {
         burnsAsItLies(pan, b);
         for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) jitter(burnt, Vec2(0, 0));
     };
-    panLine = SlotCooker(this, cfg(), 1, meatPans, false, ham);
+    panLine = SlotCooker(this, cfg(), 1, meatPans, ham);
 
     Plating::Params hamMove;
     hamMove.targets = rowOf(meatPlates);
@@ -285,7 +284,7 @@ void QorT22_EasterMeat::setupEggLine() {
 
 void QorT22_EasterMeat::registerMeatStations() {
     // The storage's own squash and hop play as it is tapped (tapEffectTarget).
-    Station storage = feedingStorage(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
+    Station storage = feedStorageLessonWhenFed(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 1, rowOf(meatPlates), kHam, &hamPlating);
@@ -301,8 +300,8 @@ void QorT22_EasterMeat::registerMeatStations() {
     egg.barScale = 1.0f;
     egg.afterReset = burntUnseen;
     stations.add(egg);
-    stations.add(dishRow(this, rowOf(meatPlates), 5, true, "pick 1_common.mp3", kMeatRules,
-                         {{kHam, 15}, {kEgg, 11}}));
+    stations.add(dishRow(this, rowOf(meatPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kMeatRules, {{kHam, 15}, {kEgg, 11}}));
 }
 
 MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {
@@ -420,8 +419,8 @@ void QorT22_EasterMeat::registerChurrosStations() {
         restartParticles(f, 1212);
     };
     stations.add(fryer);
-    stations.add(dishRow(this, rowOf(churrosPlates), 16, true, "pick 3_common.mp3", kChurrosRules,
-                         {{kChurros, 14}}));
+    stations.add(dishRow(this, rowOf(churrosPlates), 16, DishThrow::OnDoubleTap,
+                         "pick 3_common.mp3", kChurrosRules, {{kChurros, 14}}));
 }
 
 void QorT22_EasterMeat::fillChurrosPlate(MSSprite* plate) {

@@ -71,15 +71,13 @@ void QorT23_Biryani::setUpFaluda() {
                               {.at = Vec2(68, 81), .z = 5, .identity = kFaludaJug});
     for (int k = 1; k <= 4; ++k)
         layerOn(faludaJug, numbered("QorT23_JuiceJug", k), {.tag = slot::kKeep});
-    const Vec2 glassAt[3] = {Vec2(117, 214), Vec2(157, 284), Vec2(198, 350)};
-    const float glassScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec glassRow{.picture = "QorT23_JuiceGlass0.png",
+                                 .at = {Vec2(117, 214), Vec2(157, 284), Vec2(198, 350)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kGlass1,
+                                 .z = {4, 3, 2}};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* glass = stationSprite(playArea, "QorT23_JuiceGlass0.png",
-                                        {.at = glassAt[i],
-                                         .z = 4 - i,
-                                         .index = i + 1,
-                                         .identity = kGlass1 + i,
-                                         .scale = glassScale[i]});
+        MSSprite* glass = rowSprite(playArea, glassRow, i);
         // The faluda lies by its corner at the glass's origin and grows
         // from its foot.
         cornerLayer(glass, "QorT23_JuiceGlass1.png",
@@ -185,8 +183,8 @@ void QorT23_Biryani::setUpCake() {
     Station berries = toppingRow(strawberryStorage, {cakePlate}, kBerriesRule);
     berries.tap = [this](MSSprite* s) { addBerries(s); };
     stations.add(berries);
-    stations.add(dishRow(this, {cakePlate}, -1, true, "pick 3_common.mp3", kCakeRules,
-                         {{kLayer, 8}, {kCream, 11}, {kBerries, 13}}));
+    stations.add(dishRow(this, {cakePlate}, -1, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kCakeRules, {{kLayer, 8}, {kCream, 11}, {kBerries, 13}}));
     showCreamLeft();
 }
 
@@ -275,7 +273,7 @@ void QorT23_Biryani::mixCream() {
                                               cream.refill();
                                               resetItem(cakeMixer);
                                           })));
-    startItemProgress(cakeMixer, t, false, 1, true);
+    startItemProgress(cakeMixer, t);
 }
 
 // The cream left in the mixer's bowl: a fuller picture for more servings.

@@ -112,17 +112,31 @@ void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
 
 void QorT23_Biryani::setUpBiryani() {
     if (!owned(501)) return;
-    riceStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniRice", 4,
-                               {.at = Vec2(302, 34), .z = 2, .identity = kRiceStorage});
-    beansStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniBeans", 2,
-                     {.at = Vec2(397, 161), .z = 4, .identity = kBeansStorage, .lockItem = 7});
-    chickenStorage = plainStorage(
-        playArea, cfg(), "QorT23_BiryaniChicken", 4,
-        {.at = Vec2(422, 257), .z = 3, .identity = kChickenStorage, .lockItem = 9, .firstZ = 1});
-    eggStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniEgg", 5,
-                     {.at = Vec2(441, 335), .z = 2, .identity = kEggStorage, .lockItem = 14});
+    riceStorage = storageOf(
+        cfg(), "QorT23_BiryaniRice", 4,
+        {.at = Vec2(302, 34), .z = 2, .identity = kRiceStorage, .first = 0, .plain = true});
+    beansStorage = storageOf(cfg(), "QorT23_BiryaniBeans", 2,
+                             {.at = Vec2(397, 161),
+                              .z = 4,
+                              .identity = kBeansStorage,
+                              .lockItem = 7,
+                              .first = 0,
+                              .plain = true});
+    chickenStorage = storageOf(cfg(), "QorT23_BiryaniChicken", 4,
+                               {.at = Vec2(422, 257),
+                                .z = 3,
+                                .identity = kChickenStorage,
+                                .lockItem = 9,
+                                .first = 0,
+                                .plain = true,
+                                .firstZ = 1});
+    eggStorage = storageOf(cfg(), "QorT23_BiryaniEgg", 5,
+                           {.at = Vec2(441, 335),
+                            .z = 2,
+                            .identity = kEggStorage,
+                            .lockItem = 14,
+                            .first = 0,
+                            .plain = true});
 
     MSSprite* grill = createTPSprite(playArea, "QorT23_BiryaniPanGrill0.png", Vec2(272, 173), 1);
     for (int k = 1; k <= 4; ++k) {
@@ -130,15 +144,13 @@ void QorT23_Biryani::setUpBiryani() {
         if (k == 2) fadeLoop(layer, 0.5f, 150, 0.5f, 255);
     }
 
-    const Vec2 panAt[3] = {Vec2(246, 160), Vec2(280, 250), Vec2(309, 326)};
-    const float rowScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec panRow{.picture = "QorT23_BiryaniPan0.png",
+                               .at = {Vec2(246, 160), Vec2(280, 250), Vec2(309, 326)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kBiryaniPan1,
+                               .z = {4, 3, 2}};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT23_BiryaniPan0.png",
-                                      {.at = panAt[i],
-                                       .z = 4 - i,
-                                       .index = i + 1,
-                                       .identity = kBiryaniPan1 + i,
-                                       .scale = rowScale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         layerOn(pan, "QorT23_BiryaniPan1.png", {.z = 2, .tag = slot::kKeep});
         // Kept shown, not shown again (101), a fault's mend: a reset stops
         // a shown-again child's actions, so the water would stand frozen
@@ -155,15 +167,14 @@ void QorT23_Biryani::setUpBiryani() {
     lockSlotsAbove(biryaniPans, cfg(), 1);
     simmerOpenPans(biryaniPans, "QorT23_BiryaniPanWaterAnim", 15);
 
-    const Vec2 plateAt[3] = {Vec2(561, 170), Vec2(566, 260), Vec2(567, 339)};
+    const SpriteRowSpec plateRow{.picture = "QorT23_BiryaniPlate0.png",
+                                 .at = {Vec2(561, 170), Vec2(566, 260), Vec2(567, 339)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kBiryaniPlate1,
+                                 .z = {4, 3, 2}};
     const int layerTags[4] = {kBiryani, kBeans, kChicken, kEgg};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT23_BiryaniPlate0.png",
-                                        {.at = plateAt[i],
-                                         .z = 4 - i,
-                                         .index = i + 1,
-                                         .identity = kBiryaniPlate1 + i,
-                                         .scale = rowScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         for (int k = 1; k <= 4; ++k)
             pivotedLayer(plate, numbered("QorT23_BiryaniPlate", k), 0, layerTags[k - 1], false,
                          Vec2(0.5f, 0));
@@ -206,13 +217,14 @@ void QorT23_Biryani::setUpBiryaniLine() {
         runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
     };
     burnLooks(hooks);
-    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, false, hooks);
+    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, hooks);
     biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
 }
 
 void QorT23_Biryani::registerBiryaniStations() {
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station storage = feedingStorage(this, riceStorage, kBiryaniPan1, &biryaniLine, kNoHop);
+    Station storage =
+        feedStorageLessonWhenFed(this, riceStorage, kBiryaniPan1, &biryaniLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(
@@ -235,8 +247,8 @@ void QorT23_Biryani::registerBiryaniStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(biryaniPlates), 3, true, "pick 1_common.mp3", kBiryaniRules,
-                         {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
+    stations.add(dishRow(this, rowOf(biryaniPlates), 3, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kBiryaniRules, {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
 }
 
 // --- Maamoul ----------------------------------------------------------------------
@@ -255,9 +267,14 @@ void QorT23_Biryani::setUpMaamoul() {
     maamoulDough->setName("NotJump");
     maamoulRawEffect();
 
-    chocoStorage = plainStorage(
-        playArea, cfg(), "QorT23_MaamoulChoco", 2,
-        {.at = Vec2(634, 46), .z = 3, .identity = kChocoStorage, .lockItem = 10, .firstZ = 1});
+    chocoStorage = storageOf(cfg(), "QorT23_MaamoulChoco", 2,
+                             {.at = Vec2(634, 46),
+                              .z = 3,
+                              .identity = kChocoStorage,
+                              .lockItem = 10,
+                              .first = 0,
+                              .plain = true,
+                              .firstZ = 1});
     kiwiStorage = stationSprite(playArea, "QorT23_MaamoulKiwi0.png",
                                 {.at = Vec2(478, 38), .z = 3, .identity = kKiwiStorage});
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", {.tag = slot::kKeep});
@@ -303,15 +320,13 @@ void QorT23_Biryani::setUpMaamoulPans() {
     lockSlotsAbove(maamoulPans, cfg(), 16);
     simmerOpenPans(maamoulPans, "QorT23_MaamoulPanOilAnim", 10);
 
-    const Vec2 plateAt[3] = {Vec2(726, 154), Vec2(707, 249), Vec2(691, 335)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT23_MaamoulPlate0.png",
+                                 .at = {Vec2(726, 154), Vec2(707, 249), Vec2(691, 335)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kMaamoulPlate1,
+                                 .z = {4, 3, 2}};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT23_MaamoulPlate0.png",
-                                        {.at = plateAt[i],
-                                         .z = 4 - i,
-                                         .index = i + 1,
-                                         .identity = kMaamoulPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         layerOn(plate, "QorT23_MaamoulPlate1.png", {.visible = false});
         pivotedLayer(plate, "QorT23_MaamoulPlate2.png", 0, kMaamoul, false, Vec2(0.5f, 0));
         pivotedLayer(plate, "QorT23_MaamoulPlate3.png", 0, kChoco, false, Vec2(0.5f, 1.0f));
@@ -348,7 +363,7 @@ void QorT23_Biryani::setUpMaamoulLine() {
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     };
     burnLooks(hooks);
-    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, false, hooks);
+    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, hooks);
     Plating::Params plating = growOnto(maamoulPlates, kMaamoul);
     // The maamoul stretches as it lands; the plate's crumbs show after it.
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -363,7 +378,8 @@ void QorT23_Biryani::setUpMaamoulLine() {
 }
 
 void QorT23_Biryani::registerMaamoulStations() {
-    Station storage = feedingStorage(this, maamoulStorage, kMaamoulPan1, &maamoulLine, kNoHop);
+    Station storage =
+        feedStorageLessonWhenFed(this, maamoulStorage, kMaamoulPan1, &maamoulLine, kNoHop);
     storage.startsOneSlot = true;
     // The dough's kneading is the storage's only move beyond the tap's squash.
     storage.tap = [this](MSSprite* item) {
@@ -403,8 +419,8 @@ void QorT23_Biryani::registerMaamoulStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(maamoulPlates), 0, true, "pick 2_common.mp3", kMaamoulRules,
-                         {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
+    stations.add(dishRow(this, rowOf(maamoulPlates), 0, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kMaamoulRules, {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
 }
 
 void QorT23_Biryani::maamoulRawEffect() {

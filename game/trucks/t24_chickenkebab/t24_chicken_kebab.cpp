@@ -39,8 +39,18 @@ constexpr int kOvenGlow = 1025;
 // A glass's pour particles.
 constexpr int kPour = 1212;
 
-const Vec2 kOvenAt[3] = {Vec2(572, 65), Vec2(573, 166), Vec2(572, 264)};
-const float kOvenScale[3] = {1.0f, 0.95f, 0.9f};
+const SpriteRowSpec kOvenRow{.picture = "QorT24_CC_Oven1.png",
+                             .at = {Vec2(572, 65), Vec2(573, 166), Vec2(572, 264)},
+                             .scale = {1.0f, 0.95f, 0.9f},
+                             .firstIdentity = kOven1,
+                             .z = {2, 3, 4},
+                             .firstSlot = 0};
+const SpriteRowSpec kKiwiGlassRow{.picture = "QorT24_KiwiPotion_Glass_1.png",
+                                  .at = {Vec2(749, 50), Vec2(821, 53), Vec2(894, 60)},
+                                  .scale = {1.0f, 1.0f, 1.0f},
+                                  .firstIdentity = kKiwiGlass1,
+                                  .z = {8, 8, 8},
+                                  .firstSlot = 0};
 const Vec2 kLiquidLow(0, -40);
 
 }  // namespace
@@ -88,9 +98,7 @@ std::vector<std::vector<MSSprite*>> QorT24_ChickenKebab::tapOrder() const {
 void QorT24_ChickenKebab::setupCupCake() {
     if (!owned(510)) return;
     for (int j = 0; j < 3; ++j) {
-        MSSprite* oven = stationSprite(
-            playArea, "QorT24_CC_Oven1.png",
-            {.at = kOvenAt[j], .z = j + 2, .identity = kOven1 + j, .scale = kOvenScale[j]});
+        MSSprite* oven = rowSprite(playArea, kOvenRow, j);
         cornerLayer(oven, "QorT24_CC_Oven2.png",
                     {.at = Vec2(80, 3), .z = 1, .tag = slot::kRaw, .visible = false});
         cornerLayer(oven, "QorT24_CC_Oven3.png",
@@ -104,11 +112,14 @@ void QorT24_ChickenKebab::setupCupCake() {
             ->setOpacity(0);
         ovens[j] = oven;
     }
-    const Vec2 plateAt[3] = {Vec2(489, 336), Vec2(559, 336), Vec2(630, 336)};
+    const SpriteRowSpec plateRow{.picture = "QorT24_CC_Plate0.png",
+                                 .at = {Vec2(489, 336), Vec2(559, 336), Vec2(630, 336)},
+                                 .scale = {1.0f, 1.0f, 1.0f},
+                                 .firstIdentity = kCupcakePlate1,
+                                 .z = {10, 10, 10},
+                                 .firstSlot = 0};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate =
-            stationSprite(playArea, "QorT24_CC_Plate0.png",
-                          {.at = plateAt[k], .z = 10, .index = k, .identity = kCupcakePlate1 + k});
+        MSSprite* plate = rowSprite(playArea, plateRow, k);
         for (int n = 1; n <= 3; ++n)
             cornerLayer(plate, numbered("QorT24_CC_Plate", n),
                         {.z = 1, .tag = kCupcake, .visible = false});
@@ -192,7 +203,7 @@ void QorT24_ChickenKebab::bake(int j) {
     TapEffect(oven);
     oven->runAction(
         Sequence::create(DelayTime::create(t), CallFunc::create([this, j] { baked(j); })));
-    startItemProgress(oven, t, false, 1, true);
+    startItemProgress(oven, t);
 }
 
 // The oven goes back to rest and its cupcakes pop onto the first free plate;
@@ -202,8 +213,8 @@ void QorT24_ChickenKebab::baked(int j) {
     MSSprite* oven = ovens[j];
     oven->setIsBusy(false);
     stopParticles(oven, slot::kSteam);
-    oven->setPosition(kOvenAt[j]);
-    oven->setScale(kOvenScale[j]);
+    oven->setPosition(kOvenRow.at[j]);
+    oven->setScale(kOvenRow.scale[j]);
     for (Node* c : oven->getChildren()) {
         const int tag = c->getTag();
         if (tag != slot::kRaw && tag != slot::kCooked && tag != kOvenIdle && tag != kOvenBaking &&
@@ -228,15 +239,16 @@ void QorT24_ChickenKebab::baked(int j) {
 
 void QorT24_ChickenKebab::setupKiwiPotion() {
     if (!owned(505)) return;
-    const Vec2 glassAt[3] = {Vec2(749, 50), Vec2(821, 53), Vec2(894, 60)};
-    for (int i = 0; i < 3; ++i) buildKiwiGlass(i, glassAt[i]);
+    for (int i = 0; i < 3; ++i) buildKiwiGlass(i);
     kiwiItems = rowOf(kiwiGlasses);
     createTPSprite(playArea, "QorT24_KP_MachineUp.png", Vec2(840, 89), 9);
-    const Vec2 machineAt[3] = {Vec2(783, 89), Vec2(856, 93), Vec2(930, 99)};
-    for (int j = 0; j < 3; ++j)
-        kiwiMachines[j] =
-            stationSprite(playArea, "QorT24_KP_Machine_1.png",
-                          {.at = machineAt[j], .z = 9, .identity = kKiwiMachine1 + j});
+    const SpriteRowSpec machineRow{.picture = "QorT24_KP_Machine_1.png",
+                                   .at = {Vec2(783, 89), Vec2(856, 93), Vec2(930, 99)},
+                                   .scale = {1.0f, 1.0f, 1.0f},
+                                   .firstIdentity = kKiwiMachine1,
+                                   .z = {9, 9, 9},
+                                   .firstSlot = 0};
+    for (int j = 0; j < 3; ++j) kiwiMachines[j] = rowSprite(playArea, machineRow, j);
 
     PerSlotFiller::Hooks hooks;
     hooks.hintWhenDone = false;
@@ -249,9 +261,8 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
     lockSlotsAbove(kiwiMachines, cfg(), 3);
 }
 
-void QorT24_ChickenKebab::buildKiwiGlass(int i, const Vec2& at) {
-    MSSprite* glass = stationSprite(playArea, "QorT24_KiwiPotion_Glass_1.png",
-                                    {.at = at, .z = 8, .index = i, .identity = kKiwiGlass1 + i});
+void QorT24_ChickenKebab::buildKiwiGlass(int i) {
+    MSSprite* glass = rowSprite(playArea, kKiwiGlassRow, i);
     // The potion rises inside the glass's outline.
     auto* clip = ClippingNode::create(MSSprite::create("QorT24_KiwiPotion_GlassLiquid.png"));
     clip->setAlphaThreshold(0.1f);

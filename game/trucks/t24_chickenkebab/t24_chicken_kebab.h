@@ -54,7 +54,7 @@ private:
     void registerKebabStations();
     void setupCupCake();
     void setupKiwiPotion();
-    void buildKiwiGlass(int i, const engine::Vec2& at);
+    void buildKiwiGlass(int i);
     void kiwiPourStart(int i, float t);
     void kiwiPoured(int i);
     void registerKiwiStations();

@@ -33,7 +33,12 @@ constexpr int kPanOil = 1210;       // a pan's oil particles, always running
 constexpr int kPanFrying = 1211;    // and its spatter while it fries
 constexpr int kCheeseSlice = 1026;  // the slices the cutter lays out on the cheese storage
 // Where the griller sticks stand on the grill, and their scales, front to back.
-const Vec2 kStickAt[3] = {Vec2(1029, 180), Vec2(988, 251), Vec2(951, 318)};
+const SpriteRowSpec kStickRow{.picture = "QorT24_GrillerStick1.png",
+                              .at = {Vec2(1029, 180), Vec2(988, 251), Vec2(951, 318)},
+                              .scale = {1.0f, 0.9f, 0.85f},
+                              .firstIdentity = kStick1,
+                              .z = {9, 8, 7},
+                              .firstSlot = 0};
 constexpr float kStickScale[3] = {1.0f, 0.9f, 0.85f};
 
 // The storage's layer `stem<k>.png` (its k-1st child) stays still when the
@@ -99,8 +104,12 @@ const PartEntry kKebabLands{
 
 void QorT24_ChickenKebab::setupKebabChicken() {
     if (!owned(501)) return;
-    const Vec2 plateAt[3] = {Vec2(757, 162), Vec2(741, 253), Vec2(721, 334)};
-    const float plateScale[3] = {1.0f, 0.85f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT24_CK_Plate_1.png",
+                                 .at = {Vec2(757, 162), Vec2(741, 253), Vec2(721, 334)},
+                                 .scale = {1.0f, 0.85f, 0.8f},
+                                 .firstIdentity = kKebabPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
 
     MSSprite* griller = createTPSprite(playArea, "QorT24_CK_GrillerPart.png", Vec2(998, 246), 5);
     for (const char* flame : {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"})
@@ -120,12 +129,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     const Item grill = cfg()->getItemDetails(0);
     const int sticksOpen = listAt(grill.count, grill.level, 1);
     for (int i = 0; i < 3; ++i) {
-        MSSprite* stick = stationSprite(playArea, "QorT24_GrillerStick1.png",
-                                        {.at = kStickAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kStick1 + i,
-                                         .scale = kStickScale[i]});
+        MSSprite* stick = rowSprite(playArea, kStickRow, i);
         for (int k = 2; k <= 13; ++k) {
             const int tag = k <= 5 ? slot::kRaw : k <= 9 ? slot::kCooked : slot::kBurnt;
             cornerLayer(stick, numbered("QorT24_GrillerStick", k),
@@ -139,12 +143,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
             createTPSprite(playArea, numbered("QorT24_GrillerLock", i + 1), Vec2(998, 246), 6);
         grillerSticks[i] = stick;
 
-        MSSprite* plate = stationSprite(playArea, "QorT24_CK_Plate_1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kKebabPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         for (int k = 2; k <= 12; ++k) {
             const int tag = k == 2 ? kCabbage : k <= 8 ? kKebab : kPineapple;
             cornerLayer(plate, numbered("QorT24_CK_Plate_", k),
@@ -153,15 +152,15 @@ void QorT24_ChickenKebab::setupKebabChicken() {
         kebabPlates[i] = plate;
     }
     createTPSprite(playArea, "QorT24_CK_GrillerPartJari.png", Vec2(998, 246), 5);
-    meatStorage = storageSprite(playArea, cfg(), "QorT24_CK_Raw_", 6,
-                                {.at = Vec2(1044, 51), .z = 3, .identity = kMeatStorage});
+    meatStorage = storageOf(cfg(), "QorT24_CK_Raw_", 6,
+                            {.at = Vec2(1044, 51), .z = 3, .identity = kMeatStorage});
     cabbageStorage =
-        storageSprite(playArea, cfg(), "QorT24_CK_Cabbage_", 5,
-                      {.at = Vec2(890, 192), .z = 10, .identity = kCabbageStorage, .lockItem = 11});
+        storageOf(cfg(), "QorT24_CK_Cabbage_", 5,
+                  {.at = Vec2(890, 192), .z = 10, .identity = kCabbageStorage, .lockItem = 11});
     keepStill(cabbageStorage, 5);
-    pineappleStorage = storageSprite(
-        playArea, cfg(), "QorT24_CK_Pineapple_", 7,
-        {.at = Vec2(842, 299), .z = 10, .identity = kPineappleStorage, .lockItem = 13});
+    pineappleStorage =
+        storageOf(cfg(), "QorT24_CK_Pineapple_", 7,
+                  {.at = Vec2(842, 299), .z = 10, .identity = kPineappleStorage, .lockItem = 13});
     keepStill(pineappleStorage, 2);
     kebabItems = {kebabPlates[0],   kebabPlates[1],   kebabPlates[2],
                   meatStorage,      pineappleStorage, cabbageStorage,
@@ -178,13 +177,13 @@ void QorT24_ChickenKebab::setupGrillLine() {
         const int i = stick->getIndex();
         // The stick drops onto the grill, turning level as it lands.
         stick->setVisible(true);
-        stick->setPosition(kStickAt[i] + Vec2(10, 40));
+        stick->setPosition(kStickRow.at[i] + Vec2(10, 40));
         stick->setScale(1.1f * kStickScale[i]);
         stick->setRotation(-50);
         const float drop = 0.07f * t;
         stick->runAction(Spawn::create(ScaleTo::create(drop, kStickScale[i]),
                                        RotateTo::create(drop, 0),
-                                       MoveTo::create(drop, kStickAt[i])));
+                                       MoveTo::create(drop, kStickRow.at[i])));
         for (MSSprite* raw : childrenTagged(stick, slot::kRaw)) {
             raw->stopAllActions();
             raw->setScale(0);
@@ -205,7 +204,7 @@ void QorT24_ChickenKebab::setupGrillLine() {
     hooks.onCooked = [](MSSprite* stick, float b, bool burning) {
         cookedTurnsBurnt(stick, b, burning);
     };
-    grillLine = SlotCooker(this, cfg(), 0, grillerSticks, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, grillerSticks, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(kebabPlates);
@@ -215,8 +214,8 @@ void QorT24_ChickenKebab::setupGrillLine() {
 
 void QorT24_ChickenKebab::registerKebabStations() {
     // Each storage's pieces but its still ones restart their hop in turn.
-    Station storage =
-        feedingStorage(this, meatStorage, kStick1, &grillLine, restartHop(0.02f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, meatStorage, kStick1, &grillLine,
+                                               restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     // Kebab toppings hop on as long as they rise.
@@ -236,8 +235,8 @@ void QorT24_ChickenKebab::registerKebabStations() {
     sticks.hiddenWhenEmpty = true;
     sticks.afterReset = [](MSSprite* stick) { stick->setRotation(0); };
     stations.add(sticks);
-    stations.add(dishRow(this, rowOf(kebabPlates), 1, true, "pick 2_common.mp3", kKebabRules,
-                         {{kKebab, 7}, {kCabbage, 11}, {kPineapple, 13}}));
+    stations.add(dishRow(this, rowOf(kebabPlates), 1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kKebabRules, {{kKebab, 7}, {kCabbage, 11}, {kPineapple, 13}}));
     lockSlotsAbove(grillerSticks, cfg(), 0);
     lockSlotsAbove(kebabPlates, cfg(), 1);
     for (MSSprite* stick : grillerSticks) stick->setVisible(false);
@@ -247,17 +246,20 @@ void QorT24_ChickenKebab::registerKebabStations() {
 
 void QorT24_ChickenKebab::setupTandooriChicken() {
     if (!owned(506)) return;
-    const Vec2 panAt[3] = {Vec2(101, 183), Vec2(148, 271), Vec2(192, 349)};
-    const float panScale[3] = {1.0f, 0.9f, 0.8f};
-    const Vec2 plateAt[3] = {Vec2(369, 155), Vec2(388, 248), Vec2(405, 331)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec panRow{.picture = "QorT24_TC_Pan1.png",
+                               .at = {Vec2(101, 183), Vec2(148, 271), Vec2(192, 349)},
+                               .scale = {1.0f, 0.9f, 0.8f},
+                               .firstIdentity = kChickenPan1,
+                               .z = {8, 7, 6},
+                               .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "QorT24_TC_Plate_1.png",
+                                 .at = {Vec2(369, 155), Vec2(388, 248), Vec2(405, 331)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kChickenPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT24_TC_Pan1.png",
-                                      {.at = panAt[i],
-                                       .z = 8 - i,
-                                       .index = i,
-                                       .identity = kChickenPan1 + i,
-                                       .scale = panScale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         MSSprite* oil = cornerLayer(pan, "QorT24_TC_Pan2.png",
                                     {.at = Vec2(10, 1), .z = 1, .tag = slot::kKeepShown});
         oil->runAction(frameLoop("QorT24_Pan_OilAnim", 0, 10, 0.06f));
@@ -279,12 +281,7 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
         emitter(pan, "PJFFOilOnAction.plist", {.at = mid + Vec2(0, 10), .z = 1, .tag = kPanFrying});
         pans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT24_TC_Plate_1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kChickenPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         for (int k = 2; k <= 7; ++k) {
             const int tag = k == 2 ? kDrumsticks : k == 3 ? kDip : kCheese;
             cornerLayer(plate, numbered("QorT24_TC_Plate_", k),
@@ -300,8 +297,8 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
 // The cheese with its cutter, the dip and the raw chicken.
 void QorT24_ChickenKebab::setupTandooriStorages() {
     cheeseStorage =
-        storageSprite(playArea, cfg(), "QorT24_TC_Cheese_", 4,
-                      {.at = Vec2(292, 302), .z = 9, .identity = kCheeseStorage, .lockItem = 12});
+        storageOf(cfg(), "QorT24_TC_Cheese_", 4,
+                  {.at = Vec2(292, 302), .z = 9, .identity = kCheeseStorage, .lockItem = 12});
     for (int k = 5; k <= 8; ++k)
         cornerLayer(cheeseStorage, numbered("QorT24_TC_Cheese_", k),
                     {.z = 1, .tag = kCheeseSlice, .visible = false});
@@ -314,11 +311,10 @@ void QorT24_ChickenKebab::setupTandooriStorages() {
         if (k == 3 || k == 6) frame->setScale(0);
         cheeseCutFrames[k - 1] = frame;
     }
-    dipStorage =
-        storageSprite(playArea, cfg(), "QorT24_TC_Dip_", 3,
-                      {.at = Vec2(245, 188), .z = 9, .identity = kDipStorage, .lockItem = 5});
-    chickenStorage = storageSprite(playArea, cfg(), "QorT24_TC_ChickenRaw_", 6,
-                                   {.at = Vec2(247, 61), .z = 2, .identity = kChickenStorage});
+    dipStorage = storageOf(cfg(), "QorT24_TC_Dip_", 3,
+                           {.at = Vec2(245, 188), .z = 9, .identity = kDipStorage, .lockItem = 5});
+    chickenStorage = storageOf(cfg(), "QorT24_TC_ChickenRaw_", 6,
+                               {.at = Vec2(247, 61), .z = 2, .identity = kChickenStorage});
     keepStill(chickenStorage, 5);
     tandooriItems = {chickenPlates[0], chickenPlates[1], chickenPlates[2],
                      chickenStorage,   dipStorage,       cheeseStorage,
@@ -355,7 +351,7 @@ void QorT24_ChickenKebab::setupTandooriLine() {
             if (burning) rawTurnsBurnt(raw, b);
         }
     };
-    panLine = SlotCooker(this, cfg(), 2, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(chickenPlates);
@@ -368,8 +364,8 @@ void QorT24_ChickenKebab::setupTandooriLine() {
 }
 
 void QorT24_ChickenKebab::registerTandooriStations() {
-    Station storage =
-        feedingStorage(this, chickenStorage, kChickenPan1, &panLine, restartHop(0.04f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, chickenStorage, kChickenPan1, &panLine,
+                                               restartHop(0.04f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3",
@@ -388,8 +384,8 @@ void QorT24_ChickenKebab::registerTandooriStations() {
     // The oil keeps bubbling once the pan is empty again.
     fry.afterReset = [](MSSprite* pan) { restartParticles(pan, kPanOil); };
     stations.add(fry);
-    stations.add(dishRow(this, rowOf(chickenPlates), 4, true, "pick 1_common.mp3", kChickenRules,
-                         {{kDrumsticks, 6}, {kDip, 5}, {kCheese, 12}}));
+    stations.add(dishRow(this, rowOf(chickenPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kChickenRules, {{kDrumsticks, 6}, {kDip, 5}, {kCheese, 12}}));
     lockSlotsAbove(pans, cfg(), 2);
     lockSlotsAbove(chickenPlates, cfg(), 4);
     CheeseCutAction();

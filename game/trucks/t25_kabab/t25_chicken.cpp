@@ -32,16 +32,16 @@ constexpr int kRouteRecipe[2] = {508, 510};
 
 void QorT25_Kabab::setupChicken() {
     if (!owned(508)) return;
-    chickenStorage = storageSprite(playArea, cfg(), "QorT25CKChicken", 7,
-                                   {.at = Vec2(1002, 140), .z = 3, .identity = kChickenStorage});
+    chickenStorage = storageOf(cfg(), "QorT25CKChicken", 7,
+                               {.at = Vec2(1002, 140), .z = 3, .identity = kChickenStorage});
     stayStill(chickenStorage, {6, 7}, "NoJump");
-    cheeseballStorage = storageSprite(
-        playArea, cfg(), "QorT25CKCheeseball", 7,
-        {.at = Vec2(979, 34), .z = 2, .identity = kCheeseballStorage, .lockItem = 10});
+    cheeseballStorage =
+        storageOf(cfg(), "QorT25CKCheeseball", 7,
+                  {.at = Vec2(979, 34), .z = 2, .identity = kCheeseballStorage, .lockItem = 10});
     stayStill(cheeseballStorage, {7}, "NoJump");
     koboosStorage =
-        storageSprite(playArea, cfg(), "QorT25CKKoboos", 6,
-                      {.at = Vec2(871, 165), .z = 10, .identity = kKoboosStorage, .lockItem = 14});
+        storageOf(cfg(), "QorT25CKKoboos", 6,
+                  {.at = Vec2(871, 165), .z = 10, .identity = kKoboosStorage, .lockItem = 14});
     stayStill(koboosStorage, {6}, "NoJump");
 
     chickenPan = stationSprite(playArea, "QorT25CKPan1.png",
@@ -142,10 +142,10 @@ void QorT25_Kabab::registerChickenStations() {
     }
     stations.add(toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule,
                                "extra item add.mp3", kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, chickenPlates, 9, true, "pick 2_common.mp3", kKormaRules,
-                         {{kKorma, 8}, {kKoboos, 14}}));
-    stations.add(dishRow(this, cheeseballPlates, 9, true, "pick 3_common.mp3", kCheeseballRules,
-                         {{kCheeseball, 10}}));
+    stations.add(dishRow(this, chickenPlates, 9, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kKormaRules, {{kKorma, 8}, {kKoboos, 14}}));
+    stations.add(dishRow(this, cheeseballPlates, 9, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kCheeseballRules, {{kCheeseball, 10}}));
     lockSlotsAbove(chickenPlates, cfg(), 9);
     lockSlotsAbove(cheeseballPlates, cfg(), 9);
     if (cfg()->getItemDetails(10).level < 1)

@@ -74,14 +74,14 @@ void QorT25_Kabab::setupJuice() {
         }
     }
 
-    const Vec2 storageAt[3] = {Vec2(70, 184), Vec2(105, 238), Vec2(139, 294)};
-    const float storageScale[3] = {1.0f, 0.95f, 0.9f};
+    const SpriteRowSpec storageRow{.picture = "QorT25JCHalwaStorage1.png",
+                                   .at = {Vec2(70, 184), Vec2(105, 238), Vec2(139, 294)},
+                                   .scale = {1.0f, 0.95f, 0.9f},
+                                   .firstIdentity = kHalvaStorage1,
+                                   .z = {9, 8, 7},
+                                   .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        halvaStorages[i] = stationSprite(playArea, "QorT25JCHalwaStorage1.png",
-                                         {.at = storageAt[i],
-                                          .z = 9 - i,
-                                          .identity = kHalvaStorage1 + i,
-                                          .scale = storageScale[i]});
+        halvaStorages[i] = rowSprite(playArea, storageRow, i);
         halvaStorages[i]->setVisible(false);
     }
 
@@ -102,15 +102,14 @@ void QorT25_Kabab::setupJuice() {
     emitter(halvaPan, SteamPlistData,
             {.at = Vec2(120, 56), .z = 1, .scale = 0.7f, .tag = slot::kSteam});
 
-    const Vec2 plateAt[3] = {Vec2(231, 178), Vec2(264, 258), Vec2(295, 331)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT25JCPlate1.png",
+                                 .at = {Vec2(231, 178), Vec2(264, 258), Vec2(295, 331)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kDrinkPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT25JCPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kDrinkPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         cornerLayer(plate, "QorT25JCPlate2.png",
                     {.z = 1, .tag = kDrink, .visible = false, .anchor = Vec2(0.5f, 0)});
         cornerLayer(plate, "QorT25JCPlate3.png",
@@ -138,7 +137,7 @@ void QorT25_Kabab::registerMixerStations() {
         stopAtHome(m);
         showTop(m);
     };
-    mixerLine = SlotCooker(this, cfg(), 3, {juiceMixer}, false, mix);
+    mixerLine = SlotCooker(this, cfg(), 3, {juiceMixer}, mix);
     mixerLine.hintCook = HintCook::HalfItemTime;
     Plating::Params pour;
     pour.targets = rowOf(juicePlates);
@@ -218,8 +217,8 @@ void QorT25_Kabab::registerHalvaStations() {
         for (MSSprite* s : halvaStorages) lockStation(s);
     }
 
-    stations.add(dishRow(this, juicePlates, 2, true, "pick 4_common.mp3", kDrinkRules,
-                         {{kDrink, 5}, {kHalva, 7}}));
+    stations.add(dishRow(this, juicePlates, 2, DishThrow::OnDoubleTap, "pick 4_common.mp3",
+                         kDrinkRules, {{kDrink, 5}, {kHalva, 7}}));
     lockSlotsAbove(juicePlates, cfg(), 2);
 }
 

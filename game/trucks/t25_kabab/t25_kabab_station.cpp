@@ -29,28 +29,28 @@ const float kCookerScale[3] = {1.0f, 0.88f, 0.78f};
 
 void QorT25_Kabab::setupKabab() {
     if (!owned(501)) return;
-    riceStorage = storageSprite(playArea, cfg(), "QorT25KBRice", 3,
-                                {.at = Vec2(440, 42), .z = 3, .identity = kRiceStorage});
+    riceStorage = storageOf(cfg(), "QorT25KBRice", 3,
+                            {.at = Vec2(440, 42), .z = 3, .identity = kRiceStorage});
     chocoStorage =
-        storageSprite(playArea, cfg(), "QorT25KBChoco", 5,
-                      {.at = Vec2(577, 27), .z = 3, .identity = kChocoStorage, .lockItem = 12});
+        storageOf(cfg(), "QorT25KBChoco", 5,
+                  {.at = Vec2(577, 27), .z = 3, .identity = kChocoStorage, .lockItem = 12});
     stayStill(chocoStorage, {2, 3, 4}, "NoJump");
     onionStorage =
-        storageSprite(playArea, cfg(), "QorT25KBOnion", 4,
-                      {.at = Vec2(706, 323), .z = 8, .identity = kOnionStorage, .lockItem = 13});
+        storageOf(cfg(), "QorT25KBOnion", 4,
+                  {.at = Vec2(706, 323), .z = 8, .identity = kOnionStorage, .lockItem = 13});
     stayStill(onionStorage, {4}, "NoJump");
     tomatoStorage =
-        storageSprite(playArea, cfg(), "QorT25KBTomato", 8,
-                      {.at = Vec2(724, 189), .z = 9, .identity = kTomatoStorage, .lockItem = 11});
+        storageOf(cfg(), "QorT25KBTomato", 8,
+                  {.at = Vec2(724, 189), .z = 9, .identity = kTomatoStorage, .lockItem = 11});
 
-    const Vec2 cookerAt[3] = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)};
+    const SpriteRowSpec cookerRow{.picture = "QorT25KBCooker1.png",
+                                  .at = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)},
+                                  .scale = {1.0f, 0.88f, 0.78f},
+                                  .firstIdentity = kKababCooker1,
+                                  .z = {12, 11, 10},
+                                  .firstSlot = 0};
     for (int j = 0; j < 3; ++j) {
-        MSSprite* cooker = stationSprite(playArea, "QorT25KBCooker1.png",
-                                         {.at = cookerAt[j],
-                                          .z = 12 - j,
-                                          .index = j,
-                                          .identity = kKababCooker1 + j,
-                                          .scale = kCookerScale[j]});
+        MSSprite* cooker = rowSprite(playArea, cookerRow, j);
         cooker->setAnchorPoint(Vec2(0.65f, 0.1f));
         const int tags[8] = {slot::kRaw,    slot::kRaw,   kStageOne,   kStageTwo,
                              slot::kCooked, slot::kBurnt, slot::kKeep, kTop};
@@ -67,15 +67,14 @@ void QorT25_Kabab::setupKabab() {
         kababCookers[j] = cooker;
     }
 
-    const Vec2 plateAt[3] = {Vec2(574, 162), Vec2(574, 258), Vec2(574, 345)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT25KBPlate1.png",
+                                 .at = {Vec2(574, 162), Vec2(574, 258), Vec2(574, 345)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kKababPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "QorT25KBPlate1.png",
-                                        {.at = plateAt[k],
-                                         .z = 9 - k,
-                                         .index = k,
-                                         .identity = kKababPlate1 + k,
-                                         .scale = plateScale[k]});
+        MSSprite* plate = rowSprite(playArea, plateRow, k);
         const int tags[7] = {kKabab, kChoco, kChoco, kTomato, kTomato, kTomato, kOnion};
         for (int n = 2; n <= 8; ++n)
             cornerLayer(plate, numbered("QorT25KBPlate", n),
@@ -105,7 +104,7 @@ void QorT25_Kabab::setupKababLine() {
         burntStartsSmoke(s);
         stopAtHome(s, kCookerScale[s->getIndex()]);
     };
-    kababLine = SlotCooker(this, cfg(), 1, kababCookers, false, cook);
+    kababLine = SlotCooker(this, cfg(), 1, kababCookers, cook);
     Plating::Params plate;
     plate.targets = rowOf(kababPlates);
     plate.show = [](MSSprite* p, MSSprite*) { popParts(p, kKabab); };
@@ -114,7 +113,7 @@ void QorT25_Kabab::setupKababLine() {
 
 void QorT25_Kabab::registerKababStations() {
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station rice = feedingStorage(this, riceStorage, kKababCooker1, &kababLine, kNoHop);
+    Station rice = feedStorageLessonWhenFed(this, riceStorage, kKababCooker1, &kababLine, kNoHop);
     rice.startsOneSlot = true;
     stations.add(rice);
     Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);
@@ -127,8 +126,8 @@ void QorT25_Kabab::registerKababStations() {
                                kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3",
                                kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, kababPlates, 0, true, "pick 1_common.mp3", kKababRules,
-                         {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
+    stations.add(dishRow(this, kababPlates, 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kKababRules, {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
     lockSlotsAbove(kababCookers, cfg(), 1);
     lockSlotsAbove(kababPlates, cfg(), 0);
 }

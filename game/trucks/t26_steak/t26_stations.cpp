@@ -87,19 +87,19 @@ constexpr DishLayer kSandwichPlateLayers[] = {{2, kBread, 1, kCentrePivot},
 
 void QorT26_Steak::setupMeat() {
     if (!owned(501)) return;
-    const Vec2 grillAt[3] = {Vec2(601, 197), Vec2(600, 271), Vec2(595, 331)};
+    const SpriteRowSpec grillRow{.picture = "QorT26_Meat_Griller1.png",
+                                 .at = {Vec2(601, 197), Vec2(600, 271), Vec2(595, 331)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kGriller1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     const float rowScale[3] = {1.0f, 0.9f, 0.8f};
     const Item grill = cfg()->getItemDetails(0);
     const int open = listAt(grill.count, grill.level, 1);
     // Not a row: each griller's lock and flames follow it in the play area,
     // the order its running flames draw their particles in.
     for (int i = 0; i < 3; ++i) {
-        MSSprite* griller = stationSprite(playArea, "QorT26_Meat_Griller1.png",
-                                          {.at = grillAt[i],
-                                           .z = 9 - i,
-                                           .index = i,
-                                           .identity = kGriller1 + i,
-                                           .scale = rowScale[i]});
+        MSSprite* griller = rowSprite(playArea, grillRow, i);
         cornerLayer(griller, "QorT26_Meat_Griller2.png",
                     {.z = 1, .tag = slot::kRaw, .visible = false});
         cornerLayer(griller, "QorT26_Meat_Griller3.png",
@@ -109,7 +109,7 @@ void QorT26_Steak::setupMeat() {
         if (i >= open)
             createTPSprite(playArea, numbered("QorT26_Meat_GrillerLock", i + 1), Vec2(605, 245),
                            6 - i);
-        const Vec2 fireAt[2] = {grillAt[i] + Vec2(2, -5), grillAt[i] + Vec2(5, -5)};
+        const Vec2 fireAt[2] = {grillRow.at[i] + Vec2(2, -5), grillRow.at[i] + Vec2(5, -5)};
         const char* fires[2] = {"T23_ParticleGrill1.plist", "T23_ParticleGrill2.plist"};
         for (int f = 0; f < 2; ++f)
             if (ParticleSystem* fire =
@@ -163,7 +163,7 @@ void QorT26_Steak::setupGrillLine() {
             cooked->runAction(ScaleTo::create(0.1f, 1.0f));
         }
     };
-    grillLine = SlotCooker(this, cfg(), 0, meatGrillers, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 0, meatGrillers, hooks);
     Plating::Params plating;
     plating.targets = rowOf(steakPlates);
     plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kSteak, kPartLands); };
@@ -172,8 +172,8 @@ void QorT26_Steak::setupGrillLine() {
 
 void QorT26_Steak::registerMeatStations() {
     // The storages' pieces restart their hop in turn, each its own steps.
-    Station storage =
-        feedingStorage(this, steakStorage, kGriller1, &grillLine, restartHop(0.02f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, steakStorage, kGriller1, &grillLine,
+                                               restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
@@ -195,9 +195,9 @@ void QorT26_Steak::registerMeatStations() {
         cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
     grills.barScale = 1.0f;
     stations.add(grills);
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(steakPlates), 15, true, "pick 3_common.mp3", kSteakRules,
-                             {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(steakPlates), 15, DishThrow::OnDoubleTap,
+                                      "pick 3_common.mp3", kSteakRules,
+                                      {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
     lockSlotsAbove(meatGrillers, cfg(), 0);
     lockRow(kSteakPlates, steakPlates, cfg());
 }
@@ -246,15 +246,15 @@ void QorT26_Steak::setupSandwitch() {
                     CallFunc::create([bread] { tremble(bread, 0.45f, 0.45f, false); })));
             }
     };
-    panLine = SlotCooker(this, cfg(), 2, sandwichPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, sandwichPans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sandwichPlates);
     // The bread rests a little low until the ham goes on.
     plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kBread, kBreadLands); };
     panPlating = Plating(this, plating);
 
-    Station storage =
-        feedingStorage(this, breadStorage, kSandwichPan1, &panLine, restartHop(0.02f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, breadStorage, kSandwichPan1, &panLine,
+                                               restartHop(0.02f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(this, hamStorage, sandwichPlates, kHamRule, "extra item add.mp3",
@@ -269,8 +269,9 @@ void QorT26_Steak::setupSandwitch() {
         cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
     pans.barScale = 1.0f;
     stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, true, "pick 1_common.mp3",
-                                      kSandwichRules, {{kBread, 5}, {kHam, 11}})));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, DishThrow::OnDoubleTap,
+                             "pick 1_common.mp3", kSandwichRules, {{kBread, 5}, {kHam, 11}})));
     lockRow(kPans, sandwichPans, cfg());
     lockRow(kSandwichPlates, sandwichPlates, cfg());
 }
@@ -279,8 +280,12 @@ void QorT26_Steak::setupSandwitch() {
 
 void QorT26_Steak::setupSamosa() {
     if (!owned(509)) return;
-    const Vec2 plateAt[3] = {Vec2(1029, 183), Vec2(987, 261), Vec2(946, 333)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT26_Samosa_Plate1.png",
+                                 .at = {Vec2(1029, 183), Vec2(987, 261), Vec2(946, 333)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kWontonPlate1,
+                                 .z = {6, 5, 4},
+                                 .firstSlot = 0};
     createTPSprite(playArea, "QorT26_Samosa_FryerStand.png", Vec2(1032, 18), 2);
     wontonFryer = stationSprite(playArea, "QorT26_Samosa_Fryer0.png",
                                 {.at = Vec2(1007, 72), .z = 7, .identity = kFryer});
@@ -305,12 +310,7 @@ void QorT26_Steak::setupSamosa() {
     emitter(wontonFryer, SteamPlistData, {.at = mid + Vec2(10, 15), .z = 1, .tag = slot::kSteam});
 
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "QorT26_Samosa_Plate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 6 - i,
-                                         .index = i,
-                                         .identity = kWontonPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         for (int n = 2; n <= 8; ++n)
             layerOn(plate, numbered("QorT26_Samosa_Plate", n),
                     {.z = 1, .tag = n == 5 ? kSauce : kWontons, .visible = false});
@@ -414,7 +414,8 @@ void QorT26_Steak::registerWontonStations() {
         }
     };
     stations.add(fryer);
-    stations.add(soundOnReset(dishRow(this, rowOf(wontonPlates), 8, true, "pick 2_common.mp3",
-                                      kWontonRules, {{kWontons, 9}, {kSauce, 13}})));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(wontonPlates), 8, DishThrow::OnDoubleTap,
+                             "pick 2_common.mp3", kWontonRules, {{kWontons, 9}, {kSauce, 13}})));
     lockSlotsAbove(wontonPlates, cfg(), 8);
 }

@@ -341,8 +341,8 @@ void QorT26_Steak::registerCakeStations() {
         if (ovenLine.start()) nextHintStep();
     };
     stations.add(oven);
-    stations.add(soundOnReset(dishRow(this, rowOf(cakePlates), 6, false, "pick 3_common.mp3",
-                                      kPastryRules, {{kPastry, 7}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(cakePlates), 6, DishThrow::Never,
+                                      "pick 3_common.mp3", kPastryRules, {{kPastry, 7}})));
     lockRow(kPastryPlates, cakePlates, cfg());
 }
 

@@ -29,7 +29,12 @@ namespace {
 
 constexpr int kMixerLid = 1022;  // the mixer's lid, which wobbles while it runs
 // Glasses front to back: where they stand and their scale; their bases.
-const Vec2 kGlassAt[3] = {Vec2(105, 195), Vec2(151, 274), Vec2(190, 342)};
+const SpriteRowSpec kGlassRow{.picture = "QorT27_SmoothieGlass2.png",
+                              .at = {Vec2(105, 195), Vec2(151, 274), Vec2(190, 342)},
+                              .scale = {1.0f, 0.84f, 0.76f},
+                              .firstIdentity = kGlass1,
+                              .z = {9, 8, 7},
+                              .firstSlot = 0};
 const Vec2 kGlassBaseAt[3] = {Vec2(112, 188), Vec2(157, 266), Vec2(195, 336)};
 const float kGlassScale[3] = {1.0f, 0.84f, 0.76f};
 
@@ -95,12 +100,7 @@ void QorT27_BreakfastMeat::setupSmoothie() {
         base->setScale(kGlassScale[i]);
         base->setAnchorPoint(Vec2(0.7f, 0.25f));
         smoothieGlassBases[i] = base;
-        MSSprite* glass = stationSprite(playArea, "QorT27_SmoothieGlass2.png",
-                                        {.at = kGlassAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kGlass1 + i,
-                                         .scale = kGlassScale[i]});
+        MSSprite* glass = rowSprite(playArea, kGlassRow, i);
         glass->setAnchorPoint(Vec2(0.65f, 0.3f));
         for (int k = 3; k <= 7; ++k)
             cornerLayer(glass, numbered("QorT27_SmoothieGlass", k),
@@ -247,8 +247,8 @@ void QorT27_BreakfastMeat::setupCupCake() {
     for (const auto& [storage, rule, motion] : storages)
         stations.add(toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3", motion,
                                    ToppingLesson::PartOn));
-    stations.add(dishRow(this, {comboPlate}, -1, true, "pick 2_common.mp3", kComboRules,
-                         {{kCupCake, 11}, {kBiscuit, 12}, {kChips, 15}}));
+    stations.add(dishRow(this, {comboPlate}, -1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kComboRules, {{kCupCake, 11}, {kBiscuit, 12}, {kChips, 15}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -80,17 +80,21 @@ const Vec2 kMiddle(0.5f, 0.5f);  // the pivot of the parts that drop in without 
 
 void QorT27_BreakfastMeat::setupMeat() {
     if (!owned(501)) return;
-    const Vec2 panAt[3] = {Vec2(244, 211), Vec2(272, 281), Vec2(296, 340)};
-    const float panScale[3] = {1.0f, 0.9f, 0.85f};
-    const Vec2 plateAt[3] = {Vec2(508, 166), Vec2(511, 248), Vec2(520, 323)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec panRow{
+        .at = {Vec2(244, 211), Vec2(272, 281), Vec2(296, 340)},
+        .scale = {1.0f, 0.9f, 0.85f},
+        .firstIdentity = kMeatPan1,
+        .z = {9, 8, 7},
+        .firstSlot = 0,
+        .pictures = {"QorT27_MeatPan0_0.png", "QorT27_MeatPan1_0.png", "QorT27_MeatPan2_0.png"}};
+    const SpriteRowSpec plateRow{.picture = "QorT27_MeatPlate1.png",
+                                 .at = {Vec2(508, 166), Vec2(511, 248), Vec2(520, 323)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = kMeatPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, panPicture(i, 0),
-                                      {.at = panAt[i],
-                                       .z = 9 - i,
-                                       .index = i,
-                                       .identity = kMeatPan1 + i,
-                                       .scale = panScale[i]});
+        MSSprite* pan = rowSprite(playArea, panRow, i);
         cornerLayer(pan, panPicture(i, 1), {.z = 10, .tag = slot::kKeep});
         const int tags[4] = {slot::kKeepShown, slot::kRaw, slot::kCooked, slot::kBurnt};
         for (int k = 1; k <= 4; ++k) {
@@ -105,12 +109,7 @@ void QorT27_BreakfastMeat::setupMeat() {
                 {.at = Vec2(107, 39), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
         meatPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT27_MeatPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kMeatPlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const int plateTags[8] = {kCabbage, kCabbage, kMeat,   kFries,
                                   kFries,   kFries,   kCheese, kMustard};
         for (int k = 2; k <= 9; ++k)
@@ -187,7 +186,7 @@ void QorT27_BreakfastMeat::setupMeatLine() {
             jitter(burnt, at);
         });
     };
-    panLine = SlotCooker(this, cfg(), 2, meatPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 2, meatPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
@@ -201,7 +200,7 @@ void QorT27_BreakfastMeat::setupMeatLine() {
 
 void QorT27_BreakfastMeat::registerMeatStations() {
     // The raw meat storage makes no move of its own beyond the tap's squash.
-    Station storage = feedingStorage(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
+    Station storage = feedStorageLessonWhenFed(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans = cookerRow(this, rowOf(meatPans), 2, rowOf(meatPlates), kMeat, &meatPlating);
@@ -231,24 +230,29 @@ void QorT27_BreakfastMeat::registerMeatStations() {
          }}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
-    stations.add(dishRow(this, rowOf(meatPlates), 0, true, "pick 1_common.mp3", kMeatRules));
+    stations.add(dishRow(this, rowOf(meatPlates), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kMeatRules));
 }
 
 // --- Waffle ---------------------------------------------------------------------------
 
 void QorT27_BreakfastMeat::setupWaffle() {
     if (!owned(506)) return;
-    const Vec2 slotAt[3] = {Vec2(794, 176), Vec2(775, 258), Vec2(758, 329)};
+    const SpriteRowSpec slotRow{.picture = "QorT27_WaffleMDummy.png",
+                                .at = {Vec2(794, 176), Vec2(775, 258), Vec2(758, 329)},
+                                .scale = {kMachineScale[0], kMachineScale[1], kMachineScale[2]},
+                                .firstIdentity = kWaffleMachine1,
+                                .z = {-1, -1, -1},
+                                .firstSlot = 0};
     const Vec2 machineAt[3] = {Vec2(805, 176), Vec2(786, 257), Vec2(768, 329)};
-    const Vec2 plateAt[3] = {Vec2(654, 175), Vec2(647, 263), Vec2(646, 342)};
-    const float plateScale[3] = {1.0f, 0.86f, 0.76f};
+    const SpriteRowSpec plateRow{.picture = "QorT27_WafflePlate1.png",
+                                 .at = {Vec2(654, 175), Vec2(647, 263), Vec2(646, 342)},
+                                 .scale = {1.0f, 0.86f, 0.76f},
+                                 .firstIdentity = kWafflePlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        waffleMachineSlots[i] = stationSprite(playArea, "QorT27_WaffleMDummy.png",
-                                              {.at = slotAt[i],
-                                               .z = -1,
-                                               .index = i,
-                                               .identity = kWaffleMachine1 + i,
-                                               .scale = kMachineScale[i]});
+        waffleMachineSlots[i] = rowSprite(playArea, slotRow, i);
         MSSprite* m = createTPSprite(playArea, "QorT27_WaffleMachine1.png", machineAt[i], 9 - i);
         m->setScale(kMachineScale[i]);
         m->setIndex(i);
@@ -265,12 +269,7 @@ void QorT27_BreakfastMeat::setupWaffle() {
         cornerLayer(m, "QorT27_WaffleMachine6.png", {.z = 1, .tag = kOpenLid});
         waffleMachines[i] = m;
 
-        MSSprite* plate = stationSprite(playArea, "QorT27_WafflePlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = kWafflePlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         for (int k = 2; k <= 14; ++k) {
             const int tag = k == 2 || k == 12   ? kWaffle
                             : k >= 9 && k <= 11 ? kIceCream
@@ -392,7 +391,7 @@ void QorT27_BreakfastMeat::setupWaffleLine() {
     hooks.onBurnt = [this](MSSprite* slot) {
         restartParticles(waffleMachines[slot->getIndex()], slot::kSmoke);
     };
-    waffleLine = SlotCooker(this, cfg(), 5, waffleMachineSlots, false, hooks);
+    waffleLine = SlotCooker(this, cfg(), 5, waffleMachineSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(wafflePlates);
@@ -406,7 +405,8 @@ void QorT27_BreakfastMeat::setupWaffleLine() {
 }
 
 void QorT27_BreakfastMeat::registerWaffleStations() {
-    Station batter = feedingStorage(this, waffleRawStorage, kWaffleMachine1, &waffleLine, kNoHop);
+    Station batter =
+        feedStorageLessonWhenFed(this, waffleRawStorage, kWaffleMachine1, &waffleLine, kNoHop);
     batter.startsOneSlot = true;
     batter.tap = [this](MSSprite* item) {
         // Every tap squashes the batter in place of the usual tap squash;
@@ -476,8 +476,8 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
              }
              enterPart(plate, kStrawberry, drops);
          }}));
-    stations.add(dishRow(this, rowOf(wafflePlates), 4, true, "pick 6_common.mp3", kWaffleRules,
-                         {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
+    stations.add(dishRow(this, rowOf(wafflePlates), 4, DishThrow::OnDoubleTap, "pick 6_common.mp3",
+                         kWaffleRules, {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
 }
 
 void QorT27_BreakfastMeat::restMachine(MSSprite* slot) {

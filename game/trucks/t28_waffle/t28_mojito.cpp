@@ -162,7 +162,7 @@ void QorT28_Waffle::registerMojito() {
                      .machineAtRest = [](MSSprite* m) { m->setScale(1); },
                      .pickUpSound = "pick 4_common.mp3",
                      .pickUpOnReset = true,
-                     .throwable = true,
+                     .thrown = DishThrow::OnDoubleTap,
                      .rules = &kJuiceRules,
                      .partItems = {{kJuice, 6}, {kStraw, 12}},
                      .fill = [this] { return juiceLine.start(); }});

@@ -175,8 +175,9 @@ void QorT28_Waffle::settleOven() {
 void QorT28_Waffle::registerRolls() {
     if (!rollOven) return;
     stations.add(startedMachineRow(this, rollOven, 7, rollPlate, &ovenLine));
-    stations.add(soundOnReset(dishRow(this, rowOf(rollPlate), 7, true, "pick 3_common.mp3",
-                                      kRollRules, {{kRoll, 16}, {kRollChocolate, 15}})));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(rollPlate), 7, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                             kRollRules, {{kRoll, 16}, {kRollChocolate, 15}})));
     stations.add(toppingTapRow(this, rollChocolateStorage, rowOf(rollPlate), kRollChocolateRule,
                                "cream add.mp3",
                                {.hop = restartHop(0.0075f, 0.18f, 40),
@@ -329,9 +330,9 @@ void QorT28_Waffle::registerEggBread() {
     Station pan = startedMachineRow(this, breadPan, 4, breadPlate, &panLine);
     pan.afterReset = [this](MSSprite*) { restSplash(); };
     stations.add(pan);
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(breadPlate), 4, true, "pick 2_common.mp3", kBreadRules,
-                             {{kBread, 8}, {kAvocado, 11}, {kBreadChocolate, 14}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(breadPlate), 4, DishThrow::OnDoubleTap,
+                                      "pick 2_common.mp3", kBreadRules,
+                                      {{kBread, 8}, {kAvocado, 11}, {kBreadChocolate, 14}})));
     // The avocado slice named "Jump" drops in on its lower edge; the
     // other pieces grow in place.
     stations.add(toppingTapRow(

@@ -118,7 +118,7 @@ void QorT28_Waffle::setupWaffle() {
             });
         cookedTurnsBurnt(m, b, burning);
     };
-    machineLine = SlotCooker(this, cfg(), 1, waffleMachine, false, hooks);
+    machineLine = SlotCooker(this, cfg(), 1, waffleMachine, hooks);
     Plating::Params moves;
     moves.targets = rowOf(wafflePlate);
     moves.show = [](MSSprite* plate, MSSprite*) {
@@ -253,8 +253,8 @@ void QorT28_Waffle::fillBowl(MSSprite* bowl) {
 
 void QorT28_Waffle::registerWaffles() {
     if (!waffleRawStorage) return;
-    Station storage = feedingStorage(this, waffleRawStorage, t28station::kWaffleMachine1,
-                                     &machineLine, restartHop(0, 0.15f, 35));
+    Station storage = feedStorageLessonWhenFed(this, waffleRawStorage, t28station::kWaffleMachine1,
+                                               &machineLine, restartHop(0, 0.15f, 35));
     storage.startsOneSlot = true;
     stations.add(storage);
     Station machines =
@@ -267,9 +267,9 @@ void QorT28_Waffle::registerWaffles() {
         burntUnseen(m);
     };
     stations.add(machines);
-    stations.add(soundOnReset(
-        dishRow(this, rowOf(wafflePlate), 0, true, "pick 1_common.mp3", kWaffleRules,
-                {{kWaffle, 2}, {kStrawberry, 13}, {kBlueberry, 10}, {kChocolate, 9}})));
+    stations.add(soundOnReset(dishRow(
+        this, rowOf(wafflePlate), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3", kWaffleRules,
+        {{kWaffle, 2}, {kStrawberry, 13}, {kBlueberry, 10}, {kChocolate, 9}})));
     const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
     stations.add(toppingTapRow(
         this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule, "extra item add.mp3",

@@ -328,8 +328,9 @@ void QorT29_CheeseBurger::registerSandwich() {
                                     for (MSSprite* sauce : childrenTagged(plate, kSauce))
                                         landingSwing(sauce, 20, 0.1f * float(plate->getIndex()));
                                 }}));
-    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 6, true, "pick 1_common.mp3",
-                                      kSandwichRules, {{kBread, 7}, {kApple, 11}, {kSauce, 14}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 6, DishThrow::OnDoubleTap,
+                                      "pick 1_common.mp3", kSandwichRules,
+                                      {{kBread, 7}, {kApple, 11}, {kSauce, 14}})));
 }
 
 void QorT29_CheeseBurger::toast(MSSprite* g) {

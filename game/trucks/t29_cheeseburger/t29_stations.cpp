@@ -30,7 +30,12 @@ namespace {
 
 constexpr int kOvenPart = 1208;  // shown from the start of baking until the oven is reset
 constexpr int kOvenLight = 1201;
-const Vec2 kPanAt[3] = {Vec2(647, 114), Vec2(637, 209), Vec2(630, 298)};
+const SpriteRowSpec kPanRow{.picture = "QorT29_BurgerPan1.png",
+                            .at = {Vec2(647, 114), Vec2(637, 209), Vec2(630, 298)},
+                            .scale = {1.0f, 0.9f, 0.8f},
+                            .firstIdentity = t29station::kPan1,
+                            .z = {12, 11, 10},
+                            .firstSlot = 0};
 const std::vector<float> kRowScales = {1.0f, 0.9f, 0.8f};
 
 // A patty sizzling in the pan, for ever: every 0.16 s it moves over 0.08 s
@@ -131,14 +136,14 @@ void creamOn(MSSprite* plate) {
 
 void QorT29_CheeseBurger::setupBurger() {
     if (!owned(501)) return;
-    const Vec2 plateAt[3] = {Vec2(539, 164), Vec2(539, 244), Vec2(542, 327)};
+    const SpriteRowSpec plateRow{.picture = "QorT29_BurgerPlate1.png",
+                                 .at = {Vec2(539, 164), Vec2(539, 244), Vec2(542, 327)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t29station::kBurgerPlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* pan = stationSprite(playArea, "QorT29_BurgerPan1.png",
-                                      {.at = kPanAt[i],
-                                       .z = 12 - i,
-                                       .index = i,
-                                       .identity = t29station::kPan1 + i,
-                                       .scale = kRowScales[i]});
+        MSSprite* pan = rowSprite(playArea, kPanRow, i);
         pan->setAnchorPoint(Vec2(0.25f, 0.3f));
         cornerLayer(pan, "QorT29_BurgerPan2.png",
                     {.at = Vec2(40, 57), .z = 1, .tag = slot::kKeepShown, .visible = false});
@@ -153,12 +158,7 @@ void QorT29_CheeseBurger::setupBurger() {
                 {.at = Vec2(85, 85), .z = 5, .scale = 0.8f, .tag = slot::kSmoke});
         burgerPans[i] = pan;
 
-        MSSprite* plate = stationSprite(playArea, "QorT29_BurgerPlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t29station::kBurgerPlate1 + i,
-                                         .scale = kRowScales[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const int partTags[6] = {slot::kKeep, kTomato, kTomato, kCabbage, kPatty, kCheese};
         const Vec2 anchors[6] = {Vec2(0.5f, 0.5f),  Vec2(0.35f, 0.49f), Vec2(0.7f, 0.45f),
                                  Vec2(0.57f, 0.6f), Vec2(0.5f, 0.75f),  Vec2(0.5f, 0.8f)};
@@ -202,7 +202,7 @@ void QorT29_CheeseBurger::startPanLine() {
         fryingBubbles(pan, t, {68, 108, 79, 119}, Color3B(255, 203, 68));
         puffSteam(pan, 0.1f * t, 0.4f * t);
         // Half way the patty is turned: the pan lifts and tilts, and back.
-        const Vec2 home = kPanAt[pan->getIndex()];
+        const Vec2 home = kPanRow.at[pan->getIndex()];
         pan->runAction(Sequence::create(
             DelayTime::create(0.5f * t),
             Spawn::create(MoveTo::create(0.2f, home + Vec2(0, 50)), RotateTo::create(0.2f, -10)),
@@ -254,7 +254,7 @@ void QorT29_CheeseBurger::startPanLine() {
             sizzle(burnt, Vec2(0, 0));
         });
     };
-    panLine = SlotCooker(this, cfg(), 1, burgerPans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 1, burgerPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(burgerPlates);
@@ -273,7 +273,8 @@ void QorT29_CheeseBurger::registerBurger() {
     // Every tap on the patty storage squashes it and hops its pieces named
     // "Jump" 30 high, in place of the usual tap squash; a pan starting adds
     // no move of its own.
-    Station storage = feedingStorage(this, pattyStorage, t29station::kPan1, &panLine, kNoHop);
+    Station storage =
+        feedStorageLessonWhenFed(this, pattyStorage, t29station::kPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(30));
@@ -301,9 +302,9 @@ void QorT29_CheeseBurger::registerBurger() {
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule,
                                "extra item add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = tomatoOn}));
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(burgerPlates), 0, true, "pick 2_common.mp3", kBurgerRules,
-                             {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(burgerPlates), 0, DishThrow::OnDoubleTap,
+                                      "pick 2_common.mp3", kBurgerRules,
+                                      {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}})));
 }
 
 // --- Cupcake ---------------------------------------------------------------------------
@@ -312,13 +313,20 @@ void QorT29_CheeseBurger::setupCupCake() {
     // A lock stands over each oven the player cannot use yet.
     for (MSSprite* lock : ovenLocks) lock->setVisible(!owned(508));
     if (!owned(508)) return;
-    const Vec2 ovenAt[3] = {Vec2(993, 174), Vec2(977, 108), Vec2(966, 38)};
-    const Vec2 plateAt[3] = {Vec2(837, 205), Vec2(809, 276), Vec2(788, 345)};
-    const float plateScale[3] = {1.0f, 0.92f, 0.89f};
+    const SpriteRowSpec ovenRow{.picture = "QorT29_Oven1.png",
+                                .at = {Vec2(993, 174), Vec2(977, 108), Vec2(966, 38)},
+                                .scale = {1.0f, 1.0f, 1.0f},
+                                .firstIdentity = t29station::kOven1,
+                                .z = {3, 2, 1},
+                                .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "QorT29_CupCakePlate1.png",
+                                 .at = {Vec2(837, 205), Vec2(809, 276), Vec2(788, 345)},
+                                 .scale = {1.0f, 0.92f, 0.89f},
+                                 .firstIdentity = t29station::kCupcakePlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* oven = stationSprite(
-            playArea, "QorT29_Oven1.png",
-            {.at = ovenAt[i], .z = 3 - i, .index = i, .identity = t29station::kOven1 + i});
+        MSSprite* oven = rowSprite(playArea, ovenRow, i);
         const int tags[6] = {kOvenPart,    slot::kRaw, slot::kCooked,
                              slot::kBurnt, kOvenPart,  kOvenLight};
         for (int k = 2; k <= 7; ++k) {
@@ -333,12 +341,7 @@ void QorT29_CheeseBurger::setupCupCake() {
         }
         ovens[i] = oven;
 
-        MSSprite* plate = stationSprite(playArea, "QorT29_CupCakePlate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t29station::kCupcakePlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const int partTags[4] = {kCupCake, kScaryPaste, kCream, kCream};
         for (int k = 2; k <= 5; ++k) {
             MSSprite* part = cornerLayer(plate, numbered("QorT29_CupCakePlate", k),
@@ -400,7 +403,7 @@ void QorT29_CheeseBurger::startOvenLine() {
         });
         if (burning) burntFadesOver(oven, slot::kCooked, slot::kBurnt, b);
     };
-    ovenLine = SlotCooker(this, cfg(), 5, ovens, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 5, ovens, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(cupCakePlates);
@@ -419,7 +422,8 @@ void QorT29_CheeseBurger::startOvenLine() {
 // The cupcake line's stations, as the registry keeps them.
 void QorT29_CheeseBurger::registerCupCake() {
     // The batter storage, the same with its pieces hopping 20 high.
-    Station storage = feedingStorage(this, batterStorage, t29station::kOven1, &ovenLine, kNoHop);
+    Station storage =
+        feedStorageLessonWhenFed(this, batterStorage, t29station::kOven1, &ovenLine, kNoHop);
     storage.startsOneSlot = true;
     storage.tap = [this](MSSprite* item) {
         hopStorage(item, jumpersHop(20));
@@ -441,7 +445,7 @@ void QorT29_CheeseBurger::registerCupCake() {
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
                                "cream add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}));
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(cupCakePlates), 16, true, "pick 6_common.mp3",
-                             kCupCakeRules, {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(cupCakePlates), 16, DishThrow::OnDoubleTap,
+                                      "pick 6_common.mp3", kCupCakeRules,
+                                      {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}})));
 }

@@ -125,20 +125,19 @@ void QorT30_Bento::setupFryer() {
     const bool fryer = cfg()->getItemDetails(2).level >= 1;
     back->setVisible(fryer);
     front->setVisible(fryer);
-    const Vec2 slotAt[3] = {Vec2(667, 63), Vec2(571, 63), Vec2(475, 63)};
+    const SpriteRowSpec slotRow{.picture = "QorT30_BentoFryer_OilAnim0.png",
+                                .at = {Vec2(667, 63), Vec2(571, 63), Vec2(475, 63)},
+                                .scale = {1.15f, 1.15f, 1.15f},
+                                .firstIdentity = t30station::kFryer1,
+                                .z = {3, 3, 3}};
     const Vec2 lockAt[3] = {Vec2(672, 72), Vec2(572, 72), Vec2(472, 72)};
     for (int i = 0; i < 3; ++i) {
         fryerLocks[i] =
             createTPSprite(playArea, numbered("QorT30_BentoFryerLock", i + 1), lockAt[i], 7);
-        MSSprite* basket = stationSprite(playArea, "QorT30_BentoFryer_OilAnim0.png",
-                                         {.at = slotAt[i],
-                                          .z = 3,
-                                          .index = i + 1,
-                                          .identity = t30station::kFryer1 + i,
-                                          .scale = 1.15f});
+        MSSprite* basket = rowSprite(playArea, slotRow, i);
         basket->setSkewX(kSkew[i]);
         MSSprite* itemBack =
-            createTPSprite(playArea, "QorT30_BentoInFryer_ItemBack.png", slotAt[i], 4);
+            createTPSprite(playArea, "QorT30_BentoInFryer_ItemBack.png", slotRow.at[i], 4);
         itemBack->setVisible(false);
         for (const Vec2& at : kPieceAt) {
             MSSprite* piece = createTPSprite(itemBack, "QorT30_BentoTikiInFryer_Raw.png", at, 0);
@@ -149,10 +148,11 @@ void QorT30_Bento::setupFryer() {
                     {.tag = slot::kBurnt, .visible = false});
         }
         // The high bubbles, steam and smoke rise over the food in the oil.
-        const Vec2 below = slotAt[i] - Vec2(0, 10);
+        const Vec2 below = slotRow.at[i] - Vec2(0, 10);
         fryerParticles[i] = {
-            emitter(playArea, "QorT30_BentoFryerOilBubbleLess.plist", {.at = slotAt[i], .z = 3}),
-            emitter(playArea, "QorT30_BentoFryerOilBubble.plist", {.at = slotAt[i], .z = 5}),
+            emitter(playArea, "QorT30_BentoFryerOilBubbleLess.plist",
+                    {.at = slotRow.at[i], .z = 3}),
+            emitter(playArea, "QorT30_BentoFryerOilBubble.plist", {.at = slotRow.at[i], .z = 5}),
             emitter(playArea, SteamPlistData, {.at = below, .z = 5}),
             emitter(playArea, BurnPlistData, {.at = below, .z = 5})};
         baskets[i] = basket;
@@ -184,7 +184,7 @@ void QorT30_Bento::setupFryer() {
             piece->setOpacity(0);
         restart(fryerParticles[std::size_t(basket->getIndex() - 1)].smoke);
     };
-    fryerLine = SlotCooker(this, cfg(), 2, baskets, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 2, baskets, hooks);
 }
 
 // The tiki drops into the oil, its pieces jiggle and brown while it fries.
@@ -230,25 +230,26 @@ void QorT30_Bento::setupRiceCooker() {
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", {.tag = slot::kKeep});
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker2.png", {.z = 3, .tag = slot::kKeep});
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker3.png", {.z = 1, .tag = slot::kKeep});
-    const Vec2 potAt[3] = {Vec2(88, 69), Vec2(133, 107), Vec2(52, 103)};
+    // Each pot has its own pictures: the pot, its rice and its burnt rice.
+    const SpriteRowSpec potRow{
+        .at = {Vec2(88, 69), Vec2(133, 107), Vec2(52, 103)},
+        .scale = {1.0f, 1.0f, 1.0f},
+        .firstIdentity = t30station::kRicePot1,
+        .z = {1, 0, 0},
+        .pictures = {"QorT30_BentoRiceInCooker1_0.png", "QorT30_BentoRiceInCooker2_0.png",
+                     "QorT30_BentoRiceInCooker3_0.png"}};
     const Vec2 lidAt = centreOf(riceCookerBody) + Vec2(3, 25);
     for (int j = 0; j < 3; ++j) {
         MSSprite* lid = createTPSprite(
             riceCookerBody, numbered("QorT30_BentoRiceCookerLock", j + 1), lidAt, j == 0 ? 5 : 4);
-        // Each pot has its own pictures: the pot, its rice and its burnt rice.
-        MSSprite* pot =
-            stationSprite(riceCookerBody, keys::format("QorT30_BentoRiceInCooker%d_0.png", j + 1),
-                          {.at = potAt[j],
-                           .z = j == 0 ? 1 : 0,
-                           .index = j + 1,
-                           .identity = t30station::kRicePot1 + j});
+        MSSprite* pot = rowSprite(riceCookerBody, potRow, j);
         layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_1.png", j + 1),
                 {.tag = slot::kCooked, .visible = false});
         layerOn(pot, keys::format("QorT30_BentoRiceInCooker%d_2.png", j + 1),
                 {.tag = slot::kBurnt, .visible = false});
         // The steam rises over the cooker's front, the smoke behind it.
-        potParticles[j] = {emitter(riceCookerBody, SteamPlistData, {.at = potAt[j], .z = 3}),
-                           emitter(riceCookerBody, BurnPlistData, {.at = potAt[j], .z = 2})};
+        potParticles[j] = {emitter(riceCookerBody, SteamPlistData, {.at = potRow.at[j], .z = 3}),
+                           emitter(riceCookerBody, BurnPlistData, {.at = potRow.at[j], .z = 2})};
         ricePots[j] = pot;
         riceLids[j] = lid;
     }
@@ -275,7 +276,7 @@ void QorT30_Bento::setupRiceCooker() {
     hooks.onBurnt = [this](MSSprite* pot) {
         restart(potParticles[std::size_t(pot->getIndex() - 1)].smoke);
     };
-    riceLine = SlotCooker(this, cfg(), 16, ricePots, false, hooks);
+    riceLine = SlotCooker(this, cfg(), 16, ricePots, hooks);
 }
 
 // The lid comes down for the cooking and goes aside again before the end.
@@ -311,12 +312,13 @@ void QorT30_Bento::cookRice(MSSprite* pot, float t) {
 
 void QorT30_Bento::registerBentoStations() {
     // Starting a basket, the raw tiki's pieces 2 to 5 jump, 0.03 s apart.
-    Station raw = feedingStorage(this, bentoRawStorage, t30station::kFryer1, &fryerLine,
-                                 piecesHop(2, 5, 30, 0.03f, 0.1f));
+    Station raw = feedStorageLessonWhenFed(this, bentoRawStorage, t30station::kFryer1, &fryerLine,
+                                           piecesHop(2, 5, 30, 0.03f, 0.1f));
     raw.startsOneSlot = true;
     stations.add(raw);
     // Starting a pot, the rice storage's third piece swells (not again while it moves).
-    Station rice = feedingStorage(this, riceStorage, t30station::kRicePot1, &riceLine, kNoHop);
+    Station rice =
+        feedStorageLessonWhenFed(this, riceStorage, t30station::kRicePot1, &riceLine, kNoHop);
     rice.startsOneSlot = true;
     rice.tap = [this](MSSprite* item) {
         if (riceLine.feed(item, kNoHop) == 0) return;
@@ -369,6 +371,6 @@ void QorT30_Bento::registerBentoStations() {
         if (pot->getOpacity() == 255) riceLids[pot->getIndex() - 1]->setVisible(false);
     };
     stations.add(pots);
-    stations.add(dishRow(this, bentoPlates, 5, true, "pick 3_common.mp3", kBentoRules,
-                         {{kTiki, 0}, {kRice, 12}, {kCabbage, 4}, {kEgg, 14}}));
+    stations.add(dishRow(this, bentoPlates, 5, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                         kBentoRules, {{kTiki, 0}, {kRice, 12}, {kCabbage, 4}, {kEgg, 14}}));
 }

@@ -177,8 +177,8 @@ void QorT30_Bento::registerSalmon() {
                 });
     };
     stations.add(grillStation);
-    stations.add(dishRow(this, salmonPlates, 7, true, "pick 1_common.mp3", kSalmonRules,
-                         {{kSalmon, 6}, {kPineapple, 9}, {kGreenSauce, 10}}));
+    stations.add(dishRow(this, salmonPlates, 7, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                         kSalmonRules, {{kSalmon, 6}, {kPineapple, 9}, {kGreenSauce, 10}}));
 }
 
 // The fish drops onto the grill turning flat, pulses while it grills and
@@ -277,8 +277,8 @@ void QorT30_Bento::setupCupcake() {
                                "extra item add.mp3", t30looks::decoration(kDecoration)));
     // The design's ingredient lists give 514 the dad topping and 515 the
     // cream, so the parts map the other way round.
-    stations.add(dishRow(this, cupcakePlates, 13, true, "pick 6_common.mp3", kCupcakeRules,
-                         {{kCupcake, 8}, {kCream, 15}, {kDecoration, 11}}));
+    stations.add(dishRow(this, cupcakePlates, 13, DishThrow::OnDoubleTap, "pick 6_common.mp3",
+                         kCupcakeRules, {{kCupcake, 8}, {kCream, 15}, {kDecoration, 11}}));
 }
 
 // The cupcake grows in, the door closes and the light comes on; it browns

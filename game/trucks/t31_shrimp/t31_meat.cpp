@@ -48,11 +48,15 @@ void QorT31_Shrimp::setupMeat() {
         emitter(base, "T23_ParticleGrill1.plist",
                 {.at = fireAt[k], .z = 1, .scale = fireScale[k], .running = true});
 
-    const Vec2 slotAt[3] = {Vec2(1017, 182), Vec2(974, 257), Vec2(936, 325)};
+    const SpriteRowSpec slotRow{
+        .at = {Vec2(1017, 182), Vec2(974, 257), Vec2(936, 325)},
+        .scale = {1.0f, 1.0f, 1.0f},
+        .firstIdentity = t31station::kGrill1,
+        .z = {5, 4, 3},
+        .firstSlot = 0,
+        .pictures = {"QorT31Grill1.png", "QorT31Grill2.png", "QorT31Grill3.png"}};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* slot = stationSprite(
-            playArea, numbered("QorT31Grill", k + 1),
-            {.at = slotAt[k], .z = 5 - k, .index = k, .identity = t31station::kGrill1 + k});
+        MSSprite* slot = rowSprite(playArea, slotRow, k);
         const std::vector<MSSprite*> food = stackLayers(slot, "QorT31GrillItem", 1, 6);
         const int tags[6] = {kLaid, kSpatula, slot::kRaw, slot::kCooked, slot::kBurnt, kSpatula};
         for (int n = 0; n < 6; ++n) {
@@ -90,15 +94,14 @@ void QorT31_Shrimp::setupMeat() {
                                 .lockItem = 0,
                                 .hop = kBounce});
 
-    const Vec2 plateAt[3] = {Vec2(857, 174), Vec2(826, 264), Vec2(801, 345)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "QorT31MTPlate1.png",
+                                 .at = {Vec2(857, 174), Vec2(826, 264), Vec2(801, 345)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t31station::kMeatPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int k = 0; k < 3; ++k) {
-        MSSprite* plate = stationSprite(playArea, "QorT31MTPlate1.png",
-                                        {.at = plateAt[k],
-                                         .z = 9 - k,
-                                         .index = k,
-                                         .identity = t31station::kMeatPlate1 + k,
-                                         .scale = plateScale[k]});
+        MSSprite* plate = rowSprite(playArea, plateRow, k);
         const std::vector<MSSprite*> parts = stackLayers(plate, "QorT31MTPlate", 2, 18);
         for (int n = 2; n <= 17; ++n)
             tagged(parts[n - 2], n <= 6 ? kSpinach : n <= 15 ? kFries : kMeat);
@@ -126,7 +129,7 @@ void QorT31_Shrimp::startMeatGrill() {
             });
         fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };
-    grillLine = SlotCooker(this, cfg(), 14, grillSlots, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 14, grillSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
@@ -136,7 +139,8 @@ void QorT31_Shrimp::startMeatGrill() {
 
 // The meat line's stations, as the registry keeps them.
 void QorT31_Shrimp::registerMeat() {
-    Station storage = feedingStorage(this, meatStorage, t31station::kGrill1, &grillLine, kBounce);
+    Station storage =
+        feedStorageLessonWhenFed(this, meatStorage, t31station::kGrill1, &grillLine, kBounce);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station slots = cookerRow(this, grillSlots, 14, meatPlates, kMeat, &grillPlating);
@@ -153,8 +157,9 @@ void QorT31_Shrimp::registerMeat() {
                                kToppingIn, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, spinachStorage, meatPlates, kSpinachRule, "extra item add.mp3",
                                kToppingIn, ToppingLesson::Tapped));
-    stations.add(soundOnReset(dishRow(this, meatPlates, 15, true, "pick 2_common.mp3", kMeatRules,
-                                      {{kMeat, 8}, {kFries, 1}, {kSpinach, 0}})));
+    stations.add(
+        soundOnReset(dishRow(this, meatPlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                             kMeatRules, {{kMeat, 8}, {kFries, 1}, {kSpinach, 0}})));
     lockSlotsAbove(meatPlates, cfg(), 15);
     // Grill slots above the grill's count keep showing, with their locks.
     lockSlotsAbove(grillSlots, cfg(), 14, true);

@@ -265,7 +265,7 @@ void QorT31_Shrimp::startMixLines() {
         SlotCooker::Hooks hooks;
         hooks.onStart = [this, i](MSSprite* s, float t, float, bool) { mixCooking(i, s, t); };
         hooks.onCooked = cookedFadesToBurnt;
-        mixLines[i] = SlotCooker(this, cfg(), l.stationItem, {cookers[i]}, false, hooks);
+        mixLines[i] = SlotCooker(this, cfg(), l.stationItem, {cookers[i]}, hooks);
         Plating::Params into = intoHoldingStorage(cookedStorages[i], &cookedStocks[i], l.perMove);
         into.show = [popDelay, fill = into.show](MSSprite* box, MSSprite* slot) {
             *popDelay = 0;
@@ -273,7 +273,8 @@ void QorT31_Shrimp::startMixLines() {
         };
         mixPlatings[i] = Plating(this, into);
 
-        stations.add(feedingStorage(this, rawStorages[i], l.stationId, &mixLines[i], kBounce));
+        stations.add(
+            feedStorageLessonWhenFed(this, rawStorages[i], l.stationId, &mixLines[i], kBounce));
         Station cooker = cookerRow(this, {cookers[i]}, l.stationItem, {cookedStorages[i]}, l.part,
                                    &mixPlatings[i]);
         cooker.stock = &cookedStocks[i];
@@ -293,8 +294,9 @@ void QorT31_Shrimp::startMixLines() {
             l.mixSound, kBounce));
         if (locked(cfg(), l.stationItem)) lockStation(cookers[i]);
     }
-    stations.add(soundOnReset(dishRow(this, {mainPlate}, -1, true, "pick 1_common.mp3", kMixRules,
-                                      {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}})));
+    stations.add(
+        soundOnReset(dishRow(this, {mainPlate}, -1, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                             kMixRules, {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}})));
 }
 
 namespace {

@@ -43,14 +43,13 @@ constexpr DecorRow kDecorations[] = {
 
 // One juice glass standing on its foot, its juice, blueberry and lemon parts tagged.
 MSSprite* buildJuiceGlass(Node* playArea, int k) {
-    const Vec2 glassAt[3] = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)};
-    const float glassScale[3] = {1.0f, 0.9f, 0.93f};
-    MSSprite* glass = stationSprite(playArea, "QorT31JCGlass1.png",
-                                    {.at = glassAt[k],
-                                     .z = 9 - k,
-                                     .index = k,
-                                     .identity = t31station::kGlass1 + k,
-                                     .scale = glassScale[k]});
+    const SpriteRowSpec glassRow{.picture = "QorT31JCGlass1.png",
+                                 .at = {Vec2(79, 119), Vec2(127, 211), Vec2(172, 292)},
+                                 .scale = {1.0f, 0.9f, 0.93f},
+                                 .firstIdentity = t31station::kGlass1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
+    MSSprite* glass = rowSprite(playArea, glassRow, k);
     glass->setAnchorPoint(Vec2(0.5f, 0));
     // The juice stands on the glass's foot: its squash grows up from there.
     const std::vector<MSSprite*> parts = stackLayers(glass, "QorT31JCGlass", 2, 13, Vec2(0.5f, 0));
@@ -182,7 +181,7 @@ void QorT31_Shrimp::registerJuiceStations() {
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 4_common.mp3",
                      .pickUpOnReset = true,
-                     .throwable = true,
+                     .thrown = DishThrow::OnDoubleTap,
                      .rules = &kJuiceRules,
                      .partItems = {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}},
                      .fill = [this] { return JuiceAction(); }});

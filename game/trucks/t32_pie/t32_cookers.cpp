@@ -68,14 +68,13 @@ void jamOn(MSSprite* plate) {
 
 // One pie plate: its pie, jam and cream parts hidden, the two jam pieces named.
 MSSprite* buildPiePlate(Node* playArea, int i) {
-    const Vec2 plateAt[3] = {Vec2(438, 161), Vec2(450, 250), Vec2(462, 331)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
-    MSSprite* plate = stationSprite(playArea, "T32_Pie_Plate1.png",
-                                    {.at = plateAt[i],
-                                     .z = 12 - i,
-                                     .index = i,
-                                     .identity = t32station::kPiePlate1 + i,
-                                     .scale = plateScale[i]});
+    const SpriteRowSpec plateRow{.picture = "T32_Pie_Plate1.png",
+                                 .at = {Vec2(438, 161), Vec2(450, 250), Vec2(462, 331)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t32station::kPiePlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
+    MSSprite* plate = rowSprite(playArea, plateRow, i);
     const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pie_Plate", 2, 14);
     for (int n = 3; n <= 14; ++n) {
         const int tag = n <= 4 ? kPie : n == 9 ? kCream : kJam;
@@ -111,14 +110,14 @@ void QorT32_Pie::setupPie() {
 // One oven shelf with its pie's looks, glow, steam and smoke, the oven's front
 // over it, and its idle and baking covers (locked past the shelves owned).
 void QorT32_Pie::buildPieShelf(int i, int shelves) {
-    const Vec2 shelfAt[3] = {Vec2(594, 151), Vec2(594, 220), Vec2(592, 286)};
+    const SpriteRowSpec shelfRow{.picture = "T32_Pie_OvenItem1.png",
+                                 .at = {Vec2(594, 151), Vec2(594, 220), Vec2(592, 286)},
+                                 .scale = {1.0f, 0.95f, 0.9f},
+                                 .firstIdentity = t32station::kOvenShelf1,
+                                 .z = {7, 8, 9},
+                                 .firstSlot = 0};
     const float shelfScale[3] = {1.0f, 0.95f, 0.9f};
-    MSSprite* shelf = stationSprite(playArea, "T32_Pie_OvenItem1.png",
-                                    {.at = shelfAt[i],
-                                     .z = 7 + i,
-                                     .index = i,
-                                     .identity = t32station::kOvenShelf1 + i,
-                                     .scale = shelfScale[i]});
+    MSSprite* shelf = rowSprite(playArea, shelfRow, i);
     cornerLayer(shelf, "T32_Pie_OvenItem2.png", {.z = 3, .tag = slot::kRaw, .visible = false});
     cornerLayer(shelf, "T32_Pie_OvenItem3.png", {.z = 4, .tag = slot::kCooked, .visible = false});
     cornerLayer(shelf, "T32_Pie_OvenItem4.png", {.z = 5, .tag = slot::kBurnt, .visible = false});
@@ -127,14 +126,14 @@ void QorT32_Pie::buildPieShelf(int i, int shelves) {
             {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
     emitter(shelf, BurnPlistData, {.at = Vec2(80, 30), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
     createTPSprite(playArea, numbered("T32_Pie_Oven", i + 2), Vec2(596, 239), 7 + i);
-    MSSprite* idle = createTPSprite(playArea, "T32_Pie_OvenItem6.png", shelfAt[i], 12 - i);
+    MSSprite* idle = createTPSprite(playArea, "T32_Pie_OvenItem6.png", shelfRow.at[i], 12 - i);
     idle->setScale(shelfScale[i]);
-    MSSprite* baking = createTPSprite(playArea, "T32_Pie_OvenItem5.png", shelfAt[i], 12 - i);
+    MSSprite* baking = createTPSprite(playArea, "T32_Pie_OvenItem5.png", shelfRow.at[i], 12 - i);
     baking->setScale(shelfScale[i]);
     baking->setVisible(false);
     if (i >= shelves) {
         idle->setVisible(false);
-        createTPSprite(playArea, "T32_Pie_OvenLock.png", shelfAt[i], 12 - i)
+        createTPSprite(playArea, "T32_Pie_OvenLock.png", shelfRow.at[i], 12 - i)
             ->setScale(shelfScale[i]);
     }
     pieOvenSlots[i] = shelf;
@@ -185,7 +184,7 @@ void QorT32_Pie::startPieOven() {
         });
         cookedTurnsBurnt(shelf, b, burning);
     };
-    pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, false, hooks);
+    pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(piePlates);
@@ -240,8 +239,8 @@ void QorT32_Pie::pieBakes(MSSprite* shelf, float t) {
 }
 
 void QorT32_Pie::registerPieStations() {
-    Station raw = feedingStorage(this, pieRawStorage, t32station::kOvenShelf1, &pieLine,
-                                 restartHop(0.0075f, 0.18f, 40));
+    Station raw = feedStorageLessonWhenFed(this, pieRawStorage, t32station::kOvenShelf1, &pieLine,
+                                           restartHop(0.0075f, 0.18f, 40));
     raw.startsOneSlot = true;
     stations.add(raw);
     // The cream's pieces drop in 0.01 s apart; the jam's pieces named "Jam"
@@ -284,7 +283,7 @@ void QorT32_Pie::registerPieStations() {
         });
     };
     stations.add(shelves);
-    stations.add(dishRow(this, piePlates, 4, true, "pick 5_common.mp3", kPieRules,
+    stations.add(dishRow(this, piePlates, 4, DishThrow::OnDoubleTap, "pick 5_common.mp3", kPieRules,
                          {{kPie, 0}, {kCream, 12}, {kJam, 14}}));
 }
 
@@ -292,15 +291,20 @@ void QorT32_Pie::registerPieStations() {
 
 void QorT32_Pie::setupMisalPav() {
     if (!owned(507)) return;
-    const Vec2 stoveAt[3] = {Vec2(906, 127), Vec2(871, 204), Vec2(843, 275)};
-    const Vec2 plateAt[3] = {Vec2(758, 164), Vec2(737, 253), Vec2(718, 333)};
+    const SpriteRowSpec stoveRow{.picture = "T32_Misal_Stove1.png",
+                                 .at = {Vec2(906, 127), Vec2(871, 204), Vec2(843, 275)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t32station::kStove1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
+    const SpriteRowSpec plateRow{.picture = "T32_Misal_Plate1.png",
+                                 .at = {Vec2(758, 164), Vec2(737, 253), Vec2(718, 333)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t32station::kMisalPlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* stove = stationSprite(playArea, "T32_Misal_Stove1.png",
-                                        {.at = stoveAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = t32station::kStove1 + i,
-                                         .scale = kStoveScale[i]});
+        MSSprite* stove = rowSprite(playArea, stoveRow, i);
         stove->setAnchorPoint(Vec2(0.5f, 0));
         for (int n = 2; n <= 7; ++n) {
             const int tag = n == 3   ? slot::kRaw
@@ -319,12 +323,7 @@ void QorT32_Pie::setupMisalPav() {
                 {.at = Vec2(60, 72), .z = 7, .scale = 0.8f, .tag = slot::kSmoke});
         misalStoves[i] = stove;
 
-        MSSprite* plate = stationSprite(playArea, "T32_Misal_Plate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = t32station::kMisalPlate1 + i,
-                                         .scale = kStoveScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Misal_Plate", 2, 9);
         for (int n = 3; n <= 9; ++n) tagged(parts[n - 2], n <= 4 ? kPav : kMisal);
         misalPlates[i] = plate;
@@ -374,7 +373,7 @@ void QorT32_Pie::startMisalLine() {
         });
         fadeToBurnt(stove, slot::kCooked, slot::kBurnt, b);
     };
-    misalLine = SlotCooker(this, cfg(), 3, misalStoves, false, hooks);
+    misalLine = SlotCooker(this, cfg(), 3, misalStoves, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(misalPlates);
@@ -430,8 +429,8 @@ void QorT32_Pie::misalCooks(MSSprite* stove, float t, float, bool) {
 }
 
 void QorT32_Pie::registerMisalStations() {
-    Station raw = feedingStorage(this, misalRawStorage, t32station::kStove1, &misalLine,
-                                 restartHop(0.02f, 0.18f, 35));
+    Station raw = feedStorageLessonWhenFed(this, misalRawStorage, t32station::kStove1, &misalLine,
+                                           restartHop(0.02f, 0.18f, 35));
     raw.startsOneSlot = true;
     stations.add(raw);
     // Each pav drops in 0.05 s after the one before, turning on its own point.
@@ -458,6 +457,6 @@ void QorT32_Pie::registerMisalStations() {
         });
     };
     stations.add(stoves);
-    stations.add(dishRow(this, misalPlates, 5, true, "pick 2_common.mp3", kMisalRules,
-                         {{kMisal, 2}, {kPav, 13}}));
+    stations.add(dishRow(this, misalPlates, 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kMisalRules, {{kMisal, 2}, {kPav, 13}}));
 }

@@ -30,7 +30,12 @@ using namespace t32looks;
 namespace {
 
 constexpr int kPotJuice = 1011;  // the pot's juice layer, hidden while the ladle scoops
-const Vec2 kGlassAt[3] = {Vec2(167, 309), Vec2(210, 324), Vec2(254, 341)};
+const SpriteRowSpec kGlassRow{.picture = "T32_Juice_Glass1.png",
+                              .at = {Vec2(167, 309), Vec2(210, 324), Vec2(254, 341)},
+                              .scale = {1.0f, 1.0f, 1.0f},
+                              .firstIdentity = t32station::kGlass1,
+                              .z = {9, 8, 7},
+                              .firstSlot = 0};
 
 }  // namespace
 
@@ -101,9 +106,7 @@ void QorT32_Pie::setupJuice() {
     juicePour->setVisible(false);
 
     for (int k = 0; k < 3; ++k) {
-        MSSprite* glass = stationSprite(
-            playArea, "T32_Juice_Glass1.png",
-            {.at = kGlassAt[k], .z = 9 - k, .index = k, .identity = t32station::kGlass1 + k});
+        MSSprite* glass = rowSprite(playArea, kGlassRow, k);
         for (int n = 2; n <= 5; ++n)
             cornerLayer(glass, numbered("T32_Juice_Glass", n),
                         {.z = 1, .tag = kJuice, .visible = false});

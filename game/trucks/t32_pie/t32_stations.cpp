@@ -92,15 +92,14 @@ void QorT32_Pie::setupPancake() {
     playArea->addChild(pancakePour, 15);
     pancakePour->runAction(frameLoop("T32_Pancake_Pan_Pour", 1, 21, 0.1f));
 
-    const Vec2 plateAt[3] = {Vec2(1033, 183), Vec2(987, 264), Vec2(949, 337)};
-    const float plateScale[3] = {1.0f, 0.9f, 0.8f};
+    const SpriteRowSpec plateRow{.picture = "T32_Pancake_Plate1.png",
+                                 .at = {Vec2(1033, 183), Vec2(987, 264), Vec2(949, 337)},
+                                 .scale = {1.0f, 0.9f, 0.8f},
+                                 .firstIdentity = t32station::kPancakePlate1,
+                                 .z = {9, 8, 7},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "T32_Pancake_Plate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 9 - i,
-                                         .index = i,
-                                         .identity = t32station::kPancakePlate1 + i,
-                                         .scale = plateScale[i]});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Pancake_Plate", 2, 7);
         for (int n = 3; n <= 7; ++n) {
             tagged(parts[n - 2], kPancake);
@@ -157,8 +156,8 @@ void QorT32_Pie::registerPancake() {
         if (pancakeLine.start()) nextHintStep(item);
     };
     stations.add(panStation);
-    stations.add(dishRow(this, pancakePlates, 7, false, "pick 3_common.mp3", kPancakeRules,
-                         {{kPancake, 9}}));
+    stations.add(dishRow(this, pancakePlates, 7, DishThrow::Never, "pick 3_common.mp3",
+                         kPancakeRules, {{kPancake, 9}}));
 }
 
 // The jug pours batter, the pan tosses the pancake over at 0.6 t and the
@@ -232,13 +231,14 @@ void QorT32_Pie::setupCupCake() {
         ->setTag(kIdleLook);
     createTPSprite(playArea, "T32_BasePillar2.png", Vec2(292, 89), 3);
 
-    const Vec2 plateAt[3] = {Vec2(78, 172), Vec2(195, 174), Vec2(130, 231)};
+    const SpriteRowSpec plateRow{.picture = "T32_Cupcake_Plate1.png",
+                                 .at = {Vec2(78, 172), Vec2(195, 174), Vec2(130, 231)},
+                                 .scale = {1.0f, 1.0f, 1.0f},
+                                 .firstIdentity = t32station::kCupcakePlate1,
+                                 .z = {12, 11, 10},
+                                 .firstSlot = 0};
     for (int i = 0; i < 3; ++i) {
-        MSSprite* plate = stationSprite(playArea, "T32_Cupcake_Plate1.png",
-                                        {.at = plateAt[i],
-                                         .z = 12 - i,
-                                         .index = i,
-                                         .identity = t32station::kCupcakePlate1 + i});
+        MSSprite* plate = rowSprite(playArea, plateRow, i);
         const std::vector<MSSprite*> parts = stackLayers(plate, "T32_Cupcake_Plate", 2, 5);
         for (int n = 2; n <= 4; ++n) tagged(parts[n - 2], kCupcake);
         parts[2]->setName("Effect");
@@ -246,8 +246,8 @@ void QorT32_Pie::setupCupCake() {
         cupcakePlates[i] = plate;
     }
     lockSlotsAbove(cupcakePlates, cfg(), 10);
-    cupcakeTopping = storageSprite(
-        playArea, cfg(), "T32_Cupcake_Topping", 10,
+    cupcakeTopping = storageOf(
+        cfg(), "T32_Cupcake_Topping", 10,
         {.at = Vec2(386, 49), .z = 3, .identity = t32station::kCupcakeTopping, .lockItem = 15});
     cupcakeSprites = {cupcakeOven, cupcakeTopping, cupcakePlates[0], cupcakePlates[1],
                       cupcakePlates[2]};
@@ -312,8 +312,8 @@ void QorT32_Pie::registerCupCake() {
                                {.hop = restartHop(0.0075f, 0.18f, 40),
                                 .entry = {.grow = {.time = 0.05f, .ease = Easing::Plain},
                                           .rise = {.height = 35, .time = 0.12f, .drop = 0.1f}}}));
-    stations.add(dishRow(this, cupcakePlates, 10, true, "pick 6_common.mp3", kCupcakeRules,
-                         {{kCupcake, 11}, {kChocolate, 15}}));
+    stations.add(dishRow(this, cupcakePlates, 10, DishThrow::OnDoubleTap, "pick 6_common.mp3",
+                         kCupcakeRules, {{kCupcake, 11}, {kChocolate, 15}}));
 }
 
 // The batter grows in and fades out near the end while the baked look fades

@@ -29,9 +29,8 @@ using namespace t33parts;
 namespace {
 
 constexpr int kFire = 1207;
-const Vec2 kGrillAt[3] = {Vec2(244, 175), Vec2(274, 254), Vec2(300, 319)};
 const SpriteRowSpec kGrills{.picture = "QorT33_LambGrill.png",
-                            .at = {kGrillAt[0], kGrillAt[1], kGrillAt[2]},
+                            .at = {Vec2(244, 175), Vec2(274, 254), Vec2(300, 319)},
                             .scale = {1.0f, 0.9f, 0.8f},
                             .firstIdentity = t33station::kGrill1,
                             .z = {5, 4, 3},
@@ -76,12 +75,12 @@ void QorT33_Lamb::setUpLamb() {
         MSSprite* grill = lambGrills[k];
         for (const char* fire :
              {"QorT33_PrtclLambGrillFire.plist", "QorT33_PrtclLambGrillFire2.plist"})
-            if (ParticleSystem* p =
-                    emitter(playArea, fire, {.at = kGrillAt[k] - Vec2(0, 5), .z = 2, .tag = kFire}))
+            if (ParticleSystem* p = emitter(
+                    playArea, fire, {.at = kGrills.at[k] - Vec2(0, 5), .z = 2, .tag = kFire}))
                 fires[k].push_back(p);
         lambGrillLocks[k] =
             stationSprite(playArea, "QorT33_LambGrillLock.png",
-                          {.at = kGrillAt[k], .z = kGrills.z[k], .scale = kGrills.scale[k]});
+                          {.at = kGrills.at[k], .z = kGrills.z[k], .scale = kGrills.scale[k]});
         lambGrillLocks[k]->setVisible(false);
         const Size size = grill->getContentSize();
         // The grilled and burnt looks stand at the raw lamb's centre, inside
@@ -141,7 +140,7 @@ void QorT33_Lamb::startLambGrill() {
         forChildren(grill, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         restartParticles(grill, slot::kSmoke);
     };
-    grillLine = SlotCooker(this, cfg(), 1, lambGrills, false, hooks);
+    grillLine = SlotCooker(this, cfg(), 1, lambGrills, hooks);
 
     // Grilled lamb swells onto the plate and settles.
     Plating::Params plating;
@@ -165,8 +164,8 @@ void QorT33_Lamb::startLambGrill() {
 
 // The lamb line's stations, as the registry keeps them.
 void QorT33_Lamb::registerLamb() {
-    Station storage =
-        feedingStorage(this, lambRawStorage, t33station::kGrill1, &grillLine, jumps(0.05f));
+    Station storage = feedStorageLessonWhenFed(this, lambRawStorage, t33station::kGrill1,
+                                               &grillLine, jumps(0.05f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The asparagus's last three pieces pop in 0.1 s apart; its first takes
@@ -194,7 +193,7 @@ void QorT33_Lamb::registerLamb() {
         }
     };
     cookerLine(grills, kGrills, lambGrills,
-               dishRow(this, lambPlates, 6, true, "pick 1_common.mp3", kLambRules,
+               dishRow(this, lambPlates, 6, DishThrow::OnDoubleTap, "pick 1_common.mp3", kLambRules,
                        {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}),
                kLambPlates, lambPlates, cfg());
 }

@@ -190,7 +190,7 @@ void QorT33_Lamb::startPakoraFryers() {
         forChildren(basketOf(fryer), slot::kRaw, [](Node* piece) { piece->setOpacity(0); });
         burntStartsSmoke(fryer);
     };
-    fryerLine = SlotCooker(this, cfg(), 3, cpFryers, false, hooks);
+    fryerLine = SlotCooker(this, cfg(), 3, cpFryers, hooks);
     {
         // The whole basket flies to the dustbin with its burnt pieces.
         Plating::Params p;
@@ -207,7 +207,7 @@ void QorT33_Lamb::startPakoraFryers() {
 // The crispy pakora line's stations, as the registry keeps them.
 void QorT33_Lamb::registerPakora() {
     Station storage =
-        feedingStorage(this, cpRawStorage, t33station::kFryer1, &fryerLine, jumps(0.04f));
+        feedStorageLessonWhenFed(this, cpRawStorage, t33station::kFryer1, &fryerLine, jumps(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
     // The bottle itself would jump only while it runs no action, and the
@@ -233,8 +233,8 @@ void QorT33_Lamb::registerPakora() {
         restartParticles(fryer, kIdleBubbles);
     };
     stations.add(fryers);
-    stations.add(dishRow(this, cpPlates, 5, true, "pick 2_common.mp3", kPakoraRules,
-                         {{kPakora, 2}, {kSauce, 10}, {kCabbage, 14}}));
+    stations.add(dishRow(this, cpPlates, 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                         kPakoraRules, {{kPakora, 2}, {kSauce, 10}, {kCabbage, 14}}));
 
     for (MSSprite* fryer : cpFryers) resetItem(fryer);
     for (MSSprite* plate : cpPlates) {
@@ -330,7 +330,7 @@ void QorT33_Lamb::startWaffleOven() {
         forChildren(oven, slot::kRaw, [](Node* waffle) { waffle->setOpacity(0); });
         restartParticles(oven, slot::kSmoke);
     };
-    ovenLine = SlotCooker(this, cfg(), 12, {waffleOven}, false, hooks);
+    ovenLine = SlotCooker(this, cfg(), 12, {waffleOven}, hooks);
     // A baked waffle fills one plate, its pieces popping in 0.05 s apart,
     // and the plate squashes by its own scale.
     ovenPlating =
@@ -354,8 +354,8 @@ void QorT33_Lamb::startWaffleOven() {
 
 // The waffle line's stations, as the registry keeps them.
 void QorT33_Lamb::registerWaffle() {
-    stations.add(
-        feedingStorage(this, waffleRawStorage, t33station::kWaffleOven, &ovenLine, jumps(0.02f)));
+    stations.add(feedStorageLessonWhenFed(this, waffleRawStorage, t33station::kWaffleOven,
+                                          &ovenLine, jumps(0.02f)));
     Station oven = cookerRow(this, {waffleOven}, 12, wafflePlates, kWaffle, &ovenPlating);
     oven.barScale = 1.0f;
     oven.afterReset = [](MSSprite* o) {
@@ -363,8 +363,8 @@ void QorT33_Lamb::registerWaffle() {
         burntUnseen(o);
     };
     stations.add(oven);
-    stations.add(
-        dishRow(this, wafflePlates, 12, false, "pick 6_common.mp3", kWaffleRules, {{kWaffle, 11}}));
+    stations.add(dishRow(this, wafflePlates, 12, DishThrow::Never, "pick 6_common.mp3",
+                         kWaffleRules, {{kWaffle, 11}}));
 
     resetItem(waffleOven);
     for (MSSprite* plate : wafflePlates) resetItem(plate);

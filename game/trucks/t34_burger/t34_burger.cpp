@@ -246,8 +246,8 @@ void QorT34_Burger::registerSoup() {
         if (Node* cover = p->getChildByName("Cover")) cover->setVisible(true);
     };
     stations.add(pot);
-    Station bowlRow = dishRow(this, bowls, 8, true, "pick 5_common.mp3", kMocktailRules,
-                              {{kMocktail, 14}, {kLemon, 17}});
+    Station bowlRow = dishRow(this, bowls, 8, DishThrow::OnDoubleTap, "pick 5_common.mp3",
+                              kMocktailRules, {{kMocktail, 14}, {kLemon, 17}});
     stations.add(bowlRow);
     stations.add(toppingTapRow(this, lemonStorage, bowls, kLemonRule, "extra item add.mp3",
                                {.hop = piecesJump(0.015f), .look = [](MSSprite* bowl) {
@@ -363,8 +363,8 @@ void QorT34_Burger::registerChurros() {
         stopParticles(f, slot::kSteam);
     };
     stations.add(fryer);
-    Station plates = dishRow(this, churrosPlates, 11, true, "pick 3_common.mp3", kChurrosRules,
-                             {{kChurros, 15}, {kChatni, 16}, {kCream, 18}});
+    Station plates = dishRow(this, churrosPlates, 11, DishThrow::OnDoubleTap, "pick 3_common.mp3",
+                             kChurrosRules, {{kChurros, 15}, {kChatni, 16}, {kCream, 18}});
     plates.selfFilling = true;
     // An emptied plate asks the fryer for the next batch.
     plates.fill = [this] { return churrosLine.start(); };

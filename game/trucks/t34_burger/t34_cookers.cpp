@@ -161,7 +161,7 @@ void QorT34_Burger::startTikkiPans() {
         foodOf(pan)->setOpacity(0);  // its burnt look stays
         burntStartsSmoke(pan);
     };
-    panLine = SlotCooker(this, cfg(), 9, pans, false, hooks);
+    panLine = SlotCooker(this, cfg(), 9, pans, hooks);
 
     platingTikkis();
 }
@@ -244,8 +244,8 @@ void QorT34_Burger::platingTikkis() {
 
 // The burger line's stations, as the registry keeps them.
 void QorT34_Burger::registerBurger() {
-    Station storage =
-        feedingStorage(this, tikkiStorage, t34station::kPan1, &panLine, piecesJump(0.02f));
+    Station storage = feedStorageLessonWhenFed(this, tikkiStorage, t34station::kPan1, &panLine,
+                                               piecesJump(0.02f));
     storage.startsOneSlot = true;
     stations.add(storage);
     setUpBread();
@@ -278,8 +278,8 @@ void QorT34_Burger::registerBurger() {
         hidePanBubbles(pan);
     };
     cookerLine(pansStation, kPans, pans,
-               dishRow(this, burgerPlates, 13, true, "pick 2_common.mp3", kBurgerRules,
-                       {{kBun, 1}, {kTikki, 2}, {kCucumber, 3}, {kTomato, 4}}),
+               dishRow(this, burgerPlates, 13, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                       kBurgerRules, {{kBun, 1}, {kTikki, 2}, {kCucumber, 3}, {kTomato, 4}}),
                kBurgerPlates, burgerPlates, cfg());
     tbTapList = {rawBreadStorage, breadStorage,    tikkiStorage,   cucumberStorage,
                  tomatoStorage,   pans[0],         pans[1],        pans[2],
@@ -514,7 +514,7 @@ void QorT34_Burger::startSteamers() {
         foodOf(slot)->setOpacity(0);  // its burnt look stays
         restartParticles(slot, slot::kSmoke);
     };
-    steamLine = SlotCooker(this, cfg(), 10, steamers, false, hooks);
+    steamLine = SlotCooker(this, cfg(), 10, steamers, hooks);
     // The sandwich hops up onto the plate as it grows in and drops back; a
     // burnt one flies to the dustbin as its bread's burnt look.
     Plating::Params plating = platingOnto(sandwichPlates, [](MSSprite* plate, MSSprite*) {
@@ -526,8 +526,8 @@ void QorT34_Burger::startSteamers() {
 
 // The sandwich line's stations, as the registry keeps them.
 void QorT34_Burger::registerSandwich() {
-    Station storage = feedingStorage(this, rawSandwichStorage, t34station::kSteamer1, &steamLine,
-                                     piecesJump(0.04f));
+    Station storage = feedStorageLessonWhenFed(this, rawSandwichStorage, t34station::kSteamer1,
+                                               &steamLine, piecesJump(0.04f));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(toppingTapRow(
@@ -549,8 +549,8 @@ void QorT34_Burger::registerSandwich() {
         lookUnseen(bread);
     };
     cookerLine(steaming, kSteamers, steamers,
-               dishRow(this, sandwichPlates, 12, true, "pick 1_common.mp3", kSandwichRules,
-                       {{kSandwich, 6}, {kGrapes, 5}, {kCabbage, 0}}),
+               dishRow(this, sandwichPlates, 12, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                       kSandwichRules, {{kSandwich, 6}, {kGrapes, 5}, {kCabbage, 0}}),
                kSandwichPlates, sandwichPlates, cfg());
     ssTapList = {rawSandwichStorage, cabbageStorage,    grapesStorage,
                  steamers[0],        steamers[1],       steamers[2],

@@ -222,7 +222,8 @@ void QorT35_Nachos::registerPie() {
         });
     };
     stations.add(oven);
-    stations.add(dishRow(this, piePlates, 7, false, "pick 7_common.mp3", kPieRules, {{kPie, 9}}));
+    stations.add(
+        dishRow(this, piePlates, 7, DishThrow::Never, "pick 7_common.mp3", kPieRules, {{kPie, 9}}));
     resetItem(pieOven);
     for (MSSprite* plate : piePlates) resetItem(plate);
     lockRow(kPiePlates, piePlates, cfg());

@@ -156,7 +156,7 @@ void QorT35_Nachos::startFryLine() {
             fadeToBurnt(chip, slot::kCooked, slot::kBurnt, b);
         });
     };
-    fryLine = SlotCooker(this, cfg(), 0, nachosPans, false, hooks);
+    fryLine = SlotCooker(this, cfg(), 0, nachosPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(nachosPlates);
@@ -180,8 +180,8 @@ void QorT35_Nachos::startFryLine() {
 
 // The nachos line's stations, as the registry keeps them.
 void QorT35_Nachos::registerNachos() {
-    Station storage = feedingStorage(this, rawNachos, t35station::kNachosPan1, &fryLine,
-                                     restartHop(0.01f, 0.11f, 25));
+    Station storage = feedStorageLessonWhenFed(this, rawNachos, t35station::kNachosPan1, &fryLine,
+                                               restartHop(0.01f, 0.11f, 25));
     storage.startsOneSlot = true;
     stations.add(storage);
     stations.add(stockToppingRow(
@@ -217,8 +217,8 @@ void QorT35_Nachos::registerNachos() {
         });
     };
     cookerLine(pans, kPans, nachosPans,
-               dishRow(this, nachosPlates, 15, true, "pick 1_common.mp3", kNachosRules,
-                       {{kChips, 3}, {kSauce, 8}, {kDip, 10}, {kOlives, 11}}),
+               dishRow(this, nachosPlates, 15, DishThrow::OnDoubleTap, "pick 1_common.mp3",
+                       kNachosRules, {{kChips, 3}, {kSauce, 8}, {kDip, 10}, {kOlives, 11}}),
                kPlates, nachosPlates, cfg());
     nachosTapList = {nachosPlates[0], nachosPlates[1], nachosPlates[2], rawNachos,
                      olives,          salsaDip,        sauceBowl,       sauceMaker,

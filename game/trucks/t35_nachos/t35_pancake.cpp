@@ -237,7 +237,7 @@ void QorT35_Nachos::startPancakeLine() {
         pancakeOf(pan)->setOpacity(0);
         burntStartsSmoke(pan);
     };
-    pancakeLine = SlotCooker(this, cfg(), 2, pancakePans, false, hooks);
+    pancakeLine = SlotCooker(this, cfg(), 2, pancakePans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(pancakePlates);
@@ -258,7 +258,7 @@ void QorT35_Nachos::startPancakeLine() {
 // The pancake line's stations, as the registry keeps them.
 void QorT35_Nachos::registerPancake() {
     Station storage =
-        feedingStorage(this, batterBowl, t35station::kPancakePan1, &pancakeLine, kNoHop);
+        feedStorageLessonWhenFed(this, batterBowl, t35station::kPancakePan1, &pancakeLine, kNoHop);
     storage.startsOneSlot = true;
     // Starting a pan, every piece of the bowl not named "NotJump" (the
     // whisk) jumps on the spot 0.04 s after the one before, stirring on.
@@ -301,8 +301,8 @@ void QorT35_Nachos::registerPancake() {
             });
     };
     cookerLine(pans, kPans, pancakePans,
-               dishRow(this, pancakePlates, 14, true, "pick 2_common.mp3", kPancakeRules,
-                       {{kPancake, 6}, {kSyrup, 13}, {kBoo, 12}}),
+               dishRow(this, pancakePlates, 14, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+                       kPancakeRules, {{kPancake, 6}, {kSyrup, 13}, {kBoo, 12}}),
                kPlates, pancakePlates, cfg());
     pancakeTapList = {pancakePlates[0], pancakePlates[1], pancakePlates[2], batterBowl,    booBowl,
                       syrupBowl,        pancakePans[0],   pancakePans[1],   pancakePans[2]};

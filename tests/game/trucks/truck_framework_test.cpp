@@ -115,7 +115,7 @@ public:
     void serveInTwoRows() { setServeRows({{dishes[0]}, {dishes[1]}}, {{station}}); }
     // The dishes as a serve row tried just before tap list `place`.
     void serveAt(std::size_t place) { setServeRows({dishes}, {{slot}, {station}}, {place}); }
-    void startAction(MSSprite* item, bool) override { tapped.push_back(item->getIdentity()); }
+    void startAction(MSSprite* item) override { tapped.push_back(item->getIdentity()); }
     void resetItem(MSSprite* item) override {
         resets.push_back(item->getIdentity());
         item->setVisible(true);
@@ -259,9 +259,9 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
     EXPECT_EQ(r.stationOf(storage)->role, StationRole::Storage);
     EXPECT_EQ(r.sprite(7), storage) << "the identity names the sprite that takes taps";
     EXPECT_EQ(r.find(7)->role, StationRole::Storage);
-    kitchen->TruckLayer::startAction(body, false);
+    kitchen->TruckLayer::startAction(body);
     EXPECT_TRUE(tapped.empty()) << "the body's tap is not the storage's";
-    kitchen->TruckLayer::startAction(storage, false);
+    kitchen->TruckLayer::startAction(storage);
     EXPECT_EQ(tapped, std::vector<const MSSprite*>{storage});
 
     body->setIsItemReady(true);
@@ -275,8 +275,8 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
     EXPECT_EQ(storageBar, kitchen->getProgressBar(7));
     ASSERT_NE(bodyBar, storageBar);
     EXPECT_EQ(bodyBar->getPosition(), storageBar->getPosition());
-    kitchen->startItemProgress(storage, 2, false, 1, false);
-    kitchen->startItemProgress(body, 2, false, 1, false);
+    kitchen->startItemProgress(storage, 2);
+    kitchen->startItemProgress(body, 2);
     runFor(0.5f);
     kitchen->stopItemProgress(body);
     runFor(0.5f);
@@ -306,9 +306,8 @@ TEST_F(TruckFrameworkTest, BurntPiecesFadeInAndTheFirstFliesAlone) {
 }
 
 TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
-    MSSprite* open =
-        storageSprite(kitchen, &cfg, "Fixture", 3,
-                      {.at = engine::Vec2(10, 10), .z = 1, .identity = 40, .lockItem = 0});
+    MSSprite* open = storageOf(kitchen, &cfg, "Fixture", 3,
+                               {.at = engine::Vec2(10, 10), .z = 1, .identity = 40, .lockItem = 0});
     EXPECT_TRUE(open->getIsItemReady());
     EXPECT_EQ(open->getIdentity(), 40);
     EXPECT_EQ(open->getChildrenCount(), 2);
@@ -316,10 +315,28 @@ TEST_F(TruckFrameworkTest, AStorageIsReadyAndLockedWhileItsItemIsNotOwned) {
     setItemLevel(kTruck, 0, -1);
     cfg.setItemConfig();
     MSSprite* locked =
-        storageSprite(kitchen, &cfg, "Fixture", 1,
-                      {.at = engine::Vec2(10, 10), .z = 1, .identity = 41, .lockItem = 0});
+        storageOf(kitchen, &cfg, "Fixture", 1,
+                  {.at = engine::Vec2(10, 10), .z = 1, .identity = 41, .lockItem = 0});
     EXPECT_EQ(locked->getOpacity(), 254);
     EXPECT_FALSE(locked->isVisible());
+}
+
+// A plain storage is not ready and its pieces carry no numbers; the first
+// piece stands at its own z over the others.
+TEST_F(TruckFrameworkTest, APlainStorageIsNotReadyAndRaisesOnlyItsFirstPiece) {
+    MSSprite* plain =
+        storageOf(kitchen, &cfg, "Fixture", 3,
+                  {.at = engine::Vec2(10, 10), .z = 1, .identity = 42, .plain = true, .firstZ = 2});
+    EXPECT_FALSE(plain->getIsItemReady());
+    EXPECT_EQ(plain->getIdentity(), 42);
+    ASSERT_EQ(plain->getChildrenCount(), 2);
+    const int z[2] = {2, 0};
+    for (int k = 0; k < 2; ++k) {
+        auto* piece = static_cast<MSSprite*>(plain->getChildren().at(std::size_t(k)));
+        EXPECT_EQ(piece->getLocalZOrder(), z[k]) << "piece " << k + 2;
+        EXPECT_EQ(piece->getIndex(), 0) << "piece " << k + 2;
+        EXPECT_EQ(piece->getTag(), slot::kKeep) << "piece " << k + 2;
+    }
 }
 
 // A particle system stands on its slot where its place says; the fields
@@ -842,9 +859,9 @@ TEST_F(TruckFrameworkTest, APlatingWithARuleFillsOnlyADishThatHoldsThePartsItNee
 // nothing more once the line is full.
 TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
     int started = 0;
-    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false,
+    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot},
                     {[&started](MSSprite*, float, float, bool) { ++started; }, {}, {}});
-    Station storage = feedingStorage(kitchen, kitchen->station, 1, &line);
+    Station storage = feedStorageLessonWhenFed(kitchen, kitchen->station, 1, &line);
     EXPECT_EQ(storage.role, StationRole::Storage);
     EXPECT_EQ(storage.feeds, 1);
     storage.tap(kitchen->station);
@@ -874,7 +891,7 @@ TEST_F(TruckFrameworkTest, ACookSoundPlaysWhileItsSlotCooks) {
         effects();
         heard.push_back("cooked");
     };
-    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, false, hooks);
+    SlotCooker line(kitchen, &cfg, 0, {kitchen->slot}, hooks);
     sound().setDuration("bbq fire_truck 13.mp3", 10);  // it would sound on past the cook time
 
     sound().clearRequests();
@@ -1315,7 +1332,8 @@ TEST_F(TruckFrameworkTest, ToppingRulesLetADishTakeABunPestoOrBothInEitherOrder)
 
 TEST_F(TruckFrameworkTest, APartItemMapNamesTheItemsOfEachRule) {
     const std::vector<RecipeRule> rules = {{502, {kPartA, kBase}, {kPartB}}, {503, {kPartB}, {}}};
-    Station row = dishRow(kitchen, kitchen->dishes, 0, true, "", rules, {{kBase, 5}, {kPartA, 8}});
+    Station row = dishRow(kitchen, kitchen->dishes, 0, DishThrow::OnDoubleTap, "", rules,
+                          {{kBase, 5}, {kPartA, 8}});
     EXPECT_EQ(ruleItems(row, rules[0]), (std::vector<int>{5, 8}));  // sorted, whatever the order
     EXPECT_EQ(ruleItems(row, rules[1]), std::vector<int>{-1});      // a part the map does not name
     EXPECT_EQ(row.rules, &rules);

@@ -45,7 +45,7 @@ TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps
     EXPECT_EQ(stations.sprite(kPaneerStorage), paneer) << "the lesson's target is the storage";
 
     // The body is in no touch list: its own station is asked directly.
-    kitchen->startAction(body, false);
+    kitchen->startAction(body);
     EXPECT_FALSE(station(kStick1)->getIsBusy()) << "the body starts no kebab";
     EXPECT_TRUE(tap(paneer)) << "a finger on the storage reaches it";
     EXPECT_TRUE(station(kStick1)->getIsBusy());

@@ -243,7 +243,7 @@ TEST_F(EasterMeatKitchenTest, TheCreamPansWobbleComesFromTheRandomSeam) {
     MSSprite* pan = station(kCreamPan);
     auto wobble = [this, pan](std::uint32_t seed) {
         engine::Random::get().seed(seed);
-        kitchen->startAction(pan, false);
+        kitchen->startAction(pan);
         std::vector<float> turns;
         for (int frame = 0; frame < 12; ++frame) {
             runFor(1.0f / 60);

@@ -59,7 +59,7 @@ public:
         hooks.onStart = [this](MSSprite* slot, float, float, bool) {
             started.push_back(slot->getReceipe());
         };
-        line = SlotCooker(this, cfg, kOven, ovens, false, hooks);
+        line = SlotCooker(this, cfg, kOven, ovens, hooks);
         line.hintCook = HintCook::HalfItemTime;
         transfer = DishTransfer(this, &line);
         stations.add(loadingDishRow(plates, kPlates, kRules, {}, 20, &transfer));

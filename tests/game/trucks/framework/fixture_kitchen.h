@@ -34,7 +34,7 @@ inline void tapStation(TruckLayer* kitchen, MSSprite* s, bool doubleTap = false)
         doubletap::mark();
     else
         doubletap::clear();
-    kitchen->startAction(s, false);
+    kitchen->startAction(s);
     doubletap::clear();
 }
 

@@ -93,7 +93,7 @@ public:
                               {.at = engine::Vec2(100, 300), .z = 1, .index = 1, .identity = 5});
         plating = popOnto(plates, kFood, 0.1f);
         stations.add(Station{StationRole::Cooker, {grill}, -1});
-        stations.add(dishRow(this, plates, kPlates, true, "", kRules));
+        stations.add(dishRow(this, plates, kPlates, DishThrow::OnDoubleTap, "", kRules));
         lockRow(kPlateRow, plates, fixtureConfig);
 
         flour = stationSprite(playArea, "Flour.png",
@@ -361,10 +361,10 @@ TEST_F(FramedSetUpTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsStoc
     ASSERT_NE(starter, nullptr);
     EXPECT_EQ(starter->role, StationRole::Machine) << "the bot starts it for the stock";
     EXPECT_EQ(starter->stock, &kitchen->bunStock);
-    kitchen->startAction(kitchen->flour, false);
+    kitchen->startAction(kitchen->flour);
     EXPECT_TRUE(kitchen->oven->getIsBusy());
     EXPECT_TRUE(kitchen->flour->getIsBusy()) << "the storage waits while the batch runs";
-    kitchen->startAction(kitchen->flour, false);  // one batch at a time
+    kitchen->startAction(kitchen->flour);  // one batch at a time
     const int restsBefore = kitchen->rests;
     runFor(2.1f);
     EXPECT_EQ(kitchen->batches, 1);
@@ -373,12 +373,12 @@ TEST_F(FramedSetUpTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsStoc
     EXPECT_EQ(kitchen->rests, restsBefore + 1) << "the machine is put back at rest";
     EXPECT_EQ(kitchen->bunStock.stocked(), 2) << "its level's count, the open places only";
     EXPECT_NE(kitchen->getStations().find(13), nullptr) << "the machine has its station";
-    kitchen->startAction(kitchen->flour, false);  // a full stock bakes for nothing
+    kitchen->startAction(kitchen->flour);  // a full stock bakes for nothing
     runFor(2.1f);
     EXPECT_EQ(kitchen->batches, 2);
     EXPECT_EQ(kitchen->bunStock.stocked(), 2);
     kitchen->oven->setOpacity(254);
-    kitchen->startAction(kitchen->flour, false);
+    kitchen->startAction(kitchen->flour);
     EXPECT_FALSE(kitchen->oven->getIsBusy()) << "a locked machine takes no batch";
 }
 

@@ -42,7 +42,7 @@ TEST_F(RuleReports, AReportMadeBeforeAFailureIsDroppedByThePaidContinue) {
         {"two burns 0.1 s apart, no burning", kGoalNoBurn,
          [](T1_Donut* k, int slot) {
              k->startItemProgress(k->getStations().sprite(t1station::kFryer1 + slot - 1), 0.1f,
-                                  true, 1, false);
+                                  {.burns = true, .seconds = 1});
          }},
     };
     for (const Case& c : cases) {

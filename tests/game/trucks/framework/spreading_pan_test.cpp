@@ -65,7 +65,8 @@ public:
         eggs = SpreadingPan(this, cfg, kPan, pan, plates, kEggRule, hooks, look);
         eggs.setHintCook(HintCook::HalfItemTime);
         stations.add(spreadingPanRow(this, &eggs, kPan, plates, kEggRule));
-        stations.add(dishRow(this, plates, kPlates, true, "", kRules, {{kHam, 15}, {kEgg, 11}}));
+        stations.add(dishRow(this, plates, kPlates, DishThrow::OnDoubleTap, "", kRules,
+                             {{kHam, 15}, {kEgg, 11}}));
     }
     void tapStation(MSSprite* s, bool doubleTap = false) {
         fixturekitchen::tapStation(this, s, doubleTap);
