@@ -19,6 +19,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t23_biryani/t23_biryani.h"
 #include "trucks/t23_biryani/t23_cfg.h"
+#include "trucks/t23_biryani/t23_item_ids.h"
 #include "trucks/t23_biryani/t23_kitchen_parts.h"
 #include "trucks/t23_biryani/t23_station_ids.h"
 
@@ -108,18 +109,21 @@ void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
 // --- Biryani ----------------------------------------------------------------------
 
 void QorT23_Biryani::setUpBiryani() {
-    if (!owned(501)) return;
+    if (!owned(t23recipe::kBiryani)) return;
     riceStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniRice", 4,
                                {.at = Vec2(302, 34), .z = 2, .identity = kRiceStorage});
-    beansStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniBeans", 2,
-                     {.at = Vec2(397, 161), .z = 4, .identity = kBeansStorage, .lockItem = 7});
-    chickenStorage = plainStorage(
-        playArea, cfg(), "QorT23_BiryaniChicken", 4,
-        {.at = Vec2(422, 257), .z = 3, .identity = kChickenStorage, .lockItem = 9, .firstZ = 1});
-    eggStorage =
-        plainStorage(playArea, cfg(), "QorT23_BiryaniEgg", 5,
-                     {.at = Vec2(441, 335), .z = 2, .identity = kEggStorage, .lockItem = 14});
+    beansStorage = plainStorage(
+        playArea, cfg(), "QorT23_BiryaniBeans", 2,
+        {.at = Vec2(397, 161), .z = 4, .identity = kBeansStorage, .lockItem = t23item::kBeans});
+    chickenStorage = plainStorage(playArea, cfg(), "QorT23_BiryaniChicken", 4,
+                                  {.at = Vec2(422, 257),
+                                   .z = 3,
+                                   .identity = kChickenStorage,
+                                   .lockItem = t23item::kChicken,
+                                   .firstZ = 1});
+    eggStorage = plainStorage(
+        playArea, cfg(), "QorT23_BiryaniEgg", 5,
+        {.at = Vec2(441, 335), .z = 2, .identity = kEggStorage, .lockItem = t23item::kEggs});
 
     MSSprite* grill = createTPSprite(playArea, "QorT23_BiryaniPanGrill0.png", Vec2(272, 173), 1);
     for (int k = 1; k <= 4; ++k) {
@@ -149,7 +153,7 @@ void QorT23_Biryani::setUpBiryani() {
         emitter(pan, BurnPlistData, {.at = Vec2(82, 77), .z = 2, .tag = slot::kSmoke});
         biryaniPans[i] = pan;
     }
-    lockSlotsAbove(biryaniPans, cfg(), 1);
+    lockSlotsAbove(biryaniPans, cfg(), t23item::kBiryaniPan);
     simmerOpenPans(biryaniPans, "QorT23_BiryaniPanWaterAnim", 15);
 
     const Vec2 plateAt[3] = {Vec2(561, 170), Vec2(566, 260), Vec2(567, 339)};
@@ -171,7 +175,7 @@ void QorT23_Biryani::setUpBiryani() {
                    true);
         biryaniPlates[i] = plate;
     }
-    lockSlotsAbove(biryaniPlates, cfg(), 3);
+    lockSlotsAbove(biryaniPlates, cfg(), t23item::kBiryaniPlate);
     biryaniTapList = {riceStorage,      beansStorage,    chickenStorage, eggStorage,
                       biryaniPans[0],   biryaniPans[1],  biryaniPans[2], biryaniPlates[0],
                       biryaniPlates[1], biryaniPlates[2]};
@@ -203,7 +207,7 @@ void QorT23_Biryani::setUpBiryaniLine() {
         runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
     };
     burnLooks(hooks);
-    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, hooks);
+    biryaniLine = SlotCooker(this, cfg(), t23item::kBiryaniPan, biryaniPans, hooks);
     biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
 }
 
@@ -221,22 +225,26 @@ void QorT23_Biryani::registerBiryaniStations() {
     stations.add(toppingTapRow(
         this, eggStorage, rowOf(biryaniPlates), kEggRule, "extra item add.mp3",
         {.hop = piecesHop(2, 5, 30, 0.1f), .entry = growsHopping(0.15f, 20, 0.2f, 0.1f)}));
-    Station pans =
-        cookerRow(this, rowOf(biryaniPans), 1, rowOf(biryaniPlates), kBiryani, &biryaniPlating);
+    Station pans = cookerRow(this, rowOf(biryaniPans), t23item::kBiryaniPan, rowOf(biryaniPlates),
+                             kBiryani, &biryaniPlating);
     pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
         carriedBurntUnseen(pan);
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(biryaniPlates), 3, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kBiryaniRules, {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
+    stations.add(dishRow(this, rowOf(biryaniPlates), t23item::kBiryaniPlate, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kBiryaniRules,
+                         {{kBiryani, t23item::kBiryaniRaw},
+                          {kBeans, t23item::kBeans},
+                          {kChicken, t23item::kChicken},
+                          {kEgg, t23item::kEggs}}));
 }
 
 // --- Maamoul ----------------------------------------------------------------------
 
 void QorT23_Biryani::setUpMaamoul() {
-    if (!owned(506)) return;
+    if (!owned(t23recipe::kMaamoul)) return;
     maamoulStorage = stationSprite(playArea, "QorT23_MaamoulStorage0.png",
                                    {.at = Vec2(746, 40), .z = 3, .identity = kMaamoulStorage});
     layerOn(maamoulStorage, "QorT23_MaamoulStorage1.png", {.tag = slot::kKeep});
@@ -249,9 +257,12 @@ void QorT23_Biryani::setUpMaamoul() {
     maamoulDough->setName("NotJump");
     maamoulRawEffect();
 
-    chocoStorage = plainStorage(
-        playArea, cfg(), "QorT23_MaamoulChoco", 2,
-        {.at = Vec2(634, 46), .z = 3, .identity = kChocoStorage, .lockItem = 10, .firstZ = 1});
+    chocoStorage = plainStorage(playArea, cfg(), "QorT23_MaamoulChoco", 2,
+                                {.at = Vec2(634, 46),
+                                 .z = 3,
+                                 .identity = kChocoStorage,
+                                 .lockItem = t23item::kChocolateCream,
+                                 .firstZ = 1});
     kiwiStorage = stationSprite(playArea, "QorT23_MaamoulKiwi0.png",
                                 {.at = Vec2(478, 38), .z = 3, .identity = kKiwiStorage});
     layerOn(kiwiStorage, "QorT23_MaamoulKiwiBowl0.png", {.tag = slot::kKeep});
@@ -261,7 +272,7 @@ void QorT23_Biryani::setUpMaamoul() {
                 {.z = k == 4 ? 2 : 0, .tag = slot::kKeep});
     for (int k = 2; k <= 5; ++k)
         layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwiBowl", k), {.tag = slot::kKeep});
-    if (cfg()->getItemDetails(12).level < 1) lockStation(kiwiStorage);
+    if (cfg()->getItemDetails(t23item::kKiwi).level < 1) lockStation(kiwiStorage);
     setUpMaamoulPans();
     setUpMaamoulLine();
     registerMaamoulStations();
@@ -294,7 +305,7 @@ void QorT23_Biryani::setUpMaamoulPans() {
         emitter(pan, BurnPlistData, {.at = smokeAt, .z = 2, .tag = slot::kSmoke});
         maamoulPans[i] = pan;
     }
-    lockSlotsAbove(maamoulPans, cfg(), 16);
+    lockSlotsAbove(maamoulPans, cfg(), t23item::kMaamoulPan);
     simmerOpenPans(maamoulPans, "QorT23_MaamoulPanOilAnim", 10);
 
     const Vec2 plateAt[3] = {Vec2(726, 154), Vec2(707, 249), Vec2(691, 335)};
@@ -312,7 +323,7 @@ void QorT23_Biryani::setUpMaamoulPans() {
         pivotedLayer(plate, "QorT23_MaamoulPlate4.png", 0, kKiwi, false, Vec2(0.5f, 0.8f));
         maamoulPlates[i] = plate;
     }
-    lockSlotsAbove(maamoulPlates, cfg(), 0);
+    lockSlotsAbove(maamoulPlates, cfg(), t23item::kMaamoulPlate);
     maamoulTapList = {maamoulStorage, chocoStorage,     kiwiStorage,      maamoulPans[0],
                       maamoulPans[1], maamoulPlates[0], maamoulPlates[1], maamoulPlates[2]};
 }
@@ -342,7 +353,7 @@ void QorT23_Biryani::setUpMaamoulLine() {
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     };
     burnLooks(hooks);
-    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, hooks);
+    maamoulLine = SlotCooker(this, cfg(), t23item::kMaamoulPan, maamoulPans, hooks);
     Plating::Params plating = growOnto(maamoulPlates, kMaamoul);
     // The maamoul stretches as it lands; the plate's crumbs show after it.
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -385,8 +396,8 @@ void QorT23_Biryani::registerMaamoulStations() {
                                                    .end = 1,
                                                    .endTime = 0.09f}},
                                 .moreHops = {piecesHop(7, 10, 30, 0.03f)}}));
-    Station pans =
-        cookerRow(this, rowOf(maamoulPans), 16, rowOf(maamoulPlates), kMaamoul, &maamoulPlating);
+    Station pans = cookerRow(this, rowOf(maamoulPans), t23item::kMaamoulPan, rowOf(maamoulPlates),
+                             kMaamoul, &maamoulPlating);
     pans.barScale = 1.0f;
     // The oil bubbles calmly again; the smoke and the fierce bubbles stop.
     pans.afterReset = [](MSSprite* pan) {
@@ -396,8 +407,11 @@ void QorT23_Biryani::registerMaamoulStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(maamoulPlates), 0, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kMaamoulRules, {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
+    stations.add(dishRow(this, rowOf(maamoulPlates), t23item::kMaamoulPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kMaamoulRules,
+                         {{kMaamoul, t23item::kMaamoulRaw},
+                          {kChoco, t23item::kChocolateCream},
+                          {kKiwi, t23item::kKiwi}}));
 }
 
 void QorT23_Biryani::maamoulRawEffect() {
