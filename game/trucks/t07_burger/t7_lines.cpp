@@ -224,7 +224,8 @@ void T7_Burger::setUpTacosLine() {
     };
     l.cooker =
         SlotCooker(this, cfg(), t7item::kFryPan, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
-    registerLine(l, 1, 4, kTacos, "pick 1_common.mp3", "extra item add.mp3");
+    registerLine(l, t7item::kFryPan, t7item::kTacosPlate, kTacos, "pick 1_common.mp3",
+                 "extra item add.mp3");
 }
 
 // --- Burgers ---------------------------------------------------------------------
@@ -356,7 +357,7 @@ void T7_Burger::setUpBurgerLine() {
     };
     l.cooker =
         SlotCooker(this, cfg(), t7item::kGrill, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
-    registerLine(l, 0, 3, kBurger, "pick 2_common.mp3", "");
+    registerLine(l, t7item::kGrill, t7item::kBurgerPlate, kBurger, "pick 2_common.mp3", "");
 }
 
 // --- Both lines ------------------------------------------------------------------

@@ -118,8 +118,10 @@ void T8_Meatball::setupMeatball() {
     };
     // clang-format on
     l.storage = storageStation(playArea, storages[0]);
-    l.toppings = {{storageStation(playArea, storages[1]), &kBroccoliRule, 9, "extra item add.mp3"},
-                  {storageStation(playArea, storages[2]), &kRiceRule, 12, "cream add.mp3"}};
+    l.toppings = {
+        {storageStation(playArea, storages[1]), &kBroccoliRule, t8item::kBroccoli,
+         "extra item add.mp3"},
+        {storageStation(playArea, storages[2]), &kRiceRule, t8item::kRice, "cream add.mp3"}};
     const Vec2 panAt[3] = {Vec2(901, 170), Vec2(864, 261), Vec2(834, 341)};
     const float panScale[3] = {1, 0.88f, 0.78f};
     for (int i = 0; i < 3; ++i) {
@@ -215,8 +217,10 @@ void T8_Meatball::setUpMeatballLine() {
     };
     l.cooker =
         SlotCooker(this, cfg(), t8item::kMeatballPan, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
-    registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
-                 "pick 2_common.mp3");
+    registerLine(
+        l, t8item::kMeatballPan, t8item::kMeatballPlate, kMeatball, &kMeatballRules,
+        {{kMeatball, t8item::kMeatball}, {kRice, t8item::kRice}, {kBroccoli, t8item::kBroccoli}},
+        "pick 2_common.mp3");
 }
 
 // --- Pastry ----------------------------------------------------------------------
@@ -349,9 +353,12 @@ void T8_Meatball::setupPumpkin() {
         {.stem = "MBPPSausage", .at = Vec2(398, 336), .z = 7, .identity = kSausageStorage, .item = t8item::kSausage, .layers = 2},
     };
     // clang-format on
-    l.toppings = {{storageStation(playArea, storages[0]), &kBreadRule, 7, "extra item add.mp3"},
-                  {storageStation(playArea, storages[1]), &kBeansRule, 8, "extra item add.mp3"},
-                  {storageStation(playArea, storages[2]), &kSausageRule, 11, "extra item add.mp3"}};
+    l.toppings = {
+        {storageStation(playArea, storages[0]), &kBreadRule, t8item::kBread, "extra item add.mp3"},
+        {storageStation(playArea, storages[1]), &kBeansRule, t8item::kClusterBeans,
+         "extra item add.mp3"},
+        {storageStation(playArea, storages[2]), &kSausageRule, t8item::kSausage,
+         "extra item add.mp3"}};
     const Vec2 plateAt[3] = {Vec2(490, 152), Vec2(498, 243), Vec2(506, 324)};
     for (int j = 0; j < 3; ++j) {
         MSSprite* plate = stationSprite(playArea, "MBPPPlate1.png",
@@ -414,8 +421,12 @@ void T8_Meatball::setUpPumpkinLine() {
     };
     l.cooker =
         SlotCooker(this, cfg(), t8item::kPumpkinPan, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
-    registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,
-                 {{kPumpkin, 0}, {kBread, 7}, {kBeans, 8}, {kSausage, 11}}, "pick 1_common.mp3");
+    registerLine(l, t8item::kPumpkinPan, t8item::kPumpklinPlate, kPumpkin, &kPumpkinRules,
+                 {{kPumpkin, t8item::kBeansSatorage},
+                  {kBread, t8item::kBread},
+                  {kBeans, t8item::kClusterBeans},
+                  {kSausage, t8item::kSausage}},
+                 "pick 1_common.mp3");
 }
 
 // --- Both lines ------------------------------------------------------------------

@@ -244,10 +244,13 @@ void QorT11_TartShop::registerTartStations() {
                                  pouredIn, squashAndHop}));
     stations.add(toppingStation({marshmallow, plates, &tartPlateScales, &kMarshRule,
                                  "extra item add.mp3", oneByOne, squashAndHopLoose}));
-    Station dishes =
-        loadingDishRow(tartPlates, t11item::kTartPlate, kTartRules,
-                       {{kTart, 12}, {kSyrup, 8}, {kPaneer, 11}, {kMint, 7}, {kMarsh, 5}},
-                       ovens[0]->getIdentity(), &tartTransfer);
+    Station dishes = loadingDishRow(tartPlates, t11item::kTartPlate, kTartRules,
+                                    {{kTart, t11item::kRawDough},
+                                     {kSyrup, t11item::kSweetSyrup},
+                                     {kPaneer, t11item::kPaneer},
+                                     {kMint, t11item::kMintSyrup},
+                                     {kMarsh, t11item::kMarshmellow}},
+                                    ovens[0]->getIdentity(), &tartTransfer);
     dishes.afterReset = [](MSSprite*) { playSound("pick 2_common.mp3", false); };
     stations.add(dishes);
     Station baking = servedCookerRow(this, ovens, t11item::kOven, kOvenHintCook);
