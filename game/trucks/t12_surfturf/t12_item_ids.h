@@ -1,8 +1,8 @@
 #pragma once
 
-// The surf and turf kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t12_tables.cpp), named as the tables name them: its
-// stations, rows, lessons and tests use these, never the bare numbers.
+// The surf and turf kitchen's upgrade items and recipes by their ids in its
+// item and recipe tables (t12_tables.cpp), named as the tables name them:
+// its stations, rows, lessons and tests use these, never the bare numbers.
 namespace t12item {
 
 enum : int {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The salmon fish kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t14_tables.cpp), named as the tables name them: its
-// stations, rows, lessons and tests use these, never the bare numbers.
+// The salmon fish kitchen's upgrade items and recipes by their ids in its
+// item and recipe tables (t14_tables.cpp), named as the tables name them:
+// its stations, rows, lessons and tests use these, never the bare numbers.
 namespace t14item {
 
 enum : int {

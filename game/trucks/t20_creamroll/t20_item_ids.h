@@ -1,8 +1,8 @@
 #pragma once
 
-// The truck 20's kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t20_tables.cpp), named as the tables name them: its
-// stations, rows, lessons and tests use these, never the bare numbers.
+// The cream roll kitchen's upgrade items and recipes by their ids in its
+// item and recipe tables (t20_tables.cpp), named as the tables name them:
+// its stations, rows, lessons and tests use these, never the bare numbers.
 namespace t20item {
 
 enum : int {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The truck 22's kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t22_tables.cpp), named as the tables name them: its
-// stations, rows, lessons and tests use these, never the bare numbers.
+// The easter meat kitchen's upgrade items and recipes by their ids in its
+// item and recipe tables (t22_tables.cpp), named as the tables name them:
+// its stations, rows, lessons and tests use these, never the bare numbers.
 namespace t22item {
 
 enum : int {

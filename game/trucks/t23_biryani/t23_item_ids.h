@@ -1,6 +1,6 @@
 #pragma once
 
-// The truck 23's kitchen's upgrade items and recipes by their ids in its item
+// The biryani kitchen's upgrade items and recipes by their ids in its item
 // and recipe tables (t23_tables.cpp), named as the tables name them: its
 // stations, rows, lessons and tests use these, never the bare numbers.
 namespace t23item {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The truck 24's kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t24_tables.cpp), named as the tables name them: its
-// stations, rows, lessons and tests use these, never the bare numbers.
+// The chicken kebab kitchen's upgrade items and recipes by their ids in its
+// item and recipe tables (t24_tables.cpp), named as the tables name them:
+// its stations, rows, lessons and tests use these, never the bare numbers.
 namespace t24item {
 
 enum : int {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The truck 26's kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t26_tables.cpp), named as the tables name them: its
+// The steak kitchen's upgrade items and recipes by their ids in its item and
+// recipe tables (t26_tables.cpp), named as the tables name them: its
 // stations, rows, lessons and tests use these, never the bare numbers.
 namespace t26item {
 

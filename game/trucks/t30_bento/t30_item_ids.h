@@ -1,7 +1,7 @@
 #pragma once
 
-// The truck 30's kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t30_tables.cpp), named as the tables name them: its
+// The bento kitchen's upgrade items and recipes by their ids in its item and
+// recipe tables (t30_tables.cpp), named as the tables name them: its
 // stations, rows, lessons and tests use these, never the bare numbers.
 namespace t30item {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The truck 33's kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t33_tables.cpp), named as the tables name them: its
+// The lamb kitchen's upgrade items and recipes by their ids in its item and
+// recipe tables (t33_tables.cpp), named as the tables name them: its
 // stations, rows, lessons and tests use these, never the bare numbers.
 namespace t33item {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The truck 34's kitchen's upgrade items and recipes by their ids in its item
-// and recipe tables (t34_tables.cpp), named as the tables name them: its
-// stations, rows, lessons and tests use these, never the bare numbers.
+// The farm burger kitchen's upgrade items and recipes by their ids in its
+// item and recipe tables (t34_tables.cpp), named as the tables name them:
+// its stations, rows, lessons and tests use these, never the bare numbers.
 namespace t34item {
 
 enum : int {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The truck 35's kitchen's upgrade items and recipes by their ids in its item
+// The nachos kitchen's upgrade items and recipes by their ids in its item
 // and recipe tables (t35_tables.cpp), named as the tables name them: its
 // stations, rows, lessons and tests use these, never the bare numbers.
 namespace t35item {
