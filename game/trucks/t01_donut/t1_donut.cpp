@@ -14,6 +14,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t01_donut/t1_cfg.h"
+#include "trucks/t01_donut/t1_item_ids.h"
 #include "trucks/t01_donut/t1_kitchen_parts.h"
 #include "trucks/t01_donut/t1_station_ids.h"
 
@@ -32,27 +33,27 @@ const SpriteRowSpec kFryers{.picture = "T1_FryerSlot.png",
                             .scale = {1, 1, 1},
                             .firstIdentity = kFryer1,
                             .z = kRowZ,
-                            .item = 0};
+                            .item = t1item::kDonutFryer};
 const SpriteRowSpec kPlates{.picture = "T1_DonutPlate.png",
                             .at = {Vec2(640, 130), Vec2(640, 215), Vec2(640, 300)},
                             .scale = {1, 1, 1},
                             .firstIdentity = kPlate1,
                             .z = kRowZ,
-                            .item = 1};
+                            .item = t1item::kDonutPlates};
 // The mixers stand behind their glasses, both on their bottom edges.
 const SpriteRowSpec kMixers{.picture = "T1_JuiceMixer.png",
                             .at = {Vec2(100, 95), Vec2(140, 185), Vec2(180, 275)},
                             .scale = {1, 1, 1},
                             .firstIdentity = kMixer1,
                             .z = {kBaseZ - 1, kBaseZ - 1, kBaseZ - 1},
-                            .item = 2,
+                            .item = t1item::kJuiceMixer,
                             .anchor = {0.5f, 0}};
 const SpriteRowSpec kGlasses{.picture = "T1_JuiceGlass.png",
                              .at = {Vec2(200, 100), Vec2(235, 190), Vec2(270, 280)},
                              .scale = {1, 1, 1},
                              .firstIdentity = kGlass1,
                              .z = kRowZ,
-                             .item = 2,
+                             .item = t1item::kJuiceMixer,
                              .anchor = {0.5f, 0}};
 const Vec2 kDoughPos(470, 45);
 const Vec2 kChocolatePos(805, 95);
@@ -100,11 +101,12 @@ std::vector<std::vector<MSSprite*>> T1_Donut::tapOrder() const { return {plateRo
 void T1_Donut::setUpDonuts() {
     createTPSprite(playArea, "T1_FryerBody.png", Vec2(470, 215), kBaseZ - 1);
     doughStorage = storage(playArea, "T1_DoughStorage.png", kDoughPos, kDough, true);
-    chocolateStorage =
-        storage(playArea, "T1_ChocolateStorage.png", kChocolatePos, kChocolate, owned(4));
-    sprinklesStorage =
-        storage(playArea, "T1_SprinklesStorage.png", kSprinklesPos, kSprinkles, owned(5));
-    cherryStorage = storage(playArea, "T1_CherryStorage.png", kCherryPos, kCherry, owned(8));
+    chocolateStorage = storage(playArea, "T1_ChocolateStorage.png", kChocolatePos, kChocolate,
+                               owned(t1item::kChocolate));
+    sprinklesStorage = storage(playArea, "T1_SprinklesStorage.png", kSprinklesPos, kSprinkles,
+                               owned(t1item::kSprinkles));
+    cherryStorage =
+        storage(playArea, "T1_CherryStorage.png", kCherryPos, kCherry, owned(t1item::kCherry));
 
     const std::array<MSSprite*, 3> baskets = spriteRow(kFryers);
     const std::array<MSSprite*, 3> dishes = spriteRow(kPlates);
@@ -155,7 +157,7 @@ void T1_Donut::setUpDonuts() {
         f.burnt->runAction(Sequence::create(DelayTime::create(0.5f * b), FadeIn::create(0.5f * b)));
     };
     hooks.hintWhenCooked = false;
-    fryer = SlotCooker(this, cfg(), 0,
+    fryer = SlotCooker(this, cfg(), t1item::kDonutFryer,
                        {fryerSlots[1].basket, fryerSlots[2].basket, fryerSlots[3].basket}, hooks);
 
     Plating::Params plating;
@@ -207,8 +209,8 @@ void T1_Donut::registerDonutStations() {
 // --- Juice -----------------------------------------------------------------------
 
 void T1_Donut::setUpJuice() {
-    if (!owned(502)) return;
-    iceStorage = storage(playArea, "T1_IceStorage.png", kIcePos, kIce, owned(7));
+    if (!owned(t1recipe::kOrangeJuice)) return;
+    iceStorage = storage(playArea, "T1_IceStorage.png", kIcePos, kIce, owned(t1item::kIce));
     const std::array<MSSprite*, 3> machines = spriteRow(kMixers);
     const std::array<MSSprite*, 3> cups = spriteRow(kGlasses);
     for (int k = 1; k <= 3; ++k) {
@@ -242,7 +244,7 @@ void T1_Donut::setUpJuice() {
         resetItem(mixers[i + 1]);
         if (i == 0) stationDone();
     };
-    juiceLine = PerSlotFiller(this, cfg(), 2, {mixers[1], mixers[2], mixers[3]},
+    juiceLine = PerSlotFiller(this, cfg(), t1item::kJuiceMixer, {mixers[1], mixers[2], mixers[3]},
                               {glasses[1].glass, glasses[2].glass, glasses[3].glass}, hooks);
 }
 
@@ -254,7 +256,7 @@ void T1_Donut::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {mixers[1], mixers[2], mixers[3]},
                      .glasses = glassDishes,
-                     .item = 2,
+                     .item = t1item::kJuiceMixer,
                      .machineReset = SlotReset::StateOnly,
                      .pickUpSound = "juice glass pick_truck 1.mp3",
                      .thrown = DishThrow::OnDoubleTap,
@@ -291,5 +293,8 @@ void T1_Donut::addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishe
 }
 
 std::vector<TruckLayer::UnlockHint> T1_Donut::unlockHints() const {
-    return {{4, chocolateStorage}, {5, sprinklesStorage}, {8, cherryStorage}, {7, iceStorage}};
+    return {{t1item::kChocolate, chocolateStorage},
+            {t1item::kSprinkles, sprinklesStorage},
+            {t1item::kCherry, cherryStorage},
+            {t1item::kIce, iceStorage}};
 }

@@ -24,6 +24,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t02_noodles/t2_cfg.h"
+#include "trucks/t02_noodles/t2_item_ids.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
 #include "trucks/t02_noodles/t2_rows.h"
@@ -65,7 +66,7 @@ void bounceGravy(MSSprite* storage) {
 }  // namespace
 
 void T2_Noodles::setUpBread() {
-    if (!owned(504)) return;
+    if (!owned(t2recipe::kBreadBeanBowl)) return;
     gravyStorage = stationSprite(playArea, "T2_BreadGravyStorage0.png",
                                  {.at = Vec2(869, 158), .z = baseZ + 1, .identity = kGravyStorage});
     layerOn(gravyStorage, "T2_BreadGravyStorage1.png");
@@ -78,11 +79,11 @@ void T2_Noodles::setUpBread() {
                                    {.at = Vec2(818, 342), .z = baseZ, .identity = kChataniStorage});
     layerOn(chataniStorage, "T2_BreadGreenChatani1.png");
     loopingSkeleton(chataniStorage, "T2_SPBreadGChataniEye", Vec2(32, 27), 0.9f, 0);
-    if (cfg()->getItemDetails(13).level <= 0) lockStation(chataniStorage);
+    if (cfg()->getItemDetails(t2item::kBreadChatani).level <= 0) lockStation(chataniStorage);
     jamStorage = stationSprite(playArea, "T2_BreadJamStorage0.png",
                                {.at = Vec2(841, 262), .z = baseZ, .identity = kJamStorage});
     for (int i = 1; i <= 5; ++i) layerOn(jamStorage, numbered("T2_BreadJamStorage", i));
-    if (cfg()->getItemDetails(12).level <= 0) lockStation(jamStorage);
+    if (cfg()->getItemDetails(t2item::kBreadJam).level <= 0) lockStation(jamStorage);
 
     buildBreadPlates();
     buildOven();
@@ -190,7 +191,7 @@ void T2_Noodles::setUpOvenLine() {
         stopParticles(body, kOvenSteam + door->getIndex());
         restartParticles(body, kOvenSmoke + door->getIndex());
     };
-    oven = SlotCooker(this, cfg(), 0, rowOf(ovenDoors), hooks);
+    oven = SlotCooker(this, cfg(), t2item::kBreadOven, rowOf(ovenDoors), hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(breadPlates);
@@ -248,8 +249,8 @@ void T2_Noodles::registerBreadStations() {
     };
     stations.add(jam);
     Station ovenRow = platedCookerRow(
-        this, ovenDoors, 0, dishes, kBread, [this](MSSprite* door) { showBreadInUsePlate(door); },
-        false);
+        this, ovenDoors, t2item::kBreadOven, dishes, kBread,
+        [this](MSSprite* door) { showBreadInUsePlate(door); }, false);
     ovenRow.reset = SlotReset::NoChildren;
     // The oven's bars stand at 0.9 of their size.
     ovenRow.barScales = {0.9f, 0.9f, 0.9f};
@@ -267,12 +268,12 @@ void T2_Noodles::registerBreadStations() {
         stopParticles(loaf->getParent(), kOvenSteam + door->getIndex());
         stopParticles(loaf->getParent(), kOvenSmoke + door->getIndex());
     };
-    Station plateRow = dishRow(this, dishes, 3, DishThrow::OnDoubleTap,
+    Station plateRow = dishRow(this, dishes, t2item::kBreadPlates, DishThrow::OnDoubleTap,
                                "oven plate pick_truck 2.mp3", kBreadRules);
     plateRow.afterReset = [](MSSprite* plate) { pieceOf(plate, kGravy)->setScale(1.15f); };
     cookerLine(ovenRow, kOvenDoors, ovenDoors, plateRow, kBreadPlates, breadPlates, cfg());
     // The doors open with the oven's level, not an item's count.
-    lockSlotsAbove(ovenDoors, cfg(), 0, true);
+    lockSlotsAbove(ovenDoors, cfg(), t2item::kBreadOven, true);
 }
 
 void T2_Noodles::addGravyLook(MSSprite* plate) {

@@ -24,6 +24,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t02_noodles/t2_cfg.h"
+#include "trucks/t02_noodles/t2_item_ids.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_noodles.h"
 #include "trucks/t02_noodles/t2_rows.h"
@@ -34,7 +35,7 @@ using namespace t2parts;
 using namespace t2station;
 
 void T2_Noodles::setupNoodles() {
-    if (!owned(502)) return;
+    if (!owned(t2recipe::kSaucySpaghetti)) return;
     noodleStorage =
         stationSprite(playArea, "T2_NoodlesStorage0.png",
                       {.at = Vec2(665, 65), .z = baseZ + 3, .identity = kNoodleStorage});
@@ -50,7 +51,7 @@ void T2_Noodles::setupNoodles() {
                                {.at = Vec2(525, 53), .z = baseZ, .identity = kEggStorage});
     layerOn(eggStorage, "T2_NoodlesEggStorage1.png");
     layerOn(eggStorage, "T2_NoodlesEggStorage2.png");
-    if (cfg()->getItemDetails(14).level < 1) lockStation(eggStorage);
+    if (cfg()->getItemDetails(t2item::kNoodleEgg).level < 1) lockStation(eggStorage);
 
     buildNoodlePlates();
     buildPans();
@@ -152,7 +153,7 @@ void T2_Noodles::setUpStove() {
     };
     hooks.hintWhenCooked = false;  // only the first pan steps the lesson
     hooks.onBurnt = [](MSSprite* pan) { burntStartsSmoke(pan); };
-    stove = SlotCooker(this, cfg(), 1, rowOf(pans), hooks, SlotFill::EveryFree);
+    stove = SlotCooker(this, cfg(), t2item::kNoodleFryer, rowOf(pans), hooks, SlotFill::EveryFree);
 
     Plating::Params plating;
     plating.targets = rowOf(noodlePlates);
@@ -205,8 +206,8 @@ void T2_Noodles::registerNoodleStations() {
     };
     stations.add(sauce);
     Station stoveRow = platedCookerRow(
-        this, pans, 1, dishes, kNoodles, [this](MSSprite* pan) { showNoodlesInUsePlate(pan); },
-        true);
+        this, pans, t2item::kNoodleFryer, dishes, kNoodles,
+        [this](MSSprite* pan) { showNoodlesInUsePlate(pan); }, true);
     // The stove's bars stand at 0.9 of their size.
     stoveRow.barScales = {0.9f, 0.9f, 0.9f};
     stoveRow.afterReset = [](MSSprite* pan) {
@@ -215,8 +216,8 @@ void T2_Noodles::registerNoodleStations() {
         pieceOf(pan, slot::kBurnt)->setOpacity(0);
     };
     cookerLine(stoveRow, kPans, pans,
-               dishRow(this, dishes, 4, DishThrow::OnDoubleTap, "noodles plate pick_truck 2.mp3",
-                       kNoodleRules),
+               dishRow(this, dishes, t2item::kNoodlePlates, DishThrow::OnDoubleTap,
+                       "noodles plate pick_truck 2.mp3", kNoodleRules),
                kNoodlePlates, noodlePlates, cfg());
 }
 

@@ -22,6 +22,7 @@
 #include "trucks/framework/stations.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t02_noodles/t2_cfg.h"
+#include "trucks/t02_noodles/t2_item_ids.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
 #include "trucks/t02_noodles/t2_rows.h"
 #include "trucks/t02_noodles/t2_station_ids.h"
@@ -60,7 +61,7 @@ std::vector<std::vector<MSSprite*>> T2_Noodles::tapOrder() const {
 // --- Drinks --------------------------------------------------------------------
 
 void T2_Noodles::setUpDrink() {
-    if (!owned(501)) return;
+    if (!owned(t2recipe::kPumpkinSmoothie)) return;
     glasses = spriteRow(kGlasses);
     mixers = spriteRow(kMixers);
     for (int k = 2; k >= 0; --k) {
@@ -143,7 +144,7 @@ void T2_Noodles::setUpDrinkLine() {
         updateRecipe(glass);
         resetItem(mixers[k]);
     };
-    drinkLine = PerSlotFiller(this, cfg(), 2, rowOf(mixers), drinkList, hooks);
+    drinkLine = PerSlotFiller(this, cfg(), t2item::kJuiceJug, rowOf(mixers), drinkList, hooks);
 }
 
 void T2_Noodles::registerDrinkStations() {
@@ -151,7 +152,7 @@ void T2_Noodles::registerDrinkStations() {
     addGlassMachine(this, stations,
                     {.machines = rowOf(mixers),
                      .glasses = drinkList,
-                     .item = 2,
+                     .item = t2item::kJuiceJug,
                      .machineReset = SlotReset::NoChildren,
                      .machineAtRest =
                          [](MSSprite* m) {
@@ -174,7 +175,7 @@ void T2_Noodles::registerDrinkStations() {
 // --- Caramel apples ------------------------------------------------------------
 
 void T2_Noodles::setUpApple() {
-    if (!owned(507)) return;
+    if (!owned(t2recipe::kCaramelApple)) return;
     fryer = stationSprite(playArea, "T2_AppleDoughPart0.png",
                           {.at = Vec2(168, 77), .z = baseZ - 1, .identity = kAppleFryer});
     layerOn(fryer, "T2_AppleDoughPart1.png", {.z = 1});
@@ -242,11 +243,11 @@ void T2_Noodles::setUpApple() {
         updateRecipe(plate);
     };
     hooks.onDone = [this] { resetItem(fryer); };
-    appleLine = BatchMachine(this, cfg(), 7, fryer, appleList, hooks);
+    appleLine = BatchMachine(this, cfg(), t2item::kAppleFryer, fryer, appleList, hooks);
 }
 
 void T2_Noodles::registerAppleStations() {
-    Station machine{StationRole::Machine, {fryer}, 7};
+    Station machine{StationRole::Machine, {fryer}, t2item::kAppleFryer};
     machine.reset = SlotReset::NoChildren;
     machine.afterReset = [](MSSprite* fryer) {
         MSSprite* apple = pieceOf(fryer, kFryerApple);
@@ -259,7 +260,7 @@ void T2_Noodles::registerAppleStations() {
         cream->setTexture("T2_AppleDoughCreamAnim1.png");
     };
     stations.add(machine);
-    Station plateRow = dishRow(this, appleList, 7, DishThrow::OnDoubleTap,
+    Station plateRow = dishRow(this, appleList, t2item::kAppleFryer, DishThrow::OnDoubleTap,
                                "donut plate pick_truck 1.mp3", kAppleRules);
     plateRow.selfFilling = true;
     plateRow.fill = [this] { return appleLine.start(); };
@@ -272,7 +273,10 @@ void T2_Noodles::registerAppleStations() {
 // The fryer's highlight goes with its caramel apple; item 7, the apple
 // plates, is owned from the same level (and the fryer exists only then).
 std::vector<TruckLayer::UnlockHint> T2_Noodles::unlockHints() const {
-    return {{14, eggStorage}, {7, fryer}, {12, jamStorage}, {13, chataniStorage}};
+    return {{t2item::kNoodleEgg, eggStorage},
+            {t2item::kAppleFryer, fryer},
+            {t2item::kBreadJam, jamStorage},
+            {t2item::kBreadChatani, chataniStorage}};
 }
 
 MSSprite* T2_Noodles::tapEffectTarget(MSSprite* tapped) {

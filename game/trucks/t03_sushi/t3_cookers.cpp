@@ -23,6 +23,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t03_sushi/t3_cfg.h"
+#include "trucks/t03_sushi/t3_item_ids.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
 #include "trucks/t03_sushi/t3_rows.h"
 #include "trucks/t03_sushi/t3_station_ids.h"
@@ -70,7 +71,7 @@ void slotAtRest(MSSprite* slot, MSSprite* holder, const Vec2& at) {
 // --- Sausage grill -------------------------------------------------------------
 
 void T3_Sushi::setupSousage() {
-    if (!owned(501)) return;
+    if (!owned(t3recipe::kTangySausage)) return;
     sausageStorage =
         stationSprite(playArea, "T3_SousageRawStorage1.png",
                       {.at = Vec2(102, 44), .z = kBaseZ + 3, .identity = kSausageStorage});
@@ -80,13 +81,13 @@ void T3_Sushi::setupSousage() {
                                {.at = Vec2(233, 55), .z = kBaseZ + 3, .identity = kBunStorage});
     for (int i = 1; i <= 4; ++i)
         layerOn(bunStorage, numbered("T3_SousageBunStorage", i), {.z = i == 1 ? 1 : 0});
-    if (cfg()->getItemDetails(8).level < 1) lockStation(bunStorage);
+    if (cfg()->getItemDetails(t3item::kCreepyHotdog).level < 1) lockStation(bunStorage);
     pestoStorage = stationSprite(playArea, "T3_SousageSauceStorage0.png",
                                  {.at = Vec2(362, 58), .z = kBaseZ + 3, .identity = kPestoStorage});
     for (int i = 1; i <= 6; ++i)
         layerOn(pestoStorage, numbered("T3_SousageSauceStorage", i),
                 {.z = i == 1 || i == 3 ? 0 : 1});
-    if (cfg()->getItemDetails(11).level < 1) lockStation(pestoStorage);
+    if (cfg()->getItemDetails(t3item::kPesto).level < 1) lockStation(pestoStorage);
 
     grills = spriteRow(kGrills);
     sausagePlates = spriteRow(kSausagePlates);
@@ -154,7 +155,7 @@ void T3_Sushi::setUpGrillLine() {
         forChildren(pieceOf(slot, kGrillFood), slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         burntStartsSmoke(slot);
     };
-    grill = SlotCooker(this, cfg(), 0, grills, hooks);
+    grill = SlotCooker(this, cfg(), t3item::kSausageGrill, grills, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
@@ -217,14 +218,14 @@ void T3_Sushi::registerSausageStations() {
     };
     stations.add(pesto);
     Station grillRow = platedCookerRow(
-        this, grills, 0, dishes, kSausage, [this](MSSprite* slot) { showSousageInUsePlate(slot); },
-        true);
+        this, grills, t3item::kSausageGrill, dishes, kSausage,
+        [this](MSSprite* slot) { showSousageInUsePlate(slot); }, true);
     grillRow.reset = SlotReset::NoChildren;
     grillRow.barScales = kCookerBars;
     grillRow.afterReset = [](MSSprite* slot) {
         slotAtRest(slot, pieceOf(slot, kGrillFood), centreOf(slot) + Vec2(-10, 15));
     };
-    Station plates = dishRow(this, dishes, 3, DishThrow::OnDoubleTap,
+    Station plates = dishRow(this, dishes, t3item::kTangySausagePlate, DishThrow::OnDoubleTap,
                              "donut plate pick_truck 1.mp3", kSausageRules, kSausageItems);
     plates.afterReset = [this](MSSprite* plate) {
         ProgressTimer* bar = pestoBars[plate->getIndex() - 1];
@@ -238,7 +239,7 @@ void T3_Sushi::registerSausageStations() {
 // --- Crab pan --------------------------------------------------------------------
 
 void T3_Sushi::setUpCrab() {
-    if (!owned(507)) return;
+    if (!owned(t3recipe::kCrispyCrabFry)) return;
     crabStorageSpoon =
         createTPSprite(playArea, "T3_CrabRawStorageSpoon1.png", Vec2(1144, 181), kBaseZ);
     layerOn(crabStorageSpoon, "T3_CrabRawStorageSpoon2.png");
@@ -256,12 +257,12 @@ void T3_Sushi::setUpCrab() {
     layerOn(lettuceStorage, "T3_CrabVegStorageSpoon2.png", {.z = 2});
     for (int i = 1; i <= 15; ++i)
         layerOn(lettuceStorage, numbered("T3_CrabVegStorageLeaf", i), {.z = i >= 11 ? 1 : 0});
-    if (cfg()->getItemDetails(10).level < 1) lockStation(lettuceStorage);
+    if (cfg()->getItemDetails(t3item::kLettuces).level < 1) lockStation(lettuceStorage);
     crabPestoStorage =
         stationSprite(playArea, "T3_CrabChataniPlate0.png",
                       {.at = Vec2(828, 36), .z = kBaseZ + 3, .identity = kCrabPestoStorage});
     for (int i = 1; i <= 3; ++i) layerOn(crabPestoStorage, numbered("T3_CrabChataniPlate", i));
-    if (cfg()->getItemDetails(7).level < 1) lockStation(crabPestoStorage);
+    if (cfg()->getItemDetails(t3item::kCrispyPestoCrab).level < 1) lockStation(crabPestoStorage);
 
     pans = spriteRow(kPans);
     crabPlates = spriteRow(kCrabPlates);
@@ -356,7 +357,7 @@ void T3_Sushi::setUpPanLine() {
         pieceOf(slot, slot::kRaw)->setOpacity(0);  // the raw crab goes, its burnt look stays
         burntStartsSmoke(slot);
     };
-    pan = SlotCooker(this, cfg(), 1, pans, hooks);
+    pan = SlotCooker(this, cfg(), t3item::kCrabPan, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(crabPlates);
@@ -398,7 +399,8 @@ void T3_Sushi::registerCrabStations() {
     };
     stations.add(lettuce);
     Station panRow = platedCookerRow(
-        this, pans, 1, dishes, kCrab, [this](MSSprite* slot) { showCrabInUsePlate(slot); }, true);
+        this, pans, t3item::kCrabPan, dishes, kCrab,
+        [this](MSSprite* slot) { showCrabInUsePlate(slot); }, true);
     panRow.reset = SlotReset::NoChildren;
     panRow.barScales = kCookerBars;
     panRow.afterReset = [](MSSprite* slot) {
@@ -406,8 +408,8 @@ void T3_Sushi::registerCrabStations() {
         restartParticles(slot, kBubbles);
     };
     cookerLine(panRow, kPans, pans,
-               dishRow(this, dishes, 4, DishThrow::OnDoubleTap, "oven plate pick_truck 2.mp3",
-                       kCrabRules, kCrabItems),
+               dishRow(this, dishes, t3item::kCrispyCrabPlate, DishThrow::OnDoubleTap,
+                       "oven plate pick_truck 2.mp3", kCrabRules, kCrabItems),
                kCrabPlates, crabPlates, cfg());
 }
 

@@ -6,6 +6,7 @@
 #include "trucks/framework/stations.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
+#include "trucks/t03_sushi/t3_item_ids.h"
 
 // What lies on a sushi-truck plate: the part tags of a plate's children, the
 // recipe each line's plates make, where the toppings go and which item each
@@ -53,10 +54,11 @@ inline const StorageHop kOneCrabHops = piecesHop(2, 2, 20, 0);
 
 // Part tag -> the item it is (the truck's item table).
 inline const std::vector<std::pair<int, int>> kSausageItems = {
-    {kSausage, 5}, {kBun, 8}, {kPesto, 11}};
-inline const std::vector<std::pair<int, int>> kSoupItems = {{kSoup, 13}};
-inline const std::vector<std::pair<int, int>> kSushiItems = {{kSushi, 12}};
-inline const std::vector<std::pair<int, int>> kCrabItems = {
-    {kCrab, 6}, {kCrabPesto, 7}, {kLettuce, 10}};
+    {kSausage, t3item::kTangySausage}, {kBun, t3item::kCreepyHotdog}, {kPesto, t3item::kPesto}};
+inline const std::vector<std::pair<int, int>> kSoupItems = {{kSoup, t3item::kGarlicSoup}};
+inline const std::vector<std::pair<int, int>> kSushiItems = {{kSushi, t3item::kGhostSushi}};
+inline const std::vector<std::pair<int, int>> kCrabItems = {{kCrab, t3item::kCrispyCrab},
+                                                            {kCrabPesto, t3item::kCrispyPestoCrab},
+                                                            {kLettuce, t3item::kLettuces}};
 
 }  // namespace t3parts

@@ -20,6 +20,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t03_sushi/t3_cfg.h"
+#include "trucks/t03_sushi/t3_item_ids.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
 #include "trucks/t03_sushi/t3_rows.h"
 #include "trucks/t03_sushi/t3_station_ids.h"
@@ -68,7 +69,7 @@ std::vector<std::vector<MSSprite*>> T3_Sushi::tapOrder() const {
 // --- Soup pot and sushi maker ------------------------------------------------------
 
 void T3_Sushi::setUpSoup() {
-    if (!owned(505)) return;
+    if (!owned(t3recipe::kGarlicSoup)) return;
     soupPot = stationSprite(playArea, "T3_SoupPot0.png",
                             {.at = Vec2(508, 63), .z = kBaseZ + 3, .identity = kSoupPot});
     // The pot's ladle swings, its soup boils and steams all the time.
@@ -132,14 +133,15 @@ void T3_Sushi::setUpSoup() {
         playSound("extra item add.mp3", false);
         resetItem(soupPot);
     };
-    soupLine = BatchMachine(this, cfg(), 2, soupPot, soupPlateList, hooks);
+    soupLine = BatchMachine(this, cfg(), t3item::kSoupPot, soupPot, soupPlateList, hooks);
 }
 
 void T3_Sushi::registerSoupStations() {
-    Station pot{StationRole::Machine, {soupPot}, 2};
+    Station pot{StationRole::Machine, {soupPot}, t3item::kSoupPot};
     pot.reset = SlotReset::StateOnly;
     stations.add(pot);
-    Station plates = dishRow(this, soupPlateList, 2, DishThrow::Never, "", kSoupRules, kSoupItems);
+    Station plates = dishRow(this, soupPlateList, t3item::kSoupPot, DishThrow::Never, "",
+                             kSoupRules, kSoupItems);
     plates.selfFilling = true;
     plates.afterReset = [this](MSSprite* plate) {
         childrenTagged(plate, kSoup).front()->setTexture("T3_SoupPlatePourAnim1.png");
@@ -149,7 +151,7 @@ void T3_Sushi::registerSoupStations() {
 }
 
 void T3_Sushi::setUpSushi() {
-    if (!owned(506)) return;
+    if (!owned(t3recipe::kGhostSushi)) return;
     createTPSprite(playArea, "T3_SushiStorageBase.png", Vec2(678, 6), kBaseZ);
     sushiMaker = stationSprite(playArea, "T3_SushiStorageAnim1.png",
                                {.at = Vec2(674, 64), .z = kBaseZ, .identity = kSushiMaker});
@@ -209,15 +211,16 @@ void T3_Sushi::setUpSushi() {
         playSound("extra item add.mp3", false);
         resetItem(sushiMaker);
     };
-    sushiLine = BatchMachine(this, cfg(), 9, sushiMaker, sushiPlateList, hooks);
+    sushiLine =
+        BatchMachine(this, cfg(), t3item::kGhostSushiMaker, sushiMaker, sushiPlateList, hooks);
 }
 
 void T3_Sushi::registerSushiStations() {
-    Station maker{StationRole::Machine, {sushiMaker}, 9};
+    Station maker{StationRole::Machine, {sushiMaker}, t3item::kGhostSushiMaker};
     maker.reset = SlotReset::NoChildren;
     maker.afterReset = [](MSSprite* m) { m->setTexture("T3_SushiStorageAnim1.png"); };
     stations.add(maker);
-    Station plates = dishRow(this, sushiPlateList, 9, DishThrow::Never,
+    Station plates = dishRow(this, sushiPlateList, t3item::kGhostSushiMaker, DishThrow::Never,
                              "noodles plate pick_truck 2.mp3", kSushiRules, kSushiItems);
     plates.selfFilling = true;
     plates.afterReset = [this](MSSprite* plate) {
@@ -230,5 +233,8 @@ void T3_Sushi::registerSushiStations() {
 // --- Shared item operations -------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> T3_Sushi::unlockHints() const {
-    return {{7, crabPestoStorage}, {10, lettuceStorage}, {8, bunStorage}, {11, pestoStorage}};
+    return {{t3item::kCrispyPestoCrab, crabPestoStorage},
+            {t3item::kLettuces, lettuceStorage},
+            {t3item::kCreepyHotdog, bunStorage},
+            {t3item::kPesto, pestoStorage}};
 }

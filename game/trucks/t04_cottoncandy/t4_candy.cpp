@@ -12,6 +12,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+#include "trucks/t04_cottoncandy/t4_item_ids.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
 #include "trucks/t04_cottoncandy/t4_station_ids.h"
 
@@ -35,7 +36,7 @@ const SpriteRowSpec kCandyPlates{.picture = "T4_CottonCandyPlate0.png",
 }  // namespace
 
 void T4_CottonCandy::setUpCottonCandy() {
-    if (!owned(505)) return;
+    if (!owned(t4recipe::kMonsterCandy)) return;
     candySpinAnimation = frameAnimation("T4_CottonCandyMachineAnim", 1, kFrames, 0.02f);
     candyGrowAnimation = frameAnimation("T4_CandyMachine_CandyAnim", 1, kFrames, 0.08f);
     createTPSprite(playArea, "T4_CottonCandyMachineTable.png", Vec2(840, 8), kBaseZ);
@@ -71,7 +72,7 @@ void T4_CottonCandy::setUpCottonCandy() {
     registerCandyStations();
     resetItem(candyMachine);
     for (MSSprite* p : candyPlates) resetItem(p);
-    lockSlotsAbove(candyHolders, cfg(), 8);
+    lockSlotsAbove(candyHolders, cfg(), t4item::kMonsterCandyMachine);
     lockRow(kCandyPlates, candyPlates, cfg());
     candyPlates[0]->setRotation(10);
     candyPlates[2]->setRotation(-10);
@@ -88,7 +89,8 @@ void T4_CottonCandy::setUpCottonCandy() {
     BatchOptions options;
     options.openHoldersOnly = true;  // a locked plate is never filled
     options.runWhenFull = true;      // a spin with no free plate loses its candy
-    candyLine = BatchMachine(this, cfg(), 8, candyMachine, candyPlates, hooks, options);
+    candyLine = BatchMachine(this, cfg(), t4item::kMonsterCandyMachine, candyMachine, candyPlates,
+                             hooks, options);
 }
 
 void T4_CottonCandy::cottonCandyProcess() {
@@ -136,7 +138,7 @@ void T4_CottonCandy::fillCandyPlate(MSSprite* plate) {
 }
 
 void T4_CottonCandy::registerCandyStations() {
-    Station machine{StationRole::Machine, {candyMachine}, 8};
+    Station machine{StationRole::Machine, {candyMachine}, t4item::kMonsterCandyMachine};
     machine.targets = rowOf(candyPlates);
     machine.tap = [this](MSSprite* m) {
         cottonCandyProcess();
@@ -150,7 +152,8 @@ void T4_CottonCandy::registerCandyStations() {
     };
     stations.add(machine);
     // Candy plates are only served, never thrown away.
-    Station plates = dishRow(this, candyPlates, 8, DishThrow::Never, "", kCandyRules, kCandyItems);
+    Station plates = dishRow(this, candyPlates, t4item::kMonsterCandyMachine, DishThrow::Never, "",
+                             kCandyRules, kCandyItems);
     plates.afterReset = [](MSSprite* plate) {
         if (Node* eye = plate->getChildByName("eye")) eye->setVisible(false);
     };

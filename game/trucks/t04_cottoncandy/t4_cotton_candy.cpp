@@ -3,6 +3,7 @@
 #include "core/tap_test.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
+#include "trucks/t04_cottoncandy/t4_item_ids.h"
 #include "trucks/t04_cottoncandy/t4_station_ids.h"
 
 using namespace engine;
@@ -42,7 +43,10 @@ std::vector<std::vector<MSSprite*>> T4_CottonCandy::tapOrder() const {
 }
 
 std::vector<TruckLayer::UnlockHint> T4_CottonCandy::unlockHints() const {
-    return {{4, strawberryStorage}, {9, strawStorage}, {10, stickStorage}, {5, creamStorage}};
+    return {{t4item::kMonsterStrawberry, strawberryStorage},
+            {t4item::kSkullStraw, strawStorage},
+            {t4item::kBatStick, stickStorage},
+            {t4item::kBlackBatCream, creamStorage}};
 }
 
 void T4_CottonCandy::showParts(MSSprite* dish, int tag, float scale) {

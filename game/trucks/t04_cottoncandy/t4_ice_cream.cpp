@@ -15,6 +15,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+#include "trucks/t04_cottoncandy/t4_item_ids.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
 #include "trucks/t04_cottoncandy/t4_station_ids.h"
 
@@ -38,7 +39,7 @@ const SpriteRowSpec kPlates{.picture = "T4_IceCreamPlate0.png",
                             .scale = {1.0f, 0.95f, 0.95f},
                             .firstIdentity = t4station::kRollPlate1,
                             .z = {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                            .item = 3};
+                            .item = t4item::kRollPlate};
 const Vec2 kStirCentre[2] = {Vec2(104, 83), Vec2(99, 83)};
 const Vec2 kRollPath[4] = {Vec2(116, 39), Vec2(75, 70), Vec2(141, 58), Vec2(100, 85)};
 
@@ -73,7 +74,7 @@ void stir(Node* spoon, const Vec2& centre, bool pauseFirst) {
 }  // namespace
 
 void T4_CottonCandy::setUpIceCream() {
-    if (!owned(506)) return;
+    if (!owned(t4recipe::kGhostIceCreamRoll)) return;
     createTPSprite(playArea, "T4_IceCreamStorage0.png", Vec2(992, 40), 3);
     iceCreamStorage =
         stationSprite(playArea, "T4_IceCreamStorage1.png",
@@ -84,7 +85,7 @@ void T4_CottonCandy::setUpIceCream() {
     stickStorage = stationSprite(playArea, "T4_IceCream_StickStorage0.png",
                                  {.at = Vec2(629, 320), .z = kBaseZ, .identity = kStickStorage});
     for (int n = 1; n <= 3; ++n) layerOn(stickStorage, numbered("T4_IceCream_StickStorage", n));
-    if (cfg()->getItemDetails(10).level < 1) lockStation(stickStorage);
+    if (cfg()->getItemDetails(t4item::kBatStick).level < 1) lockStation(stickStorage);
 
     creamStorage = stationSprite(playArea, "T4_IceCream_ChocoCreamStorage0.png",
                                  {.at = Vec2(639, 209), .z = kBaseZ, .identity = kCreamStorage});
@@ -97,7 +98,7 @@ void T4_CottonCandy::setUpIceCream() {
         Sequence::create(RotateTo::create(0.5f, 5), RotateTo::create(0.5f, -5))));
     layerOn(rocker, "T4_IceCream_ChocoCreamStorage2.png");
     layerOn(rocker, "T4_IceCream_ChocoCreamStorage3.png");
-    if (cfg()->getItemDetails(5).level < 1) lockStation(creamStorage);
+    if (cfg()->getItemDetails(t4item::kBlackBatCream).level < 1) lockStation(creamStorage);
 
     buildRollPlates();
     buildPans();
@@ -182,7 +183,7 @@ void T4_CottonCandy::setUpPanLine() {
     hooks.onBurnt = [](MSSprite* pan) {
         for (MSSprite* roll : childrenTagged(pan, slot::kCooked)) roll->setVisible(false);
     };
-    panLine = SlotCooker(this, cfg(), 1, pans, hooks);
+    panLine = SlotCooker(this, cfg(), t4item::kGhostIceCreamRoll, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(rollPlates);
@@ -249,7 +250,7 @@ void T4_CottonCandy::registerIceCreamStations() {
         }
     }));
 
-    Station cookers{StationRole::Cooker, rowOf(pans), 1};
+    Station cookers{StationRole::Cooker, rowOf(pans), t4item::kGhostIceCreamRoll};
     cookers.targets = rowOf(rollPlates);
     cookers.part = kRoll;
     cookers.tap = [this](MSSprite* pan) {
@@ -274,8 +275,8 @@ void T4_CottonCandy::registerIceCreamStations() {
         }
     };
     stations.add(cookers);
-    stations.add(
-        dishRow(this, rowOf(rollPlates), 3, DishThrow::OnDoubleTap, "", kRollRules, kRollItems));
+    stations.add(dishRow(this, rowOf(rollPlates), t4item::kRollPlate, DishThrow::OnDoubleTap, "",
+                         kRollRules, kRollItems));
 }
 
 namespace {

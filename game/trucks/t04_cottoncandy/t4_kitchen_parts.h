@@ -6,6 +6,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
+#include "trucks/t04_cottoncandy/t4_item_ids.h"
 
 // What lies on a cotton-candy-truck dish: the part tags of its children, the
 // recipes each row makes and where the toppings go.
@@ -36,9 +37,12 @@ inline const std::vector<RecipeRule> kCandyRules = {{505, {kCandy}, {}}};
 // Which kitchen item each part is (milk, strawberry, straw; ice-cream,
 // cream, stick; the candy).
 inline const std::vector<std::pair<int, int>> kShakeItems = {
-    {kShake, 6}, {kStrawberry, 4}, {kStraw, 9}};
-inline const std::vector<std::pair<int, int>> kRollItems = {{kRoll, 7}, {kCream, 5}, {kStick, 10}};
-inline const std::vector<std::pair<int, int>> kCandyItems = {{kCandy, 11}};
+    {kShake, t4item::kMilk},
+    {kStrawberry, t4item::kMonsterStrawberry},
+    {kStraw, t4item::kSkullStraw}};
+inline const std::vector<std::pair<int, int>> kRollItems = {
+    {kRoll, t4item::kIceCream}, {kCream, t4item::kBlackBatCream}, {kStick, t4item::kBatStick}};
+inline const std::vector<std::pair<int, int>> kCandyItems = {{kCandy, t4item::kMonsterCandy}};
 
 // Each topping needs only the base, so both go on in either order.
 inline const ToppingRule kStrawberryRule{kStrawberry, {kShake}, {}, 1};

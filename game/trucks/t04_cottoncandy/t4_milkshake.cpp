@@ -16,6 +16,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t04_cottoncandy/t4_cfg.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+#include "trucks/t04_cottoncandy/t4_item_ids.h"
 #include "trucks/t04_cottoncandy/t4_kitchen_parts.h"
 #include "trucks/t04_cottoncandy/t4_station_ids.h"
 
@@ -33,19 +34,19 @@ const SpriteRowSpec kMixers{.picture = "T4_MilkShakeMixerPart0.png",
                             .scale = {1.0f, 0.95f, 0.9f},
                             .firstIdentity = t4station::kMixer1,
                             .z = {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                            .item = 0,
+                            .item = t4item::kSpooktacularShake,
                             .anchor = {0.5f, 0.35f}};
 const SpriteRowSpec kPlates{.picture = "T4_MilkShakePlate0.png",
                             .at = {Vec2(352, 181), Vec2(375, 265), Vec2(396, 342)},
                             .scale = {1.0f, 0.9f, 0.8f},
                             .firstIdentity = t4station::kShakePlate1,
                             .z = {kBaseZ + 2, kBaseZ + 1, kBaseZ},
-                            .item = 2};
+                            .item = t4item::kSpooktacularShakePlate};
 
 }  // namespace
 
 void T4_CottonCandy::setUpMilkShake() {
-    if (!owned(501)) return;
+    if (!owned(t4recipe::kSpooktacularShake)) return;
     shakeStorage = stationSprite(playArea, "T4_MilkShakeStorage0.png",
                                  {.at = Vec2(158, 60), .z = kBaseZ - 2, .identity = kShakeStorage});
     layerOn(shakeStorage, "T4_MilkShakeStorage1.png", {.z = 1});
@@ -62,14 +63,14 @@ void T4_CottonCandy::setUpMilkShake() {
     layerOn(strawberryStorage, "T4_MilkShake_BerryTopping2.png", {.z = 1});
     for (int n = 3; n <= 7; ++n)
         layerOn(strawberryStorage, numbered("T4_MilkShake_BerryTopping", n));
-    if (cfg()->getItemDetails(4).level < 1) lockStation(strawberryStorage);
+    if (cfg()->getItemDetails(t4item::kMonsterStrawberry).level < 1) lockStation(strawberryStorage);
 
     strawStorage = stationSprite(playArea, "T4_MilkShakeStick0.png",
                                  {.at = Vec2(509, 333), .z = kBaseZ, .identity = kStrawStorage});
     for (int n = 1; n <= 3; ++n) layerOn(strawStorage, numbered("T4_MilkShakeStick", n));
     skeletonOn(strawStorage, "T4_SPMilkshakeStick_StoreEye", Vec2(70, 30), 1, 10)
         ->setAnimation(0, "animation", true);
-    if (cfg()->getItemDetails(9).level < 1) lockStation(strawStorage);
+    if (cfg()->getItemDetails(t4item::kSkullStraw).level < 1) lockStation(strawStorage);
 
     berryIntro = frameAnimation("T4_MilkShakeBerryAnim", 1, 35, 0.08f);
     berryLoop = frameAnimation("T4_MilkShakeBerryAnim", 21, 35, 0.08f);
@@ -147,7 +148,7 @@ void T4_CottonCandy::setUpMixerLine() {
         mixer->setScale(kMixers.scale[k]);
         mixerLiquids[k]->setPercentage(0);
     };
-    mixerLine = SlotCooker(this, cfg(), 0, mixers, hooks);
+    mixerLine = SlotCooker(this, cfg(), t4item::kSpooktacularShake, mixers, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(shakePlates);
@@ -219,7 +220,7 @@ void T4_CottonCandy::registerShakeStations() {
             if (part->getTag() == kStraw) part->runAction(ScaleTo::create(0.2f, 1.0f));
     }));
 
-    Station cookers{StationRole::Cooker, rowOf(mixers), 0};
+    Station cookers{StationRole::Cooker, rowOf(mixers), t4item::kSpooktacularShake};
     cookers.targets = rowOf(shakePlates);
     cookers.part = kShake;
     cookers.tap = [this](MSSprite* mixer) {
@@ -236,8 +237,8 @@ void T4_CottonCandy::registerShakeStations() {
         mixerLiquids[k]->setVisible(false);
     };
     stations.add(cookers);
-    stations.add(
-        dishRow(this, rowOf(shakePlates), 2, DishThrow::OnDoubleTap, "", kShakeRules, kShakeItems));
+    stations.add(dishRow(this, rowOf(shakePlates), t4item::kSpooktacularShakePlate,
+                         DishThrow::OnDoubleTap, "", kShakeRules, kShakeItems));
 }
 
 void T4_CottonCandy::startMixer(MSSprite* mixer, float t) {

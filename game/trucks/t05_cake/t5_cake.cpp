@@ -20,6 +20,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t05_cake/t5_cfg.h"
+#include "trucks/t05_cake/t5_item_ids.h"
 #include "trucks/t05_cake/t5_kitchen_parts.h"
 #include "trucks/t05_cake/t5_station_ids.h"
 
@@ -56,5 +57,5 @@ std::vector<std::vector<MSSprite*>> T5_Cake::tapOrder() const {
 }
 
 std::vector<TruckLayer::UnlockHint> T5_Cake::unlockHints() const {
-    return {{4, creamBowl}, {5, candyBowl}, {7, whipBowl}};
+    return {{t5item::kCream, creamBowl}, {t5item::kCandy, candyBowl}, {t5item::kWhip, whipBowl}};
 }

@@ -25,6 +25,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t05_cake/t5_cake.h"
 #include "trucks/t05_cake/t5_cfg.h"
+#include "trucks/t05_cake/t5_item_ids.h"
 #include "trucks/t05_cake/t5_kitchen_parts.h"
 #include "trucks/t05_cake/t5_station_ids.h"
 
@@ -44,8 +45,8 @@ const std::array<float, 4> kPlateScale{1, 1, 0.85f, 0.85f};
 }  // namespace
 
 void T5_Cake::setupCake() {
-    if (!owned(503)) return;
-    const Item ovenItem = cfg()->getItemDetails(0);
+    if (!owned(t5recipe::kCake)) return;
+    const Item ovenItem = cfg()->getItemDetails(t5item::kOven);
     const int ovens = listAt(ovenItem.count, ovenItem.level, 2);
     lowerOven = createTPSprite(playArea, "T5C_CakeOvenBase1.png", Vec2(927, 200), 4);
     upperOven = createTPSprite(playArea, "T5C_CakeOvenBase3.png", Vec2(927, 299), 6);
@@ -64,8 +65,8 @@ void T5_Cake::setupCake() {
                       cakePlates[0], cakePlates[1], cakePlates[2], cakePlates[3],
                       rawCake,       creamBowl,     candyBowl,     whipBowl};
     registerCakeStations();
-    lockSlotsAbove(ovenSlots, cfg(), 0);
-    lockSlotsAbove(cakePlates, cfg(), 2);
+    lockSlotsAbove(ovenSlots, cfg(), t5item::kOven);
+    lockSlotsAbove(cakePlates, cfg(), t5item::kCakePlate);
     setUpOvenLine();
 }
 
@@ -129,12 +130,15 @@ void T5_Cake::finishOvens(int ovens) {
 void T5_Cake::setUpCakeStorages() {
     rawCake =
         storageOf(cfg(), "T5C_CakeRaw", 5, {.at = Vec2(939, 54), .z = 2, .identity = kRawCake});
-    creamBowl = storageOf(cfg(), "T5C_CakeCream", 4,
-                          {.at = Vec2(565, 69), .z = 13, .identity = kCreamBowl, .lockItem = 4});
-    candyBowl = storageOf(cfg(), "T5C_CandyBowl", 11,
-                          {.at = Vec2(415, 70), .z = 13, .identity = kCandyBowl, .lockItem = 5});
-    whipBowl = storageOf(cfg(), "T5C_WhipCream", 3,
-                         {.at = Vec2(713, 73), .z = 13, .identity = kWhipBowl, .lockItem = 7});
+    creamBowl = storageOf(
+        cfg(), "T5C_CakeCream", 4,
+        {.at = Vec2(565, 69), .z = 13, .identity = kCreamBowl, .lockItem = t5item::kCream});
+    candyBowl = storageOf(
+        cfg(), "T5C_CandyBowl", 11,
+        {.at = Vec2(415, 70), .z = 13, .identity = kCandyBowl, .lockItem = t5item::kCandy});
+    whipBowl =
+        storageOf(cfg(), "T5C_WhipCream", 3,
+                  {.at = Vec2(713, 73), .z = 13, .identity = kWhipBowl, .lockItem = t5item::kWhip});
     loopingSkeleton(whipBowl, "Spider", Vec2(60, 30), 0.8f, 1);
 }
 
@@ -145,7 +149,7 @@ void T5_Cake::setUpOvenLine() {
     };
     hooks.onCooked = [this](MSSprite* slot, float v, bool burning) { baked(slot, v, burning); };
     hooks.onBurnt = [this](MSSprite* slot) { burnt(slot); };
-    oven = SlotCooker(this, cfg(), 0, ovenSlots, hooks);
+    oven = SlotCooker(this, cfg(), t5item::kOven, ovenSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(cakePlates);
@@ -249,7 +253,7 @@ void T5_Cake::registerCakeStations() {
         s.tap = [this, rule = rule](MSSprite* b) { toppingTap(b, *rule); };
         stations.add(s);
     }
-    Station slots{StationRole::Cooker, rowOf(ovenSlots), 0};
+    Station slots{StationRole::Cooker, rowOf(ovenSlots), t5item::kOven};
     slots.targets = plates;
     slots.part = kCake;
     slots.barScale = 1.0f;
@@ -259,7 +263,8 @@ void T5_Cake::registerCakeStations() {
     slots.reset = SlotReset::NoChildren;
     slots.afterReset = [this](MSSprite* slot) { resetOvenSlot(slot); };
     stations.add(slots);
-    Station row = dishRow(this, plates, 2, DishThrow::OnDoubleTap, "", kCakeRules, kCakeItems);
+    Station row = dishRow(this, plates, t5item::kCakePlate, DishThrow::OnDoubleTap, "", kCakeRules,
+                          kCakeItems);
     row.afterReset = [this](MSSprite* plate) { resetCakePlate(plate); };
     stations.add(row);
 }

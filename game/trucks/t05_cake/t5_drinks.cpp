@@ -24,6 +24,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t05_cake/t5_cake.h"
 #include "trucks/t05_cake/t5_cfg.h"
+#include "trucks/t05_cake/t5_item_ids.h"
 #include "trucks/t05_cake/t5_kitchen_parts.h"
 #include "trucks/t05_cake/t5_station_ids.h"
 
@@ -87,7 +88,7 @@ void pourLook(MSSprite* spoon, MSSprite* liquid, float t) {
 }  // namespace
 
 void T5_Cake::setupMonsterDrink() {
-    if (!owned(501)) return;
+    if (!owned(t5recipe::kMonsterDrink)) return;
     drinkPot = stationSprite(playArea, "T5C_MDMachine1.png",
                              {.at = Vec2(194, 348), .z = 7, .identity = kDrinkPot});
     for (int n = 2; n <= 17; ++n) {
@@ -142,7 +143,7 @@ void T5_Cake::setupMonsterDrink() {
     }
     drinkTapSprites = rowOf(drinkGlasses);
     registerDrinkStations();
-    lockSlotsAbove(drinkTapSprites, cfg(), 1);
+    lockSlotsAbove(drinkTapSprites, cfg(), t5item::kMonsterDrinkPot);
     setUpDrinkLine();
 }
 
@@ -167,12 +168,13 @@ void T5_Cake::setUpDrinkLine() {
         updateRecipe(glass);
     };
     hooks.hintWhenCooked = false;
-    drinkLine = SlotCooker(this, cfg(), 1, drinkTapSprites, hooks, SlotFill::EveryFree);
+    drinkLine = SlotCooker(this, cfg(), t5item::kMonsterDrinkPot, drinkTapSprites, hooks,
+                           SlotFill::EveryFree);
 }
 
 bool T5_Cake::DrinkAction() {
     if (!drinkPot) return false;
-    const Item pot = cfg()->getItemDetails(1);
+    const Item pot = cfg()->getItemDetails(t5item::kMonsterDrinkPot);
     const float t = cookDuration(float(listAt(pot.time, pot.level, 7)));
     if (drinkLine.start() == 0) return false;
     // One pour sound however many glasses started.
@@ -185,7 +187,7 @@ void T5_Cake::registerDrinkStations() {
     addGlassMachine(this, stations,
                     {.machines = {drinkPot},
                      .glasses = drinkTapSprites,
-                     .item = 1,
+                     .item = t5item::kMonsterDrinkPot,
                      .machineReset = SlotReset::StateOnly,
                      .rules = &kDrinkRules,
                      .partItems = kDrinkItems,

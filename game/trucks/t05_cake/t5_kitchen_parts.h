@@ -7,6 +7,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/topping_rules.h"
+#include "trucks/t05_cake/t5_item_ids.h"
 
 // What lies in a cake-truck glass, bucket or on a cake plate: the part tags
 // of a dish's children, the recipe each row's dishes make, the topping rules
@@ -38,10 +39,12 @@ inline const ToppingRule kCandyRule{kCandy, {kCake}, {kWhip}, 1};
 inline const ToppingRule kWhipRule{kWhip, {kCake}, {kCandy}, 1};
 
 // Part tag -> the item it is (the truck's item table).
-inline const std::vector<std::pair<int, int>> kDrinkItems = {{kDrink, 9}};
-inline const std::vector<std::pair<int, int>> kPopcornItems = {{kPopcorn, 8}};
-inline const std::vector<std::pair<int, int>> kCakeItems = {
-    {kCake, 3}, {kCream, 4}, {kCandy, 5}, {kWhip, 7}};
+inline const std::vector<std::pair<int, int>> kDrinkItems = {{kDrink, t5item::kMonsterDrinkGlass}};
+inline const std::vector<std::pair<int, int>> kPopcornItems = {{kPopcorn, t5item::kPopcornRaw}};
+inline const std::vector<std::pair<int, int>> kCakeItems = {{kCake, t5item::kCakeRaw},
+                                                            {kCream, t5item::kCream},
+                                                            {kCandy, t5item::kCandy},
+                                                            {kWhip, t5item::kWhip}};
 
 // An oven place's door or light picture in one of its two states (0 idle,
 // 1 baking or baked): "T5C_OvenDoor2_1.png".

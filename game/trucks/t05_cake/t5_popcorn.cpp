@@ -24,6 +24,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t05_cake/t5_cake.h"
 #include "trucks/t05_cake/t5_cfg.h"
+#include "trucks/t05_cake/t5_item_ids.h"
 #include "trucks/t05_cake/t5_kitchen_parts.h"
 #include "trucks/t05_cake/t5_station_ids.h"
 
@@ -40,7 +41,7 @@ const std::array<float, 3> kBucketScale{1.0f, 0.93f, 0.85f};
 }  // namespace
 
 void T5_Cake::setupPopCorn() {
-    if (!owned(502)) return;
+    if (!owned(t5recipe::kPopcorn)) return;
     popcornMachine = stationSprite(playArea, "T5C_PopMachine1.png",
                                    {.at = Vec2(273, 23), .z = 10, .identity = kPopcornMachine});
     layerOn(popcornMachine, "T5C_PopMachine2.png", {.z = 1, .tag = slot::kKeep});
@@ -88,7 +89,7 @@ void T5_Cake::setupPopCorn() {
     popcornScoop = createTPSprite(playArea, "T5C_PopRawSpoon1.png", Vec2(131, 93), 6);
     popcornTapSprites = {popcornBuckets[0], popcornBuckets[1], popcornBuckets[2], rawPopcorn};
     registerPopcornStations();
-    lockSlotsAbove(popcornBuckets, cfg(), 6);
+    lockSlotsAbove(popcornBuckets, cfg(), t5item::kPopcornMachine);
     setUpPopcornLine();
 }
 
@@ -151,7 +152,8 @@ void T5_Cake::setUpPopcornLine() {
     hooks.onDone = [this] { popcornDone(); };
     BatchOptions options;
     options.openHoldersOnly = true;
-    popcornLine = BatchMachine(this, cfg(), 6, popcornMachine, popcornBuckets, hooks, options);
+    popcornLine = BatchMachine(this, cfg(), t5item::kPopcornMachine, popcornMachine, popcornBuckets,
+                               hooks, options);
     popcornLine.hintCook = HintCook::HalfItemTime;
 }
 
@@ -173,12 +175,13 @@ void T5_Cake::registerPopcornStations() {
         startPopcorn();
     };
     stations.add(raw);
-    Station machine{StationRole::Machine, {popcornMachine}, 6};
+    Station machine{StationRole::Machine, {popcornMachine}, t5item::kPopcornMachine};
     machine.targets = buckets;
     machine.barScale = 1.0f;
     machine.reset = SlotReset::StateOnly;
     stations.add(machine);
-    Station row = dishRow(this, buckets, 6, DishThrow::Never, "", kPopcornRules, kPopcornItems);
+    Station row = dishRow(this, buckets, t5item::kPopcornMachine, DishThrow::Never, "",
+                          kPopcornRules, kPopcornItems);
     row.afterReset = [](MSSprite*) { playSound("donut plate pick_truck 1.mp3", false); };
     stations.add(row);
 }

@@ -25,6 +25,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
+#include "trucks/t06_fishshop/t6_item_ids.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
 #include "trucks/t06_fishshop/t6_station_ids.h"
 
@@ -88,7 +89,7 @@ const ToppingMotion kVegetableTopping{
 // --- Sizzlers ------------------------------------------------------------------
 
 void T6_FishShop::setupFish() {
-    if (!owned(507)) return;
+    if (!owned(t6recipe::kSizzler)) return;
     for (int n = 1; n <= 5; ++n)
         createTPSprite(playArea, numbered("T6_FishGrill", n), Vec2(852, 237), 6);
     randomFadeLoop(createTPSprite(playArea, "T6_FishGrill2_1.png", Vec2(852, 237), 6), 0, 255,
@@ -140,14 +141,16 @@ void T6_FishShop::setupFish() {
         layerOn(plate, "T6_FishPlate7.png", {.z = 1, .tag = kFish, .visible = false});
         sizzlerPlates[k] = plate;
     }
-    lockSlotsAbove(grillerSlots, cfg(), 1);
-    lockSlotsAbove(sizzlerPlates, cfg(), 4);
+    lockSlotsAbove(grillerSlots, cfg(), t6item::kGriller);
+    lockSlotsAbove(sizzlerPlates, cfg(), t6item::kSizzlerPlate);
     for (int k = 0; k < 3; ++k) grillerCovers[k]->setVisible(grillerSlots[k]->getOpacity() != 255);
 
-    vegetableStorage =
-        storageOf(cfg(), "T6_FishVeggi", 10,
-                  {.at = Vec2(572, 309), .z = 9, .identity = kVegetableStorage, .lockItem = 10});
-    if (owned(508)) setUpRice();
+    vegetableStorage = storageOf(cfg(), "T6_FishVeggi", 10,
+                                 {.at = Vec2(572, 309),
+                                  .z = 9,
+                                  .identity = kVegetableStorage,
+                                  .lockItem = t6item::kVegetable});
+    if (owned(t6recipe::kSizzlerWithRice)) setUpRice();
     fishStorage =
         storageOf(cfg(), "T6_FishRaw", 6, {.at = Vec2(886, 66), .z = 9, .identity = kFishStorage});
     hopping(fishStorage, {3, 4, 5, 6});
@@ -159,16 +162,16 @@ void T6_FishShop::setupFish() {
 
 // The rice storage with its portions and the rice maker that fills them.
 void T6_FishShop::setUpRice() {
-    riceStorage =
-        storageOf(cfg(), "T6_FishRice", 2,
-                  {.at = Vec2(575, 219), .z = 9, .identity = kRiceStorage, .lockItem = 14});
+    riceStorage = storageOf(
+        cfg(), "T6_FishRice", 2,
+        {.at = Vec2(575, 219), .z = 9, .identity = kRiceStorage, .lockItem = t6item::kRiceMaker});
     for (int k = 0; k < 3; ++k) {
         MSSprite* portion = layerOn(riceStorage, numbered("T6_FishRice", 3 + k),
                                     {.z = k == 1 ? 2 : 1, .visible = false});
         portion->setAll(k, kRicePortion1 + k, false, false, false, 0, -1);
         ricePortions[k] = portion;
     }
-    lockSlotsAbove(ricePortions, cfg(), 14);
+    lockSlotsAbove(ricePortions, cfg(), t6item::kRiceMaker);
     riceMaker = stationSprite(playArea, "T6_FishRiceStove1.png",
                               {.at = Vec2(571, 86), .z = 2, .identity = kRiceMaker});
     riceMaker->setIsItemReady(true);
@@ -185,7 +188,7 @@ void T6_FishShop::setUpRice() {
     boil->runAction(frameLoop("T6_FishRiceStove5_", 1, 16));
     emitter(riceMaker, SteamPlistData,
             {.at = Vec2(75, 108), .z = 5, .scale = 0.7f, .tag = slot::kSteam, .running = true});
-    if (cfg()->getItemDetails(14).level < 1) {
+    if (cfg()->getItemDetails(t6item::kRiceMaker).level < 1) {
         lockStation(riceStorage);
         lockStation(riceMaker);
     }
@@ -201,7 +204,7 @@ void T6_FishShop::setUpRice() {
                                             MoveTo::create(0.15f, home)));
     };
     portionLook.clear = [](MSSprite* portion) { portion->setVisible(false); };
-    riceStock = StockBuffer(cfg(), 14, ricePortions, portionLook);
+    riceStock = StockBuffer(cfg(), t6item::kRiceMaker, ricePortions, portionLook);
     riceStock.takeFirst = true;  // a sizzler takes the first ready portion, then the next
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {
@@ -219,7 +222,7 @@ void T6_FishShop::setUpRice() {
     BatchOptions options;
     options.runWhenFull = true;  // a batch with every portion full cooks for nothing
     options.stock = &riceStock;
-    riceLine = BatchMachine(this, cfg(), 14, riceMaker, {}, hooks, options);
+    riceLine = BatchMachine(this, cfg(), t6item::kRiceMaker, riceMaker, {}, hooks, options);
 }
 
 void T6_FishShop::setUpGrillLine() {
@@ -257,7 +260,7 @@ void T6_FishShop::setUpGrillLine() {
                 forChildren(slot, tag, [](Node* c) { c->setScale(1); });
         cookedFadesToBurnt(slot, b, burning);
     };
-    grillLine = SlotCooker(this, cfg(), 1, grillerSlots, hooks);
+    grillLine = SlotCooker(this, cfg(), t6item::kGriller, grillerSlots, hooks);
     grillPlating = Plating(this, dropOnto(sizzlerPlates, kFish));
     registerFishStations();
 }
@@ -274,26 +277,28 @@ void T6_FishShop::registerFishStations() {
         // Rice comes from the portions the rice maker cooked; none cooked, none given.
         stations.add(stockToppingRow(this, riceStorage, rowOf(sizzlerPlates), kRiceRule, &riceStock,
                                      "extra item add.mp3", kRiceTopping));
-        Station maker{StationRole::Machine, {riceMaker}, 14};
+        Station maker{StationRole::Machine, {riceMaker}, t6item::kRiceMaker};
         maker.stock = &riceStock;
         maker.reset = SlotReset::StateOnly;
         maker.barScale = 1.0f;
         maker.tap = [this](MSSprite*) { RiceMachineAction(); };
         stations.add(maker);
     }
-    Station grills =
-        cookerRow(this, rowOf(grillerSlots), 1, rowOf(sizzlerPlates), kFish, &grillPlating);
+    Station grills = cookerRow(this, rowOf(grillerSlots), t6item::kGriller, rowOf(sizzlerPlates),
+                               kFish, &grillPlating);
     grills.barScale = 1.0f;
     grills.hiddenWhenEmpty = true;  // a reset hides the slot until the next fish
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(sizzlerPlates), 4, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kSizzlerRules, {{kFish, 6}, {kRice, 8}, {kVegetables, 10}}));
+    stations.add(dishRow(
+        this, rowOf(sizzlerPlates), t6item::kSizzlerPlate, DishThrow::OnDoubleTap,
+        "pick 2_common.mp3", kSizzlerRules,
+        {{kFish, t6item::kFishRaw}, {kRice, t6item::kRice}, {kVegetables, t6item::kVegetable}}));
 }
 
 // --- Sandwiches --------------------------------------------------------------------
 
 void T6_FishShop::setupSandwich() {
-    if (!owned(501)) return;
+    if (!owned(t6recipe::kSandwich)) return;
     const SpriteRowSpec ovenRow{.picture = "T6_SWMachine1.png",
                                 .at = {Vec2(114, 177), Vec2(160, 252), Vec2(202, 323)},
                                 .scale = {1.0f, 0.93f, 0.88f},
@@ -338,17 +343,19 @@ void T6_FishShop::setupSandwich() {
         layerOn(plate, "T6_SWPlate4.png", {.z = 1, .tag = kCheese, .visible = false});
         sandwichPlates[k] = plate;
     }
-    lockSlotsAbove(ovenSlots, cfg(), 0);
-    lockSlotsAbove(sandwichPlates, cfg(), 3);
+    lockSlotsAbove(ovenSlots, cfg(), t6item::kSandwichOven);
+    lockSlotsAbove(sandwichPlates, cfg(), t6item::kSandwichPlate);
     breadStorage = storageOf(cfg(), "T6_SWBreadRaw", 5,
                              {.at = Vec2(269, 145), .z = 9, .identity = kBreadStorage});
-    cheeseStorage =
-        storageOf(cfg(), "T6_SWCheese", 8,
-                  {.at = Vec2(329, 321), .z = 6, .identity = kCheeseStorage, .lockItem = 12});
+    cheeseStorage = storageOf(cfg(), "T6_SWCheese", 8,
+                              {.at = Vec2(329, 321),
+                               .z = 6,
+                               .identity = kCheeseStorage,
+                               .lockItem = t6item::kSandwichCheese});
     hopping(cheeseStorage, {2, 3, 4, 5, 6, 7});
-    salmonStorage =
-        storageOf(cfg(), "T6_SWSalmon", 7,
-                  {.at = Vec2(301, 241), .z = 7, .identity = kSalmonStorage, .lockItem = 7});
+    salmonStorage = storageOf(
+        cfg(), "T6_SWSalmon", 7,
+        {.at = Vec2(301, 241), .z = 7, .identity = kSalmonStorage, .lockItem = t6item::kSalmon});
     hopping(salmonStorage, {3, 4, 5, 6, 7});
     sandwichTapSprites = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2],
                           breadStorage,      salmonStorage,     cheeseStorage,
@@ -392,7 +399,7 @@ void T6_FishShop::setUpOvenLine() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 0, ovenSlots, hooks);
+    ovenLine = SlotCooker(this, cfg(), t6item::kSandwichOven, ovenSlots, hooks);
     ovenPlating = Plating(this, dropOnto(sandwichPlates, kBread));
     registerSandwichStations();
 }
@@ -403,11 +410,13 @@ void T6_FishShop::registerSandwichStations() {
                                "extra item add.mp3", kSandwichTopping));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(sandwichPlates), kCheeseRule,
                                "extra item add.mp3", kSandwichTopping));
-    Station ovens =
-        cookerRow(this, rowOf(ovenSlots), 0, rowOf(sandwichPlates), kBread, &ovenPlating);
+    Station ovens = cookerRow(this, rowOf(ovenSlots), t6item::kSandwichOven, rowOf(sandwichPlates),
+                              kBread, &ovenPlating);
     ovens.barScale = 1.0f;
     stations.add(ovens);
-    stations.add(dishRow(this, rowOf(sandwichPlates), 3, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kSandwichRules,
-                         {{kBread, 5}, {kSalmon, 7}, {kCheese, 12}}));
+    stations.add(dishRow(this, rowOf(sandwichPlates), t6item::kSandwichPlate,
+                         DishThrow::OnDoubleTap, "pick 1_common.mp3", kSandwichRules,
+                         {{kBread, t6item::kBreadRaw},
+                          {kSalmon, t6item::kSalmon},
+                          {kCheese, t6item::kSandwichCheese}}));
 }

@@ -24,6 +24,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t06_fishshop/t6_cfg.h"
+#include "trucks/t06_fishshop/t6_item_ids.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
 #include "trucks/t06_fishshop/t6_station_ids.h"
 
@@ -65,14 +66,14 @@ const SpriteRowSpec kCookiePlates{.picture = "T6_JellyPlate1.png",
                                   .scale = {1.0f, 0.95f, 0.9f},
                                   .firstIdentity = t6station::kCookiePlate1,
                                   .z = {8, 7, 6},
-                                  .item = 11,
+                                  .item = t6item::kCookieOven,
                                   .firstSlot = 0};
 const SpriteRowSpec kJuiceGlasses{.picture = "T6_JCGlass1.png",
                                   .at = {Vec2(248, 47), Vec2(330, 47), Vec2(415, 47)},
                                   .scale = {1.0f, 1.0f, 1.0f},
                                   .firstIdentity = t6station::kJuiceGlass1,
                                   .z = {9, 8, 7},
-                                  .item = 2,
+                                  .item = t6item::kJuiceMaker,
                                   .firstSlot = 0};
 
 }  // namespace
@@ -114,7 +115,7 @@ std::vector<std::vector<MSSprite*>> T6_FishShop::tapOrder() const {
 // --- Spider cookies ------------------------------------------------------------
 
 void T6_FishShop::setupCookie() {
-    if (!owned(506)) return;
+    if (!owned(t6recipe::kSpiderCookie)) return;
     cookieOven = stationSprite(playArea, "T6_Oven1.png",
                                {.at = Vec2(1037, 76), .z = 9, .identity = kCookieOven});
     layerOn(cookieOven, "T6_Oven2.png", {.z = 1, .tag = kCookie, .visible = false});
@@ -186,7 +187,8 @@ void T6_FishShop::setupCookie() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every plate full bakes for nothing
-    cookieLine = BatchMachine(this, cfg(), 11, cookieOven, cookiePlates, hooks, options);
+    cookieLine =
+        BatchMachine(this, cfg(), t6item::kCookieOven, cookieOven, cookiePlates, hooks, options);
     registerCookieStations();
 }
 
@@ -212,20 +214,20 @@ void T6_FishShop::CookieAction() {
 }
 
 void T6_FishShop::registerCookieStations() {
-    Station oven{StationRole::Machine, {cookieOven}, 11};
+    Station oven{StationRole::Machine, {cookieOven}, t6item::kCookieOven};
     oven.targets = rowOf(cookiePlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;
     oven.tap = [this](MSSprite*) { CookieAction(); };
     stations.add(oven);
-    stations.add(dishRow(this, rowOf(cookiePlates), 11, DishThrow::Never, "pick 3_common.mp3",
-                         kCookieRules, {{kCookie, 13}}));
+    stations.add(dishRow(this, rowOf(cookiePlates), t6item::kCookieOven, DishThrow::Never,
+                         "pick 3_common.mp3", kCookieRules, {{kCookie, t6item::kCookiePlate}}));
 }
 
 // --- Juice -----------------------------------------------------------------------
 
 void T6_FishShop::setupJuice() {
-    if (!owned(505)) return;
+    if (!owned(t6recipe::kJuice)) return;
     juiceMachine = stationSprite(playArea, "T6_JCMC1.png",
                                  {.at = Vec2(127, 82), .z = 1, .identity = kJuiceMachine});
     for (int n = 2; n <= 23; ++n) {
@@ -269,7 +271,8 @@ void T6_FishShop::setupJuice() {
     // Every empty glass that is not locked fills, hidden as it stands.
     BatchOptions options;
     options.unlockedHoldersOnly = true;
-    juiceLine = BatchMachine(this, cfg(), 2, juiceMachine, juiceTapSprites, hooks, options);
+    juiceLine = BatchMachine(this, cfg(), t6item::kJuiceMaker, juiceMachine, juiceTapSprites, hooks,
+                             options);
     registerJuiceStations();
 }
 
@@ -289,12 +292,12 @@ void T6_FishShop::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {juiceMachine},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 2,
+                     .item = t6item::kJuiceMaker,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kJuiceRules,
-                     .partItems = {{kJuice, 9}},
+                     .partItems = {{kJuice, t6item::kJuiceGlass}},
                      .glassReset = SlotReset::NoChildren,
                      .hiddenWhenEmpty = true,
                      .emptied =
@@ -309,5 +312,7 @@ void T6_FishShop::registerJuiceStations() {
 // --- Shared ------------------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> T6_FishShop::unlockHints() const {
-    return {{7, salmonStorage}, {12, cheeseStorage}, {10, vegetableStorage}};
+    return {{t6item::kSalmon, salmonStorage},
+            {t6item::kSandwichCheese, cheeseStorage},
+            {t6item::kVegetable, vegetableStorage}};
 }

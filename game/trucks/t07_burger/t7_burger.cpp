@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t07_burger/t7_cfg.h"
+#include "trucks/t07_burger/t7_item_ids.h"
 #include "trucks/t07_burger/t7_kitchen_parts.h"
 #include "trucks/t07_burger/t7_station_ids.h"
 
@@ -45,7 +46,7 @@ const SpriteRowSpec kSoupBowls{.picture = "T7MB_SoupBowl1.png",
                                .scale = {0, 0, 0},
                                .firstIdentity = t7station::kSoupBowl1,
                                .z = {12, 11, 10},
-                               .item = 9,
+                               .item = t7item::kSoupPot,
                                .firstSlot = 0,
                                .anchor = {0.5f, 0}};
 
@@ -95,7 +96,7 @@ std::vector<std::vector<MSSprite*>> T7_Burger::tapOrder() const {
 // --- Juice -----------------------------------------------------------------------
 
 void T7_Burger::setupJuice() {
-    if (!owned(510)) return;
+    if (!owned(t7recipe::kJuice)) return;
     juicePot = stationSprite(playArea, "T7MB_JuicePot1.png",
                              {.at = Vec2(174, 301), .z = 7, .identity = kJuicePot});
     juicePot->setAnchorPoint(Vec2(0.5f, 0));
@@ -119,7 +120,7 @@ void T7_Burger::setupJuice() {
 
     PouringRow row{.machine = juicePot,
                    .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
-                   .item = 2,
+                   .item = t7item::kJuicePot,
                    .part = kJuice};
     row.rules = &kJuiceRules;
     // The glasses a pour fills spring up one after another, 0.03 s apart in
@@ -139,7 +140,7 @@ void T7_Burger::setupJuice() {
 // --- Soup ------------------------------------------------------------------------
 
 void T7_Burger::setupSoup() {
-    if (!owned(501)) return;
+    if (!owned(t7recipe::kSoup)) return;
     createTPSprite(playArea, "T7MB_SoupStand.png", Vec2(1006, 15), 13);
     soupPot = stationSprite(playArea, "T7MB_SoupPot1.png",
                             {.at = Vec2(1024, 74), .z = 13, .identity = kSoupPot});
@@ -177,8 +178,8 @@ void T7_Burger::setupSoup() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    soupMaker = BatchMachine(this, cfg(), 9, soupPot, {soupBowls[0], soupBowls[1], soupBowls[2]},
-                             hooks, options);
+    soupMaker = BatchMachine(this, cfg(), t7item::kSoupPot, soupPot,
+                             {soupBowls[0], soupBowls[1], soupBowls[2]}, hooks, options);
     soupMaker.hintCook = HintCook::HalfItemTime;
     registerSoup();
     lockRow(kSoupBowls, soupBowls, cfg());
@@ -186,13 +187,13 @@ void T7_Burger::setupSoup() {
 
 void T7_Burger::registerSoup() {
     const std::vector<MSSprite*> bowls = {soupBowls[0], soupBowls[1], soupBowls[2]};
-    Station pot{StationRole::Machine, {soupPot}, 9};
+    Station pot{StationRole::Machine, {soupPot}, t7item::kSoupPot};
     pot.reset = SlotReset::StateOnly;
     pot.barScale = 1.0f;
     pot.targets = bowls;
     pot.tap = [this](MSSprite*) { soupMaker.start(); };
     stations.add(pot);
-    Station bowlRow{StationRole::Dish, bowls, 9};
+    Station bowlRow{StationRole::Dish, bowls, t7item::kSoupPot};
     bowlRow.rules = &kSoupRules;
     bowlRow.throwable = false;
     bowlRow.tap = [this](MSSprite* d) { serveOrThrow(d, false); };

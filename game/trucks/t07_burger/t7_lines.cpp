@@ -25,6 +25,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t07_burger/t7_burger.h"
 #include "trucks/t07_burger/t7_cfg.h"
+#include "trucks/t07_burger/t7_item_ids.h"
 #include "trucks/t07_burger/t7_kitchen_parts.h"
 #include "trucks/t07_burger/t7_station_ids.h"
 
@@ -102,7 +103,7 @@ const Landing& landingOf(int part) {
 // --- Tacos -----------------------------------------------------------------------
 
 void T7_Burger::setupTacos() {
-    if (!owned(506)) return;
+    if (!owned(t7recipe::kTacos)) return;
     Line& l = tacos;
     l.cookerScale = {1.0f, 0.93f, 0.86f};
     l.plateScale = {1.0f, 0.93f, 0.85f};
@@ -155,8 +156,8 @@ void T7_Burger::setupTacos() {
         layerOn(l.storage, numbered("T7MB_TacosRaw", a), {.z = 1, .tag = slot::kKeep});
     // clang-format off
     const ToppingSpot toppings[2] = {
-        {.stem = "T7MB_TacosMozzarella", .at = Vec2(354, 62), .identity = kMozzarellaStorage, .item = 7, .layers = 7},
-        {.stem = "T7MB_TacosSauce", .at = Vec2(510, 70), .identity = kSauceStorage, .item = 10, .layers = 7},
+        {.stem = "T7MB_TacosMozzarella", .at = Vec2(354, 62), .identity = kMozzarellaStorage, .item = t7item::kMozzarellaAndOlive, .layers = 7},
+        {.stem = "T7MB_TacosSauce", .at = Vec2(510, 70), .identity = kSauceStorage, .item = t7item::kSauce, .layers = 7},
     };
     // clang-format on
     for (int k = 0; k < 2; ++k) l.toppings[k] = toppingStation(playArea, toppings[k]);
@@ -220,8 +221,10 @@ void T7_Burger::setUpTacosLine() {
             fadeAfter(burnt, 0.5f * b, 0.5f * b, 255);
         }
     };
-    l.cooker = SlotCooker(this, cfg(), 1, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
-    registerLine(l, 1, 4, kTacos, "pick 1_common.mp3", "extra item add.mp3");
+    l.cooker =
+        SlotCooker(this, cfg(), t7item::kFryPan, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
+    registerLine(l, t7item::kFryPan, t7item::kTacosPlate, kTacos, "pick 1_common.mp3",
+                 "extra item add.mp3");
 }
 
 // --- Burgers ---------------------------------------------------------------------
@@ -239,7 +242,7 @@ void T7_Burger::flicker(MSSprite* glow) {
 }
 
 void T7_Burger::setupBurger() {
-    if (!owned(502)) return;
+    if (!owned(t7recipe::kBurger)) return;
     Line& l = burger;
     l.cookerScale = {1.0f, 0.93f, 0.86f};
     l.plateScale = {1.0f, 1.0f, 1.0f};
@@ -288,8 +291,8 @@ void T7_Burger::setupBurger() {
         layerOn(l.storage, numbered("T7MB_BurgerRaw", a), {.z = 1, .tag = slot::kKeep});
     // clang-format off
     const ToppingSpot toppings[2] = {
-        {.stem = "T7MB_BCabbag", .at = Vec2(565, 190), .identity = kCabbageStorage, .item = 8, .layers = 3},
-        {.stem = "T7MB_BCheese", .at = Vec2(569, 306), .identity = kCheeseStorage, .item = 11, .layers = 7},
+        {.stem = "T7MB_BCabbag", .at = Vec2(565, 190), .identity = kCabbageStorage, .item = t7item::kCabbage, .layers = 3},
+        {.stem = "T7MB_BCheese", .at = Vec2(569, 306), .identity = kCheeseStorage, .item = t7item::kCheese, .layers = 7},
     };
     // clang-format on
     for (int k = 0; k < 2; ++k) l.toppings[k] = toppingStation(playArea, toppings[k]);
@@ -351,8 +354,9 @@ void T7_Burger::setUpBurgerLine() {
                                          : FadeIn::create(0.5f * b)));
             }
     };
-    l.cooker = SlotCooker(this, cfg(), 0, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
-    registerLine(l, 0, 3, kBurger, "pick 2_common.mp3", "");
+    l.cooker =
+        SlotCooker(this, cfg(), t7item::kGrill, {l.cookers[0], l.cookers[1], l.cookers[2]}, hooks);
+    registerLine(l, t7item::kGrill, t7item::kBurgerPlate, kBurger, "pick 2_common.mp3", "");
 }
 
 // --- Both lines ------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t08_meatball/t8_cfg.h"
+#include "trucks/t08_meatball/t8_item_ids.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_station_ids.h"
 
@@ -76,7 +77,7 @@ Animation* juicerFrames(int n, int last) {
 }  // namespace
 
 void T8_Meatball::setupJuice() {
-    if (!owned(509)) return;
+    if (!owned(t8recipe::kPumpkinFloat)) return;
     buildJuicer();
     const SpriteRowSpec homesRow{.picture = "T8MBJuiceGlass1.png",
                                  .at = {Vec2(1030, 256), Vec2(988, 291), Vec2(948, 329)},
@@ -147,10 +148,10 @@ void T8_Meatball::juicerPours(float d) {
 void T8_Meatball::registerJuiceStations() {
     PouringRow row{.machine = juicer,
                    .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
-                   .item = 3,
+                   .item = t8item::kDrinkMachine,
                    .part = kJuice};
     row.rules = &kJuiceRules;
-    row.partItems = {{kJuice, 14}};
+    row.partItems = {{kJuice, t8item::kDrinkGlass}};
     row.hiddenWhenEmpty = true;
     // A filled glass squashes to (1.1, 0.95) and springs back; its drink
     // springs up from (0.9, 0.3) (eased, 0.1 s) once the line has shown and
@@ -180,5 +181,8 @@ std::vector<TruckLayer::UnlockHint> T8_Meatball::unlockHints() const {
     MSSprite* sausage = pumpkin.toppings.size() > 2 ? pumpkin.toppings[2].storage : nullptr;
     MSSprite* broccoli = meatball.toppings.size() > 1 ? meatball.toppings[0].storage : nullptr;
     MSSprite* rice = meatball.toppings.size() > 1 ? meatball.toppings[1].storage : nullptr;
-    return {{8, beans}, {11, sausage}, {9, broccoli}, {12, rice}};
+    return {{t8item::kClusterBeans, beans},
+            {t8item::kSausage, sausage},
+            {t8item::kBroccoli, broccoli},
+            {t8item::kRice, rice}};
 }

@@ -25,6 +25,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t08_meatball/t8_cfg.h"
+#include "trucks/t08_meatball/t8_item_ids.h"
 #include "trucks/t08_meatball/t8_kitchen_parts.h"
 #include "trucks/t08_meatball/t8_meatball.h"
 #include "trucks/t08_meatball/t8_station_ids.h"
@@ -108,18 +109,20 @@ const Vec2 kPiecePivots[4] = {{0.52f, 0.65f}, {0.35f, 0.5f}, {0.6f, 0.4f}, {0.48
 }  // namespace
 
 void T8_Meatball::setupMeatball() {
-    if (!owned(501)) return;
+    if (!owned(t8recipe::kMeatball)) return;
     Line& l = meatball;
     // clang-format off
     const StorageSpot storages[3] = {
-        {.stem = "MBRaw", .at = Vec2(843, 59), .z = 10, .identity = kMeatballStorage, .item = 6, .layers = 3},
-        {.stem = "MBCabbage", .at = Vec2(778, 182), .z = 5, .identity = kCabbageStorage, .item = 9, .layers = 3},
-        {.stem = "MBRice", .at = Vec2(740, 302), .z = 5, .identity = kRiceStorage, .item = 12, .layers = 4},
+        {.stem = "MBRaw", .at = Vec2(843, 59), .z = 10, .identity = kMeatballStorage, .item = t8item::kMeatball, .layers = 3},
+        {.stem = "MBCabbage", .at = Vec2(778, 182), .z = 5, .identity = kCabbageStorage, .item = t8item::kBroccoli, .layers = 3},
+        {.stem = "MBRice", .at = Vec2(740, 302), .z = 5, .identity = kRiceStorage, .item = t8item::kRice, .layers = 4},
     };
     // clang-format on
     l.storage = storageStation(playArea, storages[0]);
-    l.toppings = {{storageStation(playArea, storages[1]), &kBroccoliRule, 9, "extra item add.mp3"},
-                  {storageStation(playArea, storages[2]), &kRiceRule, 12, "cream add.mp3"}};
+    l.toppings = {
+        {storageStation(playArea, storages[1]), &kBroccoliRule, t8item::kBroccoli,
+         "extra item add.mp3"},
+        {storageStation(playArea, storages[2]), &kRiceRule, t8item::kRice, "cream add.mp3"}};
     const SpriteRowSpec panRow{.picture = "MBPan1.png",
                                .at = {Vec2(901, 170), Vec2(864, 261), Vec2(834, 341)},
                                .scale = {1, 0.88f, 0.78f},
@@ -211,15 +214,18 @@ void T8_Meatball::setUpMeatballLine() {
             p->runAction(ScaleTo::create(0.5f * d, 0.7f));
         }
     };
-    l.cooker = SlotCooker(this, cfg(), 1, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
-    registerLine(l, 1, 4, kMeatball, &kMeatballRules, {{kMeatball, 6}, {kRice, 12}, {kBroccoli, 9}},
-                 "pick 2_common.mp3");
+    l.cooker =
+        SlotCooker(this, cfg(), t8item::kMeatballPan, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
+    registerLine(
+        l, t8item::kMeatballPan, t8item::kMeatballPlate, kMeatball, &kMeatballRules,
+        {{kMeatball, t8item::kMeatball}, {kRice, t8item::kRice}, {kBroccoli, t8item::kBroccoli}},
+        "pick 2_common.mp3");
 }
 
 // --- Pastry ----------------------------------------------------------------------
 
 void T8_Meatball::setupPastry() {
-    if (!owned(510)) return;
+    if (!owned(t8recipe::kPastry)) return;
     pastryPan = stationSprite(playArea, "MBPastryPan1.png",
                               {.at = Vec2(109, 44), .z = 1, .identity = kPastryPan});
     const int panTags[6] = {slot::kKeep,   kBase,        slot::kRaw,
@@ -274,15 +280,15 @@ void T8_Meatball::setupPastry() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;
-    pastryMaker = BatchMachine(this, cfg(), 10, pastryPan,
+    pastryMaker = BatchMachine(this, cfg(), t8item::kPastryPan, pastryPan,
                                {pastryPlates[0], pastryPlates[1], pastryPlates[2]}, hooks, options);
     registerPastry();
-    lockSlotsAbove({pastryPlates[0], pastryPlates[1], pastryPlates[2]}, cfg(), 10);
+    lockSlotsAbove({pastryPlates[0], pastryPlates[1], pastryPlates[2]}, cfg(), t8item::kPastryPan);
 }
 
 void T8_Meatball::registerPastry() {
     const std::vector<MSSprite*> plates = {pastryPlates[0], pastryPlates[1], pastryPlates[2]};
-    Station pan{StationRole::Machine, {pastryPan}, 10};
+    Station pan{StationRole::Machine, {pastryPan}, t8item::kPastryPan};
     pan.reset = SlotReset::StateOnly;
     pan.barScale = 1.0f;
     pan.targets = plates;
@@ -293,9 +299,9 @@ void T8_Meatball::registerPastry() {
             nextHintStep();
     };
     stations.add(pan);
-    Station plateRow{StationRole::Dish, plates, 10};
+    Station plateRow{StationRole::Dish, plates, t8item::kPastryPan};
     plateRow.rules = &kPastryRules;
-    plateRow.partItems = {{kPastry, 13}};
+    plateRow.partItems = {{kPastry, t8item::kPastry}};
     plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
     plateRow.afterReset = [](MSSprite*) { playSound("pick 3_common.mp3", false); };
     stations.add(plateRow);
@@ -304,13 +310,13 @@ void T8_Meatball::registerPastry() {
 // --- Pumpkins --------------------------------------------------------------------
 
 void T8_Meatball::setupPumpkin() {
-    if (!owned(505)) return;
+    if (!owned(t8recipe::kPumpkinBread)) return;
     Line& l = pumpkin;
     l.storage = storageStation(playArea, {.stem = "MBPPRaw",
                                           .at = Vec2(277, 45),
                                           .z = 1,
                                           .identity = kPumpkinStorage,
-                                          .item = 0,
+                                          .item = t8item::kBeansSatorage,
                                           .layers = 4});
     const SpriteRowSpec panRow{.picture = "MBPPPan1.png",
                                .at = {Vec2(238, 147), Vec2(271, 237), Vec2(303, 318)},
@@ -339,14 +345,17 @@ void T8_Meatball::setupPumpkin() {
     }
     // clang-format off
     const StorageSpot storages[3] = {
-        {.stem = "MBPPBread", .at = Vec2(356, 154), .z = 9, .identity = kBreadStorage, .item = 7, .layers = 3},
-        {.stem = "MBPPBean", .at = Vec2(375, 235), .z = 8, .identity = kBeanStorage, .item = 8, .layers = 3},
-        {.stem = "MBPPSausage", .at = Vec2(398, 336), .z = 7, .identity = kSausageStorage, .item = 11, .layers = 2},
+        {.stem = "MBPPBread", .at = Vec2(356, 154), .z = 9, .identity = kBreadStorage, .item = t8item::kBread, .layers = 3},
+        {.stem = "MBPPBean", .at = Vec2(375, 235), .z = 8, .identity = kBeanStorage, .item = t8item::kClusterBeans, .layers = 3},
+        {.stem = "MBPPSausage", .at = Vec2(398, 336), .z = 7, .identity = kSausageStorage, .item = t8item::kSausage, .layers = 2},
     };
     // clang-format on
-    l.toppings = {{storageStation(playArea, storages[0]), &kBreadRule, 7, "extra item add.mp3"},
-                  {storageStation(playArea, storages[1]), &kBeansRule, 8, "extra item add.mp3"},
-                  {storageStation(playArea, storages[2]), &kSausageRule, 11, "extra item add.mp3"}};
+    l.toppings = {
+        {storageStation(playArea, storages[0]), &kBreadRule, t8item::kBread, "extra item add.mp3"},
+        {storageStation(playArea, storages[1]), &kBeansRule, t8item::kClusterBeans,
+         "extra item add.mp3"},
+        {storageStation(playArea, storages[2]), &kSausageRule, t8item::kSausage,
+         "extra item add.mp3"}};
     const SpriteRowSpec plateRow{.picture = "MBPPPlate1.png",
                                  .at = {Vec2(490, 152), Vec2(498, 243), Vec2(506, 324)},
                                  .scale = {1, 0.9f, 0.8f},
@@ -407,9 +416,14 @@ void T8_Meatball::setUpPumpkinLine() {
         for (MSSprite* p : childrenTagged(pan, slot::kBurnt))
             fadeLook(p, 0, 0.5f * b, 0.5f * b, true);
     };
-    l.cooker = SlotCooker(this, cfg(), 2, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
-    registerLine(l, 2, 5, kPumpkin, &kPumpkinRules,
-                 {{kPumpkin, 0}, {kBread, 7}, {kBeans, 8}, {kSausage, 11}}, "pick 1_common.mp3");
+    l.cooker =
+        SlotCooker(this, cfg(), t8item::kPumpkinPan, {l.pans[0], l.pans[1], l.pans[2]}, hooks);
+    registerLine(l, t8item::kPumpkinPan, t8item::kPumpklinPlate, kPumpkin, &kPumpkinRules,
+                 {{kPumpkin, t8item::kBeansSatorage},
+                  {kBread, t8item::kBread},
+                  {kBeans, t8item::kClusterBeans},
+                  {kSausage, t8item::kSausage}},
+                 "pick 1_common.mp3");
 }
 
 // --- Both lines ------------------------------------------------------------------

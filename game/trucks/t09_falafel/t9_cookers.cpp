@@ -28,6 +28,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t09_falafel/t9_cfg.h"
 #include "trucks/t09_falafel/t9_falafel.h"
+#include "trucks/t09_falafel/t9_item_ids.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 #include "trucks/t09_falafel/t9_station_ids.h"
 
@@ -58,28 +59,28 @@ const SpriteRowSpec kFryers{.picture = "T9FF_FalafelPan1.png",
                             .scale = {1.0f, 0.88f, 0.79f},
                             .firstIdentity = t9station::kFryer1,
                             .z = {12, 11, 10},
-                            .item = 1,
+                            .item = t9item::kTikkiFryMachine,
                             .firstSlot = 0};
 const SpriteRowSpec kFalafelPlates{.picture = "T9FF_FalafelPlate1.png",
                                    .at = {Vec2(695, 175), Vec2(681, 259), Vec2(670, 333)},
                                    .scale = {1.0f, 0.88f, 0.77f},
                                    .firstIdentity = t9station::kFalafelPlate1,
                                    .z = {12, 11, 10},
-                                   .item = 4,
+                                   .item = t9item::kFalafelPlate,
                                    .firstSlot = 0};
 const SpriteRowSpec kToasters{.picture = "T9FF_Toaster1.png",
                               .at = {Vec2(1014, 180), Vec2(972, 255), Vec2(937, 325)},
                               .scale = {1.0f, 0.93f, 0.87f},
                               .firstIdentity = t9station::kToaster1,
                               .z = {12, 11, 10},
-                              .item = 0,
+                              .item = t9item::kToaster,
                               .firstSlot = 0};
 const SpriteRowSpec kBreadPlates{.picture = "T9FF_BreadPlate1.png",
                                  .at = {Vec2(856, 170), Vec2(823, 255), Vec2(798, 332)},
                                  .scale = {1.0f, 0.89f, 0.83f},
                                  .firstIdentity = t9station::kBreadPlate1,
                                  .z = {12, 11, 10},
-                                 .item = 3,
+                                 .item = t9item::kSpookySlicePlate,
                                  .firstSlot = 0};
 
 // How the toppings come on: a sauce slides down from above its place onto
@@ -98,7 +99,7 @@ const ToppingMotion kCucumberGrows{.entry = {.grow = {.time = 0.1f}, .pace = {.s
 // --- Falafel -------------------------------------------------------------------
 
 void T9_Falafel::setupFalafel() {
-    if (!owned(504)) return;
+    if (!owned(t9recipe::kFalafel)) return;
     // Each fryer stands before its plate, both at one z.
     fryers = spriteRow(kFryers);
     falafelPlates = spriteRow(kFalafelPlates);
@@ -139,12 +140,16 @@ void T9_Falafel::setupFalafel() {
 
     falafelStorage = storageOf(cfg(), "T9FF_FalafelRaw", 9,
                                {.at = Vec2(468, 62), .z = 5, .identity = kFalafelStorage});
-    cucumberSauceStorage = storageOf(
-        cfg(), "T9FF_FalafelSauce", 6,
-        {.at = Vec2(557, 173), .z = 12, .identity = kCucumberSauceStorage, .lockItem = 10});
-    cucumberStorage =
-        storageOf(cfg(), "T9FF_FalafelVeg", 2,
-                  {.at = Vec2(562, 299), .z = 11, .identity = kCucumberStorage, .lockItem = 13});
+    cucumberSauceStorage = storageOf(cfg(), "T9FF_FalafelSauce", 6,
+                                     {.at = Vec2(557, 173),
+                                      .z = 12,
+                                      .identity = kCucumberSauceStorage,
+                                      .lockItem = t9item::kCucumberSauce});
+    cucumberStorage = storageOf(cfg(), "T9FF_FalafelVeg", 2,
+                                {.at = Vec2(562, 299),
+                                 .z = 11,
+                                 .identity = kCucumberStorage,
+                                 .lockItem = t9item::kCucumber});
 
     falafelSprites = {falafelStorage,   fryers[0], cucumberSauceStorage,
                       falafelPlates[0], fryers[1], cucumberStorage,
@@ -186,7 +191,7 @@ void T9_Falafel::setUpFryerLine() {
         cookedFadesToBurnt(fryer, b, burning);
         if (burning) forChildren(fryer, slot::kBurnt, [](Node* c) { jiggle(c); });
     };
-    fryerLine = SlotCooker(this, cfg(), 1, fryers, hooks);
+    fryerLine = SlotCooker(this, cfg(), t9item::kTikkiFryMachine, fryers, hooks);
 
     fryerPlating = Plating(this, snapOnto(falafelPlates, kFalafel));
     registerFalafelStations();
@@ -198,22 +203,22 @@ void T9_Falafel::registerFalafelStations() {
                                "cream add.mp3", kSauceSlides(30)));
     stations.add(toppingTapRow(this, cucumberStorage, rowOf(falafelPlates), kCucumberRule,
                                "extra item add.mp3", kCucumberGrows));
-    Station cookers =
-        cookerRow(this, rowOf(fryers), 1, rowOf(falafelPlates), kFalafel, &fryerPlating);
+    Station cookers = cookerRow(this, rowOf(fryers), t9item::kTikkiFryMachine, rowOf(falafelPlates),
+                                kFalafel, &fryerPlating);
     cookers.barScales = {1.0f, 0.88f, 0.79f};  // the farther fryers are drawn smaller
     cookers.afterReset = [](MSSprite* fryer) {
         if (Node* oil = fryer->getChildByTag(slot::kKeepShown)) oil->setScale(0.95f);
         if (Node* clip = fryer->getChildByTag(kSmallBubbles)) restartParticles(clip, kSmallBubbles);
     };
     stations.add(cookers);
-    stations.add(dishRow(this, rowOf(falafelPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kFalafelRules));
+    stations.add(dishRow(this, rowOf(falafelPlates), t9item::kFalafelPlate, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kFalafelRules));
 }
 
 // --- Spooky slices -----------------------------------------------------------------
 
 void T9_Falafel::setupBread() {
-    if (!owned(501)) return;
+    if (!owned(t9recipe::kSpookySlice)) return;
     // Each toaster stands before its plate, both at one z.
     toasters = spriteRow(kToasters);
     breadPlates = spriteRow(kBreadPlates);
@@ -236,12 +241,14 @@ void T9_Falafel::setupBread() {
 
     breadStorage = storageOf(cfg(), "T9FF_BreadRaw", 6,
                              {.at = Vec2(1033, 28), .z = 14, .identity = kBreadStorage});
-    redSauceStorage =
-        storageOf(cfg(), "T9FF_BreadSauce", 4,
-                  {.at = Vec2(743, 65), .z = 14, .identity = kRedSauceStorage, .lockItem = 7});
-    cheeseStorage =
-        storageOf(cfg(), "T9FF_BreadCheese", 4,
-                  {.at = Vec2(878, 67), .z = 14, .identity = kCheeseStorage, .lockItem = 12});
+    redSauceStorage = storageOf(cfg(), "T9FF_BreadSauce", 4,
+                                {.at = Vec2(743, 65),
+                                 .z = 14,
+                                 .identity = kRedSauceStorage,
+                                 .lockItem = t9item::kRedSauce});
+    cheeseStorage = storageOf(
+        cfg(), "T9FF_BreadCheese", 4,
+        {.at = Vec2(878, 67), .z = 14, .identity = kCheeseStorage, .lockItem = t9item::kCheese});
 
     breadSprites = {breadStorage,    toasters[0],    toasters[1],    toasters[2],   cheeseStorage,
                     redSauceStorage, breadPlates[0], breadPlates[1], breadPlates[2]};
@@ -311,7 +318,7 @@ void T9_Falafel::setUpToasterLine() {
         });
     };
     hooks.onBurnt = rest;
-    toasterLine = SlotCooker(this, cfg(), 0, toasters, hooks);
+    toasterLine = SlotCooker(this, cfg(), t9item::kToaster, toasters, hooks);
 
     // The toast drops from 25 above the plate's middle, eased, shrinking from 1.2.
     Plating::Params toast = platingOnto(breadPlates, kToast, 0, [](MSSprite* part, float) {
@@ -330,10 +337,10 @@ void T9_Falafel::registerBreadStations() {
                                "cream add.mp3", kSauceSlides(28)));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(breadPlates), kCheeseRule,
                                "extra item add.mp3", kCheeseDrops));
-    Station toasterRow =
-        cookerRow(this, rowOf(toasters), 0, rowOf(breadPlates), kToast, &toasterPlating);
+    Station toasterRow = cookerRow(this, rowOf(toasters), t9item::kToaster, rowOf(breadPlates),
+                                   kToast, &toasterPlating);
     toasterRow.barScale = 1.0f;
     stations.add(toasterRow);
-    stations.add(dishRow(this, rowOf(breadPlates), 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kBreadRules));
+    stations.add(dishRow(this, rowOf(breadPlates), t9item::kSpookySlicePlate,
+                         DishThrow::OnDoubleTap, "pick 2_common.mp3", kBreadRules));
 }

@@ -26,6 +26,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t09_falafel/t9_cfg.h"
+#include "trucks/t09_falafel/t9_item_ids.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 #include "trucks/t09_falafel/t9_station_ids.h"
 
@@ -49,7 +50,7 @@ const SpriteRowSpec kRollPlates{.picture = "T9FF_CreamRollPlate1.png",
                                 .scale = {0.94f, 0.94f, 0.94f},
                                 .firstIdentity = t9station::kRollPlate1,
                                 .z = {9, 8, 7},
-                                .item = 8,
+                                .item = t9item::kRollMaker,
                                 .firstSlot = 0,
                                 .anchor = {0.5f, 0}};
 
@@ -103,15 +104,15 @@ std::vector<std::vector<MSSprite*>> T9_Falafel::tapOrder() const {
 // --- Witch potion -------------------------------------------------------------
 
 void T9_Falafel::setupDrink() {
-    if (!owned(507)) return;
+    if (!owned(t9recipe::kWitchPotion)) return;
     buildCauldron();
     wobblePause = (Random::get().rand() % 2 == 0) ? 2.0f : 3.0f;
     for (int j = 0; j < 3; ++j) {
         drinkMachines[j] = buildDrinkMachine(drinkBase, j);
         drinkGlasses[j] = buildDrinkGlass(j);
     }
-    lockSlotsAbove(drinkMachines, cfg(), 2);
-    lockSlotsAbove(drinkGlasses, cfg(), 2);
+    lockSlotsAbove(drinkMachines, cfg(), t9item::kWitchPotionMaker);
+    lockSlotsAbove(drinkGlasses, cfg(), t9item::kWitchPotionMaker);
     drinkGlassList = rowOf(drinkGlasses);
     registerDrinkStations();
     setUpDrinkLine();
@@ -190,7 +191,8 @@ void T9_Falafel::setUpDrinkLine() {
         });
         updateRecipe(drinkGlasses[j]);
     };
-    drinkLine = PerSlotFiller(this, cfg(), 2, drinkMachines, drinkGlassList, hooks);
+    drinkLine =
+        PerSlotFiller(this, cfg(), t9item::kWitchPotionMaker, drinkMachines, drinkGlassList, hooks);
 }
 
 void T9_Falafel::registerDrinkStations() {
@@ -211,7 +213,7 @@ void T9_Falafel::registerDrinkStations() {
     addGlassMachine(this, stations,
                     {.machines = rowOf(drinkMachines),
                      .glasses = rowOf(drinkGlasses),
-                     .item = 2,
+                     .item = t9item::kWitchPotionMaker,
                      .machineReset = SlotReset::NoChildren,
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 4_common.mp3",
@@ -225,7 +227,7 @@ void T9_Falafel::registerDrinkStations() {
 // --- Mummy rolls -------------------------------------------------------------
 
 void T9_Falafel::setupRollcream() {
-    if (!owned(508)) return;
+    if (!owned(t9recipe::kMummyRoll)) return;
     rollMaker = stationSprite(playArea, "T9FF_CreamRollM1.png",
                               {.at = Vec2(206, 308), .z = 5, .identity = kRollMaker});
     createTPSprite(playArea, "T9FF_CRDecor.png", Vec2(161, 238), 5);
@@ -254,7 +256,7 @@ void T9_Falafel::rollMakerTap(MSSprite* maker) {
     if (maker->getIsBusy()) return;
     maker->setIsBusy(true);
     nextHintStep();
-    const Item it = cfg()->getItemDetails(8);
+    const Item it = cfg()->getItemDetails(t9item::kRollMaker);
     const float t = cookDuration(float(listAt(it.time, it.level, 7)), HintCook::HalfItemTime);
     runAction(SoundAction::create("stick bake_truck 9.mp3", t, 0));
     // The glow flickers between two opacities, each fade's time drawn once.
@@ -314,13 +316,13 @@ void T9_Falafel::rollStep() {
 }
 
 void T9_Falafel::registerRollStations() {
-    Station maker{StationRole::Machine, {rollMaker}, 8};
+    Station maker{StationRole::Machine, {rollMaker}, t9item::kRollMaker};
     maker.targets = rowOf(rollPlates);
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
     stations.add(maker);
-    Station plates =
-        dishRow(this, rowOf(rollPlates), 8, DishThrow::Never, "pick 3_common.mp3", kRollRules);
+    Station plates = dishRow(this, rowOf(rollPlates), t9item::kRollMaker, DishThrow::Never,
+                             "pick 3_common.mp3", kRollRules);
     // A tap on any roll plate serves the first ready roll.
     plates.tap = [this](MSSprite* tapped) {
         for (MSSprite* p : rollPlates)
@@ -334,11 +336,11 @@ void T9_Falafel::registerRollStations() {
 // --- Shared ------------------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> T9_Falafel::unlockHints() const {
-    return {{7, redSauceStorage},
-            {10, cucumberSauceStorage},
-            {13, cucumberStorage},
-            {12, cheeseStorage},
-            {8, rollMaker}};
+    return {{t9item::kRedSauce, redSauceStorage},
+            {t9item::kCucumberSauce, cucumberSauceStorage},
+            {t9item::kCucumber, cucumberStorage},
+            {t9item::kCheese, cheeseStorage},
+            {t9item::kRollMaker, rollMaker}};
 }
 
 void T9_Falafel::layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,

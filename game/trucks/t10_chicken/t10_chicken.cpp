@@ -22,6 +22,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t10_chicken/t10_cfg.h"
+#include "trucks/t10_chicken/t10_item_ids.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 #include "trucks/t10_chicken/t10_station_ids.h"
 
@@ -57,7 +58,7 @@ std::vector<std::vector<MSSprite*>> T10_Chicken::tapOrder() const {
 // --- Mojitos -------------------------------------------------------------------
 
 void T10_Chicken::setupDrink() {
-    if (!owned(501)) return;
+    if (!owned(t10recipe::kMonsterMojito)) return;
     mojitoMaker =
         stationSprite(playArea, "T10C_DrinkJug1.png",
                       {.at = Vec2(167, 375), .z = 6, .identity = t10station::kMojitoMaker});
@@ -97,7 +98,7 @@ void T10_Chicken::setupDrink() {
         glass->setScale(0);
         mojitoGlasses[i] = glass;
     }
-    lockSlotsAbove(mojitoGlasses, cfg(), 3);
+    lockSlotsAbove(mojitoGlasses, cfg(), t10item::kMojitoMaker);
     drinkTapList = rowOf(mojitoGlasses);
     registerDrinkStations();
 
@@ -116,7 +117,8 @@ void T10_Chicken::setupDrink() {
         updateRecipe(glass);
     };
     // Each glass is its own machine: the maker pours into every empty one.
-    drinkLine = PerSlotFiller(this, cfg(), 3, drinkTapList, drinkTapList, hooks);
+    drinkLine =
+        PerSlotFiller(this, cfg(), t10item::kMojitoMaker, drinkTapList, drinkTapList, hooks);
 }
 
 void T10_Chicken::registerDrinkStations() {
@@ -125,7 +127,7 @@ void T10_Chicken::registerDrinkStations() {
     addGlassMachine(this, stations,
                     {.machines = {mojitoMaker},
                      .glasses = drinkTapList,
-                     .item = 3,
+                     .item = t10item::kMojitoMaker,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kMojitoRules,
                      .glassBarScale = 1.0f,
@@ -137,9 +139,9 @@ void T10_Chicken::registerDrinkStations() {
 // --- Shared --------------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> T10_Chicken::unlockHints() const {
-    return {{10, pumpkinSauceStorage},
-            {12, tomatoStorage},
-            {14, sauceStorage},
-            {8, lemonStorage},
-            {11, cherryStorage}};
+    return {{t10item::kPumpkinSauce, pumpkinSauceStorage},
+            {t10item::kTomato, tomatoStorage},
+            {t10item::kSauce, sauceStorage},
+            {t10item::kLemon, lemonStorage},
+            {t10item::kCherry, cherryStorage}};
 }

@@ -14,6 +14,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_chicken.h"
+#include "trucks/t10_chicken/t10_item_ids.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 #include "trucks/t10_chicken/t10_station_ids.h"
 
@@ -90,19 +91,19 @@ MSSprite* buildChickenPlate(Node* playArea, int i) {
 }  // namespace
 
 void T10_Chicken::setupChicken() {
-    if (!owned(506)) return;
+    if (!owned(t10recipe::kRoastedChicken)) return;
     for (int i = 0; i < 3; ++i) {
         chickenOvens[i] = buildOven(playArea, i);
         chickenPlates[i] = buildChickenPlate(playArea, i);
     }
-    lockSlotsAbove(chickenOvens, cfg(), 0);
-    lockSlotsAbove(chickenPlates, cfg(), 2);
+    lockSlotsAbove(chickenOvens, cfg(), t10item::kOven);
+    lockSlotsAbove(chickenPlates, cfg(), t10item::kRoastedChicken);
     createTPSprite(playArea, "T10_OvenBase.png", Vec2(923, 226), 1);
     setupChickenStorages();
     chickenTapList = {rawChickenStorage, chickenOvens[0],  chickenPlates[0],
                       chickenOvens[1],   chickenPlates[1], lemonStorage,
                       cherryStorage,     chickenOvens[2],  chickenPlates[2]};
-    ovenLine = SlotCooker(this, cfg(), 0, chickenOvens, ovenHooks());
+    ovenLine = SlotCooker(this, cfg(), t10item::kOven, chickenOvens, ovenHooks());
     ovenPlating = Plating(this, snapOnto(chickenPlates, kChicken));
     registerChickenStations();
 }
@@ -111,12 +112,16 @@ void T10_Chicken::setupChickenStorages() {
     rawChickenStorage =
         storageOf(cfg(), "T10C_CRaw", 5,
                   {.at = Vec2(800, 60), .z = 1, .identity = t10station::kRawChickenStorage});
-    lemonStorage = storageOf(
-        cfg(), "T10C_CLemon", 9,
-        {.at = Vec2(715, 258), .z = 13, .identity = t10station::kLemonStorage, .lockItem = 8});
-    cherryStorage = storageOf(
-        cfg(), "T10C_CEye", 12,
-        {.at = Vec2(701, 346), .z = 12, .identity = t10station::kCherryStorage, .lockItem = 11});
+    lemonStorage = storageOf(cfg(), "T10C_CLemon", 9,
+                             {.at = Vec2(715, 258),
+                              .z = 13,
+                              .identity = t10station::kLemonStorage,
+                              .lockItem = t10item::kLemon});
+    cherryStorage = storageOf(cfg(), "T10C_CEye", 12,
+                              {.at = Vec2(701, 346),
+                               .z = 12,
+                               .identity = t10station::kCherryStorage,
+                               .lockItem = t10item::kCherry});
 }
 
 // A roasting oven: its door takes its roasting look, its flame flickers and its light shows;
@@ -159,8 +164,8 @@ SlotCooker::Hooks T10_Chicken::ovenHooks() {
 void T10_Chicken::registerChickenStations() {
     stations.add(feedStorageLessonWhenFed(this, rawChickenStorage, t10station::kOven1, &ovenLine,
                                           kStorageHop));
-    Station ovens =
-        cookerRow(this, rowOf(chickenOvens), 0, rowOf(chickenPlates), kChicken, &ovenPlating);
+    Station ovens = cookerRow(this, rowOf(chickenOvens), t10item::kOven, rowOf(chickenPlates),
+                              kChicken, &ovenPlating);
     ovens.barScale = 1.0f;
     ovens.afterReset = [](MSSprite* oven) {
         oven->setScale(1.0f);
@@ -170,8 +175,8 @@ void T10_Chicken::registerChickenStations() {
             light->setTexture("T10C_ChiOven7.png");
     };
     stations.add(ovens);
-    stations.add(dishRow(this, rowOf(chickenPlates), 2, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kChickenRules));
+    stations.add(dishRow(this, rowOf(chickenPlates), t10item::kRoastedChicken,
+                         DishThrow::OnDoubleTap, "pick 2_common.mp3", kChickenRules));
     stations.add(toppingTapRow(
         this, lemonStorage, rowOf(chickenPlates), kLemonRule, "extra item add.mp3",
         {.entry = slidesDown({.above = 30, .stagger = 0.02f, .ease = Easing::BackOut})}));

@@ -16,6 +16,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_chicken.h"
+#include "trucks/t10_chicken/t10_item_ids.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 #include "trucks/t10_chicken/t10_station_ids.h"
 
@@ -29,7 +30,7 @@ constexpr int kOvenPulse = 1016;  // the oven's pulsing picture
 }  // namespace
 
 void T10_Chicken::setupOctopus() {
-    if (!owned(510)) return;
+    if (!owned(t10recipe::kSausageBite)) return;
     buildSausageOven();
 
     const SpriteRowSpec plateRow{.picture = "T10C_OctoPlate1.png",
@@ -44,12 +45,14 @@ void T10_Chicken::setupOctopus() {
         layerOn(plate, "T10C_OctoPlate3.png", {.z = 1, .tag = kSauce, .visible = false});
         sausagePlates[i] = plate;
     }
-    lockSlotsAbove(sausagePlates, cfg(), 7);
+    lockSlotsAbove(sausagePlates, cfg(), t10item::kSausageMaker);
     // The sauce's pieces are the storage's own size: centred, they lie by their corners at
     // its origin, where the design lays them.
-    sauceStorage = storageOf(
-        cfg(), "T10C_OctoSauce", 4,
-        {.at = Vec2(726, 167), .z = 14, .identity = t10station::kSauceStorage, .lockItem = 14});
+    sauceStorage = storageOf(cfg(), "T10C_OctoSauce", 4,
+                             {.at = Vec2(726, 167),
+                              .z = 14,
+                              .identity = t10station::kSauceStorage,
+                              .lockItem = t10item::kSauce});
     sausageTapList = {sausageOven, sausagePlates[0], sausagePlates[1], sausagePlates[2],
                       sauceStorage};
 
@@ -84,7 +87,8 @@ void T10_Chicken::setupOctopus() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;
-    sausageLine = BatchMachine(this, cfg(), 7, sausageOven, sausagePlates, hooks, options);
+    sausageLine = BatchMachine(this, cfg(), t10item::kSausageMaker, sausageOven, sausagePlates,
+                               hooks, options);
     sausageLine.hintCook = HintCook::HalfItemTime;
     registerSausageStations();
 }
@@ -176,7 +180,7 @@ void T10_Chicken::sausageStart(float t) {
 }
 
 void T10_Chicken::registerSausageStations() {
-    Station oven{StationRole::Machine, {sausageOven}, 7};
+    Station oven{StationRole::Machine, {sausageOven}, t10item::kSausageMaker};
     oven.targets = rowOf(sausagePlates);
     oven.barScale = 1.0f;
     oven.reset = SlotReset::StateOnly;
@@ -184,8 +188,8 @@ void T10_Chicken::registerSausageStations() {
         if (!m->getIsBusy()) sausageLine.start();
     };
     stations.add(oven);
-    stations.add(dishRow(this, rowOf(sausagePlates), 7, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                         kSausageRules));
+    stations.add(dishRow(this, rowOf(sausagePlates), t10item::kSausageMaker, DishThrow::OnDoubleTap,
+                         "pick 3_common.mp3", kSausageRules));
     // The sauce pours without a hop of its bottles.
     stations.add(toppingTapRow(
         this, sauceStorage, rowOf(sausagePlates), kSauceRule, "cream add.mp3",

@@ -15,6 +15,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_cfg.h"
 #include "trucks/t10_chicken/t10_chicken.h"
+#include "trucks/t10_chicken/t10_item_ids.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 #include "trucks/t10_chicken/t10_station_ids.h"
 
@@ -96,18 +97,18 @@ MSSprite* buildToastPlate(Node* playArea, int i) {
 }  // namespace
 
 void T10_Chicken::setupBread() {
-    if (!owned(502)) return;
+    if (!owned(t10recipe::kToast)) return;
     for (int i = 0; i < 3; ++i) {
         grillSlots[i] = buildGrill(playArea, i);
         toastPlates[i] = buildToastPlate(playArea, i);
     }
-    lockSlotsAbove(grillSlots, cfg(), 1);
-    lockSlotsAbove(toastPlates, cfg(), 4);
+    lockSlotsAbove(grillSlots, cfg(), t10item::kGrill);
+    lockSlotsAbove(toastPlates, cfg(), t10item::kPumpkinToast);
     setupBreadStorages();
     toastTapList = {breadStorage,   pumpkinSauceStorage, tomatoStorage,
                     grillSlots[0],  toastPlates[0],      grillSlots[1],
                     toastPlates[1], grillSlots[2],       toastPlates[2]};
-    grillLine = SlotCooker(this, cfg(), 1, grillSlots, grillHooks());
+    grillLine = SlotCooker(this, cfg(), t10item::kGrill, grillSlots, grillHooks());
     grillPlating = Plating(this, snapOnto(toastPlates, kToast));
     registerBreadStations();
 }
@@ -121,11 +122,13 @@ void T10_Chicken::setupBreadStorages() {
                                     {.at = Vec2(274, 8),
                                      .z = 15,
                                      .identity = t10station::kPumpkinSauceStorage,
-                                     .lockItem = 10});
+                                     .lockItem = t10item::kPumpkinSauce});
     piecesAt(pumpkinSauceStorage, Vec2(-12, 87));
-    tomatoStorage = storageOf(
-        cfg(), "T10C_BreadTomato", 7,
-        {.at = Vec2(130, 7), .z = 14, .identity = t10station::kTomatoStorage, .lockItem = 12});
+    tomatoStorage = storageOf(cfg(), "T10C_BreadTomato", 7,
+                              {.at = Vec2(130, 7),
+                               .z = 14,
+                               .identity = t10station::kTomatoStorage,
+                               .lockItem = t10item::kTomato});
     piecesAt(tomatoStorage, Vec2(3, 87));
 }
 
@@ -163,13 +166,13 @@ void T10_Chicken::registerBreadStations() {
                                "cream add.mp3", ToppingMotion{}));
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(toastPlates), kTomatoRule,
                                "extra item add.mp3", kTomatoDrops));
-    Station grills =
-        cookerRow(this, rowOf(grillSlots), 1, rowOf(toastPlates), kToast, &grillPlating);
+    Station grills = cookerRow(this, rowOf(grillSlots), t10item::kGrill, rowOf(toastPlates), kToast,
+                               &grillPlating);
     grills.barScales = {1.0f, 0.9f, 0.8f};
     // A reset stops every particle of the slot; the grill's own fire, which
     // burns all level long, is lit again.
     grills.afterReset = [](MSSprite* grill) { restartParticles(grill, kGrillFire); };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(toastPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kToastRules));
+    stations.add(dishRow(this, rowOf(toastPlates), t10item::kPumpkinToast, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kToastRules));
 }

@@ -16,6 +16,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t11_tartshop/t11_cfg.h"
+#include "trucks/t11_tartshop/t11_item_ids.h"
 #include "trucks/t11_tartshop/t11_kitchen_parts.h"
 #include "trucks/t11_tartshop/t11_looks.h"
 #include "trucks/t11_tartshop/t11_station_ids.h"
@@ -40,7 +41,7 @@ const SpriteRowSpec kConfitPlates{.picture = "QorT11_ConfitPlate1.png",
                                   .scale = {1.0f, 0.9f, 0.8f},
                                   .firstIdentity = t11station::kConfitPlate1,
                                   .z = {9, 8, 7},
-                                  .item = 4,
+                                  .item = t11item::kPan,
                                   .firstSlot = 0};
 
 // The dish's pictures turn and grow about their centres.
@@ -76,7 +77,7 @@ void tapSquash(MSSprite* s) { TapEffect(s); }
 }  // namespace
 
 void QorT11_TartShop::setupConfit() {
-    if (!owned(508)) return;
+    if (!owned(t11recipe::kConfitSpinach)) return;
     // The grill and the pan are centred on the screen's bottom edge: their
     // lower halves lie below it, the fire, the oil and the confit in the
     // upper halves, placed by their corners.
@@ -97,14 +98,16 @@ void QorT11_TartShop::setupConfit() {
     emitter(confitPan, SteamPlistData,
             {.at = Vec2(112, 36), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
 
-    spinach = storageOf(
-        cfg(), "QorT11_Spinach", 23,
-        {.at = Vec2(282, 188), .z = 7, .identity = t11station::kSpinachStorage, .lockItem = 9});
+    spinach = storageOf(cfg(), "QorT11_Spinach", 23,
+                        {.at = Vec2(282, 188),
+                         .z = 7,
+                         .identity = t11station::kSpinachStorage,
+                         .lockItem = t11item::kSpinach});
     mustardSauce = storageOf(cfg(), "QorT11_MustardSauce", 1,
                              {.at = Vec2(326, 299),
                               .z = 6,
                               .identity = t11station::kMustardSauceStorage,
-                              .lockItem = 10});
+                              .lockItem = t11item::kMustardSauce});
 
     confitPlates = spriteRow(kConfitPlates, "QorT11_ConfitPlate", kConfitPlateLayers);
     confitPlateScales = scalesOf(confitPlates);
@@ -121,7 +124,7 @@ void QorT11_TartShop::setupConfit() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch that finds no free plate is lost
-    confitLine = BatchMachine(this, cfg(), 4, confitPan, confitPlates, hooks, options);
+    confitLine = BatchMachine(this, cfg(), t11item::kPan, confitPan, confitPlates, hooks, options);
     registerConfitStations();
     lockRow(kConfitPlates, confitPlates, cfg());
 }
@@ -176,7 +179,7 @@ void QorT11_TartShop::fillConfitPlate(MSSprite* plate) {
 }
 
 void QorT11_TartShop::registerConfitStations() {
-    Station pan{StationRole::Machine, {confitPan}, 4};
+    Station pan{StationRole::Machine, {confitPan}, t11item::kPan};
     pan.targets = rowOf(confitPlates);
     pan.barScale = 1.0f;
     pan.tap = [this](MSSprite* p) {
@@ -196,7 +199,8 @@ void QorT11_TartShop::registerConfitStations() {
         });
     };
     stations.add(pan);
-    Station plates = dishRow(this, confitPlates, 4, DishThrow::OnDoubleTap, "", kConfitRules);
+    Station plates =
+        dishRow(this, confitPlates, t11item::kPan, DishThrow::OnDoubleTap, "", kConfitRules);
     plates.afterReset = [](MSSprite*) { playSound("pick 1_common.mp3", false); };
     stations.add(plates);
     stations.add(toppingStation({spinach, rowOf(confitPlates), &confitPlateScales, &kSpinachRule,

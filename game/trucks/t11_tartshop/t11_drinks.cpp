@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t11_tartshop/t11_cfg.h"
+#include "trucks/t11_tartshop/t11_item_ids.h"
 #include "trucks/t11_tartshop/t11_kitchen_parts.h"
 #include "trucks/t11_tartshop/t11_looks.h"
 #include "trucks/t11_tartshop/t11_station_ids.h"
@@ -32,7 +33,7 @@ const SpriteRowSpec kTangGlasses{.picture = "QorT11_DrinkGlass1.png",
                                  .scale = {1.0f, 0.94f, 0.9f},
                                  .firstIdentity = t11station::kGlass1,
                                  .z = {9, 8, 7},
-                                 .item = 1,
+                                 .item = t11item::kMixture,
                                  .firstSlot = 0,
                                  .anchor = {0.5f, 0}};
 
@@ -51,7 +52,7 @@ void lemonSlice(MSSprite* piece, int) {
 }  // namespace
 
 void QorT11_TartShop::setupDrink() {
-    if (!owned(510)) return;
+    if (!owned(t11recipe::kStrawberryTang)) return;
     drinkMachine =
         stationSprite(playArea, "QorT11TA_DrinkMachine1.png",
                       {.at = Vec2(110, -17), .z = 10, .identity = t11station::kDrinkMachine});
@@ -63,9 +64,11 @@ void QorT11_TartShop::setupDrink() {
     fillBar->setTag(slot::kKeepShown);
     layerOn(drinkMachine, "QorT11TA_DrinkMachine3.png", {.z = 1, .tag = slot::kKeep});
 
-    lemon = storageOf(
-        cfg(), "QorT11_Lemon", 9,
-        {.at = Vec2(270, 54), .z = 10, .identity = t11station::kLemonStorage, .lockItem = 6});
+    lemon = storageOf(cfg(), "QorT11_Lemon", 9,
+                      {.at = Vec2(270, 54),
+                       .z = 10,
+                       .identity = t11station::kLemonStorage,
+                       .lockItem = t11item::kLemon});
     createTPSprite(playArea, "QorT11_DrinkGlassTray.png", Vec2(180, 267), 5);
     tangGlasses = spriteRow(kTangGlasses, "QorT11_DrinkGlass", kGlassLayers);
     glassScales = scalesOf(tangGlasses);
@@ -95,7 +98,8 @@ void QorT11_TartShop::setupDrink() {
     hooks.onDone = [this] { resetItem(drinkMachine); };
     BatchOptions options;
     options.openHoldersOnly = true;
-    drinkLine = BatchMachine(this, cfg(), 1, drinkMachine, tangGlasses, hooks, options);
+    drinkLine =
+        BatchMachine(this, cfg(), t11item::kMixture, drinkMachine, tangGlasses, hooks, options);
     registerDrinkStations();
     lockRow(kTangGlasses, tangGlasses, cfg());
     for (MSSprite* glass : tangGlasses) glass->setScale(0);
@@ -121,7 +125,7 @@ void QorT11_TartShop::registerDrinkStations() {
     addGlassMachine(this, stations,
                     {.machines = {drinkMachine},
                      .glasses = rowOf(tangGlasses),
-                     .item = 1,
+                     .item = t11item::kMixture,
                      .machineBarScale = 1.0f,
                      .machineAtRest =
                          [this](MSSprite* m) {
@@ -130,7 +134,7 @@ void QorT11_TartShop::registerDrinkStations() {
                              fillBar->setPercentage(0);
                          },
                      .rules = &kTangRules,
-                     .partItems = {{kTang, 0}, {kLemon, 6}},
+                     .partItems = {{kTang, t11item::kTangGlass}, {kLemon, t11item::kLemon}},
                      .emptied =
                          [](MSSprite* glass) {
                              glass->setScale(0);

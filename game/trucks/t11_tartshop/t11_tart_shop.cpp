@@ -11,6 +11,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t11_tartshop/t11_cfg.h"
+#include "trucks/t11_tartshop/t11_item_ids.h"
 #include "trucks/t11_tartshop/t11_station_ids.h"
 
 using namespace engine;
@@ -62,7 +63,11 @@ std::vector<std::vector<MSSprite*>> QorT11_TartShop::tapOrder() const {
 }
 
 std::vector<TruckLayer::UnlockHint> QorT11_TartShop::unlockHints() const {
-    return {{7, mintSyrup}, {11, paneer}, {5, marshmallow}, {10, mustardSauce}, {6, lemon}};
+    return {{t11item::kMintSyrup, mintSyrup},
+            {t11item::kPaneer, paneer},
+            {t11item::kMarshmellow, marshmallow},
+            {t11item::kMustardSauce, mustardSauce},
+            {t11item::kLemon, lemon}};
 }
 
 Station QorT11_TartShop::toppingStation(const Topping& t) {

@@ -16,6 +16,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t11_tartshop/t11_cfg.h"
+#include "trucks/t11_tartshop/t11_item_ids.h"
 #include "trucks/t11_tartshop/t11_kitchen_parts.h"
 #include "trucks/t11_tartshop/t11_looks.h"
 #include "trucks/t11_tartshop/t11_station_ids.h"
@@ -37,14 +38,14 @@ const SpriteRowSpec kOvens{.picture = "QorT11_Oven1.png",
                            .scale = {1.0f, 0.95f, 0.9f},
                            .firstIdentity = t11station::kOven1,
                            .z = {3, 2, 1},
-                           .item = 3,
+                           .item = t11item::kOven,
                            .firstSlot = 0};
 const SpriteRowSpec kTartPlates{.picture = "QorT11_TartPlate1.png",
                                 .at = {Vec2(617, 170), Vec2(610, 262), Vec2(606, 343)},
                                 .scale = {1.0f, 0.9f, 0.8f},
                                 .firstIdentity = t11station::kTartPlate1,
                                 .z = {9, 8, 7},
-                                .item = 2,
+                                .item = t11item::kTartPlate,
                                 .firstSlot = 0};
 
 // The dish's pictures, each turning and growing about its centre unless
@@ -98,7 +99,7 @@ void squashAndHopLoose(MSSprite* s) {
 }  // namespace
 
 void QorT11_TartShop::setupTart() {
-    if (!owned(501)) return;
+    if (!owned(t11recipe::kTart)) return;
     createTPSprite(playArea, "QorT11_OvenBack.png", Vec2(959, 187), 1);
     ovens = spriteRow(kOvens);
     for (MSSprite* oven : ovens) {
@@ -119,18 +120,26 @@ void QorT11_TartShop::setupTart() {
     }
     rawDough = storageOf(cfg(), "QorT11_TartRaw", 3,
                          {.at = Vec2(607, 52), .z = 3, .identity = t11station::kRawDoughStorage});
-    sweetSyrup = storageOf(
-        cfg(), "QorT11_SweetSyrup", 2,
-        {.at = Vec2(756, 169), .z = 9, .identity = t11station::kSweetSyrupStorage, .lockItem = 8});
-    paneer = storageOf(
-        cfg(), "QorT11_Paneer", 8,
-        {.at = Vec2(757, 55), .z = 8, .identity = t11station::kPaneerStorage, .lockItem = 11});
-    mintSyrup = storageOf(
-        cfg(), "QorT11_MintSyrup", 2,
-        {.at = Vec2(739, 254), .z = 8, .identity = t11station::kMintSyrupStorage, .lockItem = 7});
-    marshmallow = storageOf(
-        cfg(), "QorT11_Marshmellow", 16,
-        {.at = Vec2(721, 333), .z = 7, .identity = t11station::kMarshmallowStorage, .lockItem = 5});
+    sweetSyrup = storageOf(cfg(), "QorT11_SweetSyrup", 2,
+                           {.at = Vec2(756, 169),
+                            .z = 9,
+                            .identity = t11station::kSweetSyrupStorage,
+                            .lockItem = t11item::kSweetSyrup});
+    paneer = storageOf(cfg(), "QorT11_Paneer", 8,
+                       {.at = Vec2(757, 55),
+                        .z = 8,
+                        .identity = t11station::kPaneerStorage,
+                        .lockItem = t11item::kPaneer});
+    mintSyrup = storageOf(cfg(), "QorT11_MintSyrup", 2,
+                          {.at = Vec2(739, 254),
+                           .z = 8,
+                           .identity = t11station::kMintSyrupStorage,
+                           .lockItem = t11item::kMintSyrup});
+    marshmallow = storageOf(cfg(), "QorT11_Marshmellow", 16,
+                            {.at = Vec2(721, 333),
+                             .z = 7,
+                             .identity = t11station::kMarshmallowStorage,
+                             .lockItem = t11item::kMarshmellow});
     int layer = 2;
     for (Node* c : marshmallow->getChildren()) {
         if (layer == 2 || layer == 14) c->setTag(kStill);
@@ -145,7 +154,7 @@ void QorT11_TartShop::setupTart() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* oven, float t, float, bool) { ovenStart(oven, t); };
     hooks.onCooked = [this](MSSprite* oven, float b, bool burning) { ovenBaked(oven, b, burning); };
-    ovenLine = SlotCooker(this, cfg(), 3, ovens, hooks);
+    ovenLine = SlotCooker(this, cfg(), t11item::kOven, ovens, hooks);
     ovenLine.hintCook = kOvenHintCook;
     tartTransfer = DishTransfer(this, &ovenLine);
     registerTartStations();
@@ -237,13 +246,16 @@ void QorT11_TartShop::registerTartStations() {
                                  pouredIn, squashAndHop}));
     stations.add(toppingStation({marshmallow, plates, &tartPlateScales, &kMarshRule,
                                  "extra item add.mp3", oneByOne, squashAndHopLoose}));
-    Station dishes =
-        loadingDishRow(tartPlates, 2, kTartRules,
-                       {{kTart, 12}, {kSyrup, 8}, {kPaneer, 11}, {kMint, 7}, {kMarsh, 5}},
-                       ovens[0]->getIdentity(), &tartTransfer);
+    Station dishes = loadingDishRow(tartPlates, t11item::kTartPlate, kTartRules,
+                                    {{kTart, t11item::kRawDough},
+                                     {kSyrup, t11item::kSweetSyrup},
+                                     {kPaneer, t11item::kPaneer},
+                                     {kMint, t11item::kMintSyrup},
+                                     {kMarsh, t11item::kMarshmellow}},
+                                    ovens[0]->getIdentity(), &tartTransfer);
     dishes.afterReset = [](MSSprite*) { playSound("pick 2_common.mp3", false); };
     stations.add(dishes);
-    Station baking = servedCookerRow(this, ovens, 3, kOvenHintCook);
+    Station baking = servedCookerRow(this, ovens, t11item::kOven, kOvenHintCook);
     baking.barScale = 1.0f;
     // An empty oven waits with its door open.
     baking.afterReset = [](MSSprite* oven) {

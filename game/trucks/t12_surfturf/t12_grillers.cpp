@@ -15,6 +15,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
+#include "trucks/t12_surfturf/t12_item_ids.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
 #include "trucks/t12_surfturf/t12_station_ids.h"
 #include "trucks/t12_surfturf/t12_surf_turf.h"
@@ -51,29 +52,35 @@ ToppingMotion grillTopping(float stagger) {
 }  // namespace
 
 void QorT12_SurfTurf::setupSurfTurfTacos() {
-    if (!owned(501)) return;
+    if (!owned(t12recipe::kTacos)) return;
     // The sausage storage's pictures 6 and 7 and the cabbage's 4 stay still
     // while their storage hops.
     sausageStorage = storageOf(cfg(), "QorT12_TacosRaw", 7,
                                {.at = Vec2(1014, 65),
                                 .z = 1,
                                 .identity = kSausageStorage,
-                                .lockItem = 3,
+                                .lockItem = t12item::kSausage,
                                 .still = {6, 7}});
-    meatStorage = storageOf(cfg(), "QorT12_SurfTurfRaw", 5,
-                            {.at = Vec2(861, 61), .z = 1, .identity = kMeatStorage, .lockItem = 4});
-    shrimpTopping =
-        storageOf(cfg(), "QorT12_ST_Shrimp", 3,
-                  {.at = Vec2(732, 56), .z = 10, .identity = kShrimpTopping, .lockItem = 11});
-    asparagusTopping =
-        storageOf(cfg(), "QorT12_ST_Asparagus", 4,
-                  {.at = Vec2(599, 57), .z = 10, .identity = kAsparagusTopping, .lockItem = 9});
-    cabbageTopping = storageOf(
-        cfg(), "QorT12_TC_Cabbage", 5,
-        {.at = Vec2(466, 61), .z = 10, .identity = kCabbageTopping, .lockItem = 6, .still = {4}});
-    onionTopping =
-        storageOf(cfg(), "QorT12_TC_Onion", 9,
-                  {.at = Vec2(325, 59), .z = 10, .identity = kOnionTopping, .lockItem = 7});
+    meatStorage = storageOf(
+        cfg(), "QorT12_SurfTurfRaw", 5,
+        {.at = Vec2(861, 61), .z = 1, .identity = kMeatStorage, .lockItem = t12item::kMeat});
+    shrimpTopping = storageOf(
+        cfg(), "QorT12_ST_Shrimp", 3,
+        {.at = Vec2(732, 56), .z = 10, .identity = kShrimpTopping, .lockItem = t12item::kShrimp});
+    asparagusTopping = storageOf(cfg(), "QorT12_ST_Asparagus", 4,
+                                 {.at = Vec2(599, 57),
+                                  .z = 10,
+                                  .identity = kAsparagusTopping,
+                                  .lockItem = t12item::kAsparagus});
+    cabbageTopping = storageOf(cfg(), "QorT12_TC_Cabbage", 5,
+                               {.at = Vec2(466, 61),
+                                .z = 10,
+                                .identity = kCabbageTopping,
+                                .lockItem = t12item::kCabbage,
+                                .still = {4}});
+    onionTopping = storageOf(
+        cfg(), "QorT12_TC_Onion", 9,
+        {.at = Vec2(325, 59), .z = 10, .identity = kOnionTopping, .lockItem = t12item::kOnion});
 
     buildGrillers();
 
@@ -114,12 +121,12 @@ void QorT12_SurfTurf::setupSurfTurfTacos() {
         };
         return in;
     };
-    grillLine = InputCooker(this, cfg(), 1, grillers, foodPlates,
+    grillLine = InputCooker(this, cfg(), t12item::kGriller, grillers, foodPlates,
                             {input(sausageStorage, kTacoFood, kTaco, kSausageBurnt),
                              input(meatStorage, kSurfTurfFood, kSurfTurf, kMeatBurnt)});
     registerGrillerStations();
-    lockSlotsAbove(grillers, cfg(), 1);
-    lockSlotsAbove(foodPlates, cfg(), 1);
+    lockSlotsAbove(grillers, cfg(), t12item::kGriller);
+    lockSlotsAbove(foodPlates, cfg(), t12item::kGriller);
 }
 
 // The four grillers: their pictures, glow and flames, the sausage and meat
@@ -239,12 +246,17 @@ void QorT12_SurfTurf::registerGrillerStations() {
                                "extra item add.mp3", grillTopping(0.04f)));
     stations.add(toppingTapRow(this, onionTopping, rowOf(foodPlates), kOnionRule,
                                "extra item add.mp3", grillTopping(0.03f)));
-    Station grills = inputCookerRow(this, &grillLine, 1);
+    Station grills = inputCookerRow(this, &grillLine, t12item::kGriller);
     grills.barScale = 1.0f;
     // The grill's flames burn on at rest.
     grills.afterReset = [](MSSprite* griller) { restartParticles(griller, kGrillFlames); };
     stations.add(grills);
-    stations.add(dishRow(
-        this, rowOf(foodPlates), 1, DishThrow::OnDoubleTap, "pick 1_common.mp3", kGrillRules,
-        {{kTaco, 3}, {kCabbage, 6}, {kOnion, 7}, {kSurfTurf, 4}, {kShrimp, 11}, {kAsparagus, 9}}));
+    stations.add(dishRow(this, rowOf(foodPlates), t12item::kGriller, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kGrillRules,
+                         {{kTaco, t12item::kSausage},
+                          {kCabbage, t12item::kCabbage},
+                          {kOnion, t12item::kOnion},
+                          {kSurfTurf, t12item::kMeat},
+                          {kShrimp, t12item::kShrimp},
+                          {kAsparagus, t12item::kAsparagus}}));
 }

@@ -21,6 +21,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t12_surfturf/t12_cfg.h"
+#include "trucks/t12_surfturf/t12_item_ids.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
 #include "trucks/t12_surfturf/t12_station_ids.h"
 
@@ -38,7 +39,7 @@ const SpriteRowSpec kGlasses{.picture = "QorT12_SmoothieGlass1.png",
                              .scale = {1, 1, 1},
                              .firstIdentity = kGlass1,
                              .z = {9, 8, 7},
-                             .item = 2,
+                             .item = t12item::kMixer,
                              .firstSlot = 0,
                              .anchor = {0.5f, 0}};
 const SpriteRowSpec kIcePlates{.picture = "QorT12_IC_Plate1.png",
@@ -46,7 +47,7 @@ const SpriteRowSpec kIcePlates{.picture = "QorT12_IC_Plate1.png",
                                .scale = {1.0f, 0.9f, 0.8f},
                                .firstIdentity = kIcePlate1,
                                .z = {9, 8, 7},
-                               .item = 5,
+                               .item = t12item::kFridge,
                                .firstSlot = 0};
 
 // For ever: a move of at most a point either way from where it rests.
@@ -93,7 +94,7 @@ std::vector<std::vector<MSSprite*>> QorT12_SurfTurf::tapOrder() const {
 // --- Smoothies -------------------------------------------------------------------
 
 void QorT12_SurfTurf::setupSmoothie() {
-    if (!owned(505)) return;
+    if (!owned(t12recipe::kSmoothie)) return;
     mixer = stationSprite(playArea, "QorT12_JuiceMachine1.png",
                           {.at = kMixerHome, .z = 6, .identity = kMixer});
     mixer->setAnchorPoint(Vec2(0.5f, 0));
@@ -119,7 +120,7 @@ void QorT12_SurfTurf::setupSmoothie() {
                                   {.at = Vec2(146, 188),
                                    .z = 10,
                                    .identity = kStrawberryTopping,
-                                   .lockItem = 12,
+                                   .lockItem = t12item::kStrawberry,
                                    .still = {3}});
     smoothieGlasses = spriteRow(kGlasses);
     for (MSSprite* glass : smoothieGlasses)
@@ -140,7 +141,8 @@ void QorT12_SurfTurf::setupSmoothie() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    smoothieLine = BatchMachine(this, cfg(), 2, mixer, smoothieGlasses, hooks, options);
+    smoothieLine =
+        BatchMachine(this, cfg(), t12item::kMixer, mixer, smoothieGlasses, hooks, options);
     registerSmoothieStations();
     lockRow(kGlasses, smoothieGlasses, cfg());
 }
@@ -213,19 +215,20 @@ void QorT12_SurfTurf::registerSmoothieStations() {
         m->setPosition(kMixerHome);
     };
     // An emptied glass clinks and asks the mixer for the next blend.
-    addGlassMachine(this, stations,
-                    {.machines = {mixer},
-                     .glasses = rowOf(smoothieGlasses),
-                     .item = 2,
-                     .machineReset = SlotReset::NoChildren,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest = atRest,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .thrown = DishThrow::OnDoubleTap,
-                     .rules = &kSmoothieRules,
-                     .partItems = {{kSmoothie, 8}, {kStrawberry, 12}},
-                     .emptied = [](MSSprite*) { playSound("pick 4_common.mp3", false); },
-                     .fill = [this] { return smoothieLine.start(); }});
+    addGlassMachine(
+        this, stations,
+        {.machines = {mixer},
+         .glasses = rowOf(smoothieGlasses),
+         .item = t12item::kMixer,
+         .machineReset = SlotReset::NoChildren,
+         .machineBarScale = 1.0f,
+         .machineAtRest = atRest,
+         .pickUpSound = "pick 4_common.mp3",
+         .thrown = DishThrow::OnDoubleTap,
+         .rules = &kSmoothieRules,
+         .partItems = {{kSmoothie, t12item::kSmoothieGlass}, {kStrawberry, t12item::kStrawberry}},
+         .emptied = [](MSSprite*) { playSound("pick 4_common.mp3", false); },
+         .fill = [this] { return smoothieLine.start(); }});
     stations.add(toppingTapRow(
         this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule, "extra item add.mp3",
         {.hop = restartHop(0.03f, 0.11f, 25), .entry = {.grow = {.time = 0.1f}}}));
@@ -234,7 +237,7 @@ void QorT12_SurfTurf::registerSmoothieStations() {
 // --- Ice cream ---------------------------------------------------------------------
 
 void QorT12_SurfTurf::setupIceCream() {
-    if (!owned(511)) return;
+    if (!owned(t12recipe::kIceCream)) return;
     fridge = stationSprite(playArea, "QorT12_IC_Fridge1.png",
                            {.at = Vec2(178, 82), .z = 1, .identity = kFridge});
     cornerLayer(fridge, "QorT12_IC_Fridge2.png", {.z = 1, .tag = kFridgeInside})->setVisible(false);
@@ -262,7 +265,8 @@ void QorT12_SurfTurf::setupIceCream() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every plate full is lost
-    fridgeLine = BatchMachine(this, cfg(), 5, fridge, iceCreamPlates, hooks, options);
+    fridgeLine =
+        BatchMachine(this, cfg(), t12item::kFridge, fridge, iceCreamPlates, hooks, options);
     registerIceCreamStations();
     lockRow(kIcePlates, iceCreamPlates, cfg());
 }
@@ -302,7 +306,7 @@ void QorT12_SurfTurf::stopFridge() {
 }
 
 void QorT12_SurfTurf::registerIceCreamStations() {
-    Station machine{StationRole::Machine, {fridge}, 5};
+    Station machine{StationRole::Machine, {fridge}, t12item::kFridge};
     machine.targets = rowOf(iceCreamPlates);
     machine.barScale = 1.0f;
     machine.tap = [this](MSSprite* item) {
@@ -315,16 +319,17 @@ void QorT12_SurfTurf::registerIceCreamStations() {
     // Closed: the door shows again (the inside light stays, unseen).
     machine.afterReset = [](MSSprite* f) { f->getChildByTag(kFridgeDoor)->setVisible(true); };
     stations.add(machine);
-    stations.add(dishRow(this, rowOf(iceCreamPlates), 5, DishThrow::Never, "pick 2_common.mp3",
-                         kIceCreamRules, {{kIceCream, 10}}));
+    stations.add(dishRow(this, rowOf(iceCreamPlates), t12item::kFridge, DishThrow::Never,
+                         "pick 2_common.mp3", kIceCreamRules,
+                         {{kIceCream, t12item::kIceCreamPlate}}));
 }
 
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT12_SurfTurf::unlockHints() const {
-    return {{11, shrimpTopping},
-            {9, asparagusTopping},
-            {6, cabbageTopping},
-            {7, onionTopping},
-            {12, strawberryTopping}};
+    return {{t12item::kShrimp, shrimpTopping},
+            {t12item::kAsparagus, asparagusTopping},
+            {t12item::kCabbage, cabbageTopping},
+            {t12item::kOnion, onionTopping},
+            {t12item::kStrawberry, strawberryTopping}};
 }

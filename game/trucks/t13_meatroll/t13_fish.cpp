@@ -21,6 +21,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_grill_parts.h"
+#include "trucks/t13_meatroll/t13_item_ids.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
@@ -41,7 +42,7 @@ const SpriteRowSpec kFishPlates{.picture = "QorT13MR_FishPlate1.png",
                                 .scale = {1.0f, 0.9f, 0.8f},
                                 .firstIdentity = t13station::kFishPlate1,
                                 .z = {12, 11, 10},
-                                .item = 5,
+                                .item = t13item::kFishPlate,
                                 .firstSlot = 0};
 constexpr DishLayer kFishPlateLayers[] = {{2, kCabbage, 1, kCentrePivot},
                                           {3, kFish, 1, kCentrePivot},
@@ -71,7 +72,7 @@ void eggplantLands(MSSprite* plate) {
 }  // namespace
 
 void QorT13_MeatRoll::setupFish() {
-    if (!owned(505)) return;
+    if (!owned(t13recipe::kGrilledFish)) return;
     createTPSprite(playArea, "QorT13MR_FishGrillBase.png", Vec2(239, 248), 6);
     // Each grill has a picture of its own. The plates' row follows the
     // grills: the one plate at a grill's z (the last, with the first grill)
@@ -89,19 +90,25 @@ void QorT13_MeatRoll::setupFish() {
         buildFishGrill(i);
     }
     fishPlates = spriteRow(kFishPlates, "QorT13MR_FishPlate", kFishPlateLayers);
-    lockSlotsAbove(fishGrills, cfg(), 4);
+    lockSlotsAbove(fishGrills, cfg(), t13item::kFishGriller);
     lockRow(kFishPlates, fishPlates, cfg());
     rawFish = storageOf(cfg(), "QorT13MR_FishRaw", 4,
                         {.at = Vec2(142, 75), .z = 1, .identity = t13station::kRawFishStorage});
-    cabbage = storageOf(
-        cfg(), "QorT13MR_FishCabbage", 3,
-        {.at = Vec2(375, 179), .z = 13, .identity = t13station::kCabbageStorage, .lockItem = 10});
-    eggplant = storageOf(
-        cfg(), "QorT13MR_FishEggPlant", 7,
-        {.at = Vec2(387, 270), .z = 12, .identity = t13station::kEggplantStorage, .lockItem = 11});
-    mayo = storageOf(
-        cfg(), "QorT13MR_FishMayo", 3,
-        {.at = Vec2(416, 343), .z = 11, .identity = t13station::kMayoStorage, .lockItem = 14});
+    cabbage = storageOf(cfg(), "QorT13MR_FishCabbage", 3,
+                        {.at = Vec2(375, 179),
+                         .z = 13,
+                         .identity = t13station::kCabbageStorage,
+                         .lockItem = t13item::kCabbage});
+    eggplant = storageOf(cfg(), "QorT13MR_FishEggPlant", 7,
+                         {.at = Vec2(387, 270),
+                          .z = 12,
+                          .identity = t13station::kEggplantStorage,
+                          .lockItem = t13item::kEggplant});
+    mayo = storageOf(cfg(), "QorT13MR_FishMayo", 3,
+                     {.at = Vec2(416, 343),
+                      .z = 11,
+                      .identity = t13station::kMayoStorage,
+                      .lockItem = t13item::kMayo});
     fishTapItems = {rawFish,       fishGrills[0], fishGrills[1], fishGrills[2], fishPlates[0],
                     fishPlates[1], fishPlates[2], cabbage,       eggplant,      mayo};
 
@@ -110,7 +117,7 @@ void QorT13_MeatRoll::setupFish() {
         startFish(grill, t, b, burning);
     };
     hooks.onCooked = cookedFadesToBurnt;
-    fishLine = SlotCooker(this, cfg(), 4, fishGrills, hooks);
+    fishLine = SlotCooker(this, cfg(), t13item::kFishGriller, fishGrills, hooks);
     fishPlating = Plating(this, dropOnto(fishPlates, kFish, "EXTRA ITEM  ADD_COMMON.mp3"));
     registerFishStations();
 }
@@ -220,6 +227,10 @@ void QorT13_MeatRoll::registerFishStations() {
         burntUnseen(grill);
     };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(fishPlates), 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kFishRules, {{kFish, 8}, {kCabbage, 10}, {kEggplant, 11}, {kMayo, 14}}));
+    stations.add(dishRow(this, rowOf(fishPlates), t13item::kFishPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kFishRules,
+                         {{kFish, t13item::kFishRaw},
+                          {kCabbage, t13item::kCabbage},
+                          {kEggplant, t13item::kEggplant},
+                          {kMayo, t13item::kMayo}}));
 }

@@ -20,6 +20,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
 #include "trucks/t13_meatroll/t13_grill_parts.h"
+#include "trucks/t13_meatroll/t13_item_ids.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
@@ -44,7 +45,7 @@ const SpriteRowSpec kMeatPlates{.picture = "QorT13MR_MeatPlate1.png",
                                 .scale = kDepthScale,
                                 .firstIdentity = t13station::kMeatPlate1,
                                 .z = {12, 11, 10},
-                                .item = 0,
+                                .item = t13item::kMeatPlate,
                                 .firstSlot = 0};
 constexpr DishLayer kMeatPlateLayers[] = {{2, kNoodle, 1, kCentrePivot},
                                           {3, kSauce, 1, kCentrePivot},
@@ -66,7 +67,7 @@ const ToppingRule kNoodleTakes{kNoodle, {}, {}, 1};
 }  // namespace
 
 void QorT13_MeatRoll::setupMeat() {
-    if (!owned(501)) return;
+    if (!owned(t13recipe::kMeatRoll)) return;
     const SpriteRowSpec grillRow{.picture = "QorT13MR_MeatGrill1.png",
                                  .at = {Vec2(867, 165), Vec2(836, 250), Vec2(809, 327)},
                                  .scale = {kDepthScale[0], kDepthScale[1], kDepthScale[2]},
@@ -90,17 +91,21 @@ void QorT13_MeatRoll::setupMeat() {
         buildDeepPan(b);
     }
     meatPlates = spriteRow(kMeatPlates, "QorT13MR_MeatPlate", kMeatPlateLayers);
-    lockSlotsAbove(meatGrills, cfg(), 1);
-    lockSlotsAbove(deepPans, cfg(), 2);
+    lockSlotsAbove(meatGrills, cfg(), t13item::kGrillers);
+    lockSlotsAbove(deepPans, cfg(), t13item::kDeepPan);
     lockRow(kMeatPlates, meatPlates, cfg());
-    rawNoodle = storageOf(
-        cfg(), "QorT13MR_NoodleRaw", 6,
-        {.at = Vec2(999, 93), .z = 1, .identity = t13station::kRawNoodleStorage, .lockItem = 9});
+    rawNoodle = storageOf(cfg(), "QorT13MR_NoodleRaw", 6,
+                          {.at = Vec2(999, 93),
+                           .z = 1,
+                           .identity = t13station::kRawNoodleStorage,
+                           .lockItem = t13item::kNoodleRaw});
     rawMeat = storageOf(cfg(), "QorT13MR_MeatRaw", 6,
                         {.at = Vec2(872, 65), .z = 1, .identity = t13station::kRawMeatStorage});
-    sauce = storageOf(
-        cfg(), "QorT13MR_SchezwanSauce", 3,
-        {.at = Vec2(746, 58), .z = 1, .identity = t13station::kSauceStorage, .lockItem = 15});
+    sauce = storageOf(cfg(), "QorT13MR_SchezwanSauce", 3,
+                      {.at = Vec2(746, 58),
+                       .z = 1,
+                       .identity = t13station::kSauceStorage,
+                       .lockItem = t13item::kSchezwanSauce});
     meatTapItems = {sauce,         rawMeat,       rawNoodle,     meatPlates[0],
                     meatPlates[1], meatPlates[2], meatGrills[0], meatGrills[1],
                     meatGrills[2], deepPans[0],   deepPans[1],   deepPans[2]};
@@ -119,7 +124,7 @@ void QorT13_MeatRoll::setupMeat() {
         stopParticles(slot, slot::kSteam);
     };
     grill.onBurnt = burnt;
-    meatLine = SlotCooker(this, cfg(), 1, meatGrills, grill);
+    meatLine = SlotCooker(this, cfg(), t13item::kGrillers, meatGrills, grill);
 
     SlotCooker::Hooks pan;
     pan.onStart = [this](MSSprite* p, float t, float b, bool burning) {
@@ -128,7 +133,7 @@ void QorT13_MeatRoll::setupMeat() {
     pan.onCooked = [this](MSSprite* p, float b, bool burning) { noodlesDone(p, b, burning); };
     pan.hintWhenCooked = false;
     pan.onBurnt = burnt;
-    noodleLine = SlotCooker(this, cfg(), 2, deepPans, pan);
+    noodleLine = SlotCooker(this, cfg(), t13item::kDeepPan, deepPans, pan);
 
     meatPlating = Plating(this, dropOnto(meatPlates, kMeat, "EXTRA ITEM  ADD_COMMON.mp3"));
     noodlePlating = Plating(this, dropOnto(meatPlates, kNoodle, "CREAM ADD_COMMON.mp3"));
@@ -298,8 +303,11 @@ void QorT13_MeatRoll::registerMeatStations() {
         feedStorageLessonWhenFed(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
     noodles.startsOneSlot = true;
     stations.add(noodles);
-    stations.add(dishRow(this, rowOf(meatPlates), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kMeatRules, {{kMeat, 3}, {kNoodle, 9}, {kSauce, 15}}));
+    stations.add(dishRow(this, rowOf(meatPlates), t13item::kMeatPlate, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kMeatRules,
+                         {{kMeat, t13item::kMeatRaw},
+                          {kNoodle, t13item::kNoodleRaw},
+                          {kSauce, t13item::kSchezwanSauce}}));
     Station grills = cookers(this, meatGrills, 1, meatPlates, kMeat, &meatPlating);
     grills.topping = &kMeatTakes;
     // The grill's flame burns on once its food has left.

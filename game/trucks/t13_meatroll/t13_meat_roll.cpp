@@ -16,6 +16,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t13_meatroll/t13_cfg.h"
+#include "trucks/t13_meatroll/t13_item_ids.h"
 #include "trucks/t13_meatroll/t13_kitchen_parts.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
 
@@ -34,7 +35,7 @@ const SpriteRowSpec kGlasses{.picture = "QorT13MR_SmoothieGlass1.png",
                              .scale = {1.0f, 1.0f, 1.0f},
                              .firstIdentity = t13station::kGlass1,
                              .z = {6, 7, 8},
-                             .item = 6,
+                             .item = t13item::kMixture,
                              .firstSlot = 0,
                              .anchor = {0.5f, 0}};
 constexpr DishLayer kGlassLayers[] = {
@@ -47,7 +48,7 @@ const SpriteRowSpec kBowls{.picture = "QorT13MR_SoupBowl1.png",
                            .scale = {1.0f, 1.0f, 1.0f},
                            .firstIdentity = t13station::kBowl1,
                            .z = {10, 9, 8},
-                           .item = 7,
+                           .item = t13item::kSoupBowl,
                            .firstSlot = 0,
                            .anchor = {0.5f, 0}};
 constexpr DishLayer kBowlLayers[] = {{2, kSoup, 1, kCentrePivot}, {3, kSoup, 1, kCentrePivot}};
@@ -92,7 +93,7 @@ std::vector<std::vector<MSSprite*>> QorT13_MeatRoll::tapOrder() const {
 // --- Smoothies ---------------------------------------------------------------------
 
 void QorT13_MeatRoll::setupSmoothie() {
-    if (!owned(504)) return;
+    if (!owned(t13recipe::kSmoothie)) return;
     smoothieMaker =
         stationSprite(playArea, "QorT13MR_SmoothieMaker1.png",
                       {.at = Vec2(186, 314), .z = 5, .identity = t13station::kSmoothieMaker});
@@ -138,7 +139,8 @@ void QorT13_MeatRoll::setupSmoothie() {
     hooks.onDone = [this] { resetItem(smoothieMaker); };
     BatchOptions options;
     options.openHoldersOnly = true;
-    smoothieLine = BatchMachine(this, cfg(), 6, smoothieMaker, glasses, hooks, options);
+    smoothieLine =
+        BatchMachine(this, cfg(), t13item::kMixture, smoothieMaker, glasses, hooks, options);
     registerSmoothieStations();
 }
 
@@ -158,7 +160,7 @@ void QorT13_MeatRoll::registerSmoothieStations() {
     addGlassMachine(this, stations,
                     {.machines = {smoothieMaker},
                      .glasses = rowOf(glasses),
-                     .item = 6,
+                     .item = t13item::kMixture,
                      .machineBarScale = 1.0f,
                      .machineAtRest =
                          [](MSSprite* m) {
@@ -170,14 +172,14 @@ void QorT13_MeatRoll::registerSmoothieStations() {
                          },
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kSmoothieRules,
-                     .partItems = {{kSmoothie, 12}},
+                     .partItems = {{kSmoothie, t13item::kSmoothieGlass}},
                      .fill = [this] { return smoothieLine.start(); }});
 }
 
 // --- Meat soup ---------------------------------------------------------------------
 
 void QorT13_MeatRoll::setupSoup() {
-    if (!owned(510)) return;
+    if (!owned(t13recipe::kMeatSoup)) return;
     createTPSprite(playArea, "QorT13MR_BGTable.png", Vec2(250, 10), 10);
     soupMaker = stationSprite(playArea, "QorT13MR_SoupMaker1.png",
                               {.at = Vec2(245, 65), .z = 10, .identity = t13station::kSoupMaker});
@@ -199,7 +201,7 @@ void QorT13_MeatRoll::setupSoup() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a run with every bowl full makes soup for nothing
-    soupLine = BatchMachine(this, cfg(), 7, soupMaker, bowls, hooks, options);
+    soupLine = BatchMachine(this, cfg(), t13item::kSoupBowl, soupMaker, bowls, hooks, options);
     soupLine.hintCook = HintCook::HalfItemTime;
     registerSoupStations();
     for (MSSprite* bowl : bowls) bowl->setScale(0);
@@ -219,14 +221,14 @@ void QorT13_MeatRoll::fillBowl(MSSprite* bowl, int index) {
 }
 
 void QorT13_MeatRoll::registerSoupStations() {
-    Station maker{StationRole::Machine, {soupMaker}, 7};
+    Station maker{StationRole::Machine, {soupMaker}, t13item::kSoupBowl};
     maker.targets = rowOf(bowls);
     maker.reset = SlotReset::StateOnly;
     maker.barScale = 1.0f;
     maker.tap = [this](MSSprite*) { soupLine.start(); };
     stations.add(maker);
-    Station row = dishRow(this, rowOf(bowls), 7, DishThrow::Never, "pick 3_common.mp3", kSoupRules,
-                          {{kSoup, 13}});
+    Station row = dishRow(this, rowOf(bowls), t13item::kSoupBowl, DishThrow::Never,
+                          "pick 3_common.mp3", kSoupRules, {{kSoup, t13item::kSoupCup}});
     // An empty bowl is not seen.
     row.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
     stations.add(row);
@@ -235,7 +237,11 @@ void QorT13_MeatRoll::registerSoupStations() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT13_MeatRoll::unlockHints() const {
-    return {{10, cabbage}, {11, eggplant}, {14, mayo}, {15, sauce}, {7, soupMaker}};
+    return {{t13item::kCabbage, cabbage},
+            {t13item::kEggplant, eggplant},
+            {t13item::kMayo, mayo},
+            {t13item::kSchezwanSauce, sauce},
+            {t13item::kSoupBowl, soupMaker}};
 }
 
 MSSprite* QorT13_MeatRoll::tapEffectTarget(MSSprite* tapped) {

@@ -19,6 +19,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
+#include "trucks/t14_salmonfish/t14_item_ids.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
@@ -40,19 +41,19 @@ const SpriteRowSpec kPans{.picture = "QorT14_ChickenPan0.png",
                           .scale = {1.0f, 0.95f, 0.95f},
                           .firstIdentity = t14station::kPan1,
                           .z = {7, 6, 5},
-                          .item = 1};
+                          .item = t14item::kPan};
 const SpriteRowSpec kNasiKandarPlates{.picture = "QorT14_ChickenPlate0.png",
                                       .at = {Vec2(749, 177), Vec2(731, 254), Vec2(716, 328)},
                                       .scale = {1.0f, 0.9f, 0.85f},
                                       .firstIdentity = t14station::kNasiKandarPlate1,
                                       .z = {10, 9, 8},
-                                      .item = 5};
+                                      .item = t14item::kNasiKandarPlate};
 const SpriteRowSpec kSalmonPlates{.picture = "QorT14_SFPlate0.png",
                                   .at = {Vec2(597, 174), Vec2(594, 262), Vec2(595, 341)},
                                   .scale = {1.0f, 0.95f, 0.85f},
                                   .firstIdentity = t14station::kSalmonPlate1,
                                   .z = {5, 4, 3},
-                                  .item = 4};
+                                  .item = t14item::kSalmonFishPlate};
 
 // A storage picture with its parts laid over it; the named ones stay still
 // when the storage hops. Not storageOf: the parts keep the given z and tag
@@ -87,15 +88,15 @@ const PartEntry kHopsIn{.grow = {.time = 0.1f}, .jump = {.time = 0.2f, .height =
 // --- Nasi kandar -----------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpNasiKandar() {
-    if (!owned(505)) return;
+    if (!owned(t14recipe::kNasiKandar)) return;
     rawChicken = storage(playArea, "QorT14_ChickenRaw", 3, Vec2(893, 67), 2,
                          t14station::kRawChickenStorage, {3});
     chickenDip = storage(playArea, "QorT14_ChickenDip", 2, Vec2(767, 47), 3,
                          t14station::kChickenDipStorage, {}, -1, 1);
-    if (cfg()->getItemDetails(12).level < 1) lockStation(chickenDip);
+    if (cfg()->getItemDetails(t14item::kDip).level < 1) lockStation(chickenDip);
     chickenRice = storage(playArea, "QorT14_ChickenRice", 2, Vec2(637, 48), 3,
                           t14station::kChickenRiceStorage, {});
-    if (cfg()->getItemDetails(8).level < 1) lockStation(chickenRice);
+    if (cfg()->getItemDetails(t14item::kRice).level < 1) lockStation(chickenRice);
     createTPSprite(playArea, "QorT14_ChickenStove.png", Vec2(869, 247), 4);
 
     // Each pan's button stands at its z, after it.
@@ -154,7 +155,7 @@ void QorT14_SalmonFish::setUpNasiKandar() {
             wobble(cooked, cooked->getScale(), 0.03f, true);
         });
     };
-    panLine = SlotCooker(this, cfg(), 1, chickenPans, hooks);
+    panLine = SlotCooker(this, cfg(), t14item::kPan, chickenPans, hooks);
     panPlating = Plating(this, hopOnto(nkPlates, kChicken));
     registerNasiKandarStations();
 }
@@ -169,23 +170,26 @@ void QorT14_SalmonFish::registerNasiKandarStations() {
         toppingTapRow(this, chickenRice, rowOf(nkPlates), kRiceRule, "extra item add.mp3", sides));
     stations.add(
         toppingTapRow(this, chickenDip, rowOf(nkPlates), kDipRule, "cream add.mp3", sides));
-    Station pans = cookerRow(this, rowOf(chickenPans), 1, rowOf(nkPlates), kChicken, &panPlating);
+    Station pans =
+        cookerRow(this, rowOf(chickenPans), t14item::kPan, rowOf(nkPlates), kChicken, &panPlating);
     pans.barScale = 1.0f;
     pans.afterReset = burntUnseen;
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(nkPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kNasiKandarRules, {{kChicken, 7}, {kRice, 8}, {kDip, 12}}));
+    stations.add(
+        dishRow(this, rowOf(nkPlates), t14item::kNasiKandarPlate, DishThrow::OnDoubleTap,
+                "pick 1_common.mp3", kNasiKandarRules,
+                {{kChicken, t14item::kRawMeat}, {kRice, t14item::kRice}, {kDip, t14item::kDip}}));
 }
 
 // --- Salmon ----------------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpSalmonFish() {
-    if (!owned(501)) return;
+    if (!owned(t14recipe::kSalmonFish)) return;
     rawSalmon = storage(playArea, "QorT14_SFRaw", 7, Vec2(288, 57), 2,
                         t14station::kRawSalmonStorage, {1, 6, 7}, slot::kKeep, 1);
     beans =
         storage(playArea, "QorT14_SFBeans", 3, Vec2(474, 315), 4, t14station::kBeansStorage, {});
-    if (cfg()->getItemDetails(11).level < 1) lockStation(beans);
+    if (cfg()->getItemDetails(t14item::kGreenBeans).level < 1) lockStation(beans);
     setUpFryer();
     createTPSprite(playArea, "QorT14_GrillerBack.png", Vec2(290, 250), 5);
 
@@ -217,7 +221,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
         emitter(griller, BurnPlistData, {.at = centre, .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
         grillers[s] = griller;
     }
-    lockSlotsAbove(grillers, cfg(), 0);
+    lockSlotsAbove(grillers, cfg(), t14item::kGriller);
 
     sfPlates = spriteRow(kSalmonPlates);
     const int layerTags[5] = {kBeans, kFries, kFries, kFries, kSalmon};
@@ -249,7 +253,7 @@ void QorT14_SalmonFish::setUpSalmonFish() {
             });
         fadeToBurnt(griller, slot::kCooked, slot::kBurnt, b);
     };
-    grillLine = SlotCooker(this, cfg(), 0, grillers, hooks);
+    grillLine = SlotCooker(this, cfg(), t14item::kGriller, grillers, hooks);
     grillPlating = Plating(this, hopOnto(sfPlates, kSalmon));
     registerSalmonStations();
 }
@@ -322,7 +326,7 @@ void QorT14_SalmonFish::setUpFryer() {
         friesBoxes[k] = box;
     }
     // Boxes past the fryer's level never fill: a frying fills only the first ones.
-    lockSlotsAbove(friesBoxes, cfg(), 3);
+    lockSlotsAbove(friesBoxes, cfg(), t14item::kFryer);
 
     // The fryer stands on the screen's bottom edge, its lower part below it.
     fryer = stationSprite(playArea, "QorT14_SFFryer0.png",
@@ -344,7 +348,7 @@ void QorT14_SalmonFish::setUpFryer() {
             {.at = bubblesAt, .z = 2, .tag = kFlames, .running = true});
     emitter(fryer, "T14_FFFryerOilBubble.plist", {.at = bubblesAt, .z = 2, .tag = slot::kSmoke});
     emitter(fryer, SteamPlistData, {.at = bubblesAt, .z = 2, .tag = slot::kSteam});
-    if (cfg()->getItemDetails(3).level < 1) {
+    if (cfg()->getItemDetails(t14item::kFryer).level < 1) {
         lockStation(fryer);
         lockStation(friesStorage);
     }
@@ -352,7 +356,7 @@ void QorT14_SalmonFish::setUpFryer() {
     StockBuffer::Hooks boxLook;
     boxLook.show = [this](MSSprite* box) { fillFriesBox(box); };
     boxLook.clear = [](MSSprite* box) { box->setVisible(false); };
-    friesStock = StockBuffer(cfg(), 3, friesBoxes, boxLook);
+    friesStock = StockBuffer(cfg(), t14item::kFryer, friesBoxes, boxLook);
     friesStock.takeFirst = true;
 
     BatchMachine::Hooks hooks;
@@ -367,7 +371,7 @@ void QorT14_SalmonFish::setUpFryer() {
     options.runWhenFull = true;  // a frying with every box full fries for nothing
     options.countByLevel = true;
     options.stock = &friesStock;
-    fryerLine = BatchMachine(this, cfg(), 3, fryer, {}, hooks, options);
+    fryerLine = BatchMachine(this, cfg(), t14item::kFryer, fryer, {}, hooks, options);
 }
 
 // A frying's start: its smoke, steam and sound, and the basket that grows in
@@ -421,7 +425,7 @@ void QorT14_SalmonFish::registerSalmonStations() {
     storage.startsOneSlot = true;
     stations.add(storage);
 
-    Station fryerStation{StationRole::Machine, {fryer}, 3};
+    Station fryerStation{StationRole::Machine, {fryer}, t14item::kFryer};
     fryerStation.stock = &friesStock;
     fryerStation.reset = SlotReset::StateOnly;
     fryerStation.barScale = 1.0f;
@@ -458,7 +462,8 @@ void QorT14_SalmonFish::registerSalmonStations() {
     stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3",
                                {.hop = restartHop(0.08f, 0.11f, 25), .entry = kHopsIn}));
 
-    Station grills = cookerRow(this, rowOf(grillers), 0, rowOf(sfPlates), kSalmon, &grillPlating);
+    Station grills = cookerRow(this, rowOf(grillers), t14item::kGriller, rowOf(sfPlates), kSalmon,
+                               &grillPlating);
     grills.barScale = 1.0f;
     grills.afterReset = [](MSSprite* griller) {
         restartParticles(griller, kFlames);
@@ -466,6 +471,9 @@ void QorT14_SalmonFish::registerSalmonStations() {
         stopParticles(griller, slot::kSmoke);
     };
     stations.add(grills);
-    stations.add(dishRow(this, rowOf(sfPlates), 4, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kSalmonRules, {{kSalmon, 6}, {kFries, 14}, {kBeans, 11}}));
+    stations.add(dishRow(this, rowOf(sfPlates), t14item::kSalmonFishPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kSalmonRules,
+                         {{kSalmon, t14item::kFishRaw},
+                          {kFries, t14item::kFrenchFriesBowl},
+                          {kBeans, t14item::kGreenBeans}}));
 }

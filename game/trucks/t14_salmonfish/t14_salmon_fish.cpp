@@ -21,6 +21,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t14_salmonfish/t14_cfg.h"
+#include "trucks/t14_salmonfish/t14_item_ids.h"
 #include "trucks/t14_salmonfish/t14_kitchen_parts.h"
 #include "trucks/t14_salmonfish/t14_looks.h"
 #include "trucks/t14_salmonfish/t14_station_ids.h"
@@ -58,7 +59,7 @@ const SpriteRowSpec kGlasses{.picture = "QorT14_JuiceGlass0.png",
                              .scale = {1.0f, 1.0f, 1.0f},
                              .firstIdentity = t14station::kGlass1,
                              .z = {5, 4, 3},
-                             .item = 2,
+                             .item = t14item::kMixture,
                              .firstSlot = 1,
                              .anchor = {0.5f, 0}};
 const SpriteRowSpec kBowls{.picture = "QorT14_CandolBowl0.png",
@@ -66,7 +67,7 @@ const SpriteRowSpec kBowls{.picture = "QorT14_CandolBowl0.png",
                            .scale = {1.0f, 1.0f, 1.0f},
                            .firstIdentity = t14station::kBowl1,
                            .z = {5, 4, 3},
-                           .item = 9};
+                           .item = t14item::kIce};
 
 }  // namespace
 
@@ -111,7 +112,7 @@ std::vector<std::vector<MSSprite*>> QorT14_SalmonFish::tapOrder() const {
 // --- Strawberry shakes -------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpJuice() {
-    if (!owned(504)) return;
+    if (!owned(t14recipe::kStrawberryShake)) return;
     juiceMixer = stationSprite(playArea, "QorT14_JuiceMixer0.png",
                                {.at = Vec2(102, 62), .z = 6, .identity = t14station::kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.3f));
@@ -172,7 +173,8 @@ void QorT14_SalmonFish::setUpJuice() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    juiceLine = BatchMachine(this, cfg(), 2, juiceMixer, juiceTapItems, hooks, options);
+    juiceLine =
+        BatchMachine(this, cfg(), t14item::kMixture, juiceMixer, juiceTapItems, hooks, options);
     registerJuiceStations();
     // Each glass is reset as it is built, then those above the level's count
     // are locked: the reset of the first starts the mixer's first run while
@@ -192,7 +194,7 @@ void QorT14_SalmonFish::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {juiceMixer},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 2,
+                     .item = t14item::kMixture,
                      .machineBarScale = 1.0f,
                      .machineAtRest =
                          [](MSSprite* m) {
@@ -203,7 +205,7 @@ void QorT14_SalmonFish::registerJuiceStations() {
                          },
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kShakeRules,
-                     .partItems = {{kShake, 10}},
+                     .partItems = {{kShake, t14item::kStrawberryShakeGlass}},
                      .fill = [this] { return juiceLine.start(); },
                      .refills = Refill::Always});
 }
@@ -211,7 +213,7 @@ void QorT14_SalmonFish::registerJuiceStations() {
 // --- Cendol --------------------------------------------------------------------------
 
 void QorT14_SalmonFish::setUpCendol() {
-    if (!owned(509)) return;
+    if (!owned(t14recipe::kCendol)) return;
     cendolMaker =
         stationSprite(playArea, "QorT14_CendolMaker0.png",
                       {.at = Vec2(1031, 79), .z = 2, .identity = t14station::kCendolMaker});
@@ -263,7 +265,7 @@ void QorT14_SalmonFish::setUpCendol() {
     BatchOptions options;
     options.unlockedHoldersOnly = true;  // an empty bowl waits hidden for its cendol
     options.runWhenFull = true;          // a run with every bowl full makes cendol for nothing
-    cendolLine = BatchMachine(this, cfg(), 9, cendolMaker, cendolBowls, hooks, options);
+    cendolLine = BatchMachine(this, cfg(), t14item::kIce, cendolMaker, cendolBowls, hooks, options);
     registerCendolStations();
     for (MSSprite* bowl : cendolBowls) bowl->setVisible(false);
 }
@@ -275,7 +277,7 @@ void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
 }
 
 void QorT14_SalmonFish::registerCendolStations() {
-    Station maker{StationRole::Machine, {cendolMaker}, 9};
+    Station maker{StationRole::Machine, {cendolMaker}, t14item::kIce};
     maker.targets = rowOf(cendolBowls);
     maker.reset = SlotReset::StateOnly;
     maker.barScale = 1.0f;
@@ -301,8 +303,8 @@ void QorT14_SalmonFish::registerCendolStations() {
         }
     };
     stations.add(maker);
-    Station bowls = dishRow(this, rowOf(cendolBowls), 9, DishThrow::Never, "pick 5_common.mp3",
-                            kCendolRules, {{kCendol, 13}});
+    Station bowls = dishRow(this, rowOf(cendolBowls), t14item::kIce, DishThrow::Never,
+                            "pick 5_common.mp3", kCendolRules, {{kCendol, t14item::kCendolBowl}});
     bowls.hiddenWhenEmpty = true;  // an empty bowl is not shown
     stations.add(bowls);
 }
@@ -310,5 +312,8 @@ void QorT14_SalmonFish::registerCendolStations() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT14_SalmonFish::unlockHints() const {
-    return {{8, chickenRice}, {12, chickenDip}, {11, beans}, {3, fryer}};
+    return {{t14item::kRice, chickenRice},
+            {t14item::kDip, chickenDip},
+            {t14item::kGreenBeans, beans},
+            {t14item::kFryer, fryer}};
 }

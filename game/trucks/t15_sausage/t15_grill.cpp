@@ -16,6 +16,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
+#include "trucks/t15_sausage/t15_item_ids.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
@@ -41,8 +42,8 @@ void sausageLands(MSSprite* plate) {
 // The rows, front to back.
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kGrills{.picture = "QorT15_SausageGrill0.png", .at = {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kGrill1, .z = {4, 3, 2}, .item = 2};
-const SpriteRowSpec kPlates{.picture = "QorT15_SausagePlate0.png", .at = {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kSausagePlate1, .z = {4, 3, 2}, .item = 15};
+const SpriteRowSpec kGrills{.picture = "QorT15_SausageGrill0.png", .at = {Vec2(840, 163), Vec2(810, 248), Vec2(784, 331)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kGrill1, .z = {4, 3, 2}, .item = t15item::kGrill};
+const SpriteRowSpec kPlates{.picture = "QorT15_SausagePlate0.png", .at = {Vec2(688, 166), Vec2(678, 249), Vec2(668, 325)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kSausagePlate1, .z = {4, 3, 2}, .item = t15item::kSausagePlate};
 // clang-format on
 
 // A grill's start: its sausage on the fire.
@@ -118,7 +119,7 @@ SlotCooker::Hooks sausageGrillHooks() {
 }  // namespace
 
 void QorT15_Sausage::setupSG() {
-    if (!owned(501)) return;
+    if (!owned(t15recipe::kSausage)) return;
     setUpSausageStorages();
     grills = spriteRow(kGrills);
     for (MSSprite* grill : grills) dressGrill(grill);
@@ -126,7 +127,7 @@ void QorT15_Sausage::setupSG() {
     sausageItems = {sausageRawStorage, chutneyStorage,  mayonnaiseStorage, cabbageStorage,
                     grills[0],         grills[1],       grills[2],         sausagePlates[0],
                     sausagePlates[1],  sausagePlates[2]};
-    grillLine = SlotCooker(this, cfg(), 2, grills, sausageGrillHooks());
+    grillLine = SlotCooker(this, cfg(), t15item::kGrill, grills, sausageGrillHooks());
     // A burnt sausage flies as its burnt look.
     grillPlating =
         Plating(this, landsOnto(sausagePlates, sausageLands, [](MSSprite* grill) -> MSSprite* {
@@ -148,19 +149,19 @@ void QorT15_Sausage::setUpSausageStorages() {
                                {.at = Vec2(731, 57),
                                 .z = 1,
                                 .identity = t15station::kChutneyStorage,
-                                .lockItem = 13,
+                                .lockItem = t15item::kGreenChutney,
                                 .first = 0});
     mayonnaiseStorage = storageOf(cfg(), "QorT15_SausageMayonnaise", 2,
                                   {.at = Vec2(625, 57),
                                    .z = 1,
                                    .identity = t15station::kMayonnaiseStorage,
-                                   .lockItem = 10,
+                                   .lockItem = t15item::kMayonnaise,
                                    .first = 0});
     cabbageStorage = storageOf(cfg(), "QorT15_SausageCabbage", 5,
                                {.at = Vec2(512, 60),
                                 .z = 1,
                                 .identity = t15station::kCabbageStorage,
-                                .lockItem = 6,
+                                .lockItem = t15item::kCabbage,
                                 .first = 0});
     // The raw sausages' first two pieces and the cabbage's first and last
     // draw over the rest.
@@ -203,7 +204,8 @@ void QorT15_Sausage::registerSausageStations() {
                                 .entry = {.grow = {.time = 0.3f, .ease = Easing::Plain}}},
                                ToppingLesson::PartOn));
 
-    Station grillRow = cookerRow(this, grills, 2, sausagePlates, kSausage, &grillPlating);
+    Station grillRow =
+        cookerRow(this, grills, t15item::kGrill, sausagePlates, kSausage, &grillPlating);
     grillRow.barScale = 1.0f;
     // Empty: the glow pulses, the fires burn, the burnt look is clear.
     grillRow.afterReset = [](MSSprite* grill) {
@@ -222,7 +224,10 @@ void QorT15_Sausage::registerSausageStations() {
         restartParticles(grill, kFire2);
     };
     stations.add(grillRow);
-    stations.add(dishRow(this, sausagePlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kSausageRules,
-                         {{kSausage, 9}, {kMayonnaise, 10}, {kChutney, 13}, {kCabbage, 6}}));
+    stations.add(dishRow(this, sausagePlates, t15item::kSausagePlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kSausageRules,
+                         {{kSausage, t15item::kSausageRaw},
+                          {kMayonnaise, t15item::kMayonnaise},
+                          {kChutney, t15item::kGreenChutney},
+                          {kCabbage, t15item::kCabbage}}));
 }

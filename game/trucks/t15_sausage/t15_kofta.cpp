@@ -17,6 +17,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
+#include "trucks/t15_sausage/t15_item_ids.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
@@ -62,8 +63,8 @@ void koftaLands(MSSprite* plate) {
 // The rows, front to back.
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kPans{.picture = "QorT15_KoftaPan0.png", .at = {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kKoftaPan1, .z = {4, 3, 2}, .item = 1};
-const SpriteRowSpec kPlates{.picture = "QorT15_KoftaPlate0.png", .at = {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kKoftaPlate1, .z = {4, 3, 2}, .item = 14};
+const SpriteRowSpec kPans{.picture = "QorT15_KoftaPan0.png", .at = {Vec2(236, 163), Vec2(270, 248), Vec2(303, 324)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kKoftaPan1, .z = {4, 3, 2}, .item = t15item::kKoftaPan};
+const SpriteRowSpec kPlates{.picture = "QorT15_KoftaPlate0.png", .at = {Vec2(530, 152), Vec2(533, 246), Vec2(534, 330)}, .scale = {1.0f, 0.9f, 0.8f}, .firstIdentity = t15station::kKoftaPlate1, .z = {4, 3, 2}, .item = t15item::kKoftaPlate};
 // The kofta plate's twelve parts and the points they grow and turn about:
 // five lemon slices, six kofta pieces, the red sauce.
 constexpr DishLayer kPlateLayers[] = {
@@ -143,7 +144,7 @@ void dressKoftaPan(MSSprite* pan) {
 }  // namespace
 
 void QorT15_Sausage::setUpKofta() {
-    if (!owned(507)) return;
+    if (!owned(t15recipe::kKofta)) return;
     koftaRawStorage = storageOf(
         cfg(), "QorT15_KoftaRaw", 8,
         {.at = Vec2(249, 57), .z = 1, .identity = t15station::kKoftaRawStorage, .first = 0});
@@ -152,7 +153,7 @@ void QorT15_Sausage::setUpKofta() {
                              {.at = Vec2(424, 303),
                               .z = 2,
                               .identity = t15station::kLemonStorage,
-                              .lockItem = 11,
+                              .lockItem = t15item::kLemon,
                               .first = 0});
     pieceOrder(lemonStorage, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0});
     sauceBowl = stationSprite(playArea, "QorT15_KoftaSauceBowl0.png",
@@ -204,7 +205,7 @@ void QorT15_Sausage::startKoftaPans() {
             for (MSSprite* raw : childrenTagged(back, slot::kRaw)) raw->setOpacity(0);
         burntStartsSmoke(pan);
     };
-    panLine = SlotCooker(this, cfg(), 1, koftaPans, hooks);
+    panLine = SlotCooker(this, cfg(), t15item::kKoftaPan, koftaPans, hooks);
     // Burnt kofta flies on its tray, each piece showing its burnt look.
     panPlating = Plating(this, landsOnto(koftaPlates, koftaLands, [](MSSprite* pan) -> MSSprite* {
                              for (MSSprite* back : childrenTagged(pan, kItemBack)) {
@@ -224,7 +225,7 @@ void QorT15_Sausage::registerKoftaStations() {
     storage.startsOneSlot = true;
     stations.add(storage);
 
-    Station pans = cookerRow(this, koftaPans, 1, koftaPlates, kKofta, &panPlating);
+    Station pans = cookerRow(this, koftaPans, t15item::kKoftaPan, koftaPlates, kKofta, &panPlating);
     pans.barScale = 1.0f;
     // Empty: the tray and its pieces hidden and still, the calm oil bubbling.
     pans.afterReset = [](MSSprite* pan) {
@@ -242,8 +243,11 @@ void QorT15_Sausage::registerKoftaStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    Station plates = dishRow(this, koftaPlates, 14, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                             kKoftaRules, {{kKofta, 7}, {kRedSauce, 12}, {kLemon, 11}});
+    Station plates = dishRow(this, koftaPlates, t15item::kKoftaPlate, DishThrow::OnDoubleTap,
+                             "pick 1_common.mp3", kKoftaRules,
+                             {{kKofta, t15item::kKoftaRaw},
+                              {kRedSauce, t15item::kRedSaucePlate},
+                              {kLemon, t15item::kLemon}});
     plates.partsBackHome = true;
     stations.add(plates);
 
@@ -327,7 +331,7 @@ void QorT15_Sausage::setUpSaucePot() {
         enterPart(portion, grows.after(0.05f * float(saucePortionsShown++)));
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };
-    sauceStock = StockBuffer(cfg(), 3, sauceBowlPortions, look);
+    sauceStock = StockBuffer(cfg(), t15item::kRedSauceBowl, sauceBowlPortions, look);
     sauceStock.takeFirst = true;
 
     BatchMachine::Hooks hooks;
@@ -344,19 +348,19 @@ void QorT15_Sausage::setUpSaucePot() {
     options.runWhenFull = true;  // a cooking with the bowl full fills nothing
     options.countByLevel = true;
     options.stock = &sauceStock;
-    sauceLine = BatchMachine(this, cfg(), 3, saucePot, {}, hooks, options);
-    if (cfg()->getItemDetails(3).level <= 0) {
+    sauceLine = BatchMachine(this, cfg(), t15item::kRedSauceBowl, saucePot, {}, hooks, options);
+    if (cfg()->getItemDetails(t15item::kRedSauceBowl).level <= 0) {
         table->setVisible(false);
         stove->setVisible(false);
         lockStation(saucePot);
         lockStation(sauceBowl);
     }
-    lockSlotsAbove(sauceBowlPortions, cfg(), 3);
+    lockSlotsAbove(sauceBowlPortions, cfg(), t15item::kRedSauceBowl);
 }
 
 // The red-sauce pot and the bowl it cooks its portions into.
 void QorT15_Sausage::registerSaucePotStations() {
-    Station pot{StationRole::Machine, {saucePot}, 3};
+    Station pot{StationRole::Machine, {saucePot}, t15item::kRedSauceBowl};
     pot.stock = &sauceStock;
     pot.reset = SlotReset::StateOnly;
     pot.barScale = 1.0f;

@@ -20,6 +20,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
+#include "trucks/t15_sausage/t15_item_ids.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_station_ids.h"
@@ -39,7 +40,7 @@ const SpriteRowSpec kJuiceGlasses{.picture = "QorT15_JuiceGlass0.png",
                                   .scale = {1.0f, 0.95f, 0.9f},
                                   .firstIdentity = t15station::kGlass1,
                                   .z = {4, 3, 2},
-                                  .item = 0};
+                                  .item = t15item::kJuiceMachine};
 constexpr DishLayer kJuiceGlassLayers[] = {{1, slot::kKeep, 0, kCentrePivot},
                                            {2, slot::kKeep, 1, kCentrePivot},
                                            {3, kJuice, 0, {0.59f, 0.4f}},
@@ -81,7 +82,7 @@ std::vector<std::vector<MSSprite*>> QorT15_Sausage::tapOrder() const {
 // --- Juice ---------------------------------------------------------------------------
 
 void QorT15_Sausage::setUpJuice() {
-    if (!owned(506)) return;
+    if (!owned(t15recipe::kJuice)) return;
     juiceMachine =
         stationSprite(playArea, "QorT15_JCMachine0.png",
                       {.at = Vec2(98, 67), .z = 1, .identity = t15station::kJuiceMachine});
@@ -130,7 +131,7 @@ void QorT15_Sausage::setUpJuice() {
         }
     };
     hooks.machineStop = [this] { stopEffect(juicePourSoundId); };
-    juiceLine = GlassLine(this, cfg(), 0, juiceMachine, juiceGlasses, hooks);
+    juiceLine = GlassLine(this, cfg(), t15item::kJuiceMachine, juiceMachine, juiceGlasses, hooks);
     registerJuiceStations();
     lockRow(kJuiceGlasses, juiceGlasses, cfg());
 }
@@ -183,12 +184,12 @@ void QorT15_Sausage::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {juiceMachine},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 0,
+                     .item = t15item::kJuiceMachine,
                      .machineReset = SlotReset::StateOnly,
                      .machineAtRest = atRest,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kJuiceRules,
-                     .partItems = {{kJuice, 16}},
+                     .partItems = {{kJuice, t15item::kJuiceGlass}},
                      .glassBarScale = 1.0f,
                      .fill = [this] { return juiceLine.start(); },
                      .fillsAtPlay = 3});
@@ -197,9 +198,9 @@ void QorT15_Sausage::registerJuiceStations() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT15_Sausage::unlockHints() const {
-    return {{8, iceCreamStorage},
-            {4, strawberryStorage},
-            {10, mayonnaiseStorage},
-            {6, cabbageStorage},
-            {11, lemonStorage}};
+    return {{t15item::kIceCream, iceCreamStorage},
+            {t15item::kStrawberry, strawberryStorage},
+            {t15item::kMayonnaise, mayonnaiseStorage},
+            {t15item::kCabbage, cabbageStorage},
+            {t15item::kLemon, lemonStorage}};
 }

@@ -8,6 +8,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t15_sausage/t15_cfg.h"
+#include "trucks/t15_sausage/t15_item_ids.h"
 #include "trucks/t15_sausage/t15_kitchen_parts.h"
 #include "trucks/t15_sausage/t15_looks.h"
 #include "trucks/t15_sausage/t15_sausage.h"
@@ -18,26 +19,26 @@ using namespace t15parts;
 using namespace t15looks;
 
 void QorT15_Sausage::setUpStarter() {
-    if (!owned(511)) return;
+    if (!owned(t15recipe::kStarterWaffle)) return;
     waffleStorage = storageOf(cfg(), "QorT15_StarterWaffle", 4,
                               {.at = Vec2(1007, 64),
                                .z = 1,
                                .identity = t15station::kWaffleStorage,
-                               .lockItem = 5,
+                               .lockItem = t15item::kWaffles,
                                .first = 0});
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(994, 144), 1);
     iceCreamStorage = storageOf(cfg(), "QorT15_StarterIceCream", 5,
                                 {.at = Vec2(999, 163),
                                  .z = 1,
                                  .identity = t15station::kIceCreamStorage,
-                                 .lockItem = 8,
+                                 .lockItem = t15item::kIceCream,
                                  .first = 0});
     createTPSprite(playArea, "QorT15_StarterStand.png", Vec2(972, 233), 1);
     strawberryStorage = storageOf(cfg(), "QorT15_StarterStrawberry", 8,
                                   {.at = Vec2(970, 246),
                                    .z = 1,
                                    .identity = t15station::kStrawberryStorage,
-                                   .lockItem = 4,
+                                   .lockItem = t15item::kStrawberry,
                                    .first = 0});
     // The storages' pieces draw in their own order: the ice cream's first
     // piece over the next two, its second and last over all; the
@@ -75,5 +76,8 @@ void QorT15_Sausage::registerStarterStations() {
         stations.add(topping);
     }
     stations.add(dishRow(this, {starterPlate}, -1, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                         kStarterRules, {{kWaffle, 5}, {kIceCream, 8}, {kStrawberry, 4}}));
+                         kStarterRules,
+                         {{kWaffle, t15item::kWaffles},
+                          {kIceCream, t15item::kIceCream},
+                          {kStrawberry, t15item::kStrawberry}}));
 }

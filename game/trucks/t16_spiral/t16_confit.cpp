@@ -21,6 +21,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t16_spiral/t16_cfg.h"
+#include "trucks/t16_spiral/t16_item_ids.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
 #include "trucks/t16_spiral/t16_station_ids.h"
@@ -34,14 +35,14 @@ namespace {
 
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kConfitPans{.picture = "QorT16_ConfitPan0.png", .at = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPan1, .z = kSlotZ, .item = 10};
-const SpriteRowSpec kConfitPlates{.picture = "QorT16_ConfitPlate0.png", .at = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPlate1, .z = kSlotZ, .item = 15};
+const SpriteRowSpec kConfitPans{.picture = "QorT16_ConfitPan0.png", .at = {Vec2(1050, 157), Vec2(999, 251), Vec2(954, 335)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPan1, .z = kSlotZ, .item = t16item::kConfirFryer};
+const SpriteRowSpec kConfitPlates{.picture = "QorT16_ConfitPlate0.png", .at = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPlate1, .z = kSlotZ, .item = t16item::kConfitPlate};
 // clang-format on
 
 }  // namespace
 
 void QorT16_Spiral::setUpConfit() {
-    if (!owned(510)) return;
+    if (!owned(t16recipe::kConfit)) return;
     confitRawStorage = storageOf(
         cfg(), "QorT16_ConfitRaw", 4,
         {.at = Vec2(1059, 55), .z = 6, .identity = t16station::kConfitRawStorage, .first = 0});
@@ -49,13 +50,13 @@ void QorT16_Spiral::setUpConfit() {
                             {.at = Vec2(836, 334),
                              .z = 6,
                              .identity = t16station::kBeetStorage,
-                             .lockItem = 1,
+                             .lockItem = t16item::kBeet,
                              .first = 0});
     chipsStorage = storageOf(cfg(), "QorT16_ConfitChips", 6,
                              {.at = Vec2(870, 246),
                               .z = 6,
                               .identity = t16station::kChipsStorage,
-                              .lockItem = 6,
+                              .lockItem = t16item::kChips,
                               .first = 0});
     buildRiceCooker();
     createTPSprite(playArea, "QorT16_ConfitPanStoveBase.png", Vec2(1002, 237), 2);
@@ -106,14 +107,14 @@ void QorT16_Spiral::buildRiceCooker() {
     layerOn(ricePan, "QorT16_ConfitRicePan2.png", {.tag = slot::kKeep});
     layerOn(ricePan, "QorT16_ConfitRicePan3.png", {.z = 5, .visible = false})->setName("RiceDrop");
     emitter(ricePan, SteamPlistData, {.at = Vec2(73, 137), .z = 2, .tag = slot::kSteam});
-    if (cfg()->getItemDetails(11).level < 1) lockStation(ricePan);
+    if (cfg()->getItemDetails(t16item::kRiceCooker).level < 1) lockStation(ricePan);
     riceStorage =
         stationSprite(playArea, "QorT16_ConfitRice0.png",
                       {.at = Vec2(907, 152), .z = 7, .identity = t16station::kRiceStorage});
     for (int n = 1; n <= 3; ++n)
         ricePortions[n - 1] =
             layerOn(riceStorage, numbered("QorT16_ConfitRice", n), {.visible = false});
-    if (cfg()->getItemDetails(8).level < 1) lockStation(riceStorage);
+    if (cfg()->getItemDetails(t16item::kRice).level < 1) lockStation(riceStorage);
 }
 
 // The rice cooker's line: a cooking drops the rice in and fills the
@@ -133,7 +134,7 @@ void QorT16_Spiral::setUpRiceLine() {
         portion->setVisible(false);
         portion->setScale(0);
     };
-    riceStock = CountedStock(cfg(), 11, riceStorage, ricePortions, look);
+    riceStock = CountedStock(cfg(), t16item::kRiceCooker, riceStorage, ricePortions, look);
     BatchMachine::Hooks hooks;
     // The rice falls into the cooker from 20 up and 20 aside, a tenth of
     // the cook time in, over a twentieth of it; then the cooker wobbles
@@ -163,7 +164,7 @@ void QorT16_Spiral::setUpRiceLine() {
     };
     BatchOptions options;
     options.runWhenFull = true;  // it cooks whatever the storage holds
-    riceLine = BatchMachine(this, cfg(), 11, ricePan, {}, hooks, options);
+    riceLine = BatchMachine(this, cfg(), t16item::kRiceCooker, ricePan, {}, hooks, options);
 }
 
 void QorT16_Spiral::registerConfitStations() {
@@ -194,7 +195,8 @@ void QorT16_Spiral::registerConfitStations() {
         drop->setVisible(false);
     };
     stations.add(rice);
-    Station pans = cookerRow(this, confitPans, 10, confitPlates, kConfit, &panPlating);
+    Station pans =
+        cookerRow(this, confitPans, t16item::kConfirFryer, confitPlates, kConfit, &panPlating);
     pans.barScale = 1.0f;
     // Empty: the confit's burnt look unseen and still for the next one.
     pans.afterReset = [](MSSprite* pan) {
@@ -205,9 +207,12 @@ void QorT16_Spiral::registerConfitStations() {
         }
     };
     stations.add(pans);
-    stations.add(
-        soundOnReset(dishRow(this, confitPlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                             kConfitRules, {{kConfit, 4}, {kRice, 8}, {kBeet, 1}, {kChips, 6}})));
-    lockSlotsAbove(confitPans, cfg(), 10);
-    lockSlotsAbove(confitPlates, cfg(), 15);
+    stations.add(soundOnReset(dishRow(this, confitPlates, t16item::kConfitPlate,
+                                      DishThrow::OnDoubleTap, "pick 2_common.mp3", kConfitRules,
+                                      {{kConfit, t16item::kConfitRaw},
+                                       {kRice, t16item::kRice},
+                                       {kBeet, t16item::kBeet},
+                                       {kChips, t16item::kChips}})));
+    lockSlotsAbove(confitPans, cfg(), t16item::kConfirFryer);
+    lockSlotsAbove(confitPlates, cfg(), t16item::kConfitPlate);
 }

@@ -19,6 +19,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t16_spiral/t16_cfg.h"
+#include "trucks/t16_spiral/t16_item_ids.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_station_ids.h"
 
@@ -33,7 +34,7 @@ const SpriteRowSpec kJuiceGlasses{.picture = "QorT16_JuiceGlass0.png",
                                   .scale = {1.0f, 0.95f, 0.9f},
                                   .firstIdentity = t16station::kGlass1,
                                   .z = {4, 3, 2},
-                                  .item = 13};
+                                  .item = t16item::kJuicer};
 
 }  // namespace
 
@@ -79,7 +80,7 @@ std::vector<std::vector<MSSprite*>> QorT16_Spiral::tapOrder() const {
 // --- Swamp potion --------------------------------------------------------------------
 
 void QorT16_Spiral::setUpJuice() {
-    if (!owned(501)) return;
+    if (!owned(t16recipe::kSwampPotion)) return;
     juiceMachine =
         stationSprite(playArea, "QorT16_JuiceMachinePart0.png",
                       {.at = Vec2(108, 75), .z = 1, .identity = t16station::kJuiceMachine});
@@ -136,7 +137,7 @@ void QorT16_Spiral::setUpJuice() {
         TapEffect(glass);
         playSound("extra item add.mp3", false);
     };
-    juiceLine = GlassLine(this, cfg(), 13, juiceMachine, juiceGlasses, hooks);
+    juiceLine = GlassLine(this, cfg(), t16item::kJuicer, juiceMachine, juiceGlasses, hooks);
 }
 
 void QorT16_Spiral::registerJuiceStations() {
@@ -148,7 +149,7 @@ void QorT16_Spiral::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {juiceMachine},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 13,
+                     .item = t16item::kJuicer,
                      .machineReset = SlotReset::StateOnly,
                      .machineAtRest =
                          [this](MSSprite* m) {
@@ -160,19 +161,19 @@ void QorT16_Spiral::registerJuiceStations() {
                      .pickUpSound = "pick 4_common.mp3",
                      .pickUpOnReset = true,
                      .rules = &kPotionRules,
-                     .partItems = {{kPotion, 17}},
+                     .partItems = {{kPotion, t16item::kSwampPotion}},
                      .glassBarScale = 1.0f,
                      .fill = [this] { return juiceLine.start(); },
                      .fillsAtPlay = 3});
-    lockSlotsAbove(juiceGlasses, cfg(), 13);
+    lockSlotsAbove(juiceGlasses, cfg(), t16item::kJuicer);
 }
 
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT16_Spiral::unlockHints() const {
-    return {{7, greenSauceStorage},
-            {2, tamarindSauceStorage},
-            {0, sausageHintAnchor},
-            {1, beetStorage},
-            {8, riceStorage}};
+    return {{t16item::kGreenSauce, greenSauceStorage},
+            {t16item::kTamarindSauce, tamarindSauceStorage},
+            {t16item::kSausage, sausageHintAnchor},
+            {t16item::kBeet, beetStorage},
+            {t16item::kRice, riceStorage}};
 }

@@ -23,6 +23,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t16_spiral/t16_cfg.h"
+#include "trucks/t16_spiral/t16_item_ids.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
 #include "trucks/t16_spiral/t16_station_ids.h"
@@ -99,9 +100,9 @@ constexpr std::array<float, 3> kSlotScale{1.0f, 0.9f, 0.8f};
 constexpr std::array<int, 3> kSlotZ{4, 3, 2};
 // clang-format off
 // picture, where, scale, first identity, z, upgrade item
-const SpriteRowSpec kStoves{.picture = "QorT16_SpiralFriesStove0.png", .at = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)}, .scale = kSlotScale, .firstIdentity = t16station::kStove1, .z = kSlotZ, .item = 9};
-const SpriteRowSpec kFriesPlates{.picture = "QorT16_SpiralFriesPlate0.png", .at = {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)}, .scale = kSlotScale, .firstIdentity = t16station::kFriesPlate1, .z = kSlotZ, .item = 14};
-const SpriteRowSpec kSoupPlates{.picture = "QorT16_SoupPlate0.png", .at = {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)}, .scale = kSlotScale, .firstIdentity = t16station::kSoupPlate1, .z = kSlotZ, .item = 12};
+const SpriteRowSpec kStoves{.picture = "QorT16_SpiralFriesStove0.png", .at = {Vec2(218, 171), Vec2(253, 255), Vec2(283, 329)}, .scale = kSlotScale, .firstIdentity = t16station::kStove1, .z = kSlotZ, .item = t16item::kSpiralFryer};
+const SpriteRowSpec kFriesPlates{.picture = "QorT16_SpiralFriesPlate0.png", .at = {Vec2(364, 168), Vec2(384, 254), Vec2(401, 331)}, .scale = kSlotScale, .firstIdentity = t16station::kFriesPlate1, .z = kSlotZ, .item = t16item::kSpiralPlate};
+const SpriteRowSpec kSoupPlates{.picture = "QorT16_SoupPlate0.png", .at = {Vec2(506, 173), Vec2(513, 261), Vec2(518, 340)}, .scale = kSlotScale, .firstIdentity = t16station::kSoupPlate1, .z = kSlotZ, .item = t16item::kSoupPot};
 // clang-format on
 
 // The ladle at rest sways in the soup for ever: small moves of 0.2 s each
@@ -309,7 +310,7 @@ void QorT16_Spiral::emptyBasket(MSSprite* slot) {
 }
 
 void QorT16_Spiral::setUpSpiralFries() {
-    if (!owned(506)) return;
+    if (!owned(t16recipe::kSpiralFries)) return;
     setUpFriesStorages();
     buildFryStoves();
     buildFriesPlates();
@@ -328,13 +329,13 @@ void QorT16_Spiral::setUpFriesStorages() {
                                   {.at = Vec2(385, 29),
                                    .z = 5,
                                    .identity = t16station::kGreenSauceStorage,
-                                   .lockItem = 7,
+                                   .lockItem = t16item::kGreenSauce,
                                    .first = 0});
     tamarindSauceStorage = storageOf(cfg(), "QorT16_SpiralFries_RSauce", 2,
                                      {.at = Vec2(524, 34),
                                       .z = 5,
                                       .identity = t16station::kTamarindSauceStorage,
-                                      .lockItem = 2,
+                                      .lockItem = t16item::kTamarindSauce,
                                       .first = 0});
 }
 
@@ -373,7 +374,8 @@ void QorT16_Spiral::registerFriesStations() {
                                "cream add.mp3", sauce));
     stations.add(toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule,
                                "cream add.mp3", sauce));
-    Station slots = cookerRow(this, stoves, 9, friesPlates, kFries, &stovePlating);
+    Station slots =
+        cookerRow(this, stoves, t16item::kSpiralFryer, friesPlates, kFries, &stovePlating);
     slots.barScale = 1.0f;
     // A fryer slot's oil bubbles on while it stands empty.
     slots.afterReset = [](MSSprite* slot) {
@@ -382,15 +384,17 @@ void QorT16_Spiral::registerFriesStations() {
         restartParticles(slot, kOilBubbles);
     };
     stations.add(slots);
-    stations.add(
-        soundOnReset(dishRow(this, friesPlates, 14, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                             kFriesRules, {{kFries, 3}, {kGreenSauce, 7}, {kTamarind, 2}})));
-    lockSlotsAbove(stoves, cfg(), 9);
-    lockSlotsAbove(friesPlates, cfg(), 14);
+    stations.add(soundOnReset(dishRow(this, friesPlates, t16item::kSpiralPlate,
+                                      DishThrow::OnDoubleTap, "pick 1_common.mp3", kFriesRules,
+                                      {{kFries, t16item::kSpiralFriesRaw},
+                                       {kGreenSauce, t16item::kGreenSauce},
+                                       {kTamarind, t16item::kTamarindSauce}})));
+    lockSlotsAbove(stoves, cfg(), t16item::kSpiralFryer);
+    lockSlotsAbove(friesPlates, cfg(), t16item::kSpiralPlate);
 }
 
 void QorT16_Spiral::setUpSoup() {
-    if (!owned(502)) return;
+    if (!owned(t16recipe::kSoup)) return;
     MSSprite* stove = createTPSprite(playArea, "QorT16_SoupStove0.png", Vec2(690, 20), 6);
     layerOn(stove, "QorT16_SoupStove1.png");
     layerOn(stove, "QorT16_SoupStove2.png", {.z = 1});
@@ -413,13 +417,13 @@ void QorT16_Spiral::setUpSoup() {
                                {.at = Vec2(628, 185),
                                 .z = 2,
                                 .identity = t16station::kSausageStorage,
-                                .lockItem = 0,
+                                .lockItem = t16item::kSausage,
                                 .first = 0});
     spiderStorage = storageOf(cfg(), "QorT16_SoupSpider", 1,
                               {.at = Vec2(619, 297),
                                .z = 2,
                                .identity = t16station::kSpiderStorage,
-                               .lockItem = 5,
+                               .lockItem = t16item::kSpider,
                                .first = 0});
     soupPlates = spriteRow(kSoupPlates);
     plateParts(soupPlates, "QorT16_SoupPlate",
@@ -448,7 +452,7 @@ void QorT16_Spiral::setUpSoup() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a pot with no free plate cooks for nothing
-    soupLine = BatchMachine(this, cfg(), 12, soupPot, soupPlates, hooks, options);
+    soupLine = BatchMachine(this, cfg(), t16item::kSoupPot, soupPot, soupPlates, hooks, options);
     soupLine.hintCook = HintCook::HalfItemTime;
 }
 
@@ -466,8 +470,10 @@ void QorT16_Spiral::registerSoupStations() {
                                {.hop = kPiecesHop, .entry = sausage}));
     stations.add(toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule, "extra item add.mp3",
                                {.hop = kPiecesHop, .entry = piece}));
-    stations.add(
-        soundOnReset(dishRow(this, soupPlates, 12, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                             kSoupRules, {{kSoup, 16}, {kSausage, 0}, {kSpider, 5}})));
-    lockSlotsAbove(soupPlates, cfg(), 12);
+    stations.add(soundOnReset(dishRow(this, soupPlates, t16item::kSoupPot, DishThrow::OnDoubleTap,
+                                      "pick 3_common.mp3", kSoupRules,
+                                      {{kSoup, t16item::kSoupPlate},
+                                       {kSausage, t16item::kSausage},
+                                       {kSpider, t16item::kSpider}})));
+    lockSlotsAbove(soupPlates, cfg(), t16item::kSoupPot);
 }

@@ -21,6 +21,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t17_ribs/t17_cfg.h"
+#include "trucks/t17_ribs/t17_item_ids.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_station_ids.h"
@@ -37,13 +38,13 @@ const SpriteRowSpec kCups{.picture = "QorT17_CoffeeGlass0.png",
                           .scale = {1.0f, 0.95f, 0.9f},
                           .firstIdentity = t17station::kCup1,
                           .z = {4, 3, 2},
-                          .item = 3};
+                          .item = t17item::kCoffeeMachine};
 const SpriteRowSpec kPCPlates{.picture = "QorT17_PCPlate0.png",
                               .at = {Vec2(1011, 181), Vec2(970, 258), Vec2(932, 327)},
                               .scale = {1.0f, 0.9f, 0.8f},
                               .firstIdentity = t17station::kProsciuttoPlate1,
                               .z = {4, 3, 2},
-                              .item = 4};
+                              .item = t17item::kProsciuttoOven};
 // The five slices, hidden until a batch bakes.
 constexpr DishLayer kPCPlateLayers[] = {{1, kProsciutto, 0, kCentrePivot},
                                         {2, kProsciutto, 0, kCentrePivot},
@@ -99,7 +100,7 @@ std::vector<std::vector<MSSprite*>> QorT17_Ribs::tapOrder() const {
 // --- Coffee --------------------------------------------------------------------------
 
 void QorT17_Ribs::setupCoffee() {
-    if (!owned(501)) return;
+    if (!owned(t17recipe::kCoffee)) return;
     coffeeMachine =
         stationSprite(playArea, "QorT17_CoffeeMachine0.png",
                       {.at = Vec2(127, 94), .z = 1, .identity = t17station::kCoffeeMachine});
@@ -152,7 +153,7 @@ void QorT17_Ribs::setupCoffee() {
         });
     };
     hooks.full = [this](MSSprite* cup) { fillCup(cup); };
-    coffeeLine = GlassLine(this, cfg(), 3, coffeeMachine, cups, hooks);
+    coffeeLine = GlassLine(this, cfg(), t17item::kCoffeeMachine, coffeeMachine, cups, hooks);
     registerCoffeeStations();
     lockRow(kCups, cups, cfg());
 }
@@ -194,13 +195,13 @@ void QorT17_Ribs::registerCoffeeStations() {
     addGlassMachine(this, stations,
                     {.machines = {coffeeMachine},
                      .glasses = rowOf(cups),
-                     .item = 3,
+                     .item = t17item::kCoffeeMachine,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .machineAtRest = atRest,
                      .pickUpSound = "pick 6_common.mp3",
                      .rules = &kCoffeeRules,
-                     .partItems = {{kCoffee, 6}},
+                     .partItems = {{kCoffee, t17item::kCoffeeCup}},
                      .glassBarScale = 1.0f,
                      .fill = [this] { return fillEvery(coffeeLine); }});
 }
@@ -208,7 +209,7 @@ void QorT17_Ribs::registerCoffeeStations() {
 // --- Prosciutto ------------------------------------------------------------------------
 
 void QorT17_Ribs::setupPC() {
-    if (!owned(502)) return;
+    if (!owned(t17recipe::kProsciutto)) return;
     pcOven = stationSprite(playArea, "QorT17_PCOven0.png",
                            {.at = Vec2(1005, 57), .z = 1, .identity = t17station::kProsciuttoOven});
     layerOn(pcOven, "QorT17_PCOven1.png", {.z = 3, .tag = slot::kKeep});
@@ -258,7 +259,8 @@ void QorT17_Ribs::setupPC() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every plate full bakes for nothing
-    ovenLine = BatchMachine(this, cfg(), 4, pcOven, pcPlates, hooks, options);
+    ovenLine =
+        BatchMachine(this, cfg(), t17item::kProsciuttoOven, pcOven, pcPlates, hooks, options);
     registerPCStations();
     lockRow(kPCPlates, pcPlates, cfg());
     pcItems = {pcPlates[0], pcPlates[1], pcPlates[2], pcOven};
@@ -282,7 +284,7 @@ void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
 }
 
 void QorT17_Ribs::registerPCStations() {
-    Station oven{StationRole::Machine, {pcOven}, 4};
+    Station oven{StationRole::Machine, {pcOven}, t17item::kProsciuttoOven};
     oven.targets = rowOf(pcPlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;
@@ -303,8 +305,9 @@ void QorT17_Ribs::registerPCStations() {
         });
     };
     stations.add(oven);
-    Station plates = dishRow(this, rowOf(pcPlates), 4, DishThrow::Never, "pick 3_common.mp3",
-                             kProsciuttoRules, {{kProsciutto, 10}});
+    Station plates =
+        dishRow(this, rowOf(pcPlates), t17item::kProsciuttoOven, DishThrow::Never,
+                "pick 3_common.mp3", kProsciuttoRules, {{kProsciutto, t17item::kProsciuttoPlate}});
     plates.selfFilling = true;
     stations.add(plates);
 }
@@ -312,9 +315,9 @@ void QorT17_Ribs::registerPCStations() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT17_Ribs::unlockHints() const {
-    return {{12, mintDipStorage},
-            {11, avocadoStorage},
-            {15, potatoMeshStorage},
-            {13, mustardSauce},
-            {9, redSauce}};
+    return {{t17item::kMintDip, mintDipStorage},
+            {t17item::kAvocado, avocadoStorage},
+            {t17item::kPotatoMesh, potatoMeshStorage},
+            {t17item::kMustardSauce, mustardSauce},
+            {t17item::kCorndogRedSauce, redSauce}};
 }

@@ -17,6 +17,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t17_ribs/t17_cfg.h"
+#include "trucks/t17_ribs/t17_item_ids.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_ribs.h"
@@ -34,19 +35,19 @@ const SpriteRowSpec kPans{.picture = "QorT17_RibsPan0.png",
                           .scale = {1.0f, 0.9f, 0.8f},
                           .firstIdentity = t17station::kPan1,
                           .z = {4, 3, 2},
-                          .item = 0};
+                          .item = t17item::kRibsPan};
 const SpriteRowSpec kRibsPlates{.picture = "QorT17_RibsPlate0.png",
                                 .at = {Vec2(601, 158), Vec2(597, 242), Vec2(593, 318)},
                                 .scale = {1.0f, 0.9f, 0.8f},
                                 .firstIdentity = t17station::kRibsPlate1,
                                 .z = {4, 3, 2},
-                                .item = 2};
+                                .item = t17item::kRibsPlate};
 const SpriteRowSpec kCorndogPlates{.picture = "QorT17_CorndogPlate0.png",
                                    .at = {Vec2(435, 143), Vec2(450, 241), Vec2(463, 330)},
                                    .scale = {1.0f, 0.9f, 0.8f},
                                    .firstIdentity = t17station::kCorndogPlate1,
                                    .z = {4, 3, 2},
-                                   .item = 5};
+                                   .item = t17item::kCorndogPlate};
 // The ribs and their four toppings, hidden until put on; the avocado turns
 // about its own point.
 constexpr DishLayer kRibsPlateLayers[] = {{1, kRibs, 0, kCentrePivot},
@@ -92,7 +93,7 @@ const PartEntry kSauceEntry{.grow = {.time = 0.15f,
 // --- Ribs --------------------------------------------------------------------------
 
 void QorT17_Ribs::setupRibs() {
-    if (!owned(503)) return;
+    if (!owned(t17recipe::kRibs)) return;
     rawMeatStorage = storageOf(cfg(), "QorT17_RibsMeatRaw", 4,
                                {.at = Vec2(850, 66),
                                 .z = 1,
@@ -103,28 +104,28 @@ void QorT17_Ribs::setupRibs() {
                                {.at = Vec2(718, 297),
                                 .z = 2,
                                 .identity = t17station::kMintDipStorage,
-                                .lockItem = 12,
+                                .lockItem = t17item::kMintDip,
                                 .first = 0,
                                 .plain = true});
     friesStorage = storageOf(cfg(), "QorT17_RibsFries", 7,
                              {.at = Vec2(728, 182),
                               .z = 2,
                               .identity = t17station::kFriesStorage,
-                              .lockItem = 14,
+                              .lockItem = t17item::kFrenchFries,
                               .first = 0,
                               .plain = true});
     avocadoStorage = storageOf(cfg(), "QorT17_RibsAvacado", 5,
                                {.at = Vec2(721, 56),
                                 .z = 1,
                                 .identity = t17station::kAvocadoStorage,
-                                .lockItem = 11,
+                                .lockItem = t17item::kAvocado,
                                 .first = 0,
                                 .plain = true});
     potatoMeshStorage = storageOf(cfg(), "QorT17_RibsPotatoMesh", 5,
                                   {.at = Vec2(594, 64),
                                    .z = 1,
                                    .identity = t17station::kPotatoMeshStorage,
-                                   .lockItem = 15,
+                                   .lockItem = t17item::kPotatoMesh,
                                    .first = 0,
                                    .plain = true});
 
@@ -161,7 +162,7 @@ void QorT17_Ribs::setupRibs() {
         stopParticles(pan, slot::kSteam);
         restartParticles(pan, slot::kSmoke);
     };
-    panLine = SlotCooker(this, cfg(), 0, ribsPans, hooks);
+    panLine = SlotCooker(this, cfg(), t17item::kRibsPan, ribsPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(ribsPlates);
@@ -221,7 +222,8 @@ void QorT17_Ribs::registerRibsStations() {
     stations.add(
         toppingTapRow(this, potatoMeshStorage, rowOf(ribsPlates), kPotatoMeshRule, "cream add.mp3",
                       {.hop = piecesHop(3, 3, 30, 0, 0.2f), .entry = slidesDown({.above = 30})}));
-    Station pans = cookerRow(this, rowOf(ribsPans), 0, rowOf(ribsPlates), kRibs, &panPlating);
+    Station pans =
+        cookerRow(this, rowOf(ribsPans), t17item::kRibsPan, rowOf(ribsPlates), kRibs, &panPlating);
     pans.barScale = 1.0f;
     // An empty pan: no oil showing, nothing burnt to see.
     pans.afterReset = [](MSSprite* pan) {
@@ -233,15 +235,19 @@ void QorT17_Ribs::registerRibsStations() {
         });
     };
     stations.add(pans);
-    stations.add(
-        dishRow(this, rowOf(ribsPlates), 2, DishThrow::OnDoubleTap, "pick 2_common.mp3", kRibsRules,
-                {{kRibs, 7}, {kFries, 14}, {kMintDip, 12}, {kAvocado, 11}, {kPotatoMesh, 15}}));
+    stations.add(dishRow(this, rowOf(ribsPlates), t17item::kRibsPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kRibsRules,
+                         {{kRibs, t17item::kMeatRaw},
+                          {kFries, t17item::kFrenchFries},
+                          {kMintDip, t17item::kMintDip},
+                          {kAvocado, t17item::kAvocado},
+                          {kPotatoMesh, t17item::kPotatoMesh}}));
 }
 
 // --- Corndogs ----------------------------------------------------------------------
 
 void QorT17_Ribs::setupCorndog() {
-    if (!owned(515)) return;
+    if (!owned(t17recipe::kCorndog)) return;
     buildCorndogFryer();
 
     corndogStorage =
@@ -253,9 +259,9 @@ void QorT17_Ribs::setupCorndog() {
         storageCorndogs[k] = place;
     }
     // Places past the fryer's level never fill: a batch fills only the first ones.
-    lockSlotsAbove(storageCorndogs, cfg(), 1);
+    lockSlotsAbove(storageCorndogs, cfg(), t17item::kCorndogFryer);
     // A storage not owned takes nothing: a batch fried into it is lost.
-    if (cfg()->getItemDetails(8).level < 1) {
+    if (cfg()->getItemDetails(t17item::kCorndogStorage).level < 1) {
         lockStation(corndogStorage);
         for (MSSprite* place : storageCorndogs) lockStation(place);
     }
@@ -264,11 +270,11 @@ void QorT17_Ribs::setupCorndog() {
         stationSprite(playArea, "QorT17_CorndogMSauce0.png",
                       {.at = Vec2(302, 284), .z = 4, .identity = t17station::kMustardSauce});
     cornerLayer(mustardSauce, "QorT17_CorndogMSauce1.png", {.tag = slot::kKeep});
-    if (cfg()->getItemDetails(13).level < 1) lockStation(mustardSauce);
+    if (cfg()->getItemDetails(t17item::kMustardSauce).level < 1) lockStation(mustardSauce);
     redSauce = stationSprite(playArea, "QorT17_CorndogRSauce0.png",
                              {.at = Vec2(358, 332), .z = 4, .identity = t17station::kRedSauce});
     cornerLayer(redSauce, "QorT17_CorndogRSauce1.png", {.tag = slot::kKeep});
-    if (cfg()->getItemDetails(9).level < 1) lockStation(redSauce);
+    if (cfg()->getItemDetails(t17item::kCorndogRedSauce).level < 1) lockStation(redSauce);
 
     corndogPlates = spriteRow(kCorndogPlates);
     for (MSSprite* plate : corndogPlates) {
@@ -284,7 +290,7 @@ void QorT17_Ribs::setupCorndog() {
     StockBuffer::Hooks placeLook;
     placeLook.show = [this](MSSprite* place) { fillStoragePlace(place); };
     placeLook.clear = [](MSSprite* place) { place->setVisible(false); };
-    corndogStock = StockBuffer(cfg(), 1, storageCorndogs, placeLook);
+    corndogStock = StockBuffer(cfg(), t17item::kCorndogFryer, storageCorndogs, placeLook);
     corndogStock.takeFirst = true;
 
     BatchMachine::Hooks hooks;
@@ -298,7 +304,7 @@ void QorT17_Ribs::setupCorndog() {
     options.runWhenFull = true;  // a batch with the storage full fries for nothing
     options.countByLevel = true;
     options.stock = &corndogStock;
-    fryerLine = BatchMachine(this, cfg(), 1, corndogFryer, {}, hooks, options);
+    fryerLine = BatchMachine(this, cfg(), t17item::kCorndogFryer, corndogFryer, {}, hooks, options);
     registerCorndogStations();
     lockRow(kCorndogPlates, corndogPlates, cfg());
 }
@@ -341,7 +347,7 @@ void QorT17_Ribs::buildCorndogFryer() {
 // level, each jiggling as it fries, with the steam, the bubbles and the sound.
 void QorT17_Ribs::corndogFryStart(float t) {
     storageFilled = 0;
-    const int n = cfg()->getItemDetails(1).level;
+    const int n = cfg()->getItemDetails(t17item::kCorndogFryer).level;
     forChildren(corndogFryer, kItemBack, [t, n](Node* back) {
         back->stopAllActions();
         back->setScale(0.6f);
@@ -370,7 +376,7 @@ void QorT17_Ribs::corndogFryStart(float t) {
 }
 
 void QorT17_Ribs::registerCorndogStations() {
-    Station fryer{StationRole::Machine, {corndogFryer}, 1};
+    Station fryer{StationRole::Machine, {corndogFryer}, t17item::kCorndogFryer};
     fryer.stock = &corndogStock;
     fryer.reset = SlotReset::StateOnly;
     fryer.barScale = 1.0f;
@@ -413,8 +419,11 @@ void QorT17_Ribs::registerCorndogStations() {
                                {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
     stations.add(toppingTapRow(this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3",
                                {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
-    stations.add(dishRow(this, rowOf(corndogPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kCorndogRules, {{kCorndog, 8}, {kMustard, 13}, {kRedSauce, 9}}));
+    stations.add(dishRow(this, rowOf(corndogPlates), t17item::kCorndogPlate, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kCorndogRules,
+                         {{kCorndog, t17item::kCorndogStorage},
+                          {kMustard, t17item::kMustardSauce},
+                          {kRedSauce, t17item::kCorndogRedSauce}}));
 }
 
 // A fried corndog grows into its place and hops in, each 0.05 s after the

@@ -20,6 +20,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_cfg.h"
+#include "trucks/t18_valentine/t18_item_ids.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_looks.h"
 #include "trucks/t18_valentine/t18_station_ids.h"
@@ -162,14 +163,14 @@ const SpriteRowSpec kPans{.picture = "T18_PanCakePan1.png",
                           .scale = {1.0f, 0.9f, 0.8f},
                           .firstIdentity = t18station::kPan1,
                           .z = {9, 8, 7},
-                          .item = 0,
+                          .item = t18item::kPancakePan,
                           .firstSlot = 0};
 const SpriteRowSpec kPanCakePlates{.picture = "T18_PanCakePlate1.png",
                                    .at = {Vec2(730, 169), Vec2(715, 253), Vec2(700, 333)},
                                    .scale = {1.0f, 0.9f, 0.8f},
                                    .firstIdentity = t18station::kPanCakePlate1,
                                    .z = {9, 8, 7},
-                                   .item = 3,
+                                   .item = t18item::kPancakePlate,
                                    .firstSlot = 0};
 // The pancakes, which land about their own point, with their chocolate
 // syrup, kiwis and cherries.
@@ -197,7 +198,7 @@ constexpr DishLayer kPanCakePlateLayers[] = {
 }  // namespace
 
 void QorT18_Valentine::setupPanCake() {
-    if (!owned(501)) return;
+    if (!owned(t18recipe::kPancake)) return;
     // Each pan comes before its plate at one z.
     pans = spriteRow(kPans);
     panCakePlates = spriteRow(kPanCakePlates, "T18_PanCakePlate", kPanCakePlateLayers);
@@ -230,7 +231,7 @@ void QorT18_Valentine::setupPanCake() {
             rawFadesToCooked(pan, t);
     };
     hooks.onCooked = cookedFadesToBurnt;
-    panLine = SlotCooker(this, cfg(), 0, pans, hooks);
+    panLine = SlotCooker(this, cfg(), t18item::kPancakePan, pans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(panCakePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -261,12 +262,16 @@ void QorT18_Valentine::registerPanCakeStations() {
         {.hop = {.off = true},
          .entry = {.grow = {.time = 0.12f, .peak = Vec2(1.1f, 1.1f), .settle = 0.08f},
                    .pace = {.stagger = 0.005f}}}));
-    Station row = cookerRow(this, rowOf(pans), 0, rowOf(panCakePlates), kPancake, &panPlating);
+    Station row = cookerRow(this, rowOf(pans), t18item::kPancakePan, rowOf(panCakePlates), kPancake,
+                            &panPlating);
     row.barScale = 1.0f;
     // An empty slot shows nothing burnt.
     row.afterReset = burntUnseen;
     stations.add(row);
-    stations.add(dishRow(this, rowOf(panCakePlates), 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kPancakeRules,
-                         {{kPancake, 5}, {kKiwi, 12}, {kCherry, 9}, {kChocolateSyrup, 11}}));
+    stations.add(dishRow(this, rowOf(panCakePlates), t18item::kPancakePlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kPancakeRules,
+                         {{kPancake, t18item::kBatter},
+                          {kKiwi, t18item::kKiwi},
+                          {kCherry, t18item::kCherry},
+                          {kChocolateSyrup, t18item::kChocolateSyrp}}));
 }

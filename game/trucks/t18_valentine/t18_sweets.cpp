@@ -19,6 +19,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_cfg.h"
+#include "trucks/t18_valentine/t18_item_ids.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_looks.h"
 #include "trucks/t18_valentine/t18_station_ids.h"
@@ -29,7 +30,7 @@ using namespace t18parts;
 using namespace t18looks;
 
 void QorT18_Valentine::setupSweet() {
-    if (!owned(514)) return;
+    if (!owned(t18recipe::kChocolate)) return;
     biscuitStorage = dressed(playArea, cfg(), "T18_SweetBiscuits", 6, Vec2(1026, 178), 9,
                              t18station::kBiscuitStorage, 14);
     marshmallowStorage = dressed(playArea, cfg(), "T18_SweetMarshmellow", 7, Vec2(1017, 93), 3,
@@ -75,5 +76,8 @@ void QorT18_Valentine::registerSweetStations() {
         stations.add(s);
     }
     stations.add(dishRow(this, {sweetPlate}, -1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kSweetRules, {{kBiscuit, 14}, {kMarshmallow, 15}, {kChocolate, 6}}));
+                         kSweetRules,
+                         {{kBiscuit, t18item::kBiscuit},
+                          {kMarshmallow, t18item::kMarshmellow},
+                          {kChocolate, t18item::kChocolate}}));
 }

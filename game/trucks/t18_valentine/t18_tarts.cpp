@@ -20,6 +20,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_cfg.h"
+#include "trucks/t18_valentine/t18_item_ids.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_looks.h"
 #include "trucks/t18_valentine/t18_station_ids.h"
@@ -70,16 +71,16 @@ void appleOnIceCream(MSSprite* plate) {
 }  // namespace
 
 void QorT18_Valentine::setupRoseApple() {
-    if (!owned(509)) return;
+    if (!owned(t18recipe::kRoseApple)) return;
     createTPSprite(playArea, "T18_RoseAppleOven1.png", Vec2(291, 237), 9);
-    const Item oven = cfg()->getItemDetails(1);
+    const Item oven = cfg()->getItemDetails(t18item::kRoseAppleOven);
     const int open = oven.count.empty() ? 3 : oven.count[std::max(oven.level, 1) - 1];
     for (int s = 0; s < 3; ++s) {
         buildTartOven(s, s >= open);
         buildRoseApplePlate(s);
     }
-    lockSlotsAbove(ovens, cfg(), 1);
-    lockSlotsAbove(roseApplePlates, cfg(), 4);
+    lockSlotsAbove(ovens, cfg(), t18item::kRoseAppleOven);
+    lockSlotsAbove(roseApplePlates, cfg(), t18item::kRoseApplePlate);
     createTPSprite(playArea, "T18_BGUpPart.png", Vec2(398, 161), 10);
     appleTopping = dressed(playArea, cfg(), "T18_RoseAppleApple", 10, Vec2(455, 311), 10,
                            t18station::kAppleTopping, 13);
@@ -156,7 +157,7 @@ void QorT18_Valentine::startTartOvens() {
         restartParticles(slot, slot::kSmoke);
         stopParticles(slot, slot::kSteam);
     };
-    ovenLine = SlotCooker(this, cfg(), 1, ovens, hooks);
+    ovenLine = SlotCooker(this, cfg(), t18item::kRoseAppleOven, ovens, hooks);
     Plating::Params plating;
     plating.targets = rowOf(roseApplePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -228,7 +229,8 @@ void QorT18_Valentine::registerRoseAppleStations() {
             if (plate) appleOnIceCream(plate);
     };
     stations.add(apple);
-    Station row = cookerRow(this, rowOf(ovens), 1, rowOf(roseApplePlates), kTart, &ovenPlating);
+    Station row = cookerRow(this, rowOf(ovens), t18item::kRoseAppleOven, rowOf(roseApplePlates),
+                            kTart, &ovenPlating);
     row.barScale = 1.0f;
     // An empty slot: the idle front, no glow.
     row.afterReset = [this](MSSprite* slot) {
@@ -241,9 +243,10 @@ void QorT18_Valentine::registerRoseAppleStations() {
         ovenRedImages[i]->setVisible(false);
     };
     stations.add(row);
-    Station plates =
-        dishRow(this, rowOf(roseApplePlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                kRoseAppleRules, {{kTart, 8}, {kIceCream, 10}, {kApple, 13}});
+    Station plates = dishRow(
+        this, rowOf(roseApplePlates), t18item::kRoseApplePlate, DishThrow::OnDoubleTap,
+        "pick 1_common.mp3", kRoseAppleRules,
+        {{kTart, t18item::kRawTart}, {kIceCream, t18item::kIceCream}, {kApple, t18item::kApple}});
     plates.afterReset = [](MSSprite* plate) {
         for (MSSprite* c : childrenTagged(plate, kIceCream))
             c->setTexture("T18_RoseApplePlate3.png");

@@ -19,6 +19,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t18_valentine/t18_cfg.h"
+#include "trucks/t18_valentine/t18_item_ids.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_station_ids.h"
 
@@ -34,7 +35,7 @@ const SpriteRowSpec kGlasses{.picture = "T18_MilkShakeGlass1.png",
                              .scale = {1.0f, 1.0f, 1.0f},
                              .firstIdentity = t18station::kGlass1,
                              .z = {9, 8, 7},
-                             .item = 2,
+                             .item = t18item::kMilkShakeMaker,
                              .firstSlot = 0,
                              .anchor = {0.56f, 0.28f}};
 
@@ -74,7 +75,7 @@ std::vector<std::vector<MSSprite*>> QorT18_Valentine::tapOrder() const {
 // --- Milkshakes ----------------------------------------------------------------------
 
 void QorT18_Valentine::setupJuice() {
-    if (!owned(508)) return;
+    if (!owned(t18recipe::kMilkShake)) return;
     milkshakeMachine =
         stationSprite(playArea, "T18_MilkShakeMachine1.png",
                       {.at = Vec2(146, 65), .z = 3, .identity = t18station::kMilkShakeMachine});
@@ -138,7 +139,8 @@ void QorT18_Valentine::setupJuice() {
     };
     BatchOptions options;
     options.unlockedHoldersOnly = true;
-    juiceLine = BatchMachine(this, cfg(), 2, milkshakeMachine, glassRow, hooks, options);
+    juiceLine = BatchMachine(this, cfg(), t18item::kMilkShakeMaker, milkshakeMachine, glassRow,
+                             hooks, options);
     registerJuiceStations();
 }
 
@@ -185,13 +187,13 @@ void QorT18_Valentine::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {milkshakeMachine},
                      .glasses = glassRow,
-                     .item = 2,
+                     .item = t18item::kMilkShakeMaker,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .machineAtRest = atRest,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kMilkshakeRules,
-                     .partItems = {{kMilkshake, 7}},
+                     .partItems = {{kMilkshake, t18item::kMilkShakeGlass}},
                      .hiddenWhenEmpty = true,
                      .fill = [this] { return juiceLine.start(); }});
 }
@@ -199,6 +201,7 @@ void QorT18_Valentine::registerJuiceStations() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT18_Valentine::unlockHints() const {
-    return {{11, chocolateSyrup}, {12, kiwiTopping},    {13, appleTopping},
-            {10, iceCreamBowl},   {14, biscuitStorage}, {15, marshmallowStorage}};
+    return {{t18item::kChocolateSyrp, chocolateSyrup}, {t18item::kKiwi, kiwiTopping},
+            {t18item::kApple, appleTopping},           {t18item::kIceCream, iceCreamBowl},
+            {t18item::kBiscuit, biscuitStorage},       {t18item::kMarshmellow, marshmallowStorage}};
 }

@@ -19,6 +19,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t19_dhuleti/t19_cfg.h"
+#include "trucks/t19_dhuleti/t19_item_ids.h"
 #include "trucks/t19_dhuleti/t19_kitchen_parts.h"
 #include "trucks/t19_dhuleti/t19_looks.h"
 #include "trucks/t19_dhuleti/t19_station_ids.h"
@@ -36,7 +37,7 @@ constexpr SpriteRowSpec kGlassRow{.picture = "QorT19_ThandaiPlate1.png",
                                   .scale = {1.0f, 0.89f, 0.79f},
                                   .firstIdentity = t19station::kThandaiGlass1,
                                   .z = {9, 8, 7},
-                                  .item = 3,
+                                  .item = t19item::kThandaiBowl,
                                   .firstSlot = 0};
 constexpr DishLayer kGlassLayers[] = {{2, kThandai, 1, kCentrePivot},
                                       {3, kThandaiTop, 1, kCentrePivot}};
@@ -45,7 +46,7 @@ constexpr SpriteRowSpec kMalpuaRow{.picture = "QorT19_MalpuaPlate1.png",
                                    .scale = {1.0f, 0.9f, 0.81f},
                                    .firstIdentity = t19station::kMalpuaPlate1,
                                    .z = {9, 8, 7},
-                                   .item = 8,
+                                   .item = t19item::kMalpuaPan,
                                    .firstSlot = 0};
 constexpr DishLayer kMalpuaLayers[] = {
     {2, kMalpua, 1, kCentrePivot}, {3, kMalpua, 1, kCentrePivot}, {4, kMalpua, 1, kCentrePivot}};
@@ -105,7 +106,7 @@ MSSprite* QorT19_Dhuleti::tapEffectTarget(MSSprite* tapped) {
 // --- Thandai -------------------------------------------------------------------
 
 void QorT19_Dhuleti::setupThandai() {
-    if (!owned(513)) return;
+    if (!owned(t19recipe::kThandai)) return;
     createTPSprite(playArea, "QorT19_ThandaiTable.png", Vec2(979, -19), 10);
     thandaiBowl =
         stationSprite(playArea, "QorT19_ThandaiBowl1.png",
@@ -130,18 +131,19 @@ void QorT19_Dhuleti::setupThandai() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // with every glass full the run's thandai is lost
-    thandaiLine = BatchMachine(this, cfg(), 3, thandaiBowl, thandaiGlasses, hooks, options);
+    thandaiLine = BatchMachine(this, cfg(), t19item::kThandaiBowl, thandaiBowl, thandaiGlasses,
+                               hooks, options);
 
     // A served glass asks the bowl for the next run.
     addGlassMachine(this, stations,
                     {.machines = {thandaiBowl},
                      .glasses = rowOf(thandaiGlasses),
-                     .item = 3,
+                     .item = t19item::kThandaiBowl,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 5_common.mp3",
                      .rules = &kThandaiRules,
-                     .partItems = {{kThandai, 7}},
+                     .partItems = {{kThandai, t19item::kThandaiGlass}},
                      .fill = [this] { return thandaiLine.start(); }});
     lockRow(kGlassRow, thandaiGlasses, cfg());
 }
@@ -160,7 +162,7 @@ void QorT19_Dhuleti::fillGlass(MSSprite* glass) {
 // --- Malpua ------------------------------------------------------------------------
 
 void QorT19_Dhuleti::setupMalpua() {
-    if (!owned(514)) return;
+    if (!owned(t19recipe::kMalpua)) return;
     createTPSprite(playArea, "QorT19_MalpuaTable.png", Vec2(119, -20), 12);
     malpuaPan = stationSprite(playArea, "QorT19_MalpuaPan1.png",
                               {.at = Vec2(80, 42), .z = 15, .identity = t19station::kMalpuaPan});
@@ -190,10 +192,11 @@ void QorT19_Dhuleti::setupMalpua() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // with no free plate the malpua is lost
-    malpuaLine = BatchMachine(this, cfg(), 8, malpuaPan, malpuaPlates, hooks, options);
+    malpuaLine =
+        BatchMachine(this, cfg(), t19item::kMalpuaPan, malpuaPan, malpuaPlates, hooks, options);
     malpuaLine.hintCook = HintCook::HalfItemTime;
 
-    Station pan{.role = StationRole::Machine, .slots = {malpuaPan}, .item = 8};
+    Station pan{.role = StationRole::Machine, .slots = {malpuaPan}, .item = t19item::kMalpuaPan};
     pan.targets = rowOf(malpuaPlates);
     pan.reset = SlotReset::StateOnly;
     pan.barScale = 1.0f;
@@ -207,8 +210,8 @@ void QorT19_Dhuleti::setupMalpua() {
             });
     };
     stations.add(pan);
-    stations.add(dishRow(this, malpuaPlates, 8, DishThrow::Never, "pick 3_common.mp3", kMalpuaRules,
-                         {{kMalpua, 14}}));
+    stations.add(dishRow(this, malpuaPlates, t19item::kMalpuaPan, DishThrow::Never,
+                         "pick 3_common.mp3", kMalpuaRules, {{kMalpua, t19item::kMalpuaPlate}}));
     lockRow(kMalpuaRow, malpuaPlates, cfg());
 }
 
@@ -238,5 +241,8 @@ void QorT19_Dhuleti::fillMalpuaPlate(MSSprite* plate) {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT19_Dhuleti::unlockHints() const {
-    return {{12, onionPlate}, {10, tomatoSauce}, {9, greenChutney}, {11, chilly}};
+    return {{t19item::kOnion, onionPlate},
+            {t19item::kTomatoSauce, tomatoSauce},
+            {t19item::kGreenSauce, greenChutney},
+            {t19item::kRedChilly, chilly}};
 }

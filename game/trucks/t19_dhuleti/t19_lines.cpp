@@ -19,6 +19,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t19_dhuleti/t19_cfg.h"
 #include "trucks/t19_dhuleti/t19_dhuleti.h"
+#include "trucks/t19_dhuleti/t19_item_ids.h"
 #include "trucks/t19_dhuleti/t19_kitchen_parts.h"
 #include "trucks/t19_dhuleti/t19_looks.h"
 #include "trucks/t19_dhuleti/t19_station_ids.h"
@@ -46,7 +47,7 @@ MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) 
 // --- Kachori -----------------------------------------------------------------------
 
 void QorT19_Dhuleti::setupKachori() {
-    if (!owned(509)) return;
+    if (!owned(t19recipe::kKachori)) return;
     const SpriteRowSpec panRow{.picture = "QorT19_KachoriPan1.png",
                                .at = {Vec2(904, 171), Vec2(869, 260), Vec2(837, 340)},
                                .scale = {1.0f, 0.89f, 0.79f},
@@ -90,12 +91,16 @@ void QorT19_Dhuleti::setupKachori() {
     }
     kachoriRaw = storageOf(cfg(), "QorT19_KachoriRaw", 6,
                            {.at = Vec2(796, 50), .z = 1, .identity = t19station::kKachoriRaw});
-    tomatoSauce = storageOf(
-        cfg(), "QorT19_TomatoSauce", 5,
-        {.at = Vec2(767, 176), .z = 15, .identity = t19station::kTomatoSauce, .lockItem = 10});
-    onionPlate = storageOf(
-        cfg(), "QorT19_OnionPlate", 4,
-        {.at = Vec2(731, 303), .z = 14, .identity = t19station::kOnionPlate, .lockItem = 12});
+    tomatoSauce = storageOf(cfg(), "QorT19_TomatoSauce", 5,
+                            {.at = Vec2(767, 176),
+                             .z = 15,
+                             .identity = t19station::kTomatoSauce,
+                             .lockItem = t19item::kTomatoSauce});
+    onionPlate = storageOf(cfg(), "QorT19_OnionPlate", 4,
+                           {.at = Vec2(731, 303),
+                            .z = 14,
+                            .identity = t19station::kOnionPlate,
+                            .lockItem = t19item::kOnion});
     kachoriSprites = {kachoriRaw,       kachoriPans[0],   kachoriPans[1],
                       kachoriPans[2],   kachoriPlates[0], kachoriPlates[1],
                       kachoriPlates[2], tomatoSauce,      onionPlate};
@@ -138,7 +143,7 @@ void QorT19_Dhuleti::setupKachoriLine() {
         fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
         forChildren(pan, slot::kBurnt, [](Node* burnt) { shake(burnt, 0.5f, 0.08f); });
     };
-    kachoriLine = SlotCooker(this, cfg(), 1, kachoriPans, hooks);
+    kachoriLine = SlotCooker(this, cfg(), t19item::kPan, kachoriPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(kachoriPlates);
@@ -154,7 +159,8 @@ void QorT19_Dhuleti::registerKachoriStations() {
         feedStorageLessonWhenFed(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine);
     storage.startsOneSlot = true;
     stations.add(storage);
-    Station pans = cookerRow(this, kachoriPans, 1, kachoriPlates, kKachori, &kachoriPlating);
+    Station pans =
+        cookerRow(this, kachoriPans, t19item::kPan, kachoriPlates, kKachori, &kachoriPlating);
     pans.barScales = {1.0f, 0.89f, 0.79f};
     // The idle bubbles simmer on once the pan is empty again.
     pans.afterReset = [](MSSprite* pan) { restartParticles(pan, kIdleBubbles); };
@@ -167,17 +173,20 @@ void QorT19_Dhuleti::registerKachoriStations() {
                                {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}));
     stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3",
                                {.hop = {.stagger = 0.04f}, .entry = kachoriTopping}));
-    Station plates = dishRow(this, kachoriPlates, 2, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                             kKachoriRules, {{kKachori, 6}, {kTomato, 10}, {kOnion, 12}});
+    Station plates = dishRow(this, kachoriPlates, t19item::kKachoriPlate, DishThrow::OnDoubleTap,
+                             "pick 1_common.mp3", kKachoriRules,
+                             {{kKachori, t19item::kKachoriStorage},
+                              {kTomato, t19item::kTomatoSauce},
+                              {kOnion, t19item::kOnion}});
     stations.add(plates);
-    lockSlotsAbove(kachoriPans, cfg(), 1);
-    lockSlotsAbove(kachoriPlates, cfg(), 2);
+    lockSlotsAbove(kachoriPans, cfg(), t19item::kPan);
+    lockSlotsAbove(kachoriPlates, cfg(), t19item::kKachoriPlate);
 }
 
 // --- Samosa --------------------------------------------------------------------------
 
 void QorT19_Dhuleti::setupSamosa() {
-    if (!owned(501)) return;
+    if (!owned(t19recipe::kSamosa)) return;
     samosaFryer =
         stationSprite(playArea, "QorT19_SamosaFryer1.png",
                       {.at = Vec2(276, 27), .z = 15, .identity = t19station::kSamosaFryer});
@@ -216,12 +225,16 @@ void QorT19_Dhuleti::setupSamosa() {
             {.at = Vec2(110, 70), .z = 1, .scale = 0.9f, .tag = slot::kSteam});
     cornerLayer(choleMaker, "QorT19_CholeMaker5.png", {.z = 1, .tag = slot::kKeep});
 
-    greenChutney = storageOf(
-        cfg(), "QorT19_GreenChutney", 6,
-        {.at = Vec2(271, 241), .z = 11, .identity = t19station::kGreenChutney, .lockItem = 9});
-    chilly =
-        storageOf(cfg(), "QorT19_Chilly", 3,
-                  {.at = Vec2(309, 330), .z = 10, .identity = t19station::kChilly, .lockItem = 11});
+    greenChutney = storageOf(cfg(), "QorT19_GreenChutney", 6,
+                             {.at = Vec2(271, 241),
+                              .z = 11,
+                              .identity = t19station::kGreenChutney,
+                              .lockItem = t19item::kGreenSauce});
+    chilly = storageOf(cfg(), "QorT19_Chilly", 3,
+                       {.at = Vec2(309, 330),
+                        .z = 10,
+                        .identity = t19station::kChilly,
+                        .lockItem = t19item::kRedChilly});
 
     // The plate holds nothing when it is built: it is ready only once it
     // holds a dish.
@@ -243,13 +256,13 @@ void QorT19_Dhuleti::setupSamosa() {
 
 // The fryer and the chole pan, each started by its own tap.
 void QorT19_Dhuleti::registerSamosaMachines() {
-    Station fryer{.role = StationRole::Machine, .slots = {samosaFryer}, .item = 0};
+    Station fryer{.role = StationRole::Machine, .slots = {samosaFryer}, .item = t19item::kFryer};
     fryer.stock = &samosaStock;
     fryer.barScale = 1.0f;
     fryer.tap = [this](MSSprite*) { fryerLine.start(); };
     fryer.afterReset = [](MSSprite* f) { restartParticles(f, kIdleBubbles); };
     stations.add(fryer);
-    Station pan{.role = StationRole::Machine, .slots = {choleMaker}, .item = 5};
+    Station pan{.role = StationRole::Machine, .slots = {choleMaker}, .item = t19item::kChholePan};
     pan.stock = &choleStock;
     pan.barScale = 1.0f;
     pan.tap = [this](MSSprite*) { choleLine.start(); };
@@ -297,15 +310,15 @@ void QorT19_Dhuleti::setupSamosaPlating() {
 }
 
 void QorT19_Dhuleti::registerSamosaStations() {
-    Station samosas =
-        holdingRow(this, &samosaStock, 0, {samosaPlate}, kSamosa, nullptr, &samosaPlating);
+    Station samosas = holdingRow(this, &samosaStock, t19item::kFryer, {samosaPlate}, kSamosa,
+                                 nullptr, &samosaPlating);
     samosas.afterReset = [this](MSSprite*) {
         TapEffect(samosaBox);
         playSound("pick 1_common.mp3", false);
     };
     stations.add(samosas);
-    Station choles =
-        holdingRow(this, &choleStock, 5, {samosaPlate}, kChole, &kCholeRule, &cholePlating);
+    Station choles = holdingRow(this, &choleStock, t19item::kChholePan, {samosaPlate}, kChole,
+                                &kCholeRule, &cholePlating);
     choles.afterReset = [this](MSSprite*) {
         TapEffect(choleBox);
         playSound("pick 5_common.mp3", false);
@@ -325,15 +338,19 @@ void QorT19_Dhuleti::registerSamosaStations() {
     stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3",
                                samosaTopping(0.02f)));
     stations.add(dishRow(this, {samosaPlate}, -1, DishThrow::OnDoubleTap, "pick 4_common.mp3",
-                         kSamosaRules, {{kSamosa, 4}, {kChutney, 9}, {kChilly, 11}, {kChole, 13}}));
+                         kSamosaRules,
+                         {{kSamosa, t19item::kSamosa},
+                          {kChutney, t19item::kGreenSauce},
+                          {kChilly, t19item::kRedChilly},
+                          {kChole, t19item::kChholeBowl}}));
 
-    lockSlotsAbove(samosaStorages, cfg(), 0);
-    if (cfg()->getItemDetails(5).level < 1) {
+    lockSlotsAbove(samosaStorages, cfg(), t19item::kFryer);
+    if (cfg()->getItemDetails(t19item::kChholePan).level < 1) {
         lockStation(choleMaker);
         choleBox->setVisible(false);
         for (MSSprite* place : choleStorages) lockStation(place);
     } else {
-        lockSlotsAbove(choleStorages, cfg(), 5);
+        lockSlotsAbove(choleStorages, cfg(), t19item::kChholePan);
     }
 }
 
@@ -356,13 +373,13 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
         popIntoBox(place, 0.06f);
         boxFilled = true;
     };
-    samosaStock = StockBuffer(cfg(), 0, samosaStorages, samosaLook);
+    samosaStock = StockBuffer(cfg(), t19item::kFryer, samosaStorages, samosaLook);
     StockBuffer::Hooks choleLook;
     choleLook.show = [this](MSSprite* place) {
         popIntoBox(place, 0.08f);
         boxFilled = true;
     };
-    choleStock = StockBuffer(cfg(), 5, choleStorages, choleLook);
+    choleStock = StockBuffer(cfg(), t19item::kChholePan, choleStorages, choleLook);
 
     BatchOptions fryerOptions;
     fryerOptions.runWhenFull = true;  // a frying with every place full fries for nothing
@@ -373,7 +390,7 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
         if (boxFilled) squash(samosaBox);
         resetItem(samosaFryer);
     };
-    fryerLine = BatchMachine(this, cfg(), 0, samosaFryer, {}, fry, fryerOptions);
+    fryerLine = BatchMachine(this, cfg(), t19item::kFryer, samosaFryer, {}, fry, fryerOptions);
     fryerLine.hintCook = HintCook::HalfItemTime;
 
     BatchOptions choleOptions = fryerOptions;
@@ -385,7 +402,7 @@ void QorT19_Dhuleti::setupSamosaBoxes() {
         if (boxFilled) squash(choleBox);
         resetItem(choleMaker);
     };
-    choleLine = BatchMachine(this, cfg(), 5, choleMaker, {}, cook, choleOptions);
+    choleLine = BatchMachine(this, cfg(), t19item::kChholePan, choleMaker, {}, cook, choleOptions);
     choleLine.hintCook = HintCook::HalfItemTime;
 }
 

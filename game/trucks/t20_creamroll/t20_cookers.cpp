@@ -16,6 +16,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t20_creamroll/t20_cfg.h"
 #include "trucks/t20_creamroll/t20_cream_roll.h"
+#include "trucks/t20_creamroll/t20_item_ids.h"
 #include "trucks/t20_creamroll/t20_kitchen_parts.h"
 #include "trucks/t20_creamroll/t20_station_ids.h"
 
@@ -33,7 +34,7 @@ const SpriteRowSpec kRollPlates{.picture = "QorT20_CRPlate1.png",
                                 .scale = {1.0f, 0.9f, 0.8f},
                                 .firstIdentity = kRollPlate1,
                                 .z = {9, 8, 7},
-                                .item = 1,
+                                .item = t20item::kCreamRollPlate,
                                 .firstSlot = 0};
 // pictures 2..14 of a roll plate, by what they show; the plate's own shows at rest
 const DishLayer kRollPlateLayers[] = {
@@ -49,7 +50,7 @@ const SpriteRowSpec kKebabPlates{.picture = "QorT20_KebabPlate1.png",
                                  .scale = {1, 1, 1},
                                  .firstIdentity = kKebabPlate1,
                                  .z = {5, 6, 7},
-                                 .item = 3,
+                                 .item = t20item::kKebabPlate,
                                  .firstSlot = 0};
 // pictures 2..7 the paneer kebab, 8..14 the veggie one
 const DishLayer kKebabPlateLayers[] = {
@@ -84,7 +85,7 @@ void sizzle(Node* n) {
 // --- Cream rolls -------------------------------------------------------------------
 
 void QorT20_CreamRoll::setupRoll() {
-    if (!owned(501)) return;
+    if (!owned(t20recipe::kCreamRoll)) return;
     createTPSprite(playArea, "QorT20_CRPanStove.png", Vec2(1009, 233), 5);
     const SpriteRowSpec panRow{.picture = "QorT20_CRMeatPan1.png",
                                .at = {Vec2(1044, 183), Vec2(999, 264), Vec2(956, 336)},
@@ -116,21 +117,24 @@ void QorT20_CreamRoll::setupRoll() {
     rollPlates = spriteRow(kRollPlates, "QorT20_CRPlate", kRollPlateLayers);
     meatStorage = storageOf(cfg(), "QorT20_CRStorage", 10,
                             {.at = Vec2(1007, 64), .z = 1, .identity = kMeatStorage});
-    eggStorage = storageOf(
-        cfg(), "QorT20_CREgg", 6,
-        {.at = Vec2(894, 188), .z = 8, .identity = kEggStorage, .lockItem = 12, .still = {2, 6}});
+    eggStorage = storageOf(cfg(), "QorT20_CREgg", 6,
+                           {.at = Vec2(894, 188),
+                            .z = 8,
+                            .identity = kEggStorage,
+                            .lockItem = t20item::kEgg,
+                            .still = {2, 6}});
     shellStorage = storageOf(cfg(), "QorT20_CRConeStorage", 4,
                              {.at = Vec2(781, 60), .z = 2, .identity = kShellStorage});
-    spinachStorage =
-        storageOf(cfg(), "QorT20_CRSpinech", 2,
-                  {.at = Vec2(850, 313), .z = 7, .identity = kSpinachStorage, .lockItem = 10});
+    spinachStorage = storageOf(
+        cfg(), "QorT20_CRSpinech", 2,
+        {.at = Vec2(850, 313), .z = 7, .identity = kSpinachStorage, .lockItem = t20item::kSpinach});
     rollTapList = {meatPans[0],    meatPans[1], meatPans[2],   shellStorage,  eggStorage,
                    spinachStorage, meatStorage, rollPlates[0], rollPlates[1], rollPlates[2]};
 
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { startFrying(pan, t); };
     hooks.onCooked = [this](MSSprite* pan, float b, bool burning) { fried(pan, b, burning); };
-    panLine = SlotCooker(this, cfg(), 0, meatPans, hooks);
+    panLine = SlotCooker(this, cfg(), t20item::kPan, meatPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(rollPlates);
@@ -148,7 +152,7 @@ void QorT20_CreamRoll::setupRoll() {
     };
     panPlating = Plating(this, plating);
     registerRollStations();
-    lockSlotsAbove(meatPans, cfg(), 0);
+    lockSlotsAbove(meatPans, cfg(), t20item::kPan);
     lockRow(kRollPlates, rollPlates, cfg());
 }
 
@@ -180,7 +184,7 @@ void QorT20_CreamRoll::registerRollStations() {
         };
         stations.add(topping);
     }
-    Station pans = cookerRow(this, meatPans, 0, rollPlates, kMeatRoll, &panPlating);
+    Station pans = cookerRow(this, meatPans, t20item::kPan, rollPlates, kMeatRoll, &panPlating);
     pans.topping = &kMeatRule;
     pans.barScale = 1.0f;
     // The fried and burnt meat leave with the raw pieces that carry them.
@@ -195,9 +199,12 @@ void QorT20_CreamRoll::registerRollStations() {
         });
     };
     stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rollPlates, 1, DishThrow::OnDoubleTap,
-                                      "pick 3_common.mp3", kRollRules,
-                                      {{kShell, 9}, {kMeatRoll, 5}, {kEgg, 12}, {kSpinach, 10}})));
+    stations.add(soundOnReset(dishRow(this, rollPlates, t20item::kCreamRollPlate,
+                                      DishThrow::OnDoubleTap, "pick 3_common.mp3", kRollRules,
+                                      {{kShell, t20item::kShell},
+                                       {kMeatRoll, t20item::kMeatLoaf},
+                                       {kEgg, t20item::kEgg},
+                                       {kSpinach, t20item::kSpinach}})));
 }
 
 // The oil shrinks as the meat fries and sizzles; the fried side shows through.
@@ -252,13 +259,13 @@ void QorT20_CreamRoll::setupKebab() {
             flames->setScaleY(0.7f);
         }
     cornerLayer(griller, "QorT20_KBGriller3.png", {.z = 1, .tag = slot::kKeep});
-    if (!owned(506)) return;
-    paneerStorage =
-        storageOf(cfg(), "QorT20_KBPaneerRaw", 6,
-                  {.at = Vec2(621, 65), .z = 8, .identity = kPaneerStorage, .lockItem = 7});
-    veggieStorage =
-        storageOf(cfg(), "QorT20_KBVegieRaw", 8,
-                  {.at = Vec2(371, 66), .z = 8, .identity = kVeggieStorage, .lockItem = 8});
+    if (!owned(t20recipe::kKebab)) return;
+    paneerStorage = storageOf(
+        cfg(), "QorT20_KBPaneerRaw", 6,
+        {.at = Vec2(621, 65), .z = 8, .identity = kPaneerStorage, .lockItem = t20item::kPaneer});
+    veggieStorage = storageOf(
+        cfg(), "QorT20_KBVegieRaw", 8,
+        {.at = Vec2(371, 66), .z = 8, .identity = kVeggieStorage, .lockItem = t20item::kMeat});
     // Raw skewers wait to be grilled: unlike the roll's fillings they are
     // no food ready to go on a dish.
     for (MSSprite* raw : {paneerStorage, veggieStorage}) raw->setIsItemReady(false);
@@ -309,11 +316,11 @@ void QorT20_CreamRoll::setupKebab() {
         };
         return in;
     };
-    grillLine = InputCooker(this, cfg(), 2, grillSticks, kebabPlates,
+    grillLine = InputCooker(this, cfg(), t20item::kGriller, grillSticks, kebabPlates,
                             {input(paneerStorage, kPaneerFood, kPaneerKebab, kPaneerBurnt),
                              input(veggieStorage, kVeggieFood, kVeggieKebab, kVeggieBurnt)});
     registerKebabStations();
-    lockSlotsAbove(grillSticks, cfg(), 2);
+    lockSlotsAbove(grillSticks, cfg(), t20item::kGriller);
     lockRow(kKebabPlates, kebabPlates, cfg());
 }
 
@@ -327,15 +334,15 @@ void QorT20_CreamRoll::registerKebabStations() {
         inputStorage(this, &grillLine, paneerStorage, nullptr, restartHop(0.02f, 0.11f, 25)));
     stations.add(
         inputStorage(this, &grillLine, veggieStorage, nullptr, restartHop(0.02f, 0.11f, 25)));
-    Station sticks = inputCookerRow(this, &grillLine, 2);
+    Station sticks = inputCookerRow(this, &grillLine, t20item::kGriller);
     sticks.barScale = 1.0f;
     sticks.afterReset = [this](MSSprite* stick) {
         stick->setRotation(stickTurns[stick->getIndex()]);
     };
     stations.add(sticks);
-    stations.add(
-        soundOnReset(dishRow(this, kebabPlates, 3, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                             kKebabRules, {{kPaneerKebab, 7}, {kVeggieKebab, 8}})));
+    stations.add(soundOnReset(dishRow(
+        this, kebabPlates, t20item::kKebabPlate, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+        kKebabRules, {{kPaneerKebab, t20item::kPaneer}, {kVeggieKebab, t20item::kMeat}})));
 }
 
 // The stick drops into place, its skewer pops up and trembles, browning.

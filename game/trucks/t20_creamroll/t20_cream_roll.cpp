@@ -14,6 +14,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t20_creamroll/t20_cfg.h"
+#include "trucks/t20_creamroll/t20_item_ids.h"
 #include "trucks/t20_creamroll/t20_kitchen_parts.h"
 #include "trucks/t20_creamroll/t20_station_ids.h"
 
@@ -32,7 +33,7 @@ const SpriteRowSpec kGlasses{.picture = "QorT20_JuiceGlass1.png",
                              .scale = {1.0f, 0.9f, 0.8f},
                              .firstIdentity = kGlass1,
                              .z = {9, 8, 7},
-                             .item = 4,
+                             .item = t20item::kSmoothieJar,
                              .firstSlot = 0};
 const DishLayer kGlassLayers[] = {
     {2, kSmoothie, 1, kCentrePivot}, {3, kSmoothie, 1, kCentrePivot},
@@ -43,7 +44,7 @@ const SpriteRowSpec kPastryPlates{.picture = "QorT20_PastryPlate1.png",
                                   .scale = {1.0f, 0.9f, 0.8f},
                                   .firstIdentity = kPastryPlate1,
                                   .z = {9, 8, 7},
-                                  .item = 6,
+                                  .item = t20item::kOven,
                                   .firstSlot = 0};
 const DishLayer kPastryLayers[] = {{2, kPastry, 1, kCentrePivot}, {3, kPastry, 1, kCentrePivot}};
 
@@ -104,7 +105,7 @@ void QorT20_CreamRoll::fillHolder(MSSprite* holder, int part) {
 // --- Smoothies -------------------------------------------------------------------
 
 void QorT20_CreamRoll::setupJuice() {
-    if (!owned(505)) return;
+    if (!owned(t20recipe::kSmoothie)) return;
     createTPSprite(playArea, "QorT20_JuiceMachien1.png", kMachineHome, 10)
         ->setAnchorPoint(Vec2(0.5f, 0.2f));
     juiceMachine = stationSprite(playArea, "QorT20_JuiceMachien2.png",
@@ -126,7 +127,8 @@ void QorT20_CreamRoll::setupJuice() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    juiceLine = BatchMachine(this, cfg(), 4, juiceMachine, juiceGlasses, hooks, options);
+    juiceLine = BatchMachine(this, cfg(), t20item::kSmoothieJar, juiceMachine, juiceGlasses, hooks,
+                             options);
     registerJuiceStations();
     lockRow(kGlasses, juiceGlasses, cfg());
 }
@@ -136,7 +138,7 @@ void QorT20_CreamRoll::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {juiceMachine},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 4,
+                     .item = t20item::kSmoothieJar,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .machineAtRest =
@@ -150,7 +152,7 @@ void QorT20_CreamRoll::registerJuiceStations() {
                      .pickUpSound = "pick 5_common.mp3",
                      .pickUpOnReset = true,
                      .rules = &kSmoothieRules,
-                     .partItems = {{kSmoothie, 13}},
+                     .partItems = {{kSmoothie, t20item::kSmoothieGlass}},
                      .fill = [this] { return juiceLine.start(); }});
 }
 
@@ -173,7 +175,7 @@ void QorT20_CreamRoll::startJuice(float t) {
 // --- Pastry ------------------------------------------------------------------------
 
 void QorT20_CreamRoll::setupPastry() {
-    if (!owned(508)) return;
+    if (!owned(t20recipe::kPastry)) return;
     pastryOven = stationSprite(playArea, "QorT20_PastryOven1.png",
                                {.at = kOvenHome, .z = 1, .identity = kOven});
     cornerLayer(pastryOven, "QorT20_PastryOven2.png",
@@ -201,13 +203,14 @@ void QorT20_CreamRoll::setupPastry() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a bake with every plate full goes nowhere
-    pastryLine = BatchMachine(this, cfg(), 6, pastryOven, pastryPlates, hooks, options);
+    pastryLine =
+        BatchMachine(this, cfg(), t20item::kOven, pastryOven, pastryPlates, hooks, options);
     registerPastryStations();
     lockRow(kPastryPlates, pastryPlates, cfg());
 }
 
 void QorT20_CreamRoll::registerPastryStations() {
-    Station oven{.role = StationRole::Machine, .slots = {pastryOven}, .item = 6};
+    Station oven{.role = StationRole::Machine, .slots = {pastryOven}, .item = t20item::kOven};
     oven.targets = rowOf(pastryPlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;
@@ -229,8 +232,9 @@ void QorT20_CreamRoll::registerPastryStations() {
         });
     };
     stations.add(oven);
-    stations.add(soundOnReset(dishRow(this, pastryPlates, 6, DishThrow::Never, "pick 3_common.mp3",
-                                      kPastryRules, {{kPastry, 11}})));
+    stations.add(soundOnReset(dishRow(this, pastryPlates, t20item::kOven, DishThrow::Never,
+                                      "pick 3_common.mp3", kPastryRules,
+                                      {{kPastry, t20item::kPastryPlate}})));
 }
 
 // The door shuts on the raw pastry, which bakes golden; the glow pulses.
@@ -270,5 +274,5 @@ void QorT20_CreamRoll::startBake(float t) {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT20_CreamRoll::unlockHints() const {
-    return {{12, eggStorage}, {10, spinachStorage}};
+    return {{t20item::kEgg, eggStorage}, {t20item::kSpinach, spinachStorage}};
 }

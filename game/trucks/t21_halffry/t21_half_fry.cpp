@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t21_halffry/t21_cfg.h"
+#include "trucks/t21_halffry/t21_item_ids.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
 #include "trucks/t21_halffry/t21_station_ids.h"
 
@@ -62,7 +63,7 @@ std::vector<std::vector<MSSprite*>> QorT21_HalfFry::tapOrder() const {
 // --- Strawberry punch --------------------------------------------------------------
 
 void QorT21_HalfFry::setupJuice() {
-    if (!owned(517)) return;
+    if (!owned(t21recipe::kStrawberryPunch)) return;
     juicer = stationSprite(playArea, "QorT21Juicer1.png",
                            {.at = Vec2(1015, 66), .z = 2, .identity = t21station::kJuicer});
     for (int n = 2; n <= 8; ++n) {
@@ -89,7 +90,7 @@ void QorT21_HalfFry::setupJuice() {
                 ->setAnchorPoint(Vec2(0.5f, 0));
         glasses[i] = glass;
     }
-    lockSlotsAbove(glasses, cfg(), 7);
+    lockSlotsAbove(glasses, cfg(), t21item::kJuicer);
 
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
@@ -114,7 +115,7 @@ void QorT21_HalfFry::setupJuice() {
     hooks.onDone = [this] { resetItem(juicer); };
     BatchOptions options;
     options.openHoldersOnly = true;
-    juiceLine = BatchMachine(this, cfg(), 7, juicer, glasses, hooks, options);
+    juiceLine = BatchMachine(this, cfg(), t21item::kJuicer, juicer, glasses, hooks, options);
     registerJuiceStations();
 }
 
@@ -124,7 +125,7 @@ void QorT21_HalfFry::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {juicer},
                      .glasses = rowOf(glasses),
-                     .item = 7,
+                     .item = t21item::kJuicer,
                      .machineBarScale = 1.0f,
                      .machineAtRest =
                          [](MSSprite* j) {
@@ -134,12 +135,16 @@ void QorT21_HalfFry::registerJuiceStations() {
                          },
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kJuiceRules,
-                     .partItems = {{kJuice, 12}},
+                     .partItems = {{kJuice, t21item::kJuiceGlass}},
                      .fill = [this] { return juiceLine.start(); }});
 }
 
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT21_HalfFry::unlockHints() const {
-    return {{5, tomato}, {3, spinach}, {4, mint}, {0, tamarind}, {6, egg}};
+    return {{t21item::kTomato, tomato},
+            {t21item::kSpinach, spinach},
+            {t21item::kMintDip, mint},
+            {t21item::kTamarindSauce, tamarind},
+            {t21item::kEgg, egg}};
 }

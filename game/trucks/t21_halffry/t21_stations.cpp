@@ -22,6 +22,7 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t21_halffry/t21_cfg.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
+#include "trucks/t21_halffry/t21_item_ids.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
 #include "trucks/t21_halffry/t21_station_ids.h"
 
@@ -113,15 +114,19 @@ void settleOmelette(MSSprite* plate) {
 // --- Sausages ----------------------------------------------------------------------
 
 void QorT21_HalfFry::setupSausage() {
-    if (!owned(501)) return;
+    if (!owned(t21recipe::kSausage)) return;
     sausageTray = storageOf(cfg(), "QorT21SSRaw", 8,
                             {.at = Vec2(891, 35), .z = 2, .identity = t21station::kSausageTray});
-    mint = storageOf(
-        cfg(), "QorT21SSMint", 4,
-        {.at = Vec2(755, 25), .z = 10, .identity = t21station::kMintStorage, .lockItem = 4});
-    tamarind = storageOf(
-        cfg(), "QorT21SSTamarind", 3,
-        {.at = Vec2(630, 32), .z = 10, .identity = t21station::kTamarindStorage, .lockItem = 0});
+    mint = storageOf(cfg(), "QorT21SSMint", 4,
+                     {.at = Vec2(755, 25),
+                      .z = 10,
+                      .identity = t21station::kMintStorage,
+                      .lockItem = t21item::kMintDip});
+    tamarind = storageOf(cfg(), "QorT21SSTamarind", 3,
+                         {.at = Vec2(630, 32),
+                          .z = 10,
+                          .identity = t21station::kTamarindStorage,
+                          .lockItem = t21item::kTamarindSauce});
     const SpriteRowSpec panRow{.picture = "QorT21SSPan1.png",
                                .at = {Vec2(877, 163), Vec2(847, 241), Vec2(821, 316)},
                                .scale = {1.0f, 0.93f, 0.87f},
@@ -142,8 +147,8 @@ void QorT21_HalfFry::setupSausage() {
                    {Vec2(0.55f, 0.6f), Vec2(0.2f, 0.5f), Vec2(0.55f, 0.5f), Vec2(0.8f, 0.5f)});
         sausagePlates[j] = plate;
     }
-    lockSlotsAbove(sausagePans, cfg(), 8);
-    lockSlotsAbove(sausagePlates, cfg(), 10);
+    lockSlotsAbove(sausagePans, cfg(), t21item::kFryer);
+    lockSlotsAbove(sausagePlates, cfg(), t21item::kSausagePlate);
     sausageTapItems = {sausagePlates[0], sausagePlates[1], sausagePlates[2], mint,
                        tamarind,         sausageTray,      sausagePans[0],   sausagePans[1],
                        sausagePans[2]};
@@ -179,7 +184,7 @@ void QorT21_HalfFry::setupSausage() {
     hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
         if (burning) burnsWhileSizzling(pan, b, Vec2(0, 0), jiggle);
     };
-    sausageLine = SlotCooker(this, cfg(), 8, sausagePans, hooks);
+    sausageLine = SlotCooker(this, cfg(), t21item::kFryer, sausagePans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sausagePlates);
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -190,9 +195,11 @@ void QorT21_HalfFry::setupSausage() {
 }
 
 void QorT21_HalfFry::registerSausageStations() {
-    stations.add(dishRow(this, rowOf(sausagePlates), 10, DishThrow::OnDoubleTap,
+    stations.add(dishRow(this, rowOf(sausagePlates), t21item::kSausagePlate, DishThrow::OnDoubleTap,
                          "pick 1_common.mp3", kSausageRules,
-                         {{kSausage, 1}, {kMint, 4}, {kTamarind, 0}}));
+                         {{kSausage, t21item::kRawSausage},
+                          {kMint, t21item::kMintDip},
+                          {kTamarind, t21item::kTamarindSauce}}));
     // A topping that went on tells the lesson its storage was tapped.
     stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3",
                                kHoppingLayerMotion, ToppingLesson::Tapped));
@@ -203,8 +210,8 @@ void QorT21_HalfFry::registerSausageStations() {
                                             &sausageLine, squashingHop(0.01f, "NoJump"));
     tray.startsOneSlot = true;
     stations.add(tray);
-    Station pans =
-        cookerRow(this, rowOf(sausagePans), 8, rowOf(sausagePlates), kSausage, &sausagePlating);
+    Station pans = cookerRow(this, rowOf(sausagePans), t21item::kFryer, rowOf(sausagePlates),
+                             kSausage, &sausagePlating);
     // Every pan's bar pops up to full size, the far pans' too.
     pans.barScale = 1.0f;
     pans.afterReset = burntUnseen;
@@ -246,18 +253,24 @@ void QorT21_HalfFry::setupEggBread() {
                     {.at = Vec2(421, 43),
                      .z = 10,
                      .identity = t21station::kEggStorage,
-                     .lockItem = 6,
+                     .lockItem = t21item::kEgg,
                      .still = {3, 6, 9, 12},
                      .hop = kPanStorageHop});
-    bread = storageOf(
-        cfg(), "QorT21OMBread", 7,
-        {.at = Vec2(228, 51), .z = 10, .identity = t21station::kBreadStorage, .lockItem = 2});
-    tomato = storageOf(
-        cfg(), "QorT21OMTomato", 9,
-        {.at = Vec2(132, 222), .z = 6, .identity = t21station::kTomatoStorage, .lockItem = 5});
-    spinach = storageOf(
-        cfg(), "QorT21OMSpinach", 6,
-        {.at = Vec2(183, 322), .z = 5, .identity = t21station::kSpinachStorage, .lockItem = 3});
+    bread = storageOf(cfg(), "QorT21OMBread", 7,
+                      {.at = Vec2(228, 51),
+                       .z = 10,
+                       .identity = t21station::kBreadStorage,
+                       .lockItem = t21item::kBread});
+    tomato = storageOf(cfg(), "QorT21OMTomato", 9,
+                       {.at = Vec2(132, 222),
+                        .z = 6,
+                        .identity = t21station::kTomatoStorage,
+                        .lockItem = t21item::kTomato});
+    spinach = storageOf(cfg(), "QorT21OMSpinach", 6,
+                        {.at = Vec2(183, 322),
+                         .z = 5,
+                         .identity = t21station::kSpinachStorage,
+                         .lockItem = t21item::kSpinach});
     const Vec2 panAt[4] = {Vec2(268, 197), Vec2(425, 188), Vec2(306, 306), Vec2(449, 302)};
     const float panScale[4] = {1.0f, 1.0f, 0.95f, 0.95f};
     for (int k = 0; k < 4; ++k) {
@@ -282,25 +295,28 @@ void QorT21_HalfFry::setupEggBread() {
                     Vec2(0.75f, 0.3f), Vec2(0.65f, 0.25f)});
         plates[k] = plate;
     }
-    lockSlotsAbove(pans, cfg(), 9);
-    lockSlotsAbove(plates, cfg(), 11);
+    lockSlotsAbove(pans, cfg(), t21item::kPan);
+    lockSlotsAbove(plates, cfg(), t21item::kHalfFryPlate);
     eggBreadTapItems = {plates[0], plates[1], plates[2], egg,     tomato, bread,
                         spinach,   pans[0],   pans[1],   pans[2], pans[3]};
-    panLine = InputCooker(this, cfg(), 9, pans, plates, {eggInput(), breadInput()});
+    panLine = InputCooker(this, cfg(), t21item::kPan, pans, plates, {eggInput(), breadInput()});
     registerEggBreadStations();
 }
 
 void QorT21_HalfFry::registerEggBreadStations() {
-    stations.add(dishRow(this, rowOf(plates), 11, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kEggBreadRules,
-                         {{kBread, 2}, {kSpinach, 3}, {kTomato, 5}, {kOmelette, 6}}));
+    stations.add(dishRow(this, rowOf(plates), t21item::kHalfFryPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kEggBreadRules,
+                         {{kBread, t21item::kBread},
+                          {kSpinach, t21item::kSpinach},
+                          {kTomato, t21item::kTomato},
+                          {kOmelette, t21item::kEgg}}));
     stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, kPanStorageHop));
     stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, kPanStorageHop));
     stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3",
                                onEggBread(kTomato), ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3",
                                onEggBread(kSpinach), ToppingLesson::Tapped));
-    Station row = inputCookerRow(this, &panLine, 9);
+    Station row = inputCookerRow(this, &panLine, t21item::kPan);
     row.barScale = 1.0f;
     row.afterReset = [](MSSprite* pan) {
         for (int tag : {slot::kBurnt, 1021})

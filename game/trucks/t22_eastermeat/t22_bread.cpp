@@ -20,6 +20,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
+#include "trucks/t22_eastermeat/t22_item_ids.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
 #include "trucks/t22_eastermeat/t22_station_ids.h"
 
@@ -41,7 +42,7 @@ constexpr SpriteRowSpec kBreadRow{
     .scale = {kBreadPlateScales[0], kBreadPlateScales[1], kBreadPlateScales[2]},
     .firstIdentity = kBreadPlate1,
     .z = {11, 10, 9},
-    .item = 0,
+    .item = t22item::kBreadPlate,
     .firstSlot = 0};
 constexpr DishLayer kBreadLayers[] = {{2, kBread, 1, kCentrePivot},
                                       {3, kCream, 1, kCentrePivot},
@@ -58,7 +59,7 @@ void showTagged(Node* parent, int tag, bool shown) {
 }  // namespace
 
 void QorT22_EasterMeat::setupBread() {
-    if (!owned(503)) return;
+    if (!owned(t22recipe::kEasterBread)) return;
     breadOven = stationSprite(playArea, "QorT22_BreadOven1.png",
                               {.at = Vec2(765, 70), .z = 1, .identity = kBreadOven});
     const int ovenTags[7] = {slot::kRaw,  slot::kCooked, slot::kBurnt, kOvenPulse,
@@ -73,7 +74,7 @@ void QorT22_EasterMeat::setupBread() {
             {.at = Vec2(90, 35), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
     emitter(breadOven, BurnPlistData,
             {.at = Vec2(90, 35), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
-    if (cfg()->getItemDetails(17).level < 1) lockStation(breadOven);
+    if (cfg()->getItemDetails(t22item::kOven).level < 1) lockStation(breadOven);
 
     breadPlates = spriteRow(kBreadRow, "QorT22_BreadPlate", kBreadLayers);
     lockRow(kBreadRow, breadPlates, cfg());
@@ -143,12 +144,13 @@ void QorT22_EasterMeat::setupOvenLine() {
         landOn(plate, kBread, kBreadPlateScales[l], 0.1f * float(l));
     };
     loaves.soundEach = true;
-    ovenLine = SpreadingPan(this, cfg(), 17, breadOven, breadPlates, kBreadRule, bake, loaves);
+    ovenLine =
+        SpreadingPan(this, cfg(), t22item::kOven, breadOven, breadPlates, kBreadRule, bake, loaves);
     ovenLine.setHintCook(HintCook::HalfItemTime);
 }
 
 void QorT22_EasterMeat::setupCreamAndEggs() {
-    const bool creamOwned = cfg()->getItemDetails(7).level >= 1;
+    const bool creamOwned = cfg()->getItemDetails(t22item::kCreamPan).level >= 1;
     creamPanBase = createTPSprite(playArea, "QorT22_CreamPan1.png", Vec2(925, 58), 15);
     creamPan = stationSprite(playArea, "QorT22_CreamPan2.png",
                              {.at = Vec2(925, 58), .z = 15, .identity = kCreamPan});
@@ -174,7 +176,7 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
             {.at = centre, .z = 12 - j, .index = j, .identity = kCreamStorage1 + j, .scale = 0});
         creamStorages[j] = storage;
     }
-    if (creamOwned) lockSlotsAbove(creamStorages, cfg(), 7);
+    if (creamOwned) lockSlotsAbove(creamStorages, cfg(), t22item::kCreamPan);
 
     for (auto [storage, stem, at, z, identity] :
          {std::tuple{&blueEggStorage, "QorT22_BlueEgg", Vec2(868, 250), 11, kBlueEggStorage},
@@ -187,7 +189,7 @@ void QorT22_EasterMeat::setupCreamAndEggs() {
             MSSprite* piece = cornerLayer(s, numbered(stem, k), {.z = 1, .tag = slot::kKeep});
             if (k <= 5) piece->setName("Jump");
         }
-        if (cfg()->getItemDetails(10).level < 1) lockStation(s);
+        if (cfg()->getItemDetails(t22item::kEggs).level < 1) lockStation(s);
         *storage = s;
     }
     setupCreamStock();
@@ -210,7 +212,7 @@ void QorT22_EasterMeat::setupCreamStock() {
         storage->setScale(0);
         storage->setVisible(false);
     };
-    creamStock = StockBuffer(cfg(), 7, creamStorages, look);
+    creamStock = StockBuffer(cfg(), t22item::kCreamPan, creamStorages, look);
     creamStock.takeFirst = true;
 }
 
@@ -265,7 +267,7 @@ void QorT22_EasterMeat::setupCreamLine() {
     BatchOptions options;
     options.runWhenFull = true;  // a batch with every storage full is lost
     options.stock = &creamStock;
-    creamLine = BatchMachine(this, cfg(), 7, creamPan, {}, hooks, options);
+    creamLine = BatchMachine(this, cfg(), t22item::kCreamPan, creamPan, {}, hooks, options);
     creamLine.hintCook = HintCook::HalfItemTime;
 
     Plating::Params cream =
@@ -286,7 +288,7 @@ void QorT22_EasterMeat::setupCreamLine() {
 }
 
 void QorT22_EasterMeat::registerBreadStations() {
-    Station oven = spreadingPanRow(this, &ovenLine, 17, rowOf(breadPlates), kBreadRule);
+    Station oven = spreadingPanRow(this, &ovenLine, t22item::kOven, rowOf(breadPlates), kBreadRule);
     oven.barScale = 1.0f;
     // At rest the oven door shows.
     oven.afterReset = [](MSSprite* o) {
@@ -295,15 +297,15 @@ void QorT22_EasterMeat::registerBreadStations() {
     };
     stations.add(oven);
 
-    Station pan{.role = StationRole::Machine, .slots = {creamPan}, .item = 7};
+    Station pan{.role = StationRole::Machine, .slots = {creamPan}, .item = t22item::kCreamPan};
     pan.stock = &creamStock;
     pan.barScale = 1.0f;
     pan.hintCook = creamLine.hintCook;
     pan.tap = [this](MSSprite*) { creamLine.start(); };
     pan.afterReset = [](MSSprite* p) { p->setRotation(0); };
     stations.add(pan);
-    Station creams =
-        holdingRow(this, &creamStock, 7, rowOf(breadPlates), kCream, &kCreamRule, &creamPlating);
+    Station creams = holdingRow(this, &creamStock, t22item::kCreamPan, rowOf(breadPlates), kCream,
+                                &kCreamRule, &creamPlating);
     creams.afterReset = [this](MSSprite* storage) {
         // An empty storage is out of sight: all three stand on the plate's
         // centre. Hidden, as the stock's own empty look leaves it, where the
@@ -324,6 +326,10 @@ void QorT22_EasterMeat::registerBreadStations() {
                                "extra item add.mp3", egg));
     stations.add(toppingTapRow(this, redEggStorage, rowOf(breadPlates), kRedEggRule,
                                "extra item add.mp3", egg));
-    stations.add(dishRow(this, rowOf(breadPlates), 0, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kBreadRules, {{kBread, 4}, {kCream, 6}, {kRedEgg, 10}, {kBlueEgg, 10}}));
+    stations.add(dishRow(this, rowOf(breadPlates), t22item::kBreadPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kBreadRules,
+                         {{kBread, t22item::kBread},
+                          {kCream, t22item::kCream},
+                          {kRedEgg, t22item::kEggs},
+                          {kBlueEgg, t22item::kEggs}}));
 }

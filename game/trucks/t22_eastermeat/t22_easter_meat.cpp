@@ -20,6 +20,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
+#include "trucks/t22_eastermeat/t22_item_ids.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
 #include "trucks/t22_eastermeat/t22_station_ids.h"
 
@@ -41,7 +42,7 @@ constexpr SpriteRowSpec kPastryRow{.picture = "QorT22_PastryPlate1.png",
                                    .scale = {kPastryScales[0], kPastryScales[1], kPastryScales[2]},
                                    .firstIdentity = kPastryPlate1,
                                    .z = {8, 7, 6},
-                                   .item = 9,
+                                   .item = t22item::kCake,
                                    .firstSlot = 0};
 constexpr DishLayer kPastryLayers[] = {{2, kSlice, 1, kCentrePivot}, {3, kNests, 1, kCentrePivot},
                                        {4, kNests, 1, kCentrePivot}, {5, kNests, 1, kCentrePivot},
@@ -51,7 +52,7 @@ constexpr SpriteRowSpec kGlassRow{.picture = "QorT22_MilkshakeGlass1.png",
                                   .scale = {kGlassScales[0], kGlassScales[1], kGlassScales[2]},
                                   .firstIdentity = kGlass1,
                                   .z = {6, 5, 4},
-                                  .item = 3,
+                                  .item = t22item::kMixture,
                                   .firstSlot = 0};
 constexpr DishLayer kGlassLayers[] = {{2, kShake, 1, kCentrePivot}};
 
@@ -103,7 +104,7 @@ std::vector<std::vector<MSSprite*>> QorT22_EasterMeat::tapOrder() const {
 // --- Pastry --------------------------------------------------------------------------
 
 void QorT22_EasterMeat::setupPastry() {
-    if (!owned(507)) return;
+    if (!owned(t22recipe::kPastry)) return;
     pastryStorage = stationSprite(playArea, "QorT22_PastryStorage1.png",
                                   {.at = Vec2(68, 98), .z = 14, .identity = kPastryStorage});
     cornerLayer(pastryStorage, "QorT22_PastryStorage2.png", {.z = 4, .tag = slot::kKeep});
@@ -129,7 +130,7 @@ void QorT22_EasterMeat::setupPastry() {
     for (int n = 2; n <= 13; ++n)
         cornerLayer(nestStorage, numbered("QorT22_PastryGems", n), {.z = 1, .tag = slot::kKeep})
             ->setName(n <= 12 ? "Jump" : "NotJump");
-    if (cfg()->getItemDetails(12).level < 1) lockStation(nestStorage);
+    if (cfg()->getItemDetails(t22item::kCoconutNests).level < 1) lockStation(nestStorage);
     pastryTapList = {pastryStorage, nestStorage, pastryPlates[0], pastryPlates[1], pastryPlates[2]};
 
     BatchMachine::Hooks hooks;
@@ -149,19 +150,21 @@ void QorT22_EasterMeat::setupPastry() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a cut with no empty plate runs in full and places nothing
-    cakeLine = BatchMachine(this, cfg(), 9, pastryStorage, pastryPlates, hooks, options);
+    cakeLine =
+        BatchMachine(this, cfg(), t22item::kCake, pastryStorage, pastryPlates, hooks, options);
     registerPastryStations();
 }
 
 void QorT22_EasterMeat::registerPastryStations() {
-    stations.add(startedMachineRow(this, pastryStorage, 9, pastryPlates, &cakeLine));
+    stations.add(startedMachineRow(this, pastryStorage, t22item::kCake, pastryPlates, &cakeLine));
     // The nests grow in with a small hop as the plate squashes; the storage
     // squashes while its "Jump" pieces hop in quick turn.
     stations.add(toppingTapRow(
         this, nestStorage, rowOf(pastryPlates), kNestsRule, "extra item add.mp3",
         {.hop = squashHop(0.005f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece}));
-    stations.add(dishRow(this, rowOf(pastryPlates), 9, DishThrow::OnDoubleTap, "pick 7_common.mp3",
-                         kPastryRules, {{kSlice, 13}, {kNests, 12}}));
+    stations.add(dishRow(this, rowOf(pastryPlates), t22item::kCake, DishThrow::OnDoubleTap,
+                         "pick 7_common.mp3", kPastryRules,
+                         {{kSlice, t22item::kPastry}, {kNests, t22item::kCoconutNests}}));
 }
 
 // The knife runs through the cake in five equal moves while the cut-away
@@ -222,7 +225,7 @@ void QorT22_EasterMeat::fillPastryPlate(MSSprite* plate) {
 // --- Milkshake -----------------------------------------------------------------------
 
 void QorT22_EasterMeat::setupJuice() {
-    if (!owned(502)) return;
+    if (!owned(t22recipe::kMilkShake)) return;
     milkshakeMixer = stationSprite(playArea, "QorT22_MilkshakeMake1.png",
                                    {.at = Vec2(1045, 22), .z = 10, .identity = kMilkshakeMixer});
     milkshakeMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
@@ -256,7 +259,8 @@ void QorT22_EasterMeat::setupJuice() {
     hooks.onDone = [this] { resetItem(milkshakeMixer); };
     BatchOptions options;
     options.openHoldersOnly = true;
-    mixerLine = BatchMachine(this, cfg(), 3, milkshakeMixer, milkshakeGlasses, hooks, options);
+    mixerLine = BatchMachine(this, cfg(), t22item::kMixture, milkshakeMixer, milkshakeGlasses,
+                             hooks, options);
     registerJuiceStations();
 }
 
@@ -266,7 +270,7 @@ void QorT22_EasterMeat::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {milkshakeMixer},
                      .glasses = rowOf(milkshakeGlasses),
-                     .item = 3,
+                     .item = t22item::kMixture,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .machineAtRest =
@@ -278,7 +282,7 @@ void QorT22_EasterMeat::registerJuiceStations() {
                          },
                      .pickUpSound = "pick 6_common.mp3",
                      .rules = &kShakeRules,
-                     .partItems = {{kShake, 8}},
+                     .partItems = {{kShake, t22item::kMilkShakeGlass}},
                      .fill = [this] { return mixerLine.start(); }});
 }
 
@@ -298,9 +302,9 @@ void QorT22_EasterMeat::fillGlass(MSSprite* glass) {
 // --- Start of play -------------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT22_EasterMeat::unlockHints() const {
-    return {{12, nestStorage},
-            {9, pastryStorage},
-            {7, creamPan},
-            {10, blueEggStorage},
-            {10, redEggStorage}};
+    return {{t22item::kCoconutNests, nestStorage},
+            {t22item::kCake, pastryStorage},
+            {t22item::kCreamPan, creamPan},
+            {t22item::kEggs, blueEggStorage},
+            {t22item::kEggs, redEggStorage}};
 }

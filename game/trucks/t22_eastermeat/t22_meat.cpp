@@ -18,6 +18,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t22_eastermeat/t22_cfg.h"
 #include "trucks/t22_eastermeat/t22_easter_meat.h"
+#include "trucks/t22_eastermeat/t22_item_ids.h"
 #include "trucks/t22_eastermeat/t22_kitchen_parts.h"
 #include "trucks/t22_eastermeat/t22_station_ids.h"
 
@@ -49,7 +50,7 @@ constexpr SpriteRowSpec kChurrosRow{
     .scale = {kChurrosPlateScales[0], kChurrosPlateScales[1], kChurrosPlateScales[2]},
     .firstIdentity = kChurrosPlate1,
     .z = {11, 10, 9},
-    .item = 16,
+    .item = t22item::kFryer,
     .firstSlot = 0};
 constexpr DishLayer kChurrosLayers[] = {
     {2, kChurros, 1, kCentrePivot},      {3, kChurrosPiece, 1, kCentrePivot},
@@ -138,7 +139,7 @@ MSSprite* stove(Node* parent, const char* picture, const Vec2& at, int z) {
 // --- Ham meat with egg ---------------------------------------------------------------
 
 void QorT22_EasterMeat::setupMeat() {
-    if (!owned(501)) return;
+    if (!owned(t22recipe::kHamMeatWithEgg)) return;
     stove(playArea, "QorT22_MeatStove.png", Vec2(337, 232), 5);
     const SpriteRowSpec panRow{.picture = "QorT22_MeatPan1.png",
                                .at = {Vec2(358, 122), Vec2(377, 212), Vec2(396, 295)},
@@ -174,8 +175,8 @@ void QorT22_EasterMeat::setupMeat() {
                     {.z = 1, .tag = kHam, .visible = false, .anchor = Vec2(0.6f, 0.6f)});
         meatPlates[i] = plate;
     }
-    lockSlotsAbove(meatPans, cfg(), 1);
-    lockSlotsAbove(meatPlates, cfg(), 5);
+    lockSlotsAbove(meatPans, cfg(), t22item::kMeatPan);
+    lockSlotsAbove(meatPlates, cfg(), t22item::kMeatPlate);
 
     rawMeatStorage = stationSprite(playArea, "QorT22_MeatRaw1.png",
                                    {.at = Vec2(338, 58), .z = 10, .identity = kRawMeat});
@@ -183,7 +184,7 @@ void QorT22_EasterMeat::setupMeat() {
     for (int n = 2; n <= 5; ++n)
         cornerLayer(rawMeatStorage, numbered("QorT22_MeatRaw", n), {.z = 1, .tag = slot::kKeep})
             ->setName(n == 3 ? "NotJump" : "Jump");
-    if (cfg()->getItemDetails(15).level < 1) lockStation(rawMeatStorage);
+    if (cfg()->getItemDetails(t22item::kHamMeatRaw).level < 1) lockStation(rawMeatStorage);
 
     stove(playArea, "QorT22_EggStove.png", Vec2(479, 46), 15);
     eggPan = stationSprite(playArea, "QorT22_EggPan1.png",
@@ -196,7 +197,7 @@ void QorT22_EasterMeat::setupMeat() {
             {.at = Vec2(65, 80), .z = 5, .scale = 0.9f, .tag = slot::kSteam});
     emitter(eggPan, BurnPlistData,
             {.at = Vec2(65, 80), .z = 5, .scale = 0.9f, .tag = slot::kSmoke});
-    if (cfg()->getItemDetails(2).level < 1) lockStation(eggPan);
+    if (cfg()->getItemDetails(t22item::kEggPan).level < 1) lockStation(eggPan);
     meatTapList = {rawMeatStorage, meatPans[0],   meatPans[1],   meatPans[2],
                    meatPlates[0],  meatPlates[1], meatPlates[2], eggPan};
     setupHamLine();
@@ -237,7 +238,7 @@ void QorT22_EasterMeat::setupHamLine() {
         burnsAsItLies(pan, b);
         for (MSSprite* burnt : childrenTagged(pan, slot::kBurnt)) jitter(burnt, Vec2(0, 0));
     };
-    panLine = SlotCooker(this, cfg(), 1, meatPans, ham);
+    panLine = SlotCooker(this, cfg(), t22item::kMeatPan, meatPans, ham);
 
     Plating::Params hamMove;
     hamMove.targets = rowOf(meatPlates);
@@ -278,7 +279,8 @@ void QorT22_EasterMeat::setupEggLine() {
         landOn(plate, kEgg, kMeatPlateScales[plate->getIndex()], 0);
     };
     eggMove.soundEach = true;
-    eggLine = SpreadingPan(this, cfg(), 2, eggPan, meatPlates, kEggRule, egg, eggMove);
+    eggLine =
+        SpreadingPan(this, cfg(), t22item::kEggPan, eggPan, meatPlates, kEggRule, egg, eggMove);
     eggLine.setHintCook(HintCook::HalfItemTime);
 }
 
@@ -287,7 +289,8 @@ void QorT22_EasterMeat::registerMeatStations() {
     Station storage = feedStorageLessonWhenFed(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
-    Station pans = cookerRow(this, rowOf(meatPans), 1, rowOf(meatPlates), kHam, &hamPlating);
+    Station pans =
+        cookerRow(this, rowOf(meatPans), t22item::kMeatPan, rowOf(meatPlates), kHam, &hamPlating);
     // The ham goes onto any plate without ham, an egg already on it or not.
     pans.topping = &kHamRule;
     pans.barScales = {1.0f, 0.9f, 0.8f};
@@ -296,12 +299,13 @@ void QorT22_EasterMeat::registerMeatStations() {
         burntUnseen(pan);
     };
     stations.add(pans);
-    Station egg = spreadingPanRow(this, &eggLine, 2, rowOf(meatPlates), kEggRule);
+    Station egg = spreadingPanRow(this, &eggLine, t22item::kEggPan, rowOf(meatPlates), kEggRule);
     egg.barScale = 1.0f;
     egg.afterReset = burntUnseen;
     stations.add(egg);
-    stations.add(dishRow(this, rowOf(meatPlates), 5, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kMeatRules, {{kHam, 15}, {kEgg, 11}}));
+    stations.add(dishRow(this, rowOf(meatPlates), t22item::kMeatPlate, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kMeatRules,
+                         {{kHam, t22item::kHamMeatRaw}, {kEgg, t22item::kFriedEgg}}));
 }
 
 MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {
@@ -315,7 +319,7 @@ MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {
 // --- Churros ---------------------------------------------------------------------------
 
 void QorT22_EasterMeat::setupChurros() {
-    if (!owned(509)) return;
+    if (!owned(t22recipe::kChurros)) return;
     churrosFryer = stationSprite(playArea, "QorT22_ChurrosFryer1.png",
                                  {.at = Vec2(624, 64), .z = 15, .identity = kChurrosFryer});
     const Vec2 pieceAnchor[3] = {Vec2(0.5f, 0.7f), Vec2(0.55f, 0.6f), Vec2(0.65f, 0.55f)};
@@ -349,7 +353,7 @@ void QorT22_EasterMeat::setupChurros() {
             cornerLayer(churrosFryer, picture, {.z = 1, .tag = slot::kKeep});
         }
     }
-    if (cfg()->getItemDetails(16).level < 1) lockStation(churrosFryer);
+    if (cfg()->getItemDetails(t22item::kFryer).level < 1) lockStation(churrosFryer);
     churrosPlates = spriteRow(kChurrosRow, "QorT22_ChurrosPlate", kChurrosLayers);
     lockRow(kChurrosRow, churrosPlates, cfg());
     churrosTapList = {churrosFryer, churrosPlates[0], churrosPlates[1], churrosPlates[2]};
@@ -402,12 +406,14 @@ void QorT22_EasterMeat::setupChurrosLine() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with no plate free is lost
-    fryerLine = BatchMachine(this, cfg(), 16, churrosFryer, churrosPlates, hooks, options);
+    fryerLine =
+        BatchMachine(this, cfg(), t22item::kFryer, churrosFryer, churrosPlates, hooks, options);
     fryerLine.hintCook = HintCook::HalfItemTime;
 }
 
 void QorT22_EasterMeat::registerChurrosStations() {
-    Station fryer = startedMachineRow(this, churrosFryer, 16, churrosPlates, &fryerLine);
+    Station fryer =
+        startedMachineRow(this, churrosFryer, t22item::kFryer, churrosPlates, &fryerLine);
     // The churros leave the oil; the small bubbles go on.
     fryer.afterReset = [](MSSprite* f) {
         f->setScale(1);
@@ -419,8 +425,8 @@ void QorT22_EasterMeat::registerChurrosStations() {
         restartParticles(f, 1212);
     };
     stations.add(fryer);
-    stations.add(dishRow(this, rowOf(churrosPlates), 16, DishThrow::OnDoubleTap,
-                         "pick 3_common.mp3", kChurrosRules, {{kChurros, 14}}));
+    stations.add(dishRow(this, rowOf(churrosPlates), t22item::kFryer, DishThrow::OnDoubleTap,
+                         "pick 3_common.mp3", kChurrosRules, {{kChurros, t22item::kChurros}}));
 }
 
 void QorT22_EasterMeat::fillChurrosPlate(MSSprite* plate) {

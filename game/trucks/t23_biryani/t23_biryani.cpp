@@ -19,6 +19,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t23_biryani/t23_cfg.h"
+#include "trucks/t23_biryani/t23_item_ids.h"
 #include "trucks/t23_biryani/t23_kitchen_parts.h"
 #include "trucks/t23_biryani/t23_station_ids.h"
 
@@ -66,7 +67,7 @@ std::vector<std::vector<MSSprite*>> QorT23_Biryani::tapOrder() const {
 // --- Faluda ------------------------------------------------------------------------
 
 void QorT23_Biryani::setUpFaluda() {
-    if (!owned(505)) return;
+    if (!owned(t23recipe::kFaluda)) return;
     faludaJug = stationSprite(playArea, "QorT23_JuiceJug0.png",
                               {.at = Vec2(68, 81), .z = 5, .identity = kFaludaJug});
     for (int k = 1; k <= 4; ++k)
@@ -84,7 +85,7 @@ void QorT23_Biryani::setUpFaluda() {
                     {.tag = kFaluda, .visible = false, .anchor = Vec2(0.5f, 0)});
         glasses[i] = glass;
     }
-    lockSlotsAbove(glasses, cfg(), 2);
+    lockSlotsAbove(glasses, cfg(), t23item::kFaludaJug);
 
     BatchMachine::Hooks hooks;
     hooks.hintWhenDone = false;
@@ -94,7 +95,7 @@ void QorT23_Biryani::setUpFaluda() {
     };
     hooks.onDone = [this] { resetItem(faludaJug); };
     // One pass of the jug fills every empty glass, the locked ones unseen.
-    jugLine = BatchMachine(this, cfg(), 2, faludaJug, glasses, hooks);
+    jugLine = BatchMachine(this, cfg(), t23item::kFaludaJug, faludaJug, glasses, hooks);
 
     // An emptied glass sends the jug round again. The empty glasses send it
     // round as the kitchen is built: it may pour while the level's goals
@@ -102,12 +103,12 @@ void QorT23_Biryani::setUpFaluda() {
     addGlassMachine(this, stations,
                     {.machines = {faludaJug},
                      .glasses = rowOf(glasses),
-                     .item = 2,
+                     .item = t23item::kFaludaJug,
                      .machineReset = SlotReset::NoChildren,
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kFaludaRules,
-                     .partItems = {{kFaluda, 15}},
+                     .partItems = {{kFaluda, t23item::kFaludaGlass}},
                      .fill = [this] { return jugLine.start(); },
                      .fillsAtSetUp = true});
 }
@@ -115,7 +116,7 @@ void QorT23_Biryani::setUpFaluda() {
 // --- Layer cakes ---------------------------------------------------------------------
 
 void QorT23_Biryani::setUpCake() {
-    if (!owned(510)) return;
+    if (!owned(t23recipe::kSingleLayerCake)) return;
     cakeStorage = stationSprite(playArea, "QorT23_CakeRaw0.png",
                                 {.at = Vec2(883, 43), .z = 2, .identity = kCakeStorage});
     for (int k = 1; k <= 4; ++k)
@@ -134,7 +135,7 @@ void QorT23_Biryani::setUpCake() {
     creamWhirl = layerOn(cakeMixer, "QorT23_CakeCreamAnim0.png",
                          {.tag = slot::kKeepShown, .visible = false});
     creamWhirl->setPosition(Vec2(63, 64));
-    if (cfg()->getItemDetails(6).level < 1) lockStation(cakeMixer);
+    if (cfg()->getItemDetails(t23item::kCakeMixer).level < 1) lockStation(cakeMixer);
 
     strawberryStorage =
         stationSprite(playArea, "QorT23_CakeStrawberry0.png",
@@ -142,7 +143,7 @@ void QorT23_Biryani::setUpCake() {
     for (int k = 1; k <= 6; ++k)
         layerOn(strawberryStorage, numbered("QorT23_CakeStrawberry", k),
                 {.z = k == 1 ? 1 : 0, .tag = slot::kKeep});
-    if (cfg()->getItemDetails(13).level < 1) lockStation(strawberryStorage);
+    if (cfg()->getItemDetails(t23item::kCakeStrawberry).level < 1) lockStation(strawberryStorage);
 
     cakePlate = stationSprite(playArea, "QorT23_CakePlate0.png",
                               {.at = Vec2(971, 316), .z = 2, .identity = kCakePlate});
@@ -166,7 +167,7 @@ void QorT23_Biryani::setUpCake() {
     storage.tap = [this](MSSprite* s) { addCakeLayer(s); };
     stations.add(storage);
     Station mixer = toppingRow(cakeMixer, {cakePlate}, kCreamRule);
-    mixer.item = 6;
+    mixer.item = t23item::kCakeMixer;
     mixer.supply = &cream;
     mixer.barScale = 1.0f;
     // Its pictures keep their looks through a reset: the cream made shows on.
@@ -184,7 +185,10 @@ void QorT23_Biryani::setUpCake() {
     berries.tap = [this](MSSprite* s) { addBerries(s); };
     stations.add(berries);
     stations.add(dishRow(this, {cakePlate}, -1, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                         kCakeRules, {{kLayer, 8}, {kCream, 11}, {kBerries, 13}}));
+                         kCakeRules,
+                         {{kLayer, t23item::kCakeStorage},
+                          {kCream, t23item::kWhippedCream},
+                          {kBerries, t23item::kCakeStrawberry}}));
     showCreamLeft();
 }
 
@@ -249,7 +253,7 @@ void QorT23_Biryani::mixCream() {
         return;
     }
     cakeMixer->setIsBusy(true);
-    const Item it = cfg()->getItemDetails(6);
+    const Item it = cfg()->getItemDetails(t23item::kCakeMixer);
     const float t = cookDuration(float(listAt(it.time, it.level, 5)), HintCook::OneSecond);
     // The new batch shows as it is whipped.
     creamReady->stopAllActions();
@@ -324,6 +328,8 @@ void QorT23_Biryani::cakePartAdded() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT23_Biryani::unlockHints() const {
-    return {{7, beansStorage}, {9, chickenStorage},     {14, eggStorage}, {10, chocoStorage},
-            {12, kiwiStorage}, {13, strawberryStorage}, {6, cakeMixer}};
+    return {{t23item::kBeans, beansStorage}, {t23item::kChicken, chickenStorage},
+            {t23item::kEggs, eggStorage},    {t23item::kChocolateCream, chocoStorage},
+            {t23item::kKiwi, kiwiStorage},   {t23item::kCakeStrawberry, strawberryStorage},
+            {t23item::kCakeMixer, cakeMixer}};
 }

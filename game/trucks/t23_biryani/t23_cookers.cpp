@@ -19,6 +19,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t23_biryani/t23_biryani.h"
 #include "trucks/t23_biryani/t23_cfg.h"
+#include "trucks/t23_biryani/t23_item_ids.h"
 #include "trucks/t23_biryani/t23_kitchen_parts.h"
 #include "trucks/t23_biryani/t23_station_ids.h"
 
@@ -111,7 +112,7 @@ void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
 // --- Biryani ----------------------------------------------------------------------
 
 void QorT23_Biryani::setUpBiryani() {
-    if (!owned(501)) return;
+    if (!owned(t23recipe::kBiryani)) return;
     riceStorage = storageOf(
         cfg(), "QorT23_BiryaniRice", 4,
         {.at = Vec2(302, 34), .z = 2, .identity = kRiceStorage, .first = 0, .plain = true});
@@ -119,14 +120,14 @@ void QorT23_Biryani::setUpBiryani() {
                              {.at = Vec2(397, 161),
                               .z = 4,
                               .identity = kBeansStorage,
-                              .lockItem = 7,
+                              .lockItem = t23item::kBeans,
                               .first = 0,
                               .plain = true});
     chickenStorage = storageOf(cfg(), "QorT23_BiryaniChicken", 4,
                                {.at = Vec2(422, 257),
                                 .z = 3,
                                 .identity = kChickenStorage,
-                                .lockItem = 9,
+                                .lockItem = t23item::kChicken,
                                 .first = 0,
                                 .plain = true,
                                 .firstZ = 1});
@@ -134,7 +135,7 @@ void QorT23_Biryani::setUpBiryani() {
                            {.at = Vec2(441, 335),
                             .z = 2,
                             .identity = kEggStorage,
-                            .lockItem = 14,
+                            .lockItem = t23item::kEggs,
                             .first = 0,
                             .plain = true});
 
@@ -164,7 +165,7 @@ void QorT23_Biryani::setUpBiryani() {
         emitter(pan, BurnPlistData, {.at = Vec2(82, 77), .z = 2, .tag = slot::kSmoke});
         biryaniPans[i] = pan;
     }
-    lockSlotsAbove(biryaniPans, cfg(), 1);
+    lockSlotsAbove(biryaniPans, cfg(), t23item::kBiryaniPan);
     simmerOpenPans(biryaniPans, "QorT23_BiryaniPanWaterAnim", 15);
 
     const SpriteRowSpec plateRow{.picture = "QorT23_BiryaniPlate0.png",
@@ -185,7 +186,7 @@ void QorT23_Biryani::setUpBiryani() {
                    true);
         biryaniPlates[i] = plate;
     }
-    lockSlotsAbove(biryaniPlates, cfg(), 3);
+    lockSlotsAbove(biryaniPlates, cfg(), t23item::kBiryaniPlate);
     biryaniTapList = {riceStorage,      beansStorage,    chickenStorage, eggStorage,
                       biryaniPans[0],   biryaniPans[1],  biryaniPans[2], biryaniPlates[0],
                       biryaniPlates[1], biryaniPlates[2]};
@@ -217,7 +218,7 @@ void QorT23_Biryani::setUpBiryaniLine() {
         runAction(SoundAction::create("noodles boil_truck 2.mp3", t, 0));
     };
     burnLooks(hooks);
-    biryaniLine = SlotCooker(this, cfg(), 1, biryaniPans, hooks);
+    biryaniLine = SlotCooker(this, cfg(), t23item::kBiryaniPan, biryaniPans, hooks);
     biryaniPlating = Plating(this, growOnto(biryaniPlates, kBiryani));
 }
 
@@ -239,22 +240,26 @@ void QorT23_Biryani::registerBiryaniStations() {
         this, eggStorage, rowOf(biryaniPlates), kEggRule, "extra item add.mp3",
         {.hop = piecesHop(2, 5, 30, 0.1f),
          .entry = growsHopping({.grow = 0.15f, .height = 20, .time = 0.2f, .delay = 0.1f})}));
-    Station pans =
-        cookerRow(this, rowOf(biryaniPans), 1, rowOf(biryaniPlates), kBiryani, &biryaniPlating);
+    Station pans = cookerRow(this, rowOf(biryaniPans), t23item::kBiryaniPan, rowOf(biryaniPlates),
+                             kBiryani, &biryaniPlating);
     pans.barScale = 1.0f;
     pans.afterReset = [](MSSprite* pan) {
         carriedBurntUnseen(pan);
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(biryaniPlates), 3, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kBiryaniRules, {{kBiryani, 5}, {kBeans, 7}, {kChicken, 9}, {kEgg, 14}}));
+    stations.add(dishRow(this, rowOf(biryaniPlates), t23item::kBiryaniPlate, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kBiryaniRules,
+                         {{kBiryani, t23item::kBiryaniRaw},
+                          {kBeans, t23item::kBeans},
+                          {kChicken, t23item::kChicken},
+                          {kEgg, t23item::kEggs}}));
 }
 
 // --- Maamoul ----------------------------------------------------------------------
 
 void QorT23_Biryani::setUpMaamoul() {
-    if (!owned(506)) return;
+    if (!owned(t23recipe::kMaamoul)) return;
     maamoulStorage = stationSprite(playArea, "QorT23_MaamoulStorage0.png",
                                    {.at = Vec2(746, 40), .z = 3, .identity = kMaamoulStorage});
     layerOn(maamoulStorage, "QorT23_MaamoulStorage1.png", {.tag = slot::kKeep});
@@ -271,7 +276,7 @@ void QorT23_Biryani::setUpMaamoul() {
                              {.at = Vec2(634, 46),
                               .z = 3,
                               .identity = kChocoStorage,
-                              .lockItem = 10,
+                              .lockItem = t23item::kChocolateCream,
                               .first = 0,
                               .plain = true,
                               .firstZ = 1});
@@ -284,7 +289,7 @@ void QorT23_Biryani::setUpMaamoul() {
                 {.z = k == 4 ? 2 : 0, .tag = slot::kKeep});
     for (int k = 2; k <= 5; ++k)
         layerOn(kiwiStorage, numbered("QorT23_MaamoulKiwiBowl", k), {.tag = slot::kKeep});
-    if (cfg()->getItemDetails(12).level < 1) lockStation(kiwiStorage);
+    if (cfg()->getItemDetails(t23item::kKiwi).level < 1) lockStation(kiwiStorage);
     setUpMaamoulPans();
     setUpMaamoulLine();
     registerMaamoulStations();
@@ -317,7 +322,7 @@ void QorT23_Biryani::setUpMaamoulPans() {
         emitter(pan, BurnPlistData, {.at = smokeAt, .z = 2, .tag = slot::kSmoke});
         maamoulPans[i] = pan;
     }
-    lockSlotsAbove(maamoulPans, cfg(), 16);
+    lockSlotsAbove(maamoulPans, cfg(), t23item::kMaamoulPan);
     simmerOpenPans(maamoulPans, "QorT23_MaamoulPanOilAnim", 10);
 
     const SpriteRowSpec plateRow{.picture = "QorT23_MaamoulPlate0.png",
@@ -333,7 +338,7 @@ void QorT23_Biryani::setUpMaamoulPans() {
         pivotedLayer(plate, "QorT23_MaamoulPlate4.png", 0, kKiwi, false, Vec2(0.5f, 0.8f));
         maamoulPlates[i] = plate;
     }
-    lockSlotsAbove(maamoulPlates, cfg(), 0);
+    lockSlotsAbove(maamoulPlates, cfg(), t23item::kMaamoulPlate);
     maamoulTapList = {maamoulStorage, chocoStorage,     kiwiStorage,      maamoulPans[0],
                       maamoulPans[1], maamoulPlates[0], maamoulPlates[1], maamoulPlates[2]};
 }
@@ -363,7 +368,7 @@ void QorT23_Biryani::setUpMaamoulLine() {
         runAction(SoundAction::create("deep fry_truck 1.mp3", t, 0));
     };
     burnLooks(hooks);
-    maamoulLine = SlotCooker(this, cfg(), 16, maamoulPans, hooks);
+    maamoulLine = SlotCooker(this, cfg(), t23item::kMaamoulPan, maamoulPans, hooks);
     Plating::Params plating = growOnto(maamoulPlates, kMaamoul);
     // The maamoul stretches as it lands; the plate's crumbs show after it.
     plating.show = [](MSSprite* plate, MSSprite*) {
@@ -408,8 +413,8 @@ void QorT23_Biryani::registerMaamoulStations() {
                                                    .end = 1,
                                                    .endTime = 0.09f}},
                                 .moreHops = {piecesHop(7, 10, 30, 0.03f)}}));
-    Station pans =
-        cookerRow(this, rowOf(maamoulPans), 16, rowOf(maamoulPlates), kMaamoul, &maamoulPlating);
+    Station pans = cookerRow(this, rowOf(maamoulPans), t23item::kMaamoulPan, rowOf(maamoulPlates),
+                             kMaamoul, &maamoulPlating);
     pans.barScale = 1.0f;
     // The oil bubbles calmly again; the smoke and the fierce bubbles stop.
     pans.afterReset = [](MSSprite* pan) {
@@ -419,8 +424,11 @@ void QorT23_Biryani::registerMaamoulStations() {
         stopParticles(pan, slot::kSmoke);
     };
     stations.add(pans);
-    stations.add(dishRow(this, rowOf(maamoulPlates), 0, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kMaamoulRules, {{kMaamoul, 4}, {kChoco, 10}, {kKiwi, 12}}));
+    stations.add(dishRow(this, rowOf(maamoulPlates), t23item::kMaamoulPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kMaamoulRules,
+                         {{kMaamoul, t23item::kMaamoulRaw},
+                          {kChoco, t23item::kChocolateCream},
+                          {kKiwi, t23item::kKiwi}}));
 }
 
 void QorT23_Biryani::maamoulRawEffect() {

@@ -23,6 +23,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t24_chickenkebab/t24_cfg.h"
+#include "trucks/t24_chickenkebab/t24_item_ids.h"
 #include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
 #include "trucks/t24_chickenkebab/t24_station_ids.h"
 
@@ -96,7 +97,7 @@ std::vector<std::vector<MSSprite*>> QorT24_ChickenKebab::tapOrder() const {
 // --- Cupcakes ------------------------------------------------------------------------
 
 void QorT24_ChickenKebab::setupCupCake() {
-    if (!owned(510)) return;
+    if (!owned(t24recipe::kSpookyCupCake)) return;
     for (int j = 0; j < 3; ++j) {
         MSSprite* oven = rowSprite(playArea, kOvenRow, j);
         cornerLayer(oven, "QorT24_CC_Oven2.png",
@@ -131,21 +132,21 @@ void QorT24_ChickenKebab::setupCupCake() {
     addGlassMachine(this, stations,
                     {.machines = rowOf(ovens),
                      .glasses = rowOf(cupcakePlates),
-                     .item = 8,
+                     .item = t24item::kOven,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 3_common.mp3",
                      .rules = &kCupcakeRules,
-                     .partItems = {{kCupcake, 9}},
+                     .partItems = {{kCupcake, t24item::kCupCakeCup}},
                      .fill = [this] { return CupCakeAction(); }});
-    lockSlotsAbove(cupcakePlates, cfg(), 8);
-    lockSlotsAbove(ovens, cfg(), 8);
+    lockSlotsAbove(cupcakePlates, cfg(), t24item::kOven);
+    lockSlotsAbove(ovens, cfg(), t24item::kOven);
 }
 
 // Of the ovens in use, as many as their plates hold no cupcake bake, from the
 // first: each that is idle and open bakes. True when any started.
 bool QorT24_ChickenKebab::CupCakeAction() {
-    const Item it = cfg()->getItemDetails(8);
+    const Item it = cfg()->getItemDetails(t24item::kOven);
     const int n = std::min(listAt(it.count, it.level, 0), int(ovens.size()));
     int empty = 0;
     for (int k = 0; k < n; ++k)
@@ -164,7 +165,7 @@ bool QorT24_ChickenKebab::CupCakeAction() {
 void QorT24_ChickenKebab::bake(int j) {
     MSSprite* oven = ovens[j];
     oven->setIsBusy(true);
-    const Item it = cfg()->getItemDetails(8);
+    const Item it = cfg()->getItemDetails(t24item::kOven);
     const float t = cookDuration(float(listAt(it.time, it.level, 5)), HintCook::HalfItemTime);
     restartParticles(oven, slot::kSteam);
     for (MSSprite* tray : childrenTagged(oven, slot::kRaw)) {
@@ -238,7 +239,7 @@ void QorT24_ChickenKebab::baked(int j) {
 // --- Kiwi potion ---------------------------------------------------------------------
 
 void QorT24_ChickenKebab::setupKiwiPotion() {
-    if (!owned(505)) return;
+    if (!owned(t24recipe::kKiwiPotion)) return;
     for (int i = 0; i < 3; ++i) buildKiwiGlass(i);
     kiwiItems = rowOf(kiwiGlasses);
     createTPSprite(playArea, "QorT24_KP_MachineUp.png", Vec2(840, 89), 9);
@@ -254,11 +255,12 @@ void QorT24_ChickenKebab::setupKiwiPotion() {
     hooks.hintWhenDone = false;
     hooks.onStart = [this](int i, float t) { kiwiPourStart(i, t); };
     hooks.onDone = [this](int i) { kiwiPoured(i); };
-    kiwiLine = PerSlotFiller(this, cfg(), 3, kiwiMachines, kiwiGlasses, hooks);
+    kiwiLine =
+        PerSlotFiller(this, cfg(), t24item::kKiwiPotionMaker, kiwiMachines, kiwiGlasses, hooks);
     kiwiLine.hintCook = HintCook::HalfItemTime;
     registerKiwiStations();
-    lockSlotsAbove(kiwiGlasses, cfg(), 3);
-    lockSlotsAbove(kiwiMachines, cfg(), 3);
+    lockSlotsAbove(kiwiGlasses, cfg(), t24item::kKiwiPotionMaker);
+    lockSlotsAbove(kiwiMachines, cfg(), t24item::kKiwiPotionMaker);
 }
 
 void QorT24_ChickenKebab::buildKiwiGlass(int i) {
@@ -322,12 +324,12 @@ void QorT24_ChickenKebab::registerKiwiStations() {
     addGlassMachine(this, stations,
                     {.machines = rowOf(kiwiMachines),
                      .glasses = rowOf(kiwiGlasses),
-                     .item = 3,
+                     .item = t24item::kKiwiPotionMaker,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kPotionRules,
-                     .partItems = {{kPoured, 10}},
+                     .partItems = {{kPoured, t24item::kKiwiPotionGlass}},
                      .glassReset = SlotReset::NoChildren,
                      .emptied =
                          [this](MSSprite* glass) {
@@ -346,5 +348,8 @@ void QorT24_ChickenKebab::registerKiwiStations() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT24_ChickenKebab::unlockHints() const {
-    return {{11, cabbageStorage}, {13, pineappleStorage}, {5, dipStorage}, {12, cheeseStorage}};
+    return {{t24item::kCabbage, cabbageStorage},
+            {t24item::kPineapple, pineappleStorage},
+            {t24item::kDip, dipStorage},
+            {t24item::kCheese, cheeseStorage}};
 }

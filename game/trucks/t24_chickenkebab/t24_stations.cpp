@@ -20,6 +20,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t24_chickenkebab/t24_cfg.h"
 #include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
+#include "trucks/t24_chickenkebab/t24_item_ids.h"
 #include "trucks/t24_chickenkebab/t24_kitchen_parts.h"
 #include "trucks/t24_chickenkebab/t24_station_ids.h"
 
@@ -103,7 +104,7 @@ const PartEntry kKebabLands{
 // --- Kebab -------------------------------------------------------------------
 
 void QorT24_ChickenKebab::setupKebabChicken() {
-    if (!owned(501)) return;
+    if (!owned(t24recipe::kKebab)) return;
     const SpriteRowSpec plateRow{.picture = "QorT24_CK_Plate_1.png",
                                  .at = {Vec2(757, 162), Vec2(741, 253), Vec2(721, 334)},
                                  .scale = {1.0f, 0.85f, 0.8f},
@@ -126,7 +127,7 @@ void QorT24_ChickenKebab::setupKebabChicken() {
         playArea->addChild(fire, 5);
     }
 
-    const Item grill = cfg()->getItemDetails(0);
+    const Item grill = cfg()->getItemDetails(t24item::kGriller);
     const int sticksOpen = listAt(grill.count, grill.level, 1);
     for (int i = 0; i < 3; ++i) {
         MSSprite* stick = rowSprite(playArea, kStickRow, i);
@@ -154,13 +155,17 @@ void QorT24_ChickenKebab::setupKebabChicken() {
     createTPSprite(playArea, "QorT24_CK_GrillerPartJari.png", Vec2(998, 246), 5);
     meatStorage = storageOf(cfg(), "QorT24_CK_Raw_", 6,
                             {.at = Vec2(1044, 51), .z = 3, .identity = kMeatStorage});
-    cabbageStorage =
-        storageOf(cfg(), "QorT24_CK_Cabbage_", 5,
-                  {.at = Vec2(890, 192), .z = 10, .identity = kCabbageStorage, .lockItem = 11});
+    cabbageStorage = storageOf(cfg(), "QorT24_CK_Cabbage_", 5,
+                               {.at = Vec2(890, 192),
+                                .z = 10,
+                                .identity = kCabbageStorage,
+                                .lockItem = t24item::kCabbage});
     keepStill(cabbageStorage, 5);
-    pineappleStorage =
-        storageOf(cfg(), "QorT24_CK_Pineapple_", 7,
-                  {.at = Vec2(842, 299), .z = 10, .identity = kPineappleStorage, .lockItem = 13});
+    pineappleStorage = storageOf(cfg(), "QorT24_CK_Pineapple_", 7,
+                                 {.at = Vec2(842, 299),
+                                  .z = 10,
+                                  .identity = kPineappleStorage,
+                                  .lockItem = t24item::kPineapple});
     keepStill(pineappleStorage, 2);
     kebabItems = {kebabPlates[0],   kebabPlates[1],   kebabPlates[2],
                   meatStorage,      pineappleStorage, cabbageStorage,
@@ -204,7 +209,7 @@ void QorT24_ChickenKebab::setupGrillLine() {
     hooks.onCooked = [](MSSprite* stick, float b, bool burning) {
         cookedTurnsBurnt(stick, b, burning);
     };
-    grillLine = SlotCooker(this, cfg(), 0, grillerSticks, hooks);
+    grillLine = SlotCooker(this, cfg(), t24item::kGriller, grillerSticks, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(kebabPlates);
@@ -227,25 +232,28 @@ void QorT24_ChickenKebab::registerKebabStations() {
         toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule, "extra item add.mp3",
                       {.hop = restartHop(0.04f, 0.11f, 25),
                        .look = [](MSSprite* p) { enterPart(p, kPineapple, kToppingLands); }}));
-    Station sticks =
-        cookerRow(this, rowOf(grillerSticks), 0, rowOf(kebabPlates), kKebab, &grillPlating);
+    Station sticks = cookerRow(this, rowOf(grillerSticks), t24item::kGriller, rowOf(kebabPlates),
+                               kKebab, &grillPlating);
     sticks.barScale = 1.0f;
     // An idle stick is not on the grill: it stands hidden until meat goes on
     // it, and a reset hides it again.
     sticks.hiddenWhenEmpty = true;
     sticks.afterReset = [](MSSprite* stick) { stick->setRotation(0); };
     stations.add(sticks);
-    stations.add(dishRow(this, rowOf(kebabPlates), 1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kKebabRules, {{kKebab, 7}, {kCabbage, 11}, {kPineapple, 13}}));
-    lockSlotsAbove(grillerSticks, cfg(), 0);
-    lockSlotsAbove(kebabPlates, cfg(), 1);
+    stations.add(dishRow(this, rowOf(kebabPlates), t24item::kKebabPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kKebabRules,
+                         {{kKebab, t24item::kMeat},
+                          {kCabbage, t24item::kCabbage},
+                          {kPineapple, t24item::kPineapple}}));
+    lockSlotsAbove(grillerSticks, cfg(), t24item::kGriller);
+    lockSlotsAbove(kebabPlates, cfg(), t24item::kKebabPlate);
     for (MSSprite* stick : grillerSticks) stick->setVisible(false);
 }
 
 // --- Tandoori chicken ----------------------------------------------------------
 
 void QorT24_ChickenKebab::setupTandooriChicken() {
-    if (!owned(506)) return;
+    if (!owned(t24recipe::kChickenDrumSticks)) return;
     const SpriteRowSpec panRow{.picture = "QorT24_TC_Pan1.png",
                                .at = {Vec2(101, 183), Vec2(148, 271), Vec2(192, 349)},
                                .scale = {1.0f, 0.9f, 0.8f},
@@ -296,9 +304,9 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
 
 // The cheese with its cutter, the dip and the raw chicken.
 void QorT24_ChickenKebab::setupTandooriStorages() {
-    cheeseStorage =
-        storageOf(cfg(), "QorT24_TC_Cheese_", 4,
-                  {.at = Vec2(292, 302), .z = 9, .identity = kCheeseStorage, .lockItem = 12});
+    cheeseStorage = storageOf(
+        cfg(), "QorT24_TC_Cheese_", 4,
+        {.at = Vec2(292, 302), .z = 9, .identity = kCheeseStorage, .lockItem = t24item::kCheese});
     for (int k = 5; k <= 8; ++k)
         cornerLayer(cheeseStorage, numbered("QorT24_TC_Cheese_", k),
                     {.z = 1, .tag = kCheeseSlice, .visible = false});
@@ -311,8 +319,9 @@ void QorT24_ChickenKebab::setupTandooriStorages() {
         if (k == 3 || k == 6) frame->setScale(0);
         cheeseCutFrames[k - 1] = frame;
     }
-    dipStorage = storageOf(cfg(), "QorT24_TC_Dip_", 3,
-                           {.at = Vec2(245, 188), .z = 9, .identity = kDipStorage, .lockItem = 5});
+    dipStorage = storageOf(
+        cfg(), "QorT24_TC_Dip_", 3,
+        {.at = Vec2(245, 188), .z = 9, .identity = kDipStorage, .lockItem = t24item::kDip});
     chickenStorage = storageOf(cfg(), "QorT24_TC_ChickenRaw_", 6,
                                {.at = Vec2(247, 61), .z = 2, .identity = kChickenStorage});
     keepStill(chickenStorage, 5);
@@ -351,7 +360,7 @@ void QorT24_ChickenKebab::setupTandooriLine() {
             if (burning) rawTurnsBurnt(raw, b);
         }
     };
-    panLine = SlotCooker(this, cfg(), 2, pans, hooks);
+    panLine = SlotCooker(this, cfg(), t24item::kPan, pans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(chickenPlates);
@@ -379,15 +388,18 @@ void QorT24_ChickenKebab::registerTandooriStations() {
                            unschedule("CheeseCut");
                            scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f, "CheeseCut");
                        }}));
-    Station fry = cookerRow(this, rowOf(pans), 2, rowOf(chickenPlates), kDrumsticks, &panPlating);
+    Station fry =
+        cookerRow(this, rowOf(pans), t24item::kPan, rowOf(chickenPlates), kDrumsticks, &panPlating);
     fry.barScale = 1.0f;
     // The oil keeps bubbling once the pan is empty again.
     fry.afterReset = [](MSSprite* pan) { restartParticles(pan, kPanOil); };
     stations.add(fry);
-    stations.add(dishRow(this, rowOf(chickenPlates), 4, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kChickenRules, {{kDrumsticks, 6}, {kDip, 5}, {kCheese, 12}}));
-    lockSlotsAbove(pans, cfg(), 2);
-    lockSlotsAbove(chickenPlates, cfg(), 4);
+    stations.add(dishRow(
+        this, rowOf(chickenPlates), t24item::kChickenPlate, DishThrow::OnDoubleTap,
+        "pick 1_common.mp3", kChickenRules,
+        {{kDrumsticks, t24item::kChickenRaw}, {kDip, t24item::kDip}, {kCheese, t24item::kCheese}}));
+    lockSlotsAbove(pans, cfg(), t24item::kPan);
+    lockSlotsAbove(chickenPlates, cfg(), t24item::kChickenPlate);
     CheeseCutAction();
 }
 

@@ -13,6 +13,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t25_kabab/t25_cfg.h"
+#include "trucks/t25_kabab/t25_item_ids.h"
 #include "trucks/t25_kabab/t25_kabab.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
 #include "trucks/t25_kabab/t25_looks.h"
@@ -31,17 +32,19 @@ constexpr int kRouteRecipe[2] = {508, 510};
 }  // namespace
 
 void QorT25_Kabab::setupChicken() {
-    if (!owned(508)) return;
+    if (!owned(t25recipe::kChickenKorma)) return;
     chickenStorage = storageOf(cfg(), "QorT25CKChicken", 7,
                                {.at = Vec2(1002, 140), .z = 3, .identity = kChickenStorage});
     stayStill(chickenStorage, {6, 7}, "NoJump");
-    cheeseballStorage =
-        storageOf(cfg(), "QorT25CKCheeseball", 7,
-                  {.at = Vec2(979, 34), .z = 2, .identity = kCheeseballStorage, .lockItem = 10});
+    cheeseballStorage = storageOf(cfg(), "QorT25CKCheeseball", 7,
+                                  {.at = Vec2(979, 34),
+                                   .z = 2,
+                                   .identity = kCheeseballStorage,
+                                   .lockItem = t25item::kRawCheeseball});
     stayStill(cheeseballStorage, {7}, "NoJump");
-    koboosStorage =
-        storageOf(cfg(), "QorT25CKKoboos", 6,
-                  {.at = Vec2(871, 165), .z = 10, .identity = kKoboosStorage, .lockItem = 14});
+    koboosStorage = storageOf(
+        cfg(), "QorT25CKKoboos", 6,
+        {.at = Vec2(871, 165), .z = 10, .identity = kKoboosStorage, .lockItem = t25item::kKoboos});
     stayStill(koboosStorage, {6}, "NoJump");
 
     chickenPan = stationSprite(playArea, "QorT25CKPan1.png",
@@ -65,7 +68,7 @@ void QorT25_Kabab::setupChicken() {
             {.at = Vec2(79, 78), .z = 5, .scale = 0.7f, .tag = slot::kSteam});
     emitter(chickenPan, BurnPlistData,
             {.at = Vec2(79, 78), .z = 5, .scale = 0.7f, .tag = slot::kSmoke});
-    if (cfg()->getItemDetails(9).level < 1) lockStation(chickenPan);
+    if (cfg()->getItemDetails(t25item::kChickenPan).level < 1) lockStation(chickenPan);
 
     const Vec2 chickenAt[2] = {Vec2(847, 266), Vec2(819, 349)};
     const Vec2 ballsAt[2] = {Vec2(993, 246), Vec2(947, 326)};
@@ -114,10 +117,11 @@ void QorT25_Kabab::registerChickenStations() {
     };
     hooks.onDone = [this](int) { resetItem(chickenPan); };
     pan = RoutedPan(
-        this, cfg(), 9, chickenPan,
+        this, cfg(), t25item::kChickenPan, chickenPan,
         {{chickenStorage, rowOf(chickenPlates)}, {cheeseballStorage, rowOf(cheeseballPlates)}},
         hooks);
-    Station panStation{.role = StationRole::Machine, .slots = {chickenPan}, .item = 9};
+    Station panStation{
+        .role = StationRole::Machine, .slots = {chickenPan}, .item = t25item::kChickenPan};
     panStation.targets = {chickenPlates[0], chickenPlates[1], cheeseballPlates[0],
                           cheeseballPlates[1]};
     panStation.barScale = 1.0f;
@@ -142,13 +146,15 @@ void QorT25_Kabab::registerChickenStations() {
     }
     stations.add(toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule,
                                "extra item add.mp3", kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, chickenPlates, 9, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kKormaRules, {{kKorma, 8}, {kKoboos, 14}}));
-    stations.add(dishRow(this, cheeseballPlates, 9, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                         kCheeseballRules, {{kCheeseball, 10}}));
-    lockSlotsAbove(chickenPlates, cfg(), 9);
-    lockSlotsAbove(cheeseballPlates, cfg(), 9);
-    if (cfg()->getItemDetails(10).level < 1)
+    stations.add(dishRow(this, chickenPlates, t25item::kChickenPan, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kKormaRules,
+                         {{kKorma, t25item::kRawChicken}, {kKoboos, t25item::kKoboos}}));
+    stations.add(dishRow(this, cheeseballPlates, t25item::kChickenPan, DishThrow::OnDoubleTap,
+                         "pick 3_common.mp3", kCheeseballRules,
+                         {{kCheeseball, t25item::kRawCheeseball}}));
+    lockSlotsAbove(chickenPlates, cfg(), t25item::kChickenPan);
+    lockSlotsAbove(cheeseballPlates, cfg(), t25item::kChickenPan);
+    if (cfg()->getItemDetails(t25item::kRawCheeseball).level < 1)
         for (MSSprite* plate : cheeseballPlates) lockStation(plate);
 }
 

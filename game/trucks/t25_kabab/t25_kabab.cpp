@@ -18,6 +18,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t25_kabab/t25_cfg.h"
+#include "trucks/t25_kabab/t25_item_ids.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
 #include "trucks/t25_kabab/t25_looks.h"
 #include "trucks/t25_kabab/t25_station_ids.h"
@@ -53,13 +54,16 @@ std::vector<std::vector<MSSprite*>> QorT25_Kabab::tapOrder() const {
 }
 
 std::vector<TruckLayer::UnlockHint> QorT25_Kabab::unlockHints() const {
-    return {{12, chocoStorage}, {13, onionStorage}, {11, tomatoStorage}, {14, koboosStorage}};
+    return {{t25item::kChocolateSyrup, chocoStorage},
+            {t25item::kOnion, onionStorage},
+            {t25item::kTomato, tomatoStorage},
+            {t25item::kKoboos, koboosStorage}};
 }
 
 // --- Juice -----------------------------------------------------------------------------
 
 void QorT25_Kabab::setupJuice() {
-    if (!owned(506)) return;
+    if (!owned(t25recipe::kRoseMehalabya)) return;
     juiceMixer = stationSprite(playArea, "QorT25JCMixer1.png",
                                {.at = Vec2(189, 346), .z = 5, .identity = kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.6f, 0.25f));
@@ -137,14 +141,15 @@ void QorT25_Kabab::registerMixerStations() {
         stopAtHome(m);
         showTop(m);
     };
-    mixerLine = SlotCooker(this, cfg(), 3, {juiceMixer}, mix);
+    mixerLine = SlotCooker(this, cfg(), t25item::kJuicer, {juiceMixer}, mix);
     mixerLine.hintCook = HintCook::HalfItemTime;
     Plating::Params pour;
     pour.targets = rowOf(juicePlates);
     pour.portions = 3;
     pour.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kDrink); };
     mixerPlating = Plating(this, pour);
-    Station mixer = cookerRow(this, {juiceMixer}, 3, juicePlates, kDrink, &mixerPlating);
+    Station mixer =
+        cookerRow(this, {juiceMixer}, t25item::kJuicer, juicePlates, kDrink, &mixerPlating);
     mixer.feeds = kJuiceMixer;  // its own tap starts it while it is idle
     mixer.hintCook = HintCook::HalfItemTime;
     mixer.barScale = 1.0f;
@@ -175,16 +180,16 @@ void QorT25_Kabab::registerHalvaStations() {
         TapEffect(place);
     };
     bowl.clear = [](MSSprite* place) { place->setVisible(false); };
-    halvaStock = StockBuffer(cfg(), 6, halvaStorages, bowl);
+    halvaStock = StockBuffer(cfg(), t25item::kHalvaKadai, halvaStorages, bowl);
     BatchMachine::Hooks halva;
     halva.onStart = [this](float t) { halvaRun(t); };
     halva.onDone = [this] { halvaDone(halvaPan); };
     BatchOptions intoBowls;
     intoBowls.stock = &halvaStock;
     intoBowls.runWhenFull = true;  // a pan with every bowl full cooks for nothing
-    halvaLine = BatchMachine(this, cfg(), 6, halvaPan, {}, halva, intoBowls);
+    halvaLine = BatchMachine(this, cfg(), t25item::kHalvaKadai, halvaPan, {}, halva, intoBowls);
     halvaLine.hintCook = HintCook::HalfItemTime;
-    Station pan{.role = StationRole::Machine, .slots = {halvaPan}, .item = 6};
+    Station pan{.role = StationRole::Machine, .slots = {halvaPan}, .item = t25item::kHalvaKadai};
     pan.stock = &halvaStock;
     pan.barScale = 1.0f;
     pan.reset = SlotReset::StateOnly;
@@ -205,21 +210,22 @@ void QorT25_Kabab::registerHalvaStations() {
         nextHintStep(bowl);
     };
     halvaPlating = Plating(this, onDrink);
-    Station bowls =
-        holdingRow(this, &halvaStock, 6, juicePlates, kHalva, &kHalvaRule, &halvaPlating);
+    Station bowls = holdingRow(this, &halvaStock, t25item::kHalvaKadai, juicePlates, kHalva,
+                               &kHalvaRule, &halvaPlating);
     // An emptied bowl is put away until the pan fills it again.
     bowls.reset = SlotReset::StateOnly;
     bowls.afterReset = [](MSSprite* place) { place->setVisible(false); };
     stations.add(bowls);
-    lockSlotsAbove(halvaStorages, cfg(), 6);
-    if (cfg()->getItemDetails(6).level < 1) {
+    lockSlotsAbove(halvaStorages, cfg(), t25item::kHalvaKadai);
+    if (cfg()->getItemDetails(t25item::kHalvaKadai).level < 1) {
         lockStation(halvaPan);
         for (MSSprite* s : halvaStorages) lockStation(s);
     }
 
-    stations.add(dishRow(this, juicePlates, 2, DishThrow::OnDoubleTap, "pick 4_common.mp3",
-                         kDrinkRules, {{kDrink, 5}, {kHalva, 7}}));
-    lockSlotsAbove(juicePlates, cfg(), 2);
+    stations.add(dishRow(this, juicePlates, t25item::kRoseMehalabyaPlate, DishThrow::OnDoubleTap,
+                         "pick 4_common.mp3", kDrinkRules,
+                         {{kDrink, t25item::kRoseMehalabyaGlass}, {kHalva, t25item::kHalvaBowl}}));
+    lockSlotsAbove(juicePlates, cfg(), t25item::kRoseMehalabyaPlate);
 }
 
 void QorT25_Kabab::mixerRun(float t) {

@@ -11,6 +11,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t25_kabab/t25_cfg.h"
+#include "trucks/t25_kabab/t25_item_ids.h"
 #include "trucks/t25_kabab/t25_kabab.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
 #include "trucks/t25_kabab/t25_looks.h"
@@ -28,20 +29,22 @@ const float kCookerScale[3] = {1.0f, 0.88f, 0.78f};
 }  // namespace
 
 void QorT25_Kabab::setupKabab() {
-    if (!owned(501)) return;
+    if (!owned(t25recipe::kKababTabeli)) return;
     riceStorage = storageOf(cfg(), "QorT25KBRice", 3,
                             {.at = Vec2(440, 42), .z = 3, .identity = kRiceStorage});
-    chocoStorage =
-        storageOf(cfg(), "QorT25KBChoco", 5,
-                  {.at = Vec2(577, 27), .z = 3, .identity = kChocoStorage, .lockItem = 12});
+    chocoStorage = storageOf(cfg(), "QorT25KBChoco", 5,
+                             {.at = Vec2(577, 27),
+                              .z = 3,
+                              .identity = kChocoStorage,
+                              .lockItem = t25item::kChocolateSyrup});
     stayStill(chocoStorage, {2, 3, 4}, "NoJump");
-    onionStorage =
-        storageOf(cfg(), "QorT25KBOnion", 4,
-                  {.at = Vec2(706, 323), .z = 8, .identity = kOnionStorage, .lockItem = 13});
+    onionStorage = storageOf(
+        cfg(), "QorT25KBOnion", 4,
+        {.at = Vec2(706, 323), .z = 8, .identity = kOnionStorage, .lockItem = t25item::kOnion});
     stayStill(onionStorage, {4}, "NoJump");
-    tomatoStorage =
-        storageOf(cfg(), "QorT25KBTomato", 8,
-                  {.at = Vec2(724, 189), .z = 9, .identity = kTomatoStorage, .lockItem = 11});
+    tomatoStorage = storageOf(
+        cfg(), "QorT25KBTomato", 8,
+        {.at = Vec2(724, 189), .z = 9, .identity = kTomatoStorage, .lockItem = t25item::kTomato});
 
     const SpriteRowSpec cookerRow{.picture = "QorT25KBCooker1.png",
                                   .at = {Vec2(431, 128), Vec2(445, 221), Vec2(454, 305)},
@@ -104,7 +107,7 @@ void QorT25_Kabab::setupKababLine() {
         burntStartsSmoke(s);
         stopAtHome(s, kCookerScale[s->getIndex()]);
     };
-    kababLine = SlotCooker(this, cfg(), 1, kababCookers, cook);
+    kababLine = SlotCooker(this, cfg(), t25item::kKababCooker, kababCookers, cook);
     Plating::Params plate;
     plate.targets = rowOf(kababPlates);
     plate.show = [](MSSprite* p, MSSprite*) { popParts(p, kKabab); };
@@ -116,7 +119,8 @@ void QorT25_Kabab::registerKababStations() {
     Station rice = feedStorageLessonWhenFed(this, riceStorage, kKababCooker1, &kababLine, kNoHop);
     rice.startsOneSlot = true;
     stations.add(rice);
-    Station cookers = cookerRow(this, kababCookers, 1, kababPlates, kKabab, &kababPlating);
+    Station cookers =
+        cookerRow(this, kababCookers, t25item::kKababCooker, kababPlates, kKabab, &kababPlating);
     cookers.barScale = 1.0f;
     stations.add(cookers);
     // A topping that went on tells the lesson its storage was tapped.
@@ -126,10 +130,14 @@ void QorT25_Kabab::registerKababStations() {
                                kHoppingLayerMotion, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3",
                                kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, kababPlates, 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kKababRules, {{kKabab, 4}, {kTomato, 11}, {kChoco, 12}, {kOnion, 13}}));
-    lockSlotsAbove(kababCookers, cfg(), 1);
-    lockSlotsAbove(kababPlates, cfg(), 0);
+    stations.add(dishRow(this, kababPlates, t25item::kKababPlate, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kKababRules,
+                         {{kKabab, t25item::kRice},
+                          {kTomato, t25item::kTomato},
+                          {kChoco, t25item::kChocolateSyrup},
+                          {kOnion, t25item::kOnion}}));
+    lockSlotsAbove(kababCookers, cfg(), t25item::kKababCooker);
+    lockSlotsAbove(kababPlates, cfg(), t25item::kKababPlate);
 }
 
 // Over the cooking the raw kabab fades through its two stages into the

@@ -17,6 +17,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t26_steak/t26_cfg.h"
+#include "trucks/t26_steak/t26_item_ids.h"
 #include "trucks/t26_steak/t26_kitchen_parts.h"
 #include "trucks/t26_steak/t26_looks.h"
 #include "trucks/t26_steak/t26_station_ids.h"
@@ -49,21 +50,21 @@ const SpriteRowSpec kSteakPlates{.picture = "QorT26_Meat_Plate1.png",
                                  .scale = {1.0f, 0.9f, 0.8f},
                                  .firstIdentity = kSteakPlate1,
                                  .z = {9, 8, 7},
-                                 .item = 15,
+                                 .item = t26item::kSteakPlate,
                                  .firstSlot = 0};
 const SpriteRowSpec kPans{.picture = "QorT26_Sandwitch_Pan1.png",
                           .at = {Vec2(462, 191), Vec2(470, 272), Vec2(476, 345)},
                           .scale = {1.0f, 0.9f, 0.8f},
                           .firstIdentity = kSandwichPan1,
                           .z = {6, 5, 4},
-                          .item = 2,
+                          .item = t26item::kPan,
                           .firstSlot = 0};
 const SpriteRowSpec kSandwichPlates{.picture = "QorT26_Sandwitch_Plate1.png",
                                     .at = {Vec2(313, 171), Vec2(340, 259), Vec2(362, 335)},
                                     .scale = {1.0f, 0.9f, 0.8f},
                                     .firstIdentity = kSandwichPlate1,
                                     .z = {6, 5, 4},
-                                    .item = 14,
+                                    .item = t26item::kSandwichPlate,
                                     .firstSlot = 0};
 // Three pineapple pictures, the mint dip and two of steak.
 constexpr DishLayer kSteakPlateLayers[] = {
@@ -86,7 +87,7 @@ constexpr DishLayer kSandwichPlateLayers[] = {{2, kBread, 1, kCentrePivot},
 // --- Steaks ------------------------------------------------------------------------
 
 void QorT26_Steak::setupMeat() {
-    if (!owned(501)) return;
+    if (!owned(t26recipe::kSteakMeat)) return;
     const SpriteRowSpec grillRow{.picture = "QorT26_Meat_Griller1.png",
                                  .at = {Vec2(601, 197), Vec2(600, 271), Vec2(595, 331)},
                                  .scale = {1.0f, 0.9f, 0.8f},
@@ -94,7 +95,7 @@ void QorT26_Steak::setupMeat() {
                                  .z = {9, 8, 7},
                                  .firstSlot = 0};
     const float rowScale[3] = {1.0f, 0.9f, 0.8f};
-    const Item grill = cfg()->getItemDetails(0);
+    const Item grill = cfg()->getItemDetails(t26item::kGriller);
     const int open = listAt(grill.count, grill.level, 1);
     // Not a row: each griller's lock and flames follow it in the play area,
     // the order its running flames draw their particles in.
@@ -127,12 +128,14 @@ void QorT26_Steak::setupMeat() {
     steakPlates = spriteRow(kSteakPlates, "QorT26_Meat_Plate", kSteakPlateLayers);
     steakStorage = storageOf(cfg(), "QorT26_Meat_Storage", 6,
                              {.at = Vec2(602, 78), .z = 3, .identity = kSteakStorage});
-    mintDipStorage =
-        storageOf(cfg(), "QorT26_Meat_GreenSauce", 3,
-                  {.at = Vec2(836, 344), .z = 5, .identity = kMintDipStorage, .lockItem = 12});
-    pineappleStorage =
-        storageOf(cfg(), "QorT26_Meat_Pineapple", 8,
-                  {.at = Vec2(862, 258), .z = 6, .identity = kPineappleStorage, .lockItem = 10});
+    mintDipStorage = storageOf(
+        cfg(), "QorT26_Meat_GreenSauce", 3,
+        {.at = Vec2(836, 344), .z = 5, .identity = kMintDipStorage, .lockItem = t26item::kMintDip});
+    pineappleStorage = storageOf(cfg(), "QorT26_Meat_Pineapple", 8,
+                                 {.at = Vec2(862, 258),
+                                  .z = 6,
+                                  .identity = kPineappleStorage,
+                                  .lockItem = t26item::kPineapple});
     meatTapList = {meatGrillers[0],  meatGrillers[1], meatGrillers[2],
                    pineappleStorage, mintDipStorage,  steakStorage,
                    steakPlates[0],   steakPlates[1],  steakPlates[2]};
@@ -163,7 +166,7 @@ void QorT26_Steak::setupGrillLine() {
             cooked->runAction(ScaleTo::create(0.1f, 1.0f));
         }
     };
-    grillLine = SlotCooker(this, cfg(), 0, meatGrillers, hooks);
+    grillLine = SlotCooker(this, cfg(), t26item::kGriller, meatGrillers, hooks);
     Plating::Params plating;
     plating.targets = rowOf(steakPlates);
     plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kSteak, kPartLands); };
@@ -191,21 +194,23 @@ void QorT26_Steak::registerMeatStations() {
                                {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
                                     enterPart(plate, kMintDip, kPartLands);
                                 }}));
-    Station grills =
-        cookerRow(this, rowOf(meatGrillers), 0, rowOf(steakPlates), kSteak, &grillPlating);
+    Station grills = cookerRow(this, rowOf(meatGrillers), t26item::kGriller, rowOf(steakPlates),
+                               kSteak, &grillPlating);
     grills.barScale = 1.0f;
     stations.add(grills);
-    stations.add(soundOnReset(dishRow(this, rowOf(steakPlates), 15, DishThrow::OnDoubleTap,
-                                      "pick 3_common.mp3", kSteakRules,
-                                      {{kSteak, 1}, {kPineapple, 10}, {kMintDip, 12}})));
-    lockSlotsAbove(meatGrillers, cfg(), 0);
+    stations.add(soundOnReset(dishRow(this, rowOf(steakPlates), t26item::kSteakPlate,
+                                      DishThrow::OnDoubleTap, "pick 3_common.mp3", kSteakRules,
+                                      {{kSteak, t26item::kSteakMeat},
+                                       {kPineapple, t26item::kPineapple},
+                                       {kMintDip, t26item::kMintDip}})));
+    lockSlotsAbove(meatGrillers, cfg(), t26item::kGriller);
     lockRow(kSteakPlates, steakPlates, cfg());
 }
 
 // --- Sandwiches ----------------------------------------------------------------------
 
 void QorT26_Steak::setupSandwitch() {
-    if (!owned(506)) return;
+    if (!owned(t26recipe::kSandwich)) return;
     createTPSprite(playArea, "QorT26_Sandwitch_PanStove.png", Vec2(459, 250), 3);
     sandwichPans = spriteRow(kPans, "QorT26_Sandwitch_Pan", kPanLayers);
     for (MSSprite* pan : sandwichPans) {
@@ -217,8 +222,9 @@ void QorT26_Steak::setupSandwitch() {
     sandwichPlates = spriteRow(kSandwichPlates, "QorT26_Sandwitch_Plate", kSandwichPlateLayers);
     breadStorage = storageOf(cfg(), "QorT26_Sandwitch_Raw", 6,
                              {.at = Vec2(452, 87), .z = 6, .identity = kBreadStorage});
-    hamStorage = storageOf(cfg(), "QorT26_Sandwitch_Pork", 10,
-                           {.at = Vec2(295, 55), .z = 1, .identity = kHamStorage, .lockItem = 11});
+    hamStorage = storageOf(
+        cfg(), "QorT26_Sandwitch_Pork", 10,
+        {.at = Vec2(295, 55), .z = 1, .identity = kHamStorage, .lockItem = t26item::kHam});
     sandwichTapList = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2], breadStorage,
                        hamStorage,        sandwichPans[0],   sandwichPans[1],   sandwichPans[2]};
 
@@ -246,7 +252,7 @@ void QorT26_Steak::setupSandwitch() {
                     CallFunc::create([bread] { tremble(bread, 0.45f, 0.45f, false); })));
             }
     };
-    panLine = SlotCooker(this, cfg(), 2, sandwichPans, hooks);
+    panLine = SlotCooker(this, cfg(), t26item::kPan, sandwichPans, hooks);
     Plating::Params plating;
     plating.targets = rowOf(sandwichPlates);
     // The bread rests a little low until the ham goes on.
@@ -265,13 +271,13 @@ void QorT26_Steak::setupSandwitch() {
                                               {.grow = {.time = 0.1f, .ease = Easing::Plain},
                                                .place = {.at = Vec2(0, 0)}});
                                 }}));
-    Station pans =
-        cookerRow(this, rowOf(sandwichPans), 2, rowOf(sandwichPlates), kBread, &panPlating);
+    Station pans = cookerRow(this, rowOf(sandwichPans), t26item::kPan, rowOf(sandwichPlates),
+                             kBread, &panPlating);
     pans.barScale = 1.0f;
     stations.add(pans);
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(sandwichPlates), 14, DishThrow::OnDoubleTap,
-                             "pick 1_common.mp3", kSandwichRules, {{kBread, 5}, {kHam, 11}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), t26item::kSandwichPlate,
+                                      DishThrow::OnDoubleTap, "pick 1_common.mp3", kSandwichRules,
+                                      {{kBread, t26item::kBread}, {kHam, t26item::kHam}})));
     lockRow(kPans, sandwichPans, cfg());
     lockRow(kSandwichPlates, sandwichPlates, cfg());
 }
@@ -279,7 +285,7 @@ void QorT26_Steak::setupSandwitch() {
 // --- Wontons -------------------------------------------------------------------------
 
 void QorT26_Steak::setupSamosa() {
-    if (!owned(509)) return;
+    if (!owned(t26recipe::kWontons)) return;
     const SpriteRowSpec plateRow{.picture = "QorT26_Samosa_Plate1.png",
                                  .at = {Vec2(1029, 183), Vec2(987, 261), Vec2(946, 333)},
                                  .scale = {1.0f, 0.9f, 0.8f},
@@ -320,9 +326,9 @@ void QorT26_Steak::setupSamosa() {
     wontonStorage =
         storageOf(cfg(), "QorT26_Samosa_Storage", 8,
                   {.at = Vec2(831, 57), .z = 1, .identity = kWontonStorage, .still = {3, 8}});
-    wontonSauce =
-        storageOf(cfg(), "QorT26_Samosa_Sauce", 4,
-                  {.at = Vec2(910, 169), .z = 6, .identity = kSauceStorage, .lockItem = 13});
+    wontonSauce = storageOf(
+        cfg(), "QorT26_Samosa_Sauce", 4,
+        {.at = Vec2(910, 169), .z = 6, .identity = kSauceStorage, .lockItem = t26item::kSauce});
     wontonTapList = {wontonStorage,   wontonFryer,     wontonPlates[0],
                      wontonPlates[1], wontonPlates[2], wontonSauce};
     setupWontonLine();
@@ -370,7 +376,8 @@ void QorT26_Steak::setupWontonLine() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;
-    fryerLine = BatchMachine(this, cfg(), 8, wontonFryer, wontonPlates, hooks, options);
+    fryerLine =
+        BatchMachine(this, cfg(), t26item::kFryer, wontonFryer, wontonPlates, hooks, options);
     fryerLine.hintCook = HintCook::HalfItemTime;
 }
 
@@ -392,7 +399,7 @@ void QorT26_Steak::registerWontonStations() {
                                     enterPart(plate, kSauce,
                                               hopsOn({.peak = 1.2f, .at = centreOf(plate)}));
                                 }}));
-    Station fryer{.role = StationRole::Machine, .slots = {wontonFryer}, .item = 8};
+    Station fryer{.role = StationRole::Machine, .slots = {wontonFryer}, .item = t26item::kFryer};
     fryer.targets = rowOf(wontonPlates);
     fryer.tap = startFryer;
     fryer.reset = SlotReset::StateOnly;
@@ -414,8 +421,8 @@ void QorT26_Steak::registerWontonStations() {
         }
     };
     stations.add(fryer);
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(wontonPlates), 8, DishThrow::OnDoubleTap,
-                             "pick 2_common.mp3", kWontonRules, {{kWontons, 9}, {kSauce, 13}})));
-    lockSlotsAbove(wontonPlates, cfg(), 8);
+    stations.add(soundOnReset(dishRow(
+        this, rowOf(wontonPlates), t26item::kFryer, DishThrow::OnDoubleTap, "pick 2_common.mp3",
+        kWontonRules, {{kWontons, t26item::kWontonsPlate}, {kSauce, t26item::kSauce}})));
+    lockSlotsAbove(wontonPlates, cfg(), t26item::kFryer);
 }

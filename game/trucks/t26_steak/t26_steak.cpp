@@ -19,6 +19,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t26_steak/t26_cfg.h"
+#include "trucks/t26_steak/t26_item_ids.h"
 #include "trucks/t26_steak/t26_kitchen_parts.h"
 #include "trucks/t26_steak/t26_looks.h"
 #include "trucks/t26_steak/t26_station_ids.h"
@@ -44,14 +45,14 @@ const SpriteRowSpec kGlasses{.picture = "QorT26_RedTree_Glass1.png",
                              .scale = {1.0f, 1.0f, 1.0f},
                              .firstIdentity = kTeaGlass1,
                              .z = {9, 8, 7},
-                             .item = 3,
+                             .item = t26item::kTeaJug,
                              .firstSlot = 0};
 const SpriteRowSpec kPastryPlates{.picture = "QorT26_Pastries_Plate_1.png",
                                   .at = {Vec2(87, 175), Vec2(185, 162), Vec2(161, 233)},
                                   .scale = {1.0f, 1.0f, 0.92f},
                                   .firstIdentity = kPastryPlate1,
                                   .z = {9, 8, 7},
-                                  .item = 6,
+                                  .item = t26item::kFridge,
                                   .firstSlot = 0};
 // A glass's five tea pictures over its own, its rim on top.
 constexpr DishLayer kGlassLayers[] = {
@@ -117,7 +118,7 @@ std::vector<std::vector<MSSprite*>> QorT26_Steak::tapOrder() const {
 // --- Red tea -------------------------------------------------------------------------
 
 void QorT26_Steak::setupRedTea() {
-    if (!owned(505)) return;
+    if (!owned(t26recipe::kRedTea)) return;
     redTeaJug = stationSprite(playArea, "QorT26_RedTea_Jug1.png",
                               {.at = kJugHome, .z = 4, .identity = kJug});
     for (int n = 2; n <= 12; ++n) {
@@ -157,14 +158,14 @@ void QorT26_Steak::setupRedTea() {
         squashFromNow(glass);
     };
     hooks.machineStop = [this] { stopEffect(pourSoundId); };
-    teaLine = GlassLine(this, cfg(), 3, redTeaJug, redTeaGlasses, hooks);
+    teaLine = GlassLine(this, cfg(), t26item::kTeaJug, redTeaJug, redTeaGlasses, hooks);
 
     // At rest the jug stands upright at its home. Every glass pours as play
     // starts; a served one again at once.
     addGlassMachine(this, stations,
                     {.machines = {redTeaJug},
                      .glasses = rowOf(redTeaGlasses),
-                     .item = 3,
+                     .item = t26item::kTeaJug,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .machineAtRest =
@@ -176,7 +177,7 @@ void QorT26_Steak::setupRedTea() {
                      .pickUpSound = "pick 4_common.mp3",
                      .pickUpOnReset = true,
                      .rules = &kTeaRules,
-                     .partItems = {{kTea, 4}},
+                     .partItems = {{kTea, t26item::kTeaGlass}},
                      .glassBarScale = 1.0f,
                      .fill = [this] { return RedTeaAction(); }});
     lockRow(kGlasses, redTeaGlasses, cfg());
@@ -228,7 +229,7 @@ void QorT26_Steak::startPouring(float t) {
 // --- Pastries ------------------------------------------------------------------------
 
 void QorT26_Steak::setupCake() {
-    if (!owned(508)) return;
+    if (!owned(t26recipe::kPastry)) return;
     cakeOven = stationSprite(playArea, "QorT26_Pastries_Oven_1.png",
                              {.at = Vec2(131, 65), .z = 1, .identity = kOven});
     const int tags[] = {slot::kRaw,  slot::kRaw,  slot::kCooked, slot::kCooked,
@@ -329,11 +330,11 @@ void QorT26_Steak::setupCakeLine() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;
-    ovenLine = BatchMachine(this, cfg(), 6, cakeOven, cakePlates, hooks, options);
+    ovenLine = BatchMachine(this, cfg(), t26item::kFridge, cakeOven, cakePlates, hooks, options);
 }
 
 void QorT26_Steak::registerCakeStations() {
-    Station oven{.role = StationRole::Machine, .slots = {cakeOven}, .item = 6};
+    Station oven{.role = StationRole::Machine, .slots = {cakeOven}, .item = t26item::kFridge};
     oven.targets = rowOf(cakePlates);
     oven.reset = SlotReset::StateOnly;
     oven.barScale = 1.0f;
@@ -341,13 +342,17 @@ void QorT26_Steak::registerCakeStations() {
         if (ovenLine.start()) nextHintStep();
     };
     stations.add(oven);
-    stations.add(soundOnReset(dishRow(this, rowOf(cakePlates), 6, DishThrow::Never,
-                                      "pick 3_common.mp3", kPastryRules, {{kPastry, 7}})));
+    stations.add(
+        soundOnReset(dishRow(this, rowOf(cakePlates), t26item::kFridge, DishThrow::Never,
+                             "pick 3_common.mp3", kPastryRules, {{kPastry, t26item::kCakePlate}})));
     lockRow(kPastryPlates, cakePlates, cfg());
 }
 
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT26_Steak::unlockHints() const {
-    return {{12, mintDipStorage}, {10, pineappleStorage}, {13, wontonSauce}, {11, hamStorage}};
+    return {{t26item::kMintDip, mintDipStorage},
+            {t26item::kPineapple, pineappleStorage},
+            {t26item::kSauce, wontonSauce},
+            {t26item::kHam, hamStorage}};
 }

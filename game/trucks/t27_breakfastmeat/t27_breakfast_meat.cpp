@@ -18,6 +18,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t27_breakfastmeat/t27_cfg.h"
+#include "trucks/t27_breakfastmeat/t27_item_ids.h"
 #include "trucks/t27_breakfastmeat/t27_kitchen_parts.h"
 #include "trucks/t27_breakfastmeat/t27_station_ids.h"
 
@@ -79,7 +80,7 @@ std::vector<std::vector<MSSprite*>> QorT27_BreakfastMeat::tapOrder() const {
 // --- Smoothie ------------------------------------------------------------------------
 
 void QorT27_BreakfastMeat::setupSmoothie() {
-    if (!owned(505)) return;
+    if (!owned(t27recipe::kChocoSmoothie)) return;
     smoothieMixer = stationSprite(playArea, "QorT27_SmoothieMixture1.png",
                                   {.at = Vec2(45, 29), .z = 10, .identity = kSmoothieMixer});
     for (int k = 2; k <= 7; ++k) {
@@ -107,7 +108,7 @@ void QorT27_BreakfastMeat::setupSmoothie() {
                         {.z = 1, .tag = k <= 5 ? kSmoothie : slot::kKeep, .visible = k > 5});
         smoothieGlasses[i] = glass;
     }
-    lockSlotsAbove(smoothieGlasses, cfg(), 1);
+    lockSlotsAbove(smoothieGlasses, cfg(), t27item::kMixture);
     for (int i = 0; i < 3; ++i)
         smoothieGlassBases[i]->setVisible(smoothieGlasses[i]->getOpacity() == 255);
 
@@ -117,7 +118,7 @@ void QorT27_BreakfastMeat::setupSmoothie() {
     GlassLine::Hooks hooks;
     hooks.machineStart = [this](float t) { mixerLook(t); };
     hooks.full = [this](MSSprite* glass) { fillGlass(glass); };
-    mixerLine = GlassLine(this, cfg(), 1, smoothieMixer, smoothieGlasses, hooks,
+    mixerLine = GlassLine(this, cfg(), t27item::kMixture, smoothieMixer, smoothieGlasses, hooks,
                           GlassLine::MachineRun::RestartsEachRun);
 
     // At rest the jug is empty, the stream stands full at its place and the
@@ -137,11 +138,11 @@ void QorT27_BreakfastMeat::setupSmoothie() {
     addGlassMachine(this, stations,
                     {.machines = {smoothieMixer},
                      .glasses = rowOf(smoothieGlasses),
-                     .item = 1,
+                     .item = t27item::kMixture,
                      .machineAtRest = atRest,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kSmoothieRules,
-                     .partItems = {{kSmoothie, 7}},
+                     .partItems = {{kSmoothie, t27item::kSmoothieGlass}},
                      .glassBarScales = {1.0f, 0.9f, 0.8f},
                      .fill = [this] { return mixerLine.start(); },
                      // The first run comes 2 s after the kitchen is built,
@@ -202,16 +203,20 @@ void QorT27_BreakfastMeat::fillGlass(MSSprite* glass) {
 // --- Cupcake ------------------------------------------------------------------------
 
 void QorT27_BreakfastMeat::setupCupCake() {
-    if (!owned(510)) return;
-    cupCakeStorage =
-        storageOf(cfg(), "QorT27_CupCake", 6,
-                  {.at = Vec2(1002, 89), .z = 11, .identity = kCupCakeStorage, .lockItem = 11});
-    waffleBiscuitStorage =
-        storageOf(cfg(), "QorT27_WaffleBiscuit", 6,
-                  {.at = Vec2(931, 197), .z = 10, .identity = kBiscuitStorage, .lockItem = 12});
-    chipsStorage =
-        storageOf(cfg(), "QorT27_Chips", 16,
-                  {.at = Vec2(1029, 205), .z = 10, .identity = kChipsStorage, .lockItem = 15});
+    if (!owned(t27recipe::kCupCake)) return;
+    cupCakeStorage = storageOf(cfg(), "QorT27_CupCake", 6,
+                               {.at = Vec2(1002, 89),
+                                .z = 11,
+                                .identity = kCupCakeStorage,
+                                .lockItem = t27item::kCupCake});
+    waffleBiscuitStorage = storageOf(cfg(), "QorT27_WaffleBiscuit", 6,
+                                     {.at = Vec2(931, 197),
+                                      .z = 10,
+                                      .identity = kBiscuitStorage,
+                                      .lockItem = t27item::kWaffleBiscuit});
+    chipsStorage = storageOf(
+        cfg(), "QorT27_Chips", 16,
+        {.at = Vec2(1029, 205), .z = 10, .identity = kChipsStorage, .lockItem = t27item::kChips});
     comboPlate = stationSprite(playArea, "QorT27_ComboPlate1.png",
                                {.at = Vec2(926, 318), .z = 9, .identity = kComboPlate});
     for (int k = 2; k <= 11; ++k) {
@@ -248,15 +253,22 @@ void QorT27_BreakfastMeat::setupCupCake() {
         stations.add(toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3", motion,
                                    ToppingLesson::PartOn));
     stations.add(dishRow(this, {comboPlate}, -1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kComboRules, {{kCupCake, 11}, {kBiscuit, 12}, {kChips, 15}}));
+                         kComboRules,
+                         {{kCupCake, t27item::kCupCake},
+                          {kBiscuit, t27item::kWaffleBiscuit},
+                          {kChips, t27item::kChips}}));
 }
 
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT27_BreakfastMeat::unlockHints() const {
-    return {{16, mustardDip},      {9, frenchFriesStorage}, {14, cheeseStorage},
-            {10, iceCreamStorage}, {13, strawberryStorage}, {12, waffleBiscuitStorage},
-            {15, chipsStorage}};
+    return {{t27item::kMustard, mustardDip},
+            {t27item::kFrenchFries, frenchFriesStorage},
+            {t27item::kCheese, cheeseStorage},
+            {t27item::kIceCream, iceCreamStorage},
+            {t27item::kStrawberry, strawberryStorage},
+            {t27item::kWaffleBiscuit, waffleBiscuitStorage},
+            {t27item::kChips, chipsStorage}};
 }
 
 // The batter gives its own squash (its station's tap) in place of the usual one.

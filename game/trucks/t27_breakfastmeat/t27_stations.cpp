@@ -18,6 +18,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
 #include "trucks/t27_breakfastmeat/t27_cfg.h"
+#include "trucks/t27_breakfastmeat/t27_item_ids.h"
 #include "trucks/t27_breakfastmeat/t27_kitchen_parts.h"
 #include "trucks/t27_breakfastmeat/t27_station_ids.h"
 
@@ -79,7 +80,7 @@ const Vec2 kMiddle(0.5f, 0.5f);  // the pivot of the parts that drop in without 
 // --- Meat -----------------------------------------------------------------------------
 
 void QorT27_BreakfastMeat::setupMeat() {
-    if (!owned(501)) return;
+    if (!owned(t27recipe::kMeat)) return;
     const SpriteRowSpec panRow{
         .at = {Vec2(244, 211), Vec2(272, 281), Vec2(296, 340)},
         .scale = {1.0f, 0.9f, 0.85f},
@@ -117,21 +118,24 @@ void QorT27_BreakfastMeat::setupMeat() {
                         {.z = 1, .tag = plateTags[k - 2], .visible = false});
         meatPlates[i] = plate;
     }
-    lockSlotsAbove(meatPans, cfg(), 2);
-    lockSlotsAbove(meatPlates, cfg(), 0);
+    lockSlotsAbove(meatPans, cfg(), t27item::kFryingPan);
+    lockSlotsAbove(meatPlates, cfg(), t27item::kMeatPlate);
     rawMeatStorage = storageOf(cfg(), "QorT27_MeatRaw", 8,
                                {.at = Vec2(181, 67), .z = 10, .identity = kRawMeatStorage});
-    mustardDip = storageOf(cfg(), "QorT27_MistardDip", 3,
-                           {.at = Vec2(298, 61), .z = 9, .identity = kMustardDip, .lockItem = 16});
-    cabbageStorage =
-        storageOf(cfg(), "QorT27_Cabbage", 5,
-                  {.at = Vec2(410, 68), .z = 10, .identity = kCabbageStorage, .lockItem = 8});
-    frenchFriesStorage =
-        storageOf(cfg(), "QorT27_FrechFries", 9,
-                  {.at = Vec2(371, 189), .z = 8, .identity = kFriesStorage, .lockItem = 9});
-    cheeseStorage =
-        storageOf(cfg(), "QorT27_Cheese", 11,
-                  {.at = Vec2(401, 302), .z = 8, .identity = kCheeseStorage, .lockItem = 14});
+    mustardDip = storageOf(
+        cfg(), "QorT27_MistardDip", 3,
+        {.at = Vec2(298, 61), .z = 9, .identity = kMustardDip, .lockItem = t27item::kMustard});
+    cabbageStorage = storageOf(
+        cfg(), "QorT27_Cabbage", 5,
+        {.at = Vec2(410, 68), .z = 10, .identity = kCabbageStorage, .lockItem = t27item::kCabbage});
+    frenchFriesStorage = storageOf(cfg(), "QorT27_FrechFries", 9,
+                                   {.at = Vec2(371, 189),
+                                    .z = 8,
+                                    .identity = kFriesStorage,
+                                    .lockItem = t27item::kFrenchFries});
+    cheeseStorage = storageOf(
+        cfg(), "QorT27_Cheese", 11,
+        {.at = Vec2(401, 302), .z = 8, .identity = kCheeseStorage, .lockItem = t27item::kCheese});
     meatTapList = {mustardDip,         meatPans[0],    meatPans[1],   meatPans[2],
                    frenchFriesStorage, cheeseStorage,  meatPlates[0], meatPlates[1],
                    meatPlates[2],      cabbageStorage, rawMeatStorage};
@@ -186,7 +190,7 @@ void QorT27_BreakfastMeat::setupMeatLine() {
             jitter(burnt, at);
         });
     };
-    panLine = SlotCooker(this, cfg(), 2, meatPans, hooks);
+    panLine = SlotCooker(this, cfg(), t27item::kFryingPan, meatPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
@@ -203,7 +207,8 @@ void QorT27_BreakfastMeat::registerMeatStations() {
     Station storage = feedStorageLessonWhenFed(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
-    Station pans = cookerRow(this, rowOf(meatPans), 2, rowOf(meatPlates), kMeat, &meatPlating);
+    Station pans = cookerRow(this, rowOf(meatPans), t27item::kFryingPan, rowOf(meatPlates), kMeat,
+                             &meatPlating);
     pans.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
     stations.add(pans);
     // The cabbage starts a plate; a lesson waiting for it moves on either way.
@@ -230,14 +235,14 @@ void QorT27_BreakfastMeat::registerMeatStations() {
          }}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
-    stations.add(dishRow(this, rowOf(meatPlates), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kMeatRules));
+    stations.add(dishRow(this, rowOf(meatPlates), t27item::kMeatPlate, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kMeatRules));
 }
 
 // --- Waffle ---------------------------------------------------------------------------
 
 void QorT27_BreakfastMeat::setupWaffle() {
-    if (!owned(506)) return;
+    if (!owned(t27recipe::kWaffle)) return;
     const SpriteRowSpec slotRow{.picture = "QorT27_WaffleMDummy.png",
                                 .at = {Vec2(794, 176), Vec2(775, 258), Vec2(758, 329)},
                                 .scale = {kMachineScale[0], kMachineScale[1], kMachineScale[2]},
@@ -280,9 +285,9 @@ void QorT27_BreakfastMeat::setupWaffle() {
         }
         wafflePlates[i] = plate;
     }
-    lockSlotsAbove(waffleMachineSlots, cfg(), 5);
-    lockSlotsAbove(waffleMachines, cfg(), 5);
-    lockSlotsAbove(wafflePlates, cfg(), 4);
+    lockSlotsAbove(waffleMachineSlots, cfg(), t27item::kWaffleMachine);
+    lockSlotsAbove(waffleMachines, cfg(), t27item::kWaffleMachine);
+    lockSlotsAbove(wafflePlates, cfg(), t27item::kWafflePlate);
     setupWaffleStorages();
     setupWaffleLine();
     registerWaffleStations();
@@ -324,10 +329,12 @@ void QorT27_BreakfastMeat::setupWaffleStorages() {
     cornerLayer(iceCreamStorage, "QorT27_IceCream7.png",
                 {.z = 1, .tag = slot::kKeep, .anchor = Vec2(0.55f, 0.33f)})
         ->setName("IceBall");
-    if (cfg()->getItemDetails(10).level < 1) lockStation(iceCreamStorage);
-    strawberryStorage =
-        storageOf(cfg(), "QorT27_Strawberry", 11,
-                  {.at = Vec2(685, 67), .z = 9, .identity = kStrawberryStorage, .lockItem = 13});
+    if (cfg()->getItemDetails(t27item::kIceCream).level < 1) lockStation(iceCreamStorage);
+    strawberryStorage = storageOf(cfg(), "QorT27_Strawberry", 11,
+                                  {.at = Vec2(685, 67),
+                                   .z = 9,
+                                   .identity = kStrawberryStorage,
+                                   .lockItem = t27item::kStrawberry});
     // Strawberries 3 to 8 and 11 are the ones that hop when some are taken.
     hopping(strawberryStorage, {3, 4, 5, 6, 7, 8, 11});
     waffleTapList = {waffleRawStorage,      waffleMachineSlots[0], waffleMachineSlots[1],
@@ -391,7 +398,7 @@ void QorT27_BreakfastMeat::setupWaffleLine() {
     hooks.onBurnt = [this](MSSprite* slot) {
         restartParticles(waffleMachines[slot->getIndex()], slot::kSmoke);
     };
-    waffleLine = SlotCooker(this, cfg(), 5, waffleMachineSlots, hooks);
+    waffleLine = SlotCooker(this, cfg(), t27item::kWaffleMachine, waffleMachineSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(wafflePlates);
@@ -436,8 +443,8 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
         if (waffleLine.feed(item, kNoHop) > 0) nextHintStep(item);
     };
     stations.add(batter);
-    Station slots =
-        cookerRow(this, rowOf(waffleMachineSlots), 5, rowOf(wafflePlates), kWaffle, &wafflePlating);
+    Station slots = cookerRow(this, rowOf(waffleMachineSlots), t27item::kWaffleMachine,
+                              rowOf(wafflePlates), kWaffle, &wafflePlating);
     slots.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
     slots.afterReset = [this](MSSprite* slot) { restMachine(slot); };
     stations.add(slots);
@@ -476,8 +483,11 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
              }
              enterPart(plate, kStrawberry, drops);
          }}));
-    stations.add(dishRow(this, rowOf(wafflePlates), 4, DishThrow::OnDoubleTap, "pick 6_common.mp3",
-                         kWaffleRules, {{kWaffle, 6}, {kIceCream, 10}, {kStrawberry, 13}}));
+    stations.add(dishRow(this, rowOf(wafflePlates), t27item::kWafflePlate, DishThrow::OnDoubleTap,
+                         "pick 6_common.mp3", kWaffleRules,
+                         {{kWaffle, t27item::kWaffleRaw},
+                          {kIceCream, t27item::kIceCream},
+                          {kStrawberry, t27item::kStrawberry}}));
 }
 
 void QorT27_BreakfastMeat::restMachine(MSSprite* slot) {

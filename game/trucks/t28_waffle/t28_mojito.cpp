@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t28_waffle/t28_cfg.h"
+#include "trucks/t28_waffle/t28_item_ids.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
 #include "trucks/t28_waffle/t28_waffle.h"
@@ -32,7 +33,7 @@ const SpriteRowSpec kGlasses{.picture = "T28_StrawberryMojito_Glass1.png",
                              .scale = {1.0f, 0.95f, 0.91f},
                              .firstIdentity = t28station::kGlass1,
                              .z = {7, 6, 5},
-                             .item = 3,
+                             .item = t28item::kStrawberryJuiceMaker,
                              .firstSlot = 0,
                              .anchor = {0.7f, 0.22f}};
 // Seven juice pictures, the straw and a last drop of juice.
@@ -44,7 +45,7 @@ constexpr DishLayer kGlassLayers[] = {
 }  // namespace
 
 void QorT28_Waffle::setupStrawberryMojito() {
-    if (!owned(508)) return;
+    if (!owned(t28recipe::kStrawberryJuice)) return;
     juiceMachine =
         stationSprite(playArea, "T28_StrawberryMojito_Machine1.png",
                       {.at = Vec2(77, 106), .z = 11, .identity = t28station::kJuiceMachine});
@@ -88,9 +89,11 @@ void QorT28_Waffle::setupStrawberryMojito() {
         for (int n : {8, 10})  // the juice drops into the glass
             g->getChildren().at(std::size_t(n - 2))->setName("Effect");
     lockRow(kGlasses, juiceGlass, cfg());
-    strawStorage =
-        storageOf(cfg(), "T28_StrawberryMojito_Straw", 8,
-                  {.at = Vec2(190, 51), .z = 10, .identity = t28station::kStraw, .lockItem = 12});
+    strawStorage = storageOf(cfg(), "T28_StrawberryMojito_Straw", 8,
+                             {.at = Vec2(190, 51),
+                              .z = 10,
+                              .identity = t28station::kStraw,
+                              .lockItem = t28item::kStraw});
     strawStorage->setAnchorPoint(Vec2(0.5f, 0.2f));
     juiceTapItems = {juiceGlass[0], juiceGlass[1], juiceGlass[2], strawStorage};
 
@@ -147,25 +150,27 @@ void QorT28_Waffle::startMojitoMachine() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    juiceLine = BatchMachine(this, cfg(), 3, juiceMachine, juiceGlass, hooks, options);
+    juiceLine = BatchMachine(this, cfg(), t28item::kStrawberryJuiceMaker, juiceMachine, juiceGlass,
+                             hooks, options);
 }
 
 void QorT28_Waffle::registerMojito() {
     if (!juiceMachine) return;
     // An emptied glass asks the machine for the next run.
-    addGlassMachine(this, stations,
-                    {.machines = {juiceMachine},
-                     .glasses = rowOf(juiceGlass),
-                     .item = 3,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest = [](MSSprite* m) { m->setScale(1); },
-                     .pickUpSound = "pick 4_common.mp3",
-                     .pickUpOnReset = true,
-                     .thrown = DishThrow::OnDoubleTap,
-                     .rules = &kJuiceRules,
-                     .partItems = {{kJuice, 6}, {kStraw, 12}},
-                     .fill = [this] { return juiceLine.start(); }});
+    addGlassMachine(
+        this, stations,
+        {.machines = {juiceMachine},
+         .glasses = rowOf(juiceGlass),
+         .item = t28item::kStrawberryJuiceMaker,
+         .machineReset = SlotReset::StateOnly,
+         .machineBarScale = 1.0f,
+         .machineAtRest = [](MSSprite* m) { m->setScale(1); },
+         .pickUpSound = "pick 4_common.mp3",
+         .pickUpOnReset = true,
+         .thrown = DishThrow::OnDoubleTap,
+         .rules = &kJuiceRules,
+         .partItems = {{kJuice, t28item::kStrawberryJuiceGlass}, {kStraw, t28item::kStraw}},
+         .fill = [this] { return juiceLine.start(); }});
     stations.add(toppingTapRow(
         this, strawStorage, rowOf(juiceGlass), kStrawRule, "extra item add.mp3",
         {.hop = restartHop(0, 0.175f, 20),

@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t28_waffle/t28_cfg.h"
+#include "trucks/t28_waffle/t28_item_ids.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
 #include "trucks/t28_waffle/t28_waffle.h"
@@ -32,14 +33,14 @@ const SpriteRowSpec kRollPlates{.picture = "T28_Roll_Plate1.png",
                                 .scale = {1.0f, 0.9f, 0.86f},
                                 .firstIdentity = t28station::kRollPlate1,
                                 .z = {9, 8, 7},
-                                .item = 7,
+                                .item = t28item::kCrescentRollOven,
                                 .firstSlot = 0};
 const SpriteRowSpec kBreadPlates{.picture = "T28_Bread_Plate1.png",
                                  .at = {Vec2(411, 175), Vec2(429, 261), Vec2(442, 339)},
                                  .scale = {1.0f, 0.9f, 0.85f},
                                  .firstIdentity = t28station::kBreadPlate1,
                                  .z = {9, 8, 7},
-                                 .item = 4,
+                                 .item = t28item::kBreadPan,
                                  .firstSlot = 0};
 constexpr DishLayer kRollPlateLayers[] = {{2, slot::kKeep, 1, kCentrePivot},
                                           {3, kRoll, 1, kCentrePivot},
@@ -92,7 +93,7 @@ PartEntry tossedOn(float lift, float grow) {
 // --- Crescent rolls --------------------------------------------------------------------
 
 void QorT28_Waffle::setupRoll() {
-    if (!owned(512)) return;
+    if (!owned(t28recipe::kCrescentRoll)) return;
     rollOven = stationSprite(playArea, "T28_Roll_Oven1.png",
                              {.at = Vec2(567, 91), .z = 2, .identity = t28station::kRollOven});
     layers(rollOven, "T28_Roll_Oven", 2, 4, {{3, slot::kRaw}, {4, slot::kCooked}});
@@ -102,9 +103,11 @@ void QorT28_Waffle::setupRoll() {
     emitter(rollOven, SteamPlistData, {.at = Vec2(93, 210), .z = 1, .tag = slot::kSteam});
     rollPlate = spriteRow(kRollPlates, "T28_Roll_Plate", kRollPlateLayers);
     lockRow(kRollPlates, rollPlate, cfg());
-    rollChocolateStorage = storageOf(
-        cfg(), "T28_Roll_Chocolate", 7,
-        {.at = Vec2(727, 78), .z = 10, .identity = t28station::kRollChocolate, .lockItem = 15});
+    rollChocolateStorage = storageOf(cfg(), "T28_Roll_Chocolate", 7,
+                                     {.at = Vec2(727, 78),
+                                      .z = 10,
+                                      .identity = t28station::kRollChocolate,
+                                      .lockItem = t28item::kCrescentRollChocolate});
     rollTapItems = {rollPlate[0], rollPlate[1], rollPlate[2], rollOven, rollChocolateStorage};
 
     BatchMachine::Hooks hooks;
@@ -160,7 +163,8 @@ void QorT28_Waffle::setupRoll() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a bake with no plate free is lost
-    ovenLine = BatchMachine(this, cfg(), 7, rollOven, rollPlate, hooks, options);
+    ovenLine =
+        BatchMachine(this, cfg(), t28item::kCrescentRollOven, rollOven, rollPlate, hooks, options);
 }
 
 // A bake starts and ends with the oven at rest at (567, 92), a unit below
@@ -174,10 +178,12 @@ void QorT28_Waffle::settleOven() {
 
 void QorT28_Waffle::registerRolls() {
     if (!rollOven) return;
-    stations.add(startedMachineRow(this, rollOven, 7, rollPlate, &ovenLine));
     stations.add(
-        soundOnReset(dishRow(this, rowOf(rollPlate), 7, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                             kRollRules, {{kRoll, 16}, {kRollChocolate, 15}})));
+        startedMachineRow(this, rollOven, t28item::kCrescentRollOven, rollPlate, &ovenLine));
+    stations.add(soundOnReset(dishRow(this, rowOf(rollPlate), t28item::kCrescentRollOven,
+                                      DishThrow::OnDoubleTap, "pick 3_common.mp3", kRollRules,
+                                      {{kRoll, t28item::kCrescentRollPlate},
+                                       {kRollChocolate, t28item::kCrescentRollChocolate}})));
     stations.add(toppingTapRow(this, rollChocolateStorage, rowOf(rollPlate), kRollChocolateRule,
                                "cream add.mp3",
                                {.hop = restartHop(0.0075f, 0.18f, 40),
@@ -216,7 +222,7 @@ void QorT28_Waffle::splashPan(float t) {
 }
 
 void QorT28_Waffle::setupEggBread() {
-    if (!owned(510)) return;
+    if (!owned(t28recipe::kBreadWithAvacado)) return;
     createTPSprite(playArea, "T28_Bread_PanStove.png", Vec2(363, 81), 9);
     breadPan = stationSprite(playArea, "T28_Bread_Pan1.png",
                              {.at = Vec2(344, 81), .z = 11, .identity = t28station::kBreadPan});
@@ -250,15 +256,17 @@ void QorT28_Waffle::setupEggBread() {
     breadPlate = spriteRow(kBreadPlates, "T28_Bread_Plate", kBreadPlateLayers);
     for (MSSprite* p : breadPlate) p->getChildren().front()->setName("Jump");
     lockRow(kBreadPlates, breadPlate, cfg());
-    breadChocolateStorage = storageOf(
-        cfg(), "T28_Bread_Chocolate", 6,
-        {.at = Vec2(305, 321), .z = 9, .identity = t28station::kBreadChocolate, .lockItem = 14});
+    breadChocolateStorage = storageOf(cfg(), "T28_Bread_Chocolate", 6,
+                                      {.at = Vec2(305, 321),
+                                       .z = 9,
+                                       .identity = t28station::kBreadChocolate,
+                                       .lockItem = t28item::kBreadChocolate});
     // Its pictures 2, 3 and 7 stay put when it hops.
     breadAvocadoStorage = storageOf(cfg(), "T28_Bread_Avacado", 7,
                                     {.at = Vec2(266, 211),
                                      .z = 10,
                                      .identity = t28station::kAvocado,
-                                     .lockItem = 11,
+                                     .lockItem = t28item::kAvacado,
                                      .still = {2, 3, 7}});
     breadTapItems = {breadPlate[0],         breadPlate[1],       breadPlate[2],
                      breadChocolateStorage, breadAvocadoStorage, breadPan};
@@ -322,17 +330,19 @@ void QorT28_Waffle::startBreadPan() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // with no plate free that bread is lost
-    panLine = BatchMachine(this, cfg(), 4, breadPan, breadPlate, hooks, options);
+    panLine = BatchMachine(this, cfg(), t28item::kBreadPan, breadPan, breadPlate, hooks, options);
 }
 
 void QorT28_Waffle::registerEggBread() {
     if (!breadPan) return;
-    Station pan = startedMachineRow(this, breadPan, 4, breadPlate, &panLine);
+    Station pan = startedMachineRow(this, breadPan, t28item::kBreadPan, breadPlate, &panLine);
     pan.afterReset = [this](MSSprite*) { restSplash(); };
     stations.add(pan);
-    stations.add(soundOnReset(dishRow(this, rowOf(breadPlate), 4, DishThrow::OnDoubleTap,
-                                      "pick 2_common.mp3", kBreadRules,
-                                      {{kBread, 8}, {kAvocado, 11}, {kBreadChocolate, 14}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(breadPlate), t28item::kBreadPan,
+                                      DishThrow::OnDoubleTap, "pick 2_common.mp3", kBreadRules,
+                                      {{kBread, t28item::kBreadPlate},
+                                       {kAvocado, t28item::kAvacado},
+                                       {kBreadChocolate, t28item::kBreadChocolate}})));
     // The avocado slice named "Jump" drops in on its lower edge; the
     // other pieces grow in place.
     stations.add(toppingTapRow(

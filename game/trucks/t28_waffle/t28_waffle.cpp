@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "trucks/t28_waffle/t28_item_ids.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
 
 using namespace engine;
@@ -41,7 +42,13 @@ std::vector<std::vector<MSSprite*>> QorT28_Waffle::tapOrder() const {
 // --- Start of play -------------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT28_Waffle::unlockHints() const {
-    return {{12, strawStorage},      {11, breadAvocadoStorage},  {14, breadChocolateStorage},
-            {4, breadPan},           {15, rollChocolateStorage}, {7, rollOven},
-            {13, strawberryStorage}, {10, blueberryStorage},     {5, chocolatePan}};
+    return {{t28item::kStraw, strawStorage},
+            {t28item::kAvacado, breadAvocadoStorage},
+            {t28item::kBreadChocolate, breadChocolateStorage},
+            {t28item::kBreadPan, breadPan},
+            {t28item::kCrescentRollChocolate, rollChocolateStorage},
+            {t28item::kCrescentRollOven, rollOven},
+            {t28item::kStrawberry, strawberryStorage},
+            {t28item::kBlueberry, blueberryStorage},
+            {t28item::kWaffleChocolatePan, chocolatePan}};
 }

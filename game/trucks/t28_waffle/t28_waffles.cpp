@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t28_waffle/t28_cfg.h"
+#include "trucks/t28_waffle/t28_item_ids.h"
 #include "trucks/t28_waffle/t28_kitchen_parts.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
 #include "trucks/t28_waffle/t28_waffle.h"
@@ -32,14 +33,14 @@ const SpriteRowSpec kMachines{.picture = "T28_Waffle_Machine1.png",
                               .scale = {1.0f, 0.92f, 0.85f},
                               .firstIdentity = t28station::kWaffleMachine1,
                               .z = {9, 8, 7},
-                              .item = 1,
+                              .item = t28item::kWaffleMachine,
                               .firstSlot = 0};
 const SpriteRowSpec kWafflePlates{.picture = "T28_Waffle_Plate1.png",
                                   .at = {Vec2(716, 171), Vec2(702, 254), Vec2(688, 330)},
                                   .scale = {1.0f, 0.92f, 0.86f},
                                   .firstIdentity = t28station::kWafflePlate1,
                                   .z = {9, 8, 7},
-                                  .item = 0,
+                                  .item = t28item::kWafflePlate,
                                   .firstSlot = 0};
 // The batter, the machine's own pictures, the waffle toasted and burnt, and
 // its closed and open lids (picture 8, the open one, shown at rest).
@@ -58,7 +59,7 @@ constexpr DishLayer kWafflePlateLayers[] = {
 }  // namespace
 
 void QorT28_Waffle::setupWaffle() {
-    if (!owned(501)) return;
+    if (!owned(t28recipe::kWaffle)) return;
     waffleMachine = spriteRow(kMachines, "T28_Waffle_Machine", kMachineLayers);
     for (MSSprite* m : waffleMachine) {
         emitter(m, SteamPlistData,
@@ -77,12 +78,14 @@ void QorT28_Waffle::setupWaffle() {
                                  {.at = Vec2(836, 262),
                                   .z = 8,
                                   .identity = t28station::kBlueberry,
-                                  .lockItem = 10,
+                                  .lockItem = t28item::kBlueberry,
                                   .still = {12}});
-    strawberryStorage = storageOf(
-        cfg(), "T28_Waffle_Strawberry", 9,
-        {.at = Vec2(809, 340), .z = 7, .identity = t28station::kStrawberry, .lockItem = 13});
-    if (owned(502)) setupChocolate();
+    strawberryStorage = storageOf(cfg(), "T28_Waffle_Strawberry", 9,
+                                  {.at = Vec2(809, 340),
+                                   .z = 7,
+                                   .identity = t28station::kStrawberry,
+                                   .lockItem = t28item::kStrawberry});
+    if (owned(t28recipe::kWaffleWithChocolate)) setupChocolate();
     waffleTapItems = {wafflePlate[0],   wafflePlate[1],   wafflePlate[2],   waffleRawStorage,
                       waffleMachine[0], waffleMachine[1], waffleMachine[2], waffleChocolateStorage,
                       chocolatePan,     blueberryStorage, strawberryStorage};
@@ -118,7 +121,7 @@ void QorT28_Waffle::setupWaffle() {
             });
         cookedTurnsBurnt(m, b, burning);
     };
-    machineLine = SlotCooker(this, cfg(), 1, waffleMachine, hooks);
+    machineLine = SlotCooker(this, cfg(), t28item::kWaffleMachine, waffleMachine, hooks);
     Plating::Params moves;
     moves.targets = rowOf(wafflePlate);
     moves.show = [](MSSprite* plate, MSSprite*) {
@@ -143,7 +146,7 @@ void QorT28_Waffle::setupChocolate() {
         bowl->setAll(k, t28station::kChocolateBowl1 + k, false, false, false, 0, -1);
         chocolateBowl[k] = bowl;
     }
-    lockSlotsAbove(chocolateBowl, cfg(), 5, true);
+    lockSlotsAbove(chocolateBowl, cfg(), t28item::kWaffleChocolatePan, true);
     for (MSSprite* bowl : chocolateBowl) bowl->setVisible(false);
 
     chocolatePan =
@@ -174,7 +177,7 @@ void QorT28_Waffle::setupChocolate() {
     }
     emitter(pan, "T28_ChocolateParticle.plist", {.at = Vec2(51, 87), .z = 1, .tag = slot::kSteam});
     cornerLayer(pan, "T28_Waffle_ChocolatePan6.png", {.z = 1, .tag = slot::kKeep});
-    if (cfg()->getItemDetails(5).level < 1) {
+    if (cfg()->getItemDetails(t28item::kWaffleChocolatePan).level < 1) {
         lockStation(waffleChocolateStorage);
         lockStation(chocolatePan);
     }
@@ -182,7 +185,7 @@ void QorT28_Waffle::setupChocolate() {
     StockBuffer::Hooks look;
     look.show = [this](MSSprite* bowl) { fillBowl(bowl); };
     look.clear = [](MSSprite* bowl) { bowl->setVisible(false); };
-    chocolateStock = StockBuffer(cfg(), 5, chocolateBowl, look);
+    chocolateStock = StockBuffer(cfg(), t28item::kWaffleChocolatePan, chocolateBowl, look);
     chocolateStock.takeFirst = true;
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { chocolateRun(t); };
@@ -194,7 +197,8 @@ void QorT28_Waffle::setupChocolate() {
     BatchOptions options;
     options.runWhenFull = true;  // a melt with every bowl full fills nothing
     options.stock = &chocolateStock;
-    chocolateLine = BatchMachine(this, cfg(), 5, chocolatePan, {}, hooks, options);
+    chocolateLine =
+        BatchMachine(this, cfg(), t28item::kWaffleChocolatePan, chocolatePan, {}, hooks, options);
 }
 
 // The pan wobbles while the two pieces melt down into it.
@@ -257,8 +261,8 @@ void QorT28_Waffle::registerWaffles() {
                                                &machineLine, restartHop(0, 0.15f, 35));
     storage.startsOneSlot = true;
     stations.add(storage);
-    Station machines =
-        cookerRow(this, rowOf(waffleMachine), 1, rowOf(wafflePlate), kWaffle, &wafflePlating);
+    Station machines = cookerRow(this, rowOf(waffleMachine), t28item::kWaffleMachine,
+                                 rowOf(wafflePlate), kWaffle, &wafflePlating);
     machines.barScale = 1.0f;
     // At rest the machine stands open, with a squash as it empties.
     machines.afterReset = [](MSSprite* m) {
@@ -267,9 +271,12 @@ void QorT28_Waffle::registerWaffles() {
         burntUnseen(m);
     };
     stations.add(machines);
-    stations.add(soundOnReset(dishRow(
-        this, rowOf(wafflePlate), 0, DishThrow::OnDoubleTap, "pick 1_common.mp3", kWaffleRules,
-        {{kWaffle, 2}, {kStrawberry, 13}, {kBlueberry, 10}, {kChocolate, 9}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(wafflePlate), t28item::kWafflePlate,
+                                      DishThrow::OnDoubleTap, "pick 1_common.mp3", kWaffleRules,
+                                      {{kWaffle, t28item::kWaffleRaw},
+                                       {kStrawberry, t28item::kStrawberry},
+                                       {kBlueberry, t28item::kBlueberry},
+                                       {kChocolate, t28item::kWaffleChocolateStorage}})));
     const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
     stations.add(toppingTapRow(
         this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule, "extra item add.mp3",
@@ -295,7 +302,9 @@ void QorT28_Waffle::registerChocolate() {
                    .pace = {.delay = 0.08f},
                    .place = {.at = Vec2(0, 0), .pivot = Vec2(0.75f, 0.82f)},
                    .wait = EntryWait::AtZero}}));
-    Station pan{.role = StationRole::Machine, .slots = {chocolatePan}, .item = 5};
+    Station pan{.role = StationRole::Machine,
+                .slots = {chocolatePan},
+                .item = t28item::kWaffleChocolatePan};
     pan.stock = &chocolateStock;
     pan.reset = SlotReset::StateOnly;
     pan.barScale = 1.0f;

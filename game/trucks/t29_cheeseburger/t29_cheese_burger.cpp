@@ -21,6 +21,7 @@
 #include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t29_cheeseburger/t29_cfg.h"
+#include "trucks/t29_cheeseburger/t29_item_ids.h"
 #include "trucks/t29_cheeseburger/t29_kitchen_parts.h"
 #include "trucks/t29_cheeseburger/t29_station_ids.h"
 
@@ -43,7 +44,7 @@ const SpriteRowSpec kGlasses{.picture = "QorT29_JuiceGlass1.png",
                              .scale = {1.0f, 1.0f, 1.0f},
                              .firstIdentity = t29station::kGlass1,
                              .z = {6, 5, 4},
-                             .item = 3,
+                             .item = t29item::kMixture,
                              .firstSlot = 0,
                              .anchor = {0.5f, 0}};
 constexpr DishLayer kGlassLayers[] = {{2, kJuice, 1, kMiddle},
@@ -58,7 +59,7 @@ const SpriteRowSpec kSandwichPlates{.picture = "QorT29_SandwichPlate1.png",
                                     .scale = {1.0f, 0.9f, 0.8f},
                                     .firstIdentity = t29station::kSandwichPlate1,
                                     .z = {11, 10, 9},
-                                    .item = 6,
+                                    .item = t29item::kGriller,
                                     .firstSlot = 0};
 constexpr DishLayer kSandwichLayers[] = {{2, kCrumbs, 1, kMiddle},
                                          {3, kBread, 1, kMiddle},
@@ -117,7 +118,7 @@ std::vector<std::vector<MSSprite*>> QorT29_CheeseBurger::tapOrder() const {
 // --- Juice -----------------------------------------------------------------------------
 
 void QorT29_CheeseBurger::setupJuice() {
-    if (!owned(507)) return;
+    if (!owned(t29recipe::kApricotJuice)) return;
     juiceMixer = stationSprite(playArea, "QorT29_JuiceMixture1.png",
                                {.at = Vec2(160, 232), .z = 5, .identity = t29station::kJuiceMixer});
     juiceMixer->setAnchorPoint(Vec2(0.5f, 0.1f));
@@ -134,7 +135,7 @@ void QorT29_CheeseBurger::setupJuice() {
     GlassLine::Hooks hooks;
     hooks.machineStart = [this](float t) { mixerLook(t); };
     hooks.full = [this](MSSprite* glass) { juiceFull(glass); };
-    juiceLine = GlassLine(this, cfg(), 3, juiceMixer, juiceGlasses, hooks);
+    juiceLine = GlassLine(this, cfg(), t29item::kMixture, juiceMixer, juiceGlasses, hooks);
 
     // At rest the blade shows its first frame and the top stands still.
     auto atRest = [](MSSprite* m) {
@@ -154,14 +155,14 @@ void QorT29_CheeseBurger::setupJuice() {
     addGlassMachine(this, stations,
                     {.machines = {juiceMixer},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 3,
+                     .item = t29item::kMixture,
                      .machineReset = SlotReset::StateOnly,
                      .machineAtRest = atRest,
                      .opacityMarksWork = true,
                      .pickUpSound = "pick 4_common.mp3",
                      .pickUpOnReset = true,
                      .rules = &kJuiceRules,
-                     .partItems = {{kJuice, 4}},
+                     .partItems = {{kJuice, t29item::kJuiceGlass}},
                      .glassBarScale = 1.0f,
                      .fill = [this] { return juiceLine.start(); },
                      .fillsAtPlay = 3});
@@ -216,7 +217,7 @@ void QorT29_CheeseBurger::juiceFull(MSSprite* glass) {
 // --- Sandwich --------------------------------------------------------------------------
 
 void QorT29_CheeseBurger::setupSandwich() {
-    if (!owned(511)) return;
+    if (!owned(t29recipe::kSandwich)) return;
     griller = stationSprite(playArea, "QorT29_Griller1.png",
                             {.at = Vec2(157, 42), .z = 15, .identity = t29station::kGriller});
     layersOf(griller, "QorT29_Griller", 12, [](int k) {
@@ -234,15 +235,19 @@ void QorT29_CheeseBurger::setupSandwich() {
         if (slice < 3) raw->setAnchorPoint(sliceAnchors[slice++]);
     emitter(griller, "QorT29_GrillerSmoke.plist",
             {.at = Vec2(110, 80), .z = 1, .tag = slot::kSteam});
-    if (cfg()->getItemDetails(6).level < 1) lockStation(griller);
+    if (cfg()->getItemDetails(t29item::kGriller).level < 1) lockStation(griller);
     sandwichPlates = spriteRow(kSandwichPlates, "QorT29_SandwichPlate", kSandwichLayers);
     lockRow(kSandwichPlates, sandwichPlates, cfg());
-    appleStorage =
-        storageOf(cfg(), "QorT29_Apple", 6,
-                  {.at = Vec2(230, 169), .z = 12, .identity = t29station::kApple, .lockItem = 11});
-    sauceStorage =
-        storageOf(cfg(), "QorT29_Sauce", 5,
-                  {.at = Vec2(120, 170), .z = 11, .identity = t29station::kSauce, .lockItem = 14});
+    appleStorage = storageOf(cfg(), "QorT29_Apple", 6,
+                             {.at = Vec2(230, 169),
+                              .z = 12,
+                              .identity = t29station::kApple,
+                              .lockItem = t29item::kApple});
+    sauceStorage = storageOf(cfg(), "QorT29_Sauce", 5,
+                             {.at = Vec2(120, 170),
+                              .z = 11,
+                              .identity = t29station::kSauce,
+                              .lockItem = t29item::kSauce});
     hopping(appleStorage, {3, 4, 5});
     hopping(sauceStorage, {2, 4, 5});
     sandwichTapList = {griller,           sandwichPlates[0], sandwichPlates[1],
@@ -297,13 +302,14 @@ void QorT29_CheeseBurger::startGrillerLine() {
     BatchOptions options;
     options.openHoldersOnly = true;  // a locked plate never takes bread
     options.runWhenFull = true;      // a toast with no free plate is lost
-    grillerLine = BatchMachine(this, cfg(), 6, griller, sandwichPlates, hooks, options);
+    grillerLine =
+        BatchMachine(this, cfg(), t29item::kGriller, griller, sandwichPlates, hooks, options);
     grillerLine.hintCook = HintCook::HalfItemTime;
 }
 
 // The griller's and sandwich plates' stations, as the registry keeps them.
 void QorT29_CheeseBurger::registerSandwich() {
-    Station machine{.role = StationRole::Machine, .slots = {griller}, .item = 6};
+    Station machine{.role = StationRole::Machine, .slots = {griller}, .item = t29item::kGriller};
     machine.tap = [this](MSSprite* g) { toast(g); };
     machine.targets = rowOf(sandwichPlates);
     machine.hintCook = HintCook::HalfItemTime;
@@ -328,9 +334,11 @@ void QorT29_CheeseBurger::registerSandwich() {
                                     for (MSSprite* sauce : childrenTagged(plate, kSauce))
                                         landingSwing(sauce, 20, 0.1f * float(plate->getIndex()));
                                 }}));
-    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), 6, DishThrow::OnDoubleTap,
-                                      "pick 1_common.mp3", kSandwichRules,
-                                      {{kBread, 7}, {kApple, 11}, {kSauce, 14}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), t29item::kGriller,
+                                      DishThrow::OnDoubleTap, "pick 1_common.mp3", kSandwichRules,
+                                      {{kBread, t29item::kSandwichPlate},
+                                       {kApple, t29item::kApple},
+                                       {kSauce, t29item::kSauce}})));
 }
 
 void QorT29_CheeseBurger::toast(MSSprite* g) {
@@ -380,9 +388,13 @@ void QorT29_CheeseBurger::grillerDone() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT29_CheeseBurger::unlockHints() const {
-    return {{9, cabbageStorage},     {12, cheeseStorage},        {15, tomatoStorage},
-            {10, scaryPasteStorage}, {13, smoothieCreamStorage}, {11, appleStorage},
-            {14, sauceStorage}};
+    return {{t29item::kCabbage, cabbageStorage},
+            {t29item::kCheese, cheeseStorage},
+            {t29item::kTomatoes, tomatoStorage},
+            {t29item::kScaryPaste, scaryPasteStorage},
+            {t29item::kSmoothieCream, smoothieCreamStorage},
+            {t29item::kApple, appleStorage},
+            {t29item::kSauce, sauceStorage}};
 }
 
 // The patty and batter storages give their own squash and hop (their

@@ -20,6 +20,7 @@
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t29_cheeseburger/t29_cfg.h"
 #include "trucks/t29_cheeseburger/t29_cheese_burger.h"
+#include "trucks/t29_cheeseburger/t29_item_ids.h"
 #include "trucks/t29_cheeseburger/t29_kitchen_parts.h"
 #include "trucks/t29_cheeseburger/t29_station_ids.h"
 
@@ -135,7 +136,7 @@ void creamOn(MSSprite* plate) {
 // --- Burger ----------------------------------------------------------------------------
 
 void QorT29_CheeseBurger::setupBurger() {
-    if (!owned(501)) return;
+    if (!owned(t29recipe::kBurger)) return;
     const SpriteRowSpec plateRow{.picture = "QorT29_BurgerPlate1.png",
                                  .at = {Vec2(539, 164), Vec2(539, 244), Vec2(542, 327)},
                                  .scale = {1.0f, 0.9f, 0.8f},
@@ -168,20 +169,28 @@ void QorT29_CheeseBurger::setupBurger() {
                 {.z = 1, .tag = partTags[k - 2], .visible = k == 2, .anchor = anchors[k - 2]});
         burgerPlates[i] = plate;
     }
-    lockSlotsAbove(burgerPans, cfg(), 1);
-    lockSlotsAbove(burgerPlates, cfg(), 0);
-    pattyStorage =
-        storageOf(cfg(), "QorT29_BurgerRaw", 8,
-                  {.at = Vec2(690, 31), .z = 2, .identity = t29station::kRawPatty, .lockItem = 2});
-    cabbageStorage =
-        storageOf(cfg(), "QorT29_BurgerCabbage", 6,
-                  {.at = Vec2(570, 49), .z = 14, .identity = t29station::kCabbage, .lockItem = 9});
-    cheeseStorage =
-        storageOf(cfg(), "QorT29_Cheese", 7,
-                  {.at = Vec2(452, 43), .z = 15, .identity = t29station::kCheese, .lockItem = 12});
-    tomatoStorage =
-        storageOf(cfg(), "QorT29_Tomato", 7,
-                  {.at = Vec2(321, 49), .z = 16, .identity = t29station::kTomato, .lockItem = 15});
+    lockSlotsAbove(burgerPans, cfg(), t29item::kFryingPan);
+    lockSlotsAbove(burgerPlates, cfg(), t29item::kBurgerPlate);
+    pattyStorage = storageOf(cfg(), "QorT29_BurgerRaw", 8,
+                             {.at = Vec2(690, 31),
+                              .z = 2,
+                              .identity = t29station::kRawPatty,
+                              .lockItem = t29item::kPatties});
+    cabbageStorage = storageOf(cfg(), "QorT29_BurgerCabbage", 6,
+                               {.at = Vec2(570, 49),
+                                .z = 14,
+                                .identity = t29station::kCabbage,
+                                .lockItem = t29item::kCabbage});
+    cheeseStorage = storageOf(cfg(), "QorT29_Cheese", 7,
+                              {.at = Vec2(452, 43),
+                               .z = 15,
+                               .identity = t29station::kCheese,
+                               .lockItem = t29item::kCheese});
+    tomatoStorage = storageOf(cfg(), "QorT29_Tomato", 7,
+                              {.at = Vec2(321, 49),
+                               .z = 16,
+                               .identity = t29station::kTomato,
+                               .lockItem = t29item::kTomatoes});
     hopping(pattyStorage, {3, 4, 6});
     hopping(cabbageStorage, {3, 5});
     hopping(cheeseStorage, {4, 5, 6, 7});
@@ -254,7 +263,7 @@ void QorT29_CheeseBurger::startPanLine() {
             sizzle(burnt, Vec2(0, 0));
         });
     };
-    panLine = SlotCooker(this, cfg(), 1, burgerPans, hooks);
+    panLine = SlotCooker(this, cfg(), t29item::kFryingPan, burgerPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(burgerPlates);
@@ -281,8 +290,8 @@ void QorT29_CheeseBurger::registerBurger() {
         if (panLine.feed(item, kNoHop) > 0) nextHintStep(item);
     };
     stations.add(storage);
-    Station pans =
-        cookerRow(this, rowOf(burgerPans), 1, rowOf(burgerPlates), kPatty, &pattyPlating);
+    Station pans = cookerRow(this, rowOf(burgerPans), t29item::kFryingPan, rowOf(burgerPlates),
+                             kPatty, &pattyPlating);
     pans.barScales = kRowScales;
     // The oil stops bubbling and goes with the patty.
     pans.afterReset = [](MSSprite* pan) {
@@ -302,17 +311,20 @@ void QorT29_CheeseBurger::registerBurger() {
     stations.add(toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule,
                                "extra item add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = tomatoOn}));
-    stations.add(soundOnReset(dishRow(this, rowOf(burgerPlates), 0, DishThrow::OnDoubleTap,
-                                      "pick 2_common.mp3", kBurgerRules,
-                                      {{kPatty, 2}, {kCabbage, 9}, {kCheese, 12}, {kTomato, 15}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(burgerPlates), t29item::kBurgerPlate,
+                                      DishThrow::OnDoubleTap, "pick 2_common.mp3", kBurgerRules,
+                                      {{kPatty, t29item::kPatties},
+                                       {kCabbage, t29item::kCabbage},
+                                       {kCheese, t29item::kCheese},
+                                       {kTomato, t29item::kTomatoes}})));
 }
 
 // --- Cupcake ---------------------------------------------------------------------------
 
 void QorT29_CheeseBurger::setupCupCake() {
     // A lock stands over each oven the player cannot use yet.
-    for (MSSprite* lock : ovenLocks) lock->setVisible(!owned(508));
-    if (!owned(508)) return;
+    for (MSSprite* lock : ovenLocks) lock->setVisible(!owned(t29recipe::kCupCake));
+    if (!owned(t29recipe::kCupCake)) return;
     const SpriteRowSpec ovenRow{.picture = "QorT29_Oven1.png",
                                 .at = {Vec2(993, 174), Vec2(977, 108), Vec2(966, 38)},
                                 .scale = {1.0f, 1.0f, 1.0f},
@@ -350,18 +362,24 @@ void QorT29_CheeseBurger::setupCupCake() {
         }
         cupCakePlates[i] = plate;
     }
-    lockSlotsAbove(ovens, cfg(), 5);
-    lockSlotsAbove(cupCakePlates, cfg(), 16);
+    lockSlotsAbove(ovens, cfg(), t29item::kOven);
+    lockSlotsAbove(cupCakePlates, cfg(), t29item::kCupCakePlate);
     for (int k = 0; k < 3; ++k) ovenLocks[k]->setVisible(ovens[k]->getOpacity() != 255);
-    batterStorage =
-        storageOf(cfg(), "QorT29_CupCakeRaw", 7,
-                  {.at = Vec2(826, 59), .z = 1, .identity = t29station::kBatter, .lockItem = 8});
-    smoothieCreamStorage = storageOf(
-        cfg(), "QorT29_SmoothieCream", 4,
-        {.at = Vec2(961, 345), .z = 11, .identity = t29station::kSmoothieCream, .lockItem = 13});
-    scaryPasteStorage = storageOf(
-        cfg(), "QorT29_ScaryPaste", 2,
-        {.at = Vec2(985, 277), .z = 11, .identity = t29station::kScaryPaste, .lockItem = 10});
+    batterStorage = storageOf(cfg(), "QorT29_CupCakeRaw", 7,
+                              {.at = Vec2(826, 59),
+                               .z = 1,
+                               .identity = t29station::kBatter,
+                               .lockItem = t29item::kBatter});
+    smoothieCreamStorage = storageOf(cfg(), "QorT29_SmoothieCream", 4,
+                                     {.at = Vec2(961, 345),
+                                      .z = 11,
+                                      .identity = t29station::kSmoothieCream,
+                                      .lockItem = t29item::kSmoothieCream});
+    scaryPasteStorage = storageOf(cfg(), "QorT29_ScaryPaste", 2,
+                                  {.at = Vec2(985, 277),
+                                   .z = 11,
+                                   .identity = t29station::kScaryPaste,
+                                   .lockItem = t29item::kScaryPaste});
     hopping(batterStorage, {3, 5, 6, 7});
     hopping(smoothieCreamStorage);
     hopping(scaryPasteStorage);
@@ -403,7 +421,7 @@ void QorT29_CheeseBurger::startOvenLine() {
         });
         if (burning) burntFadesOver(oven, slot::kCooked, slot::kBurnt, b);
     };
-    ovenLine = SlotCooker(this, cfg(), 5, ovens, hooks);
+    ovenLine = SlotCooker(this, cfg(), t29item::kOven, ovens, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(cupCakePlates);
@@ -430,7 +448,8 @@ void QorT29_CheeseBurger::registerCupCake() {
         if (ovenLine.feed(item, kNoHop) > 0) nextHintStep(item);
     };
     stations.add(storage);
-    Station row = cookerRow(this, rowOf(ovens), 5, rowOf(cupCakePlates), kCupCake, &cupCakePlating);
+    Station row = cookerRow(this, rowOf(ovens), t29item::kOven, rowOf(cupCakePlates), kCupCake,
+                            &cupCakePlating);
     row.barScales = kRowScales;
     stations.add(row);
     // The scary paste's pieces swing as the cream's top does while they hop.
@@ -445,7 +464,9 @@ void QorT29_CheeseBurger::registerCupCake() {
     stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
                                "cream add.mp3",
                                {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}));
-    stations.add(soundOnReset(dishRow(this, rowOf(cupCakePlates), 16, DishThrow::OnDoubleTap,
-                                      "pick 6_common.mp3", kCupCakeRules,
-                                      {{kCupCake, 8}, {kScaryPaste, 10}, {kCream, 13}})));
+    stations.add(soundOnReset(dishRow(this, rowOf(cupCakePlates), t29item::kCupCakePlate,
+                                      DishThrow::OnDoubleTap, "pick 6_common.mp3", kCupCakeRules,
+                                      {{kCupCake, t29item::kBatter},
+                                       {kScaryPaste, t29item::kScaryPaste},
+                                       {kCream, t29item::kSmoothieCream}})));
 }

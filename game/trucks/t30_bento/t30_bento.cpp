@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t30_bento/t30_cfg.h"
+#include "trucks/t30_bento/t30_item_ids.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
 #include "trucks/t30_bento/t30_station_ids.h"
 
@@ -38,7 +39,7 @@ const SpriteRowSpec kGlasses{.picture = "QorT30_MocktailGlass0.png",
                              .scale = {1.0f, 0.95f, 0.9f},
                              .firstIdentity = t30station::kGlass1,
                              .z = {5, 4, 3},
-                             .item = 3};
+                             .item = t30item::kMocktailJug};
 constexpr DishLayer kGlassLayers[] = {{1, kMocktail, 0, kFootPivot}};
 // The jug's pouring swing.
 const std::vector<Vec2> kPourPath = {{188, 373}, {180, 375}, {175, 378}, {163, 384}, {155, 390},
@@ -86,7 +87,7 @@ std::vector<std::vector<MSSprite*>> QorT30_Bento::tapOrder() const {
 // --- Mocktail ------------------------------------------------------------------------
 
 void QorT30_Bento::setupMocktail() {
-    if (!owned(508)) return;
+    if (!owned(t30recipe::kRaspberryMocktail)) return;
     mocktailJug = stationSprite(playArea, "QorT30_MocktailJug0.png",
                                 {.at = kJugAt, .z = 3, .identity = t30station::kMocktailJug});
     for (int k = 1; k <= 10; ++k) {
@@ -129,18 +130,19 @@ void QorT30_Bento::setupMocktail() {
     // A pour fills every empty glass, a locked one too, where it waits
     // unseen; the jug rests only once all three glasses are ready.
     options.runsUnlessAllHeld = true;
-    mocktailLine = BatchMachine(this, cfg(), 3, mocktailJug, glasses, hooks, options);
+    mocktailLine =
+        BatchMachine(this, cfg(), t30item::kMocktailJug, mocktailJug, glasses, hooks, options);
 
     // An emptied glass asks the jug for the next pour.
     addGlassMachine(this, stations,
                     {.machines = {mocktailJug},
                      .glasses = rowOf(glasses),
-                     .item = 3,
+                     .item = t30item::kMocktailJug,
                      .machineReset = SlotReset::NoChildren,
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kMocktailRules,
-                     .partItems = {{kMocktail, 1}},
+                     .partItems = {{kMocktail, t30item::kMocktailGlass}},
                      .fill = [this] { return mocktailLine.start(); }});
 }
 
@@ -157,7 +159,8 @@ void QorT30_Bento::pour(float t) {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT30_Bento::unlockHints() const {
-    return {{11, creamStorage},    {15, toppingStorage},   {12, riceStorage},
-            {16, riceCookerBody},  {4, cabbageStorage},    {14, eggStorage},
-            {9, pineappleStorage}, {10, greenSauceStorage}};
+    return {{t30item::kCream, creamStorage},         {t30item::kDadTopping, toppingStorage},
+            {t30item::kRice, riceStorage},           {t30item::kRiceCooker, riceCookerBody},
+            {t30item::kCabbage, cabbageStorage},     {t30item::kEggs, eggStorage},
+            {t30item::kPineapple, pineappleStorage}, {t30item::kGreenSauce, greenSauceStorage}};
 }

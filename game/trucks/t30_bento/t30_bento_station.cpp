@@ -17,6 +17,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_cfg.h"
+#include "trucks/t30_bento/t30_item_ids.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
 #include "trucks/t30_bento/t30_station_ids.h"
 #include "trucks/t30_bento/t30_toppings.h"
@@ -63,7 +64,7 @@ const SpriteRowSpec kBentoPlates{.picture = "QorT30_BentoPlate0.png",
                                  .scale = {1.0f, 0.9f, 0.8f},
                                  .firstIdentity = t30station::kBentoPlate1,
                                  .z = {5, 4, 3},
-                                 .item = 5};
+                                 .item = t30item::kBentoPlate};
 constexpr DishLayer kBentoPlateLayers[] = {
     {1, slot::kKeep, 3, kCentrePivot}, {2, kCabbage, 0, kFootPivot}, {3, kEgg, 0, kFootPivot},
     {4, kTiki, 0, kFootPivot},         {5, kTiki, 0, kFootPivot},    {6, kRice, 0, kFootPivot}};
@@ -71,7 +72,7 @@ constexpr DishLayer kBentoPlateLayers[] = {
 }  // namespace
 
 void QorT30_Bento::setupBento() {
-    if (!owned(501)) return;
+    if (!owned(t30recipe::kBento)) return;
     bentoRawStorage =
         storageOf(cfg(), "QorT30_BentoRaw", 5,
                   {.at = Vec2(779, 48), .z = 3, .identity = t30station::kRawBento, .first = 0});
@@ -80,12 +81,15 @@ void QorT30_Bento::setupBento() {
                                {.at = Vec2(694, 269),
                                 .z = 4,
                                 .identity = t30station::kCabbage,
-                                .lockItem = 4,
+                                .lockItem = t30item::kCabbage,
                                 .first = 0});
     firstPieceOnTop(cabbageStorage);
-    eggStorage = storageOf(
-        cfg(), "QorT30_BentoEgg", 5,
-        {.at = Vec2(616, 332), .z = 3, .identity = t30station::kEgg, .lockItem = 14, .first = 0});
+    eggStorage = storageOf(cfg(), "QorT30_BentoEgg", 5,
+                           {.at = Vec2(616, 332),
+                            .z = 3,
+                            .identity = t30station::kEgg,
+                            .lockItem = t30item::kEggs,
+                            .first = 0});
     setupFryer();
 
     bentoPlates = spriteRow(kBentoPlates, "QorT30_BentoPlate", kBentoPlateLayers);
@@ -122,7 +126,7 @@ void QorT30_Bento::setupBento() {
 void QorT30_Bento::setupFryer() {
     MSSprite* back = createTPSprite(playArea, "QorT30_BentoFryer0.png", Vec2(578, 50), 3);
     MSSprite* front = createTPSprite(playArea, "QorT30_BentoFryer1.png", Vec2(578, 50), 6);
-    const bool fryer = cfg()->getItemDetails(2).level >= 1;
+    const bool fryer = cfg()->getItemDetails(t30item::kFryer).level >= 1;
     back->setVisible(fryer);
     front->setVisible(fryer);
     const SpriteRowSpec slotRow{.picture = "QorT30_BentoFryer_OilAnim0.png",
@@ -158,7 +162,7 @@ void QorT30_Bento::setupFryer() {
         baskets[i] = basket;
         fryerItemBacks[i] = itemBack;
     }
-    lockSlotsAbove(baskets, cfg(), 2);
+    lockSlotsAbove(baskets, cfg(), t30item::kFryer);
     for (int i = 0; i < 3; ++i) {
         const bool usable = baskets[i]->getOpacity() == 255;
         fryerLocks[i]->setVisible(!usable);
@@ -184,7 +188,7 @@ void QorT30_Bento::setupFryer() {
             piece->setOpacity(0);
         restart(fryerParticles[std::size_t(basket->getIndex() - 1)].smoke);
     };
-    fryerLine = SlotCooker(this, cfg(), 2, baskets, hooks);
+    fryerLine = SlotCooker(this, cfg(), t30item::kFryer, baskets, hooks);
 }
 
 // The tiki drops into the oil, its pieces jiggle and brown while it fries.
@@ -222,9 +226,12 @@ void QorT30_Bento::fry(MSSprite* basket, float t) {
 // --- Rice cooker ---------------------------------------------------------------------
 
 void QorT30_Bento::setupRiceCooker() {
-    riceStorage = storageOf(
-        cfg(), "QorT30_BentoRice", 4,
-        {.at = Vec2(701, 172), .z = 5, .identity = t30station::kRice, .lockItem = 12, .first = 0});
+    riceStorage = storageOf(cfg(), "QorT30_BentoRice", 4,
+                            {.at = Vec2(701, 172),
+                             .z = 5,
+                             .identity = t30station::kRice,
+                             .lockItem = t30item::kRice,
+                             .first = 0});
     firstPieceOnTop(riceStorage);
     riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", {.tag = slot::kKeep});
@@ -253,12 +260,12 @@ void QorT30_Bento::setupRiceCooker() {
         ricePots[j] = pot;
         riceLids[j] = lid;
     }
-    if (cfg()->getItemDetails(12).level < 1) {
+    if (cfg()->getItemDetails(t30item::kRice).level < 1) {
         lockStation(riceCookerBody);
         for (MSSprite* pot : ricePots) lockStation(pot);
         return;
     }
-    lockSlotsAbove(ricePots, cfg(), 16);
+    lockSlotsAbove(ricePots, cfg(), t30item::kRiceCooker);
     for (int j = 0; j < 3; ++j) {
         const bool usable = ricePots[j]->getOpacity() == 255;
         riceLids[j]->setVisible(!usable);
@@ -276,7 +283,7 @@ void QorT30_Bento::setupRiceCooker() {
     hooks.onBurnt = [this](MSSprite* pot) {
         restart(potParticles[std::size_t(pot->getIndex() - 1)].smoke);
     };
-    riceLine = SlotCooker(this, cfg(), 16, ricePots, hooks);
+    riceLine = SlotCooker(this, cfg(), t30item::kRiceCooker, ricePots, hooks);
 }
 
 // The lid comes down for the cooking and goes aside again before the end.
@@ -335,7 +342,7 @@ void QorT30_Bento::registerBentoStations() {
     stations.add(toppingTapRow(this, eggStorage, bentoPlates, kEggRule, "extra item add.mp3",
                                t30looks::stretchingLayer(kEgg, 1.3f, 2, 5)));
 
-    Station fryer = cookerRow(this, baskets, 2, bentoPlates, kTiki, &fryerPlating);
+    Station fryer = cookerRow(this, baskets, t30item::kFryer, bentoPlates, kTiki, &fryerPlating);
     fryer.barScale = 1.0f;
     // An empty basket: its food gone, the oil bubbling gently again.
     fryer.afterReset = [this](MSSprite* basket) {
@@ -361,7 +368,8 @@ void QorT30_Bento::registerBentoStations() {
     };
     stations.add(fryer);
 
-    Station pots = cookerRow(this, ricePots, 16, bentoPlates, kRice, &ricePlating);
+    Station pots =
+        cookerRow(this, ricePots, t30item::kRiceCooker, bentoPlates, kRice, &ricePlating);
     pots.barScale = 1.0f;
     pots.topping = &kRiceRule;
     // An empty pot shows only itself: no lid, its burnt look see-through.
@@ -371,6 +379,10 @@ void QorT30_Bento::registerBentoStations() {
         if (pot->getOpacity() == 255) riceLids[pot->getIndex() - 1]->setVisible(false);
     };
     stations.add(pots);
-    stations.add(dishRow(this, bentoPlates, 5, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                         kBentoRules, {{kTiki, 0}, {kRice, 12}, {kCabbage, 4}, {kEgg, 14}}));
+    stations.add(dishRow(this, bentoPlates, t30item::kBentoPlate, DishThrow::OnDoubleTap,
+                         "pick 3_common.mp3", kBentoRules,
+                         {{kTiki, t30item::kBentoTiki},
+                          {kRice, t30item::kRice},
+                          {kCabbage, t30item::kCabbage},
+                          {kEgg, t30item::kEggs}}));
 }

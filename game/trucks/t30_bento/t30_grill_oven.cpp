@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_cfg.h"
+#include "trucks/t30_bento/t30_item_ids.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
 #include "trucks/t30_bento/t30_station_ids.h"
 #include "trucks/t30_bento/t30_toppings.h"
@@ -41,7 +42,7 @@ const SpriteRowSpec kSalmonPlates{.picture = "QorT30_SFPlate0.png",
                                   .scale = {1.0f, 0.9f, 0.8f},
                                   .firstIdentity = t30station::kSalmonPlate1,
                                   .z = {5, 4, 3},
-                                  .item = 7};
+                                  .item = t30item::kSalmonFishGrill};
 constexpr DishLayer kSalmonPlateLayers[] = {
     {1, kGreenSauce, 0, kFootPivot}, {2, kPineapple, 0, kFootPivot}, {3, kPineapple, 0, kFootPivot},
     {4, kSalmon, 0, kFootPivot},     {5, kSalmon, 0, kFootPivot},    {6, kSalmon, 0, kFootPivot},
@@ -52,7 +53,7 @@ const SpriteRowSpec kCupcakePlates{.picture = "QorT30_CupcakePlate0.png",
                                    .scale = {1.0f, 0.9f, 0.8f},
                                    .firstIdentity = t30station::kCupcakePlate1,
                                    .z = {5, 4, 3},
-                                   .item = 13};
+                                   .item = t30item::kCupcakeOven};
 constexpr DishLayer kCupcakePlateLayers[] = {
     {1, kCupcake, 0, kFootPivot},    {2, kCream, 0, kFootPivot},
     {3, kDecoration, 0, kFootPivot}, {4, kDecoration, 0, kFootPivot},
@@ -63,7 +64,7 @@ constexpr DishLayer kCupcakePlateLayers[] = {
 // --- Salmon --------------------------------------------------------------------------
 
 void QorT30_Bento::setupSF() {
-    if (!owned(509)) return;
+    if (!owned(t30recipe::kSalmonFish)) return;
     salmonRawStorage =
         storageOf(cfg(), "QorT30_SFRaw", 4,
                   {.at = Vec2(1065, 60), .z = 3, .identity = t30station::kRawSalmon, .first = 0});
@@ -71,13 +72,13 @@ void QorT30_Bento::setupSF() {
                                   {.at = Vec2(957, 301),
                                    .z = 3,
                                    .identity = t30station::kGreenSauce,
-                                   .lockItem = 10,
+                                   .lockItem = t30item::kGreenSauce,
                                    .first = 0});
     pineappleStorage = storageOf(cfg(), "QorT30_SFPineapple", 6,
                                  {.at = Vec2(1012, 185),
                                   .z = 3,
                                   .identity = t30station::kPineapple,
-                                  .lockItem = 9,
+                                  .lockItem = t30item::kPineapple,
                                   .first = 0});
 
     MSSprite* body = createTPSprite(playArea, "QorT30_SFGrill0.png", Vec2(988, 3), 2);
@@ -148,7 +149,7 @@ void QorT30_Bento::startSalmonGrill() {
         MSSprite* f = fishOn(g);
         return f ? burntPiece(f, slot::kBurnt) : g;
     };
-    grillBatch = BurningBatch(this, cfg(), 7, salmonGrill, hooks, plating);
+    grillBatch = BurningBatch(this, cfg(), t30item::kSalmonFishGrill, salmonGrill, hooks, plating);
 }
 
 // The salmon line's stations, as the registry keeps them.
@@ -177,8 +178,11 @@ void QorT30_Bento::registerSalmon() {
                 });
     };
     stations.add(grillStation);
-    stations.add(dishRow(this, salmonPlates, 7, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                         kSalmonRules, {{kSalmon, 6}, {kPineapple, 9}, {kGreenSauce, 10}}));
+    stations.add(dishRow(this, salmonPlates, t30item::kSalmonFishGrill, DishThrow::OnDoubleTap,
+                         "pick 1_common.mp3", kSalmonRules,
+                         {{kSalmon, t30item::kSalmonFishRaw},
+                          {kPineapple, t30item::kPineapple},
+                          {kGreenSauce, t30item::kGreenSauce}}));
 }
 
 // The fish drops onto the grill turning flat, pulses while it grills and
@@ -203,7 +207,7 @@ void QorT30_Bento::grill(MSSprite* g, float t) {
 // --- Cupcakes ------------------------------------------------------------------------
 
 void QorT30_Bento::setupCupcake() {
-    if (!owned(513)) return;
+    if (!owned(t30recipe::kCupcake)) return;
     createTPSprite(playArea, "QorT30_CupcakeOven2.png", Vec2(101, 76), 3);
     cupcakeOven =
         stationSprite(playArea, "QorT30_CupcakeOven0.png",
@@ -226,14 +230,17 @@ void QorT30_Bento::setupCupcake() {
     const Size oven = cupcakeOven->getContentSize();
     setHitRect(cupcakeOven, Rect(0.05f * oven.width, 0, 0.8f * oven.width, 0.6f * oven.height));
 
-    creamStorage = storageOf(
-        cfg(), "QorT30_CupcakeCream", 3,
-        {.at = Vec2(238, 47), .z = 4, .identity = t30station::kCream, .lockItem = 11, .first = 0});
+    creamStorage = storageOf(cfg(), "QorT30_CupcakeCream", 3,
+                             {.at = Vec2(238, 47),
+                              .z = 4,
+                              .identity = t30station::kCream,
+                              .lockItem = t30item::kCream,
+                              .first = 0});
     toppingStorage = storageOf(cfg(), "QorT30_CupcakeDTopping", 3,
                                {.at = Vec2(347, 36),
                                 .z = 4,
                                 .identity = t30station::kDadTopping,
-                                .lockItem = 15,
+                                .lockItem = t30item::kDadTopping,
                                 .first = 0});
     cupcakePlates = spriteRow(kCupcakePlates, "QorT30_CupcakePlate", kCupcakePlateLayers);
     lockRow(kCupcakePlates, cupcakePlates, cfg());
@@ -252,9 +259,11 @@ void QorT30_Bento::setupCupcake() {
     // A bake fills every empty plate, a locked one too, where it waits
     // unseen; with every plate full it bakes for nothing.
     options.runWhenFull = true;
-    cupcakeLine = BatchMachine(this, cfg(), 13, cupcakeOven, cupcakePlates, hooks, options);
+    cupcakeLine = BatchMachine(this, cfg(), t30item::kCupcakeOven, cupcakeOven, cupcakePlates,
+                               hooks, options);
 
-    Station ovenStation{.role = StationRole::Machine, .slots = {cupcakeOven}, .item = 13};
+    Station ovenStation{
+        .role = StationRole::Machine, .slots = {cupcakeOven}, .item = t30item::kCupcakeOven};
     ovenStation.targets = rowOf(cupcakePlates);
     ovenStation.reset = SlotReset::StateOnly;
     ovenStation.barScale = 1.0f;
@@ -277,8 +286,11 @@ void QorT30_Bento::setupCupcake() {
                                "extra item add.mp3", t30looks::decoration(kDecoration)));
     // The design's ingredient lists give 514 the dad topping and 515 the
     // cream, so the parts map the other way round.
-    stations.add(dishRow(this, cupcakePlates, 13, DishThrow::OnDoubleTap, "pick 6_common.mp3",
-                         kCupcakeRules, {{kCupcake, 8}, {kCream, 15}, {kDecoration, 11}}));
+    stations.add(dishRow(this, cupcakePlates, t30item::kCupcakeOven, DishThrow::OnDoubleTap,
+                         "pick 6_common.mp3", kCupcakeRules,
+                         {{kCupcake, t30item::kCupcakeRaw},
+                          {kCream, t30item::kDadTopping},
+                          {kDecoration, t30item::kCream}}));
 }
 
 // The cupcake grows in, the door closes and the light comes on; it browns

@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
+#include "trucks/t31_shrimp/t31_item_ids.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
@@ -70,7 +71,7 @@ void QorT31_Shrimp::setupMeat() {
                 {.at = Vec2(84, 33), .z = 5, .scale = 0.9f, .tag = slot::kSmoke});
         grillSlots[k] = slot;
     }
-    if (!owned(520)) {
+    if (!owned(t31recipe::kBistoPellacqFrites)) {
         // The grill stands there, not yet in use: its slots show their locks.
         for (MSSprite* slot : grillSlots)
             slot->setSpriteFrame(getSpriteFrame(lockPicture(slot->getIndex())));
@@ -84,14 +85,14 @@ void QorT31_Shrimp::setupMeat() {
                              {.at = Vec2(807, 62),
                               .z = 11,
                               .identity = t31station::kFries,
-                              .lockItem = 1,
+                              .lockItem = t31item::kFrenchFries,
                               .still = {13, 14},
                               .hop = kBounce});
     spinachStorage = storageOf(cfg(), "QorT31MTSpinach", 8,
                                {.at = Vec2(913, 54),
                                 .z = 10,
                                 .identity = t31station::kSpinach,
-                                .lockItem = 0,
+                                .lockItem = t31item::kSpinach,
                                 .hop = kBounce});
 
     const SpriteRowSpec plateRow{.picture = "QorT31MTPlate1.png",
@@ -129,7 +130,7 @@ void QorT31_Shrimp::startMeatGrill() {
             });
         fadeToBurnt(slot, slot::kCooked, slot::kBurnt, b);
     };
-    grillLine = SlotCooker(this, cfg(), 14, grillSlots, hooks);
+    grillLine = SlotCooker(this, cfg(), t31item::kMeatGrill, grillSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(meatPlates);
@@ -143,7 +144,8 @@ void QorT31_Shrimp::registerMeat() {
         feedStorageLessonWhenFed(this, meatStorage, t31station::kGrill1, &grillLine, kBounce);
     storage.startsOneSlot = true;
     stations.add(storage);
-    Station slots = cookerRow(this, grillSlots, 14, meatPlates, kMeat, &grillPlating);
+    Station slots =
+        cookerRow(this, grillSlots, t31item::kMeatGrill, meatPlates, kMeat, &grillPlating);
     slots.afterReset = [](MSSprite* slot) {
         const int k = slot->getIndex();
         for (Node* c : slot->getChildren()) {
@@ -157,12 +159,14 @@ void QorT31_Shrimp::registerMeat() {
                                kToppingIn, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, spinachStorage, meatPlates, kSpinachRule, "extra item add.mp3",
                                kToppingIn, ToppingLesson::Tapped));
-    stations.add(
-        soundOnReset(dishRow(this, meatPlates, 15, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                             kMeatRules, {{kMeat, 8}, {kFries, 1}, {kSpinach, 0}})));
-    lockSlotsAbove(meatPlates, cfg(), 15);
+    stations.add(soundOnReset(dishRow(this, meatPlates, t31item::kMeatPlate, DishThrow::OnDoubleTap,
+                                      "pick 2_common.mp3", kMeatRules,
+                                      {{kMeat, t31item::kMeat},
+                                       {kFries, t31item::kFrenchFries},
+                                       {kSpinach, t31item::kSpinach}})));
+    lockSlotsAbove(meatPlates, cfg(), t31item::kMeatPlate);
     // Grill slots above the grill's count keep showing, with their locks.
-    lockSlotsAbove(grillSlots, cfg(), 14, true);
+    lockSlotsAbove(grillSlots, cfg(), t31item::kMeatGrill, true);
     for (MSSprite* slot : grillSlots)
         if (slot->getOpacity() == 254)
             slot->setSpriteFrame(getSpriteFrame(lockPicture(slot->getIndex())));

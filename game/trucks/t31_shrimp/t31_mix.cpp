@@ -20,6 +20,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
+#include "trucks/t31_shrimp/t31_item_ids.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
@@ -63,22 +64,22 @@ const MixLine kLines[4] = {
     {.raw = "QorT31SCHAvocado", .rawLast = 10, .rawAt = {285, 57}, .rawId = t31station::kRawAvocado,
      .station = "QorT31SCHAvocadoPan", .stationAt = {303, 142}, .stationId = t31station::kAvocadoPan, .stationItem = 10,
      .cooked = "QorT31SCHAvocadoStorage", .cookedLast = 4, .cookedAt = {349, 249}, .cookedId = t31station::kAvocadoStorage,
-     .item = 5, .part = kAvocado, .perMove = 1, .rule = &kAvocadoRule,
+     .item = t31item::kAvocado, .part = kAvocado, .perMove = 1, .rule = &kAvocadoRule,
      .mixSound = "extra item add.mp3", .cookSound = "crab fry_truck 3.mp3", .steamAt = {87, 80}, .steamScale = 0.9f},
     {.raw = "QorT31SCHFishRaw", .rawLast = 7, .rawAt = {427, 53}, .rawId = t31station::kRawFish,
      .station = "QorT31SCHFishGrill", .stationAt = {439, 149}, .stationId = t31station::kFishGrill, .stationItem = 12,
      .cooked = "QorT31SCHFishStorage", .cookedLast = 4, .cookedAt = {655, 324}, .cookedId = t31station::kFishStorage,
-     .item = 6, .part = kFish, .perMove = 1, .rule = &kFishRule,
+     .item = t31item::kFish, .part = kFish, .perMove = 1, .rule = &kFishRule,
      .mixSound = "cream add.mp3", .cookSound = "bbq_truck 3.mp3", .steamAt = {73, 48}, .steamScale = 0.9f},
     {.raw = "QorT31SCHCornRaw", .rawLast = 9, .rawAt = {554, 59}, .rawId = t31station::kRawCorn,
      .station = "QorT31SCHCornGrill", .stationAt = {562, 148}, .stationId = t31station::kCornGrill, .stationItem = 9,
      .cooked = "QorT31SCHStorage", .cookedLast = 4, .cookedAt = {361, 330}, .cookedId = t31station::kCornStorage,
-     .item = 4, .part = kCorn, .perMove = 1, .rule = &kCornRule,
+     .item = t31item::kCorn, .part = kCorn, .perMove = 1, .rule = &kCornRule,
      .mixSound = "cream add.mp3", .cookSound = "bbq_truck 3.mp3", .steamAt = {65, 52}, .steamScale = 0.85f},
     {.raw = "QorT31SCHShrimpRaw", .rawLast = 12, .rawAt = {687, 42}, .rawId = t31station::kRawShrimp,
      .station = "QorT31SCHShrimpFryer", .stationAt = {697, 141}, .stationId = t31station::kShrimpFryer, .stationItem = 13,
      .cooked = "QorT31SCHShrimpStorage", .cookedLast = 7, .cookedAt = {666, 245}, .cookedId = t31station::kShrimpStorage,
-     .item = 7, .part = kShrimp, .perMove = 2, .rule = &kShrimpRule,
+     .item = t31item::kShrimp, .part = kShrimp, .perMove = 2, .rule = &kShrimpRule,
      .mixSound = "cream add.mp3", .cookSound = "deep fry_truck 1.mp3", .steamAt = {62, 82}, .steamScale = 0.9f},
 };
 // The pivots of the cooked portions in their storages.
@@ -117,7 +118,7 @@ void squashPlate(Node* plate) {
 }  // namespace
 
 void QorT31_Shrimp::setupMixPlate() {
-    if (!owned(502)) return;
+    if (!owned(t31recipe::kShrimp)) return;
     // Raw storages, avocado, fish, shrimp, corn; then the cooked ones.
     auto raw = [this](int i, std::initializer_list<int> still) {
         const MixLine& l = kLines[i];
@@ -294,9 +295,12 @@ void QorT31_Shrimp::startMixLines() {
             l.mixSound, kBounce));
         if (locked(cfg(), l.stationItem)) lockStation(cookers[i]);
     }
-    stations.add(
-        soundOnReset(dishRow(this, {mainPlate}, -1, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                             kMixRules, {{kAvocado, 5}, {kFish, 6}, {kCorn, 4}, {kShrimp, 7}})));
+    stations.add(soundOnReset(dishRow(this, {mainPlate}, -1, DishThrow::OnDoubleTap,
+                                      "pick 1_common.mp3", kMixRules,
+                                      {{kAvocado, t31item::kAvocado},
+                                       {kFish, t31item::kFish},
+                                       {kCorn, t31item::kCorn},
+                                       {kShrimp, t31item::kShrimp}})));
 }
 
 namespace {

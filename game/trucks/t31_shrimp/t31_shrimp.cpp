@@ -23,6 +23,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t31_shrimp/t31_cfg.h"
+#include "trucks/t31_shrimp/t31_item_ids.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_looks.h"
 #include "trucks/t31_shrimp/t31_station_ids.h"
@@ -112,20 +113,20 @@ std::vector<std::vector<MSSprite*>> QorT31_Shrimp::tapOrder() const {
 // --- Juice ---------------------------------------------------------------------------
 
 void QorT31_Shrimp::setupJuice() {
-    if (!owned(516)) return;
+    if (!owned(t31recipe::kStrawberryMimosa)) return;
     buildJuiceMixer();
     lemonStorage = storageOf(cfg(), "QorT31JCLemon", 8,
                              {.at = Vec2(245, 302),
                               .z = 9,
                               .identity = t31station::kLemon,
-                              .lockItem = 3,
+                              .lockItem = t31item::kLemon,
                               .still = {7},
                               .hop = kToppingIn.hop});
     berryStorage = storageOf(cfg(), "QorT31JCBerry", 12,
                              {.at = Vec2(192, 187),
                               .z = 10,
                               .identity = t31station::kBlueberry,
-                              .lockItem = 2,
+                              .lockItem = t31item::kBlueberry,
                               .still = {2},
                               .hop = kToppingIn.hop});
     for (int k = 0; k < 3; ++k) juiceGlasses[k] = buildJuiceGlass(playArea, k);
@@ -169,7 +170,8 @@ void QorT31_Shrimp::setupJuiceLine() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runsUnlessAllHeld = true;  // a locked glass keeps the mixer running
-    juiceLine = BatchMachine(this, cfg(), 11, juiceMixer, juiceGlasses, hooks, options);
+    juiceLine =
+        BatchMachine(this, cfg(), t31item::kJuicer, juiceMixer, juiceGlasses, hooks, options);
 }
 
 void QorT31_Shrimp::registerJuiceStations() {
@@ -177,19 +179,21 @@ void QorT31_Shrimp::registerJuiceStations() {
     addGlassMachine(this, stations,
                     {.machines = {juiceMixer},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 11,
+                     .item = t31item::kJuicer,
                      .machineBarScale = 1.0f,
                      .pickUpSound = "pick 4_common.mp3",
                      .pickUpOnReset = true,
                      .thrown = DishThrow::OnDoubleTap,
                      .rules = &kJuiceRules,
-                     .partItems = {{kJuice, 16}, {kBlueberry, 2}, {kLemon, 3}},
+                     .partItems = {{kJuice, t31item::kJuiceGlass},
+                                   {kBlueberry, t31item::kBlueberry},
+                                   {kLemon, t31item::kLemon}},
                      .fill = [this] { return JuiceAction(); }});
     stations.add(toppingTapRow(this, berryStorage, juiceGlasses, kBlueberryRule,
                                "extra item add.mp3", kToppingIn, ToppingLesson::Tapped));
     stations.add(toppingTapRow(this, lemonStorage, juiceGlasses, kLemonRule, "extra item add.mp3",
                                kToppingIn, ToppingLesson::Tapped));
-    lockSlotsAbove(juiceGlasses, cfg(), 11);
+    lockSlotsAbove(juiceGlasses, cfg(), t31item::kJuicer);
 }
 
 bool QorT31_Shrimp::JuiceAction() { return juiceLine.start(); }
@@ -220,6 +224,11 @@ void QorT31_Shrimp::mixerRun(float t) {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT31_Shrimp::unlockHints() const {
-    return {{8, meatStorage},    {1, friesStorage},   {0, spinachStorage}, {5, rawStorages[0]},
-            {4, rawStorages[2]}, {6, rawStorages[1]}, {7, rawStorages[3]}};
+    return {{t31item::kMeat, meatStorage},
+            {t31item::kFrenchFries, friesStorage},
+            {t31item::kSpinach, spinachStorage},
+            {5, rawStorages[0]},
+            {4, rawStorages[2]},
+            {6, rawStorages[1]},
+            {7, rawStorages[3]}};
 }

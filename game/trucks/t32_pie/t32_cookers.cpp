@@ -17,6 +17,7 @@
 #include "trucks/framework/stacked_layers.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t32_pie/t32_cfg.h"
+#include "trucks/t32_pie/t32_item_ids.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_looks.h"
 #include "trucks/t32_pie/t32_pie.h"
@@ -89,17 +90,17 @@ MSSprite* buildPiePlate(Node* playArea, int i) {
 // --- Pies ----------------------------------------------------------------------------
 
 void QorT32_Pie::setupPie() {
-    if (!owned(501)) return;
+    if (!owned(t32recipe::kPie)) return;
     createTPSprite(playArea, "T32_Pie_Oven1.png", Vec2(596, 239), 6);
-    const Item oven = cfg()->getItemDetails(1);
+    const Item oven = cfg()->getItemDetails(t32item::kPieOven);
     const int shelves = listAt(oven.count, oven.level, 3);
     for (int i = 0; i < 3; ++i) {
         buildPieShelf(i, shelves);
         piePlates[i] = buildPiePlate(playArea, i);
     }
     // A locked shelf keeps its picture at opacity 254 under its lock.
-    lockSlotsAbove(pieOvenSlots, cfg(), 1, true);
-    lockSlotsAbove(piePlates, cfg(), 4);
+    lockSlotsAbove(pieOvenSlots, cfg(), t32item::kPieOven, true);
+    lockSlotsAbove(piePlates, cfg(), t32item::kPiePlate);
     setupPieStorages();
     pieSprites = {piePlates[0], piePlates[1],    piePlates[2],    pieRawStorage,  pieCream,
                   pieJam,       pieOvenSlots[0], pieOvenSlots[1], pieOvenSlots[2]};
@@ -146,14 +147,16 @@ void QorT32_Pie::setupPieStorages() {
     pieRawStorage =
         storageOf(cfg(), "T32_Pie_Raw", 4,
                   {.at = Vec2(598, 55), .z = 9, .identity = t32station::kRawPie, .still = {2}});
-    pieCream = storageOf(
-        cfg(), "T32_Pie_Cream", 5,
-        {.at = Vec2(318, 193), .z = 9, .identity = t32station::kPieCream, .lockItem = 12});
+    pieCream = storageOf(cfg(), "T32_Pie_Cream", 5,
+                         {.at = Vec2(318, 193),
+                          .z = 9,
+                          .identity = t32station::kPieCream,
+                          .lockItem = t32item::kCream});
     pieJam = storageOf(cfg(), "T32_Pie_Jam", 9,
                        {.at = Vec2(338, 295),
                         .z = 8,
                         .identity = t32station::kPieJam,
-                        .lockItem = 14,
+                        .lockItem = t32item::kJam,
                         .still = {2, 3, 4, 8}});
     // The jam simmers; its stirring layers bounce with the jar when it is
     // tapped and simmer again after.
@@ -184,7 +187,7 @@ void QorT32_Pie::startPieOven() {
         });
         cookedTurnsBurnt(shelf, b, burning);
     };
-    pieLine = SlotCooker(this, cfg(), 1, pieOvenSlots, hooks);
+    pieLine = SlotCooker(this, cfg(), t32item::kPieOven, pieOvenSlots, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(piePlates);
@@ -268,7 +271,8 @@ void QorT32_Pie::registerPieStations() {
             if (layer->getName() == "Movement") stir(layer);
     };
     stations.add(jam);
-    Station shelves = cookerRow(this, pieOvenSlots, 1, piePlates, kPie, &piePlating);
+    Station shelves =
+        cookerRow(this, pieOvenSlots, t32item::kPieOven, piePlates, kPie, &piePlating);
     shelves.barScale = 1.0f;
     // An empty shelf shows its idle cover again.
     shelves.afterReset = [this](MSSprite* shelf) {
@@ -283,14 +287,15 @@ void QorT32_Pie::registerPieStations() {
         });
     };
     stations.add(shelves);
-    stations.add(dishRow(this, piePlates, 4, DishThrow::OnDoubleTap, "pick 5_common.mp3", kPieRules,
-                         {{kPie, 0}, {kCream, 12}, {kJam, 14}}));
+    stations.add(dishRow(
+        this, piePlates, t32item::kPiePlate, DishThrow::OnDoubleTap, "pick 5_common.mp3", kPieRules,
+        {{kPie, t32item::kPieRaw}, {kCream, t32item::kCream}, {kJam, t32item::kJam}}));
 }
 
 // --- Misal pav -----------------------------------------------------------------------
 
 void QorT32_Pie::setupMisalPav() {
-    if (!owned(507)) return;
+    if (!owned(t32recipe::kMisal)) return;
     const SpriteRowSpec stoveRow{.picture = "T32_Misal_Stove1.png",
                                  .at = {Vec2(906, 127), Vec2(871, 204), Vec2(843, 275)},
                                  .scale = {1.0f, 0.9f, 0.8f},
@@ -328,13 +333,16 @@ void QorT32_Pie::setupMisalPav() {
         for (int n = 3; n <= 9; ++n) tagged(parts[n - 2], n <= 4 ? kPav : kMisal);
         misalPlates[i] = plate;
     }
-    lockSlotsAbove(misalStoves, cfg(), 3);
-    lockSlotsAbove(misalPlates, cfg(), 5);
+    lockSlotsAbove(misalStoves, cfg(), t32item::kMisalMaker);
+    lockSlotsAbove(misalPlates, cfg(), t32item::kMisalPlate);
     misalRawStorage = storageOf(cfg(), "T32_Misal_Raw", 7,
                                 {.at = Vec2(894, 52), .z = 3, .identity = t32station::kRawMisal});
-    pavStorage = storageOf(
-        cfg(), "T32_Misal_Bread", 8,
-        {.at = Vec2(761, 59), .z = 3, .identity = t32station::kPav, .lockItem = 13, .still = {8}});
+    pavStorage = storageOf(cfg(), "T32_Misal_Bread", 8,
+                           {.at = Vec2(761, 59),
+                            .z = 3,
+                            .identity = t32station::kPav,
+                            .lockItem = t32item::kPav,
+                            .still = {8}});
     createTPSprite(playArea, "T32_BasePillar1.png", Vec2(698, 74), 3);
     misalSprites = {misalStoves[0],  misalStoves[1], misalStoves[2], pavStorage,
                     misalRawStorage, misalPlates[0], misalPlates[1], misalPlates[2]};
@@ -373,7 +381,7 @@ void QorT32_Pie::startMisalLine() {
         });
         fadeToBurnt(stove, slot::kCooked, slot::kBurnt, b);
     };
-    misalLine = SlotCooker(this, cfg(), 3, misalStoves, hooks);
+    misalLine = SlotCooker(this, cfg(), t32item::kMisalMaker, misalStoves, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(misalPlates);
@@ -447,7 +455,8 @@ void QorT32_Pie::registerMisalStations() {
                                              .pace = {.stagger = 0.05f}});
                                     }},
                                ToppingLesson::Tapped));
-    Station stoves = cookerRow(this, misalStoves, 3, misalPlates, kMisal, &misalPlating);
+    Station stoves =
+        cookerRow(this, misalStoves, t32item::kMisalMaker, misalPlates, kMisal, &misalPlating);
     stoves.barScale = 1.0f;
     // The lid stands shown again on an empty stove.
     stoves.afterReset = [](MSSprite* stove) {
@@ -457,6 +466,7 @@ void QorT32_Pie::registerMisalStations() {
         });
     };
     stations.add(stoves);
-    stations.add(dishRow(this, misalPlates, 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kMisalRules, {{kMisal, 2}, {kPav, 13}}));
+    stations.add(dishRow(this, misalPlates, t32item::kMisalPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kMisalRules,
+                         {{kMisal, t32item::kMisalRaw}, {kPav, t32item::kPav}}));
 }

@@ -19,6 +19,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t32_pie/t32_cfg.h"
+#include "trucks/t32_pie/t32_item_ids.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_looks.h"
 #include "trucks/t32_pie/t32_station_ids.h"
@@ -81,7 +82,7 @@ std::vector<std::vector<MSSprite*>> QorT32_Pie::tapOrder() const {
 // --- Juice ---------------------------------------------------------------------------
 
 void QorT32_Pie::setupJuice() {
-    if (!owned(505)) return;
+    if (!owned(t32recipe::kJuice)) return;
     createTPSprite(playArea, "T32_Juice_Dish.png", Vec2(216, 311), 5);
     juicePot = stationSprite(playArea, "T32_Juice_Pot1.png",
                              {.at = Vec2(175, 371), .z = 5, .identity = t32station::kJuicePot});
@@ -112,7 +113,7 @@ void QorT32_Pie::setupJuice() {
                         {.z = 1, .tag = kJuice, .visible = false});
         juiceGlasses[k] = glass;
     }
-    lockSlotsAbove(juiceGlasses, cfg(), 6);
+    lockSlotsAbove(juiceGlasses, cfg(), t32item::kJuicePot);
     juiceSprites = rowOf(juiceGlasses);
 
     BatchMachine::Hooks hooks;
@@ -126,18 +127,19 @@ void QorT32_Pie::setupJuice() {
     BatchOptions options;
     options.unlockedHoldersOnly = true;
     options.runsUnlessAllHeld = true;  // a locked glass keeps the pot running
-    juiceLine = BatchMachine(this, cfg(), 6, juicePot, juiceGlasses, hooks, options);
+    juiceLine =
+        BatchMachine(this, cfg(), t32item::kJuicePot, juicePot, juiceGlasses, hooks, options);
 
     // An empty glass stands hidden until a run fills it; emptied, it asks
     // the pot for the next run.
     addGlassMachine(this, stations,
                     {.machines = {juicePot},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 6,
+                     .item = t32item::kJuicePot,
                      .machineReset = SlotReset::StateOnly,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kJuiceRules,
-                     .partItems = {{kJuice, 8}},
+                     .partItems = {{kJuice, t32item::kJuiceGlass}},
                      .hiddenWhenEmpty = true,
                      .fill = [this] { return JuiceAction(); }});
     for (MSSprite* glass : juiceGlasses) glass->setVisible(false);
@@ -205,5 +207,8 @@ void QorT32_Pie::BubbleSplash(Node* parent, const Vec2& point, const Color3B& co
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT32_Pie::unlockHints() const {
-    return {{13, pavStorage}, {15, cupcakeTopping}, {12, pieCream}, {14, pieJam}};
+    return {{t32item::kPav, pavStorage},
+            {t32item::kCupCake, cupcakeTopping},
+            {t32item::kCream, pieCream},
+            {t32item::kJam, pieJam}};
 }

@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t32_pie/t32_cfg.h"
+#include "trucks/t32_pie/t32_item_ids.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_pie.h"
 #include "trucks/t32_pie/t32_station_ids.h"
@@ -58,7 +59,7 @@ void servePlate(MSSprite* plate, int tag, PartEntry layers, const EffectsFall& e
 // --- Pancakes ------------------------------------------------------------------------
 
 void QorT32_Pie::setupPancake() {
-    if (!owned(506)) return;
+    if (!owned(t32recipe::kPancake)) return;
     for (int n = 1; n <= 3; ++n) {
         MSSprite* griller = MSSprite::create(numbered("T32_Pancake_Griller", n));
         griller->setIgnoreAnchorPointForPosition(true);
@@ -107,7 +108,7 @@ void QorT32_Pie::setupPancake() {
         }
         pancakePlates[i] = plate;
     }
-    lockSlotsAbove(pancakePlates, cfg(), 7);
+    lockSlotsAbove(pancakePlates, cfg(), t32item::kPancakePan);
     pancakeSprites = {pancakePan, pancakePlates[0], pancakePlates[1], pancakePlates[2]};
 
     startPancakePan();
@@ -143,12 +144,14 @@ void QorT32_Pie::startPancakePan() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    pancakeLine = BatchMachine(this, cfg(), 7, pancakePan, pancakePlates, hooks, options);
+    pancakeLine =
+        BatchMachine(this, cfg(), t32item::kPancakePan, pancakePan, pancakePlates, hooks, options);
 }
 
 // The pancake pan's and plates' stations, as the registry keeps them.
 void QorT32_Pie::registerPancake() {
-    Station panStation{.role = StationRole::Machine, .slots = {pancakePan}, .item = 7};
+    Station panStation{
+        .role = StationRole::Machine, .slots = {pancakePan}, .item = t32item::kPancakePan};
     panStation.targets = rowOf(pancakePlates);
     panStation.reset = SlotReset::StateOnly;
     panStation.barScale = 1.0f;
@@ -156,8 +159,8 @@ void QorT32_Pie::registerPancake() {
         if (pancakeLine.start()) nextHintStep(item);
     };
     stations.add(panStation);
-    stations.add(dishRow(this, pancakePlates, 7, DishThrow::Never, "pick 3_common.mp3",
-                         kPancakeRules, {{kPancake, 9}}));
+    stations.add(dishRow(this, pancakePlates, t32item::kPancakePan, DishThrow::Never,
+                         "pick 3_common.mp3", kPancakeRules, {{kPancake, t32item::kPancakePlate}}));
 }
 
 // The jug pours batter, the pan tosses the pancake over at 0.6 t and the
@@ -215,7 +218,7 @@ void QorT32_Pie::pancakeRun(float t) {
 // --- Cupcakes ------------------------------------------------------------------------
 
 void QorT32_Pie::setupCupCake() {
-    if (!owned(509)) return;
+    if (!owned(t32recipe::kChocolate)) return;
     cupcakeOven =
         stationSprite(playArea, "T32_Cupcake_Oven1.png",
                       {.at = Vec2(157, 62), .z = 3, .identity = t32station::kCupcakeOven});
@@ -245,10 +248,12 @@ void QorT32_Pie::setupCupCake() {
         tagged(parts[3], kChocolate);
         cupcakePlates[i] = plate;
     }
-    lockSlotsAbove(cupcakePlates, cfg(), 10);
-    cupcakeTopping = storageOf(
-        cfg(), "T32_Cupcake_Topping", 10,
-        {.at = Vec2(386, 49), .z = 3, .identity = t32station::kCupcakeTopping, .lockItem = 15});
+    lockSlotsAbove(cupcakePlates, cfg(), t32item::kOven);
+    cupcakeTopping = storageOf(cfg(), "T32_Cupcake_Topping", 10,
+                               {.at = Vec2(386, 49),
+                                .z = 3,
+                                .identity = t32station::kCupcakeTopping,
+                                .lockItem = t32item::kCupCake});
     cupcakeSprites = {cupcakeOven, cupcakeTopping, cupcakePlates[0], cupcakePlates[1],
                       cupcakePlates[2]};
 
@@ -295,12 +300,14 @@ void QorT32_Pie::startCupcakeOven() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    cupcakeLine = BatchMachine(this, cfg(), 10, cupcakeOven, cupcakePlates, hooks, options);
+    cupcakeLine =
+        BatchMachine(this, cfg(), t32item::kOven, cupcakeOven, cupcakePlates, hooks, options);
 }
 
 // The cupcake oven's, topping's and plates' stations, as the registry keeps them.
 void QorT32_Pie::registerCupCake() {
-    Station ovenStation{.role = StationRole::Machine, .slots = {cupcakeOven}, .item = 10};
+    Station ovenStation{
+        .role = StationRole::Machine, .slots = {cupcakeOven}, .item = t32item::kOven};
     ovenStation.targets = rowOf(cupcakePlates);
     ovenStation.reset = SlotReset::StateOnly;
     ovenStation.barScale = 1.0f;
@@ -312,8 +319,9 @@ void QorT32_Pie::registerCupCake() {
                                {.hop = restartHop(0.0075f, 0.18f, 40),
                                 .entry = {.grow = {.time = 0.05f, .ease = Easing::Plain},
                                           .rise = {.height = 35, .time = 0.12f, .drop = 0.1f}}}));
-    stations.add(dishRow(this, cupcakePlates, 10, DishThrow::OnDoubleTap, "pick 6_common.mp3",
-                         kCupcakeRules, {{kCupcake, 11}, {kChocolate, 15}}));
+    stations.add(dishRow(this, cupcakePlates, t32item::kOven, DishThrow::OnDoubleTap,
+                         "pick 6_common.mp3", kCupcakeRules,
+                         {{kCupcake, t32item::kCupcakePlate}, {kChocolate, t32item::kCupCake}}));
 }
 
 // The batter grows in and fades out near the end while the baked look fades

@@ -14,6 +14,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t33_lamb/t33_cfg.h"
+#include "trucks/t33_lamb/t33_item_ids.h"
 #include "trucks/t33_lamb/t33_kitchen_parts.h"
 #include "trucks/t33_lamb/t33_station_ids.h"
 
@@ -61,7 +62,7 @@ const SpriteRowSpec kGlasses{.picture = "QorT33_JCGlass0.png",
                              .scale = {1.0f, 0.9f, 0.8f},
                              .firstIdentity = t33station::kGlass1,
                              .z = {4, 3, 2},
-                             .item = 4};
+                             .item = t33item::kMixer};
 constexpr DishLayer kGlassLayers[] = {{1, kJuice, 0, {0.59f, 0.25f}},
                                       {2, kJuice, 0, {0.59f, 0.25f}},
                                       {3, kJuice, 0, {0.59f, 0.25f}},
@@ -105,7 +106,7 @@ std::vector<std::vector<MSSprite*>> QorT33_Lamb::tapOrder() const {
 // --- Kiwi juice ----------------------------------------------------------------------
 
 void QorT33_Lamb::setUpJuice() {
-    if (!owned(505)) return;
+    if (!owned(t33recipe::kKiwiJuice)) return;
     juiceMixer =
         stationSprite(playArea, "QorT33_JCMixer0.png",
                       {.at = Vec2(85, 2), .z = kMixerZ, .identity = t33station::kJuiceMixer});
@@ -152,7 +153,8 @@ void QorT33_Lamb::setUpJuice() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runsUnlessAllHeld = true;  // a locked glass keeps the mixer running
-    juiceLine = BatchMachine(this, cfg(), 4, juiceMixer, juiceGlasses, hooks, options);
+    juiceLine =
+        BatchMachine(this, cfg(), t33item::kMixer, juiceMixer, juiceGlasses, hooks, options);
 
     // At rest the juice is down and the liquid back on its first frame, unseen.
     auto atRest = [](MSSprite* m) {
@@ -170,12 +172,12 @@ void QorT33_Lamb::setUpJuice() {
     addGlassMachine(this, stations,
                     {.machines = {juiceMixer},
                      .glasses = rowOf(juiceGlasses),
-                     .item = 4,
+                     .item = t33item::kMixer,
                      .machineBarScale = 1.0f,
                      .machineAtRest = atRest,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kJuiceRules,
-                     .partItems = {{kJuice, 7}},
+                     .partItems = {{kJuice, t33item::kKiwiJuiceGlass}},
                      .fill = [this] { return JuiceMixerProcess(); }});
     resetItem(juiceMixer);
     lockRow(kGlasses, juiceGlasses, cfg());
@@ -207,5 +209,7 @@ void QorT33_Lamb::fillGlass(MSSprite* glass) {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT33_Lamb::unlockHints() const {
-    return {{10, cpSauce}, {14, cpCabbage}, {13, lambVegStorage}};
+    return {{t33item::kSauce, cpSauce},
+            {t33item::kCabbage, cpCabbage},
+            {t33item::kAsparagus, lambVegStorage}};
 }

@@ -19,6 +19,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t33_lamb/t33_cfg.h"
+#include "trucks/t33_lamb/t33_item_ids.h"
 #include "trucks/t33_lamb/t33_kitchen_parts.h"
 #include "trucks/t33_lamb/t33_lamb.h"
 #include "trucks/t33_lamb/t33_station_ids.h"
@@ -34,13 +35,13 @@ const SpriteRowSpec kGrills{.picture = "QorT33_LambGrill.png",
                             .scale = {1.0f, 0.9f, 0.8f},
                             .firstIdentity = t33station::kGrill1,
                             .z = {5, 4, 3},
-                            .item = 1};
+                            .item = t33item::kGrill};
 const SpriteRowSpec kLambPlates{.picture = "QorT33_LambPlate0.png",
                                 .at = {Vec2(572, 168), Vec2(570, 253), Vec2(568, 332)},
                                 .scale = {1.0f, 0.9f, 0.8f},
                                 .firstIdentity = t33station::kLambPlate1,
                                 .z = {4, 3, 2},
-                                .item = 6};
+                                .item = t33item::kLambPlate};
 constexpr DishLayer kLambPlateLayers[] = {{1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg, 0, kFootPivot},
                                           {3, kEgg, 0, kFootPivot},     {4, kVeg, 0, kFootPivot},
                                           {5, kVeg, 0, kFootPivot},     {6, kVeg, 0, kFootPivot},
@@ -50,7 +51,7 @@ const Vec2 kHolderAt[4] = {Vec2(60, 136), Vec2(93, 121), Vec2(31, 115), Vec2(63,
 }  // namespace
 
 void QorT33_Lamb::setUpLamb() {
-    if (!owned(501)) return;
+    if (!owned(t33recipe::kLamb)) return;
     lambRawStorage = storageOf(cfg(), "QorT33_LambRaw", 5,
                                {.at = Vec2(229, 65),
                                 .z = 1,
@@ -62,7 +63,7 @@ void QorT33_Lamb::setUpLamb() {
                                {.at = Vec2(435, 325),
                                 .z = 2,
                                 .identity = t33station::kLambVeg,
-                                .lockItem = 13,
+                                .lockItem = t33item::kAsparagus,
                                 .first = 0});
 
     MSSprite* base = createTPSprite(playArea, "QorT33_LambGrillBase0.png", Vec2(267, 237), 2);
@@ -105,7 +106,7 @@ void QorT33_Lamb::setUpLamb() {
         if (open)
             for (ParticleSystem* p : fires[k]) p->resetSystem();
     }
-    if (cfg()->getItemDetails(1).level < 1) base->setVisible(false);
+    if (cfg()->getItemDetails(t33item::kGrill).level < 1) base->setVisible(false);
     lambTapList = {lambRawStorage, lambVegStorage, eggRawStorage, eggBowl,       lambGrills[0],
                    lambGrills[1],  lambGrills[2],  lambPlates[0], lambPlates[1], lambPlates[2]};
 }
@@ -140,7 +141,7 @@ void QorT33_Lamb::startLambGrill() {
         forChildren(grill, slot::kRaw, [](Node* raw) { raw->setOpacity(0); });
         restartParticles(grill, slot::kSmoke);
     };
-    grillLine = SlotCooker(this, cfg(), 1, lambGrills, hooks);
+    grillLine = SlotCooker(this, cfg(), t33item::kGrill, lambGrills, hooks);
 
     // Grilled lamb swells onto the plate and settles.
     Plating::Params plating;
@@ -181,7 +182,7 @@ void QorT33_Lamb::registerLamb() {
         this, eggBowl, lambPlates, kEggRule, &eggStock, "extra item add.mp3",
         {.hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
          .look = [](MSSprite* plate) { enterPart(plate, kEgg, popsIn({.stagger = 0.1f})); }}));
-    Station grills = cookerRow(this, lambGrills, 1, lambPlates, kLamb, &grillPlating);
+    Station grills = cookerRow(this, lambGrills, t33item::kGrill, lambPlates, kLamb, &grillPlating);
     // An emptied grill: its steam and smoke stopped, the burnt look inside
     // its lamb stopped and unseen.
     grills.afterReset = [](MSSprite* grill) {
@@ -193,8 +194,11 @@ void QorT33_Lamb::registerLamb() {
         }
     };
     cookerLine(grills, kGrills, lambGrills,
-               dishRow(this, lambPlates, 6, DishThrow::OnDoubleTap, "pick 1_common.mp3", kLambRules,
-                       {{kLamb, 0}, {kEgg, 9}, {kVeg, 13}}),
+               dishRow(this, lambPlates, t33item::kLambPlate, DishThrow::OnDoubleTap,
+                       "pick 1_common.mp3", kLambRules,
+                       {{kLamb, t33item::kLambRaw},
+                        {kEgg, t33item::kLambEggRaw},
+                        {kVeg, t33item::kAsparagus}}),
                kLambPlates, lambPlates, cfg());
 }
 
@@ -205,7 +209,7 @@ void QorT33_Lamb::setUpEgg() {
                               {.at = Vec2(363, 76),
                                .z = 1,
                                .identity = t33station::kRawEgg,
-                               .lockItem = 9,
+                               .lockItem = t33item::kLambEggRaw,
                                .first = 0,
                                .still = {2, 4, 6, 8, 10}});
     MSSprite* stove = createTPSprite(playArea, "QorT33_LambEggBoilerStove.png", Vec2(495, -22), 2);
@@ -242,7 +246,7 @@ void QorT33_Lamb::setUpEgg() {
                                          {.z = 4 - n, .visible = false, .anchor = Vec2(0.5f, 0)});
 
     startEggBoiler();
-    if (cfg()->getItemDetails(9).level < 1) {
+    if (cfg()->getItemDetails(t33item::kLambEggRaw).level < 1) {
         for (MSSprite* s : {eggRawStorage, eggBoiler, eggBowl}) lockStation(s);
         stove->setVisible(false);
     } else {
@@ -271,9 +275,9 @@ void QorT33_Lamb::startEggBoiler() {
                                         JumpBy::create(0.15f, Vec2(0, 0), 30, 1)));
     };
     bowlLook.clear = [](MSSprite* egg) { egg->setVisible(false); };
-    eggStock = StockBuffer(cfg(), 8, eggBowlEggs, bowlLook);
+    eggStock = StockBuffer(cfg(), t33item::kLambEggBoiler, eggBowlEggs, bowlLook);
     eggStock.takeFirst = true;
-    lockSlotsAbove(eggBowlEggs, cfg(), 8);
+    lockSlotsAbove(eggBowlEggs, cfg(), t33item::kLambEggBoiler);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) {

@@ -14,6 +14,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t33_lamb/t33_cfg.h"
+#include "trucks/t33_lamb/t33_item_ids.h"
 #include "trucks/t33_lamb/t33_kitchen_parts.h"
 #include "trucks/t33_lamb/t33_lamb.h"
 #include "trucks/t33_lamb/t33_station_ids.h"
@@ -31,13 +32,13 @@ const SpriteRowSpec kFryers{.picture = "QorT33_CPFryer0.png",
                             .scale = {1.0f, 0.9f, 0.8f},
                             .firstIdentity = t33station::kFryer1,
                             .z = {2, 3, 4},
-                            .item = 3};
+                            .item = t33item::kFryer};
 const SpriteRowSpec kCPPlates{.picture = "QorT33_CPPlate0.png",
                               .at = {Vec2(721, 183), Vec2(706, 267), Vec2(693, 338)},
                               .scale = {1.0f, 0.9f, 0.8f},
                               .firstIdentity = t33station::kPakoraPlate1,
                               .z = {4, 3, 2},
-                              .item = 5};
+                              .item = t33item::kCrispyPakoraPlate};
 constexpr DishLayer kCPPlateLayers[] = {
     {1, slot::kKeep, 2, kFootPivot}, {2, slot::kKeep, 2, kFootPivot},
     {3, slot::kKeep, 4, kFootPivot}, {4, kCabbage, 0, kFootPivot},
@@ -50,7 +51,7 @@ const SpriteRowSpec kWafflePlates{.picture = "QorT33_WafflePlate0.png",
                                   .scale = {1.0f, 1.0f, 1.0f},
                                   .firstIdentity = t33station::kWafflePlate1,
                                   .z = {4, 3, 2},
-                                  .item = 12};
+                                  .item = t33item::kOven};
 constexpr DishLayer kWafflePlateLayers[] = {{1, slot::kKeep, 1, kFootPivot},
                                             {2, kWaffle, 0, kFootPivot},
                                             {3, kWaffle, 0, kFootPivot},
@@ -88,7 +89,7 @@ const PartEntry kSauceEntry{
 // --- Crispy pakora -----------------------------------------------------------------
 
 void QorT33_Lamb::setUpCP() {
-    if (!owned(506)) return;
+    if (!owned(t33recipe::kCrispyPakora)) return;
     cpRawStorage = storageOf(cfg(), "QorT33_CPRaw", 8,
                              {.at = Vec2(841, 60),
                               .z = 1,
@@ -98,12 +99,12 @@ void QorT33_Lamb::setUpCP() {
     cpSauce = stationSprite(playArea, "QorT33_CPSauce.png",
                             {.at = Vec2(733, 71), .z = 2, .identity = t33station::kPakoraSauce});
     cpSauce->setIsItemReady(true);
-    if (cfg()->getItemDetails(10).level < 1) lockStation(cpSauce);
+    if (cfg()->getItemDetails(t33item::kSauce).level < 1) lockStation(cpSauce);
     cpCabbage = storageOf(cfg(), "QorT33_CPCabbage", 7,
                           {.at = Vec2(613, 65),
                            .z = 5,
                            .identity = t33station::kPakoraCabbage,
-                           .lockItem = 14,
+                           .lockItem = t33item::kCabbage,
                            .first = 0,
                            .still = {1}});
 
@@ -190,7 +191,7 @@ void QorT33_Lamb::startPakoraFryers() {
         forChildren(basketOf(fryer), slot::kRaw, [](Node* piece) { piece->setOpacity(0); });
         burntStartsSmoke(fryer);
     };
-    fryerLine = SlotCooker(this, cfg(), 3, cpFryers, hooks);
+    fryerLine = SlotCooker(this, cfg(), t33item::kFryer, cpFryers, hooks);
     {
         // The whole basket flies to the dustbin with its burnt pieces.
         Plating::Params p;
@@ -218,7 +219,7 @@ void QorT33_Lamb::registerPakora() {
                                {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
                                     enterPart(plate, kCabbage, popsIn({.stagger = 0.07f}));
                                 }}));
-    Station fryers = cookerRow(this, cpFryers, 3, cpPlates, kPakora, &fryerPlating);
+    Station fryers = cookerRow(this, cpFryers, t33item::kFryer, cpPlates, kPakora, &fryerPlating);
     fryers.barScale = 1.0f;
     // At rest the oil bubbles slowly; the basket is out of it.
     fryers.afterReset = [](MSSprite* fryer) {
@@ -233,8 +234,11 @@ void QorT33_Lamb::registerPakora() {
         restartParticles(fryer, kIdleBubbles);
     };
     stations.add(fryers);
-    stations.add(dishRow(this, cpPlates, 5, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kPakoraRules, {{kPakora, 2}, {kSauce, 10}, {kCabbage, 14}}));
+    stations.add(dishRow(this, cpPlates, t33item::kCrispyPakoraPlate, DishThrow::OnDoubleTap,
+                         "pick 2_common.mp3", kPakoraRules,
+                         {{kPakora, t33item::kCrispyPakoraRaw},
+                          {kSauce, t33item::kSauce},
+                          {kCabbage, t33item::kCabbage}}));
 
     for (MSSprite* fryer : cpFryers) resetItem(fryer);
     for (MSSprite* plate : cpPlates) {
@@ -251,7 +255,7 @@ void QorT33_Lamb::registerPakora() {
 // --- Waffle sticks -----------------------------------------------------------------
 
 void QorT33_Lamb::setUpWaffle() {
-    if (!owned(510)) return;
+    if (!owned(t33recipe::kWaffleSticks)) return;
     createTPSprite(playArea, "QorT33_WaffleRawCloth.png", Vec2(983, 94), 1);
     waffleOven = stationSprite(
         playArea, "QorT33_WaffleOven0.png",
@@ -330,7 +334,7 @@ void QorT33_Lamb::startWaffleOven() {
         forChildren(oven, slot::kRaw, [](Node* waffle) { waffle->setOpacity(0); });
         restartParticles(oven, slot::kSmoke);
     };
-    ovenLine = SlotCooker(this, cfg(), 12, {waffleOven}, hooks);
+    ovenLine = SlotCooker(this, cfg(), t33item::kOven, {waffleOven}, hooks);
     // A baked waffle fills one plate, its pieces popping in 0.05 s apart,
     // and the plate squashes by its own scale.
     ovenPlating =
@@ -356,15 +360,16 @@ void QorT33_Lamb::startWaffleOven() {
 void QorT33_Lamb::registerWaffle() {
     stations.add(feedStorageLessonWhenFed(this, waffleRawStorage, t33station::kWaffleOven,
                                           &ovenLine, jumps(0.02f)));
-    Station oven = cookerRow(this, {waffleOven}, 12, wafflePlates, kWaffle, &ovenPlating);
+    Station oven =
+        cookerRow(this, {waffleOven}, t33item::kOven, wafflePlates, kWaffle, &ovenPlating);
     oven.barScale = 1.0f;
     oven.afterReset = [](MSSprite* o) {
         stopParticles(o, slot::kSmoke);
         burntUnseen(o);
     };
     stations.add(oven);
-    stations.add(dishRow(this, wafflePlates, 12, DishThrow::Never, "pick 6_common.mp3",
-                         kWaffleRules, {{kWaffle, 11}}));
+    stations.add(dishRow(this, wafflePlates, t33item::kOven, DishThrow::Never, "pick 6_common.mp3",
+                         kWaffleRules, {{kWaffle, t33item::kWaffleRaw}}));
 
     resetItem(waffleOven);
     for (MSSprite* plate : wafflePlates) resetItem(plate);

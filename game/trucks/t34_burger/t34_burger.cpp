@@ -13,6 +13,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t34_burger/t34_cfg.h"
+#include "trucks/t34_burger/t34_item_ids.h"
 #include "trucks/t34_burger/t34_kitchen_parts.h"
 #include "trucks/t34_burger/t34_station_ids.h"
 
@@ -36,14 +37,14 @@ const SpriteRowSpec kBowls{.picture = "QorT34_SoupGlass0.png",
                            .scale = {0.95f, 0.95f, 0.9f},
                            .firstIdentity = t34station::kBowl1,
                            .z = {4, 3, 2},
-                           .item = 8};
+                           .item = t34item::kMocktailPot};
 constexpr DishLayer kBowlLayers[] = {{1, kMocktail}, {2, kMocktail}, {3, kLemon}, {4, kLemon}};
 const SpriteRowSpec kChurrosPlates{.picture = "QorT34_ChurrosPlate0.png",
                                    .at = {Vec2(948, 243), Vec2(993, 315), Vec2(904, 342)},
                                    .scale = {1.0f, 0.95f, 0.9f},
                                    .firstIdentity = t34station::kChurrosPlate1,
                                    .z = {4, 3, 2},
-                                   .item = 11};
+                                   .item = t34item::kFryer};
 constexpr DishLayer kChurrosLayers[] = {{1, kChurros},
                                         {2, kChurros},
                                         {3, kCream, 0, {0.9f, 0.9f}},
@@ -133,7 +134,7 @@ std::vector<std::vector<MSSprite*>> QorT34_Burger::tapOrder() const {
 // --- Mocktail ------------------------------------------------------------------------
 
 void QorT34_Burger::setUpSoup() {
-    if (!owned(509)) return;
+    if (!owned(t34recipe::kMocktail)) return;
     soupPot = stationSprite(playArea, "QorT34_SoupPot0.png",
                             {.at = Vec2(90, 97), .z = 6, .identity = t34station::kSoupPot});
     std::array<MSSprite*, 5> overlays{};
@@ -162,9 +163,12 @@ void QorT34_Burger::setUpSoup() {
     stream->setName("Stream");
 
     bowls = spriteRow(kBowls, "QorT34_SoupGlass", kBowlLayers);
-    lemonStorage = storageOf(
-        cfg(), "QorT34_SoupLemon", 8,
-        {.at = Vec2(137, 215), .z = 5, .identity = t34station::kLemon, .lockItem = 17, .first = 0});
+    lemonStorage = storageOf(cfg(), "QorT34_SoupLemon", 8,
+                             {.at = Vec2(137, 215),
+                              .z = 5,
+                              .identity = t34station::kLemon,
+                              .lockItem = t34item::kLemon,
+                              .first = 0});
 
     startSoupPot();
     registerSoup();
@@ -224,12 +228,12 @@ void QorT34_Burger::startSoupPot() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every bowl full is lost
-    soupLine = BatchMachine(this, cfg(), 8, soupPot, bowls, hooks, options);
+    soupLine = BatchMachine(this, cfg(), t34item::kMocktailPot, soupPot, bowls, hooks, options);
 }
 
 // The soup pot's and bowls' stations, as the registry keeps them.
 void QorT34_Burger::registerSoup() {
-    Station pot{.role = StationRole::Machine, .slots = {soupPot}, .item = 8};
+    Station pot{.role = StationRole::Machine, .slots = {soupPot}, .item = t34item::kMocktailPot};
     pot.targets = rowOf(bowls);
     pot.reset = SlotReset::StateOnly;
     pot.barScale = 1.0f;
@@ -246,8 +250,9 @@ void QorT34_Burger::registerSoup() {
         if (Node* cover = p->getChildByName("Cover")) cover->setVisible(true);
     };
     stations.add(pot);
-    Station bowlRow = dishRow(this, bowls, 8, DishThrow::OnDoubleTap, "pick 5_common.mp3",
-                              kMocktailRules, {{kMocktail, 14}, {kLemon, 17}});
+    Station bowlRow =
+        dishRow(this, bowls, t34item::kMocktailPot, DishThrow::OnDoubleTap, "pick 5_common.mp3",
+                kMocktailRules, {{kMocktail, t34item::kMocktailBowl}, {kLemon, t34item::kLemon}});
     stations.add(bowlRow);
     stations.add(toppingTapRow(this, lemonStorage, bowls, kLemonRule, "extra item add.mp3",
                                {.hop = piecesJump(0.015f), .look = [](MSSprite* bowl) {
@@ -262,7 +267,7 @@ void QorT34_Burger::registerSoup() {
 // --- Churros -------------------------------------------------------------------------
 
 void QorT34_Burger::setUpChurros() {
-    if (!owned(511)) return;
+    if (!owned(t34recipe::kChurros)) return;
     churrosFryer =
         stationSprite(playArea, "QorT34_ChurrosFryer0.png",
                       {.at = Vec2(1060, 60), .z = 7, .identity = t34station::kChurrosFryer});
@@ -284,13 +289,13 @@ void QorT34_Burger::setUpChurros() {
                               {.at = Vec2(980, 175),
                                .z = 6,
                                .identity = t34station::kChatni,
-                               .lockItem = 16,
+                               .lockItem = t34item::kRedChatni,
                                .first = 0});
     creamStorage = storageOf(cfg(), "QorT34_ChurrosCream", 2,
                              {.at = Vec2(1087, 173),
                               .z = 6,
                               .identity = t34station::kCream,
-                              .lockItem = 18,
+                              .lockItem = t34item::kCream,
                               .first = 0});
     churrosPlates = spriteRow(kChurrosPlates, "QorT34_ChurrosPlate", kChurrosLayers);
 
@@ -340,12 +345,13 @@ void QorT34_Burger::startChurrosFryer() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;  // a batch with every plate full is lost
-    churrosLine = BatchMachine(this, cfg(), 11, churrosFryer, churrosPlates, hooks, options);
+    churrosLine =
+        BatchMachine(this, cfg(), t34item::kFryer, churrosFryer, churrosPlates, hooks, options);
 }
 
 // The churros line's stations, as the registry keeps them.
 void QorT34_Burger::registerChurros() {
-    Station fryer{.role = StationRole::Machine, .slots = {churrosFryer}, .item = 11};
+    Station fryer{.role = StationRole::Machine, .slots = {churrosFryer}, .item = t34item::kFryer};
     fryer.reset = SlotReset::StateOnly;
     fryer.barScale = 1.0f;
     // At rest the oil bubbles slowly, its bubbling started afresh, and holds
@@ -363,8 +369,11 @@ void QorT34_Burger::registerChurros() {
         stopParticles(f, slot::kSteam);
     };
     stations.add(fryer);
-    Station plates = dishRow(this, churrosPlates, 11, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                             kChurrosRules, {{kChurros, 15}, {kChatni, 16}, {kCream, 18}});
+    Station plates = dishRow(this, churrosPlates, t34item::kFryer, DishThrow::OnDoubleTap,
+                             "pick 3_common.mp3", kChurrosRules,
+                             {{kChurros, t34item::kChurrosPlate},
+                              {kChatni, t34item::kRedChatni},
+                              {kCream, t34item::kCream}});
     plates.selfFilling = true;
     // An emptied plate asks the fryer for the next batch.
     plates.fill = [this] { return churrosLine.start(); };
@@ -393,6 +402,8 @@ void QorT34_Burger::registerChurros() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT34_Burger::unlockHints() const {
-    return {{17, lemonStorage}, {4, tomatoStorage}, {3, cucumberStorage}, {16, chatniStorage},
-            {18, creamStorage}, {5, grapesStorage}, {0, cabbageStorage}};
+    return {{t34item::kLemon, lemonStorage},       {t34item::kTomato, tomatoStorage},
+            {t34item::kCucumber, cucumberStorage}, {t34item::kRedChatni, chatniStorage},
+            {t34item::kCream, creamStorage},       {t34item::kGrapes, grapesStorage},
+            {t34item::kCabbage, cabbageStorage}};
 }

@@ -15,6 +15,7 @@
 #include "trucks/framework/station_parts.h"
 #include "trucks/t34_burger/t34_burger.h"
 #include "trucks/t34_burger/t34_cfg.h"
+#include "trucks/t34_burger/t34_item_ids.h"
 #include "trucks/t34_burger/t34_kitchen_parts.h"
 #include "trucks/t34_burger/t34_station_ids.h"
 
@@ -29,13 +30,13 @@ const SpriteRowSpec kPans{.picture = "QorT34_BurgerPan0.png",
                           .scale = {1.0f, 0.9f, 0.81f},
                           .firstIdentity = t34station::kPan1,
                           .z = {5, 4, 3},
-                          .item = 9};
+                          .item = t34item::kPan};
 const SpriteRowSpec kBurgerPlates{.picture = "QorT34_BurgerPlate0.png",
                                   .at = {Vec2(563, 179), Vec2(566, 263), Vec2(566, 343)},
                                   .scale = {1.0f, 0.9f, 0.82f},
                                   .firstIdentity = t34station::kBurgerPlate1,
                                   .z = {4, 3, 2},
-                                  .item = 13};
+                                  .item = t34item::kBurgerPlate};
 constexpr DishLayer kBurgerLayers[] = {
     {1, kTomato},   {2, kTomato},   {3, kTomato},   {4, kBun},    {5, kCucumber}, {6, kCucumber},
     {7, kCucumber}, {8, kCucumber}, {9, kCucumber}, {10, kTikki}, {11, kTopBun}};
@@ -44,13 +45,13 @@ const SpriteRowSpec kSteamers{.picture = "QorT34_SS_Pan0.png",
                               .scale = {1.0f, 0.9f, 0.8f},
                               .firstIdentity = t34station::kSteamer1,
                               .z = {4, 3, 2},
-                              .item = 10};
+                              .item = t34item::kSteamer};
 const SpriteRowSpec kSandwichPlates{.picture = "QorT34_SS_Plate0.png",
                                     .at = {Vec2(415, 188), Vec2(430, 279), Vec2(443, 344)},
                                     .scale = {1.0f, 0.9f, 0.8f},
                                     .firstIdentity = t34station::kSandwichPlate1,
                                     .z = {4, 3, 2},
-                                    .item = 12};
+                                    .item = t34item::kSpookySandwichPlate};
 constexpr DishLayer kSandwichLayers[] = {{1, kCabbage}, {2, kSandwich}, {3, kGrapes},
                                          {4, kGrapes},  {5, kGrapes},   {6, kGrapes},
                                          {7, kGrapes},  {8, kGrapes},   {9, slot::kKeep}};
@@ -100,21 +101,24 @@ void hidePanBubbles(MSSprite* pan) {
 // --- Monster burger ----------------------------------------------------------------
 
 void QorT34_Burger::setUpTB() {
-    if (!owned(505)) return;
+    if (!owned(t34recipe::kMonsterBurger)) return;
     tikkiStorage = storageOf(cfg(), "QorT34_BurgerTikiRaw", 6,
                              {.at = Vec2(915, 53),
                               .z = 1,
                               .identity = t34station::kRawTikki,
                               .first = 0,
                               .still = {4, 6}});
-    tomatoStorage = storageOf(
-        cfg(), "QorT34_BurgerTomato", 7,
-        {.at = Vec2(686, 327), .z = 2, .identity = t34station::kTomato, .lockItem = 4, .first = 0});
+    tomatoStorage = storageOf(cfg(), "QorT34_BurgerTomato", 7,
+                              {.at = Vec2(686, 327),
+                               .z = 2,
+                               .identity = t34station::kTomato,
+                               .lockItem = t34item::kTomato,
+                               .first = 0});
     cucumberStorage = storageOf(cfg(), "QorT34_BurgerCucumber", 6,
                                 {.at = Vec2(699, 252),
                                  .z = 2,
                                  .identity = t34station::kCucumber,
-                                 .lockItem = 3,
+                                 .lockItem = t34item::kCucumber,
                                  .first = 0});
     createTPSprite(playArea, "QorT34_Meat_Stove.png", Vec2(832, 229), 2);
 
@@ -161,7 +165,7 @@ void QorT34_Burger::startTikkiPans() {
         foodOf(pan)->setOpacity(0);  // its burnt look stays
         burntStartsSmoke(pan);
     };
-    panLine = SlotCooker(this, cfg(), 9, pans, hooks);
+    panLine = SlotCooker(this, cfg(), t34item::kPan, pans, hooks);
 
     platingTikkis();
 }
@@ -259,7 +263,7 @@ void QorT34_Burger::registerBurger() {
                                {.hop = piecesJump(0.02f), .look = [](MSSprite* plate) {
                                     enterPart(plate, kCucumber, hopsOn({.stagger = 0.03f}));
                                 }}));
-    Station pansStation = cookerRow(this, pans, 9, burgerPlates, kTikki, &panPlating);
+    Station pansStation = cookerRow(this, pans, t34item::kPan, burgerPlates, kTikki, &panPlating);
     pansStation.needsOnDish = {kBun};
     // At rest the oil is out of the pan and the tikki back in its middle.
     pansStation.afterReset = [](MSSprite* pan) {
@@ -278,8 +282,12 @@ void QorT34_Burger::registerBurger() {
         hidePanBubbles(pan);
     };
     cookerLine(pansStation, kPans, pans,
-               dishRow(this, burgerPlates, 13, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                       kBurgerRules, {{kBun, 1}, {kTikki, 2}, {kCucumber, 3}, {kTomato, 4}}),
+               dishRow(this, burgerPlates, t34item::kBurgerPlate, DishThrow::OnDoubleTap,
+                       "pick 2_common.mp3", kBurgerRules,
+                       {{kBun, t34item::kBunRaw},
+                        {kTikki, t34item::kTikkiRaw},
+                        {kCucumber, t34item::kCucumber},
+                        {kTomato, t34item::kTomato}}),
                kBurgerPlates, burgerPlates, cfg());
     tbTapList = {rawBreadStorage, breadStorage,    tikkiStorage,   cucumberStorage,
                  tomatoStorage,   pans[0],         pans[1],        pans[2],
@@ -360,7 +368,7 @@ void QorT34_Burger::startBreadOven() {
              enterPart(plate, kBun, hopsOn({.stagger = 0.03f, .peak = 1.2f}));
              enterPart(plate, kTopBun, hopsOn({.peak = 1.2f, .at = Vec2(0, -20)}).after(0.03f));
          }}));
-    if (cfg()->getItemDetails(7).level < 1) {
+    if (cfg()->getItemDetails(t34item::kOven).level < 1) {
         lockStation(breadOven);
         lockStation(breadStorage);
     }
@@ -381,9 +389,9 @@ void QorT34_Burger::startBunStock() {
         bun->setActionStep(0);
     };
     look.clear = [](MSSprite* bun) { bun->setVisible(false); };
-    bunStock = StockBuffer(cfg(), 7, buns, look);
+    bunStock = StockBuffer(cfg(), t34item::kOven, buns, look);
     bunStock.takeFirst = true;
-    lockSlotsAbove(buns, cfg(), 7);
+    lockSlotsAbove(buns, cfg(), t34item::kOven);
 }
 
 // The raw bread goes in: the dough grows in and fades into the baked buns,
@@ -422,7 +430,7 @@ void QorT34_Burger::breadOvenStart(float b) {
 // --- Spooky sandwich ---------------------------------------------------------------
 
 void QorT34_Burger::setUpSS() {
-    if (!owned(501)) return;
+    if (!owned(t34recipe::kSpookySandwich)) return;
     rawSandwichStorage =
         storageOf(cfg(), "QorT34_SS_BreaRaw", 3,
                   {.at = Vec2(218, 57), .z = 6, .identity = t34station::kRawSandwich, .first = 0});
@@ -430,14 +438,14 @@ void QorT34_Burger::setUpSS() {
                                {.at = Vec2(344, 58),
                                 .z = 1,
                                 .identity = t34station::kCabbage,
-                                .lockItem = 0,
+                                .lockItem = t34item::kCabbage,
                                 .first = 0,
                                 .still = {4}});
     grapesStorage = storageOf(cfg(), "QorT34_SS_Grapes", 8,
                               {.at = Vec2(465, 55),
                                .z = 1,
                                .identity = t34station::kGrapes,
-                               .lockItem = 5,
+                               .lockItem = t34item::kGrapes,
                                .first = 0,
                                .still = {8}});
     createTPSprite(playArea, "QorT34_SS_Stove.png", Vec2(301, 243), 2);
@@ -514,7 +522,7 @@ void QorT34_Burger::startSteamers() {
         foodOf(slot)->setOpacity(0);  // its burnt look stays
         restartParticles(slot, slot::kSmoke);
     };
-    steamLine = SlotCooker(this, cfg(), 10, steamers, hooks);
+    steamLine = SlotCooker(this, cfg(), t34item::kSteamer, steamers, hooks);
     // The sandwich hops up onto the plate as it grows in and drops back; a
     // burnt one flies to the dustbin as its bread's burnt look.
     Plating::Params plating = platingOnto(sandwichPlates, [](MSSprite* plate, MSSprite*) {
@@ -538,7 +546,8 @@ void QorT34_Burger::registerSandwich() {
         this, cabbageStorage, sandwichPlates, kCabbageRule, "extra item add.mp3",
         {.hop = piecesJump(0.04f),
          .look = [](MSSprite* plate) { enterPart(plate, kCabbage, hopsOn({.stagger = 0.03f})); }}));
-    Station steaming = cookerRow(this, steamers, 10, sandwichPlates, kSandwich, &steamPlating);
+    Station steaming =
+        cookerRow(this, steamers, t34item::kSteamer, sandwichPlates, kSandwich, &steamPlating);
     // At rest the steam and smoke stop and the bread pictures wait unseen:
     // the raw bread opaque again, the steamed and burnt bread clear.
     steaming.afterReset = [](MSSprite* s) {
@@ -549,8 +558,11 @@ void QorT34_Burger::registerSandwich() {
         lookUnseen(bread);
     };
     cookerLine(steaming, kSteamers, steamers,
-               dishRow(this, sandwichPlates, 12, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                       kSandwichRules, {{kSandwich, 6}, {kGrapes, 5}, {kCabbage, 0}}),
+               dishRow(this, sandwichPlates, t34item::kSpookySandwichPlate, DishThrow::OnDoubleTap,
+                       "pick 1_common.mp3", kSandwichRules,
+                       {{kSandwich, t34item::kBread},
+                        {kGrapes, t34item::kGrapes},
+                        {kCabbage, t34item::kCabbage}}),
                kSandwichPlates, sandwichPlates, cfg());
     ssTapList = {rawSandwichStorage, cabbageStorage,    grapesStorage,
                  steamers[0],        steamers[1],       steamers[2],

@@ -17,6 +17,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t35_nachos/t35_cfg.h"
+#include "trucks/t35_nachos/t35_item_ids.h"
 #include "trucks/t35_nachos/t35_kitchen_parts.h"
 #include "trucks/t35_nachos/t35_station_ids.h"
 
@@ -62,14 +63,14 @@ const SpriteRowSpec kPiePlates{.picture = "QorT35_Pie_Plate0.png",
                                .scale = {1.0f, 0.9f, 0.8f},
                                .firstIdentity = t35station::kPiePlate1,
                                .z = {5, 4, 3},
-                               .item = 7};
+                               .item = t35item::kOven};
 constexpr DishLayer kPieLayers[] = {{1, kPie}};
 const SpriteRowSpec kGlasses{.picture = "QorT35_KiwiPunch_Glass_1.png",
                              .at = {Vec2(111, 218), Vec2(154, 287), Vec2(194, 357)},
                              .scale = {1.0f, 0.93f, 0.88f},
                              .firstIdentity = t35station::kGlass1,
                              .z = {6, 5, 4},
-                             .item = 1};
+                             .item = t35item::kMixer};
 constexpr DishLayer kGlassLayers[] = {
     {2, kPunch}, {3, kPunch}, {4, kPunch}, {5, kPunch}, {6, kPunchTop}};
 
@@ -124,7 +125,7 @@ std::vector<std::vector<MSSprite*>> QorT35_Nachos::tapOrder() const {
 // --- Pie -------------------------------------------------------------------------
 
 void QorT35_Nachos::setUpPie() {
-    if (!owned(513)) return;
+    if (!owned(t35recipe::kPie)) return;
     pieOven = stationSprite(playArea, "QorT35_Pie_Oven1.png",
                             {.at = Vec2(230, 61), .z = 2, .identity = t35station::kPieOven});
     cornerLayer(pieOven, "QorT35_Pie_Oven2.png",
@@ -197,12 +198,12 @@ void QorT35_Nachos::startPieOven() {
     BatchOptions options;
     options.openHoldersOnly = true;
     options.runWhenFull = true;
-    pieLine = BatchMachine(this, cfg(), 7, pieOven, piePlates, hooks, options);
+    pieLine = BatchMachine(this, cfg(), t35item::kOven, pieOven, piePlates, hooks, options);
 }
 
 // The pie oven's and plates' stations, as the registry keeps them.
 void QorT35_Nachos::registerPie() {
-    Station oven = startedMachineRow(this, pieOven, 7, piePlates, &pieLine);
+    Station oven = startedMachineRow(this, pieOven, t35item::kOven, piePlates, &pieLine);
     // At rest the oven is empty and dark, its idle front shown.
     oven.afterReset = [](MSSprite* o) {
         o->setVisible(true);
@@ -222,8 +223,8 @@ void QorT35_Nachos::registerPie() {
         });
     };
     stations.add(oven);
-    stations.add(
-        dishRow(this, piePlates, 7, DishThrow::Never, "pick 7_common.mp3", kPieRules, {{kPie, 9}}));
+    stations.add(dishRow(this, piePlates, t35item::kOven, DishThrow::Never, "pick 7_common.mp3",
+                         kPieRules, {{kPie, t35item::kPiePlate}}));
     resetItem(pieOven);
     for (MSSprite* plate : piePlates) resetItem(plate);
     lockRow(kPiePlates, piePlates, cfg());
@@ -232,7 +233,7 @@ void QorT35_Nachos::registerPie() {
 // --- Kiwi punch --------------------------------------------------------------------
 
 void QorT35_Nachos::setUpKiwiPunch() {
-    if (!owned(512)) return;
+    if (!owned(t35recipe::kKiwiPunch)) return;
     kiwiGlasses = spriteRow(kGlasses, "QorT35_KiwiPunch_Glass_", kGlassLayers);
     kiwiMachine = stationSprite(playArea, "QorT35_KP_Machine_0.png",
                                 {.at = Vec2(51, 15), .z = 6, .identity = t35station::kKiwiMachine});
@@ -277,7 +278,7 @@ void QorT35_Nachos::setUpKiwiPunch() {
     };
     BatchOptions options;
     options.openHoldersOnly = true;
-    kiwiLine = BatchMachine(this, cfg(), 1, kiwiMachine, kiwiGlasses, hooks, options);
+    kiwiLine = BatchMachine(this, cfg(), t35item::kMixer, kiwiMachine, kiwiGlasses, hooks, options);
 
     auto atRest = [](MSSprite* m) {
         m->setVisible(true);
@@ -293,13 +294,13 @@ void QorT35_Nachos::setUpKiwiPunch() {
     addGlassMachine(this, stations,
                     {.machines = {kiwiMachine},
                      .glasses = rowOf(kiwiGlasses),
-                     .item = 1,
+                     .item = t35item::kMixer,
                      .machineReset = SlotReset::StateOnly,
                      .machineBarScale = 1.0f,
                      .machineAtRest = atRest,
                      .pickUpSound = "pick 4_common.mp3",
                      .rules = &kPunchRules,
-                     .partItems = {{kPunch, 4}},
+                     .partItems = {{kPunch, t35item::kKiwiPunchGlass}},
                      .fill = [this] { return kiwiLine.start(); }});
     resetItem(kiwiMachine);
     for (MSSprite* glass : kiwiGlasses) resetItem(glass);
@@ -309,5 +310,9 @@ void QorT35_Nachos::setUpKiwiPunch() {
 // --- Start of play -----------------------------------------------------------------
 
 std::vector<TruckLayer::UnlockHint> QorT35_Nachos::unlockHints() const {
-    return {{8, sauceBowl}, {10, salsaDip}, {11, olives}, {13, syrupBowl}, {12, booBowl}};
+    return {{t35item::kSauceBowl, sauceBowl},
+            {t35item::kSalsaDip, salsaDip},
+            {t35item::kOlives, olives},
+            {t35item::kSyrup, syrupBowl},
+            {t35item::kCakeBoo, booBowl}};
 }

@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t35_nachos/t35_cfg.h"
+#include "trucks/t35_nachos/t35_item_ids.h"
 #include "trucks/t35_nachos/t35_kitchen_parts.h"
 #include "trucks/t35_nachos/t35_looks.h"
 #include "trucks/t35_nachos/t35_nachos.h"
@@ -34,13 +35,13 @@ const SpriteRowSpec kPans{.picture = "QorT35_Nachos_Pan1.png",
                           .scale = {1.0f, 0.9f, 0.85f},
                           .firstIdentity = t35station::kNachosPan1,
                           .z = {9, 8, 7},
-                          .item = 0};
+                          .item = t35item::kFryPan};
 const SpriteRowSpec kPlates{.picture = "QorT35_Nachos_Plate1.png",
                             .at = {Vec2(574, 153), Vec2(574, 248), Vec2(574, 332)},
                             .scale = {1.0f, 0.9f, 0.8f},
                             .firstIdentity = t35station::kNachosPlate1,
                             .z = {9, 8, 7},
-                            .item = 15};
+                            .item = t35item::kNachosPlate};
 // clang-format off
 constexpr DishLayer kPlateLayers[] = {
     {2, kChips, 1}, {3, kChips, 1}, {4, kChips, 1}, {5, kChips, 1}, {6, kChips, 1},
@@ -64,7 +65,7 @@ void forOverlays(MSSprite* chip, int tag, F f) {
 }  // namespace
 
 void QorT35_Nachos::setUpNachos() {
-    if (!owned(505)) return;
+    if (!owned(t35recipe::kNachos)) return;
     nachosPans = spriteRow(kPans);
     for (MSSprite* pan : nachosPans) {
         MSSprite* oil = cornerLayer(pan, "QorT35_Nachos_Pan2.png",
@@ -97,13 +98,13 @@ void QorT35_Nachos::setUpNachos() {
                        {.at = Vec2(698, 298),
                         .z = 6,
                         .identity = t35station::kOlives,
-                        .lockItem = 11,
+                        .lockItem = t35item::kOlives,
                         .still = {2, 3, 4, 11}});
     salsaDip = storageOf(cfg(), "QorT35_Nachos_Dip", 4,
                          {.at = Vec2(735, 198),
                           .z = 6,
                           .identity = t35station::kSalsaDip,
-                          .lockItem = 10,
+                          .lockItem = t35item::kSalsaDip,
                           .still = {3}});
 
     startFryLine();
@@ -156,7 +157,7 @@ void QorT35_Nachos::startFryLine() {
             fadeToBurnt(chip, slot::kCooked, slot::kBurnt, b);
         });
     };
-    fryLine = SlotCooker(this, cfg(), 0, nachosPans, hooks);
+    fryLine = SlotCooker(this, cfg(), t35item::kFryPan, nachosPans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(nachosPlates);
@@ -198,7 +199,7 @@ void QorT35_Nachos::registerNachos() {
                                     enterPart(plate, kOlives, hopsOn({.stagger = 0.02f}));
                                     JumpAllChildWithEffect(olives, 0.015f, 0.11f, 25);
                                 }}));
-    Station pans = cookerRow(this, nachosPans, 0, nachosPlates, kChips, &fryPlating);
+    Station pans = cookerRow(this, nachosPans, t35item::kFryPan, nachosPlates, kChips, &fryPlating);
     // At rest the pan is empty, its oil flowing again; the chips are unseen.
     // A burnt picture still flying (the pan resets as each flight ends) is
     // left to end its flight.
@@ -217,8 +218,12 @@ void QorT35_Nachos::registerNachos() {
         });
     };
     cookerLine(pans, kPans, nachosPans,
-               dishRow(this, nachosPlates, 15, DishThrow::OnDoubleTap, "pick 1_common.mp3",
-                       kNachosRules, {{kChips, 3}, {kSauce, 8}, {kDip, 10}, {kOlives, 11}}),
+               dishRow(this, nachosPlates, t35item::kNachosPlate, DishThrow::OnDoubleTap,
+                       "pick 1_common.mp3", kNachosRules,
+                       {{kChips, t35item::kNachosRaw},
+                        {kSauce, t35item::kSauceBowl},
+                        {kDip, t35item::kSalsaDip},
+                        {kOlives, t35item::kOlives}}),
                kPlates, nachosPlates, cfg());
     nachosTapList = {nachosPlates[0], nachosPlates[1], nachosPlates[2], rawNachos,
                      olives,          salsaDip,        sauceBowl,       sauceMaker,
@@ -255,7 +260,7 @@ void QorT35_Nachos::setUpSauce() {
 
     startSauceMaker();
     registerSauce();
-    if (cfg()->getItemDetails(5).level < 1) {
+    if (cfg()->getItemDetails(t35item::kSauceMaker).level < 1) {
         lockStation(sauceMaker);
         lockStation(sauceBowl);
         stove->setVisible(false);
@@ -274,9 +279,9 @@ void QorT35_Nachos::startSauceMaker() {
         portion->setActionStep(0);
     };
     look.clear = [](MSSprite* portion) { portion->setVisible(false); };
-    sauceStock = StockBuffer(cfg(), 5, saucePortions, look);
+    sauceStock = StockBuffer(cfg(), t35item::kSauceMaker, saucePortions, look);
     sauceStock.takeFirst = true;
-    lockSlotsAbove(saucePortions, cfg(), 5);
+    lockSlotsAbove(saucePortions, cfg(), t35item::kSauceMaker);
 
     BatchMachine::Hooks hooks;
     hooks.onStart = [this, filled](float t) {
@@ -321,13 +326,14 @@ void QorT35_Nachos::startSauceMaker() {
     options.runWhenFull = true;
     options.countByLevel = true;
     options.stock = &sauceStock;
-    sauceLine = BatchMachine(this, cfg(), 5, sauceMaker, {}, hooks, options);
+    sauceLine = BatchMachine(this, cfg(), t35item::kSauceMaker, sauceMaker, {}, hooks, options);
     sauceLine.hintCook = HintCook::HalfItemTime;
 }
 
 // The sauce maker's stations, as the registry keeps them.
 void QorT35_Nachos::registerSauce() {
-    Station maker{.role = StationRole::Machine, .slots = {sauceMaker}, .item = 5};
+    Station maker{
+        .role = StationRole::Machine, .slots = {sauceMaker}, .item = t35item::kSauceMaker};
     maker.stock = &sauceStock;
     maker.reset = SlotReset::StateOnly;
     maker.barScale = 1.0f;

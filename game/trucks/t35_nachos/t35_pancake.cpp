@@ -13,6 +13,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
 #include "trucks/t35_nachos/t35_cfg.h"
+#include "trucks/t35_nachos/t35_item_ids.h"
 #include "trucks/t35_nachos/t35_kitchen_parts.h"
 #include "trucks/t35_nachos/t35_looks.h"
 #include "trucks/t35_nachos/t35_nachos.h"
@@ -30,13 +31,13 @@ const SpriteRowSpec kPans{.picture = "QorT35_PC_Pan1.png",
                           .scale = {1.0f, 0.9f, 0.8f},
                           .firstIdentity = t35station::kPancakePan1,
                           .z = {8, 7, 6},
-                          .item = 2};
+                          .item = t35item::kPan};
 const SpriteRowSpec kPlates{.picture = "QorT35_PC_Plate1.png",
                             .at = {Vec2(877, 160), Vec2(844, 256), Vec2(813, 341)},
                             .scale = {1.0f, 0.9f, 0.8f},
                             .firstIdentity = t35station::kPancakePlate1,
                             .z = {9, 8, 7},
-                            .item = 14};
+                            .item = t35item::kPanCakePlate};
 constexpr DishLayer kPlateLayers[] = {{2, kPancake, 1}, {3, kPancake, 1}, {4, kPancake, 1},
                                       {5, kPancake, 1}, {6, kPancake, 1}, {7, kSyrup, 1},
                                       {8, kBoo, 1},     {9, kBoo, 1}};
@@ -80,7 +81,7 @@ void sizzle(Node* pancake) { t35looks::jitter(pancake, kPancakeAt, 1, 0.2f, 0.5f
 }  // namespace
 
 void QorT35_Nachos::setUpPancake() {
-    if (!owned(501)) return;
+    if (!owned(t35recipe::kPanCake)) return;
     pancakePans = spriteRow(kPans);
     for (MSSprite* pan : pancakePans) {
         MSSprite* oil = cornerLayer(pan, "QorT35_PC_DownOil0.png",
@@ -110,17 +111,21 @@ void QorT35_Nachos::setUpPancake() {
     }
     pancakePlates = spriteRow(kPlates, "QorT35_PC_Plate", kPlateLayers);
 
-    syrupBowl = storageOf(
-        cfg(), "QorT35_PC_Syrup", 8,
-        {.at = Vec2(825, 48), .z = 2, .identity = t35station::kSyrupBowl, .lockItem = 13});
+    syrupBowl = storageOf(cfg(), "QorT35_PC_Syrup", 8,
+                          {.at = Vec2(825, 48),
+                           .z = 2,
+                           .identity = t35station::kSyrupBowl,
+                           .lockItem = t35item::kSyrup});
     creamBowlAnim = bowlSkeleton(playArea, "Cream Bowl.skel", "Cream Bowl.atlas", Vec2(831, 10));
     ShowSlotSubStr(creamBowlAnim, "Green Cream");
     HideSlotSubStr(creamBowlAnim, "White Cream");
     bowlIdle(creamBowlAnim);
     if (!isUsable(syrupBowl)) creamBowlAnim->setVisible(false);
-    booBowl =
-        storageOf(cfg(), "QorT35_PC_Booo", 1,
-                  {.at = Vec2(946, 51), .z = 2, .identity = t35station::kBooBowl, .lockItem = 12});
+    booBowl = storageOf(cfg(), "QorT35_PC_Booo", 1,
+                        {.at = Vec2(946, 51),
+                         .z = 2,
+                         .identity = t35station::kBooBowl,
+                         .lockItem = t35item::kCakeBoo});
     booAnim = bowlSkeleton(playArea, "Boo.skel", "Boo.atlas", Vec2(941, -18));
     bowlIdle(booAnim);
     if (!isUsable(booBowl)) booAnim->setVisible(false);
@@ -237,7 +242,7 @@ void QorT35_Nachos::startPancakeLine() {
         pancakeOf(pan)->setOpacity(0);
         burntStartsSmoke(pan);
     };
-    pancakeLine = SlotCooker(this, cfg(), 2, pancakePans, hooks);
+    pancakeLine = SlotCooker(this, cfg(), t35item::kPan, pancakePans, hooks);
 
     Plating::Params plating;
     plating.targets = rowOf(pancakePlates);
@@ -285,7 +290,8 @@ void QorT35_Nachos::registerPancake() {
                                     enterPart(plate, kBoo, hopsOn({.stagger = 0.03f}));
                                     bowlTapped(booAnim);
                                 }}));
-    Station pans = cookerRow(this, pancakePans, 2, pancakePlates, kPancake, &pancakePlating);
+    Station pans =
+        cookerRow(this, pancakePans, t35item::kPan, pancakePlates, kPancake, &pancakePlating);
     // At rest the pan is level and empty: its pancake (with its looks) and
     // spoon are put away, its steam and smoke stopped.
     pans.afterReset = [](MSSprite* pan) {
@@ -301,8 +307,11 @@ void QorT35_Nachos::registerPancake() {
             });
     };
     cookerLine(pans, kPans, pancakePans,
-               dishRow(this, pancakePlates, 14, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                       kPancakeRules, {{kPancake, 6}, {kSyrup, 13}, {kBoo, 12}}),
+               dishRow(this, pancakePlates, t35item::kPanCakePlate, DishThrow::OnDoubleTap,
+                       "pick 2_common.mp3", kPancakeRules,
+                       {{kPancake, t35item::kRawPanCake},
+                        {kSyrup, t35item::kSyrup},
+                        {kBoo, t35item::kCakeBoo}}),
                kPlates, pancakePlates, cfg());
     pancakeTapList = {pancakePlates[0], pancakePlates[1], pancakePlates[2], batterBowl,    booBowl,
                       syrupBowl,        pancakePans[0],   pancakePans[1],   pancakePans[2]};

@@ -11,6 +11,7 @@
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/orders_text.h"
 #include "game/trucks/running_truck.h"
+#include "trucks/t01_donut/t1_item_ids.h"
 
 namespace {
 
@@ -55,12 +56,12 @@ TEST_F(DonutConfigTest, SeedingUnlockingAndRanges) {
     EXPECT_EQ(getTruckLevels(1), 10);
 
     setReachLevel(1, 5);
-    setItemLevel(1, 0, 2);
+    setItemLevel(1, t1item::kDonutFryer, 2);
     cfg->everyInit();
     for (int id : {0, 1, 2, 3, 4, 5, 6, 501, 502, 503, 504})
         EXPECT_GE(getItemLevel(1, id), 1) << id;
     for (int id : {7, 8, 505, 506}) EXPECT_EQ(getItemLevel(1, id), -1) << id;
-    EXPECT_EQ(getItemLevel(1, 0), 2) << "an upgrade is kept";
+    EXPECT_EQ(getItemLevel(1, t1item::kDonutFryer), 2) << "an upgrade is kept";
 }
 
 }  // namespace

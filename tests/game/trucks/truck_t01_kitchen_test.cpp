@@ -18,6 +18,7 @@
 #include "trucks/framework/stations.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_donut.h"
+#include "trucks/t01_donut/t1_item_ids.h"
 #include "trucks/t01_donut/t1_station_ids.h"
 
 namespace {
@@ -62,8 +63,8 @@ TEST_F(DonutKitchenTest, EnteringALevelReadsAFreshlyReachedItemAtItsNewLevel) {
     WhichSubLevel = 1;
     CMNSetLevelTarget(3, 1);
     runScene(T1_Donut::createScene());
-    EXPECT_EQ(getItemLevel(1, 4), 1);
-    EXPECT_EQ(T1_Cfg::getInstance()->getItemDetails(4).level, 1);
+    EXPECT_EQ(getItemLevel(1, t1item::kChocolate), 1);
+    EXPECT_EQ(T1_Cfg::getInstance()->getItemDetails(t1item::kChocolate).level, 1);
 }
 
 TEST_F(DonutKitchenTest, FirstTutorialIsPlayedByTapsUpToTheServe) {

@@ -10,6 +10,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
+#include "trucks/t03_sushi/t3_item_ids.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ TEST_F(SushiConfigTest, UnlockingAtReach38KeepsUpgradesAndPrices) {
     trucktest::runTruck(3);
     setReachLevel(3, 1);
     CMNCfgOnLevelScreen(3, false);
-    setItemLevel(3, 0, 3);
+    setItemLevel(3, t3item::kSausageGrill, 3);
     setReachLevel(3, 8);  // global 38
     cfg->everyInit();
     for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 13, 501, 502, 505, 507, 508, 509})
         EXPECT_GE(getItemLevel(3, id), 1) << id;
     for (int id : {9, 11, 12, 503, 504, 506}) EXPECT_EQ(getItemLevel(3, id), -1) << id;
-    EXPECT_EQ(getItemLevel(3, 0), 3);
+    EXPECT_EQ(getItemLevel(3, t3item::kSausageGrill), 3);
 
     for (int id = 0; id <= 13; ++id) setItemLevel(3, id, 1);
     cfg->setItemConfig();

@@ -16,6 +16,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t03_sushi/t3_item_ids.h"
 #include "trucks/t03_sushi/t3_kitchen_parts.h"
 #include "trucks/t03_sushi/t3_station_ids.h"
 #include "trucks/t03_sushi/t3_sushi.h"
@@ -55,8 +56,8 @@ TEST_F(SushiKitchenTest, TheGrillsSmokeRisesOverItsSteamThePansBesideIt) {
 }
 
 TEST_F(SushiKitchenTest, AHotdogTakesBunAndPestoInEitherOrder) {
-    setItemLevel(3, 0, 3);  // three grills
-    setItemLevel(3, 3, 3);  // three plates
+    setItemLevel(3, t3item::kSausageGrill, 3);       // three grills
+    setItemLevel(3, t3item::kTangySausagePlate, 3);  // three plates
     build();
     tap(kitchen->getSausageStorage());
     tap(kitchen->getSausageStorage());
@@ -88,8 +89,8 @@ TEST_F(SushiKitchenTest, AHotdogTakesBunAndPestoInEitherOrder) {
 // origin; on a plate without a bun it lies 20 lower, and a bun brings it
 // back to the origin.
 TEST_F(SushiKitchenTest, ThePestoLiesByItsCornerAtThePlatesOrigin) {
-    setItemLevel(3, 0, 3);
-    setItemLevel(3, 3, 3);
+    setItemLevel(3, t3item::kSausageGrill, 3);
+    setItemLevel(3, t3item::kTangySausagePlate, 3);
     build();
     auto pestoOf = [](MSSprite* plate) -> engine::Node* {
         for (engine::Node* child : plate->getChildren())
@@ -143,7 +144,7 @@ TEST_F(SushiKitchenTest, LettuceWaitsForTheCrabsPestoTopping) {
 }
 
 TEST_F(SushiKitchenTest, SoupAndSushiFillEveryPlateHiddenOnesToo) {
-    setItemLevel(3, 2, 1);  // one soup plate shows
+    setItemLevel(3, t3item::kSoupPot, 1);  // one soup plate shows
     build();
     runFor(7);  // the first batches, started with the level
     for (int k = 1; k <= 3; ++k) {

@@ -9,6 +9,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
+#include "trucks/t04_cottoncandy/t4_item_ids.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ TEST_F(CottonCandyConfigTest, ADishIsWorthItsIngredientsAtTheirLevels) {
     trucktest::runTruck(4);
     setReachLevel(4, 30);
     CMNCfgOnLevelScreen(4, false);
-    setItemLevel(4, 6, 2);  // milk
-    setItemLevel(4, 4, 1);  // strawberry
-    setItemLevel(4, 9, 3);  // straw
+    setItemLevel(4, t4item::kMilk, 2);               // milk
+    setItemLevel(4, t4item::kMonsterStrawberry, 1);  // strawberry
+    setItemLevel(4, t4item::kSkullStraw, 3);         // straw
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(504), 10 + 5 + 8);
-    setItemLevel(4, 9, -1);
+    setItemLevel(4, t4item::kSkullStraw, -1);
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(504), 10 + 5) << "a locked ingredient adds nothing";
     EXPECT_EQ(getActivityCoin(505), 10);

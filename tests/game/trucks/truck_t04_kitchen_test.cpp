@@ -13,6 +13,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t04_cottoncandy/t4_cotton_candy.h"
+#include "trucks/t04_cottoncandy/t4_item_ids.h"
 #include "trucks/t04_cottoncandy/t4_station_ids.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(CottonCandyKitchenTest, CornerLaidPlatePiecesAreThePlatesSize) {
 }
 
 TEST_F(CottonCandyKitchenTest, OneSpinFillsEveryFreeCandyPlateAndLosesWhatFindsNone) {
-    setItemLevel(4, 8, 3);  // three plates, 3 s a spin
+    setItemLevel(4, t4item::kMonsterCandyMachine, 3);  // three plates, 3 s a spin
     build();
     MSSprite* machine = station(t4station::kCandyMachine);
     tap(machine);
@@ -124,8 +125,8 @@ TEST_F(CottonCandyKitchenTest, OneSpinFillsEveryFreeCandyPlateAndLosesWhatFindsN
 }
 
 TEST_F(CottonCandyKitchenTest, ShakeToppingsGoOnInEitherOrder) {
-    setItemLevel(4, 0, 2);  // two mixers, 4 s a shake
-    setItemLevel(4, 2, 2);  // two plates
+    setItemLevel(4, t4item::kSpooktacularShake, 2);       // two mixers, 4 s a shake
+    setItemLevel(4, t4item::kSpooktacularShakePlate, 2);  // two plates
     build();
     pourShakes(2);
     MSSprite* first = station(t4station::kShakePlate1);

@@ -10,6 +10,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
+#include "trucks/t05_cake/t5_item_ids.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(CakeConfigTest, ThePopcornBucketIsAPlateOutsideTheKitchenRange) {
     trucktest::runTruck(5);
     cfg->setCommonConfig();
     for (int id : {0, 9, 501, 508}) EXPECT_EQ(getItemLevel(5, id), -1) << id;
-    EXPECT_EQ(getItemLevel(5, 10), 0) << "never seeded";
+    EXPECT_EQ(getItemLevel(5, t5item::kPopcornBucket), 0) << "never seeded";
     EXPECT_EQ(getItemUnlockLevel(5, 10, 1), 105);
     setReachLevel(5, 15);  // global 105: everything else unlocks
     CMNCfgOnLevelScreen(5, false);
@@ -28,7 +29,7 @@ TEST_F(CakeConfigTest, ThePopcornBucketIsAPlateOutsideTheKitchenRange) {
     EXPECT_EQ(RecipeStart, 501);
     EXPECT_EQ(RecipeEnd, 508);
     for (int id = 0; id <= 9; ++id) EXPECT_GE(getItemLevel(5, id), 1) << id;
-    EXPECT_EQ(getItemLevel(5, 10), 0) << "never unlocked by reach";
+    EXPECT_EQ(getItemLevel(5, t5item::kPopcornBucket), 0) << "never unlocked by reach";
     EXPECT_EQ(cfg->getItemDetails(10).id, 10);
     EXPECT_EQ(cfg->getItemDetails(10).unlockLevel, 105);
     EXPECT_TRUE(cfg->getItemDetails(10).count.empty());

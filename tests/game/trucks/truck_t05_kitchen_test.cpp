@@ -20,6 +20,7 @@
 #include "engine/skeleton.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t05_cake/t5_cake.h"
+#include "trucks/t05_cake/t5_item_ids.h"
 #include "trucks/t05_cake/t5_station_ids.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(CakeKitchenTest, TheDrinkPotsPartsLieByTheirCorner) {
 }
 
 TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
-    setItemLevel(5, 1, 2);  // two glasses, 5 s a pour
+    setItemLevel(5, t5item::kMonsterDrinkPot, 2);  // two glasses, 5 s a pour
     build();
     EXPECT_FALSE(station(t5station::kGlass3)->isVisible());
     EXPECT_EQ(station(t5station::kGlass3)->getOpacity(), 254);
@@ -144,7 +145,7 @@ TEST_F(CakeKitchenTest, TheDrinkPotFillsEveryFreeGlassAtOnce) {
 }
 
 TEST_F(CakeKitchenTest, OnePopcornBatchFillsEveryFreeBucket) {
-    setItemLevel(5, 6, 2);  // two buckets, 4 s a batch
+    setItemLevel(5, t5item::kPopcornMachine, 2);  // two buckets, 4 s a batch
     build();
     EXPECT_EQ(station(t5station::kBucket3)->getOpacity(), 254);
     tap(station(t5station::kRawPopcorn));
@@ -217,7 +218,7 @@ TEST_F(CakeKitchenTest, APopcornBatchDuringALessonTakesHalfItsTime) {
         bool instant;
         float seconds;
     };
-    setItemLevel(5, 6, 1);  // 6 s a batch
+    setItemLevel(5, t5item::kPopcornMachine, 1);  // 6 s a batch
     for (const Case& c : {Case{false, 3}, Case{true, 0.1f}}) {
         SCOPED_TRACE(c.instant);
         GLV::getInstance()->resetAll();
@@ -246,7 +247,7 @@ TEST_F(CakeKitchenTest, TheOvenUpgradeOpensItsPlaces) {
     };
     for (const Case& c : {Case{1, 2, false}, Case{2, 3, true}, Case{3, 4, true}}) {
         SCOPED_TRACE(c.level);
-        setItemLevel(5, 0, c.level);
+        setItemLevel(5, t5item::kOven, c.level);
         build();
         EXPECT_EQ(kitchen->getUpperOven()->isVisible(), c.upper);
         for (int i = 0; i < 4; ++i) {
@@ -260,7 +261,7 @@ TEST_F(CakeKitchenTest, TheOvenUpgradeOpensItsPlaces) {
 // its glow, a child of the door under it, lies by its corner at its point,
 // over the place's tray.
 TEST_F(CakeKitchenTest, EachOvenGlowLiesByItsCornerOnItsDoor) {
-    setItemLevel(5, 0, 3);
+    setItemLevel(5, t5item::kOven, 3);
     build();
     const engine::Vec2 glowAt[4] = {engine::Vec2(260, 9), engine::Vec2(83, 9),
                                     engine::Vec2(247, 16), engine::Vec2(69, 16)};

@@ -12,6 +12,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/t06_fishshop/t6_fish_shop.h"
+#include "trucks/t06_fishshop/t6_item_ids.h"
 #include "trucks/t06_fishshop/t6_kitchen_parts.h"
 #include "trucks/t06_fishshop/t6_station_ids.h"
 
@@ -39,8 +40,8 @@ protected:
 };
 
 TEST_F(FishShopKitchenTest, RiceComesOnlyFromCookedPortionsOfTheOpenPlaces) {
-    setItemLevel(6, 14, 2);  // two portions, 4 s a batch; the third place is locked
-    setItemLevel(6, 4, 3);
+    setItemLevel(6, t6item::kRiceMaker, 2);  // two portions, 4 s a batch; the third place is locked
+    setItemLevel(6, t6item::kSizzlerPlate, 3);
     build();
     EXPECT_EQ(kitchen->getRicePortion(2)->getOpacity(), 254);
     MSSprite* plate = station(t6station::kSizzlerPlate1);
@@ -215,7 +216,7 @@ TEST_F(FishShopKitchenTest, TheFishStorageHopsItsJumpPiecesAndPulsesTheOther) {
 }
 
 TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefills) {
-    setItemLevel(6, 2, 2);  // two glasses, 5 s a run
+    setItemLevel(6, t6item::kJuiceMaker, 2);  // two glasses, 5 s a run
     build();
     MSSprite* g0 = station(t6station::kJuiceGlass1);
     MSSprite* g1 = station(t6station::kJuiceGlass2);
@@ -246,7 +247,7 @@ TEST_F(FishShopKitchenTest, OneJuiceRunFillsEveryFreeGlassAndAnEmptiedGlassRefil
 }
 
 TEST_F(FishShopKitchenTest, ACookieBatchFillsTheFreeOpenPlatesOnly) {
-    setItemLevel(6, 11, 2);  // two plates, 5 s a batch; the third is locked
+    setItemLevel(6, t6item::kCookieOven, 2);  // two plates, 5 s a batch; the third is locked
     build();
     MSSprite* oven = station(t6station::kCookieOven);
     MSSprite* locked = station(t6station::kCookiePlate3);
@@ -269,7 +270,7 @@ TEST_F(FishShopKitchenTest, ACookieBatchFillsTheFreeOpenPlatesOnly) {
 // Each cover is a picture of the griller's size at (846, 245), unscaled,
 // the last slot's drawn first.
 TEST_F(FishShopKitchenTest, ALockedGrillerSlotShowsItsCover) {
-    setItemLevel(6, 1, 1);
+    setItemLevel(6, t6item::kGriller, 1);
     build();
     EXPECT_FALSE(kitchen->getGrillerCover(0)->isVisible());
     for (int k : {1, 2}) {

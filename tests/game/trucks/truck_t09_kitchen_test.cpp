@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t09_falafel/t9_falafel.h"
+#include "trucks/t09_falafel/t9_item_ids.h"
 #include "trucks/t09_falafel/t9_kitchen_parts.h"
 #include "trucks/t09_falafel/t9_station_ids.h"
 
@@ -120,7 +121,7 @@ TEST_F(FalafelKitchenTest, CheeseBeforeSauceMakesNoDishUntilTheSauceFollows) {
 }
 
 TEST_F(FalafelKitchenTest, OneRollMakerRunFillsEveryFreeRollPlate) {
-    setItemLevel(9, 8, 2);  // two roll plates; the third is locked
+    setItemLevel(9, t9item::kRollMaker, 2);  // two roll plates; the third is locked
     build();
     EXPECT_EQ(station(t9station::kRollPlate3)->getOpacity(), 254);
     EXPECT_TRUE(station(t9station::kRollMaker)->isVisible());
@@ -136,7 +137,7 @@ TEST_F(FalafelKitchenTest, OneRollMakerRunFillsEveryFreeRollPlate) {
 }
 
 TEST_F(FalafelKitchenTest, AServedGlassRefillsItself) {
-    setItemLevel(9, 2, 1);  // one machine: 7 s a glass
+    setItemLevel(9, t9item::kWitchPotionMaker, 1);  // one machine: 7 s a glass
     build();
     runFor(7);
     MSSprite* glass = station(t9station::kDrinkGlass1);
@@ -239,7 +240,7 @@ TEST_F(FalafelKitchenTest, AFryersOilAndBubblesStandAtTheirPoints) {
 // A fryer steams while it fries and smokes once its falafel burns; a toaster
 // whose toast cannot burn stops pulsing at its own scale.
 TEST_F(FalafelKitchenTest, FryersSteamThenSmokeAndToastersRestAtTheirScale) {
-    setItemLevel(9, 0, 2);  // two toasters
+    setItemLevel(9, t9item::kToaster, 2);  // two toasters
     build();
     MSSprite* fryer = station(t9station::kFryer1);
     auto running = [fryer](int tag) {

@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t10_chicken/t10_chicken.h"
+#include "trucks/t10_chicken/t10_item_ids.h"
 #include "trucks/t10_chicken/t10_kitchen_parts.h"
 #include "trucks/t10_chicken/t10_station_ids.h"
 
@@ -43,7 +44,7 @@ protected:
     // The kitchen with a toast grilled (5 s) and plated on the first toast
     // plate, which it returns.
     MSSprite* toastPlated() {
-        setItemLevel(10, 1, 2);  // 5 s on the grill
+        setItemLevel(10, t10item::kGrill, 2);  // 5 s on the grill
         build();
         tap(station(t10station::kBreadStorage));
         runFor(5.1f);
@@ -56,7 +57,7 @@ protected:
 };
 
 TEST_F(ChickenKitchenTest, TheMojitoMakerPoursIntoEveryEmptyOpenGlassAtOnce) {
-    setItemLevel(10, 3, 2);  // two glasses, 5 s a fill
+    setItemLevel(10, t10item::kMojitoMaker, 2);  // two glasses, 5 s a fill
     build();
     runFor(6);
     for (int i : {0, 1}) {
@@ -82,8 +83,8 @@ TEST_F(ChickenKitchenTest, TheMojitoMakerPoursIntoEveryEmptyOpenGlassAtOnce) {
 // Pumpkin sauce and tomato make the same dish in either order; a topping
 // skips a plate that has it already.
 TEST_F(ChickenKitchenTest, ToastToppingsInEitherOrder) {
-    setItemLevel(10, 1, 2);  // two grill slots, 5 s
-    setItemLevel(10, 4, 2);  // two toast plates
+    setItemLevel(10, t10item::kGrill, 2);         // two grill slots, 5 s
+    setItemLevel(10, t10item::kPumpkinToast, 2);  // two toast plates
     build();
     tap(station(t10station::kBreadStorage));
     tap(station(t10station::kBreadStorage));
@@ -168,7 +169,7 @@ TEST_F(ChickenKitchenTest, TheSauceStoragesOnTheBottomEdgeTakeTapsOnWhatShows) {
 }
 
 TEST_F(ChickenKitchenTest, OneBakeFillsEveryFreeOpenSausagePlate) {
-    setItemLevel(10, 7, 2);  // two plates, 5 s a bake
+    setItemLevel(10, t10item::kSausageMaker, 2);  // two plates, 5 s a bake
     build();
     MSSprite* oven = station(t10station::kSausageOven);
     EXPECT_EQ(station(t10station::kSausagePlate3)->getOpacity(), 254);
@@ -208,7 +209,7 @@ TEST_F(ChickenKitchenTest, AnInstantBakeLeavesTheOvenAtItsOwnSize) {
 }
 
 TEST_F(ChickenKitchenTest, GrillBarsPopToTheDepthOfTheirSlot) {
-    setItemLevel(10, 1, 3);
+    setItemLevel(10, t10item::kGrill, 3);
     build();
     for (int i = 0; i < 3; ++i) tap(station(t10station::kBreadStorage));
     runFor(0.4f);
@@ -322,7 +323,7 @@ TEST_F(ChickenKitchenTest, StoragePiecesHopCloseBehindOneAnother) {
 // A grill's own fire burns all level long: a toast moved off the grill
 // leaves it burning.
 TEST_F(ChickenKitchenTest, AGrillsFireBurnsOnOnceItsToastIsPlated) {
-    setItemLevel(10, 1, 2);  // 5 s a toast
+    setItemLevel(10, t10item::kGrill, 2);  // 5 s a toast
     build();
     MSSprite* grill = station(t10station::kGrill1);
     auto* fire = dynamic_cast<engine::ParticleSystem*>(grill->getChildByTag(t10parts::kGrillFire));
@@ -340,7 +341,7 @@ TEST_F(ChickenKitchenTest, AGrillsFireBurnsOnOnceItsToastIsPlated) {
 // glass 0.02 s after the one before) with every mojito layer shown, counted
 // once and at full size; a glass emptied and filled again lays them alike.
 TEST_F(ChickenKitchenTest, AFilledGlassPopsUpWithEveryMojitoLayerShownOnce) {
-    setItemLevel(10, 3, 2);  // two glasses, 5 s a fill
+    setItemLevel(10, t10item::kMojitoMaker, 2);  // two glasses, 5 s a fill
     build();
     MSSprite* g0 = station(t10station::kGlass1);
     MSSprite* g1 = station(t10station::kGlass2);

@@ -9,6 +9,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
+#include "trucks/t11_tartshop/t11_item_ids.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ TEST_F(TartShopConfigTest, PricesAndUpgradeLevels) {
     EXPECT_EQ(cfg->getItemDetails(6).upgradeCost.size(), 2u) << "the lemon has two levels";
     EXPECT_EQ(getActivityCoin(504), 8 + 4 + 2);
     EXPECT_EQ(getActivityCoin(511), 10 + 3);
-    setItemLevel(11, 6, 2);
+    setItemLevel(11, t11item::kLemon, 2);
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(511), 10 + 5);
-    setItemLevel(11, 6, 3);  // beyond its table: lowered to its top level
+    setItemLevel(11, t11item::kLemon, 3);  // beyond its table: lowered to its top level
     cfg->setItemConfig();
-    EXPECT_EQ(getItemLevel(11, 6), 2);
+    EXPECT_EQ(getItemLevel(11, t11item::kLemon), 2);
     EXPECT_EQ(getActivityCoin(511), 10 + 5);
 }
 

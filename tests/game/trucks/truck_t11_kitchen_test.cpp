@@ -17,6 +17,7 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t11_tartshop/t11_item_ids.h"
 #include "trucks/t11_tartshop/t11_kitchen_parts.h"
 #include "trucks/t11_tartshop/t11_station_ids.h"
 #include "trucks/t11_tartshop/t11_tart_shop.h"
@@ -212,7 +213,7 @@ TEST_F(TartShopKitchenTest, TheConfitShakesWithoutAPause) {
 }
 
 TEST_F(TartShopKitchenTest, TheDrinkMachineFillsTheOpenGlassesAndTheLemonTopsThem) {
-    setItemLevel(11, 1, 2);  // two glasses, 4 s a run
+    setItemLevel(11, t11item::kMixture, 2);  // two glasses, 4 s a run
     buildLastLevel();
     runFor(1.5f);  // the run that started with the level is over
     MSSprite* first = station(t11station::kGlass1);

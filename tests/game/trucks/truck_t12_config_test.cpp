@@ -15,6 +15,7 @@
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/orders_text.h"
 #include "game/trucks/running_truck.h"
+#include "trucks/t12_surfturf/t12_item_ids.h"
 
 namespace {
 
@@ -45,17 +46,17 @@ TEST_F(SurfTurfConfigTest, FreshSeedingAndUnlockingByReach) {
     // truck_records_test.cpp pins. A new reach opens what it reaches, no more.
     setReachLevel(12, 1);
     cfg->everyInit();
-    EXPECT_EQ(getItemLevel(12, 0), 1);
-    EXPECT_EQ(getItemLevel(12, 5), -1) << "opens at 335";
-    EXPECT_EQ(getItemLevel(12, 508), -1) << "opens at 330";
+    EXPECT_EQ(getItemLevel(12, t12item::kFoodPlate), 1);
+    EXPECT_EQ(getItemLevel(12, t12item::kFridge), -1) << "opens at 335";
+    EXPECT_EQ(getItemLevel(12, t12recipe::kSurfTurfWithShrimp), -1) << "opens at 330";
 
-    setItemLevel(12, 1, 2);
-    setItemLevel(12, 4, 0);  // stored at 0: owned once reached
+    setItemLevel(12, t12item::kGriller, 2);
+    setItemLevel(12, t12item::kMeat, 0);  // stored at 0: owned once reached
     setReachLevel(12, 15);
     cfg->everyInit();
     for (int id = 0; id <= 12; ++id) EXPECT_GE(getItemLevel(12, id), 1) << id;
     for (int id = 501; id <= 511; ++id) EXPECT_EQ(getItemLevel(12, id), 1) << id;
-    EXPECT_EQ(getItemLevel(12, 1), 2) << "an upgrade is kept";
+    EXPECT_EQ(getItemLevel(12, t12item::kGriller), 2) << "an upgrade is kept";
 }
 
 TEST_F(SurfTurfConfigTest, RecordsOfItsMachinesAndToppings) {

@@ -10,6 +10,7 @@
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/topping_rules.h"
+#include "trucks/t12_surfturf/t12_item_ids.h"
 #include "trucks/t12_surfturf/t12_kitchen_parts.h"
 #include "trucks/t12_surfturf/t12_station_ids.h"
 #include "trucks/t12_surfturf/t12_surf_turf.h"
@@ -94,7 +95,7 @@ TEST_F(SurfTurfKitchenTest, BurntFoodFliesAsItsOwnBurntPiece) {
 }
 
 TEST_F(SurfTurfKitchenTest, OneBlendFillsEveryFreeGlassAndTheStrawberryTopsOne) {
-    setItemLevel(12, 2, 2);  // two glasses, 5 s a blend
+    setItemLevel(12, t12item::kMixer, 2);  // two glasses, 5 s a blend
     build();
     runFor(2.5f);  // the blend that started with the level is over
     MSSprite* g0 = station(kGlass1);
@@ -118,7 +119,7 @@ TEST_F(SurfTurfKitchenTest, OneBlendFillsEveryFreeGlassAndTheStrawberryTopsOne) 
 // A double tap on a glass that holds a smoothie throws it away: the glass
 // flies to the dustbin, comes back empty and the mixer blends for it again.
 TEST_F(SurfTurfKitchenTest, ADoubleTapThrowsAGlasssSmoothie) {
-    setItemLevel(12, 2, 2);  // two glasses, 5 s a blend
+    setItemLevel(12, t12item::kMixer, 2);  // two glasses, 5 s a blend
     enterLevel(getLevelNumPref(12) + 30, 2);
     LevelGoalType = {1, 0};  // the dustbin is allowed
     kitchen = dynamic_cast<QorT12_SurfTurf*>(startKitchen(3));
@@ -173,7 +174,7 @@ TEST_F(SurfTurfKitchenTest, TheFridgeLightComesUpBrightFirst) {
 // it hops 30 high onto the glass's centre over 0.2 s, all at once; the glass
 // answers with the tap effect, counts one step more and names its dish.
 TEST_F(SurfTurfKitchenTest, ABlendsSmoothieHopsOntoTheGlassCentreAllAtOnce) {
-    setItemLevel(12, 2, 2);  // two glasses, 5 s a blend
+    setItemLevel(12, t12item::kMixer, 2);  // two glasses, 5 s a blend
     build();
     runFor(2.5f);  // the blend that started with the level is over
     MSSprite* glass = station(kGlass2);

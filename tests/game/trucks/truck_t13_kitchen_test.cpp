@@ -8,6 +8,7 @@
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t13_meatroll/t13_item_ids.h"
 #include "trucks/t13_meatroll/t13_meat_roll.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
 
@@ -57,7 +58,7 @@ TEST_F(MeatRollKitchenTest, APlatesPartsArePicturesOfThePlatesSize) {
 }
 
 TEST_F(MeatRollKitchenTest, MeatAndNoodlesShareAPlateInEitherOrder) {
-    setItemLevel(13, 0, 2);  // two meat plates
+    setItemLevel(13, t13item::kMeatPlate, 2);  // two meat plates
     build();
     MSSprite* plate = station(t13station::kMeatPlate1);
     cookOnto(t13station::kRawMeatStorage, station(t13station::kMeatGrill1));

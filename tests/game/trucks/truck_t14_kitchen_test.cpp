@@ -19,6 +19,7 @@
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "levelselect/truck_scene_registry.h"
+#include "trucks/t14_salmonfish/t14_item_ids.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 #include "trucks/t14_salmonfish/t14_station_ids.h"
 
@@ -52,8 +53,8 @@ protected:
 };
 
 TEST_F(SalmonFishKitchenTest, AFryingFillsOnlyTheEmptyBoxesOfItsLevel) {
-    setItemLevel(14, 3, 2);  // 4 s a frying, two boxes; the third never fills
-    setItemLevel(14, 4, 2);
+    setItemLevel(14, t14item::kFryer, 2);  // 4 s a frying, two boxes; the third never fills
+    setItemLevel(14, t14item::kSalmonFishPlate, 2);
     build();
     EXPECT_EQ(kitchen->getFriesBox(2)->getOpacity(), 254);
     tap(station(t14station::kFryer));
@@ -90,7 +91,7 @@ TEST_F(SalmonFishKitchenTest, AFryingFillsOnlyTheEmptyBoxesOfItsLevel) {
 }
 
 TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFreeGlass) {
-    setItemLevel(14, 2, 2);  // two glasses, 5 s a run
+    setItemLevel(14, t14item::kMixture, 2);  // two glasses, 5 s a run
     build();
     engine::ProgressTimer* bar = kitchen->getJuiceProgress();
     ASSERT_NE(bar, nullptr);
@@ -121,7 +122,7 @@ TEST_F(SalmonFishKitchenTest, TheShakeRisesInTheMixerWhileItRunsAndFillsEveryFre
 // The reset of the first glass as the kitchen is built starts the mixer's
 // first run: its shake rises and it sounds while the goal popup still shows.
 TEST_F(SalmonFishKitchenTest, TheMixersFirstRunStartsWhileTheKitchenIsBuilt) {
-    setItemLevel(14, 2, 2);  // 5 s a run
+    setItemLevel(14, t14item::kMixture, 2);  // 5 s a run
     enterLevel(getLevelNumPref(14) + 30, 2);
     sound().clearRequests();
     runScene(createTruckScene(truck));
@@ -143,7 +144,7 @@ TEST_F(SalmonFishKitchenTest, TheMixersFirstRunStartsWhileTheKitchenIsBuilt) {
 // what shows of it is large enough to press and carries its name, so the
 // screen check takes it as a tap target.
 TEST_F(SalmonFishKitchenTest, TheFryerOnTheBottomEdgePassesTheScreenCheck) {
-    setItemLevel(14, 3, 1);
+    setItemLevel(14, t14item::kFryer, 1);
     build();
     MSSprite* fryer = station(t14station::kFryer);
     EXPECT_EQ(fryer->getPosition(), engine::Vec2(461, 14));
@@ -158,7 +159,7 @@ TEST_F(SalmonFishKitchenTest, TheFryerOnTheBottomEdgePassesTheScreenCheck) {
 }
 
 TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
-    setItemLevel(14, 9, 2);  // two bowls, 5 s a run; the third is locked
+    setItemLevel(14, t14item::kIce, 2);  // two bowls, 5 s a run; the third is locked
     build();
     MSSprite* locked = station(t14station::kBowl3);
     EXPECT_EQ(locked->getOpacity(), 254);
@@ -185,7 +186,7 @@ TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
 }
 
 TEST_F(SalmonFishKitchenTest, RiceAndDipGoOnTheChickenInEitherOrder) {
-    setItemLevel(14, 5, 2);
+    setItemLevel(14, t14item::kNasiKandarPlate, 2);
     build();
     tap(station(t14station::kChickenRiceStorage));  // rice needs the chicken first
     EXPECT_EQ(station(t14station::kNasiKandarPlate1)->getActionStep(), 0);
@@ -259,7 +260,7 @@ TEST_F(SalmonFishKitchenTest, TheFriesLessonRingsTheStorageByAnOffsetInItsParent
 // layers show at full size at once; the glass answers with the tap effect,
 // counts one step more and names its dish.
 TEST_F(SalmonFishKitchenTest, ARunsShakeHopsOntoTheGlassCentreOneAfterAnother) {
-    setItemLevel(14, 2, 2);  // two glasses, 5 s a run
+    setItemLevel(14, t14item::kMixture, 2);  // two glasses, 5 s a run
     build();
     runFor(2.5f);  // the run that started with the level is over
     MSSprite* glass = station(t14station::kGlass2);
@@ -295,7 +296,7 @@ TEST_F(SalmonFishKitchenTest, ARunsShakeHopsOntoTheGlassCentreOneAfterAnother) {
 
 // While the cendol maker runs its lid throbs: to 1.05 and back, 0.25 s each.
 TEST_F(SalmonFishKitchenTest, TheCendolLidThrobsWhileTheMakerRuns) {
-    setItemLevel(14, 9, 2);  // two bowls, 5 s a run
+    setItemLevel(14, t14item::kIce, 2);  // two bowls, 5 s a run
     build();
     MSSprite* maker = station(t14station::kCendolMaker);
     engine::Node* lid = maker->getChildByName("Lid");

@@ -13,6 +13,7 @@
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t15_sausage/t15_item_ids.h"
 #include "trucks/t15_sausage/t15_sausage.h"
 #include "trucks/t15_sausage/t15_station_ids.h"
 
@@ -56,7 +57,7 @@ protected:
 };
 
 TEST_F(SausageKitchenTest, GlassesFillOneByOneAndTheMachinePoursUntilTheLastIsFull) {
-    setItemLevel(15, 0, 2);  // two glasses, 5 s a fill; the third is locked
+    setItemLevel(15, t15item::kJuiceMachine, 2);  // two glasses, 5 s a fill; the third is locked
     build();
     MSSprite* g0 = station(t15station::kGlass1);
     MSSprite* g1 = station(t15station::kGlass2);
@@ -86,7 +87,7 @@ TEST_F(SausageKitchenTest, GlassesFillOneByOneAndTheMachinePoursUntilTheLastIsFu
 // storages' hops still take their pieces by number once the raised one
 // draws last: the kofta's 3 to 8, the lemon's 4 to 10.
 TEST_F(SausageKitchenTest, RaisedStoragePiecesDrawOverTheOthersAndHopByNumber) {
-    setItemLevel(15, 3, 1);  // one sauce portion a cooking
+    setItemLevel(15, t15item::kRedSauceBowl, 1);  // one sauce portion a cooking
     build();
     struct Case {
         int storage;
@@ -130,8 +131,8 @@ TEST_F(SausageKitchenTest, RaisedStoragePiecesDrawOverTheOthersAndHopByNumber) {
 }
 
 TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
-    setItemLevel(15, 3, 1);  // one portion a cooking
-    setItemLevel(15, 14, 2);
+    setItemLevel(15, t15item::kRedSauceBowl, 1);  // one portion a cooking
+    setItemLevel(15, t15item::kKoftaPlate, 2);
     build();
     fryOntoPlate();
     fryOntoPlate();
@@ -163,7 +164,7 @@ TEST_F(SausageKitchenTest, RedSauceComesFromTheBowlTheLemonOnlyAfterIt) {
 // A cooking fills as many portions as the pot's level; the bowl's sound
 // says a portion went in, so a cooking into a full bowl is silent.
 TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
-    setItemLevel(15, 3, 3);  // 3 s a cooking, three portions
+    setItemLevel(15, t15item::kRedSauceBowl, 3);  // 3 s a cooking, three portions
     build();
     auto addSounds = [this] {
         int n = 0;
@@ -191,7 +192,7 @@ TEST_F(SausageKitchenTest, ThePotFillsAsManyPortionsAsItsLevel) {
 }
 
 TEST_F(SausageKitchenTest, TheSaucesExcludeEachOtherAndCabbageNeedsOne) {
-    setItemLevel(15, 15, 3);
+    setItemLevel(15, t15item::kSausagePlate, 3);
     build();
     grillOntoPlate();
     grillOntoPlate();
@@ -390,7 +391,7 @@ TEST_F(SausageKitchenTest, AGrillingSausageThrobsAsItComesDown) {
 // A kofta plate emptied while its sauce and lemon still hop puts every part
 // back on its corner, so the next kofta's toppings land in place.
 TEST_F(SausageKitchenTest, AKoftaPlateEmptiedMidHopPutsItsPartsBack) {
-    setItemLevel(15, 3, 1);  // one portion a cooking
+    setItemLevel(15, t15item::kRedSauceBowl, 1);  // one portion a cooking
     build();
     fryOntoPlate();
     tap(station(t15station::kSaucePot));

@@ -23,6 +23,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t16_spiral/t16_item_ids.h"
 #include "trucks/t16_spiral/t16_kitchen_parts.h"
 #include "trucks/t16_spiral/t16_spiral.h"
 #include "trucks/t16_spiral/t16_station_ids.h"
@@ -169,8 +170,8 @@ TEST_F(SpiralKitchenTest, EachSpiralDropsFortyOntoThePlatesCentreInATenthOfASeco
 }
 
 TEST_F(SpiralKitchenTest, ConfitIsADishOnceItsRiceFromTheCookersCountIsOn) {
-    setItemLevel(16, 11, 2);  // 4 s a cooking, two portions
-    setItemLevel(16, 15, 2);
+    setItemLevel(16, t16item::kRiceCooker, 2);  // 4 s a cooking, two portions
+    setItemLevel(16, t16item::kConfitPlate, 2);
     build();
     fryOntoPlate();
     fryOntoPlate();
@@ -230,7 +231,7 @@ TEST_F(SpiralKitchenTest, TheLadleCoversItsPotFromItsCorner) {
 }
 
 TEST_F(SpiralKitchenTest, OnePotOfSoupFillsEveryFreePlate) {
-    setItemLevel(16, 12, 3);  // 3 s a pot, three plates
+    setItemLevel(16, t16item::kSoupPot, 3);  // 3 s a pot, three plates
     build();
     MSSprite* p0 = station(t16station::kSoupPlate1);
     tap(station(t16station::kSausageStorage));
@@ -287,7 +288,7 @@ TEST_F(SpiralKitchenTest, AFullGlassGrowsItsPotionFromItsFoot) {
 // its raw look goes), and the soup's boiling, after which the filled plates
 // say so once.
 TEST_F(SpiralKitchenTest, ACookersSoundStopsWhenItsFoodIsDone) {
-    setItemLevel(16, 12, 3);  // 3 s a pot, three plates
+    setItemLevel(16, t16item::kSoupPot, 3);  // 3 s a pot, three plates
     for (const char* s :
          {"deep fry_truck 1.mp3", "crab fry_truck 3.mp3", "drink boil_truck 11.mp3"})
         sound().setDuration(s, 100);
@@ -427,7 +428,7 @@ TEST_F(SpiralKitchenTest, ThePotAndTheRiceCookerOnTheBottomEdgePassTheScreenChec
 // dustbin's throw when a soup or a confit is thrown away, and once when the
 // lesson's customer takes the spirals.
 TEST_F(SpiralKitchenTest, APlateSoundsItsPickUpOnceWhenServedOrThrownAway) {
-    setItemLevel(16, 12, 3);  // 3 s a pot
+    setItemLevel(16, t16item::kSoupPot, 3);  // 3 s a pot
     const struct {
         int plate;
         const char* pickUp;

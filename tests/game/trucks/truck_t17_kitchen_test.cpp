@@ -15,6 +15,7 @@
 #include "level/walkthrough.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t17_ribs/t17_item_ids.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
 #include "trucks/t17_ribs/t17_looks.h"
 #include "trucks/t17_ribs/t17_ribs.h"
@@ -52,7 +53,7 @@ protected:
 };
 
 TEST_F(RibsKitchenTest, AFryerBatchFillsOnlyTheStoragePlacesOfItsLevel) {
-    setItemLevel(17, 5, 3);  // three plates
+    setItemLevel(17, t17item::kCorndogPlate, 3);  // three plates
     build();
     EXPECT_EQ(kitchen->getStorageCorndog(1)->getOpacity(), 254) << "one corndog a batch";
     fry();
@@ -79,8 +80,8 @@ TEST_F(RibsKitchenTest, AFryerBatchFillsOnlyTheStoragePlacesOfItsLevel) {
 }
 
 TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
-    setItemLevel(17, 1, 3);  // three corndogs a batch, 3 s
-    setItemLevel(17, 5, 3);
+    setItemLevel(17, t17item::kCorndogFryer, 3);  // three corndogs a batch, 3 s
+    setItemLevel(17, t17item::kCorndogPlate, 3);
     build();
     fry(3.1f);
     EXPECT_EQ(kitchen->getCorndogStock().stocked(), 3);
@@ -98,7 +99,7 @@ TEST_F(RibsKitchenTest, AFullLevelFryerFillsTheEmptyPlacesAroundAFullOne) {
 }
 
 TEST_F(RibsKitchenTest, FriesAndPotatoMeshNeverGoOnOnePlate) {
-    setItemLevel(17, 2, 2);  // two plates
+    setItemLevel(17, t17item::kRibsPlate, 2);  // two plates
     build();
     tap(station(t17station::kFriesStorage));  // no topping before the ribs
     EXPECT_EQ(station(t17station::kRibsPlate1)->getActionStep(), 0);
@@ -171,7 +172,7 @@ TEST_F(RibsKitchenTest, TheRibsLooksShakeWithTheRawRibsAndTheBurntOneIsThrown) {
 }
 
 TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAreFull) {
-    setItemLevel(17, 4, 2);  // two plates, 4 s a batch
+    setItemLevel(17, t17item::kProsciuttoOven, 2);  // two plates, 4 s a batch
     build();
     EXPECT_EQ(station(t17station::kProsciuttoPlate3)->getOpacity(), 254);
     tap(station(t17station::kProsciuttoOven));
@@ -188,7 +189,7 @@ TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAre
 }
 
 TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
-    setItemLevel(17, 3, 2);  // two cups, 5 s a cup
+    setItemLevel(17, t17item::kCoffeeMachine, 2);  // two cups, 5 s a cup
     build();
     runFor(2.5f);  // the cups that started with the level are full
     MSSprite* c0 = station(t17station::kCup1);
@@ -208,7 +209,7 @@ TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {
 // A full cup shows its lid down on the cup and its foam popped in to full
 // size over the coffee.
 TEST_F(RibsKitchenTest, AFullCupShowsItsLidAndFoam) {
-    setItemLevel(17, 3, 1);
+    setItemLevel(17, t17item::kCoffeeMachine, 1);
     build();
     runFor(5.0f);  // brewed (7 s from the start) and the pops are over
     MSSprite* cup = station(t17station::kCup1);
@@ -228,7 +229,7 @@ TEST_F(RibsKitchenTest, AFullCupShowsItsLidAndFoam) {
 // Each cup brews on its own timer under its own bar: a cup served while
 // another brews starts at once, and the machine works until the last is full.
 TEST_F(RibsKitchenTest, EachCupBrewsOnItsOwnTimerUnderItsOwnBar) {
-    setItemLevel(17, 3, 3);  // three cups, 3 s a cup
+    setItemLevel(17, t17item::kCoffeeMachine, 3);  // three cups, 3 s a cup
     build();
     runFor(0.5f);
     for (int i = 0; i < 3; ++i) ASSERT_EQ(station(t17station::kCup1 + i)->getReceipe(), 501) << i;
@@ -286,7 +287,7 @@ TEST_F(RibsKitchenTest, TheProsciuttoLessonRingsItsCustomerWhereItsStepsSay) {
 
 // Every pan's progress bar pops up at full size, the far pans' too.
 TEST_F(RibsKitchenTest, EveryPansBarPopsUpAtFullSize) {
-    setItemLevel(17, 0, 3);  // three pans
+    setItemLevel(17, t17item::kRibsPan, 3);  // three pans
     build();
     for (int k = 0; k < 3; ++k) tap(station(t17station::kRawMeatStorage));
     runFor(0.3f);
@@ -302,7 +303,7 @@ TEST_F(RibsKitchenTest, EveryPansBarPopsUpAtFullSize) {
 // cups: a tap on any of its plates takes the first ready plate (which squashes
 // and is offered), whichever was touched; with none ready nothing answers.
 TEST_F(RibsKitchenTest, ATapOnAnyProsciuttoPlateTakesTheFirstReadyOne) {
-    setItemLevel(17, 4, 2);  // two plates, 4 s a batch
+    setItemLevel(17, t17item::kProsciuttoOven, 2);  // two plates, 4 s a batch
     build();
     MSSprite* plates[] = {station(t17station::kProsciuttoPlate1),
                           station(t17station::kProsciuttoPlate2)};

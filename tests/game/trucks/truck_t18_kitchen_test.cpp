@@ -13,6 +13,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/t18_valentine/t18_item_ids.h"
 #include "trucks/t18_valentine/t18_kitchen_parts.h"
 #include "trucks/t18_valentine/t18_station_ids.h"
 #include "trucks/t18_valentine/t18_valentine.h"
@@ -194,7 +195,7 @@ TEST_F(ValentineKitchenTest, TheOvenFrontShutsWhileATartBakesAndOpensWhenItIsTak
 }
 
 TEST_F(ValentineKitchenTest, AnEmptyGlassStandsHiddenUntilAPourFillsIt) {
-    setItemLevel(18, 2, 2);  // two glasses, 4 s a pour
+    setItemLevel(18, t18item::kMilkShakeMaker, 2);  // two glasses, 4 s a pour
     build();
     MSSprite* g0 = kitchen->getGlass(0);
     MSSprite* g1 = kitchen->getGlass(1);

@@ -14,6 +14,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
+#include "trucks/t19_dhuleti/t19_item_ids.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ TEST_F(DhuletiConfigTest, UnlockingByReachKeepsUpgradesAndLeavesLaterItemsLocked
     ASSERT_EQ(base, 560);
     EXPECT_EQ(ItemEnd, 14) << "the samosa plate (15) is no kitchen item";
     EXPECT_EQ(RecipeEnd, 514);
-    setItemLevel(19, 0, 2);
+    setItemLevel(19, t19item::kFryer, 2);
     setReachLevel(19, 7);
     cfg->everyInit();
     for (int id : {9, 502, 505}) EXPECT_EQ(getItemLevel(19, id), 1) << id;
     for (int id : {11, 503, 514}) EXPECT_EQ(getItemLevel(19, id), -1) << id;
-    EXPECT_EQ(getItemLevel(19, 0), 2) << "an upgrade is kept";
+    EXPECT_EQ(getItemLevel(19, t19item::kFryer), 2) << "an upgrade is kept";
 }
 
 TEST_F(DhuletiConfigTest, ADishEarnsTheCoinsOfItsOwnedIngredients) {
@@ -45,7 +46,7 @@ TEST_F(DhuletiConfigTest, ADishEarnsTheCoinsOfItsOwnedIngredients) {
     cfg->everyInit();
     cfg->setItemConfig();
     EXPECT_EQ(getActivityCoin(504), 8 + 2 + 2 + 2);
-    setItemLevel(19, 11, -1);  // no chilly owned
+    setItemLevel(19, t19item::kRedChilly, -1);  // no chilly owned
     cfg->updateItemLevel();
     EXPECT_EQ(getActivityCoin(504), 12);
 }

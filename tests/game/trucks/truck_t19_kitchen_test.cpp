@@ -18,6 +18,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t19_dhuleti/t19_dhuleti.h"
+#include "trucks/t19_dhuleti/t19_item_ids.h"
 #include "trucks/t19_dhuleti/t19_kitchen_parts.h"
 #include "trucks/t19_dhuleti/t19_station_ids.h"
 
@@ -110,7 +111,7 @@ TEST_F(DhuletiKitchenTest, ATapOnAnEmptyBoxSquashesTheBoxOnly) {
 
 TEST_F(DhuletiKitchenTest, AFryingFillsTheOpenEmptyPlacesOfTheBoxOnly) {
     bootAll();
-    setItemLevel(19, 0, 2);  // two fryer slots, two places, 4 s
+    setItemLevel(19, t19item::kFryer, 2);  // two fryer slots, two places, 4 s
     build();
     MSSprite* fryer = station(kSamosaFryer);
     EXPECT_EQ(openInnerSlots(fryer, slot::kRaw).size(), 2u);
@@ -140,8 +141,8 @@ TEST_F(DhuletiKitchenTest, AFryingFillsTheOpenEmptyPlacesOfTheBoxOnly) {
 // area: a tap anywhere on the box takes its first filled place.
 TEST_F(DhuletiKitchenTest, ATapAnywhereOnABoxTakesItsFirstFilledPlace) {
     bootAll();
-    setItemLevel(19, 0, 3);  // three samosa places
-    setItemLevel(19, 5, 3);  // three chole places
+    setItemLevel(19, t19item::kFryer, 3);      // three samosa places
+    setItemLevel(19, t19item::kChholePan, 3);  // three chole places
     build();
     fryAndCook();
     MSSprite* plate = station(kSamosaPlate);
@@ -297,7 +298,7 @@ TEST_F(DhuletiKitchenTest, AKachoriTremblesOnWhileItBurns) {
 
 TEST_F(DhuletiKitchenTest, TheThandaiBowlFillsEveryFreeGlassAndRunsAgainWhenOneIsServed) {
     bootAll();
-    setItemLevel(19, 3, 3);  // three glasses, 3 s a run
+    setItemLevel(19, t19item::kThandaiBowl, 3);  // three glasses, 3 s a run
     build(30, 2);
     MSSprite* bowl = kitchen->getThandaiBowl();
     runFor(3.2f);
@@ -314,7 +315,7 @@ TEST_F(DhuletiKitchenTest, TheThandaiBowlFillsEveryFreeGlassAndRunsAgainWhenOneI
 
 TEST_F(DhuletiKitchenTest, AMalpuaRunFillsEveryFreeOpenPlate) {
     bootAll();
-    setItemLevel(19, 8, 2);  // two plates, 5 s
+    setItemLevel(19, t19item::kMalpuaPan, 2);  // two plates, 5 s
     build();
     MSSprite* pan = kitchen->getMalpuaPan();
     EXPECT_EQ(station(kMalpuaPlate3)->getOpacity(), 254);

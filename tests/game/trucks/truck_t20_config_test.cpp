@@ -16,6 +16,7 @@
 #include "core/truck_dispatch.h"
 #include "game/trucks/config_fixture.h"
 #include "game/trucks/running_truck.h"
+#include "trucks/t20_creamroll/t20_item_ids.h"
 
 namespace {
 
@@ -34,18 +35,18 @@ TEST_F(CreamRollConfigTest, UnlockingByReachAndTheDearestRoll) {
     cfg->CMNCfgOnLevelScreenT();
     EXPECT_EQ(ItemEnd, 13);
     EXPECT_EQ(RecipeEnd, 508);
-    setItemLevel(20, 10, 0);  // stored at 0: owned once reached
+    setItemLevel(20, t20item::kSpinach, 0);  // stored at 0: owned once reached
     setReachLevel(20, 5);
     cfg->everyInit();
     for (int id : {10, 503}) EXPECT_EQ(getItemLevel(20, id), 1) << id;
     for (int id : {12, 502}) EXPECT_EQ(getItemLevel(20, id), -1) << id;
-    setItemLevel(20, 0, 3);
+    setItemLevel(20, t20item::kPan, 3);
     setReachLevel(20, 9);
     cfg->everyInit();
-    EXPECT_EQ(getItemLevel(20, 0), 3) << "an upgrade is kept";
+    EXPECT_EQ(getItemLevel(20, t20item::kPan), 3) << "an upgrade is kept";
     cfg->updateItemLevel();
     EXPECT_EQ(getActivityCoin(504), 19);  // 7 + 2 + 5 + 5
-    setItemLevel(20, 12, -1);
+    setItemLevel(20, t20item::kEgg, -1);
     cfg->updateItemLevel();
     EXPECT_EQ(getActivityCoin(504), 14) << "an ingredient not owned adds nothing";
     EXPECT_EQ(cfg->getItemDetails(2).count, (std::vector<int>{2, 3, 4}));

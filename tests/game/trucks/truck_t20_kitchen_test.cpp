@@ -12,6 +12,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t20_creamroll/t20_cream_roll.h"
+#include "trucks/t20_creamroll/t20_item_ids.h"
 #include "trucks/t20_creamroll/t20_kitchen_parts.h"
 #include "trucks/t20_creamroll/t20_station_ids.h"
 
@@ -34,7 +35,7 @@ protected:
 };
 
 TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps) {
-    setItemLevel(20, 3, 2);  // two kebab plates
+    setItemLevel(20, t20item::kKebabPlate, 2);  // two kebab plates
     build();
     MSSprite* body = kitchen->getGriller();
     MSSprite* paneer = station(kPaneerStorage);
@@ -130,7 +131,7 @@ TEST_F(CreamRollKitchenTest, FriedMeatStaysWholeUntilTheLastTenthOfItsBurn) {
 }
 
 TEST_F(CreamRollKitchenTest, ABakeFillsEveryFreePastryPlateAndIsLostWhenNoneIsFree) {
-    setItemLevel(20, 6, 2);  // two plates, 5 s a bake
+    setItemLevel(20, t20item::kOven, 2);  // two plates, 5 s a bake
     build();
     tap(station(kOven));
     EXPECT_TRUE(station(kOven)->getIsBusy());

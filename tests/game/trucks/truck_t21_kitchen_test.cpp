@@ -9,6 +9,7 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t21_halffry/t21_half_fry.h"
+#include "trucks/t21_halffry/t21_item_ids.h"
 #include "trucks/t21_halffry/t21_kitchen_parts.h"
 #include "trucks/t21_halffry/t21_station_ids.h"
 
@@ -24,7 +25,7 @@ protected:
     }
     // Level 30 tier 2, everything owned, two plates, 3 s in.
     QorT21_HalfFry* build() {
-        setItemLevel(21, 11, 2);
+        setItemLevel(21, t21item::kHalfFryPlate, 2);
         return kitchen = KitchenTest::build<QorT21_HalfFry>(getLevelNumPref(21) + 30, 2, 3);
     }
     // Cooks on the first free pan (level 1: 7 s) and moves it onto a plate.
@@ -127,7 +128,7 @@ TEST_F(HalfFryKitchenTest, ABurntOmeletteFliesToTheDustbinAsItself) {
 // Food left to burn keeps sizzling: the burnt sausage jiggles and the burnt
 // bread wobbles while they darken, and every pan's bar pops to full size.
 TEST_F(HalfFryKitchenTest, BurningFoodSizzlesUnderAFullSizeBar) {
-    setItemLevel(21, 8, 2);  // two sausage pans, 5 s each
+    setItemLevel(21, t21item::kFryer, 2);  // two sausage pans, 5 s each
     build();
     const struct {
         const char* what;

@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t23_biryani/t23_biryani.h"
+#include "trucks/t23_biryani/t23_item_ids.h"
 #include "trucks/t23_biryani/t23_station_ids.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST_F(BiryaniKitchenTest, OneCreamTapCreamsEveryLayerAndABatchServesThreeCakes)
 }
 
 TEST_F(BiryaniKitchenTest, ChickenOrEggGoOnlyOnABiryaniWithBeansAndNotTogether) {
-    setItemLevel(23, 3, 2);  // two plates
+    setItemLevel(23, t23item::kBiryaniPlate, 2);  // two plates
     build();
     MSSprite* plate = station(kBiryaniPlate1);
     cookBiryani();
@@ -180,7 +181,8 @@ TEST_F(BiryaniKitchenTest, ChickenOrEggGoOnlyOnABiryaniWithBeansAndNotTogether) 
 TEST_F(BiryaniKitchenTest, TheEggBiryaniPaysItsBiryaniAndEgg) {
     build();
     EXPECT_EQ(cfg->getIngredients(504, false), (std::vector<int>{5, 14}));
-    const int egg = listAt(cfg->getItemDetails(14).price, getItemLevel(23, 14), 0);
+    const int egg =
+        listAt(cfg->getItemDetails(t23item::kEggs).price, getItemLevel(23, t23item::kEggs), 0);
     EXPECT_GT(egg, 0);
     EXPECT_EQ(getActivityCoin(504), getActivityCoin(501) + egg);
 }
@@ -241,7 +243,7 @@ TEST_F(BiryaniKitchenTest, TheCookedAndBurntLooksRideOnTheRawFood) {
 }
 
 TEST_F(BiryaniKitchenTest, TheJugFillsEveryEmptyGlassAndAnEmptiedGlassStartsIt) {
-    setItemLevel(23, 2, 2);  // two glasses, 5 s a pour
+    setItemLevel(23, t23item::kFaludaJug, 2);  // two glasses, 5 s a pour
     build();
     runFor(2.5f);  // the pour that started with the level is over
     MSSprite* g0 = station(kGlass1);
@@ -320,7 +322,7 @@ TEST_F(BiryaniKitchenTest, OnlyTheLowerPartOfABiryaniPlateTakesATap) {
 // The tap area is measured on the plate's unscaled picture from its place: a
 // far plate, drawn at 0.9, answers a little beyond its drawing's foot.
 TEST_F(BiryaniKitchenTest, AFarBiryaniPlateAnswersOnItsUnscaledPicture) {
-    setItemLevel(23, 3, 3);  // three plates
+    setItemLevel(23, t23item::kBiryaniPlate, 3);  // three plates
     build();
     cookBiryani();
     cookBiryani();

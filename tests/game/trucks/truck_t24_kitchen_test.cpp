@@ -14,6 +14,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t24_chickenkebab/t24_chicken_kebab.h"
+#include "trucks/t24_chickenkebab/t24_item_ids.h"
 #include "trucks/t24_chickenkebab/t24_station_ids.h"
 
 namespace {
@@ -71,8 +72,8 @@ TEST_F(ChickenKebabKitchenTest, AStickStandsUnseenUntilMeatGoesOnItAndIsUnseenAg
 }
 
 TEST_F(ChickenKebabKitchenTest, ToppingsGoOnlyOnAPlateWithItsBaseInEitherOrder) {
-    setItemLevel(24, 1, 2);  // two kebab plates
-    setItemLevel(24, 4, 2);  // two chicken plates
+    setItemLevel(24, t24item::kKebabPlate, 2);    // two kebab plates
+    setItemLevel(24, t24item::kChickenPlate, 2);  // two chicken plates
     build();
     tap(station(kCabbageStorage));
     tap(station(kDipStorage));
@@ -121,8 +122,8 @@ TEST_F(ChickenKebabKitchenTest, EachStorageHopsAtItsOwnSteps) {
 }
 
 TEST_F(ChickenKebabKitchenTest, TheCutterCutsOnceTheCheeseTapsPause) {
-    setItemLevel(24, 4, 3);  // three chicken plates
-    setItemLevel(24, 2, 3);  // three pans
+    setItemLevel(24, t24item::kChickenPlate, 3);  // three chicken plates
+    setItemLevel(24, t24item::kPan, 3);           // three pans
     build();
     MSSprite* blade = kitchen->getCheeseBlade();
     runFor(2);
@@ -144,7 +145,7 @@ TEST_F(ChickenKebabKitchenTest, TheCutterCutsOnceTheCheeseTapsPause) {
 }
 
 TEST_F(ChickenKebabKitchenTest, OvensBakeForTheEmptyPlatesAndAServedPlateStartsThemAgain) {
-    setItemLevel(24, 8, 2);  // two ovens and two plates, 4 s a bake
+    setItemLevel(24, t24item::kOven, 2);  // two ovens and two plates, 4 s a bake
     build();
     MSSprite* p0 = station(kCupcakePlate1);
     MSSprite* p1 = station(kCupcakePlate2);
@@ -166,7 +167,7 @@ TEST_F(ChickenKebabKitchenTest, OvensBakeForTheEmptyPlatesAndAServedPlateStartsT
 // Of n ovens, the first e bake, e the empty plates among the first n; each
 // baked batch goes onto the first free plate, and with none free it is lost.
 TEST_F(ChickenKebabKitchenTest, TheFirstOvensBakeAndTheirCupcakesTakeTheFirstFreePlate) {
-    setItemLevel(24, 8, 3);  // three ovens and plates, 3 s a bake
+    setItemLevel(24, t24item::kOven, 3);  // three ovens and plates, 3 s a bake
     build();
     runFor(0.5f);
     MSSprite* p[3] = {station(kCupcakePlate1), station(kCupcakePlate2), station(kCupcakePlate3)};
@@ -195,7 +196,7 @@ TEST_F(ChickenKebabKitchenTest, TheFirstOvensBakeAndTheirCupcakesTakeTheFirstFre
 }
 
 TEST_F(ChickenKebabKitchenTest, EachMachineFillsItsOwnGlassAndAServedGlassPoursAgain) {
-    setItemLevel(24, 3, 2);  // two machines and glasses, 5 s a pour
+    setItemLevel(24, t24item::kKiwiPotionMaker, 2);  // two machines and glasses, 5 s a pour
     build();
     MSSprite* g0 = station(kKiwiGlass1);
     runFor(2.1f);

@@ -12,6 +12,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/t25_kabab/t25_item_ids.h"
 #include "trucks/t25_kabab/t25_kabab.h"
 #include "trucks/t25_kabab/t25_kitchen_parts.h"
 #include "trucks/t25_kabab/t25_station_ids.h"
@@ -94,7 +95,7 @@ TEST_F(KababKitchenTest, TheMixerStartsOnItsTapAndPoursOntoEveryFreePlate) {
 // drink without it, never on an empty plate.
 TEST_F(KababKitchenTest, TheHalvaPanFillsEveryOpenBowlAndABowlToppingADrink) {
     bootAll();
-    setItemLevel(25, 6, 2);  // two bowls open
+    setItemLevel(25, t25item::kHalvaKadai, 2);  // two bowls open
     build();
     MSSprite* pan = station(kHalvaPan);
     tap(pan);
@@ -124,7 +125,7 @@ TEST_F(KababKitchenTest, TheHalvaPanFillsEveryOpenBowlAndABowlToppingADrink) {
 // it cooks, and they jitter about their place by under two units.
 TEST_F(KababKitchenTest, EveryHalvaBatchStartsItsPiecesAtFullSize) {
     bootAll();
-    setItemLevel(25, 6, 2);  // 5 s a batch
+    setItemLevel(25, t25item::kHalvaKadai, 2);  // 5 s a batch
     build();
     MSSprite* pan = station(kHalvaPan);
     std::vector<engine::Node*> pieces;

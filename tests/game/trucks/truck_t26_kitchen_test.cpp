@@ -9,6 +9,7 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/t26_steak/t26_item_ids.h"
 #include "trucks/t26_steak/t26_station_ids.h"
 #include "trucks/t26_steak/t26_steak.h"
 
@@ -30,7 +31,7 @@ protected:
 };
 
 TEST_F(SteakKitchenTest, TheJugPoursIntoEveryEmptyGlassAndAServedGlassIsPouredAgain) {
-    setItemLevel(26, 3, 3);  // three glasses, 3 s a pour
+    setItemLevel(26, t26item::kTeaJug, 3);  // three glasses, 3 s a pour
     build();
     runFor(0.5f);  // the pour that started with the level is over
     for (int k = 0; k < 3; ++k) EXPECT_EQ(station(kTeaGlass1 + k)->getReceipe(), 505) << k;
@@ -60,7 +61,7 @@ TEST_F(SteakKitchenTest, TheJugPoursIntoEveryEmptyGlassAndAServedGlassIsPouredAg
 }
 
 TEST_F(SteakKitchenTest, OneBakeFillsEveryFreePastryPlateAndRunsWithNoneFree) {
-    setItemLevel(26, 6, 2);  // two plates, 5 s a bake
+    setItemLevel(26, t26item::kFridge, 2);  // two plates, 5 s a bake
     build();
     MSSprite* oven = station(kOven);
     EXPECT_EQ(station(kPastryPlate1)->getReceipe(), -1) << "the oven waits for its tap";
@@ -80,7 +81,7 @@ TEST_F(SteakKitchenTest, OneBakeFillsEveryFreePastryPlateAndRunsWithNoneFree) {
 }
 
 TEST_F(SteakKitchenTest, TheFryerStartsFromItsStorageOrItselfAndFillsEveryFreePlate) {
-    setItemLevel(26, 8, 3);  // three wonton plates, 3 s a batch
+    setItemLevel(26, t26item::kFryer, 3);  // three wonton plates, 3 s a batch
     build();
     MSSprite* fryer = station(kFryer);
     tap(station(kSauceStorage));
@@ -104,7 +105,7 @@ TEST_F(SteakKitchenTest, TheFryerStartsFromItsStorageOrItselfAndFillsEveryFreePl
 
 // A bake done: 0.1 s later the open oven front shows and the closed one goes.
 TEST_F(SteakKitchenTest, TheOvenOpensATenthOfASecondAfterTheBake) {
-    setItemLevel(26, 6, 2);  // 5 s a bake
+    setItemLevel(26, t26item::kFridge, 2);  // 5 s a bake
     build();
     MSSprite* oven = station(kOven);
     MSSprite* open = dynamic_cast<MSSprite*>(oven->getChildByTag(1016));
@@ -126,7 +127,7 @@ TEST_F(SteakKitchenTest, TheOvenOpensATenthOfASecondAfterTheBake) {
 // The storages' pieces restart their hop, 25 high over 0.11 s, each
 // storage at its own steps.
 TEST_F(SteakKitchenTest, EachStorageHopsAtItsOwnSteps) {
-    setItemLevel(26, 8, 3);  // 3 s a wonton batch
+    setItemLevel(26, t26item::kFryer, 3);  // 3 s a wonton batch
     build();
     expectRestartHop(station(kSteakStorage), 0.02f);
     expectRestartHop(station(kBreadStorage), 0.02f);
@@ -145,7 +146,7 @@ TEST_F(SteakKitchenTest, EachStorageHopsAtItsOwnSteps) {
 }
 
 TEST_F(SteakKitchenTest, SteakToppingsGoOnInEitherOrderAndHamOnlyOnBread) {
-    setItemLevel(26, 15, 2);  // two steak plates
+    setItemLevel(26, t26item::kSteakPlate, 2);  // two steak plates
     build();
     tap(station(kHamStorage));
     EXPECT_EQ(station(kSandwichPlate1)->getActionStep(), 0) << "no ham without bread";

@@ -14,6 +14,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t27_breakfastmeat/t27_breakfast_meat.h"
+#include "trucks/t27_breakfastmeat/t27_item_ids.h"
 #include "trucks/t27_breakfastmeat/t27_station_ids.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(BreakfastMeatKitchenTest, MeatGoesOnlyOntoAPlateThatHoldsItsCabbage) {
-    setItemLevel(27, 0, 2);  // two plates
+    setItemLevel(27, t27item::kMeatPlate, 2);  // two plates
     build();
     MSSprite* pan = station(kMeatPan1);
     MSSprite* plate = station(kMeatPlate1);
@@ -61,7 +62,7 @@ TEST_F(BreakfastMeatKitchenTest, MeatGoesOnlyOntoAPlateThatHoldsItsCabbage) {
 }
 
 TEST_F(BreakfastMeatKitchenTest, FriesOrMustardNotBothAndCheeseOnlyOnTheFries) {
-    setItemLevel(27, 0, 2);  // two plates
+    setItemLevel(27, t27item::kMeatPlate, 2);  // two plates
     build();
     MSSprite* first = station(kMeatPlate1);
     MSSprite* second = station(kMeatPlate2);
@@ -90,7 +91,7 @@ TEST_F(BreakfastMeatKitchenTest, FriesOrMustardNotBothAndCheeseOnlyOnTheFries) {
 }
 
 TEST_F(BreakfastMeatKitchenTest, TheMixerFillsEveryOpenGlassAndAnEmptiedGlassStartsIt) {
-    setItemLevel(27, 1, 2);  // two glasses, 5 s a run
+    setItemLevel(27, t27item::kMixture, 2);  // two glasses, 5 s a run
     build();
     runFor(2.5f);  // the run that started with the kitchen is over
     MSSprite* g0 = station(kGlass1);
@@ -117,7 +118,7 @@ TEST_F(BreakfastMeatKitchenTest, TheMixerFillsEveryOpenGlassAndAnEmptiedGlassSta
 // starts afresh (its jug empty again) and the glass fills on its own bar and
 // timer, while the glass already filling keeps its own.
 TEST_F(BreakfastMeatKitchenTest, AGlassEmptiedDuringARunRestartsTheMixerAndFillsOnItsOwnTimer) {
-    setItemLevel(27, 1, 3);  // three glasses, 3 s a run
+    setItemLevel(27, t27item::kMixture, 3);  // three glasses, 3 s a run
     build();
     runFor(4);
     MSSprite* mixer = station(kSmoothieMixer);
@@ -152,7 +153,7 @@ TEST_F(BreakfastMeatKitchenTest, AGlassEmptiedDuringARunRestartsTheMixerAndFills
 // Cooked meat left in the pan trembles on while it fades into the burnt meat,
 // which trembles too; meat that cannot burn stops bubbling once it is cooked.
 TEST_F(BreakfastMeatKitchenTest, CookedMeatTremblesWhileItBurnsAndMeatThatCannotBurnStopsBubbling) {
-    setItemLevel(27, 2, 2);  // two pans, 5 s a meat
+    setItemLevel(27, t27item::kFryingPan, 2);  // two pans, 5 s a meat
     build();
     MSSprite* pan = station(kMeatPan1);
     fryMeat();
@@ -168,8 +169,8 @@ TEST_F(BreakfastMeatKitchenTest, CookedMeatTremblesWhileItBurnsAndMeatThatCannot
 }
 
 TEST_F(BreakfastMeatKitchenTest, AWaffleTakesIceCreamAndStrawberriesInEitherOrder) {
-    setItemLevel(27, 4, 2);  // two waffle plates
-    setItemLevel(27, 5, 2);  // two machines, 5 s a waffle
+    setItemLevel(27, t27item::kWafflePlate, 2);    // two waffle plates
+    setItemLevel(27, t27item::kWaffleMachine, 2);  // two machines, 5 s a waffle
     build();
     tap(station(kWaffleRawStorage));
     tap(station(kWaffleRawStorage));
@@ -235,8 +236,8 @@ TEST_F(BreakfastMeatKitchenTest, TheComboPlateTakesEachPartOnceInAnyOrder) {
 // scale, to (0.8 s, 1.2 s) then (1.2 s, 0.8 s), once for each picture laid,
 // not with the lighter squash a tap plays.
 TEST_F(BreakfastMeatKitchenTest, APlateSquashesAboutItsRestScaleOnceForEachPictureLaid) {
-    setItemLevel(27, 0, 2);  // two meat plates
-    setItemLevel(27, 4, 2);  // two waffle plates
+    setItemLevel(27, t27item::kMeatPlate, 2);    // two meat plates
+    setItemLevel(27, t27item::kWafflePlate, 2);  // two waffle plates
     build();
     tap(station(kWaffleRawStorage));
     fryMeat();  // the waffle bakes alongside (7 s)

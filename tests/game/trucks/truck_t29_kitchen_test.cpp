@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t29_cheeseburger/t29_cheese_burger.h"
+#include "trucks/t29_cheeseburger/t29_item_ids.h"
 #include "trucks/t29_cheeseburger/t29_station_ids.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(CheeseBurgerKitchenTest, OneToastBreadsEveryFreeSandwichPlate) {
-    setItemLevel(29, 6, 2);  // two plates, 5 s a toast
+    setItemLevel(29, t29item::kGriller, 2);  // two plates, 5 s a toast
     build();
     MSSprite* first = station(t29station::kSandwichPlate1);
     MSSprite* second = station(t29station::kSandwichPlate2);
@@ -97,7 +98,7 @@ TEST_F(CheeseBurgerKitchenTest, AToastDoneLeavesTheGrillerStill) {
 // A cooked patty left in the pan sizzles on while it fades into the burnt
 // one, which sizzles too; a patty that cannot burn stops bubbling once cooked.
 TEST_F(CheeseBurgerKitchenTest, ACookedPattySizzlesWhileItBurnsAndOneThatCannotBurnStopsBubbling) {
-    setItemLevel(29, 1, 2);  // two pans, 5 s a patty
+    setItemLevel(29, t29item::kFryingPan, 2);  // two pans, 5 s a patty
     build();
     MSSprite* pan = station(t29station::kPan1);
     tap(station(t29station::kRawPatty));
@@ -114,7 +115,7 @@ TEST_F(CheeseBurgerKitchenTest, ACookedPattySizzlesWhileItBurnsAndOneThatCannotB
 }
 
 TEST_F(CheeseBurgerKitchenTest, TomatoGoesOnlyOnCabbageAndCheeseEitherWay) {
-    setItemLevel(29, 0, 2);  // two plates
+    setItemLevel(29, t29item::kBurgerPlate, 2);  // two plates
     build();
     MSSprite* first = station(t29station::kBurgerPlate1);
     MSSprite* second = station(t29station::kBurgerPlate2);
@@ -164,7 +165,7 @@ TEST_F(CheeseBurgerKitchenTest, APattyLandsSwingingACupCakeStill) {
 }
 
 TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
-    setItemLevel(29, 16, 2);  // two plates
+    setItemLevel(29, t29item::kCupCakePlate, 2);  // two plates
     build();
     MSSprite* first = station(t29station::kCupcakePlate1);
     MSSprite* second = station(t29station::kCupcakePlate2);
@@ -188,8 +189,8 @@ TEST_F(CheeseBurgerKitchenTest, ACupCakeTakesOneCreamOnly) {
 // The mixer's opacity marks it working: 254 from a cycle's start until its
 // last glass is full, 255 at rest.
 TEST_F(CheeseBurgerKitchenTest, TheMixerWorksAtOpacity254AndRestsAt255) {
-    setItemLevel(29, 3, 2);  // 5 s a glass
-    build();                 // 3 s into the first cycle
+    setItemLevel(29, t29item::kMixture, 2);  // 5 s a glass
+    build();                                 // 3 s into the first cycle
     MSSprite* mixer = station(t29station::kJuiceMixer);
     EXPECT_EQ(mixer->getOpacity(), 254);
     runFor(2.5f);
@@ -208,8 +209,8 @@ TEST_F(CheeseBurgerKitchenTest, TheMixerWorksAtOpacity254AndRestsAt255) {
 }
 
 TEST_F(CheeseBurgerKitchenTest, GlassesRefillOneByOneAndALockStandsOverEachOvenNotBought) {
-    setItemLevel(29, 3, 2);  // two glasses, 5 s a glass
-    setItemLevel(29, 5, 2);  // two ovens
+    setItemLevel(29, t29item::kMixture, 2);  // two glasses, 5 s a glass
+    setItemLevel(29, t29item::kOven, 2);     // two ovens
     build();
     EXPECT_FALSE(kitchen->getOvenLock(0)->isVisible());
     EXPECT_FALSE(kitchen->getOvenLock(1)->isVisible());

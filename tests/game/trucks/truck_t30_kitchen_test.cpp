@@ -16,6 +16,7 @@
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/t30_bento/t30_bento.h"
+#include "trucks/t30_bento/t30_item_ids.h"
 #include "trucks/t30_bento/t30_kitchen_parts.h"
 #include "trucks/t30_bento/t30_station_ids.h"
 
@@ -69,7 +70,7 @@ TEST_F(BentoKitchenTest, TheFirstKitchenHasTheBentoAndTheMocktailOnly) {
 // tiki and no rice yet; cabbage and egg make the combo.
 TEST_F(BentoKitchenTest, RiceGoesOnlyOnATikiAndTheToppingsMakeTheCombo) {
     bootAll();
-    setItemLevel(30, 16, 2);  // two pots, 5 s
+    setItemLevel(30, t30item::kRiceCooker, 2);  // two pots, 5 s
     build();
     tap(station(t30station::kRice));
     runFor(5.2f);
@@ -98,7 +99,7 @@ TEST_F(BentoKitchenTest, RiceGoesOnlyOnATikiAndTheToppingsMakeTheCombo) {
 // on the grill and burns, and a double tap throws it away.
 TEST_F(BentoKitchenTest, TheGrillsBatchFillsEveryFreePlateOrBurns) {
     bootAll();
-    setItemLevel(30, 7, 3);  // three plates, 3 s, 18 s to burn
+    setItemLevel(30, t30item::kSalmonFishGrill, 3);  // three plates, 3 s, 18 s to burn
     build();
     tap(station(t30station::kRawSalmon));
     runFor(3.2f);
@@ -186,8 +187,8 @@ TEST_F(BentoKitchenTest, FryerAndPotsShowFullBarsAndSteamAndSmokeOverTheirFood) 
 // plate is free.
 TEST_F(BentoKitchenTest, TheJugAndTheOvenFillEveryEmptyGlassAndPlateLockedOnesToo) {
     bootAll();
-    setItemLevel(30, 3, 2);   // two glasses, 5 s
-    setItemLevel(30, 13, 2);  // two plates, 4 s
+    setItemLevel(30, t30item::kMocktailJug, 2);  // two glasses, 5 s
+    setItemLevel(30, t30item::kCupcakeOven, 2);  // two plates, 4 s
     build();
     MSSprite* jug = station(t30station::kMocktailJug);
     EXPECT_TRUE(jug->getIsBusy());

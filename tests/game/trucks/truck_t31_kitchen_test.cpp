@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t31_shrimp/t31_item_ids.h"
 #include "trucks/t31_shrimp/t31_kitchen_parts.h"
 #include "trucks/t31_shrimp/t31_shrimp.h"
 #include "trucks/t31_shrimp/t31_station_ids.h"
@@ -138,7 +139,7 @@ TEST_F(ShrimpKitchenTest, AnySetOfPortionsOnTheMixPlateIsADish) {
 
 TEST_F(ShrimpKitchenTest, GlassesTakeTheirToppingsOnlyOverJuice) {
     bootAll();
-    setItemLevel(31, 11, 3);  // three glasses, 3 s a run
+    setItemLevel(31, t31item::kJuicer, 3);  // three glasses, 3 s a run
     build();
     runFor(3.5f);
     MSSprite* glass = station(t31station::kGlass1);
@@ -160,8 +161,8 @@ TEST_F(ShrimpKitchenTest, GlassesTakeTheirToppingsOnlyOverJuice) {
 
 TEST_F(ShrimpKitchenTest, TheMeatGrillPlatesBothSteakPicturesAndTakesItsSides) {
     bootAll();
-    setItemLevel(31, 14, 2);  // two grill slots, 5 s
-    setItemLevel(31, 15, 2);  // two plates
+    setItemLevel(31, t31item::kMeatGrill, 2);  // two grill slots, 5 s
+    setItemLevel(31, t31item::kMeatPlate, 2);  // two plates
     build();
     EXPECT_EQ(kitchen->getGrillSlot(2)->getOpacity(), 254);
     EXPECT_TRUE(kitchen->getGrillSlot(2)->isVisible()) << "a locked slot shows its lock";
@@ -207,7 +208,7 @@ TEST_F(ShrimpKitchenTest, TheFryersTwoShrimpPopInOneAfterTheOther) {
 // fills: a full glass before them adds no wait.
 TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
     bootAll();
-    setItemLevel(31, 11, 3);  // three glasses, 3 s a run
+    setItemLevel(31, t31item::kJuicer, 3);  // three glasses, 3 s a run
     build();
     runFor(3.5f);
     kitchen->resetItem(station(t31station::kGlass2));
@@ -233,7 +234,7 @@ TEST_F(ShrimpKitchenTest, AMixPopsTheGlassesItFillsOneAfterTheOther) {
 // where its picture's bottom stands.
 TEST_F(ShrimpKitchenTest, TheJuicesSquashGrowsUpFromTheGlasssFoot) {
     bootAll();
-    setItemLevel(31, 11, 3);  // three glasses, 3 s a run
+    setItemLevel(31, t31item::kJuicer, 3);  // three glasses, 3 s a run
     build();
     for (engine::Node* c : station(t31station::kGlass1)->getChildren())
         EXPECT_EQ(c->getAnchorPoint(), engine::Vec2(0.5f, 0)) << c->getTag();
@@ -295,7 +296,7 @@ TEST_F(ShrimpKitchenTest, RawSteakAndFishTurnOverRoundTheirCentre) {
 // into the dustbin sounds it as a serve does, once.
 TEST_F(ShrimpKitchenTest, AnEmptiedDishSoundsItsPickUpOnceFromItsReset) {
     bootAll();
-    setItemLevel(31, 15, 1);
+    setItemLevel(31, t31item::kMeatPlate, 1);
     build();
     const struct {
         int identity;

@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/t32_pie/t32_item_ids.h"
 #include "trucks/t32_pie/t32_kitchen_parts.h"
 #include "trucks/t32_pie/t32_pie.h"
 #include "trucks/t32_pie/t32_station_ids.h"
@@ -57,7 +58,7 @@ TEST_F(PieKitchenTest, TheFirstKitchenHasPiePancakeAndJuiceOnly) {
 // end; a served glass makes it run again, and only that glass fills.
 TEST_F(PieKitchenTest, TheJuicePotFillsItsGlassesByItself) {
     bootAll();
-    setItemLevel(32, 6, 2);  // two glasses, 4 s a run
+    setItemLevel(32, t32item::kJuicePot, 2);  // two glasses, 4 s a run
     build();
     EXPECT_TRUE(station(t32station::kJuicePot)->getIsBusy());
     for (int k : {0, 1}) {
@@ -94,7 +95,7 @@ TEST_F(PieKitchenTest, ALockedGlassKeepsThePotRunningOverFullGlasses) {
     bootAll();
     for (const Case& c : {Case{2, true}, Case{3, false}}) {
         SCOPED_TRACE(c.level);
-        setItemLevel(32, 6, c.level);
+        setItemLevel(32, t32item::kJuicePot, c.level);
         build();
         runFor(4.2f);
         for (int k = 0; k < c.level; ++k)
@@ -116,8 +117,8 @@ TEST_F(PieKitchenTest, ALockedGlassKeepsThePotRunningOverFullGlasses) {
 // every plate full a tap starts nothing.
 TEST_F(PieKitchenTest, ThePanAndTheOvenFillEveryFreePlate) {
     bootAll();
-    setItemLevel(32, 7, 2);   // two pancake plates, 5 s
-    setItemLevel(32, 10, 2);  // two cupcake plates, 5 s
+    setItemLevel(32, t32item::kPancakePan, 2);  // two pancake plates, 5 s
+    setItemLevel(32, t32item::kOven, 2);        // two cupcake plates, 5 s
     build();
     struct Case {
         MSSprite* machine;
@@ -146,8 +147,8 @@ TEST_F(PieKitchenTest, ThePanAndTheOvenFillEveryFreePlate) {
 // Cream and jam go on a pie in either order; neither goes on an empty plate.
 TEST_F(PieKitchenTest, CreamAndJamMakeTheFourPies) {
     bootAll();
-    setItemLevel(32, 1, 3);  // three shelves, 3 s
-    setItemLevel(32, 4, 3);  // three plates
+    setItemLevel(32, t32item::kPieOven, 3);   // three shelves, 3 s
+    setItemLevel(32, t32item::kPiePlate, 3);  // three plates
     build();
     tap(station(t32station::kPieCream));
     EXPECT_EQ(station(t32station::kPiePlate1)->getActionStep(), 0) << "no pie, no cream";

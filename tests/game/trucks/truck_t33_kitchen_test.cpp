@@ -13,6 +13,7 @@
 #include "core/progress.h"
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/t33_lamb/t33_item_ids.h"
 #include "trucks/t33_lamb/t33_lamb.h"
 #include "trucks/t33_lamb/t33_station_ids.h"
 
@@ -46,7 +47,8 @@ protected:
 };
 
 TEST_F(LambKitchenTest, TheBoilerFillsTheBowlByItsLevelAndTheStorageWaitsForIt) {
-    setItemLevel(33, 8, 2);  // 4 s a boiling, two eggs; the third place never fills
+    setItemLevel(33, t33item::kLambEggBoiler,
+                 2);  // 4 s a boiling, two eggs; the third place never fills
     build();
     MSSprite* storage = station(t33station::kRawEgg);
     tap(storage);
@@ -139,7 +141,7 @@ TEST_F(LambKitchenTest, AsparagusThenEggIsTheSameDish) {
 }
 
 TEST_F(LambKitchenTest, PakoraTakesSauceAndCabbageInEitherOrder) {
-    setItemLevel(33, 5, 3);
+    setItemLevel(33, t33item::kCrispyPakoraPlate, 3);
     build();
     struct Case {
         int first, second, afterFirst;
@@ -180,7 +182,7 @@ TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
 }
 
 TEST_F(LambKitchenTest, TheMixerAndTheBoilerTakeNoTaps) {
-    setItemLevel(33, 4, 3);  // three glasses: once all are full the mixer rests
+    setItemLevel(33, t33item::kMixer, 3);  // three glasses: once all are full the mixer rests
     build();
     runFor(7);  // the first mixer run is over
     MSSprite* boiler = station(t33station::kEggBoiler);

@@ -21,6 +21,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t34_burger/t34_burger.h"
+#include "trucks/t34_burger/t34_item_ids.h"
 #include "trucks/t34_burger/t34_kitchen_parts.h"
 #include "trucks/t34_burger/t34_station_ids.h"
 
@@ -42,7 +43,7 @@ protected:
 };
 
 TEST_F(FarmBurgerKitchenTest, ATikkiGoesOnlyOntoABunFromTheOvensStorage) {
-    setItemLevel(34, 7, 2);  // 5 s a bake, two buns; the third place never fills
+    setItemLevel(34, t34item::kOven, 2);  // 5 s a bake, two buns; the third place never fills
     build();
     MSSprite* plate = station(t34station::kBurgerPlate1);
     tap(station(t34station::kRawTikki));  // a tikki into pan 1 (level 1: 7 s)
@@ -77,7 +78,7 @@ TEST_F(FarmBurgerKitchenTest, ATikkiGoesOnlyOntoABunFromTheOvensStorage) {
 }
 
 TEST_F(FarmBurgerKitchenTest, OneSoupBatchFillsEveryEmptyBowl) {
-    setItemLevel(34, 8, 3);  // three bowls, 3 s
+    setItemLevel(34, t34item::kMocktailPot, 3);  // three bowls, 3 s
     build();
     tap(station(t34station::kSoupPot));
     EXPECT_TRUE(station(t34station::kSoupPot)->getIsBusy());
@@ -90,7 +91,7 @@ TEST_F(FarmBurgerKitchenTest, OneSoupBatchFillsEveryEmptyBowl) {
 }
 
 TEST_F(FarmBurgerKitchenTest, TheChurrosFryerFriesForEveryEmptyPlateByItself) {
-    setItemLevel(34, 11, 2);  // two plates, 5 s a batch
+    setItemLevel(34, t34item::kFryer, 2);  // two plates, 5 s a batch
     build();
     runFor(5.1f);  // the batch the level's start began
     EXPECT_EQ(station(t34station::kChurrosPlate1)->getReceipe(), 511);
@@ -160,7 +161,7 @@ TEST_F(FarmBurgerKitchenTest, TheTikkiTurnsOverInTheTossCarryingItsLooks) {
 // The ladle holds its drop from the start of a brew; the stream joins it
 // when the pour begins, 0.1 of the brew later.
 TEST_F(FarmBurgerKitchenTest, TheLadleHoldsItsDropFromTheStartOfABrew) {
-    setItemLevel(34, 8, 3);  // 3 s a brew
+    setItemLevel(34, t34item::kMocktailPot, 3);  // 3 s a brew
     build();
     engine::Node* ladle = station(t34station::kSoupPot)->getChildByName("Ladle");
     ASSERT_NE(ladle, nullptr);
@@ -181,7 +182,7 @@ TEST_F(FarmBurgerKitchenTest, TheLadleHoldsItsDropFromTheStartOfABrew) {
 // 0.3 s wait), their fried look browning on them; every batch starts all
 // three of the fryer's particle systems afresh, the slow bubbling too.
 TEST_F(FarmBurgerKitchenTest, TheChurrosShakeWithTheirFriedLookAndEachBatchRestartsTheOil) {
-    setItemLevel(34, 11, 1);  // one plate, 6 s a batch
+    setItemLevel(34, t34item::kFryer, 1);  // one plate, 6 s a batch
     build();
     MSSprite* fryer = station(t34station::kChurrosFryer);
     MSSprite* raw = pieceOf(fryer, slot::kRaw);

@@ -16,6 +16,7 @@
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
+#include "trucks/t35_nachos/t35_item_ids.h"
 #include "trucks/t35_nachos/t35_nachos.h"
 #include "trucks/t35_nachos/t35_station_ids.h"
 
@@ -45,8 +46,9 @@ protected:
 };
 
 TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakersBowl) {
-    setItemLevel(35, 5, 2);   // 4 s a batch, two portions; the third place never fills
-    setItemLevel(35, 15, 2);  // two plates
+    setItemLevel(35, t35item::kSauceMaker,
+                 2);  // 4 s a batch, two portions; the third place never fills
+    setItemLevel(35, t35item::kNachosPlate, 2);  // two plates
     build();
     MSSprite* first = station(t35station::kNachosPlate1);
     MSSprite* second = station(t35station::kNachosPlate2);
@@ -87,7 +89,7 @@ TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakers
 }
 
 TEST_F(NachosKitchenTest, OneBakeFillsEveryFreePiePlateAndABakeWithNoneFreeIsLost) {
-    setItemLevel(35, 7, 2);  // 4 s a bake, two plates
+    setItemLevel(35, t35item::kOven, 2);  // 4 s a bake, two plates
     build();
     tap(station(t35station::kPieOven));
     EXPECT_TRUE(station(t35station::kPieOven)->getIsBusy());
@@ -109,7 +111,7 @@ TEST_F(NachosKitchenTest, OneBakeFillsEveryFreePiePlateAndABakeWithNoneFreeIsLos
 // centred over the plate's, raised by its hop in the plate's scale, as wide
 // as the plate at the pie's scale.
 TEST_F(NachosKitchenTest, ABakedPieGrowsAboutItsPlatesCentre) {
-    setItemLevel(35, 7, 3);  // three plates
+    setItemLevel(35, t35item::kOven, 3);  // three plates
     build();
     tap(station(t35station::kPieOven));
     MSSprite* plates[3] = {station(t35station::kPiePlate1), station(t35station::kPiePlate1 + 1),
@@ -141,7 +143,7 @@ TEST_F(NachosKitchenTest, ABakedPieGrowsAboutItsPlatesCentre) {
 }
 
 TEST_F(NachosKitchenTest, TheKiwiPunchMachineFillsEveryGlassByItself) {
-    setItemLevel(35, 1, 3);  // 4 s a batch, three glasses
+    setItemLevel(35, t35item::kMixer, 3);  // 4 s a batch, three glasses
     build();
     runFor(1.2f);  // the batch the level's start began
     for (int k = 0; k < 3; ++k) EXPECT_EQ(station(t35station::kGlass1 + k)->getReceipe(), 512) << k;
