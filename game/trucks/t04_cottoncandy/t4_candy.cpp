@@ -30,7 +30,7 @@ const SpriteRowSpec kCandyPlates{.picture = "T4_CottonCandyPlate0.png",
                                  .scale = {1.0f, 1.0f, 1.0f},
                                  .firstIdentity = kCandyPlate1,
                                  .z = {kBaseZ + 1, kBaseZ + 1, kBaseZ + 1},
-                                 .item = 8,
+                                 .item = t4item::kMonsterCandyMachine,
                                  .anchor = {0.5f, 0}};
 
 }  // namespace
