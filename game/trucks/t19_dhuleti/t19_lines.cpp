@@ -203,7 +203,7 @@ void QorT19_Dhuleti::setupSamosa() {
         cornerLayer(samosaFryer, numbered("QorT19_SamosaFryer", k).c_str(),
                     {.z = 1, .tag = k <= 5 ? slot::kRaw : slot::kCooked, .visible = false});
     // The fryer's slots beyond its level take no part in a run.
-    markInnerSlotsAbove(samosaFryer, {slot::kRaw, slot::kCooked}, cfg(), 0);
+    markInnerSlotsAbove(samosaFryer, {slot::kRaw, slot::kCooked}, cfg(), t19item::kFryer);
     cornerLayer(samosaFryer, "QorT19_SamosaFryer9.png", {.z = 1, .tag = kOil, .visible = false});
     ClippingNode* bigBubbles =
         pictureClip(samosaFryer, "QorT19_SamosaFryer2.png", Vec2(85, 126), 1);
