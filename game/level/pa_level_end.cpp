@@ -217,7 +217,6 @@ void PATopPanel::PauseAllActivity() {
         for (MSSprite* dish : dishes)
             if (dish->isVisible()) dish->setGlobalZOrder(0);
     for (MSSprite* dish : dishIcons) dish->setGlobalZOrder(0);
-    if (auto* scene = dynamic_cast<TruckScene*>(truck)) scene->keepFlightsUnderPopups(true);
     pauseAllEffectss();
     pauseRecursive(truck, true);
 }
@@ -228,7 +227,6 @@ void PATopPanel::ResumeAllActivity() {
         if (Node* overlay = truck->getChildByTag(kTagWalkthrough)) overlay->setVisible(true);
     isAppComeFromBackground = false;
     resumeAllEffectss();
-    if (auto* scene = dynamic_cast<TruckScene*>(truck)) scene->keepFlightsUnderPopups(false);
     pauseRecursive(truck, false);
 }
 

@@ -19,11 +19,6 @@ public:
     // The truck's number, 1 to kTruckCount. The first truck hides its
     // first-level tutorial overlay while the level is paused.
     virtual int getTruckNumber() const = 0;
-
-    // Food flying to the dustbin draws above the whole kitchen; while the
-    // level is paused under a popup it draws in the kitchen's order instead,
-    // so a flight stopped half-way stays under the popup's dim.
-    virtual void keepFlightsUnderPopups(bool under) { (void)under; }
 };
 
 // The number of the truck whose kitchen holds the node (a level panel in

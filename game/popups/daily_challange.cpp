@@ -94,15 +94,13 @@ void DailyChallange::createPlayarea() {
                                       {kGreenButtonPicture, 30, style::kGreenButtonOutline});
         r.claim->setVisible(false);
         r.refresh = createCaptionButton(r.panel, kButtonPos, {130, 56}, "Refresh",
-                                        {"Sc9Pop_YellowBTN.png", 26, {150, 80, 0, 255}});
+                                        {"Sc9Pop_YellowBTN.png", 26, {}, 0});
         buttonCaption(r.refresh)->setPosition(65, 38);
         r.videoMark = createTPSprite(r.refresh, "MGS_VideoBtn_Ad.png", {65, 16}, 1);
         r.diamondMark = createTPSprite(r.refresh, "DCRefreshDiamond.png", {50, 16}, 1);
-        // The price beside the diamond, under "Refresh", edged like the caption
-        // so it reads on the yellow button.
-        Label* price = createLabelTTF(r.diamondMark, std::to_string(kDailyTaskRefreshPrice),
-                                      style::kTitleFont, 20, {26, 18}, {40, 9}, Color4B::WHITE, 0);
-        price->enableOutline({150, 80, 0, 255}, 2);
+        // The price beside the diamond, under "Refresh".
+        createLabelTTF(r.diamondMark, std::to_string(kDailyTaskRefreshPrice), style::kTitleFont, 20,
+                       {26, 18}, {40, 9}, Color4B::WHITE, 0);
         r.coinIcon = createTPSprite(r.panel, "DCCoinicon.png", {385, 25}, 1);
         r.reward = createLabelTTF(r.panel, std::to_string(kDailyTaskReward), style::kTextFont, 26,
                                   {60, 30}, {430, 25}, kRowText, 0);

@@ -78,7 +78,7 @@ void HappinessGoal::createPopup() {
         createLabelTTF(r.panel, std::to_string(kWellnessReward), style::kTextFont, 30, {60, 34},
                        {590, s.height / 2}, style::kPopupMessage, 0);
         r.button = createCaptionButton(r.panel, {s.width - 80, s.height / 2}, {130, 60}, "Ready",
-                                       {kBlueButtonPicture, 34, style::kBlueButtonOutline});
+                                       {kBlueButtonPicture, 34, {}, 0});
         buttonCaption(r.button)->setName("txt");
         if (row == 0) r.button->setIdentity(kFirstReadyIdentity);
         if (isWellnessDone(row)) showDone(row);

@@ -43,8 +43,8 @@ void LanguageSelection::createPopup() {
     titleBack = createTitlePlate(layer, {568, 576}, {370, 99}, "language",
                                  plateTitle(style::kTextFont, 50, style::kDarkVioletOutline))
                     .back;
-    okButton = createCaptionButton(layer, {568, 85}, {215, 77}, "OK",
-                                   {kGreenButtonPicture, 45, style::kGreenButtonOutline});
+    okButton =
+        createCaptionButton(layer, {568, 85}, {215, 77}, "OK", {kGreenButtonPicture, 45, {}, 0});
     closeButton = createTPSprite(layer, "UI_Com_Close.png", {958, 553}, 5);
     createScrollNew();
 }

@@ -76,9 +76,9 @@ void RateUS::createPopup() {
         food[i] = createTPSprite(layer, name, kFoodSpots[i], 2);
     }
     complainButton = createCaptionButton(layer, {445, 220}, {212, 77}, "Complain",
-                                         {kBlueButtonPicture, 40, style::kBlueButtonOutline});
+                                         {kBlueButtonPicture, 40, {}, 0});
     starButton = createCaptionButton(layer, {687, 220}, {211, 73}, "5 Star",
-                                     {kGreenButtonPicture, 40, style::kGreenButtonOutline});
+                                     {kGreenButtonPicture, 40, {}, 0});
     checkStrip = createTPSprite(layer, "RateUsPopup_Dontaskback.png", {568, 157}, 1);
     const Size c = checkStrip->getContentSize();
     Label* dontAsk = createLabelTTF(checkStrip, "Don't ask again", style::kTextFont, 27,

@@ -369,6 +369,8 @@ void LollipopPopup::WhichPopup(int tab) {
         tabs_[i]->setName(on ? "ON" : "OFF");
         tabs_[i]->setTexture(on ? "LollipopTopBTN.png" : "LollipopBackBTN.png");
         tabs_[i]->setScale9PrefSize({230, 66}, 0, 0, 0, 0);
+        // In front of the panel, names mid-tab: kept for the placeholder panel
+        // (see init), not z 1 / -1 and h/2 + 10 / + 20.
         tabs_[i]->setLocalZOrder(on ? 4 : 2);
         if (Label* l = buttonCaption(tabs_[i])) {
             l->setTextColor(on ? kTabOnText : style::kWhite);

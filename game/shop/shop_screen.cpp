@@ -442,10 +442,11 @@ void ShopScreen::BoosterShopCreate() {
     }
     page->setInnerContainerSize(page->getContentSize());
     page->setTouchEnabled(false);
-    // The info balloon, shared by the cards: shown by a card's tap.
-    // The design lifts the balloon with global z 2; as the layer's top child at
-    // local z 30 it draws over every card the same way.
-    balloon_ = createTPSprite(layer_, "ShopScreenDescriptiveText.png", {568, 320}, 30);
+    // The info balloon, shared by the cards: shown by a card's tap. It and its
+    // words stand at global z 2 and its shade at 1, over the whole shop (the
+    // counters too).
+    balloon_ = createTPSprite(layer_, "ShopScreenDescriptiveText.png", {568, 320}, 0);
+    balloon_->setGlobalZOrder(2);
     balloon_->setScale(0);
     balloon_->setVisible(false);  // scaled to nothing and put away
     balloon_->setName("DescriptiveText");
@@ -457,14 +458,18 @@ void ShopScreen::BoosterShopCreate() {
         createTPSprite(balloon_, "Complete_PopupBg.png", half(balloon_) + Vec2(0, 73.87f), -1);
     shade->setOpacity(0);
     shade->setName("DescriptiveTextBg");
+    shade->setGlobalZOrder(1);
     // Icon, name and description stacked in the balloon's body, over its tail.
-    createTPSprite(balloon_, "ShopScreenDescriptiveText.png", {121, 214}, 1)
-        ->setName("DescriptiveTextIcon");
+    MSSprite* icon = createTPSprite(balloon_, "ShopScreenDescriptiveText.png", {121, 214}, 1);
+    icon->setName("DescriptiveTextIcon");
+    icon->setGlobalZOrder(2);
     Label* name = text(balloon_, "", 33, {160, 33}, {121, 138}, {162, 78, 161, 255});
     name->enableBold();
     name->setName("DescriptiveTextName");
-    text(balloon_, "", 30, {160, 80}, {bs.width / 2, bs.height / 2 - 67}, kPurple)
-        ->setName("DescriptiveTextlbl");
+    name->setGlobalZOrder(2);
+    Label* about = text(balloon_, "", 30, {160, 80}, {bs.width / 2, bs.height / 2 - 67}, kPurple);
+    about->setName("DescriptiveTextlbl");
+    about->setGlobalZOrder(2);
     refreshBoosterLabels();
     for (std::size_t i = 0; i < boosterButtons_.size(); ++i) styleBoosterButton(int(i));
 }

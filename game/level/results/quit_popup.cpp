@@ -93,7 +93,7 @@ void QuitPopup::createPopup() {
         warning->setVisible(false);
     }
     okButton = createCaptionButton(popupLayer, {568, 253}, {187, 67}, "OK",
-                                   {kGreenButtonPicture, 40, style::kGreenButtonOutline});
+                                   {kGreenButtonPicture, 40, {}, 0});
     closeButton = createTPSprite(popupLayer, "Qor_UI_Com_Close.png", {775, 468}, 5);
 }
 

@@ -469,10 +469,6 @@ void TruckLayer::stopItemProgress(MSSprite* item) {
 
 // --- Dustbin, hop, serving ---------------------------------------------------
 
-void TruckLayer::keepFlightsUnderPopups(bool under) {
-    for (MSSprite* item : dustbinFlights) liftFlight(item, under ? 0 : kDustbinFlightZ);
-}
-
 void TruckLayer::liftFlight(MSSprite* item, float z) {
     item->setGlobalZOrder(z);
     if (!params.dustbinLiftsChildren) return;

@@ -165,7 +165,6 @@ public:
     // highlights.
     void startAutoActions();
     int getTruckNumber() const override { return truckNumber; }
-    void keepFlightsUnderPopups(bool under) override;
     // Whether the player owns this truck's kitchen item or recipe (level 1+).
     bool owned(int id) const;
 

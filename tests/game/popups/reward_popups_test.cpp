@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "bridge/android_jni.h"
@@ -459,6 +461,31 @@ TEST_F(DailyPopupTest, ClaimingTheThirdTaskPaysAndOpensTheGift) {
     EXPECT_EQ(find("class=GiftPopup"), nullptr);
     EXPECT_NE(find(title), nullptr) << "the title shows again once the gift has gone";
     EXPECT_EQ(giftBoosters(), GiftPopup::kBoosterCount) << "Collect pays nothing more";
+}
+
+// The Refresh button writes its word and the refresh price without an edge,
+// on the button's own colour.
+TEST_F(DailyPopupTest, TheRefreshButtonWritesItsWordAndPriceUnedged) {
+    INCDiamond(12, false);
+    DailyChallange* popup = open<DailyChallange>();
+    settle();
+    for (int row = 0; row < 3; ++row) {
+        std::vector<engine::Label*> words;
+        const std::function<void(engine::Node*)> collect = [&](engine::Node* node) {
+            if (auto* label = dynamic_cast<engine::Label*>(node)) words.push_back(label);
+            for (engine::Node* child : node->getChildren()) collect(child);
+        };
+        collect(popup->getRefreshButton(row));
+        std::vector<std::string> texts;
+        for (engine::Label* word : words) {
+            texts.push_back(word->getString());
+            EXPECT_EQ(word->getOutlineWidth(), 0) << "row " << row << ": " << word->getString();
+        }
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{std::to_string(kDailyTaskRefreshPrice), "Refresh"}))
+            << "row " << row;
+    }
 }
 
 TEST_F(DailyPopupTest, TheDiamondRefreshIsOncePerDayThenVideosOnly) {

@@ -1,6 +1,7 @@
 #include "popups/small_popups.h"
 
 #include <functional>
+#include <utility>
 
 #include "bridge/bridge_globals.h"
 #include "bridge/world_packs.h"
@@ -9,6 +10,7 @@
 #include "core/hub_keys.h"
 #include "core/level_numbers.h"
 #include "core/multi_language.h"
+#include "core/popup_frame.h"
 #include "core/reward_keys.h"
 #include "core/sound.h"
 #include "core/store.h"
@@ -21,6 +23,7 @@
 #include "level/results/pause_screen.h"
 #include "level/results/quit_popup.h"
 #include "popups/daily_challange.h"
+#include "popups/happiness_goal.h"
 #include "popups/language_selection.h"
 #include "popups/mystery_box.h"
 #include "popups/rate_us.h"
@@ -220,6 +223,28 @@ TEST_F(SmallPopupsTest, QuitShowsTheLevelAndKeepsHeartsWhileTheyAreUnlimited) {
 }
 
 // --- Rating, exit, welcome, level-key notice --------------------------------------
+
+// Buttons whose words are given without an edge write them unedged.
+TEST_F(SmallPopupsTest, ButtonsGivenWithoutAnEdgeWriteTheirWordsUnedged) {
+    for (int slot = 0; slot < 3; ++slot) store::setInt(keys::wellnessSlot(slot), slot);
+    RateUS* rate = open<RateUS>();
+    LanguageSelection* chooser = open<LanguageSelection>();
+    QuitPopup* quit = open<QuitPopup>();
+    HappinessGoal* wellness = open<HappinessGoal>();
+    settle();
+    const std::pair<const char*, engine::Node*> buttons[] = {
+        {"Complain", rate->getComplainButton()},
+        {"5 Star", rate->getStarButton()},
+        {"OK", chooser->getOkButton()},
+        {"OK", quit->getOkButton()},
+        {"Ready", wellness->getReadyButton(0)}};
+    for (const auto& [word, button] : buttons) {
+        engine::Label* caption = buttonCaption(button);
+        ASSERT_NE(caption, nullptr) << word;
+        EXPECT_EQ(caption->getString(), word);
+        EXPECT_EQ(caption->getOutlineWidth(), 0) << word;
+    }
+}
 
 TEST_F(SmallPopupsTest, TheRatingBoxTogglesTheAutomaticPrompt) {
     store::setBool(keys::kDontAskAgainRateus, true);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/demo_class.h"
@@ -236,6 +237,32 @@ TEST_F(ShopScreenTest, BoosterCardShowsItsInfoBalloon) {
     runFor(3.0f);
     EXPECT_FALSE(balloon->getIsBusy());  // it hides itself
     EXPECT_FLOAT_EQ(balloon->getScale(), 0);
+}
+
+// The balloon, its icon and words stand at global z 2 and its shade at 1:
+// the shade dims the whole shop, the counters and the close button too.
+TEST_F(ShopScreenTest, TheInfoBalloonAndItsShadeStandOverTheWholeShop) {
+    ShopScreen* shop = openFromHub(1);
+    ASSERT_NE(shop, nullptr);
+    MSSprite* balloon = shop->infoBalloon();
+    EXPECT_EQ(balloon->getGlobalZOrder(), 2);
+    const std::pair<const char*, float> parts[] = {{"DescriptiveTextBg", 1},
+                                                   {"DescriptiveTextIcon", 2},
+                                                   {"DescriptiveTextName", 2},
+                                                   {"DescriptiveTextlbl", 2}};
+    for (const auto& [name, z] : parts) {
+        engine::Node* part = balloon->getChildByName(name);
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_EQ(part->getGlobalZOrder(), z) << name;
+    }
+    std::vector<engine::Node*> todo{shop};
+    while (!todo.empty()) {
+        engine::Node* node = todo.back();
+        todo.pop_back();
+        if (node == balloon) continue;
+        EXPECT_LT(node->getGlobalZOrder(), 1) << node->getName() << " stands over the shade";
+        for (engine::Node* child : node->getChildren()) todo.push_back(child);
+    }
 }
 
 TEST_F(ShopScreenTest, FreeFirstPackIsTakenOnceThenSoldForDiamonds) {

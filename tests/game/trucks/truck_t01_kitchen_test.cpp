@@ -186,27 +186,24 @@ TEST_F(DonutKitchenTest, AFreshKitchenHasTwoFryerSlotsAndNoJuiceYet) {
     EXPECT_EQ(kitchen->getStations().find(t1station::kGlass1), nullptr);
 }
 
-// Food thrown just before the level stops stays under the popup that
-// stops it: the paused flight draws in the kitchen's order, and flies on
-// above the kitchen once play goes on.
-TEST_F(DonutKitchenTest, AFlightToTheDustbinStaysUnderAPopupWhileTheLevelIsPaused) {
+// Pausing lowers the coin flyers and the order dishes only: food thrown
+// just before the level stops waits in mid-air above the kitchen, as it
+// flew, and lands in the kitchen's order once play goes on.
+TEST_F(DonutKitchenTest, AFlightToTheDustbinKeepsItsHeightWhileTheLevelIsPaused) {
     build(2, 1);
     MSSprite* plate = station(t1station::kPlate1);
     kitchen->dustbinAction(plate);
     step(3);
-    EXPECT_GT(plate->getGlobalZOrder(), 0);
+    const float flying = plate->getGlobalZOrder();
+    EXPECT_GT(flying, 0);
     PATopPanel* panel = kitchen->getTopPanel();
     panel->PauseAllActivity();
-    EXPECT_EQ(plate->getGlobalZOrder(), 0);
     step(30);
-    EXPECT_EQ(plate->getGlobalZOrder(), 0) << "the flight waits with the kitchen";
+    EXPECT_EQ(plate->getGlobalZOrder(), flying) << "the flight waits where it flew";
     panel->ResumeAllActivity();
-    EXPECT_GT(plate->getGlobalZOrder(), 0);
+    EXPECT_EQ(plate->getGlobalZOrder(), flying);
     runFor(0.5f);
     EXPECT_EQ(plate->getGlobalZOrder(), 0) << "landed";
-    panel->PauseAllActivity();
-    panel->ResumeAllActivity();
-    EXPECT_EQ(plate->getGlobalZOrder(), 0) << "a landed flight is not raised again";
 }
 
 TEST_F(DonutKitchenTest, CustomersNeverLoseTheirPatience) {
