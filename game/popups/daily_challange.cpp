@@ -91,7 +91,7 @@ void DailyChallange::createPlayarea() {
         Row& r = rows[row];
         r.panel = createTPSprite(layer, "DCTaskPanel.png", {kRowX, kRowY[row]}, 1);
         r.claim = createCaptionButton(r.panel, kButtonPos, {130, 56}, "Claim",
-                                      {kGreenButtonPicture, 30, style::kGreenButtonOutline});
+                                      {kGreenButtonPicture, 30, {}, 0});
         r.claim->setVisible(false);
         r.refresh = createCaptionButton(r.panel, kButtonPos, {130, 56}, "Refresh",
                                         {"Sc9Pop_YellowBTN.png", 26, {}, 0});

@@ -10,6 +10,7 @@
 #include "core/currency.h"
 #include "core/hub_keys.h"
 #include "core/multi_language.h"
+#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/reward_keys.h"
 #include "core/store.h"
@@ -485,6 +486,17 @@ TEST_F(DailyPopupTest, TheRefreshButtonWritesItsWordAndPriceUnedged) {
         EXPECT_EQ(texts,
                   (std::vector<std::string>{std::to_string(kDailyTaskRefreshPrice), "Refresh"}))
             << "row " << row;
+    }
+}
+
+// Claim, and Claimed once taken, is written without an edge, as Refresh is.
+TEST_F(DailyPopupTest, TheClaimButtonWritesItsWordUnedged) {
+    DailyChallange* popup = open<DailyChallange>();
+    settle();
+    for (int row = 0; row < 3; ++row) {
+        engine::Label* word = buttonCaption(popup->getClaimButton(row));
+        ASSERT_NE(word, nullptr) << "row " << row;
+        EXPECT_EQ(word->getOutlineWidth(), 0) << "row " << row << ": " << word->getString();
     }
 }
 
