@@ -48,6 +48,21 @@ def rect(text):
     return [int(v) for v in re.findall(r"-?\d+", text)]
 
 
+def drawn(row, name, w, h):
+    """The picture a looks row draws, with how opaque it is at a pixel and
+    whether its opaque rectangles cover that pixel."""
+    cv = looks.draw(looks.parse(row), name, w, h)
+    cv.surface.flush()
+    data, stride = cv.surface.get_data(), cv.surface.get_stride()
+
+    def alpha(x, y):
+        return data[y * stride + x * 4 + 3]
+
+    def covers(x, y):
+        return any(rx <= x < rx + rw and ry <= y < ry + rh for rx, ry, rw, rh in cv.opaque)
+    return cv, alpha, covers
+
+
 class Generate(unittest.TestCase):
     def run_gen(self, text=SMALL, looks_text=None):
         tmp = tempfile.TemporaryDirectory()
@@ -182,19 +197,28 @@ class Generate(unittest.TestCase):
     def test_a_kitchen_well_is_see_through_and_takes_no_cover(self):
         # The counter covers the kitchen's lower part save the well, where a
         # station behind the counter shows.
-        table = looks.parse("K.png\tkitchenwell\t200,250,60,40\t#5a3a5a\n")
-        cv = looks.draw(table, "K.png", 400, 300)
-        cv.surface.flush()
-        data, stride = cv.surface.get_data(), cv.surface.get_stride()
-        alpha = lambda x, y: data[y * stride + x * 4 + 3]
+        _, alpha, covers = drawn("K.png\tkitchenwell\t200,250,60,40\t#5a3a5a\n", "K.png", 400, 300)
         self.assertEqual(alpha(230, 270), 0)
         self.assertEqual(alpha(150, 270), 255)
-        covers = lambda x, y: any(rx <= x < rx + rw and ry <= y < ry + rh
-                                  for rx, ry, rw, rh in cv.opaque)
         self.assertFalse(covers(230, 270))
         self.assertTrue(covers(150, 270))
         self.assertTrue(covers(230, 240))  # the counter above the well
         self.assertTrue(covers(280, 295))  # and beside it
+
+    def test_a_station_pane_shows_what_lies_under_it_and_names_itself_below(self):
+        # An oven's closed door: its light, laid under it, shines through the
+        # glass, while the name on its opaque lower band reads at 0.9 size.
+        cv, alpha, covers = drawn("D.png\tstationpane\tDoor\t#5d5d6a\n", "D.png", 70, 70)
+        self.assertTrue(cv.tap)
+        self.assertLess(alpha(20, 25), 80, "the pane is mostly clear")
+        self.assertFalse(covers(35, 25))
+        for x, y in ((2, 35), (67, 35), (35, 2), (35, 60)):  # frame and band
+            self.assertEqual(alpha(x, y), 255, (x, y))
+            self.assertTrue(covers(x, y), (x, y))
+        self.assertEqual(cv.shows, "Door")
+        _, top, _, height = cv.caption()
+        self.assertTrue(covers(35, top) and covers(35, top + height - 1), "on the band")
+        self.assertGreaterEqual(cv.capital() * 0.9, 9)
 
     def test_a_foot_button_writes_its_name_below_the_picture_laid_on_it(self):
         # The hub's team button carries the team's badge on its upper part.

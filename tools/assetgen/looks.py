@@ -1064,6 +1064,44 @@ def draw_stationmidleft(cv, name, label, colour):
     cv.tap = True
 
 
+def draw_stationpane(cv, name, label, colour):
+    """A station with a window (an oven's closed door): a steel frame round a
+    see-through glass pane, so what is laid under it (the door's light, the
+    food inside) shows, and its name on the band along its lower edge, which
+    stays opaque, so the name reads whatever shines through."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.65, 0.85))
+    band = station_band(h) if h > 24 else h * 0.45
+    b = max(2.0, min(w, h) * 0.1)
+    r = min(w, h) * 0.15
+    px, py, pw, ph = b, b, w - 2 * b, h - band - 2 - b
+    rounded(ctx, 1, 1, w - 2, h - 2, r)
+    if pw > 2 and ph > 2:
+        rounded(ctx, px, py, pw, ph, max(0.0, r - b))
+    ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+    raised(ctx, c, h, (1.15, 0.8), 0.4, 2)
+    ctx.set_fill_rule(cairo.FILL_RULE_WINDING)
+    if pw > 2 and ph > 2:
+        # The glass: a faint tint and a streak of shine, both mostly clear.
+        rounded(ctx, px, py, pw, ph, max(0.0, r - b))
+        ctx.set_source_rgba(0.75, 0.88, 0.95, 0.18)
+        ctx.fill()
+        ctx.move_to(px + pw * 0.2, py + ph)
+        ctx.line_to(px + pw * 0.45, py)
+        ctx.line_to(px + pw * 0.6, py)
+        ctx.line_to(px + pw * 0.35, py + ph)
+        ctx.close_path()
+        ctx.set_source_rgba(1, 1, 1, 0.22)
+        ctx.fill()
+        for x, y, ww, hh in ((0, 0, w, py), (0, 0, px, h), (px + pw, 0, w - px - pw, h),
+                             (0, py + ph, w, h - py - ph)):
+            cv.solid(x, y, ww, hh)
+    else:
+        cv.solid(r / 2, r / 2, w - r, h - r)
+    station_name(cv, label)
+    cv.tap = True
+
+
 def draw_rim(cv, name, label, colour, open_below=False, name_left=False):
     """A machine's frame drawn over the stations it holds (an oven's back, a
     waffle iron's body): a border, open inside, so what it holds shows and
@@ -2397,7 +2435,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,

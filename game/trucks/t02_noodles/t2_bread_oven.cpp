@@ -17,6 +17,7 @@
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/looks.h"
+#include "trucks/framework/row_specs.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
@@ -127,18 +128,17 @@ void T2_Noodles::buildOven() {
     MSSprite* ovenBody =
         createTPSprite(playArea, "T2_BreadOvenPart0.png", Vec2(1028, 182), baseZ - 1);
     for (int i = 1; i <= 3; ++i) layerOn(ovenBody, numbered("T2_BreadOvenPart", i), {.z = i});
-    ovenDoors = spriteRow(kOvenDoors);
     for (int k = 0; k < 3; ++k) {
-        // The door's light stands beside it at its place, scale and depth,
-        // laid after it, so it glows over the door.
-        MSSprite* door = ovenDoors[k];
-        MSSprite* light = createTPSprite(playArea, "T2_BreadOvenDoorLight.png", door->getPosition(),
-                                         door->getLocalZOrder());
-        light->setScale(door->getScale());
+        // The door's light lies under it, at its place, scale and depth: laid
+        // before the door, it glows through the door's glass.
+        MSSprite* light = createTPSprite(playArea, "T2_BreadOvenDoorLight.png", kOvenDoors.at[k],
+                                         kOvenDoors.z[k]);
+        light->setScale(kOvenDoors.scale[k]);
         light->setTag(kDoorLight);
         light->setVisible(false);
         fadeLoop(light, 0.5f, 50, 0.5f, 200);
         doorLights[k] = light;
+        ovenDoors[k] = rowSprite(playArea, kOvenDoors, k);
         MSSprite* loaf = createTPSprite(ovenBody, "T2_BreadInOvenRaw.png", kLoafAt[k], 2 - k);
         loaf->setTag(slot::kRaw);
         loaf->setVisible(false);

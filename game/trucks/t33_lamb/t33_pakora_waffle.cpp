@@ -265,12 +265,12 @@ void QorT33_Lamb::setUpWaffle() {
         layerOn(waffleOven, "QorT33_WaffleOven_DoorOpen.png", {.z = 3, .tag = slot::kKeep});
     door->setName("Door");
     layerOn(waffleOven, "QorT33_WaffleOvenLight.png", {.visible = false})->setName("Light");
-    layerOn(waffleOven, "QorT33_WaffleInOven_Raw.png",
-            {.z = 1, .tag = slot::kRaw, .visible = false});
-    layerOn(waffleOven, "QorT33_WaffleInOven_Ready.png",
+    // The baked and burnt looks lie on the waffle, so they grow with it.
+    MSSprite* waffle = layerOn(waffleOven, "QorT33_WaffleInOven_Raw.png",
+                               {.z = 1, .tag = slot::kRaw, .visible = false});
+    layerOn(waffle, "QorT33_WaffleInOven_Ready.png",
             {.z = 1, .tag = slot::kCooked, .visible = false});
-    layerOn(waffleOven, "QorT33_WaffleInOven_Burn.png",
-            {.z = 1, .tag = slot::kBurnt, .visible = false})
+    layerOn(waffle, "QorT33_WaffleInOven_Burn.png", {.z = 1, .tag = slot::kBurnt, .visible = false})
         ->setOpacity(0);
     emitter(waffleOven, SteamPlistData, {.at = Vec2(85, 29), .z = 1, .tag = slot::kSteam});
     emitter(waffleOven, BurnPlistData, {.at = Vec2(85, 29), .z = 1, .tag = slot::kSmoke});
@@ -300,10 +300,10 @@ void QorT33_Lamb::startWaffleOven() {
             waffle->setVisible(true);
             waffle->setScale(0);
             waffle->runAction(ScaleTo::create(0.05f * t, 1.0f));
-        });
-        forChildren(oven, slot::kCooked, [t](Node* baked) {
-            fadeInOver(baked, t);
-            baked->setScale(1);
+            forChildren(waffle, slot::kCooked, [t](Node* baked) {
+                fadeInOver(baked, t);
+                baked->setScale(1);
+            });
         });
         // The door closes once the waffle is in.
         oven->runAction(Sequence::create(
@@ -328,7 +328,7 @@ void QorT33_Lamb::startWaffleOven() {
         playSound("oven door_truck 2.mp3", false);
         if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
             door->setSpriteFrame(getSpriteFrame("QorT33_WaffleOven_DoorOpen.png"));
-        cookedTurnsBurnt(oven, b, burning);
+        if (MSSprite* waffle = pieceOf(oven, slot::kRaw)) cookedTurnsBurnt(waffle, b, burning);
     };
     hooks.onBurnt = [](MSSprite* oven) {
         forChildren(oven, slot::kRaw, [](Node* waffle) { waffle->setOpacity(0); });
@@ -337,23 +337,23 @@ void QorT33_Lamb::startWaffleOven() {
     ovenLine = SlotCooker(this, cfg(), t33item::kOven, {waffleOven}, hooks);
     // A baked waffle fills one plate, its pieces popping in 0.05 s apart,
     // and the plate squashes by its own scale.
-    ovenPlating =
-        Plating(this, platingOnto(wafflePlates, [](MSSprite* plate, MSSprite*) {
-                    // Each to 1.2 tall in 0.16 s and back in 0.04 s on
-                    // the plate's origin, hopping 30 high over 0.1 s, 0.1 s in.
-                    enterPart(plate, kWaffle,
-                              {.grow = {.time = 0.16f,
-                                        .ease = Easing::Plain,
-                                        .peak = Vec2(1, 1.2f),
-                                        .settle = 0.04f},
-                               .jump = {.time = 0.1f, .height = 30, .delay = 0.1f},
-                               .pace = {.stagger = 0.05f},
-                               .place = {.at = Vec2(0, 0)}});
-                    const float s = plate->getScale();
-                    plate->runAction(Sequence::create(ScaleTo::create(0.1f, 0.85f * s, 1.3f * s),
-                                                      ScaleTo::create(0.1f, 1.15f * s, 0.85f * s),
-                                                      ScaleTo::create(0.1f, s)));
-                }));
+    Plating::Params plating = platingOnto(wafflePlates, [](MSSprite* plate, MSSprite*) {
+        // Each to 1.2 tall in 0.16 s and back in 0.04 s on
+        // the plate's origin, hopping 30 high over 0.1 s, 0.1 s in.
+        enterPart(
+            plate, kWaffle,
+            {.grow = {.time = 0.16f, .ease = Easing::Plain, .peak = Vec2(1, 1.2f), .settle = 0.04f},
+             .jump = {.time = 0.1f, .height = 30, .delay = 0.1f},
+             .pace = {.stagger = 0.05f},
+             .place = {.at = Vec2(0, 0)}});
+        const float s = plate->getScale();
+        plate->runAction(Sequence::create(ScaleTo::create(0.1f, 0.85f * s, 1.3f * s),
+                                          ScaleTo::create(0.1f, 1.15f * s, 0.85f * s),
+                                          ScaleTo::create(0.1f, s)));
+    });
+    // Burnt, the waffle flies away as its burnt look alone.
+    plating.burntFood = [](MSSprite* oven) { return burntPieceIn(oven, slot::kRaw, slot::kBurnt); };
+    ovenPlating = Plating(this, plating);
 }
 
 // The waffle line's stations, as the registry keeps them.
@@ -363,9 +363,14 @@ void QorT33_Lamb::registerWaffle() {
     Station oven =
         cookerRow(this, {waffleOven}, t33item::kOven, wafflePlates, kWaffle, &ovenPlating);
     oven.barScale = 1.0f;
+    // An emptied oven: its smoke stopped, the burnt look on its waffle
+    // stopped and unseen.
     oven.afterReset = [](MSSprite* o) {
         stopParticles(o, slot::kSmoke);
-        burntUnseen(o);
+        if (MSSprite* waffle = pieceOf(o, slot::kRaw)) {
+            forChildren(waffle, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+            burntUnseen(waffle);
+        }
     };
     stations.add(oven);
     stations.add(dishRow(this, wafflePlates, t33item::kOven, DishThrow::Never, "pick 6_common.mp3",

@@ -10,6 +10,7 @@
 
 #include "core/item.h"
 #include "core/tap_test.h"
+#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/slot_looks.h"
@@ -154,9 +155,13 @@ TEST_F(NoodlesKitchenTest, TheLoafsSecondPictureLiesOverTheGravy) {
     }
 }
 
-// Each oven door's light stands beside the door, at its place, scale and
-// depth and laid after it; it shows only while its slot bakes.
-TEST_F(NoodlesKitchenTest, ADoorsLightStandsBesideItWhileItBakes) {
+// Each oven door's light lies under the door, at its place, scale and
+// depth, laid before it: it glows through the closed door's glass, which
+// the door's picture leaves see-through there. It shows only while its slot
+// bakes.
+TEST_F(NoodlesKitchenTest, ADoorsLightGlowsThroughItWhileItBakes) {
+    engine::PictureTable pictures;
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
     build();
     runFor(3);
     for (int slot = 1; slot <= 3; ++slot) {
@@ -167,15 +172,23 @@ TEST_F(NoodlesKitchenTest, ADoorsLightStandsBesideItWhileItBakes) {
         EXPECT_EQ(light->getPosition(), door->getPosition()) << slot;
         EXPECT_FLOAT_EQ(light->getScale(), door->getScale()) << slot;
         EXPECT_EQ(light->getLocalZOrder(), door->getLocalZOrder()) << slot;
-        EXPECT_GT(light->getOrderOfArrival(), door->getOrderOfArrival()) << slot;
+        EXPECT_LT(light->getOrderOfArrival(), door->getOrderOfArrival()) << slot << ": under it";
         EXPECT_FALSE(light->isVisible()) << slot;
     }
     tap(kitchen->getBreadStorage());
     runFor(0.5f);
     EXPECT_TRUE(kitchen->getDoorLight(1)->isVisible()) << "baking";
     EXPECT_FALSE(kitchen->getDoorLight(2)->isVisible());
-    for (int f = 0; f < 60 * 15 && !kitchen->getOvenDoor(1)->getIsItemReady(); ++f) step();
-    ASSERT_TRUE(kitchen->getOvenDoor(1)->getIsItemReady());
+    MSSprite* door = kitchen->getOvenDoor(1);
+    EXPECT_EQ(door->getDisplayFrameName(), "T2_BreadOvenDoor_Close.png");
+    const engine::PictureInfo* closed = pictures.find(door->getDisplayFrameName());
+    ASSERT_NE(closed, nullptr) << door->getDisplayFrameName();
+    const engine::Size size = closed->size;
+    for (const engine::Rect& r : closed->opaque)
+        EXPECT_FALSE(r.containsPoint(engine::Vec2(size.width / 2, size.height / 3)))
+            << door->getDisplayFrameName() << " hides its light";
+    for (int f = 0; f < 60 * 15 && !door->getIsItemReady(); ++f) step();
+    ASSERT_TRUE(door->getIsItemReady());
     EXPECT_FALSE(kitchen->getDoorLight(1)->isVisible()) << "baked";
 }
 

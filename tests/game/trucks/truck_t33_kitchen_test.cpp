@@ -1,7 +1,7 @@
 // The lamb kitchen's own rules on the fake clock: the egg boiler that boils
 // into the egg bowl by its level, the toppings a lamb plate and a pakora
-// plate take in either order, the waffle oven's door, and the machines a tap
-// does not reach. What every kitchen keeps is in
+// plate take in either order, the waffle oven's door and the looks on its
+// waffle, and the machines a tap does not reach. What every kitchen keeps is in
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,9 @@
 #include "core/progress.h"
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
+#include "trucks/framework/slot_tags.h"
 #include "trucks/t33_lamb/t33_item_ids.h"
 #include "trucks/t33_lamb/t33_lamb.h"
 #include "trucks/t33_lamb/t33_station_ids.h"
@@ -179,6 +182,37 @@ TEST_F(LambKitchenTest, TheOvenClosesItsDoorWhileItBakes) {
     MSSprite* plate = station(t33station::kWafflePlate1);
     EXPECT_EQ(plate->getReceipe(), 510);
     EXPECT_FALSE(oven->getIsItemReady()) << "one waffle fills one plate";
+}
+
+// The waffle's baked and burnt looks lie on the waffle, centred at z 1, so
+// the baked look grows with it as it goes in; burnt, the look alone flies
+// to the dustbin and comes back unseen on the waffle.
+TEST_F(LambKitchenTest, TheWafflesLooksLieOnItAndGrowWithIt) {
+    enterLevel(getLevelNumPref(33) + 30, 2);
+    CustWaitTime = 1000;  // no customer leaves, so the level outlasts the burning
+    kitchen = dynamic_cast<QorT33_Lamb*>(startKitchen(3));
+    MSSprite* oven = station(t33station::kWaffleOven);
+    MSSprite* waffle = pieceOf(oven, slot::kRaw);
+    ASSERT_NE(waffle, nullptr);
+    for (int tag : {slot::kCooked, slot::kBurnt}) {
+        MSSprite* look = pieceOf(waffle, tag);
+        ASSERT_NE(look, nullptr) << "look " << tag << " lies on the waffle";
+        EXPECT_EQ(look->getPosition(), centreOf(waffle)) << look->getDisplayFrameName();
+        EXPECT_EQ(look->getLocalZOrder(), 1) << look->getDisplayFrameName();
+    }
+    MSSprite* baked = pieceOf(waffle, slot::kCooked);
+    tap(station(t33station::kRawWaffle));
+    runFor(0.15f);  // level 1: 6 s, the waffle grows over its first 0.3 s
+    const auto worldWidth = [](engine::Node* n) {
+        return n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, 0)).x -
+               n->convertToWorldSpace(engine::Vec2::ZERO).x;
+    };
+    ASSERT_TRUE(baked->isVisible());
+    EXPECT_GT(waffle->getScale(), 0.0f);
+    EXPECT_LT(waffle->getScale(), 1.0f) << "still growing";
+    EXPECT_NEAR(worldWidth(baked), worldWidth(waffle), 0.01f) << "the baked look grows with it";
+    runFor(5.9f + 20.5f);  // baked, then burnt over the burn time
+    expectBurntLookThrownAlone(oven, waffle, pieceOf(waffle, slot::kBurnt));
 }
 
 TEST_F(LambKitchenTest, TheMixerAndTheBoilerTakeNoTaps) {
