@@ -1175,6 +1175,18 @@ def draw_machinetop(cv, name, label, colour):
     narrowed_text(cv, label, w / 2, band / 2 + 2, w * 0.86, band, most=MACHINE_NAME_MOST)
 
 
+def draw_machinemid(cv, name, label, colour):
+    """A machine whose top holds what it works on and whose foot stands
+    below the screen's edge or behind what it fills (the breakfast truck's
+    mixer, its jug and stream in its upper part; the pie truck's juice pot
+    over its glasses): its name across its middle, in view and clear of
+    both."""
+    w, h = cv.w, cv.h
+    _station_box(cv, name, colour)
+    narrowed_text(cv, label, w / 2, h * 0.5, w * 0.86, min(h * NAME_BAND, 34),
+                  most=MACHINE_NAME_MOST)
+
+
 def _dish_label(cv, label):
     text(cv.ctx, label, cv.w / 2, cv.h * 0.82, cv.w * 0.98, max(cv.h * 0.3, 6), colour=(1, 1, 1),
          outline=(0.1, 0.1, 0.1))
@@ -2435,7 +2447,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "machine": draw_machine, "machinetop": draw_machinetop, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
