@@ -119,9 +119,10 @@ void koftaFryStart(MSSprite* pan, float t) {
 // their cooked and burnt looks, and the bubbles, steam and smoke over the oil.
 void dressKoftaPan(MSSprite* pan) {
     layerOn(pan, "QorT15_KoftaPan1.png", {.z = 3, .tag = slot::kKeep});
-    // The oil's frames and the pieces' back are clear placeholders: the oil's
-    // place (64, 86) is the top edge of the 116 x 84 pan, and a pan picture
-    // tall enough to show it would cover the next pan, 85 above.
+    // The oil's place (64, 86) is the top edge of the 116 x 84 pan: its frames
+    // are twice as tall as the oil reaches down, and draw the oil in the pan
+    // below that edge (their upper half, over the next pan, is clear), a
+    // little wider and narrower in turn as they play; the pieces lie on it.
     MSSprite* oil = layerOn(pan, "QorT15_KoftaPanOilAnim0.png", {.tag = slot::kKeepShown});
     oil->setPosition(Vec2(64, 86));
     MSSprite* back = layerOn(pan, "QorT15_KoftaInPan_ItemBack.png",
