@@ -80,6 +80,17 @@ private:
     bool offSceneTimer_ = false;
 };
 
+void creditLater(Node* layer, Owed kind, int amount, bool save) {
+    // Owed on disk from now: only the flight lives in memory.
+    owe(kind, amount);
+    auto pay = [kind, amount, save] { payOwed(kind, amount, save); };
+    PendingCredit* pending = layer ? PendingCredit::create(pay, layer->isRunning()) : nullptr;
+    if (pending)
+        layer->addChild(pending);
+    else
+        pay();  // nothing to wait on: the player keeps the reward
+}
+
 // --- Where things are -----------------------------------------------------------
 
 Vec2 inLayer(const Node* node, const Node* layer) {
@@ -293,19 +304,6 @@ int whole(double amount) { return static_cast<int>(amount); }
 
 }  // namespace
 
-// --- Crediting a won amount ------------------------------------------------------
-
-void creditLater(Node* layer, Owed kind, int amount, bool save) {
-    // Owed on disk from now: only the flight lives in memory.
-    owe(kind, amount);
-    auto pay = [kind, amount, save] { payOwed(kind, amount, save); };
-    PendingCredit* pending = layer ? PendingCredit::create(pay, layer->isRunning()) : nullptr;
-    if (pending)
-        layer->addChild(pending);
-    else
-        pay();  // nothing to wait on: the player keeps the reward
-}
-
 // --- Items ---------------------------------------------------------------------------
 
 void ItemAddEffect(Node* from, Node* layer, const std::string& image, int, Vec2 to, bool sound) {
@@ -341,7 +339,9 @@ void ItemAddEffectNew(Node* from, Node* layer, const std::string& image, int, Ve
 
 namespace {
 
-void coinFly(Node* from, Node* layer, Vec2 to, bool sound, const FlyStyle& style) {
+void coinIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, const FlyStyle& style) {
+    const int coins = whole(amount);
+    creditLater(layer, Owed::Coins, coins, false);
     if (sound) Sound_CoinAdd();
     flyIn(layer, "BGoal_Coin.png", inLayer(from, layer),
           searchOr(layer, CounterKind::Coin, to, coinDefault()), style);
@@ -359,7 +359,9 @@ void diamondIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool
 }  // namespace
 
 void CoinFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
-    coinFly(from, layer, to, sound, kCoinFlyNew);
+    if (sound) Sound_CoinAdd();
+    flyIn(layer, "BGoal_Coin.png", inLayer(from, layer),
+          searchOr(layer, CounterKind::Coin, to, coinDefault()), kCoinFlyNew);
 }
 
 void DiamondFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
@@ -368,13 +370,12 @@ void DiamondFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
           searchOr(layer, CounterKind::Diamond, to, diamondDefault()), kDiamondFlyNew);
 }
 
-void CoinAddEffect(Node* from, Node* layer, double, Vec2 to, bool sound, bool) {
-    coinFly(from, layer, to, sound, kCoinFly);
+void CoinAddEffect(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool) {
+    coinIn(from, layer, amount, to, sound, kCoinFly);
 }
 
 void CoinAddEffectNew(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool) {
-    creditLater(layer, Owed::Coins, whole(amount), false);
-    coinFly(from, layer, to, sound, kCoinFlyNew);
+    coinIn(from, layer, amount, to, sound, kCoinFlyNew);
 }
 
 void DiamondAddEffect(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool save) {

@@ -2,19 +2,13 @@
 
 #include <string>
 
-#include "core/currency.h"
 #include "engine/geometry.h"
 #include "engine/node.h"
 
 // Currency icons flying between a reward and its counter. Add effects credit
-// 0.7 s after the call (creditLater); CoinAddEffect only flies, for coins its
-// caller credits. Deduct effects take the amount at once. Amounts are cut
-// toward zero; a `to` with x 0 means "no point given".
-
-// Pays a won amount as its flight lands: owed on disk at once, credited
-// 0.7 s on, or as `layer` leaves the scene before then (at once without a
-// layer), so a won or bought reward is never lost.
-void creditLater(engine::Node* layer, Owed kind, int amount, bool save);
+// 0.7 s after the call; a layer that leaves before then credits as it leaves,
+// so a won or bought reward is never lost. Deduct effects take the amount at
+// once. Amounts are cut toward zero; a `to` with x 0 means "no point given".
 
 void ItemAddEffect(engine::Node* from, engine::Node* layer, const std::string& image, int,
                    engine::Vec2 to, bool sound);
@@ -23,7 +17,6 @@ void ItemAddEffect2(engine::Node* from, engine::Node* layer, const std::string& 
 void ItemAddEffectNew(engine::Node* from, engine::Node* layer, const std::string& image, int,
                       engine::Vec2 to, bool sound);
 
-// The amount and save are not read: the caller credits the coins.
 void CoinAddEffect(engine::Node* from, engine::Node* layer, double amount, engine::Vec2 to,
                    bool sound, bool save);
 void CoinAddEffectNew(engine::Node* from, engine::Node* layer, double amount, engine::Vec2 to,

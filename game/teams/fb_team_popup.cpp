@@ -713,7 +713,6 @@ bool FB_TeamPopup::sendHeart(const std::string& requester, const std::string& ke
     // coins, before the host hears of it: a tap before the echo gives nothing.
     if (!teams::heartLedgerAdd(keys::kTeamHeartsSent, key)) return false;
     showTeamMSG(this, MultiLanguage("Congratulation! you got 500 coins for help."));
-    creditLater(this, Owed::Coins, kHeartGiftCoins, false);
     CoinAddEffect(askButton, this, kHeartGiftCoins, Vec2::ZERO, true, true);
     DECHearts(1, true, true);
     // The team hears of the answer once the coins are on disk.

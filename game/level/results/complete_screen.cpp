@@ -96,16 +96,11 @@ void CompleteScreen::createPopup() {
     cdPanel = addResultCounters(this, kCDPanelZ);
 
     // Earned coins already hold the combo coins; they land once, 0.7 s on.
-    if (!rewarded) payEarnedCoins(coinLabel);
-    rewarded = true;
-}
-
-void CompleteScreen::payEarnedCoins(Node* from) {
-    if (earnedCoins > 0) {
-        creditLater(this, Owed::Coins, earnedCoins, false);
-        CoinAddEffect(from, this, earnedCoins, Vec2::ZERO, true, true);
+    if (!rewarded) {
+        if (earnedCoins > 0) CoinAddEffect(coinLabel, this, earnedCoins, Vec2::ZERO, true, true);
+        incDailyChallangeValue(kDailyCoinsEarned, earnedCoins);
     }
-    incDailyChallangeValue(kDailyCoinsEarned, earnedCoins);
+    rewarded = true;
 }
 
 void CompleteScreen::PopupEnter() {
@@ -161,7 +156,8 @@ void CompleteScreen::refreshAfterWatchAd() {
     if (doubled || leaving) return;
     doubled = true;
     if (doubleButton) doubleButton->setVisible(false);
-    payEarnedCoins(doubleButton);
+    if (earnedCoins > 0) CoinAddEffect(doubleButton, this, earnedCoins, Vec2::ZERO, true, true);
+    incDailyChallangeValue(kDailyCoinsEarned, earnedCoins);
     if (coinLabel) coinLabel->setString(std::to_string(earnedCoins * 2));
 }
 

@@ -42,9 +42,6 @@ public:
 
 private:
     void pollVideoReward();
-    // Credits the level's coins (once more for the doubled reward) and flies
-    // them from the node to the coin counter.
-    void payEarnedCoins(engine::Node* from);
     // The event row: each bag card or ingredient the level won, with its count.
     void showEventRow(const std::vector<EventWin>& won);
 

@@ -48,8 +48,7 @@ struct Reward {
 };
 
 const Reward kRewards[] = {
-    {"coins credited by their caller",
-     [](Node*, Node* l, double a) { creditLater(l, Owed::Coins, static_cast<int>(a), false); },
+    {"coins", [](Node* f, Node* l, double a) { CoinAddEffect(f, l, a, Vec2(), false, false); },
      getCoin},
     {"coins new",
      [](Node* f, Node* l, double a) { CoinAddEffectNew(f, l, a, Vec2(), true, false); }, getCoin},
@@ -124,7 +123,7 @@ TEST_F(RewardFlyTest, PopupClosingEarlyStillCreditsExactlyOnce) {
 
 TEST_F(RewardFlyTest, SceneChangeBeforeTheDelayStillCredits) {
     engine::Layer* layer = addLayer();
-    creditLater(layer, Owed::Coins, 40, false);
+    CoinAddEffect(button(layer), layer, 40, Vec2(), false, false);
     runScene(engine::Scene::create());
     EXPECT_EQ(getCoin(), 40);
     runFor(1.0f);
@@ -196,18 +195,6 @@ TEST_F(RewardFlyTest, ItemDestinations) {
     engine::Layer* bare = addLayer();
     ItemAddEffect2(button(bare), bare, "Splash.png", 0, nullptr, false);
     EXPECT_EQ(arrival(bare), Vec2(0, 0));
-}
-
-// The level's coins and a team gift are credited by their screens; the
-// effect that shows them must not pay them a second time.
-TEST_F(RewardFlyTest, CoinAddEffectOnlyShowsTheCoins) {
-    engine::Layer* layer = addLayer();
-    CoinAddEffect(button(layer), layer, 40, Vec2(), false, false);
-    runFor(0.3f);
-    EXPECT_EQ(icons(layer).size(), 1u);
-    runFor(2.0f);
-    EXPECT_EQ(getCoin(), 0);
-    EXPECT_EQ(store::getInt(keys::kOwedCoins), 0);
 }
 
 TEST_F(RewardFlyTest, CoinsFromAPopupOfTheHubBarFlyToItsIcon) {
