@@ -34,6 +34,27 @@ protected:
     QorT20_CreamRoll* kitchen = nullptr;
 };
 
+// Every food layer of a roll, kebab or pastry plate lies by its corner at the
+// plate's origin as a picture of the plate's size, so each piece the plate
+// shows stands at its own place on it (the six meat rolls side by side, not
+// one over another) and hops in about the plate's centre.
+TEST_F(CreamRollKitchenTest, APlatesFoodLayersArePicturesOfThePlatesSize) {
+    build();
+    for (int first : {kRollPlate1, kKebabPlate1, kPastryPlate1}) {
+        MSSprite* plate = station(first);
+        ASSERT_NE(plate, nullptr) << first;
+        int layers = 0;
+        for (engine::Node* part : plate->getChildren()) {
+            if (part->getDisplayFrameName().empty() || part->getTag() == slot::kKeep) continue;
+            ++layers;
+            EXPECT_EQ(trucktest::cornerIn(part), engine::Vec2()) << part->getDisplayFrameName();
+            EXPECT_EQ(part->getContentSize(), plate->getContentSize())
+                << part->getDisplayFrameName();
+        }
+        EXPECT_GE(layers, 2) << first;
+    }
+}
+
 TEST_F(CreamRollKitchenTest, TheGrillerAndThePaneerStorageEachAnswerTheirOwnTaps) {
     setItemLevel(20, t20item::kKebabPlate, 2);  // two kebab plates
     build();

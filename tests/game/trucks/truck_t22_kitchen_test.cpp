@@ -47,6 +47,26 @@ protected:
     QorT22_EasterMeat* kitchen = nullptr;
 };
 
+// The churros plate's layers and the cake's slice, cut face and knife lie by
+// their corner at their holder's origin as pictures of its size: each piece
+// shows at its own place (the sugar over the five churros, the cut face where
+// the slice is taken from).
+TEST_F(EasterMeatKitchenTest, ThePlatesAndTheCakesPiecesArePicturesOfTheirHoldersSize) {
+    build();
+    for (int holder : {kChurrosPlate1, kPastryStorage}) {
+        MSSprite* s = station(holder);
+        ASSERT_NE(s, nullptr) << holder;
+        int pieces = 0;
+        for (engine::Node* part : s->getChildren()) {
+            if (!dynamic_cast<MSSprite*>(part) || part->getTag() == slot::kKeep) continue;
+            ++pieces;
+            EXPECT_EQ(trucktest::cornerIn(part), engine::Vec2()) << part->getDisplayFrameName();
+            EXPECT_EQ(part->getContentSize(), s->getContentSize()) << part->getDisplayFrameName();
+        }
+        EXPECT_GE(pieces, 3) << holder;
+    }
+}
+
 TEST_F(EasterMeatKitchenTest, OneEggGoesOntoEveryMeatPlateAndAHamOntoOne) {
     topUp({1, 2, 5});  // three pans (3 s), the egg pan 3 s, three plates
     build();
