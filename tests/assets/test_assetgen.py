@@ -220,6 +220,25 @@ class Generate(unittest.TestCase):
         self.assertTrue(covers(35, top) and covers(35, top + height - 1), "on the band")
         self.assertGreaterEqual(cv.capital() * 0.9, 9)
 
+    def test_a_station_vent_draws_its_pipe_but_only_its_body_is_opaque(self):
+        # An oven whose steam leaves high above its body: the body stands in
+        # a band of the picture with its name on it, a pipe rises from it to
+        # where the steam starts, and the rest stays clear.
+        cv, alpha, covers = drawn("V.png\tstationvent\t70 150 96 4 Roll Oven\t#795548\n",
+                                  "V.png", 110, 220)
+        self.assertTrue(cv.tap)
+        self.assertEqual(cv.shows, "Roll Oven")
+        self.assertEqual(alpha(55, 110), 255)
+        self.assertTrue(covers(55, 110))
+        for y in (10, 40):  # the pipe's cap, where the steam starts, and its stem
+            self.assertEqual(alpha(96, y), 255, y)
+            self.assertFalse(covers(96, y), y)
+        for x, y in ((30, 40), (55, 200)):  # beside the pipe and below the body
+            self.assertEqual(alpha(x, y), 0, (x, y))
+        _, top, _, height = cv.caption()
+        self.assertTrue(70 <= top and top + height <= 150, "written on the body")
+        self.assertGreaterEqual(cv.capital() * 0.9, 9)
+
     def test_a_foot_button_writes_its_name_below_the_picture_laid_on_it(self):
         # The hub's team button carries the team's badge on its upper part.
         table = looks.parse("Foot.png\tfootbutton\tTeam\nMid.png\tbutton\tTeam\n")

@@ -1032,6 +1032,44 @@ def draw_station(cv, name, label, colour):
     cv.tap = True
 
 
+def draw_stationvent(cv, name, label, colour):
+    """A station whose body stands in a band of a taller picture, with a
+    narrow vent rising from its top, for an oven whose steam leaves high above
+    its body, past the dishes in front of it (truck 28's roll oven). The
+    label: the body's top and foot and the vent's middle and top, in pixels
+    from the top left ("70 150 96 4"), then the station's name. Only the body
+    is opaque and takes the eye as the station: the vent is a thin pipe beside
+    what stands in front of it, and the rest of the picture is clear."""
+    parts = label.split()
+    try:
+        top, foot, vx, vtop = (float(v) for v in parts[:4])
+        words = " ".join(parts[4:])
+    except ValueError:
+        top, foot, vx, vtop, words = 0.0, float(cv.h), cv.w / 2, 0.0, label
+    top, foot = max(0.0, min(top, cv.h - 3)), max(top + 3, min(foot, cv.h))
+    vw = max(6.0, cv.w * 0.12)
+    vx = min(max(vx, vw * 0.7 + 1), cv.w - vw * 0.7 - 1)
+    c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.65, 0.85))
+    ctx = cv.ctx
+    if vtop < top - 4:
+        # The pipe, and the wider cap its steam leaves from.
+        ctx.rectangle(vx - vw / 2, vtop + 4, vw, top - vtop - 2)
+        outlined(ctx, shade(c, 0.85), shade(c, 0.45), 1.5)
+        rounded(ctx, vx - vw * 0.7, vtop, vw * 1.4, 8, 2)
+        outlined(ctx, shade(c, 0.7), shade(c, 0.4), 1.5)
+    body = Canvas(cv.w, int(round(foot - top)))
+    draw_station(body, name, words, colour)
+    body.surface.flush()
+    ctx.set_source_surface(body.surface, 0, top)
+    ctx.paint()
+    cv.opaque = [(x, y + int(top), w, h) for x, y, w, h in body.opaque]
+    ctx.captions.extend((x, y + top, w, h) for x, y, w, h in body.ctx.captions)
+    ctx.inks.extend(body.ctx.inks)
+    ctx.capitals.extend(body.ctx.capitals)
+    cv.shows = body.shows or " ".join(words.split())
+    cv.tap = True
+
+
 def draw_stationtop(cv, name, label, colour, left=False):
     """A station whose food the game lays over its lower part (a glass
     standing low in its holder): its name on a band along its top. `left`
@@ -2439,7 +2477,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "glowat", "lockat", "kitchenwell")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "glowat", "lockat", "kitchenwell", "stationvent")
 
 
 DRAWINGS = {
@@ -2447,7 +2485,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,

@@ -16,6 +16,8 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
+#include "engine/node_query.h"
+#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/slot_tags.h"
@@ -189,6 +191,37 @@ TEST_F(WaffleKitchenTest, TheOvenSettlesAUnitLowerWhenABakeStartsAndEnds) {
     EXPECT_EQ(oven->getPosition(), Vec2(567, 92)) << "put back as it ends";
     EXPECT_FLOAT_EQ(oven->getRotation(), 0);
     EXPECT_FLOAT_EQ(oven->getScale(), 1);
+}
+
+// The roll oven's steam leaves high above its body, beside the first roll
+// plate: its picture is tall enough to hold where the steam starts, while
+// what it draws opaque (its body) keeps clear of that plate, whose taps and
+// name stay its own.
+TEST_F(WaffleKitchenTest, TheRollOvenHoldsItsSteamClearOfTheFirstRollPlate) {
+    engine::PictureTable pictures;
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    topUp({7});
+    build();
+    MSSprite* oven = station(t28station::kRollOven);
+    MSSprite* plate = station(t28station::kRollPlate1);
+    engine::Node* steam = oven->getChildByTag(slot::kSteam);
+    ASSERT_NE(steam, nullptr);
+    const engine::Size size = oven->getContentSize();
+    EXPECT_TRUE(engine::Rect(0, 0, size.width, size.height).containsPoint(steam->getPosition()))
+        << "the steam starts on the oven's picture";
+    const engine::PictureInfo* look = pictures.find(oven->getDisplayFrameName());
+    ASSERT_NE(look, nullptr) << oven->getDisplayFrameName();
+    ASSERT_FALSE(look->opaque.empty());
+    const engine::Rect plateBox = engine::worldBoundingBox(plate);
+    for (const engine::Rect& r : look->opaque) {
+        // The table's boxes run from the top left; the node's from its foot.
+        const engine::Vec2 foot =
+            oven->convertToWorldSpace(Vec2(r.origin.x, size.height - r.origin.y - r.size.height));
+        const engine::Vec2 head =
+            oven->convertToWorldSpace(Vec2(r.origin.x + r.size.width, size.height - r.origin.y));
+        const engine::Rect body(foot.x, foot.y, head.x - foot.x, head.y - foot.y);
+        EXPECT_FALSE(body.intersectsRect(plateBox)) << "the oven's body keeps off the plate";
+    }
 }
 
 TEST_F(WaffleKitchenTest, TheMojitoMachineFillsEveryGlassAndAStrawMakesTheSecondDrink) {
