@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/boosters.h"
@@ -17,6 +18,7 @@
 #include "game/trucks/config_fixture.h"
 #include "level/level_hints.h"
 #include "levelselect/truck_scene_registry.h"
+#include "support/screen_usable.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/topping_rules.h"
 
@@ -169,6 +171,33 @@ void KitchenTest::expectPicturesCoverTheirStations(const std::vector<CoverCase>&
         EXPECT_NEAR(cornerIn(picture).y, 0, 0.01f);
         EXPECT_EQ(picture->getContentSize(), s->getContentSize());
     }
+}
+
+int KitchenTest::expectShownLayersSeenApart(const engine::Node* holder) {
+    const engine::PictureTable& pictures = test_support::assetPictures();
+    std::vector<std::pair<std::string, const engine::PictureInfo*>> drawnBefore;
+    int shown = 0;
+    for (engine::Node* child : holder->getChildren()) {
+        const std::string frame = child->getDisplayFrameName();
+        if (frame.empty() || !child->isVisible() || child->getOpacity() == 0) continue;
+        const engine::PictureInfo* info = pictures.find(frame);
+        if (!info) {
+            ADD_FAILURE() << frame << " is no picture of the asset set";
+            continue;
+        }
+        const bool drawn = (info->size.width >= 3 || info->size.height >= 3) &&
+                           std::any_of(info->colours.begin(), info->colours.end(),
+                                       [](const engine::Color4B& c) { return c.a > 0; });
+        ++shown;
+        EXPECT_TRUE(drawn) << frame << " shows on " << holder->getDisplayFrameName()
+                           << " but is drawn clear";
+        if (!drawn) continue;
+        for (const auto& [other, seen] : drawnBefore)
+            EXPECT_FALSE(info->colours == seen->colours)
+                << frame << " is drawn just as " << other << ", which it lies over";
+        drawnBefore.emplace_back(frame, info);
+    }
+    return shown;
 }
 
 void KitchenTest::expectRecipes(const std::vector<DishCase>& cases) {

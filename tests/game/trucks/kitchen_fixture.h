@@ -107,6 +107,11 @@ protected:
         std::string picture;
     };
     void expectPicturesCoverTheirStations(const std::vector<CoverCase>& cases);
+    // Every picture the holder (a plate, a glass, a bowl) shows now is seen:
+    // the asset set draws it, not clear, and each unlike the others, so each
+    // layer a full dish shows is a piece of its own a person sees, none the
+    // same as one it lies over. How many pictures it shows.
+    int expectShownLayersSeenApart(const engine::Node* holder);
 
     int truck = 0;
     TableTruckConfig* cfg = nullptr;

@@ -155,6 +155,28 @@ TEST_F(SurfTurfKitchenTest, AFridgeBatchWithEveryPlateFullIsLost) {
     EXPECT_EQ(station(kIcePlate2)->getActionStep(), 0);
 }
 
+// A full dish shows each of its layers as a piece of its own: the taco's
+// shell, its two sausages and its front fold, a shred of cabbage on each
+// sausage and four onion rings; the surf and turf's meat with its shrimp and
+// asparagus; the ice cream's three scoops in their bowl.
+TEST_F(SurfTurfKitchenTest, AFullDishShowsEachOfItsLayersApart) {
+    build();
+    grillOntoPlate(kSausageStorage);
+    grillOntoPlate(kMeatStorage);
+    for (int topping : {kCabbageTopping, kOnionTopping, kShrimpTopping, kAsparagusTopping}) {
+        tap(station(topping));
+        runFor(0.5f);
+    }
+    tap(station(kFridge));
+    runFor(7.5f);
+    ASSERT_EQ(station(kFoodPlate1)->getReceipe(), 504);
+    ASSERT_EQ(station(kFoodPlate2)->getReceipe(), 510);
+    ASSERT_EQ(station(kIcePlate1)->getReceipe(), 511);
+    EXPECT_EQ(expectShownLayersSeenApart(station(kFoodPlate1)), 10);
+    EXPECT_EQ(expectShownLayersSeenApart(station(kFoodPlate2)), 3);
+    EXPECT_EQ(expectShownLayersSeenApart(station(kIcePlate1)), 4);
+}
+
 // The fridge's inner light first comes up bright (to 230..255 over
 // 0.2..0.3 s), only then dims: over its first 0.15 s it gains more than a
 // fade to the dim 110..130 could.

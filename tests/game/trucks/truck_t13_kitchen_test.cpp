@@ -110,6 +110,16 @@ TEST_F(MeatRollKitchenTest, AGrillsGlowStopsFlickeringAtItsFirstReset) {
     }
 }
 
+// A bowl the soup maker fills shows the soup to its rim, a piece of its own
+// over the bowl.
+TEST_F(MeatRollKitchenTest, AFilledBowlShowsItsSoupOverTheBowl) {
+    build();
+    tap(station(t13station::kSoupMaker));
+    runFor(7.5f);
+    ASSERT_EQ(station(t13station::kBowl1)->getReceipe(), 510);
+    EXPECT_EQ(expectShownLayersSeenApart(station(t13station::kBowl1)), 2);
+}
+
 TEST_F(MeatRollKitchenTest, FishToppingsGoOnInTheirOrder) {
     build();
     MSSprite* plate = station(t13station::kFishPlate1);

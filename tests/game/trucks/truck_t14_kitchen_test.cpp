@@ -158,6 +158,32 @@ TEST_F(SalmonFishKitchenTest, TheFryerOnTheBottomEdgePassesTheScreenCheck) {
         EXPECT_EQ(fault.find("QorT14_SFFryer"), std::string::npos) << fault;
 }
 
+// A full dish shows each of its layers as a piece of its own: the shake
+// with its straw, cream, foam and strawberry; a box of fries, its sticks in
+// their cup; the salmon with its fries and beans beside it; the cendol's
+// ice, jelly, beans, syrup and spoon in its bowl.
+TEST_F(SalmonFishKitchenTest, AFullDishShowsEachOfItsLayersApart) {
+    build();
+    tap(station(t14station::kFryer));
+    tap(station(t14station::kCendolMaker));
+    tap(station(t14station::kRawSalmonStorage));
+    runFor(7.1f);  // the mixer's first run, started as the kitchen was built, is over too
+    ASSERT_EQ(station(t14station::kGlass1)->getReceipe(), 504);
+    EXPECT_EQ(expectShownLayersSeenApart(station(t14station::kGlass1)), 5);
+    ASSERT_TRUE(kitchen->getFriesBox(0)->isVisible());
+    EXPECT_EQ(expectShownLayersSeenApart(kitchen->getFriesBox(0)), 5);
+    ASSERT_EQ(station(t14station::kBowl1)->getReceipe(), 509);
+    EXPECT_EQ(expectShownLayersSeenApart(station(t14station::kBowl1)), 6);
+
+    tap(station(t14station::kGriller1));
+    runFor(0.5f);
+    tap(station(t14station::kFriesStorage));
+    tap(station(t14station::kBeansStorage));
+    runFor(0.5f);
+    ASSERT_EQ(station(t14station::kSalmonPlate1)->getReceipe(), 503);
+    EXPECT_EQ(expectShownLayersSeenApart(station(t14station::kSalmonPlate1)), 5);
+}
+
 TEST_F(SalmonFishKitchenTest, AnEmptyBowlIsUnseenUntilARunFillsIt) {
     setItemLevel(14, t14item::kIce, 2);  // two bowls, 5 s a run; the third is locked
     build();
