@@ -1288,6 +1288,25 @@ def draw_breadinpan(cv, name, label, colour):
     draw_bread(cv, name, label, colour, top=0.45, tall=0.5, round_=0.2)
 
 
+def draw_breadat(cv, name, label, colour):
+    """Bread seen through a window narrower than it and off its centre (a
+    loaf behind an oven door's pane, the door standing a little beside it):
+    the loaf as `bread` draws it, and its words (label "X W WORDS": their
+    centre's x and the widest they run, in pixels, then the words, "Burnt")
+    where every such window shows them."""
+    parts = label.split()
+    try:
+        x, most_w = float(parts[0]), float(parts[1])
+        words = " ".join(parts[2:])
+    except (IndexError, ValueError):
+        x, most_w, words = cv.w / 2, cv.w * 0.92, ""
+    draw_bread(cv, name, "", colour)
+    if words:
+        cv.shows = words
+        narrowed_text(cv, words, x, cv.h * 0.42, most_w, min(cv.h * 0.8, 24),
+                      outline=(0.55, 0.1, 0.05))
+
+
 def charred(ctx, x, y, w, h):
     """Burnt food's cracks and embers over its dark shape, so it reads as
     burnt, not as a dark piece of food."""
@@ -2439,7 +2458,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "glowat", "lockat", "kitchenwell")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lockat", "kitchenwell")
 
 
 DRAWINGS = {
@@ -2448,7 +2467,7 @@ DRAWINGS = {
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
-    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
+    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
