@@ -1407,6 +1407,36 @@ def draw_glowat(cv, name, label, colour):
     ctx.fill()
 
 
+def draw_lampat(cv, name, label, colour):
+    """A machine's lamp at its own place in a picture the size of the
+    machine it lies on (label "x y r": its centre and radius in pixels from
+    the top left): a lit bulb in a dark bezel, with a halo round it, so a
+    light that blinks or fades reads as a light going brighter and dimmer,
+    not as a faint glow (an oven's light above its closed door)."""
+    try:
+        x, y, r = (float(v) for v in label.split())
+    except ValueError:
+        x, y, r = cv.w / 2, cv.h / 2, min(cv.w, cv.h) * 0.2
+    ctx = cv.ctx
+    c = colour or (1, 0.85, 0.2)
+    g = cairo.RadialGradient(x, y, r, x, y, r * 2.4)
+    g.add_color_stop_rgba(0, *c, 0.6)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.set_source(g)
+    ctx.arc(x, y, r * 2.4, 0, 2 * math.pi)
+    ctx.fill()
+    ctx.arc(x, y, r + 1.5, 0, 2 * math.pi)
+    ctx.set_source_rgb(*shade(c, 0.3))
+    ctx.fill()
+    bulb = cairo.RadialGradient(x - r * 0.3, y - r * 0.3, 0, x, y, r)
+    bulb.add_color_stop_rgb(0, 1, 1, 0.95)
+    bulb.add_color_stop_rgb(0.45, *c)
+    bulb.add_color_stop_rgb(1, *shade(c, 0.8))
+    ctx.set_source(bulb)
+    ctx.arc(x, y, r, 0, 2 * math.pi)
+    ctx.fill()
+
+
 def draw_halo(cv, name, label, colour):
     """A glow over a machine that keeps above its name (written low on it),
     so the name reads through no light."""
@@ -2458,7 +2488,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lockat", "kitchenwell")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "lockat", "kitchenwell")
 
 
 DRAWINGS = {
@@ -2485,7 +2515,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -2496,7 +2526,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "pieceat", "glowat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "candybox", "pieceat", "glowat", "lampat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
               "halo", "oil", "star", "nacho", "paneltab", "skull")
 
 
