@@ -1326,6 +1326,25 @@ def draw_breadinpan(cv, name, label, colour):
     draw_bread(cv, name, label, colour, top=0.45, tall=0.5, round_=0.2)
 
 
+def draw_breadat(cv, name, label, colour):
+    """Bread seen through a window narrower than it and off its centre (a
+    loaf behind an oven door's pane, the door standing a little beside it):
+    the loaf as `bread` draws it, and its words (label "X W WORDS": their
+    centre's x and the widest they run, in pixels, then the words, "Burnt")
+    where every such window shows them."""
+    parts = label.split()
+    try:
+        x, most_w = float(parts[0]), float(parts[1])
+        words = " ".join(parts[2:])
+    except (IndexError, ValueError):
+        x, most_w, words = cv.w / 2, cv.w * 0.92, ""
+    draw_bread(cv, name, "", colour)
+    if words:
+        cv.shows = words
+        narrowed_text(cv, words, x, cv.h * 0.42, most_w, min(cv.h * 0.8, 24),
+                      outline=(0.55, 0.1, 0.05))
+
+
 def charred(ctx, x, y, w, h):
     """Burnt food's cracks and embers over its dark shape, so it reads as
     burnt, not as a dark piece of food."""
@@ -1423,6 +1442,36 @@ def draw_glowat(cv, name, label, colour):
     g.add_color_stop_rgba(1, *c, 0)
     ctx.set_source(g)
     ctx.rectangle(x - gw / 2, y - gh / 2, gw, gh)
+    ctx.fill()
+
+
+def draw_lampat(cv, name, label, colour):
+    """A machine's lamp at its own place in a picture the size of the
+    machine it lies on (label "x y r": its centre and radius in pixels from
+    the top left): a lit bulb in a dark bezel, with a halo round it, so a
+    light that blinks or fades reads as a light going brighter and dimmer,
+    not as a faint glow (an oven's light above its closed door)."""
+    try:
+        x, y, r = (float(v) for v in label.split())
+    except ValueError:
+        x, y, r = cv.w / 2, cv.h / 2, min(cv.w, cv.h) * 0.2
+    ctx = cv.ctx
+    c = colour or (1, 0.85, 0.2)
+    g = cairo.RadialGradient(x, y, r, x, y, r * 2.4)
+    g.add_color_stop_rgba(0, *c, 0.6)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.set_source(g)
+    ctx.arc(x, y, r * 2.4, 0, 2 * math.pi)
+    ctx.fill()
+    ctx.arc(x, y, r + 1.5, 0, 2 * math.pi)
+    ctx.set_source_rgb(*shade(c, 0.3))
+    ctx.fill()
+    bulb = cairo.RadialGradient(x - r * 0.3, y - r * 0.3, 0, x, y, r)
+    bulb.add_color_stop_rgb(0, 1, 1, 0.95)
+    bulb.add_color_stop_rgb(0.45, *c)
+    bulb.add_color_stop_rgb(1, *shade(c, 0.8))
+    ctx.set_source(bulb)
+    ctx.arc(x, y, r, 0, 2 * math.pi)
     ctx.fill()
 
 
@@ -2477,7 +2526,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "glowat", "lockat", "kitchenwell", "stationvent")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "lockat", "kitchenwell", "stationvent")
 
 
 DRAWINGS = {
@@ -2486,7 +2535,7 @@ DRAWINGS = {
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
-    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "apple": draw_apple,
+    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
@@ -2504,7 +2553,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -2515,7 +2564,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "pieceat", "glowat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "candybox", "pieceat", "glowat", "lampat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
               "halo", "oil", "star", "nacho", "paneltab", "skull")
 
 

@@ -34,21 +34,6 @@
 
 namespace {
 
-// Trucks whose burnt food does not write "Burnt" where a person sees it,
-// each with its reason.
-struct BurntWordException {
-    int truck;
-    const char* reason;
-};
-constexpr BurntWordException kBurntWordExceptions[] = {
-    {2, "the burnt bread stands behind the oven's closed door"},
-};
-const char* burntWordException(int truck) {
-    for (const BurntWordException& e : kBurntWordExceptions)
-        if (e.truck == truck) return e.reason;
-    return nullptr;
-}
-
 class PlayedKitchen : public trucktest::KitchenTest,
                       public ::testing::WithParamInterface<BuiltTruck> {
 protected:
@@ -221,22 +206,11 @@ TEST_P(PlayedKitchen, EveryPlayedStatePassesTheScreenCheck) {
     loadCookers();
     runFor(longest(true) + 0.5f);
     EXPECT_GT(burnt(), 0) << "no food burnt: the check sees no burnt look";
-    const char* exception = burntWordException(truck);
-    int wordless = 0;
     for (const Station* s : stations(StationRole::Cooker))
         for (MSSprite* slot : s->slots)
-            if (std::string shown;
-                isUsable(slot) && slot->getIsBurned() && !saysBurnt(slot, shown)) {
-                ++wordless;
-                if (!exception)
-                    ADD_FAILURE() << "burnt food of " << slot->getDisplayFrameName()
-                                  << " (identity " << slot->getIdentity()
-                                  << ") writes no \"Burnt\": it shows" << shown;
-            }
-    if (exception) {
-        EXPECT_GT(wordless, 0) << "every burnt food writes \"Burnt\": the exception (" << exception
-                               << ") no longer holds";
-    }
+            if (std::string shown; isUsable(slot) && slot->getIsBurned() && !saysBurnt(slot, shown))
+                ADD_FAILURE() << "burnt food of " << slot->getDisplayFrameName() << " (identity "
+                              << slot->getIdentity() << ") writes no \"Burnt\": it shows" << shown;
     // The orders read where they stand: each dish inside its bubble and below
     // the level's top panel (a late three-dish order's top dish too).
     // (The panel's picture has room for a third goal, or not.)

@@ -10,10 +10,12 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
+#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "trucks/framework/kitchen_parts.h"
+#include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/t17_ribs/t17_item_ids.h"
 #include "trucks/t17_ribs/t17_kitchen_parts.h"
@@ -186,6 +188,39 @@ TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAre
     EXPECT_TRUE(station(t17station::kProsciuttoOven)->getIsBusy());
     runFor(4.1f);
     EXPECT_FALSE(station(t17station::kProsciuttoOven)->getIsBusy());
+}
+
+// The oven's light shows only while it bakes, blinking, and is drawn where
+// the closed door, laid over it, leaves it in view: some part of the
+// light's picture is bright where the door's is mostly clear.
+TEST_F(RibsKitchenTest, TheOvenLightBlinksInViewOfTheClosedDoorWhileItBakes) {
+    engine::PictureTable pictures;
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    setItemLevel(17, t17item::kProsciuttoOven, 2);  // 4 s a batch
+    build();
+    MSSprite* oven = station(t17station::kProsciuttoOven);
+    MSSprite* light = pieceOf(oven, t17looks::kOvenLight);
+    MSSprite* door = pieceOf(oven, t17looks::kOvenDoor);
+    ASSERT_NE(light, nullptr);
+    ASSERT_NE(door, nullptr);
+    EXPECT_FALSE(light->isVisible()) << "at rest";
+    tap(oven);
+    runFor(0.5f);
+    ASSERT_TRUE(light->isVisible()) << "baking";
+    EXPECT_GT(light->getNumberOfRunningActions(), 0u) << "the light does not blink";
+    EXPECT_GT(door->getLocalZOrder(), light->getLocalZOrder());
+    const engine::PictureInfo* lit = pictures.find(light->getDisplayFrameName());
+    const engine::PictureInfo* closed = pictures.find(door->getDisplayFrameName());
+    ASSERT_NE(lit, nullptr) << light->getDisplayFrameName();
+    ASSERT_NE(closed, nullptr) << door->getDisplayFrameName();
+    ASSERT_EQ(lit->colours.size(), closed->colours.size());
+    bool inView = false;
+    for (std::size_t c = 0; c < lit->colours.size(); ++c)
+        inView |= lit->colours[c].a >= 128 && closed->colours[c].a <= 64;
+    EXPECT_TRUE(inView) << door->getDisplayFrameName() << " hides " << light->getDisplayFrameName();
+    runFor(4);
+    EXPECT_FALSE(oven->getIsBusy());
+    EXPECT_FALSE(light->isVisible()) << "baked";
 }
 
 TEST_F(RibsKitchenTest, CupsFillByThemselvesAndAServedCupFillsAgain) {

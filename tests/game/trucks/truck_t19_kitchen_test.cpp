@@ -13,6 +13,7 @@
 #include "engine/node_query.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
+#include "support/screen_usable.h"
 #include "trucks/framework/inner_slots.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -91,6 +92,44 @@ TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {
     tap(station(kSamosaPlace1));
     EXPECT_TRUE(plate->getIsItemReady());
     EXPECT_EQ(plate->getReceipe(), 501);
+}
+
+// A part of a picture (in its pixels, top-left origin) where the picture is
+// drawn on the screen.
+engine::Rect onScreen(const engine::Node* n, const engine::PictureInfo& info,
+                      const engine::Rect& part) {
+    const engine::Rect box = engine::worldBoundingBox(n);
+    const float kx = box.size.width / info.size.width;
+    const float ky = box.size.height / info.size.height;
+    return {box.getMinX() + part.getMinX() * kx, box.getMaxY() - part.getMaxY() * ky,
+            part.size.width * kx, part.size.height * ky};
+}
+
+// The samosa fryer stands in front of the samosa box's lower edge: the
+// box's name is written where no opaque part of the fryer covers it.
+TEST_F(DhuletiKitchenTest, TheSamosaBoxsNameReadsOverTheFryerInFrontOfIt) {
+    bootAll();
+    build();
+    fryAndCook();
+    MSSprite* box = kitchen->getSamosaBox();
+    const engine::PictureTable& pictures = test_support::assetPictures();
+    const engine::PictureInfo* info = pictures.find(box->getDisplayFrameName());
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->shows, "Samosa Box");
+    const engine::Rect name = onScreen(box, *info, info->caption);
+    std::vector<engine::Node*> fryer{station(kSamosaFryer)};
+    ASSERT_GT(fryer[0]->getLocalZOrder(), box->getLocalZOrder());
+    while (!fryer.empty()) {
+        engine::Node* n = fryer.back();
+        fryer.pop_back();
+        if (!n->isVisible()) continue;
+        for (engine::Node* c : n->getChildren()) fryer.push_back(c);
+        const engine::PictureInfo* part = pictures.find(n->getDisplayFrameName());
+        if (!part) continue;
+        for (const engine::Rect& r : part->opaque)
+            EXPECT_FALSE(onScreen(n, *part, r).intersectsRect(name))
+                << n->getDisplayFrameName() << " covers the box's name";
+    }
 }
 
 // A tap on a box where no place holds anything sounds and squashes the box
