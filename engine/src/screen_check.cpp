@@ -1264,7 +1264,10 @@ std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictur
         if (!n->isVisible()) continue;
         todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
         if (actions->getNumberOfRunningActionsInTarget(n) == 0) continue;
-        const PictureInfo* info = infoOf(n, pictures);
+        // A bar a kitchen runs down (a cake cut away) moves its picture too.
+        const PictureInfo* info = std::string(n->getClassName()) == "ProgressTimer"
+                                      ? pictures.find(n->getDisplayFrameName())
+                                      : infoOf(n, pictures);
         if (!info || !drawnClear(*info)) continue;
         if (view.size.width > 0 && !view.intersectsRect(worldBoundingBox(n))) continue;
         faults.push_back(screen + describeNode(n) +

@@ -14,6 +14,7 @@
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/particle_system.h"
+#include "engine/progress_timer.h"
 #include "engine/scale9_sprite.h"
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
@@ -588,6 +589,14 @@ TEST_F(ScreenCheckTest, AMotionOnAPictureDrawnClearFails) {
              Sprite* s = picture("Speck.png", {300, 300});
              s->runAction(RepeatForever::create(
                  Animate::create(Animation::createWithSpriteFrames({s->getSpriteFrame()}, 0.05f))));
+         },
+         kClear},
+        {"a bar on a speck running down",
+         [&] {
+             ProgressTimer* bar = ProgressTimer::create(Sprite::create("Speck.png"));
+             bar->setPosition(Vec2(300, 300));
+             screen->addChild(bar);
+             bar->runAction(ProgressTo::create(0.4f, 0));
          },
          kClear},
         {"a speck at rest",

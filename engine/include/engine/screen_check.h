@@ -200,12 +200,11 @@ std::vector<std::string> checkStationContents(Node* root, const PictureTable& pi
                                               const ScreenCheckOptions& options = {});
 
 // The faults of pictures that move, or play frames, unseen: each visible
-// picture an action runs on (a jitter, a swing, a fade, a frame animation)
-// whose picture the asset set draws clear (a speck under 3 px a side, or
-// pictures.tsv's colour grid wholly see-through). A kitchen is judged so in its played states: what
-// its machines and scenery move must show. Given a view, a picture wholly
-// outside it (an anchor parked off the screen) is seen by nobody either way
-// and is left out.
+// picture an action runs on (a jitter, a swing, a fade, a frame animation, a
+// bar run down) whose picture the asset set draws clear (a speck under 3 px a
+// side, or pictures.tsv's colour grid wholly see-through). A kitchen is judged
+// so in its played states: what its machines and scenery move must show. Given a view, a picture
+// wholly outside it (an anchor parked off the screen) is seen by nobody either way and is left out.
 std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictures,
                                           const Rect& view = Rect());
 
