@@ -1475,6 +1475,36 @@ def draw_lampat(cv, name, label, colour):
     ctx.fill()
 
 
+def draw_paneat(cv, name, label, colour):
+    """A shut door's window at its own place in a picture the size of the
+    station it shuts (the label gives its centre and size, "x y w h" in
+    pixels from the top left): a frame round a warm, mostly clear pane, so
+    the food inside shows through it, and the station's name, outside the
+    window, stays clear."""
+    try:
+        x, y, pw, ph = (float(v) for v in label.split())
+    except ValueError:
+        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.9, cv.h * 0.6
+    ctx = cv.ctx
+    c = colour or (1, 0.72, 0.3)
+    b = max(2.0, min(pw, ph) * 0.08)
+    left, top = x - pw / 2, y - ph / 2
+    rounded(ctx, left + b / 2, top + b / 2, pw - b, ph - b, min(pw, ph) * 0.15)
+    ctx.set_source_rgba(*c, 0.2)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*shade(c, 0.45))
+    ctx.set_line_width(b)
+    ctx.stroke()
+    # A streak of shine across the glass.
+    ctx.move_to(left + pw * 0.2, top + ph - b)
+    ctx.line_to(left + pw * 0.32, top + b)
+    ctx.line_to(left + pw * 0.4, top + b)
+    ctx.line_to(left + pw * 0.28, top + ph - b)
+    ctx.close_path()
+    ctx.set_source_rgba(1, 1, 1, 0.25)
+    ctx.fill()
+
+
 def draw_halo(cv, name, label, colour):
     """A glow over a machine that keeps above its name (written low on it),
     so the name reads through no light."""
@@ -2526,7 +2556,7 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "lockat", "kitchenwell", "stationvent")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent")
 
 
 DRAWINGS = {
@@ -2553,7 +2583,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
 }
@@ -2564,7 +2594,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "pieceat", "glowat", "lampat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "candybox", "pieceat", "glowat", "lampat", "paneat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
               "halo", "oil", "star", "nacho", "paneltab", "skull")
 
 
