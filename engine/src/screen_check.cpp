@@ -1235,11 +1235,6 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
     return faults;
 }
 
-namespace {
-
-// Whether the asset set draws a picture clear: a speck under 3 px a side (a
-// part whose art is left out), or every cell of its colour grid see-through
-// (an overlay).
 bool drawnClear(const PictureInfo& info) {
     constexpr float kSpeck = 3.0f;
     if (info.size.width < kSpeck && info.size.height < kSpeck) return true;
@@ -1248,8 +1243,6 @@ bool drawnClear(const PictureInfo& info) {
         if (c.a > 0) return false;
     return true;
 }
-
-}  // namespace
 
 std::vector<std::string> checkClearMotion(Node* root, const PictureTable& pictures,
                                           const Rect& view) {

@@ -199,6 +199,11 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
 std::vector<std::string> checkStationContents(Node* root, const PictureTable& pictures,
                                               const ScreenCheckOptions& options = {});
 
+// Whether the asset set draws a picture clear: a speck under 3 px a side (a
+// part whose art is left out), or every cell of its colour grid see-through
+// (an overlay).
+bool drawnClear(const PictureInfo& info);
+
 // The faults of pictures that move, or play frames, unseen: each visible
 // picture an action runs on (a jitter, a swing, a fade, a frame animation, a
 // bar run down) whose picture the asset set draws clear (a speck under 3 px a

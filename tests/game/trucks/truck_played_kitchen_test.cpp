@@ -4,11 +4,13 @@
 // full, with food burnt, and after a pause and its Continue (the screen the driver checks again
 // then, what moves passed over). Every item is at its top upgrade level; the storages are tapped
 // round after round, the cooked food plated, then each cooker fed once more and left until its food
-// burns. Every name still reads (its letters large enough and standing out), and every order's
-// dishes stand inside their bubble, below the level's top panel.
+// burns. Every name still reads (its letters large enough and standing out), every order's
+// dishes stand inside their bubble, below the level's top panel, and every picture the kitchen
+// shows in one of these states and hides in another is drawn: a person sees the state change.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,7 @@ protected:
     // screen it comes back to).
     void expectKitchenReads(const char* state, bool inFlight = true) {
         SCOPED_TRACE(state);
+        noteShownPictures(state);
         engine::ScreenCheckOptions options;
         options.mustShowName = {"class=CustPopup/name=OrderDish"};
         options.uncoveredIn = {"name=kitchen"};
@@ -128,6 +131,46 @@ protected:
         options.mayCover = {"frame=HintPopup.png", "frame=HintHand1.png", "frame=HintHand2.png",
                             "frame=HintHandGlow.png"};
         test_support::expectScreenUsable(options);
+    }
+    // Each picture of the scene, shown (it and all that carry it visible, not
+    // faded out) or hidden in each state checked, by the picture it draws.
+    struct ShownOrHidden {
+        std::string shownIn;
+        bool hidden = false;
+    };
+    std::map<std::pair<const engine::Node*, std::string>, ShownOrHidden> pictureStates;
+    void noteShownPictures(const char* state) {
+        std::vector<std::pair<engine::Node*, bool>> todo{{scene(), true}};
+        while (!todo.empty()) {
+            auto [n, carried] = todo.back();
+            todo.pop_back();
+            const bool shown = carried && n->isVisible() && n->getDisplayedOpacity() > 0;
+            for (engine::Node* c : n->getChildren()) todo.push_back({c, shown});
+            if (std::string(n->getClassName()) != "Sprite") continue;
+            ShownOrHidden& seen = pictureStates[{n, n->getDisplayFrameName()}];
+            if (!shown)
+                seen.hidden = true;
+            else if (seen.shownIn.empty())
+                seen.shownIn = state;
+        }
+    }
+    // The pictures shown in one state and hidden in another that the asset
+    // set draws clear: a state a person cannot see.
+    // (One line a picture, however many of the kitchen's plates draw it.)
+    void expectStatePicturesDrawn() {
+        std::map<std::string, std::string> faults;
+        for (const auto& [key, seen] : pictureStates) {
+            if (seen.shownIn.empty() || !seen.hidden) continue;
+            const engine::PictureInfo* info = test_support::assetPictures().find(key.second);
+            if (!info || !engine::drawnClear(*info)) continue;
+            const engine::Node* parent = key.first->getParent();
+            faults.emplace(key.second,
+                           " (on " +
+                               (parent ? parent->getDisplayFrameName() : std::string("nothing")) +
+                               ") shows " + seen.shownIn);
+        }
+        for (const auto& [frame, where] : faults)
+            ADD_FAILURE() << frame << where << " and hides in another state, but is drawn clear";
     }
     // Each machine tapped as a player starts it (a mixer, a boiler), left
     // running a moment.
@@ -199,6 +242,10 @@ TEST_P(PlayedKitchen, EveryPlayedStatePassesTheScreenCheck) {
     expectKitchenReads("while every machine runs");
     for (int round = 0; round < 4; ++round) {
         tapStorages();
+        if (round == 0) {
+            runFor(0.5f);
+            expectKitchenReads("while the food cooks");
+        }
         runFor(longest(false) + 0.3f);
         plateCooked();
     }
@@ -235,6 +282,7 @@ TEST_P(PlayedKitchen, EveryPlayedStatePassesTheScreenCheck) {
     expectKitchenReads("full and burnt");
     pauseAndContinue();
     expectKitchenReads("after a pause and its Continue", false);
+    expectStatePicturesDrawn();
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, PlayedKitchen, ::testing::ValuesIn(builtTrucks()),
