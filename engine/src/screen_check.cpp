@@ -787,11 +787,19 @@ void checkCapitalSize(const Node* n, const PictureTable& pictures, const Rect& v
                      "\", is written with capitals " + size + " tall: too small to read");
 }
 
+// Whether a picture carries a dial (a progress timer): a cooking timer
+// stands over its station while the station works, name or not.
+bool carriesDial(const Node* n) {
+    for (const Node* c : n->getChildren())
+        if (std::string(c->getClassName()) == "ProgressTimer") return true;
+    return false;
+}
+
 // Whether the name a picture writes on itself (the box pictures.tsv gives,
-// on the screen) is under an opaque picture drawn above it that writes a
-// name of its own: another station, the next machine of a row. Its own
-// parts (a station's food, drawn on it), what carries it and pieces in
-// flight do not count.
+// on the screen) is under an opaque picture drawn above it: another station,
+// the next machine of a row, a rim or a counter's edge. Its own parts (a
+// station's food, drawn on it), what carries it, a cooking dial and pieces
+// in flight do not count.
 template <typename MayCover>
 void checkCaptionCovered(const std::vector<Drawn>& drawn, std::size_t i, const Rect& view,
                          const PictureTable& pictures, const MayCover& mayCover,
@@ -807,7 +815,7 @@ void checkCaptionCovered(const std::vector<Drawn>& drawn, std::size_t i, const R
             mayCover(above) || isInFlight(above))
             continue;
         const PictureInfo* aboveInfo = infoOf(above, pictures);
-        if (!aboveInfo || aboveInfo->shows.empty()) continue;
+        if (!aboveInfo || (aboveInfo->shows.empty() && carriesDial(above))) continue;
         for (const Vec2& p : namePoints(written)) {
             if (!view.containsPoint(p) || !opaqueAt(above, p, pictures)) continue;
             faults.push_back(screen + describeNode(n) + ": the name it shows, \"" + info->shows +

@@ -1126,14 +1126,22 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
          },
          "frame=Juicer.png: the name it shows, \"Juicer\", is covered at (478,241) by Sprite "
          "frame=Juicer.png, an opaque picture drawn above it"},
-        {"a kitchen's machine under a part of its own, and under a picture that writes no name",
+        {"a kitchen's machine under a part of its own, and under a dial that writes no name",
          [&] {
              Node* kitchen = kitchenPart();
              Sprite* juicer = picture("Juicer.png", {500, 300}, 0, kitchen);
              picture("Counter.png", {65, 36}, 1, juicer)->setScale(0.2f);  // opaque at y 26..36
-             picture("Panel.png", {500, 110}, 3, kitchen);                 // opaque up to y 250
+             Sprite* dial = picture("Panel.png", {500, 110}, 3, kitchen);  // opaque up to y 250
+             dial->addChild(ProgressTimer::create(Sprite::create("Counter.png")));
          },
          nullptr},
+        {"a kitchen's machine under a picture that writes no name",
+         [&] {
+             Node* kitchen = kitchenPart();
+             picture("Juicer.png", {500, 300}, 0, kitchen);
+             picture("Panel.png", {500, 110}, 3, kitchen);  // opaque up to y 250
+         },
+         "frame=Juicer.png: the name it shows, \"Juicer\", is covered at "},
         {"a machine over another's name outside the parts held to it (a map)",
          [&] {
              picture("Juicer.png", {500, 300});

@@ -155,13 +155,13 @@ struct ScreenCheckOptions {
 //   view's content or wholly off the screen;
 // - for a picture of a part options.uncoveredIn names (a kitchen's play
 //   area), no part of that name (a grid of points across the box it is
-//   written in) is under an opaque picture drawn above it that writes a
-//   name of its own (another station, the next machine of a row), other
-//   than its own parts, what carries it, a piece in flight and a match of
-//   options.mayCover; nor do the see-through pictures drawn above it (its own
-//   food, a glow, oil) leave less than a 3:1 contrast between its letters
-//   and their outline where they reach the eye (the colour grids laid over
-//   both, pictures.tsv giving the name's colours);
+//   written in) is under an opaque picture drawn above it (another station,
+//   the next machine of a row, a rim, a counter's edge), other than its own
+//   parts, what carries it, a nameless cooking dial (a picture carrying a
+//   progress timer), a piece in flight and a match of options.mayCover; nor do the see-through
+//   pictures drawn above it (its own food, a glow, oil) leave less than a 3:1 contrast between its
+//   letters and their outline where they reach the eye (the colour grids laid over both,
+//   pictures.tsv giving the name's colours);
 // - with options.stationContents, what a station of such a part holds
 //   stands on its picture (checkStationContents);
 // - with options.clearMotion, no motion runs on a picture drawn clear
