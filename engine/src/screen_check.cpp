@@ -175,8 +175,8 @@ bool isTapTarget(const Node* n, const PictureTable& pictures) {
     return info && info->tapTarget;
 }
 
-// A rectangle of a picture's pixels (top-left origin, as the table stores
-// them) in world coordinates, the picture drawn at n's content size.
+}  // namespace
+
 Rect pictureToWorld(const Node* n, const PictureInfo& info, const Rect& r) {
     const Size s = n->getContentSize();
     const float kx = info.size.width > 0 ? s.width / info.size.width : 1;
@@ -186,6 +186,8 @@ Rect pictureToWorld(const Node* n, const PictureInfo& info, const Rect& r) {
                      r.size.width * kx, r.size.height * ky);
     return n->getNodeToWorldTransform().applyToRect(local);
 }
+
+namespace {
 
 // Whether a view that clips its content (a scroll view) keeps n from
 // drawing at world point p: p lies outside the view's own box, or outside

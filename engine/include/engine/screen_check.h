@@ -199,6 +199,10 @@ std::vector<std::string> checkScreen(Node* root, const PictureTable& pictures,
 std::vector<std::string> checkStationContents(Node* root, const PictureTable& pictures,
                                               const ScreenCheckOptions& options = {});
 
+// A rectangle of a picture's pixels (top-left origin, as the table stores
+// them) in world coordinates, the picture drawn at n's content size.
+Rect pictureToWorld(const Node* n, const PictureInfo& info, const Rect& r);
+
 // Whether the asset set draws a picture clear: a speck under 3 px a side (a
 // part whose art is left out), or every cell of its colour grid see-through
 // (an overlay).

@@ -185,9 +185,7 @@ int KitchenTest::expectShownLayersSeenApart(const engine::Node* holder) {
             ADD_FAILURE() << frame << " is no picture of the asset set";
             continue;
         }
-        const bool drawn = (info->size.width >= 3 || info->size.height >= 3) &&
-                           std::any_of(info->colours.begin(), info->colours.end(),
-                                       [](const engine::Color4B& c) { return c.a > 0; });
+        const bool drawn = !engine::drawnClear(*info);
         ++shown;
         EXPECT_TRUE(drawn) << frame << " shows on " << holder->getDisplayFrameName()
                            << " but is drawn clear";

@@ -14,6 +14,7 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
+#include "support/screen_usable.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -194,8 +195,8 @@ TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAre
 // the closed door, laid over it, leaves it in view: some part of the
 // light's picture is bright where the door's is mostly clear.
 TEST_F(RibsKitchenTest, TheOvenLightBlinksInViewOfTheClosedDoorWhileItBakes) {
-    engine::PictureTable pictures;
-    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    const engine::PictureTable& pictures = test_support::assetPictures();
+    ASSERT_FALSE(pictures.empty());
     setItemLevel(17, t17item::kProsciuttoOven, 2);  // 4 s a batch
     build();
     MSSprite* oven = station(t17station::kProsciuttoOven);

@@ -11,6 +11,7 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "engine/node_query.h"
+#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "support/screen_usable.h"
@@ -94,17 +95,6 @@ TEST_F(DhuletiKitchenTest, TheSamosaPlateIsReadyOnlyOnceItHoldsADish) {
     EXPECT_EQ(plate->getReceipe(), 501);
 }
 
-// A part of a picture (in its pixels, top-left origin) where the picture is
-// drawn on the screen.
-engine::Rect onScreen(const engine::Node* n, const engine::PictureInfo& info,
-                      const engine::Rect& part) {
-    const engine::Rect box = engine::worldBoundingBox(n);
-    const float kx = box.size.width / info.size.width;
-    const float ky = box.size.height / info.size.height;
-    return {box.getMinX() + part.getMinX() * kx, box.getMaxY() - part.getMaxY() * ky,
-            part.size.width * kx, part.size.height * ky};
-}
-
 // The samosa fryer stands in front of the samosa box's lower edge: the
 // box's name is written where no opaque part of the fryer covers it.
 TEST_F(DhuletiKitchenTest, TheSamosaBoxsNameReadsOverTheFryerInFrontOfIt) {
@@ -116,7 +106,7 @@ TEST_F(DhuletiKitchenTest, TheSamosaBoxsNameReadsOverTheFryerInFrontOfIt) {
     const engine::PictureInfo* info = pictures.find(box->getDisplayFrameName());
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->shows, "Samosa Box");
-    const engine::Rect name = onScreen(box, *info, info->caption);
+    const engine::Rect name = engine::pictureToWorld(box, *info, info->caption);
     std::vector<engine::Node*> fryer{station(kSamosaFryer)};
     ASSERT_GT(fryer[0]->getLocalZOrder(), box->getLocalZOrder());
     while (!fryer.empty()) {
@@ -127,7 +117,7 @@ TEST_F(DhuletiKitchenTest, TheSamosaBoxsNameReadsOverTheFryerInFrontOfIt) {
         const engine::PictureInfo* part = pictures.find(n->getDisplayFrameName());
         if (!part) continue;
         for (const engine::Rect& r : part->opaque)
-            EXPECT_FALSE(onScreen(n, *part, r).intersectsRect(name))
+            EXPECT_FALSE(engine::pictureToWorld(n, *part, r).intersectsRect(name))
                 << n->getDisplayFrameName() << " covers the box's name";
     }
 }

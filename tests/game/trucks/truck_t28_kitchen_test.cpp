@@ -19,6 +19,7 @@
 #include "engine/node_query.h"
 #include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "support/screen_usable.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/topping_rules.h"
@@ -198,8 +199,8 @@ TEST_F(WaffleKitchenTest, TheOvenSettlesAUnitLowerWhenABakeStartsAndEnds) {
 // what it draws opaque (its body) keeps clear of that plate, whose taps and
 // name stay its own.
 TEST_F(WaffleKitchenTest, TheRollOvenHoldsItsSteamClearOfTheFirstRollPlate) {
-    engine::PictureTable pictures;
-    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    const engine::PictureTable& pictures = test_support::assetPictures();
+    ASSERT_FALSE(pictures.empty());
     topUp({7});
     build();
     MSSprite* oven = station(t28station::kRollOven);
@@ -213,15 +214,9 @@ TEST_F(WaffleKitchenTest, TheRollOvenHoldsItsSteamClearOfTheFirstRollPlate) {
     ASSERT_NE(look, nullptr) << oven->getDisplayFrameName();
     ASSERT_FALSE(look->opaque.empty());
     const engine::Rect plateBox = engine::worldBoundingBox(plate);
-    for (const engine::Rect& r : look->opaque) {
-        // The table's boxes run from the top left; the node's from its foot.
-        const engine::Vec2 foot =
-            oven->convertToWorldSpace(Vec2(r.origin.x, size.height - r.origin.y - r.size.height));
-        const engine::Vec2 head =
-            oven->convertToWorldSpace(Vec2(r.origin.x + r.size.width, size.height - r.origin.y));
-        const engine::Rect body(foot.x, foot.y, head.x - foot.x, head.y - foot.y);
-        EXPECT_FALSE(body.intersectsRect(plateBox)) << "the oven's body keeps off the plate";
-    }
+    for (const engine::Rect& r : look->opaque)
+        EXPECT_FALSE(engine::pictureToWorld(oven, *look, r).intersectsRect(plateBox))
+            << "the oven's body keeps off the plate";
 }
 
 TEST_F(WaffleKitchenTest, TheMojitoMachineFillsEveryGlassAndAStrawMakesTheSecondDrink) {
