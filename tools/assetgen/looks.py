@@ -1102,6 +1102,19 @@ def draw_stationmidleft(cv, name, label, colour):
     cv.tap = True
 
 
+def glass_streak(ctx, left, w, top, foot, xs, alpha):
+    """A streak of shine across a pane of glass from `top` to `foot`: a
+    slanted band whose corners stand at the fractions `xs` of its width w
+    from `left` (foot's left, top's left, top's right, foot's right)."""
+    ctx.move_to(left + w * xs[0], foot)
+    ctx.line_to(left + w * xs[1], top)
+    ctx.line_to(left + w * xs[2], top)
+    ctx.line_to(left + w * xs[3], foot)
+    ctx.close_path()
+    ctx.set_source_rgba(1, 1, 1, alpha)
+    ctx.fill()
+
+
 def draw_stationpane(cv, name, label, colour):
     """A station with a window (an oven's closed door): a steel frame round a
     see-through glass pane, so what is laid under it (the door's light, the
@@ -1124,13 +1137,7 @@ def draw_stationpane(cv, name, label, colour):
         rounded(ctx, px, py, pw, ph, max(0.0, r - b))
         ctx.set_source_rgba(0.75, 0.88, 0.95, 0.18)
         ctx.fill()
-        ctx.move_to(px + pw * 0.2, py + ph)
-        ctx.line_to(px + pw * 0.45, py)
-        ctx.line_to(px + pw * 0.6, py)
-        ctx.line_to(px + pw * 0.35, py + ph)
-        ctx.close_path()
-        ctx.set_source_rgba(1, 1, 1, 0.22)
-        ctx.fill()
+        glass_streak(ctx, px, pw, py, py + ph, (0.2, 0.45, 0.6, 0.35), 0.22)
         for x, y, ww, hh in ((0, 0, w, py), (0, 0, px, h), (px + pw, 0, w - px - pw, h),
                              (0, py + ph, w, h - py - ph)):
             cv.solid(x, y, ww, hh)
@@ -1495,14 +1502,7 @@ def draw_paneat(cv, name, label, colour):
     ctx.set_source_rgb(*shade(c, 0.45))
     ctx.set_line_width(b)
     ctx.stroke()
-    # A streak of shine across the glass.
-    ctx.move_to(left + pw * 0.2, top + ph - b)
-    ctx.line_to(left + pw * 0.32, top + b)
-    ctx.line_to(left + pw * 0.4, top + b)
-    ctx.line_to(left + pw * 0.28, top + ph - b)
-    ctx.close_path()
-    ctx.set_source_rgba(1, 1, 1, 0.25)
-    ctx.fill()
+    glass_streak(ctx, left, pw, top + b, top + ph - b, (0.2, 0.32, 0.4, 0.28), 0.25)
 
 
 def draw_halo(cv, name, label, colour):
