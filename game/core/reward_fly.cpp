@@ -339,35 +339,37 @@ void ItemAddEffectNew(Node* from, Node* layer, const std::string& image, int, Ve
 
 namespace {
 
-void coinIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, const FlyStyle& style) {
-    const int coins = whole(amount);
-    creditLater(layer, Owed::Coins, coins, false);
+void coinFly(Node* from, Node* layer, Vec2 to, bool sound, const FlyStyle& style) {
     if (sound) Sound_CoinAdd();
     flyIn(layer, "BGoal_Coin.png", inLayer(from, layer),
           searchOr(layer, CounterKind::Coin, to, coinDefault()), style);
 }
 
-void diamondIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool save,
-               const FlyStyle& style) {
-    const int diamonds = whole(amount);
-    creditLater(layer, Owed::Diamonds, diamonds, save);
+void diamondFly(Node* from, Node* layer, Vec2 to, bool sound, const FlyStyle& style) {
     if (sound) Sound_CoinAdd();
     flyIn(layer, "UITopPanelDiamond.png", inLayer(from, layer),
           searchOr(layer, CounterKind::Diamond, to, diamondDefault()), style);
 }
 
+void coinIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, const FlyStyle& style) {
+    creditLater(layer, Owed::Coins, whole(amount), false);
+    coinFly(from, layer, to, sound, style);
+}
+
+void diamondIn(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool save,
+               const FlyStyle& style) {
+    creditLater(layer, Owed::Diamonds, whole(amount), save);
+    diamondFly(from, layer, to, sound, style);
+}
+
 }  // namespace
 
 void CoinFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
-    if (sound) Sound_CoinAdd();
-    flyIn(layer, "BGoal_Coin.png", inLayer(from, layer),
-          searchOr(layer, CounterKind::Coin, to, coinDefault()), kCoinFlyNew);
+    coinFly(from, layer, to, sound, kCoinFlyNew);
 }
 
 void DiamondFlyEffect(Node* from, Node* layer, Vec2 to, bool sound) {
-    if (sound) Sound_CoinAdd();
-    flyIn(layer, "UITopPanelDiamond.png", inLayer(from, layer),
-          searchOr(layer, CounterKind::Diamond, to, diamondDefault()), kDiamondFlyNew);
+    diamondFly(from, layer, to, sound, kDiamondFlyNew);
 }
 
 void CoinAddEffect(Node* from, Node* layer, double amount, Vec2 to, bool sound, bool) {
