@@ -72,13 +72,12 @@ void PATopPanel::tournamentPoint(int league, int points) {
     bar->setTRMTargetScore();
 }
 
-std::vector<PATopPanel::Waiting> PATopPanel::rankedWaiting(bool (*accept)(const CustPopup&)) const {
+std::vector<PATopPanel::Waiting> PATopPanel::rankedWaiting(
+    const std::function<bool(const CustPopup&)>& accept) const {
     std::vector<Waiting> out;
     for (int slot = 0; slot < kSlots; ++slot)
         if (isWaiting(slot) && (!accept || accept(*custPopups[slot])))
             out.push_back({slot, custPopups[slot]->getCutomerRemainingTime()});
-    // An exchange sort that swaps only on strictly less, so equal patience keeps
-    // slot order.
     for (std::size_t i = 0; i < out.size(); ++i)
         for (std::size_t j = i + 1; j < out.size(); ++j)
             if (out[j].patience < out[i].patience) std::swap(out[i], out[j]);
@@ -88,16 +87,10 @@ std::vector<PATopPanel::Waiting> PATopPanel::rankedWaiting(bool (*accept)(const 
 bool PATopPanel::ServeCustomer(MSSprite* dish, Node* likeTimer) {
     if (!dish) return false;
     const int r = dish->getReceipe();
-    std::vector<Waiting> wanting;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        if (!isWaiting(slot)) continue;
-        const std::vector<int> order = custPopups[slot]->getActivityList();
-        if (std::find(order.begin(), order.end(), r) != order.end())
-            wanting.push_back({slot, custPopups[slot]->getCutomerRemainingTime()});
-    }
-    for (std::size_t i = 0; i < wanting.size(); ++i)
-        for (std::size_t j = i + 1; j < wanting.size(); ++j)
-            if (wanting[j].patience < wanting[i].patience) std::swap(wanting[i], wanting[j]);
+    const std::vector<Waiting> wanting = rankedWaiting([r](const CustPopup& p) {
+        const std::vector<int> order = p.getActivityList();
+        return std::find(order.begin(), order.end(), r) != order.end();
+    });
     int s = -1;
     for (const Waiting& w : wanting)
         if (custPopups[w.slot]->isOccupied && !custPopups[w.slot]->isDone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "core/ms_sprite.h"
@@ -171,8 +172,11 @@ private:
     bool isWaiting(int slot) const;
     bool hasBlockingPopup() const;
     engine::Node* boosterBar() const;
-    // Waiting customers in slot order, least patience first (stable on ties).
-    std::vector<Waiting> rankedWaiting(bool (*accept)(const CustPopup&)) const;
+    // The waiting customers `accept` takes (all of them when it is empty),
+    // least patience first. The ranking is an exchange sort that swaps only
+    // on strictly less: the first place goes to the lowest slot among equal
+    // patience, the later places' order of ties is the sort's own.
+    std::vector<Waiting> rankedWaiting(const std::function<bool(const CustPopup&)>& accept) const;
     void arriveAt(int slot, int figure, float walk, bool withEventMarks);
     void serveDishAt(int slot, int recipe);
     void payTipsFor(int slot, int recipe);
