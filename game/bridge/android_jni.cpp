@@ -15,6 +15,7 @@
 #include "bridge/system_ui.h"
 #include "bridge/world_packs.h"
 #include "core/globals.h"
+#include "core/membership_reward.h"
 #include "core/record_text.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"

@@ -91,6 +91,19 @@ void DECHearts(int amount, bool save, bool force) {
     cloudSaveIf(save);
 }
 
+float InitEnergyTimer() {
+    if (getHearts() > kMaxHearts - 1) return 0;
+    double elapsed = getSavedTimeCommon(kSlotHeartRefill);
+    const int granted = static_cast<int>(elapsed / kHeartRefillSeconds);
+    if (granted >= 1) {
+        INCHearts(granted, true);
+        // The seconds beyond the whole hearts are dropped.
+        restampKeepingYear(kSlotHeartRefill);
+        elapsed = getSavedTimeCommon(kSlotHeartRefill);
+    }
+    return static_cast<float>(kHeartRefillSeconds - elapsed);
+}
+
 int getPurchaseCoin() { return store::getInt(keys::kCoinSpentSignedOut); }
 int getPurchaseDiamond() { return store::getInt(keys::kDiamondSpentSignedOut); }
 int getPurchaseHearts() { return store::getInt(keys::kHeartsSpentSignedOut); }

@@ -20,6 +20,9 @@ int getHearts();
 void INCHearts(int amount, bool save);  // not above kMaxHearts
 // Does nothing while unlimited hearts run (timer slots 1, 5, 13) unless forced.
 void DECHearts(int amount, bool save, bool force);
+// Grants the hearts that refilled since the refill slot's stamp and returns
+// the seconds until the next one (0 when the count is full).
+float InitEnergyTimer();
 
 int getPurchaseCoin();
 int getPurchaseDiamond();

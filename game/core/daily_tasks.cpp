@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/hub_keys.h"
+#include "core/membership_reward.h"
 #include "core/progress.h"
 #include "core/reward_keys.h"
 #include "core/saturate.h"

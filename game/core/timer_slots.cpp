@@ -4,8 +4,6 @@
 #include <ctime>
 #include <limits>
 
-#include "core/boosters.h"
-#include "core/currency.h"
 #include "core/globals.h"
 #include "core/store.h"
 #include "core/store_keys.h"
@@ -74,20 +72,10 @@ void setTimerStatus(int slot, bool on) {
 
 bool getTimerStatus(int slot) { return store::getBool(keys::timerShow(slot)); }
 
-float InitEnergyTimer() {
-    if (getHearts() > kMaxHearts - 1) return 0;
-    double elapsed = getSavedTimeCommon(kSlotHeartRefill);
-    const int granted = static_cast<int>(elapsed / kHeartRefillSeconds);
-    if (granted >= 1) {
-        INCHearts(granted, true);
-        // Restamp without the year field and without touching the running
-        // flag; the seconds beyond the whole hearts are dropped.
-        const int64_t now = engine::wallTime();
-        writeLocalFieldsFromMonth(kSlotHeartRefill, engine::localTime(now));
-        writeStamp(kSlotHeartRefill, now);
-        elapsed = getSavedTimeCommon(kSlotHeartRefill);
-    }
-    return static_cast<float>(kHeartRefillSeconds - elapsed);
+void restampKeepingYear(int slot) {
+    const int64_t now = engine::wallTime();
+    writeLocalFieldsFromMonth(slot, engine::localTime(now));
+    writeStamp(slot, now);
 }
 
 void setEnergyTime(int seconds) {
@@ -122,13 +110,4 @@ int getEnergyShowTime(int limit) {
     }
     const int left = limit - static_cast<int>(elapsed);
     return left < 0 ? 0 : left;
-}
-
-void SubscriptionRewardAdd() {
-    INCDiamond(100, true);
-    setEnergyTime(UnlimitedEnergyTime);
-    SaveTimeCommon(kSlotMembershipHearts);
-    store::setBool(keys::kUnlimitedEnergyAvailable, true);
-    addBooster(kBoosterServeAll, 1);
-    store::setBool(keys::kSubscriptionRewardAdd, true);
 }

@@ -28,15 +28,12 @@ double getSavedTimeCommon(int slot);
 void setTimerStatus(int slot, bool on);
 bool getTimerStatus(int slot);
 
-// Grants the hearts that refilled and returns the seconds until the next one
-// (0 when the count is full). Seconds beyond the whole hearts are not kept.
-float InitEnergyTimer();
+// Stamps the slot with the present moment, leaving its year field and its
+// running flag as they are.
+void restampKeepingYear(int slot);
 
 // The older energy interface the membership reward still writes.
 void setEnergyTime(int seconds);
 int getEnergyTime();
 bool IsUnlimitedEnergy();
 int getEnergyShowTime(int limit);
-
-// The daily reward of an active membership.
-void SubscriptionRewardAdd();

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "core/aleart_msg_common.h"
+#include "core/currency.h"
 #include "core/game_state.h"
 #include "core/hooks.h"
 #include "core/multi_language.h"
-#include "core/timer_slots.h"
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/scene.h"

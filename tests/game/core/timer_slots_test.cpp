@@ -5,6 +5,7 @@
 
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/membership_reward.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "game/core/core_fixture.h"
