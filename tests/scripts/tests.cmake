@@ -417,6 +417,10 @@ if(TARGET foodtruck)
       OUTPUT "HGameDiamond=10\nHGameDiamond=10\n")
     add_script_test(rewards_level_quit rewards_level_quit.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameHearts=5\nHGameHearts=4\n")
+    # A level's booster popups: the used-up booster's purchase (one bought, then
+    # the alert for too few diamonds), the lost level's fail screen with the
+    # other games beside it, and the level select's booster advice after it.
+    add_script_test(level_boosters level_boosters.txt 0 "" --seed 1 --clock 1767225600)
     # The goals and pause popups caught mid-way into their entrance.
     add_script_test(popup_entrance popup_entrance.txt 0 "" --seed 1 --clock 1767225600)
     # Each popup in the frame of its call, from a scene dump of every frame
