@@ -421,6 +421,8 @@ if(TARGET foodtruck)
     # the alert for too few diamonds), the lost level's fail screen with the
     # other games beside it, and the level select's booster advice after it.
     add_script_test(level_boosters level_boosters.txt 0 "" --seed 1 --clock 1767225600)
+    # A truck's last keys collected on its level select: the truck-finished popup.
+    add_script_test(truck_finished truck_finished.txt 0 "" --seed 1 --clock 1767225600)
     # The goals and pause popups caught mid-way into their entrance.
     add_script_test(popup_entrance popup_entrance.txt 0 "" --seed 1 --clock 1767225600)
     # Each popup in the frame of its call, from a scene dump of every frame
