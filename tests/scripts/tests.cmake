@@ -175,6 +175,11 @@ if(TARGET foodtruck)
                      "-DSCRIPT=${SCRIPT_DIR}/late_level_stored_keys.txt|${SCRIPT_DIR}/late_level_stored_keys_falafel.txt"
                      -P ${SCRIPT_DIR}/check_readme_keys.cmake)
     set_tests_properties(scripts.late_level_keys_in_readme PROPERTIES LABELS scripts TIMEOUT 60)
+    # Every popup class of the game is opened by one of these scripts at least.
+    add_test(NAME scripts.popups_opened
+             COMMAND ${CMAKE_COMMAND} -DGAME=${PROJECT_SOURCE_DIR}/game -DSCRIPTS=${SCRIPT_DIR}
+                     -P ${SCRIPT_DIR}/check_popups_opened.cmake)
+    set_tests_properties(scripts.popups_opened PROPERTIES LABELS scripts TIMEOUT 60)
     # Every built truck's kitchen entered from its map shop in one process.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/kitchens.txt.in)
     write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt)
