@@ -259,7 +259,8 @@ void DeliveryBox_MainPopup::showBag(int bag) {
 
 bool DeliveryBox_Reward::init() {
     if (!PopupBase::init("DeliveryBox_Reward")) return false;
-    addPopupDim(this);
+    // The backdrop shows at once: the popup has no entry effect to fade it in.
+    addPopupDim(this)->setOpacity(255);
     container = Layer::create();
     addChild(container, 1);
     addChild(CommonCDPanel::create(), 50, 1212);

@@ -11,6 +11,8 @@
 
 using namespace engine;
 
+// No screen opens RollDiceStartPopup: the hub builds it for its id, which
+// nothing asks for (the event list opens the board itself).
 bool RollDiceStartPopup::init() {
     if (!PopupBase::init("RollDiceStartPopup")) return false;
     layer = addEventPopupFrame(this, &dim);

@@ -17,6 +17,8 @@ const Color4B kTitleOutline{70, 0, 133, 255};
 const Color4B kGoogleOutline{3, 73, 181, 255};
 }  // namespace
 
+// No screen opens GSignInPopup: the title and the settings sign in through
+// LoginHelper directly; the popup is ready for an opener.
 Scene* GSignInPopup::createScene() { return createPopupScene<GSignInPopup>(); }
 
 bool GSignInPopup::init() {

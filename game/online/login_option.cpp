@@ -29,6 +29,8 @@ MSSprite* signInButton(Node* parent, const Vec2& pos, const char* caption, const
 }
 }  // namespace
 
+// No screen opens LoginOption: the title and the settings sign in through
+// LoginHelper directly; the popup is ready for an opener.
 Scene* LoginOption::createScene() { return createPopupScene<LoginOption>(); }
 
 bool LoginOption::init() {

@@ -460,6 +460,8 @@ namespace {
 constexpr int kAutoVideoStartTag = 7301;
 }  // namespace
 
+// No screen opens ShortOnAutoWatchAd: it waits for an opener that adds it
+// over a screen and calls PopupEnter with its variant.
 bool ShortOnAutoWatchAd::init() {
     if (!PopupBase::init("ShortOnAutoWatchAd")) return false;
     counters_ = CommonCDPanel::create();

@@ -61,8 +61,7 @@ const TRMRulesLayout kLeagueRules{
 
 }  // namespace
 
-bool TRMRulesPopup::initRules(const char* className, const TRMRulesLayout& l) {
-    if (!PopupBase::init(className)) return false;
+bool TRMRulesPopup::initRules(const TRMRulesLayout& l) {
     layer = addEventPopupFrame(this, &dim);
     createPopupPanel(layer, {l.panelPos.x, l.panelPos.y + l.panelSize.height / 2}, l.panelSize);
     TitleLook look;
@@ -101,6 +100,8 @@ void TRMRulesPopup::onTouchesEnded(Touch* touch, Event* event) {
     NEW_popupExit(layer, dim, this);
 }
 
-bool TRM_InfoPopup::init() { return initRules("TRM_InfoPopup", kTournamentRules); }
+bool TRM_InfoPopup::init() {
+    return PopupBase::init("TRM_InfoPopup") && initRules(kTournamentRules);
+}
 
-bool TRM_InfoPopup2::init() { return initRules("TRM_InfoPopup2", kLeagueRules); }
+bool TRM_InfoPopup2::init() { return PopupBase::init("TRM_InfoPopup2") && initRules(kLeagueRules); }

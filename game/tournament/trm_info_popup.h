@@ -14,7 +14,8 @@ public:
     SC9Sprite* getOkButton() const { return ok; }
 
 protected:
-    bool initRules(const char* className, const TRMRulesLayout& layout);
+    // Builds the popup once the subclass's PopupBase::init has named it.
+    bool initRules(const TRMRulesLayout& layout);
 
 private:
     MSSprite* dim = nullptr;

@@ -458,10 +458,12 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool 
 namespace {
 
 // What tells one screen from another: the game classes of the visible nodes
-// (the screen, its popups), each once, in order.
+// (the screen, its popups), each once, in order, and the dishes the settled
+// order bubbles ask for, so that an order which comes later is judged too.
 std::string screenSignature() {
     std::set<std::string> classes;
-    std::vector<engine::Node*> todo{engine::Director::getInstance()->getRunningScene()};
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    std::vector<engine::Node*> todo{scene};
     while (!todo.empty()) {
         engine::Node* n = todo.back();
         todo.pop_back();
@@ -471,6 +473,11 @@ std::string screenSignature() {
     }
     std::string out;
     for (const std::string& c : classes) out += c + "+";
+    std::multiset<std::string> orders;
+    if (scene)
+        for (engine::Node* dish : engine::findNodes(scene, kOrderDishes))
+            if (atRest(dish)) orders.insert(dish->getDisplayFrameName());
+    for (const std::string& dish : orders) out += dish + ",";
     return out;
 }
 

@@ -13,6 +13,7 @@
 
 #include "automation_driver.h"
 #include "automation_script.h"
+#include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/clock.h"
 #include "engine/director.h"
@@ -375,6 +376,37 @@ TEST_F(DriverRun, EachScreenIsCheckedBeforeItsFirstTouch) {
     EXPECT_FALSE(run("tap 10 10\nwait 0.1\ntap 10 10", error));
     EXPECT_EQ(error.rfind("script line 1: the screen it touches", 0), 0u) << error;
     EXPECT_NE(error.find("screen GiftPopup"), std::string::npos) << error;
+}
+
+// One order bubble on the kitchen, then a second one with the same game
+// class: the second is a new screen, judged before the next touch.
+TEST_F(DriverRun, AnOrderThatComesLaterIsCheckedBeforeTheNextTouch) {
+    auto* label = engine::Label::createWithSystemFont("Coins 10", "", 20, engine::Size(80, 20));
+    label->setPosition(600, 100);
+    scene->addChild(label);
+    auto addBubble = [this](const engine::Vec2& at, bool overLabel) {
+        auto* bubble = engine::Node::create();
+        bubble->setGameClassName("CustPopup");
+        bubble->setPosition(at);
+        scene->addChild(bubble, 5);
+        auto* dish = engine::LayerColor::create(engine::Color4B{255, 255, 255, 255}, 40, 30);
+        dish->setName("OrderDish");
+        bubble->addChild(dish);
+        if (overLabel) {
+            auto* name = engine::Label::createWithSystemFont("Pie", "", 20, engine::Size(80, 20));
+            name->setPosition(engine::Vec2(600, 100) - at);
+            bubble->addChild(name);
+        }
+    };
+    addBubble({100, 400}, false);
+    scene->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f),
+                                              engine::CallFunc::create([&addBubble] {
+                                                  addBubble({300, 400}, true);
+                                              })));
+    std::string error;
+    EXPECT_FALSE(run("tap 10 10\nwait 0.2\ntap 10 10", error));
+    EXPECT_EQ(error.rfind("script line 3: the screen it touches, checked first", 0), 0u) << error;
+    EXPECT_EQ(touches.size(), 2u);  // the first tap only
 }
 
 TEST_F(DriverRun, MemoryPrintsTheProcesssMemoryUnderItsName) {

@@ -175,6 +175,11 @@ if(TARGET foodtruck)
                      "-DSCRIPT=${SCRIPT_DIR}/late_level_stored_keys.txt|${SCRIPT_DIR}/late_level_stored_keys_falafel.txt"
                      -P ${SCRIPT_DIR}/check_readme_keys.cmake)
     set_tests_properties(scripts.late_level_keys_in_readme PROPERTIES LABELS scripts TIMEOUT 60)
+    # Every popup class of the game is opened by one of these scripts at least.
+    add_test(NAME scripts.popups_opened
+             COMMAND ${CMAKE_COMMAND} -DGAME=${PROJECT_SOURCE_DIR}/game -DSCRIPTS=${SCRIPT_DIR}
+                     -P ${SCRIPT_DIR}/check_popups_opened.cmake)
+    set_tests_properties(scripts.popups_opened PROPERTIES LABELS scripts TIMEOUT 60)
     # Every built truck's kitchen entered from its map shop in one process.
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SCRIPT_DIR}/kitchens.txt.in)
     write_kitchens_script(${CMAKE_BINARY_DIR}/road-scripts/kitchens.txt)
@@ -417,6 +422,12 @@ if(TARGET foodtruck)
       OUTPUT "HGameDiamond=10\nHGameDiamond=10\n")
     add_script_test(rewards_level_quit rewards_level_quit.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "HGameHearts=5\nHGameHearts=4\n")
+    # A level's booster popups: the used-up booster's purchase (one bought, then
+    # the alert for too few diamonds), the lost level's fail screen with the
+    # other games beside it, and the level select's booster advice after it.
+    add_script_test(level_boosters level_boosters.txt 0 "" --seed 1 --clock 1767225600)
+    # A truck's last keys collected on its level select: the truck-finished popup.
+    add_script_test(truck_finished truck_finished.txt 0 "" --seed 1 --clock 1767225600)
     # The goals and pause popups caught mid-way into their entrance.
     add_script_test(popup_entrance popup_entrance.txt 0 "" --seed 1 --clock 1767225600)
     # Each popup in the frame of its call, from a scene dump of every frame
