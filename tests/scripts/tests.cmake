@@ -191,6 +191,11 @@ if(TARGET foodtruck)
     add_script_test(tap_on_covered tap_on_covered.txt 1
       "script line 47: tap-on frame=TSW8SteakShop1.png: .* under StartScreen, which takes every touch"
       --seed 1 --clock 1767225600)
+    # The daily reward's box over the shop's Free page takes every touch
+    # but its own buttons': a tab's tap under it is refused, naming the box.
+    add_script_test(shop_reward_box shop_reward_box.txt 1
+      "script line 36: tap-on class=ShopScreen/text=Shop: .* under .*name=DailyRewardBox, which takes every touch"
+      --seed 1 --clock 1767225600)
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
