@@ -378,7 +378,7 @@ if(TARGET foodtruck)
                          -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}-${queued}
                          "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
                          -DQUEUED=${queued} "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
-        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
+        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 60)
       endforeach()
     endfunction()
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
