@@ -196,6 +196,11 @@ if(TARGET foodtruck)
     add_script_test(shop_reward_box shop_reward_box.txt 1
       "script line 36: tap-on class=ShopScreen/text=Shop: .* under .*name=DailyRewardBox, which takes every touch"
       --seed 1 --clock 1767225600)
+    # A diamond pack the store declines: the phone's message box says so and
+    # nothing is credited.
+    add_script_test(shop_declined shop_declined.txt 0
+      "host: the phone's message box: Purchase failed!" --seed 1 --clock 1767225600
+      OUTPUT "HGameDiamond=20\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250 is not set\n")
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
