@@ -454,6 +454,22 @@ if(TARGET foodtruck)
     configure_file(${SCRIPT_DIR}/popup_frames.txt.in ${CMAKE_BINARY_DIR}/popup-frames.txt @ONLY)
     add_script_test(popup_frames ${CMAKE_BINARY_DIR}/popup-frames.txt 0 "" --seed 1
                     --clock 1767225600 POPUP_FRAMES)
+    # Signed in, in each language the dictionary translates: the settings
+    # with the player's id, the team page and the membership plans, no text
+    # left in English (language id, the Create and Member captions).
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${SCRIPT_DIR}/languages_signed_in.txt.in)
+    foreach(row "french:1:Créer:Membre" "german:2:Erstellen:Mitglied" "spanish:3:Crear:Miembro")
+      string(REPLACE ":" ";" row "${row}")
+      list(GET row 0 LANGUAGE)
+      list(GET row 1 LANGUAGE_ID)
+      list(GET row 2 CREATE)
+      list(GET row 3 MEMBER)
+      configure_file(${SCRIPT_DIR}/languages_signed_in.txt.in
+                     ${CMAKE_BINARY_DIR}/language-scripts/signed_in_${LANGUAGE}.txt @ONLY)
+      add_script_test(signed_in_${LANGUAGE} ${CMAKE_BINARY_DIR}/language-scripts/signed_in_${LANGUAGE}.txt
+                      0 "" --seed 1 --clock 1767225600)
+    endforeach()
     # The tournament fed by a real level played by taps: joined, five paying
     # customers are five points on the board; past the window's end the prizes
     # of third place are pending, the game ends; started again, Collect pays
