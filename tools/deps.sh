@@ -12,6 +12,45 @@ GAME_PACKAGES=(
   clang-14 libclang-rt-14-dev
 )
 
+# game_apt ARGS...: apt-get ARGS (as root, through sudo when needed). While
+# another install holds the package lock (apt says "Could not get lock"), it
+# says so once and tries again every GAME_APT_LOCK_POLL seconds (default 5),
+# for GAME_APT_LOCK_WAIT seconds (default 600) at most; then it ends with a
+# line naming the holder. Its own lines go to stderr: the caller may silence
+# apt's output.
+game_apt() {
+  local sudo="" err held waited=0 start=$SECONDS told=""
+  local limit=${GAME_APT_LOCK_WAIT:-600} every=${GAME_APT_LOCK_POLL:-5}
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  err=$(mktemp)
+  while true; do
+    if $sudo env DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$err"; then
+      cat "$err" >&2
+      rm -f "$err"
+      return 0
+    fi
+    held=$(grep -m 1 "Could not get lock" "$err" | sed 's/^E: //' || true)
+    if [ -z "$held" ]; then
+      cat "$err" >&2
+      rm -f "$err"
+      return 1
+    fi
+    if [ "$waited" -ge "$limit" ]; then
+      echo "deps: gave up after ${waited} s: the package lock is still held ($held)." \
+        "Let that install finish (or end it), then run this again." >&2
+      rm -f "$err"
+      return 1
+    fi
+    if [ -z "$told" ]; then
+      told=1
+      echo "deps: another install holds the package lock ($held); waiting for it" \
+        "(at most ${limit} s)" >&2
+    fi
+    sleep "$every"
+    waited=$((SECONDS - start))
+  done
+}
+
 game_install_deps() {
   local missing=()
   for p in "${GAME_PACKAGES[@]}"; do
@@ -19,10 +58,8 @@ game_install_deps() {
   done
   if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
+    game_apt update -qq
+    game_apt install -y -qq "${missing[@]}" >/dev/null
   fi
 }
 

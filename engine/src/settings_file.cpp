@@ -92,29 +92,52 @@ Outcome checkSchema(sqlite3* db, bool& hasTable) {
     return {};
 }
 
-Outcome load(sqlite3* db, Rows& rows) {
+const char* kindName(const Cell& c) {
+    switch (c.kind) {
+        case Cell::Int:
+            return "a whole number";
+        case Cell::Real:
+            return "a real number";
+        case Cell::Text:
+            return "text";
+        case Cell::Blob:
+            return "bytes";
+        case Cell::Null:
+            break;
+    }
+    return "no value";
+}
+
+// Reads every row whose value reads as its type into `rows`; the keys of the
+// others (a type the store does not know, a value of another kind) are
+// logged and named in `unreadable`, their rows left in the file.
+Outcome load(sqlite3* db, Rows& rows, std::string& unreadable) {
     rows.clear();
+    unreadable.clear();
     const int rc = sql::each(db, "SELECT key, type, value FROM settings", [&](sqlite3_stmt* st) {
         const std::string key = sql::text(st, 0);
-        const std::string type = sql::text(st, 1);
+        const Cell type = sql::cell(sqlite3_column_value(st, 1));
+        const Cell value = sql::cell(sqlite3_column_value(st, 2));
         Entry e;
-        if (!typeFromName(type, e.type)) {
-            // Left in the file untouched; the game sees the key as missing.
-            log("Settings store: key \"%s\" has unknown type \"%s\"; ignored", key.c_str(),
-                type.c_str());
+        if (!fits(type, value) || !typeFromName(type.bytes, e.type)) {
+            const std::string typeText = type.kind == Cell::Text ? type.bytes : kindName(type);
+            log("Settings store: key \"%s\" of type \"%s\" holds %s, which cannot be read as it",
+                key.c_str(), typeText.c_str(), kindName(value));
+            unreadable += (unreadable.empty() ? "key \"" : ", key \"") + key + "\" of type \"" +
+                          typeText + "\" holds " + kindName(value);
             return;
         }
         switch (e.type) {
             case Type::Int:
             case Type::Bool:
-                e.i = sqlite3_column_int64(st, 2);
+                e.i = value.i;
                 break;
             case Type::Float:
             case Type::Double:
-                e.d = sqlite3_column_double(st, 2);
+                e.d = value.kind == Cell::Int ? double(value.i) : value.d;
                 break;
             case Type::String:
-                e.s = sql::text(st, 2);
+                e.s = value.bytes;
                 break;
         }
         rows[key] = std::move(e);
@@ -127,14 +150,16 @@ Outcome load(sqlite3* db, Rows& rows) {
 }
 
 // Checks the schema and reads the rows over a connection just opened.
-Outcome checkAndLoad(sqlite3* db, Rows& rows) {
+// `unreadable` names the rows that could not be read (see load).
+Outcome checkAndLoad(sqlite3* db, Rows& rows, std::string& unreadable) {
     bool hasTable = false;
+    unreadable.clear();
     if (Outcome o = checkSchema(db, hasTable); o.kind != Outcome::Ok) return o;
     if (!hasTable) {
         rows.clear();
         return {};
     }
-    return load(db, rows);
+    return load(db, rows, unreadable);
 }
 
 bool fileHasBytes(const std::string& path) {
@@ -149,7 +174,10 @@ Outcome readOnlyWith(const std::string& name, int flags, Rows& rows) {
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyWaitMs);
-        o = checkAndLoad(db, rows);
+        // A file that cannot be written cannot be mended either: what reads
+        // is the progress until it can.
+        std::string unreadable;
+        o = checkAndLoad(db, rows, unreadable);
     }
     sqlite3_close_v2(db);
     return o;
@@ -199,7 +227,11 @@ Outcome Connection::open(const std::string& path, Rows& rows) {
     } else {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, kBusyWaitMs);
-        o = checkAndLoad(db_, rows);
+        // A row that cannot be read is a damaged save: mended (the file kept
+        // aside) before anything is written over it.
+        std::string unreadable;
+        o = checkAndLoad(db_, rows, unreadable);
+        if (o.kind == Outcome::Ok && !unreadable.empty()) o = notOurs(unreadable);
     }
     if (o.kind == Outcome::Ok && sqlite3_db_readonly(db_, "main") == 1) {
         o = {Outcome::Failed, "the file is read-only"};

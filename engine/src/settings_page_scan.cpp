@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fstream>
 #include <set>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,8 +21,6 @@ constexpr char kMagic[] = "SQLite format 3";  // and its terminating zero: 16 by
 constexpr std::size_t kHeaderBytes = 100;
 constexpr uint32_t kMinPage = 512;
 constexpr uint32_t kMaxPage = 65536;
-// The stored type names a settings row carries (the store's own table).
-constexpr std::array<std::string_view, 5> kTypeNames{"int", "bool", "float", "double", "string"};
 
 enum PageType : uint8_t {
     kIndexInterior = 0x02,
@@ -76,14 +73,6 @@ bool validKey(const std::string& key) {
         i += n;
     }
     return true;
-}
-
-// Whether the value's kind is what the stored type name says.
-bool fits(const std::string& type, const Cell& value) {
-    if (type == "int" || type == "bool") return value.kind == Cell::Int;
-    if (type == "float" || type == "double")
-        return value.kind == Cell::Real || value.kind == Cell::Int;
-    return value.kind == Cell::Text;
 }
 
 // The columns of a record, or false when it does not parse exactly.
@@ -300,10 +289,8 @@ private:
             cols[1].kind == Cell::Text && cols[1].bytes == "settings" &&
             cols[3].kind == Cell::Int && cols[3].i > 0 && cols[3].i <= count_)
             root_ = uint32_t(cols[3].i);
-        if (cols[0].kind != Cell::Text || cols[1].kind != Cell::Text) return;
-        const std::string& type = cols[1].bytes;
-        if (std::find(kTypeNames.begin(), kTypeNames.end(), type) == kTypeNames.end()) return;
-        if (!validKey(cols[0].bytes) || !fits(type, cols[2])) return;
+        if (cols[0].kind != Cell::Text || !validKey(cols[0].bytes) || !fits(cols[1], cols[2]))
+            return;
         ScannedRow row;
         row.type = std::move(cols[1]);
         row.value = std::move(cols[2]);
@@ -334,6 +321,15 @@ std::string readAtMost(const std::string& path) {
 }
 
 }  // namespace
+
+bool fits(const Cell& type, const Cell& value) {
+    if (type.kind != Cell::Text) return false;
+    const std::string& name = type.bytes;
+    if (name == "int" || name == "bool") return value.kind == Cell::Int;
+    if (name == "float" || name == "double")
+        return value.kind == Cell::Real || value.kind == Cell::Int;
+    return name == "string" && value.kind == Cell::Text;
+}
 
 PageScan scanPages(const std::string& file) {
     if (soundHeader(file)) {

@@ -25,6 +25,12 @@ struct Cell {
     }
 };
 
+// Whether a row of the stored type name `type` holds a value that reads as
+// that type: the game writes each type as one kind (a whole number for int
+// and bool, a real or whole one for float and double, text for string), so
+// any other kind, or a type name it does not know, is a damaged row.
+bool fits(const Cell& type, const Cell& value);
+
 struct ScannedRow {
     Cell type;
     Cell value;

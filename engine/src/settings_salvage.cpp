@@ -31,38 +31,12 @@ namespace {
 constexpr int kMaxProbes = 4000;
 constexpr int kMaxDepth = 128;
 
-// A row as it was read, copied as it stands (an unknown type included).
+// A row as it was read, as it stands (kept when its value reads as its type).
 struct RawRow {
     Cell type;
     Cell value;
 };
 using RawRows = std::map<std::string, RawRow>;
-
-Cell cellOf(sqlite3_value* v) {
-    Cell c;
-    switch (sqlite3_value_type(v)) {
-        case SQLITE_INTEGER:
-            c.kind = Cell::Int;
-            c.i = sqlite3_value_int64(v);
-            break;
-        case SQLITE_FLOAT:
-            c.kind = Cell::Real;
-            c.d = sqlite3_value_double(v);
-            break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            c.kind = sqlite3_value_type(v) == SQLITE_TEXT ? Cell::Text : Cell::Blob;
-            const auto* p = static_cast<const char*>(
-                c.kind == Cell::Text ? static_cast<const void*>(sqlite3_value_text(v))
-                                     : sqlite3_value_blob(v));
-            if (p) c.bytes.assign(p, std::size_t(sqlite3_value_bytes(v)));
-            break;
-        }
-        default:
-            break;
-    }
-    return c;
-}
 
 void bindCell(sqlite3_stmt* st, int index, const Cell& c) {
     switch (c.kind) {
@@ -165,8 +139,8 @@ public:
                 if (recent.size() > kRecentKeys) recent.pop_front();
             }
             if (rows.count(key)) continue;
-            rows.emplace(std::move(key), RawRow{cellOf(sqlite3_column_value(st, 1)),
-                                                cellOf(sqlite3_column_value(st, 2))});
+            rows.emplace(std::move(key), RawRow{sql::cell(sqlite3_column_value(st, 1)),
+                                                sql::cell(sqlite3_column_value(st, 2))});
         }
         sqlite3_finalize(st);
         if (rc == SQLITE_DONE || rc == SQLITE_ROW) return Scan::Done;
@@ -349,9 +323,13 @@ bool salvage(const std::string& path, std::string& movedTo, std::size_t& rescued
              std::string& error) {
     bool complete = false;
     RawRows rows = readWhatRemains(path, complete);
+    // A row whose value cannot be read as its type stays only in the file
+    // kept aside: the store would find the copy damaged again.
+    const std::size_t read = rows.size();
+    std::erase_if(rows, [](const auto& row) { return !fits(row.second.type, row.second.value); });
     struct stat st;
     const bool empty = ::stat(path.c_str(), &st) == 0 && st.st_size == 0;
-    whole = complete && !empty;
+    whole = complete && !empty && rows.size() == read;
     if (!complete) addScannedRows(path, rows);
     rescued = rows.size();
     const std::string copy = path + ".salvage";

@@ -167,6 +167,8 @@ struct SettingsStore::Impl {
     // The file was found damaged at an open and salvaged, and the salvage
     // could not read every row: some of the stored progress may be gone.
     std::atomic<bool> salvageMayHaveLost{false};
+    // ... and could read none of them.
+    std::atomic<bool> salvageKeptNone{false};
     // The faults met at the file's opens, and at its commits, each logged
     // once with a count: an open that works ends the first, a commit the second.
     FaultLog openFaults, commitFaults;
@@ -281,6 +283,7 @@ struct SettingsStore::Impl {
                     whole ? "" : " (not every row could be read: some may be lost)",
                     movedTo.c_str());
                 if (!whole) salvageMayHaveLost = true;
+                if (!whole && rescued == 0) salvageKeptNone = true;
                 o = file.open(path, rows);
             } else {
                 openFaults.report(path,
@@ -920,6 +923,8 @@ SettingsStore::WriteFault SettingsStore::writeFault() const {
 }
 
 bool SettingsStore::salvageMayHaveLostRows() const { return impl_->salvageMayHaveLost; }
+
+bool SettingsStore::salvageKeptNoRows() const { return impl_->salvageKeptNone; }
 
 std::size_t SettingsStore::pendingChanges() const {
     std::lock_guard<std::mutex> lock(impl_->mutex);

@@ -1,5 +1,6 @@
 #include "bridge/in_app_products.h"
 
+#include "core/globals.h"
 #include "core/store_keys.h"
 #include "engine/settings_store.h"
 
@@ -85,6 +86,13 @@ std::string inAppRequestText(int n) {
 std::string productSuffix(int n) {
     if (n < 1 || n > 32 || !kProductByNumber[n]) return "";
     return kProductByNumber[n];
+}
+
+std::string storePrice(const std::string& productId, const std::string& fallback) {
+    std::string price = fallback;
+    for (std::size_t i = 0; i < InAppIDList.size() && i < InAppPriceList.size(); ++i)
+        if (InAppIDList[i] == productId) price = InAppPriceList[i];
+    return price;
 }
 
 int purchaseReports(const std::string& flag) {

@@ -31,6 +31,10 @@ std::string inAppRequestText(int n);
 // The suffix of product number n, "" for a number without a product.
 std::string productSuffix(int n);
 
+// The price text the store reported for a store id (a later report of the
+// same id wins), else `fallback`.
+std::string storePrice(const std::string& productId, const std::string& fallback);
+
 // The reports of a product's purchase not yet credited: the purchase flag
 // holds their count (a flag stored as true by an older build reads as one).
 int purchaseReports(const std::string& flag);

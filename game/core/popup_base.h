@@ -53,6 +53,10 @@ public:
     bool isTouchEnabled() const;
 
     engine::EventListenerTouchOneByOne* getTouchListener() const { return listener_.get(); }
+    // A part of the popup that, while it shows, takes every touch but those
+    // on the parts drawn over it (a box of its own opened over its page);
+    // null when none shows.
+    virtual const engine::Node* touchCover() const { return nullptr; }
 
 protected:
     // The one tap test of the popups: true when the last touch lies on button

@@ -1,8 +1,10 @@
 #include "core/translation_journal.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "core/multi_language.h"
 
@@ -95,7 +97,18 @@ void setTranslationJournal(bool on) {
 bool translationJournalOn() { return journalOn; }
 
 void journalLookup(const std::string& key, const std::string& shown) {
-    if (journalOn) journal()[shown] = key;
+    if (!journalOn) return;
+    // A translated text looked up again (a caption made of a translated
+    // word) has no row of its own: it stays the first lookup's.
+    if (!towerPositions.count(key)) {
+        const auto it = journal().find(key);
+        if (it != journal().end() && it->second != key) {
+            const std::string first = it->second;
+            journal()[shown] = first;
+            return;
+        }
+    }
+    journal()[shown] = key;
 }
 
 void journalShownAs(const std::string& shown, const std::string& now) {
@@ -110,9 +123,17 @@ namespace {
 // without the looked-up texts that read in their language ("Tag" of "Day"
 // in "Tag 1"), what is left of it has no word.
 bool madeOfTranslations(const std::string& text) {
+    // The longest first: a short one ("semaine" of "Week") taken out of a
+    // longer one ("par semaine. Résiliable à tout moment.") would leave the
+    // rest of that one behind as words.
+    std::vector<const std::string*> translated;
+    for (const auto& [shown, key] : journal())
+        if (hasWord(shown) && towerPositions.count(key)) translated.push_back(&shown);
+    std::sort(translated.begin(), translated.end(),
+              [](const std::string* a, const std::string* b) { return a->size() > b->size(); });
     std::string rest = text;
-    for (const auto& [shown, key] : journal()) {
-        if (!hasWord(shown) || !towerPositions.count(key)) continue;
+    for (const std::string* part : translated) {
+        const std::string& shown = *part;
         for (std::size_t at = rest.find(shown); at != std::string::npos;
              at = rest.find(shown, at + 1)) {
             if ((at > 0 && isLetter(rest, at - 1)) || isLetter(rest, at + shown.size())) continue;

@@ -85,7 +85,9 @@ void checkWrites(float) {
     // The damage first: it happened before, and a store that cannot write
     // is told once that alert is closed.
     if (store->salvageMayHaveLostRows() && !damaged.answered) {
-        tell(damaged, [] { return kProgressDamagedText; });
+        tell(damaged, [store] {
+            return store->salvageKeptNoRows() ? kProgressDamagedNoneKeptText : kProgressDamagedText;
+        });
         return;
     }
     if (store->isWritable()) return;

@@ -26,6 +26,9 @@ constexpr const char* kProgressUnsavedOtherText =
 constexpr const char* kProgressDamagedText =
     "Your saved progress was damaged. What could still be read of it is kept, but some of your "
     "progress may be lost.";
+// A damaged save of which nothing could be read (cut to nothing, not a save).
+constexpr const char* kProgressDamagedNoneKeptText =
+    "Your saved progress was damaged and none of it could be read. The game starts afresh.";
 constexpr const char* kProgressUnreadText =
     "Your progress cannot be read right now. Trying again...";
 

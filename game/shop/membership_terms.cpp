@@ -28,7 +28,7 @@ constexpr int kFontSize = 20;
 
 std::string membershipPrice(int plan) {
     if (plan < 0 || plan >= int(std::size(kPlanPrices))) return "";
-    return storePrice(bridge::kMembershipIds[plan], kPlanPrices[plan]);
+    return bridge::storePrice(bridge::kMembershipIds[plan], kPlanPrices[plan]);
 }
 
 std::vector<std::string> membershipTermsText(const std::string& week, const std::string& month,

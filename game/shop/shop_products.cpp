@@ -69,15 +69,8 @@ int lollipopRoom() {
     return std::min(20, getCandyStorage() - getBoosterCount(kBoosterLollipop));
 }
 
-std::string storePrice(const std::string& productId, const std::string& fallback) {
-    std::string price = fallback;
-    for (std::size_t i = 0; i < InAppIDList.size() && i < InAppPriceList.size(); ++i)
-        if (InAppIDList[i] == productId) price = InAppPriceList[i];
-    return price;
-}
-
 std::string priceText(const Product& product) {
-    return storePrice(bridge::productId(product.suffix), product.defaultPrice);
+    return bridge::storePrice(bridge::productId(product.suffix), product.defaultPrice);
 }
 
 }  // namespace shop

@@ -52,9 +52,7 @@ int scaledAmount(int64_t amount, int quantity, int64_t balance);
 int lollipopRoom();
 
 // The price text of a product: the store's reported text (a later report of
-// the same id wins), else the default.
+// the same id wins), else the default (any store id: bridge::storePrice).
 std::string priceText(const Product& product);
-// The same for any store id (memberships have no row of their own).
-std::string storePrice(const std::string& productId, const std::string& fallback);
 
 }  // namespace shop

@@ -638,6 +638,7 @@ void ShopScreen::createClaimOverlay() {
         overlay_.push_back(s);
     }
     overlay_[kPulse]->setScale(0.85f);
+    overlay_[kShade]->setName("DailyRewardBox");
     MSSprite* icon = overlay_[kIcon];
     overlayCount_ = text(icon, "", 50, {80, 50}, half(icon) + Vec2(20, -20), {255, 235, 59, 255});
     overlayCount_->enableOutline({230, 120, 0, 255}, 2);
@@ -1048,6 +1049,10 @@ void ShopScreen::openClaimOverlay() {
     claimButton_->setVisible(true);
     doubleButton_->setVisible(true);
     playSound("level complete sparkle.mp3", false);
+}
+
+const engine::Node* ShopScreen::touchCover() const {
+    return overlayOpen_ ? overlay_[kShade] : nullptr;
 }
 
 void ShopScreen::ClaimReward(int multiplier) {

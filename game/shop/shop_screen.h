@@ -56,6 +56,8 @@ public:
     engine::Button* claimButton() const { return claimButton_; }
     engine::Button* doubleRewardButton() const { return doubleButton_; }
     bool isClaimOverlayOpen() const { return overlayOpen_; }
+    // The reward box's shade while it is open: only the box's two buttons act.
+    const engine::Node* touchCover() const override;
     // The booster info balloon ("DescriptiveText"), busy while it shows.
     MSSprite* infoBalloon() const { return balloon_; }
     // The membership page's terms, in order.

@@ -227,8 +227,20 @@ bool DesktopHost::takesEveryTouch(const engine::Node* node) const {
     const auto* popup = dynamic_cast<const PopupBase*>(node);
     const engine::EventListenerTouchOneByOne* listener =
         popup ? popup->getTouchListener() : nullptr;
-    return listener && listener->isRegistered() && listener->isEnabled() && !listener->isPaused() &&
-           listener->isSwallowTouches();
+    if (listener && listener->isRegistered() && listener->isEnabled() && !listener->isPaused() &&
+        listener->isSwallowTouches())
+        return true;
+    return isTouchCoverOfItsPopup(node);
+}
+
+bool DesktopHost::isTouchCoverOfItsPopup(const engine::Node* node) {
+    // So is a box a popup opens over its own page while it shows (the
+    // popup's touch handler answers only the box's buttons then).
+    for (const engine::Node* n = node->getParent(); n; n = n->getParent()) {
+        if (const auto* popup = dynamic_cast<const PopupBase*>(n))
+            return popup->touchCover() == node;
+    }
+    return false;
 }
 
 bool DesktopHost::isEnding() const {

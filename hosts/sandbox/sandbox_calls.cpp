@@ -8,6 +8,7 @@
 #include "bridge/android_jni.h"
 #include "core/record_maps.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "online/cloud_callbacks.h"
 #include "sandbox/record_shape.h"
 #include "sandbox/sandbox_host.h"
@@ -86,6 +87,15 @@ const SandboxHost::Call::Row SandboxHost::Call::kDevice[] = {
      }},
     {"getTotalDuration", Kind::Answer, [](Call& c) { c.out.f = 1.0f; }},
     {"openURL", Kind::Answer, [](Call& c) { c.out.b = true; }},
+    // The phone's own message box: here a line on the terminal, which a
+    // person at the desktop sees (a declined purchase says so there).
+    {"showDialog", Kind::Answer,
+     [](Call& c) {
+         const std::string title = c.text(0), text = c.text(1);
+         const bool titled = title.find_first_not_of(' ') != std::string::npos;
+         engine::hostLog("host: the phone's message box%s%s: %s", titled ? " " : "",
+                         titled ? title.c_str() : "", text.c_str());
+     }},
     {"signin", Kind::Answer, [](Call& c) { c.host.queueSignIn(); }},
     {"signout", Kind::Answer,
      [](Call& c) {

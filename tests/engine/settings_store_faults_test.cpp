@@ -440,6 +440,7 @@ TEST_F(SettingsStoreFaultTest, AnEmptyFileIsADamagedSave) {
         SettingsStore s(path());
         EXPECT_TRUE(s.isWritable());
         EXPECT_TRUE(s.salvageMayHaveLostRows());
+        EXPECT_TRUE(s.salvageKeptNoRows());
         EXPECT_EQ(s.size(), 0u);
         EXPECT_TRUE(engine::logContains("is corrupt (the file is empty)"));
         s.setIntegerForKey("HGameCoin", 200);

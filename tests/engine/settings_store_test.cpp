@@ -188,23 +188,56 @@ TEST_F(SettingsStoreTest, FlushWritesOnlyChangedKeys) {
               (std::vector<std::string>{"changed|2", "untouched|99"}));
 }
 
-TEST_F(SettingsStoreTest, RowOfUnknownTypeIsSkippedAndKept) {
-    {
-        SettingsStore s(dbPath());
-        s.setIntegerForKey("good", 5);
-        ASSERT_TRUE(s.flush());
+// A row whose value cannot be read as its type is a damaged save: the file
+// is kept aside as it was found before anything is written, every row that
+// reads is kept, and the log names the key.
+TEST_F(SettingsStoreTest, RowThatCannotBeReadAsItsTypeIsADamagedSave) {
+    const struct {
+        const char* what;
+        const char* row;
+        const char* logged;
+    } kCases[] = {
+        {"an int row holding text", "('coins', 'int', 'seven hundred')",
+         "key \"coins\" of type \"int\" holds text"},
+        {"a type the store does not know", "('coins', 'blob', x'00ff')",
+         "key \"coins\" of type \"blob\" holds bytes"},
+    };
+    for (const auto& bad : kCases) {
+        SCOPED_TRACE(bad.what);
+        TempDir d;
+        const std::string path = d.file("settings.db");
+        {
+            SettingsStore s(path);
+            s.setIntegerForKey("coins", 777);
+            s.setIntegerForKey("level", 5);
+            s.setStringForKey("name", "Ann");
+            ASSERT_TRUE(s.flush());
+        }
+        ASSERT_EQ(execSql(path, std::string("INSERT OR REPLACE INTO settings VALUES") + bad.row),
+                  "");
+        ASSERT_EQ(execSql(path, "PRAGMA wal_checkpoint(TRUNCATE)"), "");
+        const std::string before = readFile(path);
+        engine::clearLogRing();
+        {
+            SettingsStore s(path);
+            EXPECT_TRUE(engine::logContains(bad.logged));
+            EXPECT_TRUE(engine::logContains("moved the old file to " + path + ".corrupt-1"));
+            EXPECT_TRUE(s.salvageMayHaveLostRows());
+            EXPECT_FALSE(s.salvageKeptNoRows());
+            EXPECT_FALSE(s.hasKey("coins"));
+            EXPECT_EQ(s.getIntegerForKey("level"), 5);
+            EXPECT_EQ(s.getStringForKey("name"), "Ann");
+            s.setIntegerForKey("coins", 1);
+            ASSERT_TRUE(s.flush());
+        }
+        EXPECT_EQ(readFile(path + ".corrupt-1"), before) << "kept as it was found";
+        engine::clearLogRing();
+        SettingsStore again(path);
+        EXPECT_FALSE(again.salvageMayHaveLostRows()) << "the mended file reads whole";
+        EXPECT_EQ(again.getIntegerForKey("coins"), 1);
+        EXPECT_EQ(again.getIntegerForKey("level"), 5);
+        EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-2"));
     }
-    ASSERT_EQ(execSql(dbPath(), "INSERT INTO settings VALUES('odd', 'blob', x'00ff')"), "");
-    {
-        SettingsStore s(dbPath());
-        EXPECT_TRUE(engine::logContains("\"odd\" has unknown type \"blob\""));
-        EXPECT_FALSE(s.hasKey("odd"));
-        EXPECT_EQ(s.getIntegerForKey("good"), 5);
-        s.setIntegerForKey("good", 6);
-        ASSERT_TRUE(s.flush());
-    }
-    EXPECT_EQ(querySql(dbPath(), "SELECT key, type FROM settings ORDER BY key"),
-              (std::vector<std::string>{"good|int", "odd|blob"}));
 }
 
 namespace {

@@ -196,6 +196,16 @@ if(TARGET foodtruck)
     add_script_test(tap_on_covered tap_on_covered.txt 1
       "script line 47: tap-on frame=TSW8SteakShop1.png: .* under StartScreen, which takes every touch"
       --seed 1 --clock 1767225600)
+    # The daily reward's box over the shop's Free page takes every touch
+    # but its own buttons': a tab's tap under it is refused, naming the box.
+    add_script_test(shop_reward_box shop_reward_box.txt 1
+      "script line 36: tap-on class=ShopScreen/text=Shop: .* under .*name=DailyRewardBox, which takes every touch"
+      --seed 1 --clock 1767225600)
+    # A diamond pack the store declines: the phone's message box says so and
+    # nothing is credited.
+    add_script_test(shop_declined shop_declined.txt 0
+      "host: the phone's message box: Purchase failed!" --seed 1 --clock 1767225600
+      OUTPUT "HGameDiamond=20\nYEScom.tindalworks.lanternvalesupperhousedeluxe.d250 is not set\n")
     # The heart shop, the lollipop popup and the offer from the hub bar.
     add_script_test(shop_popups shop_popups.txt 0 "" --seed 1 --clock 1767225600)
     # Every page of the shop from the hub bar, and a diamond pack bought once.
@@ -276,7 +286,7 @@ if(TARGET foodtruck)
     # progress does not come back.
     add_restart_test(settings_data_delete CLOUD
       SCRIPTS settings_data_delete.txt settings_data_deleted.txt
-      OUTPUT "HGameCoin=4321\n(.*\n)*HGameCoin=200\n(.*\n)*HGameCoin=200\n")
+      OUTPUT "HGameCoin=4321\n(.*\n)?HGameCoin=200\n(.*\n)?HGameCoin=200\n")
     # The settings popup's three tabs in German, signed in.
     add_script_test(settings_german settings_german.txt 0 "" --seed 1 --clock 1767225600)
     # The membership popup in German over the member page.
@@ -293,7 +303,7 @@ if(TARGET foodtruck)
     # new month's join is offered.
     add_restart_test(event_games_season_resend CLOUD
       SCRIPTS event_games_season_refused.txt event_games_season_resent.txt
-      OUTPUT "BoosterCount_5004=1\n(.*\n)*BoosterCount_5004=1\n")
+      OUTPUT "BoosterCount_5004=1\n(.*\n)?BoosterCount_5004=1\n")
     # A plate's gift, by its code, and the key its goods are credited to. The
     # deal hides any of them under the first plate, so the pick-the-plate
     # scripts print every gift the run holds and every one's goods, and what
@@ -357,6 +367,9 @@ if(TARGET foodtruck)
     # Each flow ended after every one of its durable commits, as a kill would,
     # and the game started again on what is on disk: no state may hold a claim
     # taken without its goods (a check's stdout matching LOSS).
+    # A run of lines in a pattern is "(.*\n)?": CMake's "." takes line ends
+    # too, so it is any lines; "(.*\n)*" says the same but backtracks for
+    # some 20 s on each check's output that does not match.
     # An optional fourth argument: the number of losing states of a known
     # fault not mended yet (the test then passes only while exactly those lose).
     # Each flow runs twice: every frame waiting for its save (the same commits
@@ -375,28 +388,28 @@ if(TARGET foodtruck)
                          -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}-${queued}
                          "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
                          -DQUEUED=${queued} "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
-        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
+        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 60)
       endforeach()
     endfunction()
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
     # The wheel's segment is a draw: a spin spent with none of its rewards
     # (the boosters above, diamonds) is the loss, whichever it stopped on.
-    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)*${no_gift_booster}\n(.*\n)*HGameDiamond is not set"
+    add_kill_test(spin "IsSpinAvailable=false\n(.*\n)?${no_gift_booster}\n(.*\n)?HGameDiamond is not set"
                   "IsSpinAvailable=true")
-    add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)*HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)*(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
+    add_kill_test(gift "FirstTimeComplet_[0-2]=true\n(.*\n)?HGameCoin=1000\n|FirstTimeComplet_0=true\nFirstTimeComplet_1=true\nFirstTimeComplet_2=true\n(.*\n)?(${no_gift_booster}|HGameCoin=1[0-2]00\n)"
                   "FirstTimeComplet_0=false")
-    add_kill_test(shop "CurrentAccessDay=1\n(.*\n)*HGameDiamond=20\n|d250=(false|0)\n(.*\n)*HGameDiamond=2[03]\n"
+    add_kill_test(shop "CurrentAccessDay=1\n(.*\n)?HGameDiamond=20\n|d250=(false|0)\n(.*\n)?HGameDiamond=2[03]\n"
                   "CurrentAccessDay is not set")
-    add_kill_test(tournament "TRMPendingPrizeCount( is not set|=0)\n(.*\n)*BoosterCount_5000( is not set|=0)\n"
+    add_kill_test(tournament "TRMPendingPrizeCount( is not set|=0)\n(.*\n)?BoosterCount_5000( is not set|=0)\n"
                   "BoosterCount_5000=0")
-    add_kill_test(board "DeliveryBox3Score=0\n(.*\n)*HGameDiamond( is not set|=0)\n"
+    add_kill_test(board "DeliveryBox3Score=0\n(.*\n)?HGameDiamond( is not set|=0)\n"
                   "DeliveryBox3Score=202")
-    add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)*BoosterCount_5007( is not set|=0)\n"
+    add_kill_test(roll_dice "RDTotalTokens=20\nRDPlayerPos=1\n|RDPlayerPos=7\nRDRewardsInBox7=7\n|RDRewardsInBox7=100\n(.*\n)?BoosterCount_5007( is not set|=0)\n"
                   "RDTotalTokens=30")
     # The run cleared with no gift's goods paid, or a gift held with its goods paid.
     add_kill_test(pick_plate "${plate_cleared}${plate_unpaid}${plate_paid_held}"
                   "PPEventGifts[0-9]+=[1-9]")
-    add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)*HGameCoin=200\n" "HsetReachLevel_1=1")
+    add_kill_test(level_win "HsetReachLevel_1=2\n(.*\n)?HGameCoin=200\n" "HsetReachLevel_1=1")
     # The wheel stops on a drawn segment: before Collect none of its rewards
     # is credited, after it exactly one segment's reward is, by its count.
     set(wheel_boosters 5000 5001 5003 5004 5005 5006)
@@ -452,6 +465,22 @@ if(TARGET foodtruck)
     configure_file(${SCRIPT_DIR}/popup_frames.txt.in ${CMAKE_BINARY_DIR}/popup-frames.txt @ONLY)
     add_script_test(popup_frames ${CMAKE_BINARY_DIR}/popup-frames.txt 0 "" --seed 1
                     --clock 1767225600 POPUP_FRAMES)
+    # Signed in, in each language the dictionary translates: the settings
+    # with the player's id, the team page and the membership plans, no text
+    # left in English (language id, the Create and Member captions).
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                 ${SCRIPT_DIR}/languages_signed_in.txt.in)
+    foreach(row "french:1:Créer:Membre" "german:2:Erstellen:Mitglied" "spanish:3:Crear:Miembro")
+      string(REPLACE ":" ";" row "${row}")
+      list(GET row 0 LANGUAGE)
+      list(GET row 1 LANGUAGE_ID)
+      list(GET row 2 CREATE)
+      list(GET row 3 MEMBER)
+      configure_file(${SCRIPT_DIR}/languages_signed_in.txt.in
+                     ${CMAKE_BINARY_DIR}/language-scripts/signed_in_${LANGUAGE}.txt @ONLY)
+      add_script_test(signed_in_${LANGUAGE} ${CMAKE_BINARY_DIR}/language-scripts/signed_in_${LANGUAGE}.txt
+                      0 "" --seed 1 --clock 1767225600)
+    endforeach()
     # The tournament fed by a real level played by taps: joined, five paying
     # customers are five points on the board; past the window's end the prizes
     # of third place are pending, the game ends; started again, Collect pays

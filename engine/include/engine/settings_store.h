@@ -20,11 +20,12 @@ namespace engine {
 // commits its own key alone (`addIntegerDurably`), never a frame half done.
 // Any string is a valid key.
 //
-// A file SQLite reports as corrupt is salvaged: the rows it can still read
-// are copied into a new file and the old one is moved aside. Any other
-// trouble (no space, I/O, permissions, a read-only folder, a lock held by
-// another process) leaves the file as it is: its rows are read when they
-// can be, the game runs on in memory, and the store retries.
+// A file SQLite reports as corrupt, or one with a row whose value cannot be
+// read as its type, is salvaged: the rows it can still read are copied into
+// a new file and the old one is moved aside. Any other trouble (no space,
+// I/O, permissions, a read-only folder, a lock held by another process)
+// leaves the file as it is: its rows are read when they can be, the game
+// runs on in memory, and the store retries.
 //
 // Thread-safe: it is the one object the host's thread may write as well.
 class SettingsStore {
@@ -144,6 +145,9 @@ public:
     // every row read (the damaged file is kept beside it, "<path>.corrupt-N"):
     // some stored progress may be gone, which the player should be told.
     bool salvageMayHaveLostRows() const;
+    // Whether that salvage could read no row at all (an empty file, one that
+    // is no database): the stored progress is gone.
+    bool salvageKeptNoRows() const;
     // Changes not yet committed.
     std::size_t pendingChanges() const;
     const std::string& path() const;

@@ -12,6 +12,7 @@
 #include "core/glv.h"
 #include "core/hub_keys.h"
 #include "core/labels.h"
+#include "core/multi_language.h"
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/reward_fly.h"
@@ -84,6 +85,11 @@ void SecondChance::createPopup() {
                                       resultButtonLook(36, 170));
     buyButton =
         createCaptionButton(popupLayer, {716, 165}, {187, 67}, "Buy", resultButtonLook(36, 170));
+    // The button names what the store charges, once the store has said.
+    const std::string price =
+        bridge::storePrice(bridge::productId(bridge::productSuffix(offer->product)), "");
+    if (Label* caption = buttonCaption(buyButton); caption && !price.empty())
+        caption->setString(MultiLanguage("Buy") + " " + price);
     closeButton = createCloseButton(popupLayer, {830, 510}, 1, CloseLook::Cross);
 
     addResultCounters(this, kCDPanelZ);

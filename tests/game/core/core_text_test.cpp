@@ -136,6 +136,20 @@ TEST_F(TextTest, JournalNamesTheTextsWithoutARow) {
                                           {200, 50}, {0, 0}, {}, 0);
     StringConvertToUpperCase(title);
     EXPECT_EQ(keyLeftInEnglish("NO ROW TITLE"), "no row title");
+    // A caption of a translated word looked up once more is that word's.
+    LanguageID = 1;
+    towerPositions["Create"] = engine::ValueVector{engine::Value("Create"), engine::Value("Créer")};
+    EXPECT_EQ(MultiLanguage(MultiLanguage("Create")), "Créer");
+    EXPECT_EQ(keyLeftInEnglish("Créer"), "");
+    // A sentence joined from translations reads as translated even where a
+    // shorter translation stands inside a longer one.
+    towerPositions["Week"] = engine::ValueVector{engine::Value("Week"), engine::Value("semaine")};
+    towerPositions["per week. Cancel anytime."] = engine::ValueVector{
+        engine::Value("per week. Cancel anytime."), engine::Value("par semaine. Résiliable.")};
+    MultiLanguage("Week");
+    const std::string price = MultiLanguage("4,99 € " + MultiLanguage("per week. Cancel anytime."));
+    EXPECT_EQ(keyLeftInEnglish(price), "");
+    LanguageID = 0;
     setTranslationJournal(false);
     EXPECT_EQ(keyLeftInEnglish("No row here"), "");
 }

@@ -402,6 +402,44 @@ TEST_F(HubStartTest, ASalvageThatLostRowsIsToldOnTheTitle) {
     hub::resetStoreNotice();
 }
 
+// A row whose value cannot be read as its type (the coins row holding text,
+// a row of a type the store does not know) is a damaged save: the file is
+// kept aside before the start writes anything, every row that reads is kept,
+// and the title tells the player.
+TEST_F(HubStartTest, ARowThatCannotBeReadIsADamagedSaveToldOnTheTitle) {
+    const char* const kBadRows[] = {"('HGameCoin', 'int', '777 coins')",
+                                    "('HGameCoin', 'integer', 777)"};
+    int kept = 0;
+    for (const char* row : kBadRows) {
+        SCOPED_TRACE(row);
+        hub::resetStoreNotice();
+        store::setBool(keys::kIsFirstStart, true);
+        store::setInt("KeptProbe", 5);
+        ASSERT_TRUE(settings()->flush());
+        const std::string path = settings()->path();
+        engine::SettingsStore::destroyInstance();
+        ASSERT_TRUE(OtherProcess(path).exec(std::string("INSERT OR REPLACE INTO settings VALUES") +
+                                            row + "; PRAGMA wal_checkpoint(TRUNCATE)"));
+        const std::string aside = path + ".corrupt-" + std::to_string(++kept);
+        engine::clearLogRing();
+
+        showSplash();
+        for (int frame = 0; frame < 60 * 4 && !find("class=MainScreen"); ++frame) step(1);
+        ASSERT_NE(find("class=MainScreen"), nullptr);
+        EXPECT_TRUE(std::filesystem::exists(aside)) << "the damaged file is kept";
+        EXPECT_TRUE(engine::logContains("key \"HGameCoin\""));
+        EXPECT_EQ(store::getInt("KeptProbe"), 5) << "every row that reads is kept";
+        runFor(0.6f);
+        auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressDamagedAlert"));
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedText);
+        runFor(1.0f);
+        ASSERT_TRUE(tap(alert->okButton));
+        runFor(1.5f);
+    }
+    hub::resetStoreNotice();
+}
+
 // A player's save cut to nothing (zero bytes where the save was): SQLite
 // would open it as a new database. It is a damaged save: kept aside as it
 // was found, the game starts afresh and the title tells the player.
@@ -428,7 +466,8 @@ TEST_F(HubStartTest, AnEmptySaveIsKeptAsideAndToldOnTheTitle) {
     runFor(0.6f);
     auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressDamagedAlert"));
     ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedText);
+    EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedNoneKeptText)
+        << "nothing of it was kept";
     runFor(1.0f);
     ASSERT_TRUE(tap(alert->okButton));
     runFor(1.5f);

@@ -6,10 +6,12 @@
 #include "bridge/in_app_products.h"
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/globals.h"
 #include "core/glv.h"
 #include "core/hub_globals.h"
 #include "core/hub_keys.h"
 #include "core/key_progress.h"
+#include "core/popup_frame.h"
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
@@ -215,6 +217,27 @@ TEST_F(Results, ContinueAddsACustomerAndTheLevelCanEndAgain) {
     EXPECT_EQ(playToResult(), "SecondChance");
     EXPECT_EQ(panel->getSpawnedCount(), 2);
 }
+
+// The offer's Buy names what the store charges for the failed goal's
+// product; before the store has reported prices it says Buy alone.
+class SecondChanceBuy : public Results, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SecondChanceBuy, NamesTheStoresPriceOnceReported) {
+    const bool reported = GetParam();
+    InAppIDList = {bridge::productId("d250")};
+    InAppPriceList = {"0,99 \u20ac", "2,49 \u20ac"};
+    if (reported) InAppIDList.push_back(bridge::productId(bridge::productSuffix(25)));
+    customerLevel(1000);
+    panel->StartCustEntry();
+    ASSERT_EQ(playToResult(), "SecondChance");
+    auto* offer = truck->getChildByTag<SecondChance*>(kTagResultPopup);
+    EXPECT_EQ(buttonCaption(offer->getBuyButton())->getString(),
+              reported ? "Buy 2,49 \u20ac" : "Buy");
+    InAppIDList.clear();
+    InAppPriceList.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, SecondChanceBuy, ::testing::Bool());
 
 struct PayCase {
     const char* name;
