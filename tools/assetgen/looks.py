@@ -2575,11 +2575,12 @@ def frame_phase(name, label):
     return (int(numbers[-1]) % count) / count if numbers else 0.0
 
 
-def looped(draw, top=lambda cv: cv.h):
+def looped(draw, top=lambda cv: cv.h * 0.6):
     """A look whose frames play a loop: the look itself with a gleam that
     runs across it and back with the frame's phase (oil or water rippling,
-    noodles turning in their water), kept above `top` (a station's name band
-    under an oil)."""
+    noodles turning in their water), kept above `top` (by default its upper
+    part, clear of the name a station under it writes low; a station's name
+    band under an oil)."""
     def drawing(cv, name, label, colour):
         draw(cv, name, "", colour)
         phase = frame_phase(name, label)
@@ -2592,6 +2593,27 @@ def looped(draw, top=lambda cv: cv.h):
         ctx.set_source_rgba(1, 1, 1, 0.5)
         ctx.fill()
     return drawing
+
+
+def draw_pieceatloop(cv, name, label, colour):
+    """One frame of a loop laid as a `pieceat` (label "x y w h N": the
+    piece's centre and size, then the loop's frame count): the piece with a
+    gleam that runs across it with the frame's phase."""
+    parts = label.split()
+    draw_pieceat(cv, name, " ".join(parts[:4]), colour)
+    try:
+        x, y, pw, ph = (float(v) for v in parts[:4])
+    except ValueError:
+        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    phase = frame_phase(name, parts[4] if len(parts) > 4 else "")
+    ctx = cv.ctx
+    ctx.save()
+    ctx.translate(x + pw * (0.36 * math.cos(2 * math.pi * phase)), y + ph * 0.2 * math.sin(2 * math.pi * phase))
+    ctx.scale(max(1.5, pw * 0.16), max(1.5, ph * 0.22))
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.fill()
 
 
 def draw_ringloop(cv, name, label, colour):
@@ -2674,7 +2696,8 @@ def draw_hotglow(cv, name, label, colour):
 
 # Looks whose label column is data for the drawing, not text to show.
 DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent",
-               "waterloop", "oilloop", "glowloop", "breadloop", "ringloop", "eyeblink", "machineabove",
+               "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
+               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove",
                "flame")
 
 
@@ -2705,8 +2728,11 @@ DRAWINGS = {
     "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
-    "waterloop": looped(draw_water), "glowloop": looped(draw_glow), "breadloop": looped(draw_bread),
+    **{base + "loop": looped(draw) for base, draw in (
+        ("water", draw_water), ("glow", draw_glow), ("bread", draw_bread), ("topping", draw_topping),
+        ("bowl", draw_bowl), ("breadinpan", draw_breadinpan), ("decor", draw_decor))},
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
+    "pieceatloop": draw_pieceatloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove,
     "hotglow": draw_hotglow,
 }
@@ -2719,7 +2745,8 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
               "candybox", "pieceat", "glowat", "lampat", "paneat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
               "halo", "oil", "star", "nacho", "paneltab", "skull", "waterloop", "oilloop", "glowloop",
-              "breadloop", "ringloop", "eyeblink", "hotglow")
+              "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
+              "ringloop", "eyeblink", "hotglow")
 
 
 def look_and_label(looks, name):
