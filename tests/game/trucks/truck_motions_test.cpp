@@ -21,8 +21,10 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
+#include "trucks/t09_falafel/t9_station_ids.h"
 #include "trucks/t11_tartshop/t11_station_ids.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
 #include "trucks/t15_sausage/t15_station_ids.h"
@@ -889,13 +891,11 @@ std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
 class ToppingMotions : public trucktest::KitchenTest,
                        public testing::WithParamInterface<ToppingHop> {};
 
-// The storage's piece `n` (from 1): the one its storage numbered so, else
-// the n-th child, as a hop counts them.
+// The storage's piece `n` (from 1), as a hop counts them; where no piece
+// bears the number (holders numbered as slots from 0), the n-th child.
 Node* pieceNumbered(MSSprite* storage, int n) {
-    for (Node* child : storage->getChildren())
-        if (auto* piece = dynamic_cast<MSSprite*>(child); piece && piece->getIndex() == n)
-            return piece;
-    return storage->getChildren().at(n - 1);
+    Node* piece = storagePiece(storage, n);
+    return piece ? piece : storage->getChildren().at(n - 1);
 }
 
 // Where each piece of the storage stands, by number.
@@ -957,6 +957,18 @@ const ToppingHop kToppingHops[] = {
      0.0333f,
      {2},
      {1, 3}},
+    {"the chicken's pieces 2 to 4 hop 0.1 s apart",
+     23,
+     t23station::kChickenStorage,
+     0.0333f,
+     {2},
+     {1, 3}},
+    {"the kiwis 1 to 3 and the bowl's rim 1 to 4 hop 0.03 s apart, each group at once",
+     23,
+     t23station::kKiwiStorage,
+     0.05f,
+     {3, 4, 7, 8},
+     {1, 2, 5, 6, 9}},
     {"the strawberries 2 to 6 hop 0.03 s apart",
      23,
      t23station::kStrawberryStorage,
@@ -1022,7 +1034,7 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
     expectPieces(storage, homes, h.up, h.home);
     for (int n : h.turned) {
         ASSERT_LE(n, int(homes.size()));
-        EXPECT_NE(storage->getChildren().at(n - 1)->getRotation(), 0) << "piece " << n << " swings";
+        EXPECT_NE(pieceNumbered(storage, n)->getRotation(), 0) << "piece " << n << " swings";
     }
     // The part is still coming in, by its own motion.
     bool coming = false;
