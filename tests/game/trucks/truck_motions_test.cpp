@@ -41,7 +41,9 @@
 #include "trucks/t27_breakfastmeat/t27_station_ids.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
 #include "trucks/t29_cheeseburger/t29_station_ids.h"
+#include "trucks/t33_lamb/t33_station_ids.h"
 #include "trucks/t34_burger/t34_station_ids.h"
+#include "trucks/t35_nachos/t35_station_ids.h"
 
 namespace {
 
@@ -1112,5 +1114,97 @@ TEST_P(FeedingMotions, HopsAsItsKitchenSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, FeedingMotions, testing::ValuesIn(kFeedHops));
+
+// The depth and tag of a kitchen's piece, a row per holder: each numbered
+// piece of a storage, or the one node `find` picks on the station.
+struct PieceLook {
+    int piece, z, tag;
+};
+struct Marks {
+    const char* what;
+    int truck;
+    int station;
+    std::vector<PieceLook> pieces{};
+    std::function<Node*(MSSprite* station)> find{};
+    int z = 0, tag = 0;  // the found node's
+};
+
+std::ostream& operator<<(std::ostream& os, const Marks& m) {
+    return os << "truck " << m.truck << ": " << m.what;
+}
+
+class KitchenMarks : public trucktest::KitchenTest, public testing::WithParamInterface<Marks> {};
+
+constexpr int kKept = slot::kKeep;  // a storage piece's usual tag
+
+const Marks kMarks[] = {
+    {"the raw lamb's pieces 2 and 4 raised",
+     33,
+     t33station::kRawLamb,
+     {{1, 0, kKept}, {2, 2, kKept}, {3, 0, kKept}, {4, 1, kKept}, {5, 0, kKept}}},
+    {"the raw pakora's pictures 2 and 3 raised",
+     33,
+     t33station::kRawPakora,
+     {{1, 0, kKept}, {2, 1, kKept}, {3, 1, kKept}, {4, 0, kKept}, {8, 0, kKept}}},
+    {"the raw waffle's picture 1 raised",
+     33,
+     t33station::kRawWaffle,
+     {{1, 1, kKept}, {2, 0, kKept}, {8, 0, kKept}}},
+    {"the eggs that hop tagged 111",
+     33,
+     t33station::kRawEgg,
+     {{1, 1, 111},
+      {2, 1, kKept},
+      {3, 1, 111},
+      {5, 1, 111},
+      {7, 1, 111},
+      {9, 1, 111},
+      {10, 1, kKept}}},
+    {.what = "the pancake's raw look tagged 1209",
+     .truck = 35,
+     .station = t35station::kPancakePan1,
+     .find = [](MSSprite* pan) -> Node* {
+         Node* pancake = pan->getChildByTag(slot::kRaw);
+         return pancake ? trucktest::childShowing(pancake, "QorT35_PC_Raw1.png") : nullptr;
+     },
+     .z = 2,
+     .tag = 1209},
+    {.what = "the cauldron's brew clip kept",
+     .truck = 9,
+     .station = t9station::kDrinkGlass1,
+     .find = [](MSSprite* glass) -> Node* {
+         for (Node* child : glass->getParent()->getChildren())
+             if (auto* clip = dynamic_cast<engine::ClippingNode*>(child);
+                 clip && clip->getStencil()->getDisplayFrameName() == "T9FF_DrinkFrame0.png")
+                 return clip;
+         return nullptr;
+     },
+     .z = 10,
+     .tag = kKept},
+};
+
+TEST_P(KitchenMarks, StandAtTheirDepthsWithTheirTags) {
+    const Marks& m = GetParam();
+    loadCommonSheets();
+    bootTruck(m.truck, 30, {});
+    build<TruckLayer>(getLevelNumPref(m.truck) + 30, 1, 3);
+    ASSERT_NE(layer, nullptr);
+    MSSprite* holder = station(m.station);
+    ASSERT_NE(holder, nullptr) << m.station;
+    if (m.find) {
+        Node* node = m.find(holder);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getLocalZOrder(), m.z);
+        EXPECT_EQ(node->getTag(), m.tag);
+    }
+    for (const PieceLook& look : m.pieces) {
+        Node* piece = storagePiece(holder, look.piece);
+        ASSERT_NE(piece, nullptr) << "piece " << look.piece;
+        EXPECT_EQ(piece->getLocalZOrder(), look.z) << "piece " << look.piece;
+        EXPECT_EQ(piece->getTag(), look.tag) << "piece " << look.piece;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, KitchenMarks, testing::ValuesIn(kMarks));
 
 }  // namespace
