@@ -1048,15 +1048,43 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
 
 INSTANTIATE_TEST_SUITE_P(Trucks, ToppingMotions, testing::ValuesIn(kToppingHops));
 
-// A feeding storage's hop, a row per storage: the tap starts its cooker (a
-// free slot waits), and some time after it the storage's pieces that are up
-// in their hop and those still at home.
+// How a tapped storage's own body moves in the first 0.1 s.
+enum class Body {
+    Tapped,     // the tap's squash alone: towards (0.85, 1.15)
+    Squash,     // the family's deeper squash: towards (0.8, 1.2)
+    Swell,      // the swell to 1.05 (the tap's squash hidden under it)
+    Still,      // stopped at its size
+    Unchecked,  // a swell that waits, mixed into the squash
+};
+
+// The storage's scale `t` seconds (at most 0.1) into its body's move.
+engine::Vec2 bodyScale(Body body, float t) {
+    const float k = t / 0.1f;
+    switch (body) {
+        case Body::Tapped:
+            return {1 - 0.15f * k, 1 + 0.15f * k};
+        case Body::Squash:
+            return {1 - 0.2f * k, 1 + 0.2f * k};
+        case Body::Swell:
+            return {1 + 0.05f * k, 1 + 0.05f * k};
+        case Body::Still:
+        case Body::Unchecked:
+            break;
+    }
+    return {1, 1};
+}
+
+// A feeding storage's tap, a row per storage of every truck: the tap starts
+// its cooker (a free slot waits), and some time after it the storage's body
+// as it moves then, its pieces that are up in their hop and those still at
+// home.
 struct FeedHop {
     const char* what;
     int truck;
     int storage;  // the feeding storage's identity
     float after;  // seconds from the tap to the look
     std::vector<int> up, home;
+    Body body = Body::Tapped;
 };
 
 std::ostream& operator<<(std::ostream& os, const FeedHop& h) {
@@ -1067,7 +1095,66 @@ class FeedingMotions : public trucktest::KitchenTest,
                        public testing::WithParamInterface<FeedHop> {};
 
 const FeedHop kFeedHops[] = {
-    {"the raw fish's two fish hop 0.05 s apart, its last picture stays", 13, 12, 0.1f, {1, 2}, {3}},
+    {"the dough only swells", 1, 4, 0.05f, {}, {}, Body::Swell},
+    {"the noodles hop 0.05 s apart, their second layer still",
+     2,
+     14,
+     0.0833f,
+     {1},
+     {2, 3},
+     Body::Swell},
+    {"the bread hops 0.05 s apart, its first layer still",
+     2,
+     23,
+     0.0833f,
+     {2},
+     {1, 3},
+     Body::Swell},
+    {"the sausages hop 0.05 s apart from the second piece",
+     3,
+     4,
+     0.0833f,
+     {2},
+     {1, 3},
+     Body::Swell},
+    {"one crab hops at once", 3, 21, 0.05f, {2}, {1, 3, 4, 5}},
+    {"the shake's pictures 4 to 6 hop 0.05 s apart from 0.05 s", 4, 4, 0.0833f, {5}, {4, 6, 7}},
+    {"the ice cream's pieces hop 0.05 s apart as it swells late",
+     4,
+     17,
+     0.0833f,
+     {1},
+     {2},
+     Body::Unchecked},
+    {"the raw popcorn's pieces stay", 5, 9, 0.05f, {}, {1, 2, 3, 4, 5, 6}},
+    {"the raw cake's pieces stay", 5, 17, 0.05f, {}, {1, 2, 3, 4}},
+    {"the fish named \"Jump\" hop 0.02 s apart, the storage stopped",
+     6,
+     13,
+     0.05f,
+     {2, 3, 4},
+     {1, 5},
+     Body::Still},
+    {"the bread's pieces stay", 6, 4, 0.05f, {}, {1, 2, 3, 4}},
+    {"the tacos' pieces stay", 7, 18, 0.05f, {}, {1, 2, 3}},
+    {"the patties' pieces stay", 7, 27, 0.05f, {}, {1, 2, 3}},
+    {"the meatballs' pieces stay", 8, 8, 0.05f, {}, {1, 2}},
+    {"the pumpkins' pieces stay", 8, 21, 0.05f, {}, {1, 2, 3}},
+    {"the falafel hop 0.015 s apart", 9, 14, 0.05f, {1, 2, 3}, {4}, Body::Swell},
+    {"the bread hops 0.015 s apart", 9, 23, 0.05f, {1, 2, 3}, {4}, Body::Swell},
+    {"the raw chicken hops 0.015 s apart", 10, 8, 0.05f, {1, 2, 3}, {4}, Body::Swell},
+    {"the toast's bread hops 0.015 s apart", 10, 17, 0.05f, {1, 2, 3}, {4}, Body::Swell},
+    {"the sausages restart together", 12, 13, 0.05f, {1, 2, 3, 4}, {}},
+    {"the meat restarts 0.04 s apart", 12, 14, 0.05f, {1, 2}, {3}},
+    {"the raw chicken restarts 0.1 s apart, its third part still", 14, 4, 0.05f, {1}, {2, 3}},
+    {"the raw salmon's parts 2 to 5 restart 0.02 s apart", 14, 13, 0.05f, {2, 3, 4}, {1, 5, 6, 7}},
+    {"the raw fish's two fish hop 0.05 s apart, its last picture stays",
+     13,
+     12,
+     0.1f,
+     {1, 2},
+     {3},
+     Body::Squash},
     {"the raw meat's pieces stay", 13, 22, 0.05f, {}, {1, 2, 3, 4, 5}},
     {"the raw noodles' pieces stay", 13, 23, 0.05f, {}, {1, 2, 3, 4, 5}},
     {"the kofta's pieces 3 to 8 hop 0.03 s apart", 15, 4, 0.05f, {3, 4}, {1, 2, 5}},
@@ -1075,14 +1162,55 @@ const FeedHop kFeedHops[] = {
     {"the raw spirals stay", 16, 8, 0.05f, {}, {1, 2}},
     {"the raw confit stays", 16, 17, 0.05f, {}, {1, 2, 3, 4}},
     {"the raw ribs' pieces 3 and 4 hop 0.05 s apart", 17, 4, 0.0333f, {3}, {1, 2, 4}},
+    {"the batter's pieces stay", 18, t18station::kBatterStorage, 0.05f, {}, {1, 2, 3}},
+    {"the raw tarts restart 0.019 s apart",
+     18,
+     t18station::kRoseAppleStorage,
+     0.05f,
+     {1, 2, 3},
+     {}},
+    {"the raw kachori's pieces stay", 19, 19, 0.05f, {}, {1, 2, 3, 4, 5}},
+    {"the meat restarts 0.01 s apart", 20, t20station::kMeatStorage, 0.0333f, {1, 2, 3, 4}, {5}},
+    {"the paneer restarts 0.02 s apart", 20, t20station::kPaneerStorage, 0.05f, {1, 2, 3}, {4}},
+    {"the veggies restart 0.02 s apart", 20, t20station::kVeggieStorage, 0.05f, {1, 2, 3}, {4}},
+    {"the sausage tray bounces 0.01 s apart", 21, 8, 0.0333f, {1, 2, 3, 4}, {5}},
+    {"the eggs bounce 0.03 s apart, those named \"NoJump\" still", 21, 17, 0.05f, {1, 3}, {2, 4}},
+    {"the bread bounces 0.03 s apart", 21, 18, 0.05f, {1, 2}, {3}},
+    {"the raw ham squashes, its pieces named \"Jump\" hop 0.02 s apart",
+     22,
+     11,
+     0.05f,
+     {1, 3, 4},
+     {2},
+     Body::Squash},
     {"the rice storage's pieces stay", 23, t23station::kRiceStorage, 0.05f, {}, {1, 2, 3, 4}},
+    {"the raw meat restarts 0.02 s apart", 24, 4, 0.05f, {1, 2, 3}, {4}},
+    {"the chicken restarts 0.04 s apart", 24, 13, 0.05f, {1, 2}, {3, 4}},
     {"the kabab rice storage's pieces stay", 25, t25station::kRiceStorage, 0.05f, {}, {1, 2}},
+    {"the steak restarts 0.02 s apart", 26, 27, 0.05f, {1, 2, 3}, {4}},
+    {"the sandwich bread restarts 0.02 s apart", 26, 12, 0.05f, {1, 2, 3}, {4}},
+    {"the wontons restart 0.03 s apart, pictures 3 and 8 still", 26, 21, 0.05f, {1, 3}, {2, 4, 7}},
     {"the raw meat storage's pieces stay",
      27,
      t27station::kRawMeatStorage,
      0.05f,
      {},
      {1, 2, 3, 4, 5, 6, 7}},
+    {"the waffle batter restarts together", 28, 10, 0.05f, {1, 2, 3}, {}},
+    {"the raw patties squash, those named \"Jump\" hop 0.05 s apart",
+     29,
+     14,
+     0.0333f,
+     {2},
+     {1, 3, 4},
+     Body::Squash},
+    {"the cupcake batter squashes, those named \"Jump\" hop 0.05 s apart",
+     29,
+     24,
+     0.0333f,
+     {2},
+     {1, 3, 4},
+     Body::Squash},
     {"the raw tiki's pieces 2 to 5 jump 0.03 s apart", 30, 4, 0.05f, {2, 3}, {1, 4, 5}},
     {"the raw meat bounces 0.03 s apart", 31, 10, 0.05f, {1, 2}, {3}},
     {"the raw pies restart 0.0075 s apart, picture 2 still", 32, 17, 0.05f, {2, 3}, {1}},
@@ -1111,6 +1239,10 @@ TEST_P(FeedingMotions, HopsAsItsKitchenSays) {
     ASSERT_TRUE(slot->getIsBusy()) << "the tap started the cooker";
     runFor(h.after);
     expectPieces(storage, homes, h.up, h.home);
+    if (h.body == Body::Unchecked) return;
+    const engine::Vec2 scale = bodyScale(h.body, h.after);
+    EXPECT_NEAR(storage->getScaleX(), scale.x, 0.01f) << "the storage's body";
+    EXPECT_NEAR(storage->getScaleY(), scale.y, 0.01f) << "the storage's body";
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, FeedingMotions, testing::ValuesIn(kFeedHops));
