@@ -221,6 +221,21 @@ const Motion kMotions[] = {
      .taps = {t29station::kBatter},
      .after = 6 + 15,
      .holds = burning(t29station::kOven1, true)},
+    // The batter's spoon stirs to 10 degrees and starts the next stir from
+    // there.
+    {.what = "the batter spoon keeps the angle its stir ended on",
+     .truck = 27,
+     .seen = {501, 506, 510},
+     .taps = {t27station::kWaffleRawStorage},
+     .after = 1.4f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* spoon = named(motions(t).at(t27station::kWaffleRawStorage), "Spoon");
+             if (!spoon || spoon->getRotation() != 10) return false;
+             motions(t).tapOn(t27station::kWaffleRawStorage);
+             motions(t).wait(0.2f);
+             return spoon->getRotation() == 10;
+         }},
     {.what = "the fried meat fades out as it burns",
      .truck = 27,
      .seen = {501, 506, 510},
