@@ -332,6 +332,21 @@ const Motion kMotions[] = {
              return !named(motions(t).at(t18station::kPan1), "PourBowl")->isVisible() &&
                     between(raw->getOpacity(), 190, 250);
          }},
+    // The milkshake's stream stands at (65, 112) in its machine while it
+    // pours, and stays there once the machine is at rest again.
+    {.what = "the milkshake stream keeps its place",
+     .truck = 18,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* pour = named(motions(t).at(t18station::kMilkShakeMachine), "Pour");
+             if (!pour) return false;
+             int f = 0;
+             for (; f < 15 * 60 && !pour->isVisible(); ++f) motions(t).frame();
+             const bool pours = pour->isVisible() && pour->getPosition() == engine::Vec2(65, 112);
+             for (; f < 30 * 60 && pour->isVisible(); ++f) motions(t).frame();
+             return pours && !pour->isVisible() && pour->getPosition() == engine::Vec2(65, 112);
+         },
+     .settle = 0},
     // The batter's stirring part goes out on a curve, further than the
     // straight line to its turning point.
     {.what = "the batter stirs on curves",
