@@ -332,6 +332,16 @@ const Motion kMotions[] = {
              return !named(motions(t).at(t18station::kPan1), "PourBowl")->isVisible() &&
                     between(raw->getOpacity(), 190, 250);
          }},
+    // The toaster squashes as the bread goes in (the hum waits 0.3 s).
+    {.what = "the toaster squashes as it starts",
+     .truck = 9,
+     .taps = {t9station::kBreadStorage},
+     .after = 0.05f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* toaster = motions(t).at(t9station::kToaster1);
+             return toaster->getScaleY() / toaster->getScaleX() > 1.15f;
+         }},
     // The milkshake's stream stands at (65, 112) in its machine while it
     // pours, and stays there once the machine is at rest again.
     {.what = "the milkshake stream keeps its place",
