@@ -26,6 +26,13 @@ std::vector<std::string> numberedNames(const char* stem, int from, int to) {
     return names;
 }
 
+std::vector<std::string> numberedNames(std::initializer_list<NumberedRange> ranges) {
+    std::vector<std::string> names;
+    for (const NumberedRange& r : ranges)
+        for (int n = r.from; n <= r.to; ++n) names.push_back(numbered(r.stem, n));
+    return names;
+}
+
 Action* frameLoop(const char* stem, int from, int to, float delay) {
     std::vector<SpriteFrame*> frames;
     for (int n = from; n <= to; ++n) frames.push_back(getSpriteFrame(numbered(stem, n)));
