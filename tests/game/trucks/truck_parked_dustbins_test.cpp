@@ -1,7 +1,7 @@
-// The dustbins the kitchens park off the screen: each truck's pictures at the
-// point no player sees, at their z in the play area, the first one the
-// sprite of identity 0 that thrown food is tied to (its own parts carry no
-// station). Trucks whose kitchens park no dustbin have no row.
+// The dustbins the kitchens park at the off-screen point: each truck's
+// pictures there at their z in the play area, the first one the sprite of
+// identity 0 that thrown food is tied to (its other parts carry no station).
+// A row for each kitchen that parks one so.
 #include <gtest/gtest.h>
 
 #include <ostream>
