@@ -320,11 +320,15 @@ const std::vector<SkeletonPiece>& SkeletonAnimation::getDrawnPieces() {
         add(-1, picture_.get(), Rect(0, 0, data_.size.width, data_.size.height), figure, whole);
         return pieces_;
     }
+    // A part is carried by its parent's pose (parents come first) and
+    // drawn by its own and the figure's colour, not its parent's.
+    placed_.resize(slots_.size());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const SkeletonPart& part = data_.parts[i];
+        const AffineTransform& base = part.parent >= 0 ? placed_[part.parent] : figure;
+        placed_[i] = base.concat(poseAbout(part.pivot, poses_[i]));
         if (part.picture.empty()) continue;
-        add(int(i), partTextures_[i].get(), part.box,
-            figure.concat(poseAbout(part.pivot, poses_[i])),
+        add(int(i), partTextures_[i].get(), part.box, placed_[i],
             tinted(tinted(whole, slots_[i].color), poses_[i].tint));
     }
     return pieces_;

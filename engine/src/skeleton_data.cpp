@@ -101,6 +101,15 @@ void readParts(const Value& value, SkeletonData& d) {
                 log("SkeletonAnimation: part '%s' has a bad pivot; its middle is used",
                     slot.c_str());
         }
+        if (const Value* parent = field(part, "parent")) {
+            const int j = d.slotIndex(parent->asString());
+            if (j >= 0 && j < i)
+                p.parent = j;
+            else
+                log("SkeletonAnimation: part '%s' has no earlier slot '%s' to follow; it moves "
+                    "alone",
+                    slot.c_str(), parent->asString().c_str());
+        }
         if (const Value* c = field(part, "color"); c && !parseColor(c->asString(), p.color)) {
             log("SkeletonAnimation: part '%s' has a bad colour; it stays white", slot.c_str());
             p.color = Color4F();

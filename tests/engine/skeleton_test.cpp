@@ -226,7 +226,8 @@ constexpr const char* kPosedFigure = R"(<?xml version="1.0" encoding="UTF-8"?>
     <key>arm</key><dict><key>picture</key><string>arm.png</string>
       <key>box</key><string>{30,30,10,30}</string><key>pivot</key><string>{30,60}</string></dict>
     <key>sad face</key><dict><key>picture</key><string>face.png</string>
-      <key>box</key><string>{15,50,10,10}</string><key>color</key><string>{1,1,1,0}</string></dict>
+      <key>box</key><string>{15,50,10,10}</string><key>color</key><string>{1,1,1,0}</string>
+      <key>parent</key><string>arm</string></dict>
   </dict>
   <key>motions</key><dict>
     <key>wave</key><array>
@@ -304,6 +305,17 @@ TEST(SkeletonPose, PartsFollowTheTrackTimeEasedBetweenKeys) {
     EXPECT_NEAR(pieceOf(s, 2)->color.r, 0.5f, 1e-3f);
     EXPECT_NEAR(pieceOf(s, 2)->color.g, 0.25f, 1e-3f);
     EXPECT_NEAR(pieceOf(s, 2)->color.b, 0.5f, 1e-3f);
+    // It is carried by the arm it follows: the map that takes the arm's rest
+    // corners to where they are now takes the face's too.
+    const engine::Vec2* arm = pieceOf(s, 1)->corners;
+    const engine::Vec2 across = (arm[1] - arm[0]) * (1 / 10.0f),
+                       up = (arm[2] - arm[0]) * (1 / 30.0f);
+    auto carried = [&](engine::Vec2 rest) {
+        rest = rest - engine::Vec2(30, 30);
+        return arm[0] + across * rest.x + up * rest.y;
+    };
+    expectNear(pieceOf(s, 2)->corners[0], carried({15, 50}), "face carried by the arm");
+    expectNear(pieceOf(s, 2)->corners[3], carried({25, 60}), "face's far corner");
     s->findSlot("arm")->color.a = 0;
     EXPECT_EQ(pieceOf(s, 1), nullptr);
     engine::Renderer renderer;

@@ -31,6 +31,9 @@ namespace engine {
 //                  color    string "{r,g,b,a}" its rest tint, 0 to 1 (an
 //                                           alpha of 0 keeps it unseen until
 //                                           an animation shows it)
+//                  parent   string          optional: an earlier slot whose
+//                                           pose it is carried by (a face by
+//                                           its head)
 //   motions     dict             optional: animation name -> array of keys,
 //               each a dict of
 //                  slot      string  the slot moved; none or "" moves the figure
@@ -70,6 +73,7 @@ struct SkeletonPart {
     Rect box;
     Vec2 pivot;
     Color4F color;
+    int parent = -1;  // an earlier slot, or -1
 };
 
 struct SkeletonData {
@@ -217,6 +221,7 @@ private:
     SkeletonPose figurePose_;
     std::vector<RefPtr<Texture2D>> partTextures_;  // per slot, null when it has no part
     std::vector<SkeletonPiece> pieces_;
+    std::vector<AffineTransform> placed_;  // per slot, while pieces are made
     std::vector<std::pair<EventKind, TrackEntry>> events_;
     Listener startListener_, endListener_, completeListener_;
 };
