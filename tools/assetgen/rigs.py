@@ -18,7 +18,6 @@ import fnmatch
 import hashlib
 import io
 import math
-import re
 
 import cairo
 
@@ -30,7 +29,10 @@ FACES = ("face", "face_blink", "face_sad", "face_angry", "face_happy")
 PERSON_SLOTS = ("leg_left", "leg_right", "body", "arm_left", "arm_right", "head") + FACES
 
 # A customer's parts at its 160 x 234 person height, x from its middle:
-# slot: (x, y, w, h) box, (x, y) pivot.
+# slot: (x, y, w, h) box, (x, y) pivot. Arms and head ride on the body, the
+# faces on the head.
+PARENTS = {"arm_left": "body", "arm_right": "body", "head": "body"}
+PARENTS.update({f: "head" for f in FACES})
 PERSON_PARTS = {
     "leg_left": ((-24, 0, 20, 62), (-14, 60)),
     "leg_right": ((4, 0, 20, 62), (14, 60)),
@@ -118,7 +120,7 @@ def draw_head(hair):
         ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
         looks.outlined(ctx, SKIN, INK, 3)
         # Hair over the top of the head.
-        ctx.arc(w / 2, h / 2, r, math.pi * 1.05, math.pi * 1.95)
+        ctx.arc(w / 2, h / 2, r, math.pi * 1.12, math.pi * 1.88)
         ctx.close_path()
         looks.outlined(ctx, hair, looks.shade(hair, 0.6), 2)
     return draw
@@ -226,6 +228,8 @@ def person_parts(row, colour, slots):
         parts[slot] = {"box": box, "pivot": (cx + px * u, py * u),
                        "draw": drawings.get(slot, draw_back(colour)),
                        "alpha": 0.0 if slot in FACES[1:] else 1.0}
+        if slot in PARENTS:
+            parts[slot]["parent"] = PARENTS[slot]
     return parts
 
 
@@ -237,9 +241,9 @@ def _person_motion(anim, d):
     m = {"face": "face"}
     if anim in ("Idle", "Idle_EB"):
         m["body"] = [(0, {}), (d / 2, {"sy": 1.035}), (d, {})]
-        m["head"] = [(0, {}), (d / 2, {"y": 4}), (d, {})]
-        m["arm_left"] = [(0, {}), (d / 2, {"y": 3, "rotation": 4}), (d, {})]
-        m["arm_right"] = [(0, {}), (d / 2, {"y": 3, "rotation": -4}), (d, {})]
+        m["head"] = [(0, {}), (d / 2, {"rotation": 2}), (d, {})]
+        m["arm_left"] = [(0, {}), (d / 2, {"rotation": 4}), (d, {})]
+        m["arm_right"] = [(0, {}), (d / 2, {"rotation": -4}), (d, {})]
         if anim == "Idle_EB":
             m["blink"] = (d * 0.45, d * 0.58)
     elif anim == "Walk":
@@ -249,7 +253,7 @@ def _person_motion(anim, d):
         m["arm_left"] = [(0, {"rotation": 18}), (d / 2, {"rotation": -18}), (d, {"rotation": 18})]
         m["arm_right"] = [(0, {"rotation": 18}), (d / 2, {"rotation": -18}), (d, {"rotation": 18})]
         m["head"] = [(0, {}), (d / 4, {"y": 2}), (d / 2, {}), (3 * d / 4, {"y": 2}), (d, {})]
-    elif anim == "Random-1":  # a wave
+    elif anim in ("Random-1", "Random5"):  # a wave
         m["arm_right"] = [(0, {}), (d * 0.2, {"rotation": -150}), (d * 0.37, {"rotation": -115}),
                           (d * 0.53, {"rotation": -150}), (d * 0.7, {"rotation": -115}),
                           (d * 0.85, {"rotation": -150}), (d, {})]
@@ -292,14 +296,11 @@ def _person_motion(anim, d):
             m["leg_left"] = [(0, {}), (d * 0.4, {"rotation": 15}), (d * 0.8, {}), (d, {})]
             m["leg_right"] = [(0, {}), (d * 0.4, {"rotation": -15}), (d * 0.8, {}), (d, {})]
         m["face"] = "face_happy"
-    elif anim == "Clap":
-        m["arm_left"] = [(t, {"rotation": -70 if i % 2 else -30}) for i, t in
-                         enumerate((0, d * 0.25, d * 0.5, d * 0.75, d))]
-        m["arm_right"] = [(t, {"rotation": 70 if i % 2 else 30}) for i, t in
-                          enumerate((0, d * 0.25, d * 0.5, d * 0.75, d))]
-        m["arm_left"][0] = m["arm_left"][-1] = (m["arm_left"][0][0], {})
-        m["arm_right"][0] = (0, {})
-        m["arm_right"][-1] = (d, {})
+    elif anim == "Clap":  # the hands meet in front, twice
+        m["arm_left"] = [(0, {}), (d * 0.25, {"rotation": -70}), (d * 0.5, {"rotation": -35}),
+                         (d * 0.75, {"rotation": -70}), (d, {})]
+        m["arm_right"] = [(0, {}), (d * 0.25, {"rotation": 70}), (d * 0.5, {"rotation": 35}),
+                          (d * 0.75, {"rotation": 70}), (d, {})]
         m["face"] = "face_happy"
     else:
         return None
@@ -312,46 +313,23 @@ def person_keys(anim, d, slots):
         return None
     keys = []
     for channel, poses in m.items():
-        if channel in ("face", "blink"):
+        if channel in ("face", "blink") or (channel and channel not in slots):
             continue
-        targets = [channel]
-        if channel == "head":
-            targets += [f for f in FACES if f in slots]
-        for slot in targets:
-            if slot and slot not in slots:
-                continue
-            keys += [key(slot, t, p) for t, p in poses]
-    # Every animation keys every face, so the last one's face never stays.
-    shown, blink = m["face"], m.get("blink")
-    head = dict(m.get("head", [(0, {}), (d, {})]))
+        keys += [key(channel, t, p) for t, p in poses]
+    # Every animation keys every face (they ride on the head), so the last
+    # one's face never stays.
     for f in FACES:
         if f not in slots:
             continue
-        if "head" not in m:
-            keys += [key(f, 0, {}), key(f, d, {})]
-        alpha = 1.0 if f == shown else 0.0
-        if blink and f in ("face", "face_blink"):
-            a, b = blink
+        alpha = 1.0 if f == m["face"] else 0.0
+        if m.get("blink") and f in ("face", "face_blink"):
+            a, b = m["blink"]
             on = 1.0 if f == "face" else 0.0
-            for t, value in ((0, on), (a, on), (a + 0.04, 1 - on), (b - 0.04, 1 - on), (b, on), (d, on)):
-                keys.append(key(f, t, dict(_pose_at(head, t), alpha=value)))
+            keys += [key(f, t, {"alpha": v}) for t, v in
+                     ((0, on), (a, on), (a + 0.04, 1 - on), (b - 0.04, 1 - on), (b, on), (d, on))]
             continue
-        keys.append(key(f, 0, dict(_pose_at(head, 0), alpha=alpha)))
-        keys.append(key(f, d, dict(_pose_at(head, d), alpha=alpha)))
-    return _merge(keys)
-
-
-def _pose_at(poses, t):
-    """A head pose keyed at t, or rest (the blink's keys sit between the head's)."""
-    return dict(poses.get(t, {}))
-
-
-def _merge(keys):
-    """Keys of one slot at one time joined (a face's alpha with its head's pose)."""
-    out = {}
-    for k in keys:
-        out.setdefault((k.get("slot", ""), k["time"]), {}).update(k)
-    return [out[k] for k in sorted(out)]
+        keys += [key(f, 0, {"alpha": alpha}), key(f, d, {"alpha": alpha})]
+    return keys
 
 
 # --- everything else --------------------------------------------------------------
@@ -450,6 +428,14 @@ NAMED = {"Fall": "fall", "Tap": "squash", "Aply": "pop", "Box Open": "open", "Bo
          "KeyAnimation": "rattle"}
 
 
+def figure_style(row):
+    return next(s for p, s in STYLES if fnmatch.fnmatchcase(row.name, p))
+
+
+# Styles that turn and scale about the figure's middle; the rest about its foot.
+CENTRED = ("float", "fly", "blink", "pulse")
+
+
 def style_keys(style, d):
     """The whole figure's keys and the extra part's, for one style."""
     extra = None
@@ -502,14 +488,10 @@ def style_keys(style, d):
 
 
 def thing_keys(row, anim, d, parts):
-    style = NAMED.get(anim) or next(s for p, s in STYLES if fnmatch.fnmatchcase(row.name, p))
-    if style == "bob" and anim not in ("animation", "Idle", "All_In_One"):
-        style = "sway" if re.search(r"2$", anim) else "bob"
+    style = NAMED.get(anim) or figure_style(row)
     whole, extra = style_keys(style, d)
     keys = [key("", t, p) for t, p in whole]
-    extras = [s for s in parts if s not in ("body",) and "draw" in parts[s]
-              and any(s == e[1] for e in EXTRA_PARTS)]
-    for slot in extras:
+    for slot in (e[1] for e in EXTRA_PARTS if e[1] in parts):
         poses = extra or _wave(d, 2, lambda s: {"rotation": 10 * s})
         keys += [key(slot, t, p) for t, p in poses]
     return keys
@@ -553,11 +535,16 @@ def build(row, animations, slots, looks_table, figure):
             pictures[picture] = png(int(math.ceil(w * 2)), int(math.ceil(h * 2)), p["draw"])
         described[slot] = {"picture": picture, "box": "{%g,%g,%g,%g}" % (x, y, w, h),
                            "pivot": "{%g,%g}" % p["pivot"]}
+        if "parent" in p:
+            described[slot]["parent"] = p["parent"]
         if p.get("alpha", 1.0) != 1.0:
             described[slot]["color"] = "{1,1,1,%g}" % p["alpha"]
+    described_pivot = {}
+    if not person and figure_style(row) in CENTRED:
+        described_pivot = {"pivot": "{%g,%g}" % (row.w / 2.0, row.h / 2.0)}
     motions = {}
     for anim, d in animations.items():
         keys = person_keys(anim, d, order) if person else thing_keys(row, anim, d, parts)
         if keys:
             motions[anim] = keys
-    return {"slots": order, "parts": described, "motions": motions}, pictures
+    return dict(described_pivot, slots=order, parts=described, motions=motions), pictures
