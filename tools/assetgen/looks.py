@@ -882,15 +882,20 @@ def draw_skull(cv, name, label, colour):  # noqa: ARG001 (label unused)
     outlined(ctx, c, shade(c, 0.45), 1)
     rounded(ctx, w * 0.3, h * 0.66, w * 0.4, h * 0.28, w * 0.08)
     outlined(ctx, c, shade(c, 0.45), 1)
-    ctx.set_source_rgb(0.12, 0.1, 0.1)
-    for fx in (0.32, 0.68):
-        ellipse(ctx, w * fx, h * 0.42, w * 0.12, h * 0.1)
-        ctx.fill()
+    eye_pair(ctx, w, h, (0.32, 0.68), 0.42, (0.12, 0.1), (0.12, 0.1, 0.1))
     ctx.move_to(w / 2, h * 0.52)
     ctx.line_to(w * 0.45, h * 0.62)
     ctx.line_to(w * 0.55, h * 0.62)
     ctx.close_path()
     ctx.fill()
+
+
+def eye_pair(ctx, w, h, xs, y, radii, colour):
+    """Two filled eyes at the fractions xs across and y down."""
+    ctx.set_source_rgb(*colour)
+    for fx in xs:
+        ellipse(ctx, w * fx, h * y, w * radii[0], h * radii[1])
+        ctx.fill()
 
 
 def draw_ghost(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -906,10 +911,7 @@ def draw_ghost(cv, name, label, colour):  # noqa: ARG001 (label unused)
         ctx.curve_to(x + w * 0.12, h * 0.8, x + w * 0.06, h * 0.8, x, h * 0.9)
     ctx.close_path()
     outlined(ctx, c, shade(c, 0.6), 2)
-    ctx.set_source_rgb(0.15, 0.15, 0.2)
-    for fx in (0.38, 0.62):
-        ellipse(ctx, w * fx, h * 0.42, w * 0.06, h * 0.08)
-        ctx.fill()
+    eye_pair(ctx, w, h, (0.38, 0.62), 0.42, (0.06, 0.08), (0.15, 0.15, 0.2))
     cv.solid(w * 0.2, h * 0.3, w * 0.6, h * 0.45)
 
 
@@ -975,10 +977,7 @@ def draw_cat(cv, name, label, colour):  # noqa: ARG001 (label unused)
     outlined(ctx, c, shade(c, 0.5), 2)
     ellipse(ctx, w * 0.45, h * 0.4, w * 0.22, h * 0.16)
     outlined(ctx, c, shade(c, 0.5), 2)
-    ctx.set_source_rgb(0.2, 0.6, 0.2)
-    for fx in (0.37, 0.53):
-        ellipse(ctx, w * fx, h * 0.38, w * 0.04, h * 0.05)
-        ctx.fill()
+    eye_pair(ctx, w, h, (0.37, 0.53), 0.38, (0.04, 0.05), (0.2, 0.6, 0.2))
     cv.solid(w * 0.28, h * 0.55, w * 0.34, h * 0.3)
 
 
