@@ -18,8 +18,11 @@
 #include "engine/file_utils.h"
 #include "engine/gl_view.h"
 #include "engine/log.h"
+#include "engine/render.h"
 #include "engine/scene.h"
+#include "engine/skeleton.h"
 #include "engine/sprite_frame.h"
+#include "level/customer_layer.h"
 #include "level/pa_top_panel.h"
 
 extern "C" void* __libc_malloc(std::size_t n);
@@ -110,5 +113,55 @@ void BM_LevelFrame(benchmark::State& state) {
     d->reset();
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The cotton candy kitchen's skeletons: its scenery, its animals and the
+// eyes of its machines, each looping its animation.
+constexpr const char* kKitchenSkeletons[] = {
+    "T4_SPMainBgSkeleton",       "T4_SPBGKhopdi",
+    "T4_SPSideSpider",           "T4_SPSideCat",
+    "T4_SPMilkShake_StoreEye",   "T4_SPMilkshakeStick_StoreEye",
+    "T4_SPMilkShake_MixerEye",   "T4_SPCottonCandyMachineEye",
+    "T4_SPCandyMachine_TailLeg", "T4_SPCottonCandyPlateEye"};
+
+// The level above with all six customers playing (four seated, two walking
+// in) and a kitchen's skeletons, each frame updated and drawn into the draw
+// list, as a frame of play is: what the figures' posing and parts cost.
+void BM_LevelFrameWithSkeletons(benchmark::State& state) {
+    PATopPanel* panel = buildLevel();
+    Director* d = Director::getInstance();
+    CustomerLayer* customers = panel->getCustomerLayer();
+    for (int c = 0; c < CustomerLayer::kCharacters; ++c) {
+        Character* ch = customers->getCharacter(c);
+        if (ch && !ch->isActive) customers->createCustomer(c, c % 4, 100000);
+    }
+    int skeletons = 0;
+    for (const char* name : kKitchenSkeletons) {
+        auto* s = SkeletonAnimation::createWithFile(std::string(name) + ".skel",
+                                                    std::string(name) + ".atlas", 1);
+        s->setPosition({100.0f + 90 * skeletons++, 300});
+        s->setAnimation(0, "animation", true);
+        panel->getParent()->addChild(s, 1);
+    }
+    Renderer renderer;
+    auto frame = [&] {
+        d->tick(kFrame);
+        d->render(renderer);
+    };
+    for (int i = 0; i < 120; ++i) frame();
+    const uint64_t before = g_mallocs.load();
+    int framesWithMallocs = 0;
+    for (int i = 0; i < kSteadyFrames; ++i) {
+        const uint64_t start = g_mallocs.load();
+        frame();
+        if (g_mallocs.load() != start) ++framesWithMallocs;
+    }
+    const uint64_t mallocs = g_mallocs.load() - before;
+    for (auto _ : state) frame();
+    state.counters["mallocs_per_frame"] = double(mallocs) / kSteadyFrames;
+    state.counters["frames_with_mallocs"] = framesWithMallocs;
+    state.counters["draw_commands"] = double(renderer.size());
+    d->reset();
+}
+BENCHMARK(BM_LevelFrameWithSkeletons)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -121,9 +121,21 @@ class Generate(unittest.TestCase):
         out = self.run_gen()
         with open(os.path.join(out, "hero.skel"), "rb") as f:
             skel = plistlib.load(f)
-        self.assertEqual(skel, {"size": "{80,120}", "animations": {"Idle": 1.5, "Walk": 0.5},
-                                "slots": ["head", "arm_left"], "picture": "hero.skel.png"})
+        self.assertEqual((skel["size"], skel["animations"], skel["picture"]),
+                         ("{80,120}", {"Idle": 1.5, "Walk": 0.5}, "hero.skel.png"))
         self.assertEqual(ihdr(os.path.join(out, "hero.skel.png")), (80, 120))
+        # A person: drawn from parts, the catalog's slots among them, each
+        # with its picture; every animation moves something over its length.
+        self.assertTrue({"head", "arm_left", "body", "face", "face_sad"} <= set(skel["slots"]))
+        self.assertEqual(sorted(skel["parts"]), sorted(skel["slots"]))
+        for slot, part in skel["parts"].items():
+            self.assertTrue(os.path.isfile(os.path.join(out, part["picture"])), slot)
+            self.assertTrue(part.get("parent", slot) in skel["slots"][:skel["slots"].index(slot) + 1])
+        for anim, secs in skel["animations"].items():
+            keys = skel["motions"][anim]
+            self.assertTrue(all(0 <= k["time"] <= secs and k.get("slot", "") in skel["slots"] + [""]
+                                for k in keys), anim)
+            self.assertTrue(any(set(k) - {"time", "slot"} for k in keys), anim)
         self.assertTrue(os.path.isfile(os.path.join(out, "hero.atlas")))
         with open(os.path.join(out, "Tail.plist"), "rb") as f:
             p = plistlib.load(f)

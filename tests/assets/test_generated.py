@@ -152,6 +152,52 @@ class Generated(unittest.TestCase):
             with open(os.path.join(ASSET_DIR, r.name), "rb") as f:
                 self.assertEqual(f.read(12)[8:], b"WAVE", r.name)
 
+    def test_every_skeleton_animation_moves(self):
+        """Each animation of each skeleton the game loads has keys within its
+        length that move, turn, scale or tint something: a description
+        without them is a still picture. The ones that do not are listed."""
+        still = []
+        for r in self.kind["skeleton"]:
+            s = load_plist(r.name)
+            for anim, secs in s["animations"].items():
+                keys = s.get("motions", {}).get(anim, [])
+                slots = set(s["slots"]) | {""}
+                if not any(set(k) - {"time", "slot"} for k in keys) or not all(
+                        0 <= k["time"] <= secs and k.get("slot", "") in slots for k in keys):
+                    still.append("%s: %s" % (r.name, anim))
+        self.assertEqual(still, [], "skeleton animations without a motion")
+
+    # An animation the game's code plays by name: the name given to a
+    # skeleton call, or one on a line that names a skeleton file.
+    PLAYED = re.compile(r'(?:set|add)Animation(?:Action::create)?\([^;]*?"([^"]+)"')
+    SKELETON_FILE = re.compile(r'"[^"]+\.skel"')
+    LITERAL = re.compile(r'"([^"]*)"')
+
+    def test_every_animation_the_code_plays_has_a_motion(self):
+        moving = set()
+        for r in self.kind["skeleton"]:
+            s = load_plist(r.name)
+            moving |= {a for a, keys in s.get("motions", {}).items() if keys}
+        played = {}
+        for folder, _, files in os.walk(os.path.join(ROOT, "game")):
+            for f in files:
+                if not f.endswith((".cpp", ".h")):
+                    continue
+                path = os.path.join(folder, f)
+                with open(path, encoding="utf-8") as src:
+                    for n, line in enumerate(src, 1):
+                        names = self.PLAYED.findall(line)
+                        file = self.SKELETON_FILE.search(line)
+                        if file:
+                            names += [m for m in self.LITERAL.findall(line[file.end():])
+                                      if re.fullmatch(r"[A-Za-z][\w -]*", m)]
+                        for name in names:
+                            played.setdefault(name, "%s:%d" % (os.path.relpath(path, ROOT), n))
+        self.assertIn("All_In_One", played)  # played through a helper, named on the file's line
+        missing = sorted("%s (%s)" % (name, where) for name, where in played.items()
+                         if name not in moving)
+        self.assertEqual(missing, [], "animations the code plays that no skeleton moves")
+
     def test_dictionary_has_one_entry_per_language(self):
         d = load_plist("MultiLanguage.plist")
         self.assertTrue(d)

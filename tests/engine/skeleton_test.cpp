@@ -210,6 +210,191 @@ TEST_F(SkeletonTest, DrawsAFlatBoxOfItsSize) {
     EXPECT_FLOAT_EQ(maxY, 100.0f);
 }
 
+// A figure of two parts: a body box and an arm that turns about its
+// shoulder; "wave" lifts the arm over its one second, "hop" moves the whole
+// figure up, "frown" shows a face kept unseen at rest.
+constexpr const char* kPosedFigure = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>size</key><string>{40,80}</string>
+  <key>animations</key><dict>
+    <key>wave</key><real>1</real><key>hop</key><real>0.5</real><key>frown</key><real>1</real>
+  </dict>
+  <key>slots</key><array><string>body</string><string>arm</string><string>sad face</string></array>
+  <key>parts</key><dict>
+    <key>body</key><dict><key>picture</key><string>body.png</string>
+      <key>box</key><string>{10,0,20,60}</string></dict>
+    <key>arm</key><dict><key>picture</key><string>arm.png</string>
+      <key>box</key><string>{30,30,10,30}</string><key>pivot</key><string>{30,60}</string></dict>
+    <key>sad face</key><dict><key>picture</key><string>face.png</string>
+      <key>box</key><string>{15,50,10,10}</string><key>color</key><string>{1,1,1,0}</string>
+      <key>parent</key><string>arm</string></dict>
+  </dict>
+  <key>motions</key><dict>
+    <key>wave</key><array>
+      <dict><key>slot</key><string>arm</string><key>time</key><real>0</real></dict>
+      <dict><key>slot</key><string>arm</string><key>time</key><real>1</real>
+        <key>rotation</key><real>-90</real></dict>
+    </array>
+    <key>hop</key><array>
+      <dict><key>time</key><real>0</real></dict>
+      <dict><key>time</key><real>0.5</real><key>y</key><real>20</real>
+        <key>color</key><string>{1,0.5,0.5,1}</string></dict>
+    </array>
+    <key>frown</key><array>
+      <dict><key>slot</key><string>sad face</string><key>time</key><real>0</real>
+        <key>color</key><string>{0.5,0.5,1,1}</string></dict>
+    </array>
+  </dict>
+</dict></plist>)";
+
+SkeletonData posedFigure() {
+    return SkeletonData::fromValueMap(
+        engine::FileUtils::getInstance()->getValueMapFromData(kPosedFigure));
+}
+
+const engine::SkeletonPiece* pieceOf(SkeletonAnimation* s, int slot) {
+    for (const engine::SkeletonPiece& p : s->getDrawnPieces())
+        if (p.slot == slot) return &p;
+    return nullptr;
+}
+
+void expectNear(const engine::Vec2& got, const engine::Vec2& want, const char* what) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-3f) << what;
+}
+
+TEST(SkeletonPose, PartsFollowTheTrackTimeEasedBetweenKeys) {
+    engine::setLogToStderr(false);
+    auto* s = SkeletonAnimation::createWithData(posedFigure());
+    engine::setLogToStderr(true);
+    ASSERT_NE(s, nullptr);
+    // At rest the arm hangs in its box; the frowning face is not drawn.
+    ASSERT_NE(pieceOf(s, 1), nullptr);
+    expectNear(pieceOf(s, 1)->corners[0], {30, 30}, "arm at rest");
+    EXPECT_EQ(pieceOf(s, 2), nullptr);
+
+    s->setAnimation(0, "wave", true);
+    const struct {
+        float dt;
+        float degrees;  // the arm's lift after the step (eased in and out)
+    } steps[] = {{0.5f, 45}, {0.5f, 0} /* a loop wraps to its start */, {0.25f, 13.18f}};
+    for (const auto& step : steps) {
+        s->update(step.dt);
+        // The arm's outer bottom corner swings about the shoulder (30,60), up
+        // and outwards.
+        const float r = engine::degreesToRadians(step.degrees);
+        const engine::Vec2 want(30 + 10 * std::cos(r) + 30 * std::sin(r),
+                                60 - 30 * std::cos(r) + 10 * std::sin(r));
+        expectNear(pieceOf(s, 1)->corners[1], want, "arm's outer corner");
+        expectNear(pieceOf(s, 0)->corners[0], {10, 0}, "body stays");
+    }
+
+    // A later track's keys pose the whole figure over the first's.
+    s->setAnimation(1, "hop", false);
+    s->update(1.0f);  // the hop holds its end
+    const engine::SkeletonPiece* body = pieceOf(s, 0);
+    expectNear(body->corners[0], {10, 20}, "body lifted");
+    EXPECT_NEAR(body->color.g, 0.5f, 1e-3f);
+    EXPECT_NEAR(body->color.r, 1.0f, 1e-3f);
+
+    // A shown slot drawn by its key's colour under the figure's; a hidden one
+    // is never drawn.
+    s->setAnimation(2, "frown", true);
+    s->update(0.1f);
+    ASSERT_NE(pieceOf(s, 2), nullptr);
+    EXPECT_NEAR(pieceOf(s, 2)->color.r, 0.5f, 1e-3f);
+    EXPECT_NEAR(pieceOf(s, 2)->color.g, 0.25f, 1e-3f);
+    EXPECT_NEAR(pieceOf(s, 2)->color.b, 0.5f, 1e-3f);
+    // It is carried by the arm it follows: the map that takes the arm's rest
+    // corners to where they are now takes the face's too.
+    const engine::Vec2* arm = pieceOf(s, 1)->corners;
+    const engine::Vec2 across = (arm[1] - arm[0]) * (1 / 10.0f),
+                       up = (arm[2] - arm[0]) * (1 / 30.0f);
+    auto carried = [&](engine::Vec2 rest) {
+        rest = rest - engine::Vec2(30, 30);
+        return arm[0] + across * rest.x + up * rest.y;
+    };
+    expectNear(pieceOf(s, 2)->corners[0], carried({15, 50}), "face carried by the arm");
+    expectNear(pieceOf(s, 2)->corners[3], carried({25, 60}), "face's far corner");
+    s->findSlot("arm")->color.a = 0;
+    EXPECT_EQ(pieceOf(s, 1), nullptr);
+    engine::Renderer renderer;
+    renderer.beginFrame();
+    s->draw(renderer, engine::AffineTransform::IDENTITY);
+    renderer.endFrame();
+    EXPECT_EQ(renderer.size(), s->getDrawnPieces().size());
+    s->setToSetupPose();
+    s->clearTracks();
+    ASSERT_NE(pieceOf(s, 1), nullptr);
+    expectNear(pieceOf(s, 1)->corners[0], {30, 30}, "arm back at rest");
+}
+
+TEST(SkeletonPose, AFigureWithoutPartsMovesAsAWhole) {
+    SkeletonData d = posedFigure();
+    d.parts.clear();
+    auto* s = SkeletonAnimation::createWithData(d, 2);
+    ASSERT_NE(s, nullptr);
+    s->setAnimation(0, "hop", false);
+    s->update(0.25f);
+    ASSERT_EQ(s->getDrawnPieces().size(), 1u);
+    const engine::SkeletonPiece& whole = s->getDrawnPieces()[0];
+    EXPECT_EQ(whole.slot, -1);
+    expectNear(whole.corners[0], {0, 20}, "half the hop, at scale 2");
+    expectNear(whole.corners[3], {80, 180}, "top right");
+}
+
+TEST(SkeletonPose, BadKeysAreLoggedAndSkipped) {
+    const struct {
+        const char* key;
+        const char* logged;
+    } cases[] = {
+        {"<key>slot</key><string>tail</string><key>time</key><real>0.5</real>",
+         "unknown slot 'tail'"},
+        {"<key>slot</key><string>arm</string><key>time</key><real>3</real>", "outside its 1 s"},
+        {"<key>slot</key><string>arm</string><key>time</key><real>-1</real>", "outside its 1 s"},
+        {"<key>slot</key><string>arm</string>", "outside its 1 s"},
+        {"<key>slot</key><string>arm</string><key>time</key><real>0.5</real>"
+         "<key>rotation</key><real>nan</real>",
+         "no usable number"},
+        {"<key>time</key><real>nan</real>", "no usable number"},
+        {"<key>slot</key><string>arm</string><key>time</key><real>0.5</real>"
+         "<key>color</key><string>{1,2}</string>",
+         "bad colour"},
+    };
+    for (const auto& c : cases) {
+        std::string text = kPosedFigure;
+        const std::string at = "<key>wave</key><array>";
+        text.insert(text.find(at) + at.size(), std::string("<dict>") + c.key + "</dict>");
+        engine::setLogToStderr(false);
+        engine::clearLogRing();
+        const SkeletonData d =
+            SkeletonData::fromValueMap(engine::FileUtils::getInstance()->getValueMapFromData(text));
+        engine::setLogToStderr(true);
+        EXPECT_TRUE(engine::logContains(c.logged)) << c.key;
+        // The good keys stay: the arm still goes from rest to its lift.
+        ASSERT_EQ(d.motions.at("wave").size(), 1u) << c.key;
+        const auto& keys = d.motions.at("wave")[0].keys;
+        ASSERT_EQ(keys.size(), 2u) << c.key;
+        EXPECT_EQ(keys[1].pose.rotation, -90) << c.key;
+        engine::setLogToStderr(false);
+        auto* s = SkeletonAnimation::createWithData(d);
+        engine::setLogToStderr(true);
+        s->setAnimation(0, "wave", true);
+        s->update(0.5f);
+        EXPECT_EQ(s->getDrawnPieces().size(), 2u) << c.key;
+    }
+    // A motion for an animation the figure lacks is dropped as a whole.
+    std::string text = kPosedFigure;
+    text.replace(text.find("<key>frown</key><array>"), 16, "<key>dance</key>");
+    engine::setLogToStderr(false);
+    engine::clearLogRing();
+    const SkeletonData d =
+        SkeletonData::fromValueMap(engine::FileUtils::getInstance()->getValueMapFromData(text));
+    engine::setLogToStderr(true);
+    EXPECT_TRUE(engine::logContains("unknown animation 'dance'"));
+    EXPECT_EQ(d.motions.count("dance"), 0u);
+}
+
 TEST(SkeletonFile, LoadsTheProjectFormatAtAScale) {
     test_support::TempDir dir;
     const std::string path = dir.file("chef_test.skel");

@@ -34,6 +34,7 @@ except ImportError:
     sys.exit("assetgen: error: the pictures are drawn with Cairo: install Debian's python3-cairo "
              "(tools/deps.sh does) and run the generator with the system's python3")
 import looks  # noqa: E402
+import rigs  # noqa: E402
 
 SHEET_PADDING = 2
 MANIFEST = ".assetgen-manifest"
@@ -243,7 +244,10 @@ def particle_plist(row):
     })
 
 
-def skeleton_plist(row, where, picture=None):
+def skeleton_plist(row, where, looks_table, picture):
+    """A skeleton's description and its part pictures ({name: PNG bytes}):
+    the catalog's size, animations and slots, and the parts and motions the
+    rigs give it."""
     animations = {}
     for item in filter(None, (s.strip() for s in row.extra.split(","))):
         anim, _, secs = item.partition("=")
@@ -253,11 +257,11 @@ def skeleton_plist(row, where, picture=None):
             raise catalog.CatalogError("%s: skeleton animation %r needs name=seconds" % (where, item))
     if not animations:
         animations["animation"] = 1.0
-    slots = [s.strip() for s in row.slots.split(",") if s.strip()] or ["body"]
-    data = {"size": "{%d,%d}" % (row.w, row.h), "animations": animations, "slots": slots}
-    if picture:
-        data["picture"] = picture
-    return plist_bytes(data)
+    slots = [s.strip() for s in row.slots.split(",") if s.strip()]
+    rig, pictures = rigs.build(row, animations, slots, looks_table, picture)
+    data = {"size": "{%d,%d}" % (row.w, row.h), "animations": animations, "picture": picture}
+    data.update(rig)
+    return plist_bytes(data), pictures
 
 
 def silent_wav(seconds=0.25, rate=8000):
@@ -357,7 +361,9 @@ def generate(rows, source_dir, out, font_dir=None, log=print, trucks_dir=None):
             png, line = picture_png(looks_table, r.name, r.w, r.h)
             w.write(figure, png)
             picture_lines.append(line)
-            data[r.name] = skeleton_plist(r, where, figure)
+            data[r.name], parts = skeleton_plist(r, where, looks_table, figure)
+            for name, part in sorted(parts.items()):
+                w.write(name, part)
         elif r.kind == "atlas":
             data[r.name] = ("# placeholder atlas of %s; the skeleton node draws a box\n"
                             % r.name).encode("utf-8")

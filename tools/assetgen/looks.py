@@ -897,15 +897,133 @@ def draw_skull(cv, name, label, colour):  # noqa: ARG001 (label unused)
     outlined(ctx, c, shade(c, 0.45), 1)
     rounded(ctx, w * 0.3, h * 0.66, w * 0.4, h * 0.28, w * 0.08)
     outlined(ctx, c, shade(c, 0.45), 1)
-    ctx.set_source_rgb(0.12, 0.1, 0.1)
-    for fx in (0.32, 0.68):
-        ellipse(ctx, w * fx, h * 0.42, w * 0.12, h * 0.1)
-        ctx.fill()
+    eye_pair(ctx, w, h, (0.32, 0.68), 0.42, (0.12, 0.1), (0.12, 0.1, 0.1))
     ctx.move_to(w / 2, h * 0.52)
     ctx.line_to(w * 0.45, h * 0.62)
     ctx.line_to(w * 0.55, h * 0.62)
     ctx.close_path()
     ctx.fill()
+
+
+def polygon(ctx, *points):
+    """A closed path through the points (x, y), in the picture's pixels."""
+    ctx.move_to(*points[0])
+    for p in points[1:]:
+        ctx.line_to(*p)
+    ctx.close_path()
+
+
+def eye_pair(ctx, w, h, xs, y, radii, colour):
+    """Two filled eyes at the fractions xs across and y down."""
+    ctx.set_source_rgb(*colour)
+    for fx in xs:
+        ellipse(ctx, w * fx, h * y, w * radii[0], h * radii[1])
+        ctx.fill()
+
+
+def draw_ghost(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A ghost: a pale sheet with a wavy hem and two dark eyes."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.95, 0.95, 0.98)
+    ctx.move_to(w * 0.15, h * 0.9)
+    ctx.line_to(w * 0.15, h * 0.45)
+    ctx.arc(w / 2, h * 0.45, w * 0.35, math.pi, 2 * math.pi)
+    ctx.line_to(w * 0.85, h * 0.9)
+    for i in range(4):
+        x = w * (0.85 - 0.175 * (i + 1))
+        ctx.curve_to(x + w * 0.12, h * 0.8, x + w * 0.06, h * 0.8, x, h * 0.9)
+    ctx.close_path()
+    outlined(ctx, c, shade(c, 0.6), 2)
+    eye_pair(ctx, w, h, (0.38, 0.62), 0.42, (0.06, 0.08), (0.15, 0.15, 0.2))
+    cv.solid(w * 0.2, h * 0.3, w * 0.6, h * 0.45)
+
+
+def draw_plane(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A small plane seen from the side, its nose to the right (where its
+    propeller spins)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.85, 0.3, 0.25)
+    ellipse(ctx, w * 0.5, h * 0.5, w * 0.36, h * 0.12)
+    outlined(ctx, c, shade(c, 0.5), 2)
+    polygon(ctx, (w * 0.42, h * 0.5), (w * 0.58, h * 0.5), (w * 0.5, h * 0.78), (w * 0.36, h * 0.78))
+    outlined(ctx, shade(c, 0.8), shade(c, 0.5), 2)
+    polygon(ctx, (w * 0.16, h * 0.48), (w * 0.1, h * 0.28), (w * 0.22, h * 0.28), (w * 0.3, h * 0.44))
+    outlined(ctx, shade(c, 0.8), shade(c, 0.5), 2)
+    ellipse(ctx, w * 0.66, h * 0.46, w * 0.07, h * 0.05)
+    outlined(ctx, (0.7, 0.9, 1.0), (0.2, 0.3, 0.4), 1)
+    cv.solid(w * 0.2, h * 0.42, w * 0.6, h * 0.16)
+
+
+def draw_boat(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A boat: a hull under a mast and a sail."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.6, 0.35, 0.2)
+    polygon(ctx, (w * 0.05, h * 0.7), (w * 0.95, h * 0.7), (w * 0.8, h * 0.92), (w * 0.2, h * 0.92))
+    outlined(ctx, c, shade(c, 0.5), 2)
+    ctx.rectangle(w * 0.48, h * 0.1, w * 0.04, h * 0.6)
+    ctx.set_source_rgb(0.35, 0.22, 0.12)
+    ctx.fill()
+    polygon(ctx, (w * 0.53, h * 0.12), (w * 0.85, h * 0.64), (w * 0.53, h * 0.64))
+    outlined(ctx, (0.98, 0.97, 0.92), (0.5, 0.5, 0.5), 2)
+    cv.solid(w * 0.2, h * 0.7, w * 0.6, h * 0.2)
+
+
+def draw_cat(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A sitting cat: body, head with pointed ears and eyes (its tail is a
+    part of its own that swishes)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.9, 0.6, 0.3)
+    ellipse(ctx, w * 0.45, h * 0.7, w * 0.26, h * 0.26)
+    outlined(ctx, c, shade(c, 0.5), 2)
+    polygon(ctx, (w * 0.22, h * 0.38), (w * 0.26, h * 0.12), (w * 0.38, h * 0.26),
+            (w * 0.52, h * 0.26), (w * 0.64, h * 0.12), (w * 0.68, h * 0.38))
+    outlined(ctx, c, shade(c, 0.5), 2)
+    ellipse(ctx, w * 0.45, h * 0.4, w * 0.22, h * 0.16)
+    outlined(ctx, c, shade(c, 0.5), 2)
+    eye_pair(ctx, w, h, (0.37, 0.53), 0.38, (0.04, 0.05), (0.2, 0.6, 0.2))
+    cv.solid(w * 0.28, h * 0.55, w * 0.34, h * 0.3)
+
+
+def draw_spider(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A spider hanging from its thread: a dark body with eight legs."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.2, 0.18, 0.2)
+    ctx.move_to(w / 2, 0)
+    ctx.line_to(w / 2, h * 0.35)
+    ctx.set_source_rgb(0.8, 0.8, 0.8)
+    ctx.set_line_width(1)
+    ctx.stroke()
+    ctx.set_source_rgb(*c)
+    ctx.set_line_width(max(1.5, w * 0.04))
+    for side in (-1, 1):
+        for i in range(4):
+            y = h * (0.48 + 0.09 * i)
+            ctx.move_to(w / 2, y)
+            ctx.line_to(w / 2 + side * w * 0.3, y - h * 0.12)
+            ctx.line_to(w / 2 + side * w * 0.45, y + h * 0.08)
+            ctx.stroke()
+    ellipse(ctx, w / 2, h * 0.62, w * 0.18, h * 0.2)
+    outlined(ctx, c, shade(c, 0.5), 1)
+    cv.solid(w * 0.38, h * 0.5, w * 0.24, h * 0.24)
+
+
+def draw_cow(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A cow: a white body with dark patches on four legs, and its head."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.97, 0.97, 0.95)
+    for fx in (0.25, 0.35, 0.6, 0.7):
+        ctx.rectangle(w * fx, h * 0.6, w * 0.06, h * 0.3)
+    ctx.set_source_rgb(*shade(c, 0.6))
+    ctx.fill()
+    rounded(ctx, w * 0.18, h * 0.35, w * 0.6, h * 0.3, h * 0.12)
+    outlined(ctx, c, shade(c, 0.45), 2)
+    ctx.set_source_rgb(0.15, 0.12, 0.1)
+    for fx, fy in ((0.35, 0.45), (0.58, 0.52)):
+        ellipse(ctx, w * fx, h * fy, w * 0.07, h * 0.06)
+        ctx.fill()
+    rounded(ctx, w * 0.72, h * 0.25, w * 0.2, h * 0.22, w * 0.06)
+    outlined(ctx, c, shade(c, 0.45), 2)
+    cv.solid(w * 0.22, h * 0.38, w * 0.5, h * 0.24)
 
 
 def draw_fence(cv, name, label, colour):
@@ -2721,7 +2839,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
@@ -2759,7 +2877,8 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
               "candybox", "pieceat", "glowat", "lampat", "paneat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
-              "halo", "oil", "star", "nacho", "paneltab", "skull", "waterloop", "oilloop", "glowloop",
+              "halo", "oil", "star", "nacho", "paneltab", "skull", "ghost", "plane", "boat", "cat",
+              "spider", "cow", "waterloop", "oilloop", "glowloop",
               "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
               "ringloop", "eyeblink", "hotglow")
 

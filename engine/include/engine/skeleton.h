@@ -19,19 +19,84 @@ namespace engine {
 //   animations  dict             animation name -> duration in seconds (real)
 //   slots       array            slot names, in draw order
 //   picture     string           optional: a picture drawn over the bounding
-//                                size instead of the flat box
+//                                size when no slot has a part of its own
+//   pivot       string "{x,y}"   optional: the point the whole figure turns and
+//                                scales about (default the middle of its foot)
+//   parts       dict             optional: slot name -> dict of
+//                  picture  string          what the slot draws
+//                  box      string "{x,y,w,h}" where, in the figure's units
+//                                           (origin bottom-left, y up)
+//                  pivot    string "{x,y}"  what it turns about (default the
+//                                           box's middle)
+//                  color    string "{r,g,b,a}" its rest tint, 0 to 1 (an
+//                                           alpha of 0 keeps it unseen until
+//                                           an animation shows it)
+//                  parent   string          optional: an earlier slot whose
+//                                           pose it is carried by (a face by
+//                                           its head)
+//   motions     dict             optional: animation name -> array of keys,
+//               each a dict of
+//                  slot      string  the slot moved; none or "" moves the figure
+//                  time      real    seconds into the animation, 0 to its duration
+//                  x, y      real    offset from rest, figure units
+//                  rotation  real    degrees, clockwise
+//                  scaleX, scaleY, scale  real  (scale sets both)
+//                  color     string "{r,g,b,a}" tint, 0 to 1
+//               A key leaves out what stays at rest. Between two keys of one
+//               slot the pose eases in and out; before the first and after
+//               the last it holds.
 //
-// The atlas file is kept by name only; its contents are not read.
+// A key naming no slot of the figure, a time outside its animation or a
+// value that is no number is logged and skipped. The atlas file is kept by
+// name only; its contents are not read.
+struct SkeletonPose {
+    Vec2 offset;
+    float rotation = 0;
+    float scaleX = 1, scaleY = 1;
+    Color4F tint;
+};
+
+struct SkeletonKey {
+    float time = 0;
+    SkeletonPose pose;
+};
+
+// The keys of one slot (or of the whole figure, slot -1) in one animation,
+// in time order.
+struct SkeletonChannel {
+    int slot = -1;
+    std::vector<SkeletonKey> keys;
+};
+
+struct SkeletonPart {
+    std::string picture;  // empty: the slot draws nothing of its own
+    Rect box;
+    Vec2 pivot;
+    Color4F color;
+    int parent = -1;  // an earlier slot, or -1
+};
+
 struct SkeletonData {
     Size size{100, 100};
     std::map<std::string, float> animations;
     std::vector<std::string> slots;
     std::string picture;
+    Vec2 pivot{50, 0};
+    std::vector<SkeletonPart> parts;  // one per slot once read (empty when none has a part)
+    std::map<std::string, std::vector<SkeletonChannel>> motions;
 
     // Reads the format above; false (with a log line) for a missing or empty file.
     static bool load(const std::string& file, SkeletonData& out);
     static SkeletonData fromValueMap(const ValueMap& map);
+    // Index of the slot of that name, or -1.
+    int slotIndex(const std::string& name) const;
+    bool hasParts() const;
+    // A slot's pose before any animation keys it (slot -1: the whole figure).
+    SkeletonPose restPose(int slot) const;
 };
+
+// The pose of an animation's channel at a time, eased between its keys.
+SkeletonPose samplePose(const SkeletonChannel& channel, float time, const SkeletonPose& rest);
 
 // One animation on a track. Entries are owned by the skeleton; a pointer from
 // getCurrent stays valid until the entry ends, is replaced or is cleared.
@@ -56,9 +121,22 @@ struct SkeletonSlot {
     Color4F color;  // alpha 0 hides the slot
 };
 
+// One picture the node draws, in its own space and in draw order: a slot's
+// part, or the whole figure (slot -1) when no slot has a part.
+struct SkeletonPiece {
+    int slot = -1;
+    const Texture2D* texture = nullptr;  // null: a flat box
+    Vec2 corners[4];                     // bottom-left, bottom-right, top-left, top-right
+    Color4F color;                       // the node's colour and opacity included
+};
+
 // A skeletal animation node driven by the data above. It plays its tracks in
-// its per-frame update (scheduled when it enters the scene) and draws its
-// data's picture over its bounding size, or a flat box when it has none. Listeners fire during the
+// its per-frame update (scheduled when it enters the scene) and poses its
+// figure from each track's animation at that track's time, tracks in index
+// order, a later track's keys over an earlier one's; a slot no playing
+// animation keys holds its pose. It draws each shown slot's part, posed, in
+// slot order; a figure without parts draws its picture (or a flat box) over
+// its bounding size, posed as the whole figure. Listeners fire during the
 // update after the change they report; they receive a copy of the entry.
 class SkeletonAnimation : public Node {
 public:
@@ -88,6 +166,7 @@ public:
     void clearTrack(int track = 0);
     void clearTracks();
 
+    // Rest pose and shown slots again.
     void setToSetupPose();
     void setSlotsToSetupPose();
     SkeletonSlot* findSlot(const std::string& name);
@@ -107,6 +186,9 @@ public:
     void setTimeScale(float s) { timeScale_ = s; }
     float getTimeScale() const { return timeScale_; }
 
+    // What the node draws at its current pose: shown pieces only, in draw order.
+    const std::vector<SkeletonPiece>& getDrawnPieces();
+
     void onEnter() override;
     void update(float dt) override;
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
@@ -124,6 +206,8 @@ private:
     void advance(Track& t, float dt);
     void queueEvent(EventKind kind, const TrackEntry& entry);
     void dispatchEvents();
+    void applyTracks();
+    void applyEntry(const TrackEntry& e);
 
     SkeletonData data_;
     RefPtr<Texture2D> picture_;
@@ -133,6 +217,11 @@ private:
     float timeScale_ = 1;
     std::map<int, Track> tracks_;
     std::vector<SkeletonSlot> slots_;
+    std::vector<SkeletonPose> poses_;  // per slot
+    SkeletonPose figurePose_;
+    std::vector<RefPtr<Texture2D>> partTextures_;  // per slot, null when it has no part
+    std::vector<SkeletonPiece> pieces_;
+    std::vector<AffineTransform> placed_;  // per slot, while pieces are made
     std::vector<std::pair<EventKind, TrackEntry>> events_;
     Listener startListener_, endListener_, completeListener_;
 };
