@@ -135,6 +135,12 @@ private:
 
 }  // namespace
 
+namespace {
+// Rises with every change of a value in any store and with each store
+// opened or closed (SettingsStore::changeCount).
+std::atomic<uint64_t> valueChanges{0};
+}  // namespace
+
 struct SettingsStore::Impl {
     std::string path;
 
@@ -220,6 +226,7 @@ struct SettingsStore::Impl {
         if (added) base[key] = before ? std::optional<Entry>(*before) : std::nullopt;
         at->second = ++serial;
         fresh.insert(key);
+        ++valueChanges;
     }
 
     struct Merged {
@@ -233,6 +240,7 @@ struct SettingsStore::Impl {
     Merged merge(const Rows& rows) {
         std::lock_guard<std::mutex> lock(mutex);
         ++generation;
+        ++valueChanges;
         Merged m;
         for (auto it = values.begin(); it != values.end();) {
             if (!dirty.count(it->first) && !rows.count(it->first))
@@ -635,6 +643,7 @@ struct SettingsStore::Impl {
         const Entry now =
             change(it == values.end() ? std::nullopt : std::optional<Entry>(it->second));
         values[key] = now;
+        ++valueChanges;
         if (dirty.count(key)) base[key] = written;
         return true;
     }
@@ -673,7 +682,10 @@ SettingsStore::SettingsStore(const std::string& path) : impl_(std::make_unique<I
     impl_->path = path;
     std::lock_guard<std::mutex> lock(impl_->fileMutex);
     impl_->connect();
+    ++valueChanges;
 }
+
+uint64_t SettingsStore::changeCount() { return valueChanges.load(); }
 
 SettingsStore::~SettingsStore() {
     {
@@ -687,6 +699,7 @@ SettingsStore::~SettingsStore() {
     impl_->openFaults.end();
     impl_->commitFaults.end();
     impl_->file.close();
+    ++valueChanges;
 }
 
 namespace {
