@@ -14,7 +14,7 @@
 #   cmake -S . -B build-measure -G Ninja -DCMAKE_BUILD_TYPE=Release -DGAME_BUILD_BENCH=OFF
 #   cmake --build build-measure -j3 --target foodtruck game_assets
 # KEEP=1 keeps the frame files (one row per frame, the screen it ended on
-# last) in the folder it names at the end.
+# last and what the frame added) in the folder it names at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 builds=("$@")
@@ -49,15 +49,20 @@ summarise() {
   over=$(awk '{ if ($1 > 16667) a++; if ($1 > 8333) b++; if ($1 > 4000) c++; if ($1 > 2500) d++ }
     END { printf "%d / %d / %d / %d", a, b, c, d }' "$out/col2")
   rss=$(sed -nE 's/^# measure:.*peak rss ([0-9]+) KB.*/\1/p' "${files[@]}" | sort -n | tail -n 1)
-  printf "| %s | %s | %d | %d | %s / %s / %.1f | %s | %s / %.1f | %s / %s / %.2f | %d MB |\n" \
+  # The slowest frame of the run: its number, the screen it ended on and
+  # what it added (the nodes it made, by the class of each new part).
+  local worst
+  worst=$(awk '!/^#/ && $2 > m { m = $2; w = sprintf("%.1f ms, frame %d, %s, added %s", $2 / 1000, $1, $5 == "" ? "-" : $5, $6 == "" ? "-" : $6) }
+    END { print w }' "${files[@]}")
+  printf "| %s | %s | %d | %d | %s / %s / %.1f | %s | %s / %.1f | %s / %s / %.2f | %d MB | %s |\n" \
     "$name" "$build" "${#files[@]}" "$frames" "$cmed" "$cp99" "$cmax" "$over" "$wp99" "$wmax" \
-    "$lmed" "$lp99" "$lmax" "$(( ${rss:-0} / 1024 ))"
-  awk -v name="$name" -v build="$build" '!/^#/ && $2 > 2500 { print $2 / 1000 " ms: " name " (" build ") frame " $1 " " $5 }' \
+    "$lmed" "$lp99" "$lmax" "$(( ${rss:-0} / 1024 ))" "$worst"
+  awk -v name="$name" -v build="$build" '!/^#/ && $2 > 2500 { print $2 / 1000 " ms: " name " (" build ") frame " $1 " " $5 ($6 == "" ? "" : ", added " $6) }' \
     "${files[@]}" | sort -rn | head -n 5 >>"$out/slow.txt"
 }
 
-echo "| run | build | processes | frames | update CPU ms: median / p99 / max | frames over 16.7 / 8.3 / 4 / 2.5 ms CPU | wall ms: p99 / max | draw list CPU ms: median / p99 / max | peak RSS |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| run | build | processes | frames | update CPU ms: median / p99 / max | frames over 16.7 / 8.3 / 4 / 2.5 ms CPU | wall ms: p99 / max | draw list CPU ms: median / p99 / max | peak RSS | worst frame: CPU, frame, screen, added |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 : >"$out/slow.txt"
 for t in "${tests[@]}"; do
   for build in "${builds[@]}"; do

@@ -1,5 +1,6 @@
 #include "engine/node.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "engine/action.h"
@@ -15,6 +16,7 @@ namespace engine {
 
 namespace {
 unsigned g_orderOfArrival = 0;
+std::atomic<uint64_t> g_nodesMade{0};
 
 Scheduler* scheduler() { return Director::getInstance()->getScheduler(); }
 ActionManager* actionManager() { return Director::getInstance()->getActionManager(); }
@@ -25,7 +27,9 @@ uint8_t mul255(uint8_t a, uint8_t b) {
 }
 }  // namespace
 
-Node::Node() = default;
+Node::Node() : madeIndex_(g_nodesMade.fetch_add(1, std::memory_order_relaxed) + 1) {}
+
+uint64_t Node::madeCount() { return g_nodesMade.load(std::memory_order_relaxed); }
 
 Node::~Node() {
     for (Node* child : children_) child->parent_ = nullptr;

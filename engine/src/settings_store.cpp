@@ -135,6 +135,12 @@ private:
 
 }  // namespace
 
+namespace {
+// Rises with every change of a value in any store and with each store
+// opened or closed (SettingsStore::changeCount).
+std::atomic<uint64_t> valueChanges{0};
+}  // namespace
+
 struct SettingsStore::Impl {
     std::string path;
 
@@ -222,6 +228,7 @@ struct SettingsStore::Impl {
         if (added) base[key] = before ? std::optional<Entry>(*before) : std::nullopt;
         at->second = ++serial;
         fresh.insert(key);
+        ++valueChanges;
     }
 
     struct Merged {
@@ -235,6 +242,7 @@ struct SettingsStore::Impl {
     Merged merge(const Rows& rows) {
         std::lock_guard<std::mutex> lock(mutex);
         ++generation;
+        ++valueChanges;
         Merged m;
         for (auto it = values.begin(); it != values.end();) {
             if (!dirty.count(it->first) && !rows.count(it->first))
@@ -638,6 +646,7 @@ struct SettingsStore::Impl {
         const Entry now =
             change(it == values.end() ? std::nullopt : std::optional<Entry>(it->second));
         values[key] = now;
+        ++valueChanges;
         if (dirty.count(key)) base[key] = written;
         return true;
     }
@@ -676,7 +685,10 @@ SettingsStore::SettingsStore(const std::string& path) : impl_(std::make_unique<I
     impl_->path = path;
     std::lock_guard<std::mutex> lock(impl_->fileMutex);
     impl_->connect();
+    ++valueChanges;
 }
+
+uint64_t SettingsStore::changeCount() { return valueChanges.load(); }
 
 SettingsStore::~SettingsStore() {
     {
@@ -690,6 +702,7 @@ SettingsStore::~SettingsStore() {
     impl_->openFaults.end();
     impl_->commitFaults.end();
     impl_->file.close();
+    ++valueChanges;
 }
 
 namespace {

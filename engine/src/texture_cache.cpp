@@ -31,6 +31,7 @@ std::string TextureCache::keyFor(const std::string& name) const {
 
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (name.empty()) return nullptr;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
     std::string path = FileUtils::getInstance()->fullPathForFilename(name);
     if (path.empty()) {
         log("TextureCache: no file '%s'", name.c_str());

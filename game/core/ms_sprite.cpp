@@ -72,26 +72,36 @@ bool MSSprite::initWithFile(const std::string& name) {
     if (!initWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize())))
         return false;
     pictureName_ = name;  // selectors and tree dumps show the name asked for
+    showsFile_ = true;
     return true;
 }
 
 void MSSprite::setTexture(const std::string& name) {
-    const PictureSource source = findPicture(name);
-    if (source.frame) {
-        setSpriteFrame(source.frame);
+    if (engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
+        setSpriteFrame(frame);
         return;
     }
+    // The file it shows already: a refresh of a list of buttons asks for the
+    // same pictures again, and each look-up would check the file.
+    if (showsFile_ && pictureName_ == name) return;
+    const PictureSource source = findPicture(name);
     if (source.path.empty()) {
         noteMissing(name);
         setMissingPicture(name);
         return;
     }
-    MSSprite* temp = loadSprite(source.path);
-    if (!temp) return;
-    engine::SpriteFrame* frame = temp->getSpriteFrame();
-    if (!frame) return;
-    frame->setName(name);
-    setSpriteFrame(frame);
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(source.path);
+    if (!texture) return;
+    const engine::Size size = texture->getContentSize();
+    applyPicture(texture, engine::Rect(engine::Vec2::ZERO, size), false, engine::Vec2::ZERO, size,
+                 name);
+    showsFile_ = true;
+}
+
+void MSSprite::onPictureChanged() {
+    engine::Sprite::onPictureChanged();
+    showsFile_ = false;
 }
 
 MSSprite* createTPSprite(engine::Node* parent, const std::string& name, const engine::Vec2& pos,

@@ -24,6 +24,14 @@ public:
     void setTexture(const std::string& name) override;
     void setTexture(engine::Texture2D* texture) override { engine::Sprite::setTexture(texture); }
     engine::Texture2D* getTexture() const override { return engine::Sprite::getTexture(); }
+
+protected:
+    void onPictureChanged() override;
+
+private:
+    // It shows a loose picture file whole, by the name it was asked for
+    // (pictureName_), until any other picture change is made.
+    bool showsFile_ = false;
 };
 
 constexpr const char* kPlaceholderPicture = "EmptyDot.png";

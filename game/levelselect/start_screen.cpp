@@ -242,8 +242,9 @@ void StartScreen::addLevelButton(int level) {
     childSprite(button, "LS_KeyEmpty.png", Vec2(size.width - 10, size.height - 10), "Key");
     childSprite(button, "LS_HardLevel.png", Vec2(10, size.height - 10), "HardLevel");
     childSprite(button, "LS_ExtraShift.png", Vec2(size.width / 2, size.height - 6), "ExtraShift");
+    // Its state (lock, stars, key, scale) comes with the chosen level's
+    // refresh of every button, which follows the list's build.
     levelButtons.push_back(button);
-    refreshLevelButton(button);
 }
 
 void StartScreen::refreshLevelButton(MSSprite* button) {

@@ -59,7 +59,7 @@ public:
     void EnableTab(int tab);
     int getCurrentTab() const { return currentTab; }
 
-    // The level buttons, a few a part, then their layout.
+    // The level buttons and their layout; chooseLevel gives them their state.
     void createLevelBTNs();
     // The chosen level's title, goals and key, and the advice it gets.
     void RefreshLevelRightSide();

@@ -255,6 +255,7 @@ void DesktopHost::requestQuit() {
 
 // One frame's update; timed under --measure.
 void DesktopHost::tickFrame() {
+    const uint64_t madeBefore = engine::Node::madeCount();
     if (meter_) meter_->begin();
     tickSandboxHost(kFrameSeconds);
     engine::Director::getInstance()->tick(kFrameSeconds);
@@ -263,7 +264,8 @@ void DesktopHost::tickFrame() {
     // The frame's draw list, timed apart from the update: a phone builds it
     // every frame; headless runs otherwise build it only for screenshots.
     meter_->recordList(engine::timedDrawList(measuredList_));
-    meter_->nameLast(engine::screenName(engine::Director::getInstance()->getRunningScene()));
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    meter_->nameLast(engine::screenName(scene), addedNodes(scene, madeBefore));
 }
 
 void DesktopHost::stepFrame() {

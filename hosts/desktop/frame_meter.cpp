@@ -3,12 +3,14 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "engine/file_utils.h"
 #include "engine/frame_timing.h"
 #include "engine/freed_memory.h"
+#include "engine/node.h"
 
 namespace host {
 
@@ -16,10 +18,13 @@ FrameMeter::Sample FrameMeter::now() const {
     return Sample{engine::threadCpuNs(), engine::steadyNs()};
 }
 
-void FrameMeter::nameLast(std::string screen) {
+void FrameMeter::nameLast(std::string screen, std::string added) {
     if (frames_.empty()) return;
     screens_.resize(frames_.size());
     screens_.back() = std::move(screen);
+    if (added.empty()) return;
+    added_.resize(frames_.size());
+    added_.back() = std::move(added);
 }
 
 void FrameMeter::begin() { started_ = now(); }
@@ -59,7 +64,18 @@ std::string FrameMeter::summaryLine() const {
                   s.wall.medianMs, s.wall.p99Ms, s.wall.maxMs, s.wall.totalMs,
                   double(s.launch.cpuNs) / 1e6, double(s.launch.wallNs) / 1e6, s.peakRssKb,
                   s.list.medianMs, s.list.p99Ms, s.list.maxMs);
-    return buf;
+    std::string line = buf;
+    if (frames_.empty()) return line;
+    // The slowest frame names itself: a regression shows where it falls.
+    std::size_t worst = 0;
+    for (std::size_t i = 1; i < frames_.size(); ++i)
+        if (frames_[i].cpuNs > frames_[worst].cpuNs) worst = i;
+    const auto named = [worst](const std::vector<std::string>& by) {
+        return worst < by.size() && !by[worst].empty() ? by[worst] : std::string("-");
+    };
+    line += "; worst frame " + std::to_string(worst + 1) + " screen " + named(screens_) +
+            " added " + named(added_);
+    return line;
 }
 
 bool FrameMeter::write(const std::string& path, std::string& error) const {
@@ -68,11 +84,16 @@ bool FrameMeter::write(const std::string& path, std::string& error) const {
         error = "cannot write " + path;
         return false;
     }
-    out << "# frame cpu_us wall_us list_us screen\n";
+    out << "# frame cpu_us wall_us list_us screen added\n";
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         out << i + 1 << ' ' << frames_[i].cpuNs / 1000 << ' ' << frames_[i].wallNs / 1000 << ' '
             << frames_[i].listCpuNs / 1000;
-        if (i < screens_.size() && !screens_[i].empty()) out << ' ' << screens_[i];
+        const bool added = i < added_.size() && !added_[i].empty();
+        if (i < screens_.size() && !screens_[i].empty())
+            out << ' ' << screens_[i];
+        else if (added)
+            out << " -";
+        if (added) out << ' ' << added_[i];
         out << '\n';
     }
     out << "# " << summaryLine() << '\n';
@@ -81,6 +102,48 @@ bool FrameMeter::write(const std::string& path, std::string& error) const {
         return false;
     }
     return true;
+}
+
+std::string addedNodes(engine::Node* root, uint64_t since) {
+    if (!root || engine::Node::madeCount() <= since) return {};
+    struct Part {
+        std::string name;
+        std::size_t nodes;
+    };
+    std::vector<Part> parts;
+    const auto count = [](engine::Node* top) {
+        std::size_t n = 0;
+        std::vector<engine::Node*> open{top};
+        while (!open.empty()) {
+            engine::Node* node = open.back();
+            open.pop_back();
+            ++n;
+            for (engine::Node* child : node->getChildren()) open.push_back(child);
+        }
+        return n;
+    };
+    // Down the nodes that were there before; a new one is counted whole.
+    std::vector<engine::Node*> open{root};
+    while (!open.empty()) {
+        engine::Node* node = open.back();
+        open.pop_back();
+        for (engine::Node* child : node->getChildren()) {
+            if (child->getMadeIndex() <= since) {
+                open.push_back(child);
+                continue;
+            }
+            const std::string& game = child->getGameClassName();
+            parts.push_back({game.empty() ? child->getClassName() : game, count(child)});
+        }
+    }
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part& a, const Part& b) { return a.nodes > b.nodes; });
+    std::string out;
+    for (std::size_t i = 0; i < parts.size() && i < 3; ++i) {
+        if (!out.empty()) out += '+';
+        out += parts[i].name + ':' + std::to_string(parts[i].nodes);
+    }
+    return out;
 }
 
 std::string memoryLine() {

@@ -6,6 +6,10 @@
 
 #include "engine/frame_timing.h"
 
+namespace engine {
+class Node;
+}
+
 namespace host {
 
 // The desktop host's measuring mode (--measure FILE): the CPU and wall time
@@ -13,8 +17,8 @@ namespace host {
 // screenshots are drawn outside it), the CPU time of building the frame's
 // draw list after it (as a phone does every frame; timed apart), of the
 // launch, and the process's peak memory, written as one row per frame with a
-// summary. Each row may name the screen the frame ended on, so a slow frame
-// can be told from the others.
+// summary. Each row may name the screen the frame ended on and what the
+// frame added to it, so a slow frame names itself.
 class FrameMeter {
 public:
     struct Sample {
@@ -37,25 +41,35 @@ public:
     void recordList(int64_t cpuNs) {
         if (!frames_.empty()) frames_.back().listCpuNs = cpuNs;
     }
-    // The screen the last frame ended on (its row's last column).
-    void nameLast(std::string screen);
+    // The screen the last frame ended on and what it added (addedNodes;
+    // empty: nothing), its row's last columns.
+    void nameLast(std::string screen, std::string added = {});
     void setLaunch(Sample s) { launch_ = s; }
     Sample now() const;  // this thread's CPU time and the steady clock
 
     const std::vector<Sample>& frames() const { return frames_; }
     Summary summary() const;
-    // "frame cpu_us wall_us list_us screen" rows, then the summary as "#" lines.
+    // "frame cpu_us wall_us list_us screen added" rows, then the summary as
+    // "#" lines.
     bool write(const std::string& path, std::string& error) const;
     // One line: frames, median / p99 / max CPU in ms, launch, peak memory,
-    // the draw list's median / p99 / max CPU.
+    // the draw list's median / p99 / max CPU, and the frame of the most CPU
+    // with its screen and what it added.
     std::string summaryLine() const;
 
 private:
     std::vector<Sample> frames_;
     std::vector<std::string> screens_;  // by frame; empty where none was named
+    std::vector<std::string> added_;    // by frame; empty where nothing was
     Sample started_;
     Sample launch_;
 };
+
+// What was added under root since madeCount was `since`: each node made
+// since whose parent was there before (or is root), named by its game class
+// (else its engine class) with the count of nodes it brings, the largest
+// first, at most three: "StartScreen:530+Label:1". Empty when none.
+std::string addedNodes(engine::Node* root, uint64_t since);
 
 // The process's memory now, for a script's `memory NAME` line: resident
 // size and its peak (the kernel's), and the bytes malloc holds in use, which

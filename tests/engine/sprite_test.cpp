@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -35,6 +36,9 @@ TEST_F(SpriteTest, TextureCacheLoadsOnceAndReportsMissingFiles) {
     EXPECT_EQ(cache->addImage("box.png"), box);
     EXPECT_EQ(cache->getTextureForKey("box.png"), box);
     EXPECT_EQ(cache->getTextureForKey(assets() + "box.png"), box);
+    // A path already loaded is answered from memory, its file not checked again.
+    std::filesystem::remove(assets() + "box.png");
+    EXPECT_EQ(cache->addImage(assets() + "box.png"), box);
 
     EXPECT_EQ(cache->addImage("missing.png"), nullptr);
     EXPECT_TRUE(logContains("missing.png"));

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/label.h"
+#include "engine/node.h"
+#include "engine/sprite.h"
 #include "host_options.h"
 #include "support/temp_dir.h"
 
@@ -18,6 +21,7 @@ TEST(FrameMeter, SummarisesEveryFrameAndWritesOneRowEach) {
     for (int ms = 100; ms >= 1; --ms) {
         meter.record({int64_t(ms) * 1000000, int64_t(ms) * 2000000});
         meter.recordList(int64_t(ms) * 3000000);  // belongs to the frame just recorded
+        if (ms == 100) meter.nameLast("MainScreen", "StartScreen:530");  // the slowest
     }
     const host::FrameMeter::Summary s = meter.summary();
     EXPECT_EQ(s.frames, 100u);
@@ -34,6 +38,9 @@ TEST(FrameMeter, SummarisesEveryFrameAndWritesOneRowEach) {
     meter.end();  // a real frame, timed
     meter.nameLast("MainScreen");
     EXPECT_EQ(meter.frames().size(), 101u);
+    EXPECT_NE(meter.summaryLine().find("worst frame 1 screen MainScreen added StartScreen:530"),
+              std::string::npos)
+        << meter.summaryLine();
     EXPECT_GE(meter.frames().back().wallNs, 0);
 
     test_support::TempDir dir;
@@ -45,10 +52,31 @@ TEST(FrameMeter, SummarisesEveryFrameAndWritesOneRowEach) {
     while (std::getline(in, line))
         if (!line.empty() && line[0] != '#') rows.push_back(line);
     ASSERT_EQ(rows.size(), 101u);
-    // Only the named frame carries its screen, as a fifth column.
-    EXPECT_EQ(std::count(rows.front().begin(), rows.front().end(), ' '), 3);
+    // Only the named frames carry their screen, as a fifth column, and what
+    // they added, as a sixth.
+    EXPECT_EQ(rows.front(), "1 100000 200000 300000 MainScreen StartScreen:530");
+    EXPECT_EQ(std::count(rows[1].begin(), rows[1].end(), ' '), 3);
     EXPECT_EQ(rows.back().substr(rows.back().rfind(' ')), " MainScreen");
     EXPECT_EQ(std::count(rows.back().begin(), rows.back().end(), ' '), 4);
+}
+
+TEST(FrameMeter, AFrameNamesTheNodesItAddedLargestFirst) {
+    engine::RefPtr<engine::Node> root(engine::Node::create());
+    engine::Node* bar = engine::Node::create();
+    root->addChild(bar);
+    EXPECT_EQ(host::addedNodes(root.get(), engine::Node::madeCount()), "");
+
+    const uint64_t before = engine::Node::madeCount();
+    // A popup of four nodes on the bar, a label beside it, and a node made
+    // but never added, which the frame did not add to the screen.
+    engine::Node* popup = engine::Node::create();
+    popup->setGameClassName("StartScreen");
+    for (int i = 0; i < 3; ++i) popup->addChild(engine::Sprite::create());
+    bar->addChild(popup);
+    bar->addChild(engine::Label::createWithSystemFont("1", "", 20));
+    engine::RefPtr<engine::Node> loose(engine::Node::create());
+    EXPECT_EQ(host::addedNodes(root.get(), before), "StartScreen:4+Label:1");
+    EXPECT_EQ(host::addedNodes(root.get(), engine::Node::madeCount()), "");
 }
 
 TEST(FrameMeter, TheMeasureFlagNamesTheFile) {

@@ -118,6 +118,10 @@ public:
     // name, a label's text. Empty for plain nodes.
     virtual std::string getDisplayFrameName() const { return {}; }
     virtual std::string getDisplayText() const { return {}; }
+    // The order nodes are made in, from 1: a node made after madeCount() was
+    // read has a larger index (what a measured frame added, by its nodes).
+    uint64_t getMadeIndex() const { return madeIndex_; }
+    static uint64_t madeCount();
 
     // --- Z order -------------------------------------------------------------
     virtual void setLocalZOrder(int z);
@@ -279,6 +283,7 @@ protected:
     bool childrenDirty_ = false;
     bool updateScheduled_ = false;
     bool transitionFinished_ = false;
+    uint64_t madeIndex_;
 
 private:
     void insertChild(Node* child, int localZ);

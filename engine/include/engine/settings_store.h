@@ -56,6 +56,11 @@ public:
     // work where it hands it over, so the Nth commit is the same state on
     // every run.
     static bool commitsInStep();
+    // A count that rises whenever a value of any store may have changed (a
+    // set, a removal, a merge of the file's rows, a durable write) and when
+    // a store opens or closes: what is worked out from stored values can be
+    // kept while it stays the same.
+    static uint64_t changeCount();
 
     // Opens `path` (created when missing).
     explicit SettingsStore(const std::string& path);

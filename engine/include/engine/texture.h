@@ -37,6 +37,8 @@ public:
 
     // Resolves the name through FileUtils and loads it once. Null (with a log
     // line) when no such file exists or it is not a picture the engine reads.
+    // A path already loaded is answered from memory, without a file check:
+    // a screen that shows one picture a hundred times looks it up once.
     Texture2D* addImage(const std::string& name);
     // By the name given to addImage or by the resolved path; null when absent.
     Texture2D* getTextureForKey(const std::string& name) const;

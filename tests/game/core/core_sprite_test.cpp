@@ -93,6 +93,19 @@ TEST_F(SpriteTest, SetTextureByNameKeepsThePictureWhenTheNameIsNowhere) {
     EXPECT_EQ(sprite->getContentSize(), engine::Size(2, 2));
 }
 
+TEST_F(SpriteTest, SetTextureToThePictureShownKeepsItWholeAndASheetFrameStillWins) {
+    MSSprite* sprite = MSSprite::create("Splash.png");
+    sprite->setTextureRect(engine::Rect(0, 0, 10, 10));
+    sprite->setTexture("Splash.png");  // after another change: the whole file again
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(1136, 640));
+    auto* texture = engine::Texture2D::create("sheet-key", 64, 32);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::create(texture, engine::Rect(0, 0, 64, 32)), "Splash.png");
+    sprite->setTexture("Splash.png");
+    EXPECT_EQ(sprite->getTexture(), texture);
+    EXPECT_EQ(sprite->getContentSize(), engine::Size(64, 32));
+}
+
 TEST_F(SpriteTest, TreeShowsTheGameClasses) {
     add(MSSprite::create("Splash.png"));
     add(SC9Sprite::create("Sc9Pop_BG.png"));

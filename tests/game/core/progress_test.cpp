@@ -1,5 +1,7 @@
 #include "core/progress.h"
 
+#include <utility>
+
 #include "core/key_progress.h"
 #include "core/level_numbers.h"
 #include "core/store.h"
@@ -44,6 +46,12 @@ TEST_F(ProgressTest, LevelNumbersInTheirThreeForms) {
     EXPECT_EQ(getLevelNumPref(36), 0);
     EXPECT_EQ(getTruckIndex(36), 0);
     EXPECT_EQ(getTruckIndex(12), 11);
+    // The sums follow a stored level count and the truck order as they change.
+    setTruckLevels(2, 25);
+    EXPECT_EQ(getLevelNumPref(5), 95);
+    std::swap(TruckSequence[0], TruckSequence[4]);
+    EXPECT_EQ(getLevelNumPref(5), 0);
+    EXPECT_EQ(getLevelNumPref(1), 115);
     TruckSequence.clear();
     EXPECT_EQ(getLevelNumPref(5), 0);
 }
