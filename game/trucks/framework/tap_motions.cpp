@@ -16,14 +16,40 @@ namespace {
 
 bool named(const Node* n, const char* name) { return name && n->getName() == name; }
 
-// A storage piece's number: the one its storage gave it (its index), else
-// its place in child order, counted from 1.
-int pieceNumber(const Node* piece, int childNumber) {
-    const auto* sprite = dynamic_cast<const MSSprite*>(piece);
-    return sprite && sprite->getIndex() > 0 ? sprite->getIndex() : childNumber;
+}  // namespace
+
+int pieceNumber(const Node* piece) {
+    if (const auto* sprite = dynamic_cast<const MSSprite*>(piece); sprite && sprite->getIndex() > 0)
+        return sprite->getIndex();
+    const Node* parent = piece->getParent();
+    if (!parent) return 1;
+    // The engine keeps children sorted by depth, then by arrival: the place
+    // in the order the kitchen added them is the count of those before it.
+    int number = 1;
+    for (const Node* sibling : parent->getChildren())
+        number += sibling->getOrderOfArrival() < piece->getOrderOfArrival();
+    return number;
 }
 
-}  // namespace
+Node* storagePiece(const Node* storage, int n) {
+    if (!storage) return nullptr;
+    for (Node* piece : storage->getChildren())
+        if (pieceNumber(piece) == n) return piece;
+    return nullptr;
+}
+
+void piecesAtDepths(Node* storage, const std::vector<PieceDepth>& depths) {
+    if (!storage) return;
+    // Numbered before any moves: a reorder renews a child's arrival.
+    std::vector<std::pair<Node*, int>> pieces;
+    for (Node* piece : storage->getChildren()) pieces.emplace_back(piece, pieceNumber(piece));
+    for (const auto& [piece, n] : pieces) {
+        int z = 0;
+        for (const PieceDepth& d : depths)
+            if (d.piece == n) z = d.z;
+        piece->setLocalZOrder(z);
+    }
+}
 
 void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
     if (!node || turns.empty()) return;
@@ -102,10 +128,8 @@ void hopStorage(MSSprite* storage, const StorageHop& hop) {
     }
     if (!hop.pieces) return;
     float delay = hop.firstAtOnce ? 0 : hop.stagger;
-    int number = 0;
     for (Node* piece : RefVector<Node>(storage->getChildren())) {
-        ++number;
-        const int n = pieceNumber(piece, number);
+        const int n = pieceNumber(piece);
         if (n < hop.from || (hop.to > 0 && n > hop.to)) continue;
         if (hop.only && !named(piece, hop.only)) {
             const StorageHop::Pulse& pulse = hop.othersPulse;

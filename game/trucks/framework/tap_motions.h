@@ -48,8 +48,7 @@ struct StorageHop {
     const char* only = nullptr;
     const char* stays = nullptr;
     // Only the pieces numbered from..to, counted from 1 (0: from the first,
-    // to the last): a storage's own pieces by the number it gave them, any
-    // other child by its place in child order.
+    // to the last), as pieceNumber counts them.
     int from = 0, to = 0;
     // Each piece is stopped, put home (a corner layer at the storage's
     // corner, any other at its centre) and given the tap effect as it hops
@@ -96,6 +95,19 @@ StorageHop squashingHop(float stagger, const char* stays = "NotJump");
 // later, the storage itself still.
 StorageHop piecesHop(int from, int to, float height, float stagger, float time = 0.1f);
 void hopStorage(MSSprite* storage, const StorageHop& hop);
+// A storage piece's number, from 1: the one its storage gave it (its index),
+// else its place in the order the kitchen added the storage's children
+// (never the drawing order, which a raised piece changes).
+int pieceNumber(const engine::Node* piece);
+// The storage's piece of that number, or null.
+engine::Node* storagePiece(const engine::Node* storage, int n);
+// A piece's number and the local z it stands at.
+struct PieceDepth {
+    int piece = 0, z = 0;
+};
+// The storage's pieces given a depth stand at it, the others at 0 (raised
+// pieces of a storage that numbered them keep their numbers).
+void piecesAtDepths(engine::Node* storage, const std::vector<PieceDepth>& depths);
 
 // How a growth, a settle or a slide is eased.
 enum class Easing {

@@ -240,12 +240,8 @@ void T5_Cake::burnt(MSSprite* slot) {
 
 void T5_Cake::registerCakeStations() {
     const std::vector<MSSprite*> plates = rowOf(cakePlates);
-    Station raw{StationRole::Storage, {rawCake}};
-    raw.feeds = kOvenSlot1;
-    raw.tap = [this](MSSprite* storage) {
-        if (oven.feed(storage) > 0) nextHintStep(storage);
-    };
-    stations.add(raw);
+    // The raw cake only takes the tap's own squash.
+    stations.add(feedStorageLessonWhenFed(this, rawCake, kOvenSlot1, &oven, kNoHop));
     const std::pair<MSSprite*, const ToppingRule*> bowls[] = {
         {creamBowl, &kCreamRule}, {candyBowl, &kCandyRule}, {whipBowl, &kWhipRule}};
     for (const auto& [bowl, rule] : bowls) {

@@ -443,8 +443,9 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
     plating.stopBurnt = true;
     line.plating = Plating(this, plating);
 
-    Station storage =
-        feedStorageLessonWhenFed(this, line.storage, line.pans[0]->getIdentity(), &line.cooker);
+    // The storage only takes the tap's own squash.
+    Station storage = feedStorageLessonWhenFed(this, line.storage, line.pans[0]->getIdentity(),
+                                               &line.cooker, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
 

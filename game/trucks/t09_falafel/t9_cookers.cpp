@@ -39,6 +39,9 @@ using namespace t9station;
 namespace {
 
 constexpr int kPulse = 7;  // the action tag of a toaster's pulse
+// A storage's tap on a free machine: the storage swells and every piece
+// hops, 0.015 s after the one before.
+const StorageHop kFeedsFast{.stagger = 0.015f};
 
 // Frying food jiggles: forever, a 0.7 s wait, then the start of a 0.7 s move
 // to a fresh offset of at most 2 on each axis from where it lies; the next
@@ -198,7 +201,7 @@ void T9_Falafel::setUpFryerLine() {
 }
 
 void T9_Falafel::registerFalafelStations() {
-    stations.add(feedStorageLessonWhenFed(this, falafelStorage, 26, &fryerLine));
+    stations.add(feedStorageLessonWhenFed(this, falafelStorage, 26, &fryerLine, kFeedsFast));
     stations.add(toppingTapRow(this, cucumberSauceStorage, rowOf(falafelPlates), kCucumberSauceRule,
                                "cream add.mp3", kSauceSlides(30)));
     stations.add(toppingTapRow(this, cucumberStorage, rowOf(falafelPlates), kCucumberRule,
@@ -259,6 +262,8 @@ void T9_Falafel::setUpToasterLine() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* toaster, float t, float, bool) {
         runAction(SoundAction::create("toaster run_truck 9.mp3", t, 0));
+        // It squashes as it starts, then hums once the squash is over.
+        TapEffect(toaster);
         const float s = toaster->getScaleX();
         Action* pulse =
             Sequence::create(DelayTime::create(0.3f),
@@ -332,7 +337,7 @@ void T9_Falafel::setUpToasterLine() {
 }
 
 void T9_Falafel::registerBreadStations() {
-    stations.add(feedStorageLessonWhenFed(this, breadStorage, 17, &toasterLine));
+    stations.add(feedStorageLessonWhenFed(this, breadStorage, 17, &toasterLine, kFeedsFast));
     stations.add(toppingTapRow(this, redSauceStorage, rowOf(breadPlates), kRedSauceRule,
                                "cream add.mp3", kSauceSlides(28)));
     stations.add(toppingTapRow(this, cheeseStorage, rowOf(breadPlates), kCheeseRule,

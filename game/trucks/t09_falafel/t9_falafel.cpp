@@ -130,6 +130,7 @@ void T9_Falafel::buildCauldron() {
             // The cauldron's brew rises and sinks inside its frame.
             ClippingNode* brew =
                 pictureClip(drinkBase, "T9FF_DrinkFrame0.png", Vec2(166, 144), 10, 0.1f);
+            brew->setTag(slot::kKeep);
             emitter(brew, "T9_DrinkMDown.plist", {.at = Vec2(-2, -29), .running = true});
             emitter(brew, "T9_DirnkMUp.plist", {.at = Vec2(-1, -29), .running = true});
         } else {

@@ -172,15 +172,13 @@ void QorT18_Valentine::fillGlass(MSSprite* glass) {
 }
 
 void QorT18_Valentine::registerJuiceStations() {
+    // At rest the machine stands home and its stream hides; its parts stay
+    // where they are (the stream at its own place for the next pour).
     auto atRest = [](MSSprite* m) {
         m->setPosition(Vec2(146, 65));
         m->setScale(1);
         m->setRotation(0);
         if (Node* pour = m->getChildByName("Pour")) pour->setVisible(false);
-        for (Node* c : m->getChildren()) {
-            c->stopAllActions();
-            if (c->getTag() == slot::kKeep) c->setPosition(Vec2(0, 0));
-        }
     };
     // An empty glass stands hidden; emptied, it asks the machine for the
     // next pour.

@@ -155,8 +155,9 @@ void QorT19_Dhuleti::setupKachoriLine() {
 }
 
 void QorT19_Dhuleti::registerKachoriStations() {
+    // The raw kachori only takes the tap's own squash.
     Station storage =
-        feedStorageLessonWhenFed(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine);
+        feedStorageLessonWhenFed(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine, kNoHop);
     storage.startsOneSlot = true;
     stations.add(storage);
     Station pans =

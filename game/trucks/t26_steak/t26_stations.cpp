@@ -387,7 +387,8 @@ void QorT26_Steak::registerWontonStations() {
             showNoSpace(wontonFryer, 2, Vec2(0, 0));
             return;
         }
-        JumpAllChildWithEffect(wontonStorage, 0.03f, 0.11f, 25);
+        // Each piece restarts its hop from its own place.
+        hopStorage(wontonStorage, restartHop(0.03f, 0.11f, 25));
         nextHintStep(tapped);
     };
     Station storage{StationRole::Storage, {wontonStorage}};

@@ -47,7 +47,7 @@ std::vector<std::string> QorT27_BreakfastMeat::truckSounds() const {
             "cream add.mp3",         "toaster run_truck 9.mp3",
             "topping add.mp3",       "pick 4_common.mp3",
             "pick 6_common.mp3",     "pick 1_common.mp3",
-            "pick 2_common.mp3",     "DUSTBIN THROW_COMMON.mp3"};
+            "pick 2_common.mp3"};
 }
 
 std::vector<std::pair<int, Vec2>> QorT27_BreakfastMeat::barPositions() const {

@@ -429,8 +429,8 @@ void QorT27_BreakfastMeat::registerWaffleStations() {
                                      Spawn::create(ScaleTo::create(0.08f, 1.0f), hopInPlace(40))));
                 d += 0.08f;
             }
+            // The spoon starts each stir from the angle the last one ended on.
             if (c->getName() == "Spoon") {
-                c->setRotation(0);
                 c->runAction(Sequence::create(
                     DelayTime::create(0.3f),
                     Spawn::create(

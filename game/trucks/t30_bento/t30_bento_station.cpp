@@ -15,6 +15,7 @@
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
 #include "trucks/framework/station_parts.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/t30_bento/t30_bento.h"
 #include "trucks/t30_bento/t30_cfg.h"
 #include "trucks/t30_bento/t30_item_ids.h"
@@ -30,21 +31,6 @@ using namespace t30parts;
 namespace {
 
 const Vec2 kPieceAt[2] = {Vec2(32, 56), Vec2(66, 28)};
-
-// A storage whose first piece stands above the others: piece 1 at local z
-// 1, the rest at 0. Its pieces keep their numbers, so a tap finds them by
-// number whatever order the raised piece gives its children.
-void firstPieceOnTop(MSSprite* storage) {
-    for (Node* piece : storage->getChildren())
-        if (auto* p = dynamic_cast<MSSprite*>(piece)) p->setLocalZOrder(p->getIndex() == 1 ? 1 : 0);
-}
-
-// The storage's piece of that number (from 1); null when it has none.
-Node* pieceNumbered(MSSprite* storage, int n) {
-    for (Node* piece : storage->getChildren())
-        if (auto* p = dynamic_cast<MSSprite*>(piece); p && p->getIndex() == n) return p;
-    return nullptr;
-}
 const float kSkew[3] = {-3, 3, 10};
 
 void restart(ParticleSystem* p) {
@@ -83,7 +69,7 @@ void QorT30_Bento::setupBento() {
                                 .identity = t30station::kCabbage,
                                 .lockItem = t30item::kCabbage,
                                 .first = 0});
-    firstPieceOnTop(cabbageStorage);
+    piecesAtDepths(cabbageStorage, {{1, 1}});
     eggStorage = storageOf(cfg(), "QorT30_BentoEgg", 5,
                            {.at = Vec2(616, 332),
                             .z = 3,
@@ -232,7 +218,7 @@ void QorT30_Bento::setupRiceCooker() {
                              .identity = t30station::kRice,
                              .lockItem = t30item::kRice,
                              .first = 0});
-    firstPieceOnTop(riceStorage);
+    piecesAtDepths(riceStorage, {{1, 1}});
     riceCookerBody = createTPSprite(playArea, "QorT30_BentoRiceCooker0.png", Vec2(550, 207), 4);
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker1.png", {.tag = slot::kKeep});
     layerOn(riceCookerBody, "QorT30_BentoRiceCooker2.png", {.z = 3, .tag = slot::kKeep});
@@ -329,7 +315,7 @@ void QorT30_Bento::registerBentoStations() {
     rice.startsOneSlot = true;
     rice.tap = [this](MSSprite* item) {
         if (riceLine.feed(item, kNoHop) == 0) return;
-        Node* third = pieceNumbered(item, 3);
+        Node* third = storagePiece(item, 3);
         if (third && third->getNumberOfRunningActions() == 0)
             third->runAction(
                 Sequence::create(ScaleTo::create(0.1f, 1.3f, 1.4f), ScaleTo::create(0.1f, 1.0f)));

@@ -30,6 +30,7 @@ using namespace t33parts;
 namespace {
 
 constexpr int kFire = 1207;
+constexpr int kHoppingEgg = 111;
 const SpriteRowSpec kGrills{.picture = "QorT33_LambGrill.png",
                             .at = {Vec2(244, 175), Vec2(274, 254), Vec2(300, 319)},
                             .scale = {1.0f, 0.9f, 0.8f},
@@ -58,6 +59,7 @@ void QorT33_Lamb::setUpLamb() {
                                 .identity = t33station::kRawLamb,
                                 .first = 0,
                                 .still = {1, 2}});
+    piecesAtDepths(lambRawStorage, {{2, 2}, {4, 1}});
     setUpEgg();
     lambVegStorage = storageOf(cfg(), "QorT33_LambVeg", 5,
                                {.at = Vec2(435, 325),
@@ -212,6 +214,9 @@ void QorT33_Lamb::setUpEgg() {
                                .lockItem = t33item::kLambEggRaw,
                                .first = 0,
                                .still = {2, 4, 6, 8, 10}});
+    // The eggs that hop as eggs go to the boiler carry their own tag.
+    for (int n : {1, 3, 5, 7, 9})
+        if (Node* egg = storagePiece(eggRawStorage, n)) egg->setTag(kHoppingEgg);
     MSSprite* stove = createTPSprite(playArea, "QorT33_LambEggBoilerStove.png", Vec2(495, -22), 2);
     stove->setAnchorPoint(Vec2(0.5f, 0));
 

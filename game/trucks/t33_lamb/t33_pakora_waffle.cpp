@@ -96,6 +96,7 @@ void QorT33_Lamb::setUpCP() {
                               .identity = t33station::kRawPakora,
                               .first = 0,
                               .still = {1, 2, 3}});
+    piecesAtDepths(cpRawStorage, {{2, 1}, {3, 1}});
     cpSauce = stationSprite(playArea, "QorT33_CPSauce.png",
                             {.at = Vec2(733, 71), .z = 2, .identity = t33station::kPakoraSauce});
     cpSauce->setIsItemReady(true);
@@ -280,6 +281,7 @@ void QorT33_Lamb::setUpWaffle() {
                                   .identity = t33station::kRawWaffle,
                                   .first = 0,
                                   .still = {1}});
+    piecesAtDepths(waffleRawStorage, {{1, 1}});
     createTPSprite(playArea, "QorT33_BaseOvenUp.png", Vec2(911, 76), 1);
     wafflePlates = spriteRow(kWafflePlates, "QorT33_WafflePlate", kWafflePlateLayers);
     for (MSSprite* plate : wafflePlates) plate->setAnchorPoint(Vec2(0.5f, 0));

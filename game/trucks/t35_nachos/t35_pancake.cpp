@@ -24,7 +24,7 @@ using namespace t35parts;
 
 namespace {
 
-constexpr int kBatterLook = 1207;  // the pancake's raw look, over its cooked one
+constexpr int kBatterLook = 1209;  // the pancake's raw look, over its cooked one
 const Vec2 kPancakeAt(20, 52);
 const SpriteRowSpec kPans{.picture = "QorT35_PC_Pan1.png",
                           .at = {Vec2(1038, 161), Vec2(992, 249), Vec2(946, 327)},

@@ -21,8 +21,10 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/tap_motions.h"
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
+#include "trucks/t09_falafel/t9_station_ids.h"
 #include "trucks/t11_tartshop/t11_station_ids.h"
 #include "trucks/t13_meatroll/t13_station_ids.h"
 #include "trucks/t15_sausage/t15_station_ids.h"
@@ -39,7 +41,9 @@
 #include "trucks/t27_breakfastmeat/t27_station_ids.h"
 #include "trucks/t28_waffle/t28_station_ids.h"
 #include "trucks/t29_cheeseburger/t29_station_ids.h"
+#include "trucks/t33_lamb/t33_station_ids.h"
 #include "trucks/t34_burger/t34_station_ids.h"
+#include "trucks/t35_nachos/t35_station_ids.h"
 
 namespace {
 
@@ -217,6 +221,21 @@ const Motion kMotions[] = {
      .taps = {t29station::kBatter},
      .after = 6 + 15,
      .holds = burning(t29station::kOven1, true)},
+    // The batter's spoon stirs to 10 degrees and starts the next stir from
+    // there.
+    {.what = "the batter spoon keeps the angle its stir ended on",
+     .truck = 27,
+     .seen = {501, 506, 510},
+     .taps = {t27station::kWaffleRawStorage},
+     .after = 1.4f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* spoon = named(motions(t).at(t27station::kWaffleRawStorage), "Spoon");
+             if (!spoon || spoon->getRotation() != 10) return false;
+             motions(t).tapOn(t27station::kWaffleRawStorage);
+             motions(t).wait(0.2f);
+             return spoon->getRotation() == 10;
+         }},
     {.what = "the fried meat fades out as it burns",
      .truck = 27,
      .seen = {501, 506, 510},
@@ -313,6 +332,31 @@ const Motion kMotions[] = {
              return !named(motions(t).at(t18station::kPan1), "PourBowl")->isVisible() &&
                     between(raw->getOpacity(), 190, 250);
          }},
+    // The toaster squashes as the bread goes in (the hum waits 0.3 s).
+    {.what = "the toaster squashes as it starts",
+     .truck = 9,
+     .taps = {t9station::kBreadStorage},
+     .after = 0.05f,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* toaster = motions(t).at(t9station::kToaster1);
+             return toaster->getScaleY() / toaster->getScaleX() > 1.15f;
+         }},
+    // The milkshake's stream stands at (65, 112) in its machine while it
+    // pours, and stays there once the machine is at rest again.
+    {.what = "the milkshake stream keeps its place",
+     .truck = 18,
+     .holds =
+         [](TruckLayer*, trucktest::KitchenTest& t) {
+             Node* pour = named(motions(t).at(t18station::kMilkShakeMachine), "Pour");
+             if (!pour) return false;
+             int f = 0;
+             for (; f < 15 * 60 && !pour->isVisible(); ++f) motions(t).frame();
+             const bool pours = pour->isVisible() && pour->getPosition() == engine::Vec2(65, 112);
+             for (; f < 30 * 60 && pour->isVisible(); ++f) motions(t).frame();
+             return pours && !pour->isVisible() && pour->getPosition() == engine::Vec2(65, 112);
+         },
+     .settle = 0},
     // The batter's stirring part goes out on a curve, further than the
     // straight line to its turning point.
     {.what = "the batter stirs on curves",
@@ -889,13 +933,11 @@ std::ostream& operator<<(std::ostream& os, const ToppingHop& h) {
 class ToppingMotions : public trucktest::KitchenTest,
                        public testing::WithParamInterface<ToppingHop> {};
 
-// The storage's piece `n` (from 1): the one its storage numbered so, else
-// the n-th child, as a hop counts them.
+// The storage's piece `n` (from 1), as a hop counts them; where no piece
+// bears the number (holders numbered as slots from 0), the n-th child.
 Node* pieceNumbered(MSSprite* storage, int n) {
-    for (Node* child : storage->getChildren())
-        if (auto* piece = dynamic_cast<MSSprite*>(child); piece && piece->getIndex() == n)
-            return piece;
-    return storage->getChildren().at(n - 1);
+    Node* piece = storagePiece(storage, n);
+    return piece ? piece : storage->getChildren().at(n - 1);
 }
 
 // Where each piece of the storage stands, by number.
@@ -957,6 +999,18 @@ const ToppingHop kToppingHops[] = {
      0.0333f,
      {2},
      {1, 3}},
+    {"the chicken's pieces 2 to 4 hop 0.1 s apart",
+     23,
+     t23station::kChickenStorage,
+     0.0333f,
+     {2},
+     {1, 3}},
+    {"the kiwis 1 to 3 and the bowl's rim 1 to 4 hop 0.03 s apart, each group at once",
+     23,
+     t23station::kKiwiStorage,
+     0.05f,
+     {3, 4, 7, 8},
+     {1, 2, 5, 6, 9}},
     {"the strawberries 2 to 6 hop 0.03 s apart",
      23,
      t23station::kStrawberryStorage,
@@ -1022,7 +1076,7 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
     expectPieces(storage, homes, h.up, h.home);
     for (int n : h.turned) {
         ASSERT_LE(n, int(homes.size()));
-        EXPECT_NE(storage->getChildren().at(n - 1)->getRotation(), 0) << "piece " << n << " swings";
+        EXPECT_NE(pieceNumbered(storage, n)->getRotation(), 0) << "piece " << n << " swings";
     }
     // The part is still coming in, by its own motion.
     bool coming = false;
@@ -1034,15 +1088,43 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
 
 INSTANTIATE_TEST_SUITE_P(Trucks, ToppingMotions, testing::ValuesIn(kToppingHops));
 
-// A feeding storage's hop, a row per storage: the tap starts its cooker (a
-// free slot waits), and some time after it the storage's pieces that are up
-// in their hop and those still at home.
+// How a tapped storage's own body moves in the first 0.1 s.
+enum class Body {
+    Tapped,     // the tap's squash alone: towards (0.85, 1.15)
+    Squash,     // the family's deeper squash: towards (0.8, 1.2)
+    Swell,      // the swell to 1.05 (the tap's squash hidden under it)
+    Still,      // stopped at its size
+    Unchecked,  // a swell that waits, mixed into the squash
+};
+
+// The storage's scale `t` seconds (at most 0.1) into its body's move.
+engine::Vec2 bodyScale(Body body, float t) {
+    const float k = t / 0.1f;
+    switch (body) {
+        case Body::Tapped:
+            return {1 - 0.15f * k, 1 + 0.15f * k};
+        case Body::Squash:
+            return {1 - 0.2f * k, 1 + 0.2f * k};
+        case Body::Swell:
+            return {1 + 0.05f * k, 1 + 0.05f * k};
+        case Body::Still:
+        case Body::Unchecked:
+            break;
+    }
+    return {1, 1};
+}
+
+// A feeding storage's tap, a row per storage of every truck: the tap starts
+// its cooker (a free slot waits), and some time after it the storage's body
+// as it moves then, its pieces that are up in their hop and those still at
+// home.
 struct FeedHop {
     const char* what;
     int truck;
     int storage;  // the feeding storage's identity
     float after;  // seconds from the tap to the look
     std::vector<int> up, home;
+    Body body = Body::Tapped;
 };
 
 std::ostream& operator<<(std::ostream& os, const FeedHop& h) {
@@ -1053,7 +1135,66 @@ class FeedingMotions : public trucktest::KitchenTest,
                        public testing::WithParamInterface<FeedHop> {};
 
 const FeedHop kFeedHops[] = {
-    {"the raw fish's two fish hop 0.05 s apart, its last picture stays", 13, 12, 0.1f, {1, 2}, {3}},
+    {"the dough only swells", 1, 4, 0.05f, {}, {}, Body::Swell},
+    {"the noodles hop 0.05 s apart, their second layer still",
+     2,
+     14,
+     0.0833f,
+     {1},
+     {2, 3},
+     Body::Swell},
+    {"the bread hops 0.05 s apart, its first layer still",
+     2,
+     23,
+     0.0833f,
+     {2},
+     {1, 3},
+     Body::Swell},
+    {"the sausages hop 0.05 s apart from the second piece",
+     3,
+     4,
+     0.0833f,
+     {2},
+     {1, 3},
+     Body::Swell},
+    {"one crab hops at once", 3, 21, 0.05f, {2}, {1, 3, 4, 5}},
+    {"the shake's pictures 4 to 6 hop 0.05 s apart from 0.05 s", 4, 4, 0.0833f, {5}, {4, 6, 7}},
+    {"the ice cream's pieces hop 0.05 s apart as it swells late",
+     4,
+     17,
+     0.0833f,
+     {1},
+     {2},
+     Body::Unchecked},
+    {"the raw popcorn's pieces stay", 5, 9, 0.05f, {}, {1, 2, 3, 4, 5, 6}},
+    {"the raw cake's pieces stay", 5, 17, 0.05f, {}, {1, 2, 3, 4}},
+    {"the fish named \"Jump\" hop 0.02 s apart, the storage stopped",
+     6,
+     13,
+     0.05f,
+     {2, 3, 4},
+     {1, 5},
+     Body::Still},
+    {"the bread's pieces stay", 6, 4, 0.05f, {}, {1, 2, 3, 4}},
+    {"the tacos' pieces stay", 7, 18, 0.05f, {}, {1, 2, 3}},
+    {"the patties' pieces stay", 7, 27, 0.05f, {}, {1, 2, 3}},
+    {"the meatballs' pieces stay", 8, 8, 0.05f, {}, {1, 2}},
+    {"the pumpkins' pieces stay", 8, 21, 0.05f, {}, {1, 2, 3}},
+    {"the falafel hop 0.015 s apart", 9, 14, 0.05f, {1, 2, 3}, {4}, Body::Swell},
+    {"the bread hops 0.015 s apart", 9, 23, 0.05f, {1, 2, 3}, {4}, Body::Swell},
+    {"the raw chicken hops 0.015 s apart", 10, 8, 0.05f, {1, 2, 3}, {4}, Body::Swell},
+    {"the toast's bread hops 0.015 s apart", 10, 17, 0.05f, {1, 2, 3}, {4}, Body::Swell},
+    {"the sausages restart together", 12, 13, 0.05f, {1, 2, 3, 4}, {}},
+    {"the meat restarts 0.04 s apart", 12, 14, 0.05f, {1, 2}, {3}},
+    {"the raw chicken restarts 0.1 s apart, its third part still", 14, 4, 0.05f, {1}, {2, 3}},
+    {"the raw salmon's parts 2 to 5 restart 0.02 s apart", 14, 13, 0.05f, {2, 3, 4}, {1, 5, 6, 7}},
+    {"the raw fish's two fish hop 0.05 s apart, its last picture stays",
+     13,
+     12,
+     0.1f,
+     {1, 2},
+     {3},
+     Body::Squash},
     {"the raw meat's pieces stay", 13, 22, 0.05f, {}, {1, 2, 3, 4, 5}},
     {"the raw noodles' pieces stay", 13, 23, 0.05f, {}, {1, 2, 3, 4, 5}},
     {"the kofta's pieces 3 to 8 hop 0.03 s apart", 15, 4, 0.05f, {3, 4}, {1, 2, 5}},
@@ -1061,14 +1202,55 @@ const FeedHop kFeedHops[] = {
     {"the raw spirals stay", 16, 8, 0.05f, {}, {1, 2}},
     {"the raw confit stays", 16, 17, 0.05f, {}, {1, 2, 3, 4}},
     {"the raw ribs' pieces 3 and 4 hop 0.05 s apart", 17, 4, 0.0333f, {3}, {1, 2, 4}},
+    {"the batter's pieces stay", 18, t18station::kBatterStorage, 0.05f, {}, {1, 2, 3}},
+    {"the raw tarts restart 0.019 s apart",
+     18,
+     t18station::kRoseAppleStorage,
+     0.05f,
+     {1, 2, 3},
+     {}},
+    {"the raw kachori's pieces stay", 19, 19, 0.05f, {}, {1, 2, 3, 4, 5}},
+    {"the meat restarts 0.01 s apart", 20, t20station::kMeatStorage, 0.0333f, {1, 2, 3, 4}, {5}},
+    {"the paneer restarts 0.02 s apart", 20, t20station::kPaneerStorage, 0.05f, {1, 2, 3}, {4}},
+    {"the veggies restart 0.02 s apart", 20, t20station::kVeggieStorage, 0.05f, {1, 2, 3}, {4}},
+    {"the sausage tray bounces 0.01 s apart", 21, 8, 0.0333f, {1, 2, 3, 4}, {5}},
+    {"the eggs bounce 0.03 s apart, those named \"NoJump\" still", 21, 17, 0.05f, {1, 3}, {2, 4}},
+    {"the bread bounces 0.03 s apart", 21, 18, 0.05f, {1, 2}, {3}},
+    {"the raw ham squashes, its pieces named \"Jump\" hop 0.02 s apart",
+     22,
+     11,
+     0.05f,
+     {1, 3, 4},
+     {2},
+     Body::Squash},
     {"the rice storage's pieces stay", 23, t23station::kRiceStorage, 0.05f, {}, {1, 2, 3, 4}},
+    {"the raw meat restarts 0.02 s apart", 24, 4, 0.05f, {1, 2, 3}, {4}},
+    {"the chicken restarts 0.04 s apart", 24, 13, 0.05f, {1, 2}, {3, 4}},
     {"the kabab rice storage's pieces stay", 25, t25station::kRiceStorage, 0.05f, {}, {1, 2}},
+    {"the steak restarts 0.02 s apart", 26, 27, 0.05f, {1, 2, 3}, {4}},
+    {"the sandwich bread restarts 0.02 s apart", 26, 12, 0.05f, {1, 2, 3}, {4}},
+    {"the wontons restart 0.03 s apart, pictures 3 and 8 still", 26, 21, 0.05f, {1, 3}, {2, 4, 7}},
     {"the raw meat storage's pieces stay",
      27,
      t27station::kRawMeatStorage,
      0.05f,
      {},
      {1, 2, 3, 4, 5, 6, 7}},
+    {"the waffle batter restarts together", 28, 10, 0.05f, {1, 2, 3}, {}},
+    {"the raw patties squash, those named \"Jump\" hop 0.05 s apart",
+     29,
+     14,
+     0.0333f,
+     {2},
+     {1, 3, 4},
+     Body::Squash},
+    {"the cupcake batter squashes, those named \"Jump\" hop 0.05 s apart",
+     29,
+     24,
+     0.0333f,
+     {2},
+     {1, 3, 4},
+     Body::Squash},
     {"the raw tiki's pieces 2 to 5 jump 0.03 s apart", 30, 4, 0.05f, {2, 3}, {1, 4, 5}},
     {"the raw meat bounces 0.03 s apart", 31, 10, 0.05f, {1, 2}, {3}},
     {"the raw pies restart 0.0075 s apart, picture 2 still", 32, 17, 0.05f, {2, 3}, {1}},
@@ -1097,8 +1279,104 @@ TEST_P(FeedingMotions, HopsAsItsKitchenSays) {
     ASSERT_TRUE(slot->getIsBusy()) << "the tap started the cooker";
     runFor(h.after);
     expectPieces(storage, homes, h.up, h.home);
+    if (h.body == Body::Unchecked) return;
+    const engine::Vec2 scale = bodyScale(h.body, h.after);
+    EXPECT_NEAR(storage->getScaleX(), scale.x, 0.01f) << "the storage's body";
+    EXPECT_NEAR(storage->getScaleY(), scale.y, 0.01f) << "the storage's body";
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, FeedingMotions, testing::ValuesIn(kFeedHops));
+
+// The depth and tag of a kitchen's piece, a row per holder: each numbered
+// piece of a storage, or the one node `find` picks on the station.
+struct PieceLook {
+    int piece, z, tag;
+};
+struct Marks {
+    const char* what;
+    int truck;
+    int station;
+    std::vector<PieceLook> pieces{};
+    std::function<Node*(MSSprite* station)> find{};
+    int z = 0, tag = 0;  // the found node's
+};
+
+std::ostream& operator<<(std::ostream& os, const Marks& m) {
+    return os << "truck " << m.truck << ": " << m.what;
+}
+
+class KitchenMarks : public trucktest::KitchenTest, public testing::WithParamInterface<Marks> {};
+
+constexpr int kKept = slot::kKeep;  // a storage piece's usual tag
+
+const Marks kMarks[] = {
+    {"the raw lamb's pieces 2 and 4 raised",
+     33,
+     t33station::kRawLamb,
+     {{1, 0, kKept}, {2, 2, kKept}, {3, 0, kKept}, {4, 1, kKept}, {5, 0, kKept}}},
+    {"the raw pakora's pictures 2 and 3 raised",
+     33,
+     t33station::kRawPakora,
+     {{1, 0, kKept}, {2, 1, kKept}, {3, 1, kKept}, {4, 0, kKept}, {8, 0, kKept}}},
+    {"the raw waffle's picture 1 raised",
+     33,
+     t33station::kRawWaffle,
+     {{1, 1, kKept}, {2, 0, kKept}, {8, 0, kKept}}},
+    {"the eggs that hop tagged 111",
+     33,
+     t33station::kRawEgg,
+     {{1, 1, 111},
+      {2, 1, kKept},
+      {3, 1, 111},
+      {5, 1, 111},
+      {7, 1, 111},
+      {9, 1, 111},
+      {10, 1, kKept}}},
+    {.what = "the pancake's raw look tagged 1209",
+     .truck = 35,
+     .station = t35station::kPancakePan1,
+     .find = [](MSSprite* pan) -> Node* {
+         Node* pancake = pan->getChildByTag(slot::kRaw);
+         return pancake ? trucktest::childShowing(pancake, "QorT35_PC_Raw1.png") : nullptr;
+     },
+     .z = 2,
+     .tag = 1209},
+    {.what = "the cauldron's brew clip kept",
+     .truck = 9,
+     .station = t9station::kDrinkGlass1,
+     .find = [](MSSprite* glass) -> Node* {
+         for (Node* child : glass->getParent()->getChildren())
+             if (auto* clip = dynamic_cast<engine::ClippingNode*>(child);
+                 clip && clip->getStencil()->getDisplayFrameName() == "T9FF_DrinkFrame0.png")
+                 return clip;
+         return nullptr;
+     },
+     .z = 10,
+     .tag = kKept},
+};
+
+TEST_P(KitchenMarks, StandAtTheirDepthsWithTheirTags) {
+    const Marks& m = GetParam();
+    loadCommonSheets();
+    bootTruck(m.truck, 30, {});
+    build<TruckLayer>(getLevelNumPref(m.truck) + 30, 1, 3);
+    ASSERT_NE(layer, nullptr);
+    MSSprite* holder = station(m.station);
+    ASSERT_NE(holder, nullptr) << m.station;
+    if (m.find) {
+        Node* node = m.find(holder);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->getLocalZOrder(), m.z);
+        EXPECT_EQ(node->getTag(), m.tag);
+    }
+    for (const PieceLook& look : m.pieces) {
+        Node* piece = storagePiece(holder, look.piece);
+        ASSERT_NE(piece, nullptr) << "piece " << look.piece;
+        EXPECT_EQ(piece->getLocalZOrder(), look.z) << "piece " << look.piece;
+        EXPECT_EQ(piece->getTag(), look.tag) << "piece " << look.piece;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, KitchenMarks, testing::ValuesIn(kMarks));
 
 }  // namespace

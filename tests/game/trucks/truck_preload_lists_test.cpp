@@ -34,6 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
     Trucks, PreloadListTest,
     ::testing::Values(
         // The dustbin's own throw is played, not listed.
+        PreloadCase{
+            27,
+            {"mixer run_truck 1.mp3", "ICE CREAM SCOOP 2_W8_T27.mp3", "extra item add.mp3",
+             "crab fry_truck 3.mp3", "cream add.mp3", "toaster run_truck 9.mp3", "topping add.mp3",
+             "pick 4_common.mp3", "pick 6_common.mp3", "pick 1_common.mp3", "pick 2_common.mp3"}},
         PreloadCase{29,
                     {"mixer run_truck 1.mp3", "toaster run_truck 9.mp3", "oven door 2_truck 6.mp3",
                      "topping add.mp3", "extra item add.mp3", "meat fry_truck 12.mp3",
