@@ -34,6 +34,6 @@
 // each other), the mini-game result popups (by their play areas), the event
 // boards' reward and info popups, the tournament's league list, the shop from
 // the mini-game start, the loading overlay and the level select (screens
-// rather than popups; the hub builds the level select over frames through
-// core/popup_over_frames.h), and the popups a file of their own makes (ad
-// wait, data delete, team loading, no connection).
+// rather than popups; the hub adds the level select in the call that asks
+// for it), and the popups a file of their own makes (ad wait, data delete,
+// team loading, no connection).

@@ -113,8 +113,7 @@ void countPurchase(const std::string& suffix) {
 }
 
 int getInAppQuantity() {
-    int q = engine::SettingsStore::getInstance()->getIntegerForKey(keys::kInAppQuantity, 1);
-    return q < 1 ? 1 : q;
+    return engine::SettingsStore::getInstance()->getIntegerForKey(keys::kInAppQuantity, 0);
 }
 
 }  // namespace bridge

@@ -48,7 +48,7 @@ bool isKnownPurchaseText(const std::string& text);
 // meanwhile is counted when that one is credited.
 void countPurchase(const std::string& suffix);
 
-// The purchase multiplier; anything below 1 counts as 1.
+// The purchase multiplier as the host stored it; 0 when it never wrote one.
 int getInAppQuantity();
 
 }  // namespace bridge

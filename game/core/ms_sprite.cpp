@@ -111,6 +111,15 @@ engine::SpriteFrame* getSpriteFrame(const std::string& name) {
     return sprite ? sprite->getSpriteFrame() : nullptr;
 }
 
+bool cachePicture(const std::string& name) {
+    const PictureSource source = findPicture(name);
+    if (source.frame) return true;
+    if (!source.path.empty() && engine::TextureCache::getInstance()->addImage(source.path))
+        return true;
+    noteMissing(name);
+    return false;
+}
+
 void AdjustScale1(engine::Sprite* sprite, float size) {
     if (!sprite) return;
     const engine::Size content = sprite->getContentSize();

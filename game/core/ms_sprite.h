@@ -39,6 +39,10 @@ MSSprite* createTPSprite(engine::Node* parent, const std::string& name, const en
                          int z);
 // The cached frame of that name, else the frame of MSSprite::create(name).
 engine::SpriteFrame* getSpriteFrame(const std::string& name);
+// Puts the picture into the texture cache ahead of its first draw (a sheet
+// frame's texture came with its sheet); false, noted missing, when there is
+// no such picture.
+bool cachePicture(const std::string& name);
 // Fits the sprite into a box of size: by width when it is wider than high,
 // else by height less 15.
 void AdjustScale1(engine::Sprite* sprite, float size);

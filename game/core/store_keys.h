@@ -130,7 +130,7 @@ constexpr const char* kTempItem = "TempItem";
 constexpr const char* kMapValueUpdate = "MapValueUpdate";
 
 // Shared lookups. The purchase quantity is read through
-// bridge::getInAppQuantity only (at least 1).
+// bridge::getInAppQuantity only (0 when the host never wrote it).
 constexpr const char* kInAppQuantity = "InAppQuantity";
 constexpr const char* kUserCountryTier = "UserCountryTier";
 constexpr const char* kLeaderBoardResLoad = "IsLeaderBoardResLoad";

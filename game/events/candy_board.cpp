@@ -46,6 +46,8 @@ constexpr std::array<Vec2, kCandyKinds> kJumpOffset{{{-40, 30}, {-40, 30}, {20, 
 constexpr std::array<Vec2, MEvent_PAPopup::kOrderSlots> kOrderBox{{{255, 515}, {530, 515}, {804, 515}}};
 // An order's three candy places, above, beside and below its box's middle.
 constexpr std::array<float, 3> kOrderRowY{53, 0, -52};
+// The x of each slot's candy places: 130 right of its box, the third's 131.
+constexpr std::array<float, MEvent_PAPopup::kOrderSlots> kCandyPlaceX{385, 660, 935};
 // clang-format on
 
 std::string numbered(const char* pattern, int n) {
@@ -117,7 +119,7 @@ void MEvent_PAPopup::createPopup() {
             boxes[slot] = createTPSprite(content, "MEventOrderBox.png", kOrderBox[slot], 2);
             cards[slot] = createTPSprite(content, "MEventOrdersComb0.png", kOrderBox[slot], 3);
             for (int j = 0; j < 3; ++j) {
-                const Vec2 at{kOrderBox[slot].x + 130, kOrderBox[slot].y + kOrderRowY[j]};
+                const Vec2 at{kCandyPlaceX[slot], kOrderBox[slot].y + kOrderRowY[j]};
                 createTPSprite(content, "MEventOrderItemBox.png", at, 3);
                 icons[slot][j] = createTPSprite(content, "MEventOrderIcon0.png", at, 4);
             }

@@ -105,8 +105,8 @@ void SpinWheel::ZulCreatePopup() {
 }
 
 void SpinWheel::createSpin() {
-    backPart = createTPSprite(layer, "QorSpin_BackPart.png", {571, 275}, 1);
-    wheel = createTPSprite(layer, "QorSpin_Wheel.png", {571, 339}, 2);
+    backPart = createTPSprite(layer, "QorSpin_BackPart.png", {571, 275}, 0);
+    wheel = createTPSprite(layer, "QorSpin_Wheel.png", {571, 339}, 0);
     const Size w = wheel->getContentSize();
     const Vec2 centre{w.width / 2, w.height / 2};
     for (int i = 0; i < kSegments; ++i) {
@@ -122,10 +122,11 @@ void SpinWheel::createSpin() {
         count->setRotation(kSegmentAngle * i);
         wheel->addChild(count, 2);
     }
-    topCap = createTPSprite(layer, "QorSpin_Top.png", {571, 339}, 3);
+    topCap = createTPSprite(layer, "QorSpin_Top.png", {571, 339}, 1);
     pointer = createTPSprite(layer, "QorSpin_Arrow.png", {572, 532}, 5);
-    // The ring of lights shows around the wheel's rim, beneath it.
-    lights = createTPSprite(layer, "QorNewSpin2_Light1.png", {570, 339}, 1);
+    // The ring of lights, built last, draws over the wheel's rim and under
+    // its cap.
+    lights = createTPSprite(layer, "QorNewSpin2_Light1.png", {570, 339}, 0);
     lights->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(0.2f),
         CallFunc::create([this] { lights->setTexture("QorNewSpin2_Light2.png"); }),

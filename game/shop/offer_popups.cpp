@@ -272,12 +272,11 @@ bool LollipopPopup::init() {
     const Vec2 origin = shell.panel->getPosition() - Vec2(311, 226.5f);
     const char* captions[2] = {"Free Lollipop", "Lollipop Storage"};
     const Vec2 tabAt[2] = {{184, 433}, {422, 433}};
-    // Kept for the placeholders: both tabs stand in front of the panel (the
-    // chosen at z 4, the other at 2, not 1 and -1) with their names in the
-    // middle (y 33 / 36, not h/2 + 10 / + 20). Behind the panel, as the design
-    // has the other tab, its name stands on the panel's top edge and the
-    // placeholder "Sc9Pop_BG.png", every popup's panel, drawn opaque to its
-    // edge, hides the name's lower half.
+    // A placeholder no look could fit: both tabs stand in front of the panel
+    // (the chosen at z 4, the other at 2, not 1 and -1). Behind the panel, as
+    // the design has the other tab, its name stands on the panel's top edge
+    // and the placeholder "Sc9Pop_BG.png", every popup's panel, drawn opaque
+    // to its edge, hides the name's lower half.
     for (int i = 0; i < 2; ++i) {
         tabs_[i] = createCaptionButton(layer_, origin + tabAt[i], {230, 66}, captions[i],
                                        {"LollipopBackBTN.png", 34, style::kDarkVioletOutline, 0});
@@ -369,12 +368,13 @@ void LollipopPopup::WhichPopup(int tab) {
         tabs_[i]->setName(on ? "ON" : "OFF");
         tabs_[i]->setTexture(on ? "LollipopTopBTN.png" : "LollipopBackBTN.png");
         tabs_[i]->setScale9PrefSize({230, 66}, 0, 0, 0, 0);
-        // In front of the panel, names mid-tab: kept for the placeholder panel
-        // (see init), not z 1 / -1 and h/2 + 10 / + 20.
+        // In front of the panel for the placeholder panel (see init), not at
+        // z 1 / -1; the names at h/2 + 10 and h/2 + 20.
         tabs_[i]->setLocalZOrder(on ? 4 : 2);
         if (Label* l = buttonCaption(tabs_[i])) {
             l->setTextColor(on ? kTabOnText : style::kWhite);
-            l->setPosition({120, on ? 33.0f : 36.0f});
+            const Size size = tabs_[i]->getContentSize();
+            l->setPosition({size.width / 2 + 5, size.height / 2 + (on ? 10.0f : 20.0f)});
         }
         pages_[i]->setPosition(on ? Vec2(0, 0) : style::kOffScreen);
     }

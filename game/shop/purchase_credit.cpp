@@ -37,6 +37,13 @@ std::optional<Credit> creditNextPurchase(std::initializer_list<ProductGroup> gro
     Credit c;
     c.product = p;
     c.quantity = purchaseQuantity();
+    // A host writes the quantity before it reports; without one the report is
+    // taken and its diamonds, coins and boosters come to nothing.
+    if (c.quantity < 1)
+        engine::log(
+            "Purchase of %s reported without a quantity (%d): its diamonds, coins and boosters "
+            "credit nothing",
+            p->suffix, c.quantity);
     c.diamonds = scaledAmount(p->diamonds, c.quantity, getDiamond());
     c.coins = scaledAmount(p->coins, c.quantity, getCoin());
     if (c.diamonds > 0) INCDiamond(c.diamonds, false);

@@ -59,7 +59,7 @@ std::vector<const Product*> productsOf(ProductGroup group) {
 int purchaseQuantity() { return std::min(bridge::getInAppQuantity(), kMaxQuantity); }
 
 int scaledAmount(int64_t amount, int quantity, int64_t balance) {
-    const int64_t want = std::max<int64_t>(0, amount) * std::max(1, quantity);
+    const int64_t want = std::max<int64_t>(0, amount) * std::max(0, quantity);
     const int64_t room = std::max<int64_t>(0, int64_t{INT_MAX} - std::max<int64_t>(0, balance));
     return static_cast<int>(std::min(want, room));
 }

@@ -39,7 +39,7 @@ const Product* findProduct(const std::string& suffix);
 // The products of a group, in table order (packs 0 to 6, bundles 0 to 5, ...).
 std::vector<const Product*> productsOf(ProductGroup group);
 
-// The purchase multiplier, at least 1 and at most kMaxQuantity.
+// The purchase multiplier, at most kMaxQuantity; below 1 it multiplies to nothing.
 constexpr int kMaxQuantity = 100;
 int purchaseQuantity();
 

@@ -71,7 +71,7 @@ bool FB_MailBox::init() {
     layer = frame.layer;
     frame.panel->setPosition(570, 298);
     createTitlePlate(layer, {570, 538}, {312, 85}, "Mail Box", teamui::titleLook(3));
-    closeButton = createCloseButton(layer, {863, 538}, 3);
+    closeButton = createCloseButton(layer, {863, 538}, 1);
     teamui::listFrame(layer, {568, 291}, kFrameSize);
     list.create(layer, {568, 291}, kFrameSize, kViewSize, kViewOrigin);
     if (!LBTChatHeartRequest.empty()) {

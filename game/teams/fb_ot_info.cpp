@@ -91,9 +91,10 @@ void FB_OTInfo::createPanelContent() {
                                            style::kPopupText, 0));
         // Right after the title's box; in English the required level stands
         // 10 further right. The type and score values are not pulled back 25
-        // and 15 in English: our stand-in for the text font, which every
-        // screen shares, fills the titles' 140-wide boxes, so the values
-        // would be drawn over the titles' last letters.
+        // and 15 in English, a placeholder reason: the stand-in for the text
+        // font, which every screen shares, fills the titles' 140-wide boxes,
+        // so the values would be drawn over the titles' last letters, in
+        // every face on the machine, the narrowest included.
         const float shift = LanguageID == 0 ? r.englishShift : 0;
         const Vec2 at{r.at.x + title->getContentSize().width + shift, r.at.y};
         *r.value =

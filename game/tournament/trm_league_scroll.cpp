@@ -66,13 +66,13 @@ void TRM_LeagueScroll::createPopup() {
         const Vec2 at{75, kFirstLeagueY + kLeagueStep * i};
         button->setPosition(at);
         inner->addChild(button, 1, i);
-        // 106 wide, not 140: the text font is drawn in the bundled stand-in
-        // font, whose letters are wider; at 30 pt every name fills a 140 box
+        // 106 wide, not 140, a placeholder reason: the stand-in for the text
+        // font. Its letters are wider; at 30 pt every name fills a 140 box
         // (shrunk to it), and centred at x 1078 its letters end at 1139 to
         // 1146, cut by the 1136 screen's edge, which the ladder's upright
-        // scroll never moves them from. In 106 they stay whole on the screen.
-        // The narrower stand-in DejaVu Sans Condensed does not help: in 140
-        // "Apprentice" still ends at 1139.
+        // scroll never moves them from. Every face on the machine does so,
+        // the narrowest, DejaVu Sans Condensed, included: in 140 "Apprentice"
+        // still ends at 1139. In 106 they stay whole on the screen.
         createLabelTTF(button, leagueName(i + 1), style::kTextFont, 30, {106, 30},
                        {button->getContentSize().width / 2, -13}, style::kWhite, 0);
         if (WhichTournamentStarted == i + 1) glow->setPosition(at);

@@ -12,10 +12,10 @@ const V kMid{0.5f, 0.5f};
 
 // Slot rows: truck, shop position, shop z, shop anchor, open picture, lock
 // picture, name board, key panel, celebration overlay, decorations, surroundings.
-// World 1's next arrow stands at x 1000, a fault's mend: at the design's
-// 1087 its middle lies 20 above the daily button's (x 1090, y 312), under
-// that button, which takes the tap first, so the player could never reach
-// the arrow; no size of the two pictures keeps them apart there.
+// World 1's next arrow stands at x 1000, a placeholder reason: at the
+// design's 1087 its middle lies 20 above the daily button's (x 1090, y 312),
+// and the side buttons' placeholder pictures cover it there; that button
+// takes the tap first, so the player could never reach the arrow.
 // clang-format off
 const std::array<WorldRow, 10> kWorlds = {{
     {1,

@@ -48,6 +48,11 @@ Node* place(const DecorRow& row, Node* parent) {
 
 }  // namespace
 
+void parkedDustbin(Node* dustbin) {
+    if (auto* sprite = dynamic_cast<MSSprite*>(dustbin))
+        sprite->setAll(0, 0, false, false, false, 0, -1);
+}
+
 std::vector<Node*> placeDecorations(Node* scene, Node* playArea, std::span<const DecorRow> rows) {
     std::vector<Node*> placed;
     placed.reserve(rows.size());

@@ -54,6 +54,11 @@ struct DecorRow {
     float rotation = 0;
 };
 
+// The idle of a dustbin parked off the screen: the target thrown food is
+// tied to, a sprite of no station (identity 0, index 0, not busy, not burnt,
+// no item). The food flies to a point of the kitchen's own.
+void parkedDustbin(engine::Node* dustbin);
+
 // Places the rows in their order and starts their idle looks; gives each
 // row's node (null where a row's parent is missing or later in the table).
 std::vector<engine::Node*> placeDecorations(engine::Node* scene, engine::Node* playArea,

@@ -21,8 +21,13 @@ using namespace engine;
 std::string numbered(const char* stem, int n) { return stem + std::to_string(n) + ".png"; }
 
 std::vector<std::string> numberedNames(const char* stem, int from, int to) {
+    return numberedNames({{stem, from, to}});
+}
+
+std::vector<std::string> numberedNames(std::initializer_list<NumberedRange> ranges) {
     std::vector<std::string> names;
-    for (int n = from; n <= to; ++n) names.push_back(numbered(stem, n));
+    for (const NumberedRange& r : ranges)
+        for (int n = r.from; n <= r.to; ++n) names.push_back(numbered(r.stem, n));
     return names;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ class TruckConfig;
 std::string numbered(const char* stem, int n);
 // The names stem<from>.png .. stem<to>.png, in order.
 std::vector<std::string> numberedNames(const char* stem, int from, int to);
+struct NumberedRange {
+    const char* stem;
+    int from, to;
+};
+// The names of each range in turn.
+std::vector<std::string> numberedNames(std::initializer_list<NumberedRange> ranges);
 // A frame loop over stem<from>.png .. stem<to>.png, `delay` a frame, for ever.
 engine::Action* frameLoop(const char* stem, int from, int to, float delay = 0.1f);
 

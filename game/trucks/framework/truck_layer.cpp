@@ -54,12 +54,19 @@ TruckLayer::~TruckLayer() {
     unloadSound(getUICommonSoundList());
 }
 
+std::vector<std::string> TruckLayer::truckTextures() const {
+    return numberedNames("CommonProgressFire", 1, 10);
+}
+
 bool TruckLayer::initTruck() {
     if (!Layer::init()) return false;
     autoActionsStarted = false;
     soundNames = truckSounds();
     preloadSound(soundNames);
     preloadSound(getUICommonSoundList());
+    for (const std::string& picture : truckTextures())
+        if (!cachePicture(picture))
+            engine::log("truck %d: no picture %s to cache", truckNumber, picture.c_str());
     const std::string music = params.music;
     runAction(Sequence::create(DelayTime::create(0.2f),
                                CallFunc::create([music] { playMusic(music, true); })));

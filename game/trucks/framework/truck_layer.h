@@ -155,6 +155,10 @@ public:
     bool tutorialDue(const TutorialScript& script) const;
     // The truck's own sound files, preloaded and unloaded with the layer.
     virtual std::vector<std::string> truckSounds() const { return {}; }
+    // The pictures put into the texture cache with the sounds, so the first
+    // cooking or loop that shows them loads no file: by default the ten
+    // flame frames every kitchen's bars burn with.
+    virtual std::vector<std::string> truckTextures() const;
 
     // --- TruckScene -------------------------------------------------------
     void checkForHint() override;

@@ -6,6 +6,7 @@
 #include "core/item.h"
 #include "core/popup_effects.h"
 #include "core/sound.h"
+#include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
@@ -34,16 +35,27 @@ std::vector<std::string> T5_Cake::truckSounds() const {
             "BBQ_TRUCK 2.mp3",          "DRINK POUR_TRUCK 1.mp3"};
 }
 
+std::vector<std::string> T5_Cake::truckTextures() const {
+    return numberedNames({{"CLBGBackLight", 1, 3},
+                          {"CLMCOilFrm", 1, 17},
+                          {"T5_DCloth", 0, 15},
+                          {"T5C_MDFrame", 0, 15},
+                          {"CommonProgressFire", 1, 10}});
+}
+
 std::vector<std::pair<int, Vec2>> T5_Cake::barPositions() const {
     return {{kGlass1, {226, 240}},         {kGlass2, {156, 200}},     {kGlass3, {90, 165}},
             {kPopcornMachine, {239, 117}}, {kOvenSlot1, {1089, 189}}, {kOvenSlot2, {909, 189}},
             {kOvenSlot3, {1089, 310}},     {kOvenSlot4, {908, 310}}};
 }
 
+// The stations, then the dustbin's two parts parked off the screen.
 void T5_Cake::buildStations() {
     setupMonsterDrink();
     setupPopCorn();
     setupCake();
+    parkedDustbin(createTPSprite(playArea, "T5_Dustbin1.png", style::kOffScreen, 3));
+    createTPSprite(playArea, "T5_Dustbin2.png", style::kOffScreen, 3);
 }
 
 std::vector<std::vector<MSSprite*>> T5_Cake::serveRows() const {

@@ -30,6 +30,7 @@ public:
     // TruckLayer
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    std::vector<std::string> truckTextures() const override;
 
     // For tests.
     MSSprite* getGlassLiquid(int i) const { return glassLiquids[i]; }

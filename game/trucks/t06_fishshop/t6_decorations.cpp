@@ -1,5 +1,6 @@
 // The fish shop's background: the counter panels, flickering lamps and
 // skulls on both sides and a burning torch at each end.
+#include "core/style.h"
 #include "trucks/framework/decorations.h"
 #include "trucks/framework/looks.h"
 #include "trucks/framework/slot_looks.h"
@@ -37,6 +38,7 @@ constexpr DecorRow kDecorations[] = {
     {"T6_Skull2.png", kPlay, {1098, 503}, 4, kCentred, kMirror, skullFlicker},
     {"T6_Skull3.png", kPlay, {1098, 503}, 4, kCentred, kMirror},
     {"T6_FireAni1.png", kPlay, {1098, 526}, 4, kCentred, kMirror, torch},
+    {"T6_DustBin.png", kPlay, style::kOffScreen, 2, kCentred, Flip::None, parkedDustbin},
 };
 // clang-format on
 

@@ -86,6 +86,11 @@ std::vector<std::string> T6_FishShop::truckSounds() const {
             "bbq_truck 3.mp3"};
 }
 
+std::vector<std::string> T6_FishShop::truckTextures() const {
+    return numberedNames(
+        {{"CLBGBackLight", 1, 3}, {"CLMCOilFrm", 1, 17}, {"CommonProgressFire", 1, 10}});
+}
+
 std::vector<std::pair<int, Vec2>> T6_FishShop::barPositions() const {
     return {{kSandwichOven1, {76, 242}}, {kSandwichOven2, {123, 314}}, {kSandwichOven3, {165, 384}},
             {kRiceMaker, {512, 93}},     {kGriller1, {903, 205}},      {kGriller2, {879, 281}},

@@ -30,6 +30,7 @@ public:
     // TruckLayer
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    std::vector<std::string> truckTextures() const override;
 
     // Pieces that are no station, for tests.
     MSSprite* getGrillerCover(int i) const { return grillerCovers[i]; }

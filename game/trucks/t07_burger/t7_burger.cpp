@@ -61,6 +61,10 @@ std::vector<std::string> T7_Burger::truckSounds() const {
             "pick 1_common.mp3",       "pick 2_common.mp3",  "DUSTBIN THROW_COMMON.mp3"};
 }
 
+std::vector<std::string> T7_Burger::truckTextures() const {
+    return numberedNames({{"CommonProgressFire", 1, 10}, {"T7B_SoupFrame", 0, 15}});
+}
+
 std::vector<std::pair<int, Vec2>> T7_Burger::barPositions() const {
     return {{kJuicePot, {124, 427}},  {kSoupPot, {1089, 145}},  {kTacosPan1, {329, 203}},
             {kTacosPan2, {353, 283}}, {kTacosPan3, {372, 354}}, {kGrill1, {793, 188}},
@@ -75,8 +79,7 @@ void T7_Burger::buildStations() {
     buildPart([this] {
         setupBurger();
         setupSoup();
-        MSSprite* dustbin = createTPSprite(playArea, "T7_Dustbin1.png", style::kOffScreen, 6);
-        dustbin->setAll(0, 0, false, false, false, 0, -1);
+        parkedDustbin(createTPSprite(playArea, "T7_Dustbin1.png", style::kOffScreen, 6));
     });
 }
 

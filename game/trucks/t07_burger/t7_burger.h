@@ -30,6 +30,7 @@ public:
     // TruckLayer
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    std::vector<std::string> truckTextures() const override;
 
     // A cooking line: a raw storage, its cookers, their plates and two
     // toppings (the tacos line and the grill line are built alike).

@@ -40,11 +40,6 @@ void flicker(Node* s, float first, float pair) {
 void lampFlame(Node* s) { flicker(s, -5, -3); }
 void candleFlame(Node* s) { flicker(s, 5, 3); }
 
-// The dustbin stands off the screen, a sprite of no station.
-void parked(Node* dustbin) {
-    static_cast<MSSprite*>(dustbin)->setAll(0, 0, false, false, false, 0, 0);
-}
-
 constexpr int kLamp = 5;
 constexpr DecorParent kPlay = kOnPlayArea;
 
@@ -68,7 +63,7 @@ constexpr DecorRow kDecorations[] = {
     {"T8MBRDCandle2.png", kPlay, {1121, 361}, 3, corner(0.45f, 0.45f), Flip::None, candleFlame},
     {"T8MBRDCandle21.png", kPlay, {1079, 216}, 4, corner()},
     {"T8MBRDCandle22.png", kPlay, {1079, 216}, 4, corner(0.48f, 0.5f), Flip::None, candleFlame},
-    {"T8Dustbin.png", kPlay, style::kOffScreen, 1, kCentred, Flip::None, parked},
+    {"T8Dustbin.png", kPlay, style::kOffScreen, 1, kCentred, Flip::None, parkedDustbin},
 };
 // clang-format on
 static_assert(std::string_view(kDecorations[kLamp].picture) == "T8MBLDLamp1.png");

@@ -43,6 +43,14 @@ std::vector<std::string> T8_Meatball::truckSounds() const {
             "pick 1_common.mp3",    "pick 3_common.mp3"};
 }
 
+std::vector<std::string> T8_Meatball::truckTextures() const {
+    return numberedNames({{"CommonProgressFire", 1, 10},
+                          {"T8MBJuicer3_", 1, 15},
+                          {"T8MBJuicer4_", 1, 11},
+                          {"MBPumGravyRaw", 1, 21},
+                          {"MBPumGravyReady", 1, 21}});
+}
+
 std::vector<std::pair<int, Vec2>> T8_Meatball::barPositions() const {
     return {{kJuicer, {1102, 173}},      {kMeatballPan1, {853, 168}}, {kMeatballPan2, {827, 248}},
             {kMeatballPan3, {805, 327}}, {kPastryPan, {36, 57}},      {kPumpkinPan1, {274, 154}},

@@ -30,6 +30,7 @@ public:
     // TruckLayer
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    std::vector<std::string> truckTextures() const override;
 
     // The framed set-up
     std::vector<MSSprite*> directServe() const override { return juiceGlassList; }

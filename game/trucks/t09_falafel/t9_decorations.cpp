@@ -3,6 +3,7 @@
 // flames, the ghost and the corner pieces.
 #include <string_view>
 
+#include "core/style.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/random.h"
@@ -94,6 +95,8 @@ constexpr DecorRow kDecorations[] = {
     {"T9_RCandle1.png", onRow(kCandleD), {0, 0}, 2, corner(0.6f, 0.6f), Flip::None, flameLater},
     {"T9_RDecorUP.png", kPlay, {1146, 363}, 1},
     {"T9_RDecorWeb.png", kPlay, {1020, 63}, 1},
+    {"T9FFDustbin1.png", kPlay, style::kOffScreen, 1, kCentred, Flip::None, parkedDustbin},
+    {"T9FFDustbin2.png", kPlay, style::kOffScreen, 1},
 };
 // clang-format on
 static_assert(std::string_view(kDecorations[kCandleA + 1].picture) == "T9_LCandle1.png");

@@ -78,6 +78,14 @@ std::vector<std::string> T9_Falafel::truckSounds() const {
             "pick 2_common.mp3",      "DUSTBIN THROW_COMMON.mp3"};
 }
 
+std::vector<std::string> T9_Falafel::truckTextures() const {
+    return numberedNames({{"CommonProgressFire", 1, 10},
+                          {"T9FF_WaterFrame", 0, 15},
+                          {"T9FF_WaveFrame", 0, 14},
+                          {"T9FF_DrinkFrame", 0, 30},
+                          {"T9FF_OilFrame", 0, 15}});
+}
+
 std::vector<std::pair<int, Vec2>> T9_Falafel::barPositions() const {
     return {{kRollMaker, {135, 308}},     {kDrinkMachine1, {305, 145}},
             {kDrinkMachine2, {214, 145}}, {kDrinkMachine3, {123, 145}},

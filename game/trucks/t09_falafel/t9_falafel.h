@@ -29,6 +29,7 @@ public:
     // TruckLayer
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    std::vector<std::string> truckTextures() const override;
 
 private:
     FRAMED_KITCHEN(T9_Falafel, T9_Cfg);

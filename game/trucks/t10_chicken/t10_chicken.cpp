@@ -36,6 +36,11 @@ std::vector<std::string> T10_Chicken::truckSounds() const {
             "pick 2_common.mp3",      "DUSTBIN THROW_COMMON.mp3"};
 }
 
+std::vector<std::string> T10_Chicken::truckTextures() const {
+    return numberedNames(
+        {{"CommonProgressFire", 1, 10}, {"T10RC_DrinkFrame", 0, 15}, {"T10RC_EyeFlame", 0, 15}});
+}
+
 std::vector<std::pair<int, Vec2>> T10_Chicken::barPositions() const {
     using namespace t10station;
     return {{kGlass1, {197, 273}},     {kGlass2, {144, 216}}, {kGlass3, {84, 160}},

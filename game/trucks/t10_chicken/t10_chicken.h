@@ -28,6 +28,7 @@ public:
     // TruckLayer
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    std::vector<std::string> truckTextures() const override;
 
 private:
     FRAMED_KITCHEN(T10_Chicken, T10_Cfg);

@@ -35,11 +35,6 @@ void flicker(Node* n) { drawnFlicker(n, {70, 80, 200, 220, 0.2f, 0.3f}); }
 
 void wobble(Node* flame) { breatheAfter(flame, {5, 0.6f, 0.94f, 0.97f, 1.0f}, 1.5f); }
 
-// The dustbin stands far off the screen, a sprite of no station.
-void parked(Node* dustbin) {
-    static_cast<MSSprite*>(dustbin)->setAll(0, 0, false, false, false, 0, -1);
-}
-
 constexpr int kLeftCart = 21, kRightCart = 44;  // the rows the candles stand on
 constexpr Flip kMirror = Flip::Scale;           // the right skeleton: x scale -1
 constexpr Flip kLeafMirror = Flip::Picture;     // the right leaves: their pictures mirrored
@@ -95,7 +90,7 @@ constexpr DecorRow kDecorations[] = {
     {"T10RC_DecorRCandle1.png", onRow(kRightCart), {-79, 68}, 0, corner(), Flip::None, flicker},
     {"T10RC_DecorRCandle2.png", onRow(kRightCart), {-79, 68}, 0, corner()},
     {"T10RC_DecorRCandle3.png", onRow(kRightCart), {-79, 68}, 0, corner(0.78f, 0.41f), Flip::None, wobble},
-    {"T10_Dustbin1.png", kOnPlayArea, {100000, 100000}, 3, kCentred, Flip::None, parked},
+    {"T10_Dustbin1.png", kOnPlayArea, {100000, 100000}, 3, kCentred, Flip::None, parkedDustbin},
 };
 // clang-format on
 static_assert(std::string_view(kDecorations[kLeftCart].picture) == "T10RC_DecorLCart.png");

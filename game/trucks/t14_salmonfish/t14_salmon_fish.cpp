@@ -78,6 +78,10 @@ std::vector<std::string> QorT14_SalmonFish::truckSounds() const {
             "cream add.mp3"};
 }
 
+std::vector<std::string> QorT14_SalmonFish::truckTextures() const {
+    return numberedNames({{"CommonProgressFire", 1, 10}, {"QorT14_FFOilAnim", 0, 15}});
+}
+
 std::vector<std::pair<int, Vec2>> QorT14_SalmonFish::barPositions() const {
     using namespace t14station;
     return {{kPan1, {844, 168}},     {kPan2, {814, 249}},        {kPan3, {783, 327}},

@@ -34,6 +34,7 @@ public:
     // TruckLayer
     std::vector<UnlockHint> unlockHints() const override;
     std::vector<std::string> truckSounds() const override;
+    std::vector<std::string> truckTextures() const override;
 
     // For tests: pieces that are not registered stations.
     engine::ProgressTimer* getJuiceProgress() const { return juiceProgress; }

@@ -131,9 +131,9 @@ TEST_F(BridgeTest, OnlyReportsOfKnownProductsSetFlags) {
     EXPECT_TRUE(engine::logContains("Purchase report without a text ignored"));
 }
 
-TEST_F(BridgeTest, QuantityBelowOneCountsAsOne) {
-    EXPECT_EQ(bridge::getInAppQuantity(), 1);  // never written
-    for (auto [stored, used] : std::vector<std::pair<int, int>>{{-3, 1}, {0, 1}, {1, 1}, {4, 4}}) {
+TEST_F(BridgeTest, TheQuantityIsReadAsStoredAndZeroWhenNeverWritten) {
+    EXPECT_EQ(bridge::getInAppQuantity(), 0);
+    for (auto [stored, used] : std::vector<std::pair<int, int>>{{-3, -3}, {0, 0}, {1, 1}, {4, 4}}) {
         store()->setIntegerForKey(keys::kInAppQuantity, stored);
         EXPECT_EQ(bridge::getInAppQuantity(), used) << stored;
     }

@@ -43,6 +43,22 @@ TEST_F(EventsTest, CandyBoardCountsTheOrderAndGrantsTheBoxInTheTap) {
     EXPECT_EQ(getDiamond(), diamonds + 5);
 }
 
+// Each order's three candy places stand in a column right of its box.
+TEST_F(EventsTest, CandyBoardsCandyPlacesStandBesideTheirOrders) {
+    reachTruck(9);
+    activateMEvent();
+    auto* board = MEvent_PAPopup::create();
+    add(board);
+    runFor(0.5f);
+    std::vector<engine::Vec2> places;
+    for (engine::Node* n : findAll("class=MEvent_PAPopup/frame=MEventOrderItemBox.png"))
+        places.push_back(n->getPosition());
+    const std::vector<engine::Vec2> given{{385, 568}, {385, 515}, {385, 463},
+                                          {660, 568}, {660, 515}, {660, 463},
+                                          {935, 568}, {935, 515}, {935, 463}};
+    EXPECT_EQ(places, given);
+}
+
 // Each candy of the order jumps into its own place in the box and lands
 // with a squash while its count drops; the lid closes the box on its way to
 // the order, and the box comes home empty.

@@ -63,6 +63,27 @@ TEST_F(RewardPopupsTest, TheSegmentUnderThePointerFollowsTheWheelsAngle) {
         EXPECT_EQ(SpinWheel::segmentForRotation(11 * 360.0f + 36.0f * d), (10 - d) % 10) << d;
 }
 
+// The wheel's parts at their depths in the popup: only the cap and the
+// pointer are raised, the lights drawn over the wheel as the last built.
+TEST_F(RewardPopupsTest, TheWheelsPartsStandAtTheirDepths) {
+    open<SpinWheel>();
+    struct Case {
+        const char* picture;
+        int z;
+    };
+    for (const Case& c :
+         {Case{"QorSpin_BackPart.png", 0}, Case{"QorSpin_Wheel.png", 0}, Case{"QorSpin_Top.png", 1},
+          Case{"QorSpin_Arrow.png", 5}, Case{"QorNewSpin2_Light1.png", 0}}) {
+        SCOPED_TRACE(c.picture);
+        std::vector<engine::Node*> found =
+            findAll(std::string("class=SpinWheel/frame=") + c.picture);
+        // The popup's frame is a second, clear back part (its anchor).
+        engine::Node* part = found.empty() ? nullptr : found.back();
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->getLocalZOrder(), c.z);
+    }
+}
+
 TEST_F(RewardPopupsTest, TheWheelHoldsItsTenRewards) {
     const auto& s = SpinWheel::segments();
     EXPECT_EQ(s[0].reward, 2627);

@@ -2,6 +2,7 @@
 
 #include "core/aleart_msg_common.h"
 #include "core/hub_keys.h"
+#include "core/popup_frame.h"
 #include "core/progress.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
@@ -97,6 +98,24 @@ TEST_F(LollipopTest, AFullStorageTurnsToTheStoragePageOnlyAtTheAlertsOk) {
     runFor(1.5f);
     EXPECT_EQ(popup->tabButton(1)->getName(), "ON");
     EXPECT_EQ(getBoosterCount(kBoosterLollipop), 10);
+}
+
+// The chosen tab writes its name 10 above the middle, the other 20 above.
+TEST_F(LollipopTest, TheChosenTabsNameStandsBelowTheOthers) {
+    LollipopPopup* popup = open<LollipopPopup>();
+    settle();
+    for (int chosen : {0, 1}) {
+        if (chosen == 1) {
+            ASSERT_TRUE(tap(popup->tabButton(1)));
+        }
+        for (int tab : {0, 1}) {
+            SCOPED_TRACE("tab " + std::to_string(tab) + ", chosen " + std::to_string(chosen));
+            engine::Label* name = buttonCaption(popup->tabButton(tab));
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(popup->tabButton(tab)->getName(), tab == chosen ? "ON" : "OFF");
+            EXPECT_EQ(name->getPosition(), engine::Vec2(120, tab == chosen ? 43 : 53));
+        }
+    }
 }
 
 TEST_F(LollipopTest, StorageUpgradeCostsLevelTimesFiftyDiamonds) {

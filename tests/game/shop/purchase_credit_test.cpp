@@ -6,6 +6,7 @@
 #include "core/progress.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
+#include "engine/log.h"
 #include "game/shop/shop_fixture.h"
 #include "support/temp_dir.h"
 
@@ -97,19 +98,22 @@ TEST_F(ShopTest, AGroupCreditsOnlyItsOwnFlags) {
     EXPECT_EQ(getDiamond(), 0);
 }
 
-TEST_F(ShopTest, QuantityIsAtLeastOneCappedAndSummedWithoutOverflow) {
+TEST_F(ShopTest, QuantityMultipliesCappedAndSummedWithoutOverflow) {
     struct Case {
         int stored;
         int64_t diamonds;
     };
     for (const Case& c : std::vector<Case>{
-             {0, 500000}, {-7, 500000}, {2, 1000000}, {1000000, 500000LL * shop::kMaxQuantity}}) {
+             {0, 0}, {-7, 0}, {2, 1000000}, {1000000, 500000LL * shop::kMaxQuantity}}) {
         SCOPED_TRACE(c.stored);
         store::setInt(keys::kDiamond, 0);
         store::setInt(keys::kInAppQuantity, c.stored);
         store::setBool(flag("d500000"), true);
         ASSERT_TRUE(shop::creditNextPurchase({ProductGroup::Pack}));
         EXPECT_EQ(getDiamond(), c.diamonds);
+        EXPECT_FALSE(shop::hasPurchase({ProductGroup::Pack})) << "the report is taken";
+        EXPECT_EQ(engine::logContains("reported without a quantity"), c.stored < 1);
+        engine::clearLogRing();
     }
     // A balance near the top of an int takes what still fits, never wraps.
     store::setInt(keys::kDiamond, INT_MAX - 10);

@@ -5,6 +5,8 @@
 #include "bridge/in_app_products.h"
 #include "core/boosters.h"
 #include "core/currency.h"
+#include "core/store.h"
+#include "core/store_keys.h"
 #include "engine/host_calls.h"
 #include "game/popups/popups_fixture.h"
 #include "sandbox/sandbox_host.h"
@@ -20,6 +22,9 @@ protected:
         engine::HostCalls::install(sandbox);
         InAppIDList.clear();
         InAppPriceList.clear();
+        // The quantity a host writes before it reports a purchase, for the
+        // cases that set a purchase flag themselves.
+        store::setInt(keys::kInAppQuantity, 1);
     }
     void TearDown() override {
         // A purchase report on the host's thread uses the store, which closes.

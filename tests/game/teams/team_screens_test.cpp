@@ -703,6 +703,13 @@ TEST_F(TeamScreens, MailboxRowsAndAcceptsStandAsLaidOut) {
             EXPECT_EQ(caption->getShadowOffset(), engine::Vec2(0, -2));
             EXPECT_EQ(caption->getOutlineColor(), engine::Color4B(23, 90, 0, 255));
         }
+        // The close button, the one picture at its place on the popup's layer.
+        engine::Node* close = nullptr;
+        for (engine::Node* layer : mail->getChildren())
+            for (engine::Node* n : layer->getChildren())
+                if (n->getPosition() == engine::Vec2(863, 538)) close = n;
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->getLocalZOrder(), 1);
         mail->removeFromParent();
         frames(2);
     }

@@ -15,11 +15,13 @@
 #include "core/glv.h"
 #include "core/item.h"
 #include "core/level_numbers.h"
+#include "core/picture_lookup.h"
 #include "core/progress.h"
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "core/truck_registry.h"
 #include "engine/node_query.h"
+#include "engine/texture.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "levelselect/truck_scene_registry.h"
@@ -546,6 +548,18 @@ TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
                         EXPECT_EQ(part->getActionStep(), 0) << "part " << part->getTag();
                     }
         }
+    }
+}
+
+// What the kitchen puts into the texture cache as it starts is there before
+// its first draw: each name a picture of the catalog, loaded or in a sheet.
+TEST_P(KitchenContract, ThePicturesItCachesAreLoadedBeforeTheyShow) {
+    ASSERT_NE(build(), nullptr);
+    for (const std::string& name : layer->truckTextures()) {
+        const PictureSource source = findPicture(name);
+        EXPECT_TRUE(source.frame ||
+                    engine::TextureCache::getInstance()->getTextureForKey(source.path))
+            << name << " is not cached";
     }
 }
 

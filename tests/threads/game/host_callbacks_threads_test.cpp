@@ -83,6 +83,7 @@ TEST_F(BridgeTest, PurchaseReportedWhileNoFrameRunsIsOnDiskAtOnce) {
 TEST_F(BridgeTest, PurchasesReportedDuringFramesAreEachCreditedOnce) {
     constexpr int kReports = 200;
     const std::string flag = bridge::purchaseFlag("d250");
+    store()->setIntegerForKey(keys::kInAppQuantity, 1);  // as a host writes before it reports
     std::atomic<bool> done{false};
     int refused = 0;
     std::thread host([&] {
