@@ -2,6 +2,7 @@
 
 #include "core/game_state.h"
 #include "core/globals.h"
+#include "core/ms_sprite.h"
 
 namespace {
 
@@ -19,3 +20,9 @@ bool isMarked() { return marked; }
 }  // namespace doubletap
 
 bool checkIsDoubleTap(MSSprite*) { return marked && !isHintAvailable; }
+
+bool refuseBusyTap(MSSprite* sprite) {
+    if (!sprite->getIsBusy()) return false;
+    marked = false;
+    return true;
+}

@@ -15,10 +15,7 @@ void DishTransfer::forgetLoad() {
 }
 
 DishTransfer::Result DishTransfer::tap(MSSprite* dish) {
-    if (dish->getIsBusy()) {
-        doubletap::clear();
-        return Result::Busy;
-    }
+    if (refuseBusyTap(dish)) return Result::Busy;
     if (checkIsDoubleTap(dish)) {
         if (dish->getActionStep() >= 1) {
             layer->throwAway(dish);

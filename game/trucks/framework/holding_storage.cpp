@@ -54,10 +54,7 @@ Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stoc
     };
     s.tap = [layer, stock, perMove, dishes = rowOf(plates), &rule, show = std::move(show), sound,
              hop](MSSprite* box) {
-        if (box->getIsBusy()) {
-            doubletap::clear();
-            return;
-        }
+        if (refuseBusyTap(box)) return;
         MSSprite* plate = stock->isEmpty() ? nullptr : firstDish(dishes, [&rule](MSSprite* d) {
             return !d->getIsBusy() && rule.accepts(d);
         });

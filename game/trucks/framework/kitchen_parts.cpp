@@ -74,12 +74,6 @@ MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const Corner
     return part;
 }
 
-engine::Vec2 centredCorner(const engine::Node* layer) {
-    const engine::Size parent = layer->getParent()->getContentSize();
-    const engine::Size own = layer->getContentSize();
-    return engine::Vec2((parent.width - own.width) / 2, (parent.height - own.height) / 2);
-}
-
 void lockStation(MSSprite* s) {
     s->setVisible(false);
     s->setOpacity(kLockedSlotOpacity);

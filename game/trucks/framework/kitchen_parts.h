@@ -32,9 +32,6 @@ struct CornerPlace {
 // picture of the parent's size covers it), its action step 0; the anchor
 // only pivots it (its turns and scales).
 MSSprite* cornerLayer(MSSprite* parent, const std::string& picture, const CornerPlace& place = {});
-// Where a layer placed by its corner stands centred on its parent: a
-// placeholder smaller than the parent-sized picture laid at the origin.
-engine::Vec2 centredCorner(const engine::Node* layer);
 // Shows a part and counts it present (its action step goes up by one).
 void showPart(MSSprite* part);
 // From now on the node turns and grows about this point of its picture;

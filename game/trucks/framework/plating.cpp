@@ -20,8 +20,7 @@ Plating::Plating(TruckLayer* layer, Params params) : layer(layer), p(std::move(p
 MSSprite* Plating::firstTarget() const { return firstDish(p.targets, p.accepts); }
 
 Plating::Result Plating::tap(MSSprite* slot) {
-    if (slot->getIsBusy()) {
-        doubletap::clear();
+    if (refuseBusyTap(slot)) {
         showNoSpace(slot, 2, engine::Vec2(0, 0));
         return Result::Busy;
     }

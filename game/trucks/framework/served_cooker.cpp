@@ -6,10 +6,7 @@
 #include "trucks/framework/truck_layer.h"
 
 void tapServedSlot(TruckLayer* layer, MSSprite* slot) {
-    if (slot->getIsBusy()) {
-        doubletap::clear();
-        return;
-    }
+    if (refuseBusyTap(slot)) return;
     if (checkIsDoubleTap(slot) && slot->getActionStep() >= 1) {
         layer->throwAway(slot);
         return;

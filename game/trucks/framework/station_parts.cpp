@@ -109,10 +109,7 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                       ToppingLesson lesson) {
     Station s = toppingRow(storage, dishes, rule);
     s.tap = [layer, dishes = rowOf(dishes), &rule, sound, motion, lesson](MSSprite* item) {
-        if (item->getIsBusy()) {
-            doubletap::clear();
-            return;
-        }
+        if (refuseBusyTap(item)) return;
         const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
                                    [layer, &rule, &motion](MSSprite* d) {
                                        const int before = piecesShown(d);
@@ -148,10 +145,7 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
     Station s = toppingRow(storage, dishes, rule);
     s.stock = stock;
     s.tap = [layer, dishes = rowOf(dishes), &rule, stock, sound, motion](MSSprite* item) {
-        if (item->getIsBusy()) {
-            doubletap::clear();
-            return;
-        }
+        if (refuseBusyTap(item)) return;
         const ToppingSource source{item, dishes,
                                    [stock, &rule](MSSprite* d) {
                                        return !stock->isEmpty() && !d->getIsBusy() &&

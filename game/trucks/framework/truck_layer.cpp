@@ -552,10 +552,7 @@ void TruckLayer::jumpEffectItem(MSSprite* item, float step) {
 }
 
 void TruckLayer::serveOrThrow(MSSprite* dish, bool throwable) {
-    if (dish->getIsBusy()) {
-        doubletap::clear();
-        return;
-    }
+    if (refuseBusyTap(dish)) return;
     if (throwable && checkIsDoubleTap(dish) && dish->getActionStep() >= 1) {
         throwAway(dish);
         return;

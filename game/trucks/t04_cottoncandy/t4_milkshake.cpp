@@ -196,10 +196,7 @@ void T4_CottonCandy::registerShakeStations() {
                                std::function<void(MSSprite*)> look) {
         Station s = toppingRow(storage, rowOf(shakePlates), rule);
         s.tap = [this, &rule, look](MSSprite* st) {
-            if (st->getIsBusy()) {
-                doubletap::clear();
-                return;
-            }
+            if (refuseBusyTap(st)) return;
             addTopping(
                 {st, rowOf(shakePlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
                 "topping add.mp3", kNoHop);

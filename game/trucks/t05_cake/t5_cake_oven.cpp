@@ -290,10 +290,7 @@ void T5_Cake::resetCakePlate(MSSprite* plate) {
 // A bowl's topping goes onto the first cake plate its rule takes: the
 // pictures drop in, and whip cream wakes the plate's spider.
 void T5_Cake::toppingTap(MSSprite* bowl, const ToppingRule& rule) {
-    if (bowl->getIsBusy()) {
-        doubletap::clear();
-        return;
-    }
+    if (refuseBusyTap(bowl)) return;
     const std::vector<MSSprite*> plates = rowOf(cakePlates);
     const ToppingSource source{
         bowl, plates, [&rule](MSSprite* d) { return d->getActionStep() >= 1 && rule.accepts(d); },

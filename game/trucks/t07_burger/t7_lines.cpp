@@ -416,10 +416,7 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
 }
 
 void T7_Burger::addTopping(const Line& line, MSSprite* storage, const ToppingRule& rule) {
-    if (storage->getIsBusy()) {
-        doubletap::clear();
-        return;
-    }
+    if (refuseBusyTap(storage)) return;
     const std::vector<MSSprite*> plates = rowOf(line.plates);
     const Landing& landing = landingOf(rule.part);
     MSSprite* plate = ToppingSource{

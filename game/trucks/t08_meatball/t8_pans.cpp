@@ -479,10 +479,7 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
 
 void T8_Meatball::addTopping(const Line& line, const Topping& topping) {
     MSSprite* storage = topping.storage;
-    if (storage->getIsBusy()) {
-        doubletap::clear();
-        return;
-    }
+    if (refuseBusyTap(storage)) return;
     const std::vector<MSSprite*> plates = rowOf(line.plates);
     const ToppingRule& rule = *topping.rule;
     MSSprite* plate = ToppingSource{

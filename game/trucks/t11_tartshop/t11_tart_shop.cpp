@@ -73,10 +73,7 @@ std::vector<TruckLayer::UnlockHint> QorT11_TartShop::unlockHints() const {
 Station QorT11_TartShop::toppingStation(const Topping& t) {
     Station s = toppingRow(t.storage, t.dishes, *t.rule);
     s.tap = [this, t](MSSprite* storage) {
-        if (storage->getIsBusy()) {
-            doubletap::clear();
-            return;
-        }
+        if (refuseBusyTap(storage)) return;
         const ToppingSource source{storage, t.dishes,
                                    [&t](MSSprite* d) { return t.rule->accepts(d); },
                                    [&t](MSSprite* d) {

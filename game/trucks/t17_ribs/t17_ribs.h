@@ -40,6 +40,9 @@ private:
     void setupCoffee();
     void setupPC();
     void setupRibs();
+    void createRibsStorages();
+    void createRibsPans();
+    void createRibsLines();
     void setupCorndog();
     void registerCoffeeStations();
     void registerPCStations();

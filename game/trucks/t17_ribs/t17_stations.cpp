@@ -94,6 +94,19 @@ const PartEntry kSauceEntry{.grow = {.time = 0.15f,
 
 void QorT17_Ribs::setupRibs() {
     if (!owned(t17recipe::kRibs)) return;
+    createRibsStorages();
+    createRibsPans();
+    ribsPlates = spriteRow(kRibsPlates, "QorT17_RibsPlate", kRibsPlateLayers);
+    ribsItems = {rawMeatStorage,    mintDipStorage, friesStorage, avocadoStorage,
+                 potatoMeshStorage, ribsPans[0],    ribsPans[1],  ribsPans[2],
+                 ribsPlates[0],     ribsPlates[1],  ribsPlates[2]};
+    createRibsLines();
+    registerRibsStations();
+    lockRow(kRibsPlates, ribsPlates, cfg());
+}
+
+// The raw ribs and the four side dishes' storages.
+void QorT17_Ribs::createRibsStorages() {
     rawMeatStorage = storageOf(cfg(), "QorT17_RibsMeatRaw", 4,
                                {.at = Vec2(850, 66),
                                 .z = 1,
@@ -128,7 +141,10 @@ void QorT17_Ribs::setupRibs() {
                                    .lockItem = t17item::kPotatoMesh,
                                    .first = 0,
                                    .plain = true});
+}
 
+// The pans with their oil, the ribs' looks, steam and smoke.
+void QorT17_Ribs::createRibsPans() {
     ribsPans = spriteRow(kPans);
     for (MSSprite* pan : ribsPans) {
         MSSprite* oil = createTPSprite(pan, "QorT17_RibsPan_OilAnim0.png", Vec2(90, 70), 0);
@@ -145,12 +161,10 @@ void QorT17_Ribs::setupRibs() {
         emitter(pan, BurnPlistData, {.at = Vec2(92, 57), .z = 2, .tag = slot::kSmoke});
     }
     lockRow(kPans, ribsPans, cfg());
+}
 
-    ribsPlates = spriteRow(kRibsPlates, "QorT17_RibsPlate", kRibsPlateLayers);
-    ribsItems = {rawMeatStorage,    mintDipStorage, friesStorage, avocadoStorage,
-                 potatoMeshStorage, ribsPans[0],    ribsPans[1],  ribsPans[2],
-                 ribsPlates[0],     ribsPlates[1],  ribsPlates[2]};
-
+// The pans' cooking and the ribs' way from a pan onto a plate.
+void QorT17_Ribs::createRibsLines() {
     SlotCooker::Hooks hooks;
     hooks.onStart = [this](MSSprite* pan, float t, float, bool) { ribsFryStart(pan, t); };
     hooks.onCooked = [](MSSprite* pan, float b, bool burning) {
@@ -174,8 +188,6 @@ void QorT17_Ribs::setupRibs() {
         return pan;
     };
     panPlating = Plating(this, plating);
-    registerRibsStations();
-    lockRow(kRibsPlates, ribsPlates, cfg());
 }
 
 // A pan's start: the tap effect, steam and sound, the ribs jiggling as they

@@ -194,10 +194,7 @@ void QorT23_Biryani::setUpCake() {
 
 // The next layer goes on while no cream and no berries are on the cake.
 void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
-    if (storage->getIsBusy()) {
-        doubletap::clear();
-        return;
-    }
+    if (refuseBusyTap(storage)) return;
     if (!isUsable(cakePlate) || cakePlate->getIsBusy() || !kLayerRule.accepts(cakePlate)) {
         showNoSpace(storage, 2, Vec2(0, 0));
         return;
@@ -219,10 +216,7 @@ void QorT23_Biryani::addCakeLayer(MSSprite* storage) {
 // With cream left, one tap creams every layer that has none and uses one
 // serving; with the batch used up, the tap starts the mixer.
 void QorT23_Biryani::creamOrMix(MSSprite* mixer) {
-    if (mixer->getIsBusy()) {
-        doubletap::clear();
-        return;
-    }
+    if (refuseBusyTap(mixer)) return;
     if (cream.isEmpty()) return mixCream();
     const int layers = piecesPlaced(cakePlate, kLayer);
     bool placed = false;
@@ -295,10 +289,7 @@ void QorT23_Biryani::showCreamLeft() {
 
 // Nine berries drop onto the top layer, one after another.
 void QorT23_Biryani::addBerries(MSSprite* storage) {
-    if (storage->getIsBusy()) {
-        doubletap::clear();
-        return;
-    }
+    if (refuseBusyTap(storage)) return;
     if (!isUsable(cakePlate) || cakePlate->getIsBusy() || !kBerriesRule.accepts(cakePlate)) {
         showNoSpace(storage, 2, Vec2(0, 0));
         return;

@@ -39,6 +39,9 @@ private:
 
     void setUpFaluda();
     void setUpBiryani();
+    void createBiryaniStorages();
+    void createBiryaniPans();
+    void createBiryaniPlates();
     void setUpBiryaniLine();
     void registerBiryaniStations();
     void setUpMaamoul();

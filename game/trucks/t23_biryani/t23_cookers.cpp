@@ -113,6 +113,18 @@ void QorT23_Biryani::burnLooks(SlotCooker::Hooks& hooks) {
 
 void QorT23_Biryani::setUpBiryani() {
     if (!owned(t23recipe::kBiryani)) return;
+    createBiryaniStorages();
+    createBiryaniPans();
+    createBiryaniPlates();
+    biryaniTapList = {riceStorage,      beansStorage,    chickenStorage, eggStorage,
+                      biryaniPans[0],   biryaniPans[1],  biryaniPans[2], biryaniPlates[0],
+                      biryaniPlates[1], biryaniPlates[2]};
+    setUpBiryaniLine();
+    registerBiryaniStations();
+}
+
+// The rice storage and the three toppings' storages.
+void QorT23_Biryani::createBiryaniStorages() {
     riceStorage = storageOf(
         cfg(), "QorT23_BiryaniRice", 4,
         {.at = Vec2(302, 34), .z = 2, .identity = kRiceStorage, .first = 0, .plain = true});
@@ -138,7 +150,10 @@ void QorT23_Biryani::setUpBiryani() {
                             .lockItem = t23item::kEggs,
                             .first = 0,
                             .plain = true});
+}
 
+// The grill and its three pans, their water simmering while they are open.
+void QorT23_Biryani::createBiryaniPans() {
     MSSprite* grill = createTPSprite(playArea, "QorT23_BiryaniPanGrill0.png", Vec2(272, 173), 1);
     for (int k = 1; k <= 4; ++k) {
         MSSprite* layer = layerOn(grill, numbered("QorT23_BiryaniPanGrill", k));
@@ -167,7 +182,10 @@ void QorT23_Biryani::setUpBiryani() {
     }
     lockSlotsAbove(biryaniPans, cfg(), t23item::kBiryaniPan);
     simmerOpenPans(biryaniPans, "QorT23_BiryaniPanWaterAnim", 15);
+}
 
+// The three plates with a layer for each part.
+void QorT23_Biryani::createBiryaniPlates() {
     const SpriteRowSpec plateRow{.picture = "QorT23_BiryaniPlate0.png",
                                  .at = {Vec2(561, 170), Vec2(566, 260), Vec2(567, 339)},
                                  .scale = {1.0f, 0.9f, 0.8f},
@@ -187,11 +205,6 @@ void QorT23_Biryani::setUpBiryani() {
         biryaniPlates[i] = plate;
     }
     lockSlotsAbove(biryaniPlates, cfg(), t23item::kBiryaniPlate);
-    biryaniTapList = {riceStorage,      beansStorage,    chickenStorage, eggStorage,
-                      biryaniPans[0],   biryaniPans[1],  biryaniPans[2], biryaniPlates[0],
-                      biryaniPlates[1], biryaniPlates[2]};
-    setUpBiryaniLine();
-    registerBiryaniStations();
 }
 
 // The pans cook the rice; the plating grows it onto the first plate free.

@@ -154,7 +154,8 @@ void QorT25_Kabab::registerMixerStations() {
     mixer.hintCook = HintCook::HalfItemTime;
     mixer.barScale = 1.0f;
     mixer.tap = [this](MSSprite* m) {
-        // A cooking mixer refuses the tap and leaves the double tap as it is.
+        // A cooking mixer refuses the tap but, unlike refuseBusyTap, leaves the
+        // double tap as it is.
         if (m->getIsBusy()) {
             showNoSpace(m, 2, Vec2(0, 0));
             return;
@@ -194,8 +195,7 @@ void QorT25_Kabab::registerHalvaStations() {
     pan.barScale = 1.0f;
     pan.reset = SlotReset::StateOnly;
     pan.tap = [this](MSSprite* p) {
-        if (p->getIsBusy()) {
-            doubletap::clear();
+        if (refuseBusyTap(p)) {
             showNoSpace(p, 2, Vec2(0, 0));
             return;
         }

@@ -52,6 +52,9 @@ private:
 
     void setupMocktail();
     void setupCupcake();
+    void createCupcakeOven();
+    void createCupcakeStorages();
+    void registerCupcakeStations();
     void setupBento();
     void setupSF();
     void startSalmonGrill();

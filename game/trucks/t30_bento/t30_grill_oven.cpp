@@ -208,6 +208,13 @@ void QorT30_Bento::grill(MSSprite* g, float t) {
 
 void QorT30_Bento::setupCupcake() {
     if (!owned(t30recipe::kCupcake)) return;
+    createCupcakeOven();
+    createCupcakeStorages();
+    registerCupcakeStations();
+}
+
+// The oven with its door, light, cupcake inside and steam.
+void QorT30_Bento::createCupcakeOven() {
     createTPSprite(playArea, "QorT30_CupcakeOven2.png", Vec2(101, 76), 3);
     cupcakeOven =
         stationSprite(playArea, "QorT30_CupcakeOven0.png",
@@ -229,7 +236,10 @@ void QorT30_Bento::setupCupcake() {
     // Only the middle of the oven's picture, where its door is, takes taps.
     const Size oven = cupcakeOven->getContentSize();
     setHitRect(cupcakeOven, Rect(0.05f * oven.width, 0, 0.8f * oven.width, 0.6f * oven.height));
+}
 
+// The cream and dad topping storages and the cupcake plates.
+void QorT30_Bento::createCupcakeStorages() {
     creamStorage = storageOf(cfg(), "QorT30_CupcakeCream", 3,
                              {.at = Vec2(238, 47),
                               .z = 4,
@@ -246,7 +256,10 @@ void QorT30_Bento::setupCupcake() {
     lockRow(kCupcakePlates, cupcakePlates, cfg());
     cupcakeTapList = {cupcakeOven,      creamStorage,     toppingStorage,
                       cupcakePlates[0], cupcakePlates[1], cupcakePlates[2]};
+}
 
+// The bake, the oven's station and the plates' rows.
+void QorT30_Bento::registerCupcakeStations() {
     BatchMachine::Hooks hooks;
     hooks.onStart = [this](float t) { bake(t); };
     hooks.fillDish = [this](MSSprite* plate) { fillCupcakePlate(plate); };

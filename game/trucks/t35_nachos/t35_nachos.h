@@ -40,6 +40,7 @@ private:
 
     void setUpPancake();
     void startPancakeLine();
+    void pancakeStarts(MSSprite* pan, float c);
     void registerPancake();
     void setUpNachos();
     void startFryLine();

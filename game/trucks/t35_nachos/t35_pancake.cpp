@@ -174,70 +174,78 @@ void pourBatter(MSSprite* pan, float c) {
     }
 }
 
+// Cooked, the oil is gone; burning, only the cooked look shows and turns
+// to the burnt one over the burn time.
+void pancakeCooked(MSSprite* pan, float b, bool burning) {
+    if (MSSprite* oil = named(pan, "Oil")) {
+        oil->stopAllActions();
+        oil->setVisible(false);
+    }
+    if (!burning) return;
+    MSSprite* pancake = pancakeOf(pan);
+    forChildren(pancake, kBatterLook, [](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(0);
+    });
+    for (int tag : {slot::kCooked, slot::kBurnt})
+        forChildren(pancake, tag, [tag](Node* look) {
+            look->stopAllActions();
+            look->setVisible(true);
+            look->setScale(1);
+            look->setOpacity(tag == slot::kCooked ? 255 : 0);
+        });
+    fadeToBurnt(pancake, slot::kCooked, slot::kBurnt, b);
+}
+
 }  // namespace
+
+// A pan's start: the batter poured and grown into a pancake, tossed once
+// near the end, the oil and the cooked look coming in.
+void QorT35_Nachos::pancakeStarts(MSSprite* pan, float c) {
+    restartParticles(pan, slot::kSteam);
+    MSSprite* pancake = pancakeOf(pan);
+    pancake->stopAllActions();
+    pancake->setVisible(true);
+    pancake->setOpacity(255);
+    pancake->setScale(0);
+    pancake->setRotation(0);
+    pancake->setPosition(kPancakeAt);
+    pancake->runAction(Sequence::create(ScaleTo::create(0.2f * c, 1.0f),
+                                        CallFunc::create([pancake] { sizzle(pancake); })));
+    // Tossed once near the end: the pancake turns over high above the pan.
+    foodFlip(pancake, c, kPancakeAt, Vec2(20, 122), [pancake] { sizzle(pancake); });
+    pourBatter(pan, c);
+    if (MSSprite* oil = named(pan, "Oil")) {
+        oil->stopAllActions();
+        oil->setScale(0.5f);
+        oil->runAction(Sequence::create(DelayTime::create(0.15f * c), Show::create(),
+                                        ScaleTo::create(0.05f * c, 0.95f)));
+    }
+    runAction(SoundAction::create("meat fry_truck 12.mp3", c, 0));
+    forChildren(pancake, kBatterLook, [c](Node* raw) {
+        raw->stopAllActions();
+        raw->setOpacity(0);
+        raw->setScale(1);
+        raw->setVisible(true);
+        fadeAfter(raw, 0.2f * c, 0.3f * c, 255);
+        fadeAfter(raw, 0.85f * c, 0, 0);
+    });
+    forChildren(pancake, slot::kCooked, [c](Node* cooked) {
+        cooked->stopAllActions();
+        cooked->setOpacity(0);
+        cooked->setScale(1);
+        cooked->setVisible(true);
+        fadeAfter(cooked, 0.85f * c, 0, 255);
+    });
+    // The pan lifts and tips for the toss, then settles at its place.
+    panToss(pan, c);
+}
 
 // What the pans do as a pancake cooks, and how it goes onto a plate.
 void QorT35_Nachos::startPancakeLine() {
     SlotCooker::Hooks hooks;
-    hooks.onStart = [this](MSSprite* pan, float c, float, bool) {
-        restartParticles(pan, slot::kSteam);
-        MSSprite* pancake = pancakeOf(pan);
-        pancake->stopAllActions();
-        pancake->setVisible(true);
-        pancake->setOpacity(255);
-        pancake->setScale(0);
-        pancake->setRotation(0);
-        pancake->setPosition(kPancakeAt);
-        pancake->runAction(Sequence::create(ScaleTo::create(0.2f * c, 1.0f),
-                                            CallFunc::create([pancake] { sizzle(pancake); })));
-        // Tossed once near the end: the pancake turns over high above the pan.
-        foodFlip(pancake, c, kPancakeAt, Vec2(20, 122), [pancake] { sizzle(pancake); });
-        pourBatter(pan, c);
-        if (MSSprite* oil = named(pan, "Oil")) {
-            oil->stopAllActions();
-            oil->setScale(0.5f);
-            oil->runAction(Sequence::create(DelayTime::create(0.15f * c), Show::create(),
-                                            ScaleTo::create(0.05f * c, 0.95f)));
-        }
-        runAction(SoundAction::create("meat fry_truck 12.mp3", c, 0));
-        forChildren(pancake, kBatterLook, [c](Node* raw) {
-            raw->stopAllActions();
-            raw->setOpacity(0);
-            raw->setScale(1);
-            raw->setVisible(true);
-            fadeAfter(raw, 0.2f * c, 0.3f * c, 255);
-            fadeAfter(raw, 0.85f * c, 0, 0);
-        });
-        forChildren(pancake, slot::kCooked, [c](Node* cooked) {
-            cooked->stopAllActions();
-            cooked->setOpacity(0);
-            cooked->setScale(1);
-            cooked->setVisible(true);
-            fadeAfter(cooked, 0.85f * c, 0, 255);
-        });
-        // The pan lifts and tips for the toss, then settles at its place.
-        panToss(pan, c);
-    };
-    hooks.onCooked = [this](MSSprite* pan, float b, bool burning) {
-        if (MSSprite* oil = named(pan, "Oil")) {
-            oil->stopAllActions();
-            oil->setVisible(false);
-        }
-        if (!burning) return;
-        MSSprite* pancake = pancakeOf(pan);
-        forChildren(pancake, kBatterLook, [](Node* raw) {
-            raw->stopAllActions();
-            raw->setOpacity(0);
-        });
-        for (int tag : {slot::kCooked, slot::kBurnt})
-            forChildren(pancake, tag, [tag](Node* look) {
-                look->stopAllActions();
-                look->setVisible(true);
-                look->setScale(1);
-                look->setOpacity(tag == slot::kCooked ? 255 : 0);
-            });
-        fadeToBurnt(pancake, slot::kCooked, slot::kBurnt, b);
-    };
+    hooks.onStart = [this](MSSprite* pan, float c, float, bool) { pancakeStarts(pan, c); };
+    hooks.onCooked = pancakeCooked;
     hooks.onBurnt = [](MSSprite* pan) {
         pancakeOf(pan)->setOpacity(0);
         burntStartsSmoke(pan);

@@ -119,6 +119,18 @@ TEST_F(TapTest, HintAndDoubleTapFilters) {
     EXPECT_TRUE(checkIsDoubleTap(nullptr));
 }
 
+// A busy sprite refuses the tap and the second tap after it throws nothing;
+// an idle one takes it and the mark stays for the station's throw.
+TEST_F(TapTest, ABusySpriteRefusesTheTapAndClearsTheDoubleTap) {
+    MSSprite* station = item(100, 1);
+    doubletap::mark();
+    EXPECT_FALSE(refuseBusyTap(station));
+    EXPECT_TRUE(checkIsDoubleTap(station));
+    station->setIsBusy(true);
+    EXPECT_TRUE(refuseBusyTap(station));
+    EXPECT_FALSE(checkIsDoubleTap(station));
+}
+
 TEST_F(TapTest, ResetNodeHonoursTheSpecialTags) {
     MSSprite* station = item(100, 1);
     auto child = [&](int tag) {

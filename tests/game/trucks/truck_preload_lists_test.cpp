@@ -1,81 +1,84 @@
-// The sounds a running kitchen preloads, for the trucks whose list holds
-// something a reader would "tidy": a repeated name, a sound the kitchen
-// plays without it in the list. Each is kept as written, in its order; the
-// sounds played but not listed load on their first play (their rows in
-// tests/data/asset_exceptions.txt).
+// Every built truck's kitchen, with all its stations built, preloads only
+// sounds and pictures the asset catalog holds, each in one row of its kind: a
+// name it lacks would load nothing at the level's start and fall to the
+// first play or show, and a name listed twice would be two assets where the
+// kitchen asks for one. The sounds played but not listed load on their
+// first play (their rows in tests/data/asset_exceptions.txt).
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
 
 namespace {
 
-struct PreloadCase {
-    int truck;
-    std::vector<std::string> sounds;
-};
+// The catalog's rows by name: the kind of each row that bears it.
+using CatalogKinds = std::map<std::string, std::vector<std::string>>;
 
-void PrintTo(const PreloadCase& c, std::ostream* os) { *os << "truck " << c.truck; }
-
-class PreloadListTest : public trucktest::KitchenTest,
-                        public ::testing::WithParamInterface<PreloadCase> {};
-
-TEST_P(PreloadListTest, TheKitchenPreloadsItsListAsWritten) {
-    bootTruck(GetParam().truck);
-    enterLastLevelOwningEverything(2);
-    ASSERT_NE(startKitchen(), nullptr);
-    EXPECT_EQ(layer->truckSounds(), GetParam().sounds);
+const CatalogKinds& catalogKinds() {
+    static const CatalogKinds kinds = [] {
+        CatalogKinds out;
+        std::ifstream in(TEST_DATA_DIR "/../../assets/catalog.tsv");
+        EXPECT_TRUE(in) << "no asset catalog beside the test data";
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream cols(line);
+            std::string name, kind;
+            std::getline(cols, name, '\t');
+            std::getline(cols, kind, '\t');
+            out[name].push_back(kind);
+        }
+        return out;
+    }();
+    return kinds;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trucks, PreloadListTest,
-    ::testing::Values(
-        // The dustbin's own throw is played, not listed.
-        PreloadCase{
-            27,
-            {"mixer run_truck 1.mp3", "ICE CREAM SCOOP 2_W8_T27.mp3", "extra item add.mp3",
-             "crab fry_truck 3.mp3", "cream add.mp3", "toaster run_truck 9.mp3", "topping add.mp3",
-             "pick 4_common.mp3", "pick 6_common.mp3", "pick 1_common.mp3", "pick 2_common.mp3"}},
-        PreloadCase{29,
-                    {"mixer run_truck 1.mp3", "toaster run_truck 9.mp3", "oven door 2_truck 6.mp3",
-                     "topping add.mp3", "extra item add.mp3", "meat fry_truck 12.mp3",
-                     "oven run_truck 2.mp3", "cream add.mp3", "pick 4_common.mp3",
-                     "pick 1_common.mp3", "pick 2_common.mp3", "pick 6_common.mp3"}},
-        // The dustbin's throw twice; the mixer's pour played, not listed.
-        PreloadCase{
-            31,
-            {"dustbin throw.mp3", "mixer run_truck 1.mp3", "extra item add.mp3", "bbq_truck 3.mp3",
-             "crab fry_truck 3.mp3", "deep fry_truck 1.mp3", "cream add.mp3",
-             "juice glass pick_truck 1.mp3", "donut plate pick_truck 1.mp3",
-             "oven plate pick_truck 2.mp3", "dustbin throw.mp3", "pick 1_common.mp3",
-             "pick 2_common.mp3", "pick 3_common.mp3", "pick 4_common.mp3", "pick 5_common.mp3",
-             "pick 6_common.mp3"}},
-        // The grill's fire and the fryer's sound played, not listed.
-        PreloadCase{
-            33,
-            {"dustbin throw.mp3", "oven run_truck 2.mp3", "oven door_truck 2.mp3",
-             "extra item add.mp3", "cream add.mp3", "pick 1_common.mp3", "pick 2_common.mp3",
-             "pick 3_common.mp3", "pick 4_common.mp3", "pick 5_common.mp3", "pick 6_common.mp3",
-             "oven door 2_truck 6.mp3", "oven run 2_truck 6.mp3", "liquid boil_truck 3.mp3",
-             "bbq_truck 3.mp3", "mixer run_truck 1.mp3"}},
-        // The steamer lid's sound played, not listed.
-        PreloadCase{34,
-                    {"liquid pour_truck 4.mp3", "extra item add.mp3", "meat fry_truck 12.mp3",
-                     "oven door 2_truck 6.mp3", "halva boil_truck 25.mp3", "oven run 2_truck 6.mp3",
-                     "crab fry_truck 3.mp3", "cream add.mp3", "dustbin throw.mp3",
-                     "pick 6_common.mp3", "pick 5_common.mp3", "pick 4_common.mp3",
-                     "pick 3_common.mp3", "pick 2_common.mp3", "pick 1_common.mp3"}},
-        // The kiwi punch machine's sound played, not listed.
-        PreloadCase{35,
-                    {"dustbin throw.mp3", "extra item add.mp3", "pick 1_common.mp3",
-                     "pick 2_common.mp3", "pick 4_common.mp3", "pick 7_common.mp3", "cream add.mp3",
-                     "liquid boil_truck 3.mp3", "deep fry_truck 1.mp3", "oven door_truck 2.mp3",
-                     "oven run_truck 2.mp3", "meat fry_truck 12.mp3"}}),
-    [](const ::testing::TestParamInfo<PreloadCase>& info) {
-        return "Truck" + std::to_string(info.param.truck);
-    });
+// How many rows of the kinds given bear `name`, and how many rows at all.
+struct RowsOf {
+    int ofKind = 0;
+    int all = 0;
+};
+
+RowsOf rowsOf(const std::string& name, const std::vector<std::string>& kinds) {
+    RowsOf rows;
+    const auto it = catalogKinds().find(name);
+    if (it == catalogKinds().end()) return rows;
+    for (const std::string& kind : it->second) {
+        ++rows.all;
+        for (const std::string& k : kinds) rows.ofKind += kind == k;
+    }
+    return rows;
+}
+
+class PreloadListTest : public trucktest::KitchenTest,
+                        public ::testing::WithParamInterface<BuiltTruck> {
+protected:
+    void expectOneRowEach(const std::vector<std::string>& names,
+                          const std::vector<std::string>& kinds, const char* what) {
+        for (const std::string& name : names) {
+            const RowsOf rows = rowsOf(name, kinds);
+            EXPECT_EQ(rows.ofKind, 1)
+                << what << " '" << name << "' is in " << rows.ofKind << " catalog rows of its kind";
+            EXPECT_EQ(rows.all, rows.ofKind) << what << " '" << name << "' is also another kind";
+        }
+    }
+};
+
+TEST_P(PreloadListTest, EveryPreloadedSoundAndPictureIsOneCatalogRow) {
+    bootTruck(GetParam().number);
+    enterLastLevelOwningEverything(2);
+    ASSERT_NE(startKitchen(), nullptr);
+    expectOneRowEach(layer->truckSounds(), {"sound"}, "sound");
+    expectOneRowEach(layer->truckTextures(), {"png", "frame"}, "picture");
+}
+
+INSTANTIATE_TEST_SUITE_P(Trucks, PreloadListTest, ::testing::ValuesIn(builtTrucks()),
+                         trucktest::builtTruckName);
 
 }  // namespace
