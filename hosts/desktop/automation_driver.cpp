@@ -282,7 +282,7 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     return true;
 }
 
-const engine::PictureTable& AutomationDriver::pictures() {
+const screen_check::PictureTable& AutomationDriver::pictures() {
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
         const std::string path =
@@ -298,7 +298,7 @@ const engine::PictureTable& AutomationDriver::pictures() {
 std::vector<engine::Node*> AutomationDriver::matches(const std::string& selector) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return {};
-    const engine::PictureTable& table = pictures();
+    const screen_check::PictureTable& table = pictures();
     const bool hiddenToo = selector.rfind(kHiddenTooPrefix, 0) == 0;
     return engine::findNodes(
         scene, hiddenToo ? selector.substr(std::strlen(kHiddenTooPrefix)) : selector, !hiddenToo,
@@ -355,7 +355,7 @@ engine::Rect AutomationDriver::screenRect() const {
         const engine::Size s = view->getDesignResolutionSize();
         return engine::Rect(0, 0, s.width, s.height);
     }
-    return engine::ScreenCheckOptions{}.screen;
+    return screen_check::ScreenCheckOptions{}.screen;
 }
 
 const engine::Widget* AutomationDriver::clippedAt(const engine::Node* node,
@@ -428,7 +428,7 @@ bool AutomationDriver::onScreen(const ScriptCommand& cmd, float x, float y, std:
 }
 
 bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool kitchen) {
-    engine::ScreenCheckOptions options;
+    screen_check::ScreenCheckOptions options;
     options.screen = screenRect();
     options.mustBeOnScreen = hubCounters();
     options.mustShowName = {kOrderDishes};
@@ -446,7 +446,7 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool 
 
     options.tapTargets = boosterChoices();
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    std::vector<std::string> faults = engine::checkScreen(scene, pictures(), options);
+    std::vector<std::string> faults = screen_check::checkScreen(scene, pictures(), options);
     for (std::string& fault : labelsLeftInEnglish(scene, options.screen))
         faults.push_back(std::move(fault));
     if (faults.empty()) return true;
@@ -536,9 +536,10 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             tap.y = at.y;
             // A tap there would reach nothing: the match is not where a
             // person can touch it (a shop strip's card before it is scrolled).
-            const std::string where = ": its first visible match (" + engine::describeNode(node) +
-                                      ") has its centre (" + std::to_string(std::lround(tap.x)) +
-                                      "," + std::to_string(std::lround(tap.y)) + ") ";
+            const std::string where = ": its first visible match (" +
+                                      screen_check::describeNode(node) + ") has its centre (" +
+                                      std::to_string(std::lround(tap.x)) + "," +
+                                      std::to_string(std::lround(tap.y)) + ") ";
             if (!screenRect().containsPoint(engine::Vec2(tap.x, tap.y))) {
                 error = "tap-on " + cmd.selector + where + "outside the screen";
                 return false;
@@ -547,14 +548,15 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             // drags it into view before tapping it.
             if (const engine::Widget* clip = clippedAt(node, engine::Vec2(tap.x, tap.y))) {
                 error = "tap-on " + cmd.selector + where + "outside its " +
-                        engine::describeNode(clip) + ", which hides it";
+                        screen_check::describeNode(clip) + ", which hides it";
                 return false;
             }
             // A screen or popup over it (a level select that opened by
             // itself over the map) takes the tap: it would press what that
             // one shows there instead.
             if (const engine::Node* cover = touchTakenAbove(node)) {
-                error = "tap-on " + cmd.selector + where + "under " + engine::describeNode(cover) +
+                error = "tap-on " + cmd.selector + where + "under " +
+                        screen_check::describeNode(cover) +
                         ", which takes every touch while it shows: close it first";
                 return false;
             }

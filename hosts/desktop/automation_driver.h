@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "automation_script.h"
-#include "engine/screen_check.h"
+#include "screen_check/screen_check.h"
 
 namespace engine {
 class ManualClock;
@@ -81,7 +81,7 @@ private:
     // The design screen, in the game's coordinates.
     engine::Rect screenRect() const;
     // The asset generator's pictures.tsv, read on first use.
-    const engine::PictureTable& pictures();
+    const screen_check::PictureTable& pictures();
     // The visible matches of a selector in draw order ("shows=" steps read
     // pictures(), "holds=" steps the name shown on the target's heldPicture);
     // hidden ones too after a leading "hidden:" (a gift under a covered plate).
@@ -110,7 +110,7 @@ private:
     uint64_t frames_ = 0;
     uint64_t passFrames_ = 0;  // frames_ when the innermost loop's pass began
     bool quit_ = false;
-    engine::PictureTable pictures_;
+    screen_check::PictureTable pictures_;
     bool picturesLoaded_ = false;
     std::optional<std::string> checkedScreen_;  // the signature of the screen checked last
     bool checkNewScreens_ = true;               // `screen-checks off` turns it off

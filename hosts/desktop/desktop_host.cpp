@@ -24,7 +24,6 @@
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "engine/screen_check.h"
 #include "engine/settings_store.h"
 #include "engine/sound.h"
 #include "engine/stepped_time.h"
@@ -32,6 +31,7 @@
 #include "level/held_dish.h"
 #include "png_file.h"
 #include "sandbox_link.h"
+#include "screen_check/screen_check.h"
 #include "sdl_sound_backend.h"
 
 namespace host {
@@ -251,7 +251,7 @@ void DesktopHost::tickFrame() {
     // The frame's draw list, timed apart from the update: a phone builds it
     // every frame; headless runs otherwise build it only for screenshots.
     meter_->recordList(engine::timedDrawList(measuredList_));
-    meter_->nameLast(engine::screenName(engine::Director::getInstance()->getRunningScene()));
+    meter_->nameLast(screen_check::screenName(engine::Director::getInstance()->getRunningScene()));
 }
 
 void DesktopHost::stepFrame() {

@@ -15,9 +15,9 @@
 #include "engine/director.h"
 #include "engine/node_query.h"
 #include "engine/ref.h"
-#include "engine/screen_check.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "screen_check/screen_check.h"
 #include "startup/default_configuration.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/table_config.h"
@@ -27,10 +27,16 @@ namespace {
 class KitchenMotionsShow : public trucktest::KitchenTest,
                            public ::testing::WithParamInterface<BuiltTruck> {
 protected:
+    // Every place on the stage, an anchor parked off the screen too.
+    static screen_check::ScreenCheckOptions anyPlace() {
+        screen_check::ScreenCheckOptions options;
+        options.screen = engine::Rect();
+        return options;
+    }
     // The faults of the running scene not met before, each once.
     void judge(const char* when) {
-        for (const std::string& fault :
-             engine::checkClearMotion(engine::Director::getInstance()->getRunningScene(), pictures))
+        for (const std::string& fault : screen_check::checkClearMotion(screen_check::ScreenView(
+                 engine::Director::getInstance()->getRunningScene(), pictures, anyPlace())))
             if (seen.insert(fault).second) ADD_FAILURE() << when << ": " << fault;
     }
 
@@ -44,14 +50,14 @@ protected:
                 todo.pop_back();
                 if (!m->isVisible()) continue;
                 todo.insert(todo.end(), m->getChildren().begin(), m->getChildren().end());
-                const engine::PictureInfo* info = pictures.find(m->getDisplayFrameName());
+                const screen_check::PictureInfo* info = pictures.find(m->getDisplayFrameName());
                 if (info && info->tapTarget) out.push_back(m);
             }
         }
         return out;
     }
 
-    engine::PictureTable pictures;
+    screen_check::PictureTable pictures;
     std::set<std::string> seen;
 };
 

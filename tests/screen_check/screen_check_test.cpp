@@ -1,4 +1,4 @@
-#include "engine/screen_check.h"
+#include "screen_check/screen_check.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,15 @@
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/particle_system.h"
+#include "engine/picture_fixture.h"
 #include "engine/progress_timer.h"
 #include "engine/scale9_sprite.h"
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
-#include "picture_fixture.h"
 
 using namespace engine;
+using namespace screen_check;
 
 namespace {
 
@@ -105,6 +106,12 @@ protected:
     std::vector<std::string> check(ScreenCheckOptions options = centres()) {
         return checkScreen(root, pictures, options);
     }
+    // The clear-motion check over the given view (empty: the whole stage).
+    Faults clearMotion(const PictureTable& table, Rect view = Rect()) {
+        ScreenCheckOptions options;
+        options.screen = view;
+        return checkClearMotion(ScreenView(root, table, options));
+    }
     // A case of a table: its fault among those found, or none (nullptr).
     static void expectCase(const std::vector<std::string>& found, const char* fault,
                            const char* what) {
@@ -134,6 +141,162 @@ TEST_F(ScreenCheckTest, APanelWithItsButtonAndTextAbovePasses) {
     picture("Counter.png", {568, 400}, 2);
     label("Goals", {568, 420}, 1);
     EXPECT_EQ(joined(check()), "");
+}
+
+// Each named check finds its own rule's fault on a small scene made to
+// break that rule, and nothing on a screen that keeps every rule.
+TEST_F(ScreenCheckTest, EachNamedCheckFindsItsOwnRule) {
+    writePng(assets() + "Speck.png", 2, 2);
+    pictures.add("Speck.png", {false, false, Size(2, 2), {Rect(0, 0, 2, 2)}});
+    writePng(assets() + "Plain.png", 100, 50);
+    PictureInfo plain{false, false, Size(100, 50), {Rect(0, 0, 100, 50)}};
+    plain.defaultLook = true;
+    pictures.add("Plain.png", plain);
+    writePng(assets() + "Sheet.png", 1136, 640);
+    PictureInfo sheet{false, false, Size(1136, 640), {}};
+    sheet.colours.assign(25, Color4B(255, 255, 255, 255));
+    pictures.add("Sheet.png", sheet);
+    writePng(assets() + "Tiny.png", 130, 180);
+    PictureInfo tiny = *pictures.find("Juicer.png");
+    tiny.capital = 3;
+    pictures.add("Tiny.png", tiny);
+    const auto inKitchen = [](ScreenCheckOptions& o) { o.uncoveredIn = {"name=kitchen"}; };
+    struct Case {
+        const char* check;
+        Faults (*run)(const ScreenView&);
+        std::function<void(ScreenCheckOptions&)> build;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"missing pictures", checkMissingPictures,
+         [&](ScreenCheckOptions&) {
+             picture("Button.png", {300, 300})->setMissingPicture("Close.png");
+         },
+         "Close.png could not be found"},
+        {"taps reached", checkTapsReached,
+         [&](ScreenCheckOptions&) {
+             picture("Button.png", {300, 300});
+             picture("Button.png", {310, 300}, 1);
+         },
+         "which takes the tap"},
+        {"taps uncovered", checkTapsUncovered,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             picture("Button.png", {300, 300}, 0, kitchenPart());
+             picture("Panel.png", {300, 300}, 5);
+         },
+         "an opaque picture drawn above it"},
+        {"taps on the screen", checkTapsOnScreen,
+         [&](ScreenCheckOptions&) {
+             picture("Button.png", {10, 300});
+         },
+         "lies partly off the screen"},
+        {"taps apart", checkTapsApart,
+         [&](ScreenCheckOptions&) {
+             picture("Button.png", {300, 300});
+             picture("Button.png", {390, 300});
+         },
+         "a finger cannot tell apart"},
+        {"labels on the screen", checkLabelsOnScreen,
+         [&](ScreenCheckOptions&) {
+             label("Coins", {5, 300});
+         },
+         "lies off the screen"},
+        {"labels apart", checkLabelsApart,
+         [&](ScreenCheckOptions&) {
+             label("Coins", {300, 300});
+             label("Hearts", {305, 300});
+         },
+         "another label"},
+        {"labels uncovered", checkLabelsUncovered,
+         [&](ScreenCheckOptions&) {
+             label("Coins", {300, 300});
+             picture("Panel.png", {300, 300}, 5);
+         },
+         "an opaque picture drawn above it"},
+        {"label contrast", checkLabelContrast,
+         [&](ScreenCheckOptions&) {
+             screen->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 1136, 640), -1);
+             label("Coins", {300, 300})->setTextColor(Color4B(250, 250, 250, 255));
+         },
+         "below 3:1"},
+        {"default looks", checkDefaultLooks,
+         [&](ScreenCheckOptions&) {
+             picture("Plain.png", {300, 300});
+         },
+         "the default look"},
+        {"flat colour", checkFlatColour,
+         [&](ScreenCheckOptions&) {
+             picture("Sheet.png", {568, 320});
+         },
+         "one flat colour"},
+        {"names shown", checkNamesShown,
+         [&](ScreenCheckOptions& o) {
+             o.mustShowName = {"name=dish"};
+             picture("Button.png", {300, 300})->setName("dish");
+         },
+         "writes no name"},
+        {"names cut", checkNamesCut,
+         [&](ScreenCheckOptions&) {
+             picture("Juicer.png", {20, 300});
+         },
+         "is cut by the screen's edge"},
+        {"names covered", checkNamesCovered,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             picture("Juicer.png", {300, 300}, 0, kitchenPart());
+             picture("Panel.png", {300, 300}, 5);
+         },
+         "\"Juicer\", is covered"},
+        {"names seen through", checkNamesSeeThrough,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             Node* kitchen = kitchenPart();
+             picture("Juicer.png", {300, 300}, 0, kitchen);
+             picture("Strong.png", {300, 300}, 1, kitchen);
+         },
+         "below 3:1"},
+        {"capitals", checkCapitals,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             picture("Tiny.png", {300, 300}, 0, kitchenPart());
+         },
+         "too small to read"},
+        {"must be on the screen", checkMustBeOnScreen,
+         [&](ScreenCheckOptions& o) {
+             o.mustBeOnScreen = {"name=coins"};
+             picture("Button.png", {-100, 300})->setName("coins");
+         },
+         "(name=coins) lies off the screen"},
+        {"station contents", checkStationContents,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             picture("Juicer.png", {700, 300}, 1,
+                     picture("Fryer.png", {300, 300}, 0, kitchenPart()));
+         },
+         "drawn mostly outside the station's picture"},
+        {"clear motion", checkClearMotion,
+         [&](ScreenCheckOptions&) {
+             picture("Speck.png", {300, 300})
+                 ->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+         },
+         "draws clear"},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        ScreenCheckOptions options;
+        c.build(options);
+        expectCase(c.run(ScreenView(root, pictures, options)), c.fault, c.check);
+    }
+    // A screen that keeps every rule passes each check.
+    screen->removeAllChildrenWithCleanup(true);
+    Sprite* panel = picture("Panel.png", {568, 320});
+    picture("Button.png", {200, 60}, 1, panel);
+    label("Level 1", {200, 250}, 1, panel);
+    ScreenCheckOptions options;
+    inKitchen(options);
+    const ScreenView view(root, pictures, options);
+    for (const Case& c : cases) expectCase(c.run(view), nullptr, c.check);
 }
 
 // A picture that could not be found leaves a button without its face (an
@@ -623,15 +786,15 @@ TEST_F(ScreenCheckTest, AMotionOnAPictureDrawnClearFails) {
     for (const Case& c : cases) {
         screen->removeAllChildrenWithCleanup(true);
         c.build();
-        expectCase(checkClearMotion(root, pictures), c.fault, c.what);
+        expectCase(clearMotion(pictures), c.fault, c.what);
     }
-    EXPECT_TRUE(checkClearMotion(root, PictureTable()).empty());
+    EXPECT_TRUE(clearMotion(PictureTable()).empty());
     // A speck parked off the screen (an anchor a hint pulses on) is seen by
     // nobody, moving or not: given the view, it is left out.
     screen->removeAllChildrenWithCleanup(true);
     picture("Speck.png", {5410, 8})->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
-    EXPECT_NE(joined(checkClearMotion(root, pictures)).find(kClear), std::string::npos);
-    EXPECT_TRUE(checkClearMotion(root, pictures, Rect(0, 0, 1136, 640)).empty());
+    EXPECT_NE(joined(clearMotion(pictures)).find(kClear), std::string::npos);
+    EXPECT_TRUE(clearMotion(pictures, Rect(0, 0, 1136, 640)).empty());
     // The screen check holds a kitchen to it when asked.
     screen->removeAllChildrenWithCleanup(true);
     cases[0].build();
