@@ -42,6 +42,8 @@ std::string formatNumber(float s) {
 
 // The asset generator's list of pictures: tap targets and opaque parts.
 constexpr const char* kPictureTable = "pictures.tsv";
+// The file of motion faults known and let pass, each with its reason.
+constexpr const char* kMotionExceptions = "GAME_MOTION_EXCEPTIONS";
 // The hub's counters (bars, their icons, the key count) must show whole.
 std::vector<std::string> hubCounters() {
     std::vector<std::string> out;
@@ -128,6 +130,28 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
         error = "script line " + std::to_string(script.errorLine) + ": " + script.error;
         return false;
     }
+    // Every motion the run starts is judged at the frame it starts; what it
+    // finds is told at the script's end, so that one run lists every fault.
+    // The table is read now where the assets have one; a run without it
+    // says so at its first screen check.
+    if (!engine::FileUtils::getInstance()->fullPathForFilename(kPictureTable).empty()) pictures();
+    screen_check::MotionStartCheck motions(pictures_, screenRect());
+    if (const char* list = std::getenv(kMotionExceptions);
+        list && *list && !motions.loadExceptions(list))
+        out_ << "no motion exceptions at " << list << "\n";
+    screen_check::Faults unseen;
+    const bool ran = runCommands(script, motions, unseen, error);
+    keepMotionFaults(motions, unseen);
+    if (unseen.empty()) return ran;
+    std::string told = "the motion check: " + std::to_string(unseen.size()) + " fault(s)";
+    for (const std::string& f : unseen) told += "\n  " + f;
+    error = ran ? told : error + "\n" + told;
+    return false;
+}
+
+bool AutomationDriver::runCommands(const ParsedScript& script,
+                                   screen_check::MotionStartCheck& motions,
+                                   screen_check::Faults& unseen, std::string& error) {
     // Each running loop's first frame, by the index of its until.
     std::map<std::size_t, uint64_t> loopStart;
     for (std::size_t at = 0; at < script.commands.size(); ++at) {
@@ -150,6 +174,7 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
             error = "script line " + std::to_string(cmd.line) + ": " + why;
             return false;
         }
+        keepMotionFaults(motions, unseen);
         if (quit_) return true;
         if (target_.isEnding()) {
             error =
@@ -185,6 +210,14 @@ bool AutomationDriver::loop(const ParsedScript& script, std::size_t& at,
         return false;
     }
     return true;
+}
+
+void AutomationDriver::keepMotionFaults(screen_check::MotionStartCheck& motions,
+                                        screen_check::Faults& unseen) {
+    screen_check::Faults faults = motions.take();
+    // A script that measures rather than looks turns the checks off.
+    if (!checkNewScreens_) return;
+    for (std::string& f : faults) unseen.push_back(std::move(f));
 }
 
 void AutomationDriver::frame() {

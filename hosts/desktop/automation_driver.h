@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "automation_script.h"
+#include "screen_check/motion_start.h"
 #include "screen_check/screen_check.h"
 
 namespace engine {
@@ -100,6 +101,12 @@ private:
     // The screen or popup drawn over `node` that takes a touch before it
     // could reach it, or null.
     const engine::Node* touchTakenAbove(const engine::Node* node) const;
+    // The script's commands in turn (run() judges their motions).
+    bool runCommands(const ParsedScript& script, screen_check::MotionStartCheck& motions,
+                     screen_check::Faults& unseen, std::string& error);
+    // Keeps the faults of the motions started since the last command in
+    // `unseen`, while the checks are on.
+    void keepMotionFaults(screen_check::MotionStartCheck& motions, screen_check::Faults& unseen);
     // The screen check on a screen not checked yet (checkedScreen_).
     bool checkNewScreen(std::string& error);
 

@@ -37,7 +37,7 @@ Faults checkClearMotion(const ScreenView& v) {
         const PictureInfo* info = std::string(n->getClassName()) == "ProgressTimer"
                                       ? v.pictures.find(n->getDisplayFrameName())
                                       : infoOf(n, v.pictures);
-        if (!info || !drawnClear(*info)) continue;
+        if (!info || !drawnClear(*info) || info->clearOnPurpose) continue;
         if (view.size.width > 0 && !view.intersectsRect(worldBoundingBox(n))) continue;
         faults.push_back(screen + describeNode(n) +
                          ": an action runs on a picture the asset set draws clear, so a person "

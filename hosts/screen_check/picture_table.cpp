@@ -24,7 +24,7 @@ bool PictureTable::loadFile(const std::string& path) {
         for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
         PictureInfo info;
         float w = 0, h = 0;
-        if (cols.size() < 4 || cols.size() > 10 ||
+        if (cols.size() < 4 || cols.size() > 11 ||
             std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
             log("screen check: %s:%d is not 'name, tap, size, opaque rects'", path.c_str(), lineNo);
             continue;
@@ -70,6 +70,7 @@ bool PictureTable::loadFile(const std::string& path) {
         }
         if (float capital = 0; cols.size() > 9 && std::sscanf(cols[9].c_str(), "%f", &capital) == 1)
             info.capital = capital;
+        info.clearOnPurpose = cols.size() > 10 && cols[10] == "through";
         pictures_[cols[0]] = std::move(info);
     }
     return true;

@@ -52,6 +52,9 @@ struct PictureInfo {
     // The height of a capital of that name, in the picture's pixels (its
     // smallest line's; 0: unknown).
     float capital = 0;
+    // Drawn clear on purpose, as the asset list names it (the `through`
+    // look): the game draws through it, so it may move unseen.
+    bool clearOnPurpose = false;
 };
 
 // The pictures of an asset set by name (file or sheet-frame name).
@@ -63,7 +66,8 @@ public:
     // box the name is written in) after them (the asset generator's
     // pictures.tsv), and "TAB rrggbb rrggbb|-" (the colours of that name's
     // letters and of their outline, "-" for none) and "TAB H|-" (the height of
-    // that name's capitals). False when the file cannot be read; a bad
+    // that name's capitals) and "TAB through|-" (drawn clear on purpose). False
+    // when the file cannot be read; a bad
     // line is skipped with a log line.
     bool loadFile(const std::string& path);
     void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }

@@ -20,6 +20,8 @@
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
+#include "engine/sprite_frame.h"
+#include "screen_check/motion_start.h"
 
 using namespace engine;
 using namespace screen_check;
@@ -95,6 +97,13 @@ protected:
         ScreenCheckOptions o;
         o.strict = false;
         return o;
+    }
+    // A bar on a picture, running down.
+    void barRunDown(const char* name) {
+        ProgressTimer* bar = ProgressTimer::create(Sprite::create(name));
+        bar->setPosition(Vec2(300, 300));
+        screen->addChild(bar);
+        bar->runAction(ProgressTo::create(0.4f, 0));
     }
     // A kitchen's play area, whose pictures' names are held to the strict look.
     Node* kitchenPart() {
@@ -754,14 +763,7 @@ TEST_F(ScreenCheckTest, AMotionOnAPictureDrawnClearFails) {
                  Animate::create(Animation::createWithSpriteFrames({s->getSpriteFrame()}, 0.05f))));
          },
          kClear},
-        {"a bar on a speck running down",
-         [&] {
-             ProgressTimer* bar = ProgressTimer::create(Sprite::create("Speck.png"));
-             bar->setPosition(Vec2(300, 300));
-             screen->addChild(bar);
-             bar->runAction(ProgressTo::create(0.4f, 0));
-         },
-         kClear},
+        {"a bar on a speck running down", [&] { barRunDown("Speck.png"); }, kClear},
         {"a speck at rest",
          [&] {
              picture("Speck.png", {300, 300});
@@ -1652,6 +1654,161 @@ TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {
     ScreenCheckOptions off = centres();
     off.looks = false;
     EXPECT_EQ(joined(check(off)), "") << "the looks are checked only when asked";
+}
+
+}  // namespace
+
+namespace {
+
+// What moves is judged at the frame it starts, on the running scene: each
+// case starts one motion, and the frame's end names its fault, or none.
+class MotionStartTest : public ScreenCheckTest {
+protected:
+    void SetUp() override {
+        ScreenCheckTest::SetUp();
+        writePng(assets() + "Speck.png", 2, 2);
+        pictures.add("Speck.png", {false, false, Size(2, 2), {Rect(0, 0, 2, 2)}});
+        for (const char* name : {"Veil.png", "Through.png"}) {
+            writePng(assets() + name, 130, 180);
+            PictureInfo veil{false, false, Size(130, 180), {}};
+            veil.colours.assign(25, Color4B(0, 0, 0, 0));
+            veil.clearOnPurpose = std::string(name) == "Through.png";
+            pictures.add(name, veil);
+        }
+        // Two pictures the asset set draws alike, and a third drawn apart.
+        PictureInfo oven{false, false, Size(120, 90), {Rect(0, 0, 120, 90)}};
+        oven.colours.assign(25, Color4B(200, 80, 40, 255));
+        for (const char* name : {"OvenIdle.png", "OvenClosed.png", "OvenGlow.png"}) {
+            writePng(assets() + name, 120, 90);
+            if (std::string(name) == "OvenGlow.png") oven.colours[12] = Color4B(255, 40, 20, 255);
+            pictures.add(name, oven);
+        }
+        Director::getInstance()->runWithScene(root);
+        Director::getInstance()->tick(0);
+    }
+    void TearDown() override {
+        Director::getInstance()->reset();
+        ScreenCheckTest::TearDown();
+    }
+    static Animate* frames(std::initializer_list<const char*> names) {
+        std::vector<SpriteFrame*> list;
+        for (const char* name : names) list.push_back(Sprite::create(name)->getSpriteFrame());
+        return Animate::create(Animation::createWithSpriteFrames(list, 0.05f));
+    }
+};
+
+TEST_F(MotionStartTest, EveryMotionIsJudgedAsItStarts) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        const char* fault;
+    };
+    const auto spin = [] { return RepeatForever::create(RotateBy::create(0.1f, 2)); };
+    const Case cases[] = {
+        {"a speck swinging",
+         [&] {
+             picture("Speck.png", {300, 300})->runAction(spin());
+         },
+         "[clear Speck.png]"},
+        {"a see-through picture fading",
+         [&] {
+             picture("Veil.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+         },
+         "[clear Veil.png]"},
+        {"a picture drawn clear on purpose fading",
+         [&] {
+             picture("Through.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+         },
+         nullptr},
+        {"a bar on a speck running down", [&] { barRunDown("Speck.png"); }, "[clear Speck.png]"},
+        {"a machine scaled to 5 x 4 on the screen swinging",
+         [&] {
+             Sprite* s = picture("OvenGlow.png", {300, 300});
+             s->setScale(0.04f);
+             s->runAction(spin());
+         },
+         "[small OvenGlow.png]"},
+        {"a machine popping in from nothing",
+         [&] {
+             Sprite* s = picture("OvenGlow.png", {300, 300});
+             s->setScale(0);
+             s->runAction(ScaleTo::create(0.2f, 1));
+         },
+         nullptr},
+        {"frames that all draw the same",
+         [&] {
+             picture("OvenIdle.png", {300, 300})
+                 ->runAction(RepeatForever::create(frames({"OvenIdle.png", "OvenClosed.png"})));
+         },
+         "[frames OvenIdle.png]"},
+        {"frames drawn apart, started late in a sequence",
+         [&] {
+             picture("OvenIdle.png", {300, 300})
+                 ->runAction(Sequence::create(
+                     {DelayTime::create(0), frames({"OvenIdle.png", "OvenGlow.png"})}));
+         },
+         nullptr},
+        {"a state swap to a picture drawn alike",
+         [&] {
+             Sprite* s = picture("OvenIdle.png", {300, 300});
+             Director::getInstance()->tick(0);
+             s->setTexture("OvenClosed.png");
+         },
+         "[swap OvenClosed.png]"},
+        {"a state swap to a picture drawn apart",
+         [&] {
+             Sprite* s = picture("OvenIdle.png", {300, 300});
+             Director::getInstance()->tick(0);
+             s->setTexture("OvenGlow.png");
+         },
+         nullptr},
+        {"a speck swinging while hidden",
+         [&] {
+             Sprite* s = picture("Speck.png", {300, 300});
+             s->setVisible(false);
+             s->runAction(spin());
+         },
+         nullptr},
+        {"a speck parked off the screen swinging",
+         [&] {
+             picture("Speck.png", {5410, 8})->runAction(spin());
+         },
+         nullptr},
+        {"a delay and a call on a speck",
+         [&] {
+             picture("Speck.png", {300, 300})
+                 ->runAction(Sequence::create({DelayTime::create(1), CallFunc::create([] {})}));
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        MotionStartCheck check(pictures);
+        c.start();
+        Director::getInstance()->tick(1 / 60.0f);
+        expectCase(check.take(), c.fault, c.what);
+    }
+}
+
+// A fault is told once, and one the exceptions list names is left out; a
+// listed one never met is told as such.
+TEST_F(MotionStartTest, AFaultIsToldOnceAndListedOnesAreLeftOut) {
+    const std::string list = writable() + "motion_exceptions.txt";
+    picture_test::writeText(list,
+                            "# rule picture, a tab, why\nclear Veil.png\tan overlay\n"
+                            "swap Gone.png\tfixed since\nno reason here\n");
+    MotionStartCheck check(pictures);
+    ASSERT_TRUE(check.loadExceptions(list));
+    for (int i = 0; i < 2; ++i) {
+        picture("Speck.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+        picture("Veil.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+        Director::getInstance()->tick(1 / 60.0f);
+    }
+    const Faults faults = check.take();
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find("[clear Speck.png]"), std::string::npos) << faults[0];
+    EXPECT_EQ(check.exceptionsUnmet(), std::vector<std::string>{"swap Gone.png"});
+    EXPECT_FALSE(check.loadExceptions(writable() + "none.txt"));
 }
 
 }  // namespace
