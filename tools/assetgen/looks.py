@@ -2017,12 +2017,20 @@ def draw_tick(cv, name, label, colour):
 
 
 def draw_flame(cv, name, label, colour):
-    """A flame whose tip leans with the frame's number."""
+    """A flame whose tip leans with the frame's number. Where the label gives
+    the frames of its loop, it leans and stretches with the frame's phase, so
+    no two frames of the loop draw alike."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
-    lean = math.sin((int(numbers[-1]) if numbers else 0) * 2 * math.pi / 14) * w * 0.12
+    tall = 1.0
+    if label.isdigit():
+        phase = frame_phase(name, label)
+        lean = math.sin(2 * math.pi * phase) * w * 0.12
+        tall = 0.85 + 0.15 * math.cos(2 * math.pi * phase)
+    else:
+        lean = math.sin((int(numbers[-1]) if numbers else 0) * 2 * math.pi / 14) * w * 0.12
     for k, c, a in ((1.0, (1.0, 0.45, 0.05), 0.85), (0.6, (1.0, 0.85, 0.2), 0.95)):
-        bw, bh = w * 0.42 * k, h * 0.9 * k
+        bw, bh = w * 0.42 * k, h * 0.9 * k * tall
         base = h - 2
         ctx.move_to(w / 2 + lean * k, base - bh)
         ctx.curve_to(w / 2 + bw, base - bh * 0.5, w / 2 + bw, base, w / 2, base)
@@ -2557,8 +2565,142 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
         cv.solid(6, 2 + lh * 0.5, w - 12, lh * 0.45)
 
 
+def frame_phase(name, label):
+    """Where one frame of a frame loop stands in it, from 0 up to 1: the
+    name's last number over the loop's frame count (the label; 8 when it
+    gives none), so each frame of the loop draws apart from the others."""
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    try:
+        count = max(1, int(label))
+    except (TypeError, ValueError):
+        count = 8
+    return (int(numbers[-1]) % count) / count if numbers else 0.0
+
+
+def looped(draw, top=lambda cv: cv.h * 0.6):
+    """A look whose frames play a loop: the look itself with a gleam that
+    runs across it and back with the frame's phase (oil or water rippling,
+    noodles turning in their water), kept above `top` (by default its upper
+    part, clear of the name a station under it writes low; a station's name
+    band under an oil)."""
+    def drawing(cv, name, label, colour):
+        draw(cv, name, "", colour)
+        phase = frame_phase(name, label)
+        ctx, w, h = cv.ctx, cv.w, top(cv)
+        ctx.save()
+        ctx.translate(w * (0.14 + 0.72 * phase), h * (0.5 + 0.18 * math.sin(2 * math.pi * phase)))
+        ctx.scale(max(2.0, w * 0.13), max(2.0, h * 0.22))
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgba(1, 1, 1, 0.5)
+        ctx.fill()
+    return drawing
+
+
+def draw_pieceatloop(cv, name, label, colour):
+    """One frame of a loop laid as a `pieceat` (label "x y w h N": the
+    piece's centre and size, then the loop's frame count): the piece with a
+    gleam that runs across it with the frame's phase."""
+    parts = label.split()
+    draw_pieceat(cv, name, " ".join(parts[:4]), colour)
+    try:
+        x, y, pw, ph = (float(v) for v in parts[:4])
+    except ValueError:
+        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    phase = frame_phase(name, parts[4] if len(parts) > 4 else "")
+    ctx = cv.ctx
+    ctx.save()
+    ctx.translate(x + pw * (0.36 * math.cos(2 * math.pi * phase)), y + ph * 0.2 * math.sin(2 * math.pi * phase))
+    ctx.scale(max(1.5, pw * 0.16), max(1.5, ph * 0.22))
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    ctx.fill()
+
+
+def draw_ringloop(cv, name, label, colour):
+    """One frame of a bubble that swells and pops: a ring whose size grows
+    with the frame's phase."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 1, 1)
+    r = max(1.0, (min(w, h) / 2 - 1) * (0.3 + 0.7 * frame_phase(name, label)))
+    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
+    ctx.set_source_rgba(*c, 0.9)
+    ctx.set_line_width(max(1.0, min(w, h) * 0.12))
+    ctx.stroke()
+
+
+def draw_eyeblink(cv, name, label, colour):
+    """One frame of an eye's blink (label: the frames of the blink): an eye
+    whose lid, in the row's colour, comes down over it to the middle frame
+    and goes up again."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    phase = frame_phase(name, label)
+    # Open at the first frame, shut at the middle one, half open on the way
+    # up again: the lid comes down faster than it goes up.
+    shut = 2 * phase if phase <= 0.5 else 1.2 * (1 - phase)
+    for side in (-1, 1):
+        cx, cy, rx, ry = w / 2 + side * w * 0.24, h / 2, w * 0.2, h * 0.42
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        ctx.set_source_rgb(0.98, 0.98, 0.96)
+        ctx.fill_preserve()
+        ctx.save()
+        ctx.clip()
+        ctx.arc(cx, cy, min(rx, ry) * 0.55, 0, 2 * math.pi)
+        ctx.set_source_rgb(0.15, 0.12, 0.1)
+        ctx.fill()
+        ctx.rectangle(cx - rx, cy - ry, 2 * rx, 2 * ry * shut)
+        ctx.set_source_rgb(*(colour or (0.8, 0.6, 0.45)))
+        ctx.fill()
+        ctx.restore()
+
+
+def draw_machineabove(cv, name, label, colour):
+    """A `machinetop` whose foot stands below the screen's edge by FOOT
+    pixels (the label: "FOOT NAME"): its body is drawn above that, the part
+    of the picture past the edge left clear, so all of it that is drawn is
+    seen (truck 5's popcorn machine)."""
+    parts = label.split(maxsplit=1)
+    try:
+        foot = float(parts[0])
+    except (IndexError, ValueError):
+        foot = 0.0
+    full = cv.h
+    cv.h = max(1, int(full - foot))
+    try:
+        draw_machinetop(cv, name, parts[1] if len(parts) > 1 else "", colour)
+    finally:
+        cv.h = full
+    cv.shows = " ".join(parts[1].split()) if len(parts) > 1 else ""
+
+
+def draw_hotglow(cv, name, label, colour):
+    """An oven's heat through its shut door: a strong glow, near solid at its
+    middle, so its pulse (fading down and up) is plain to see."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.9, 0.2, 0.1)
+    ctx.save()
+    ctx.translate(w / 2, h / 2)
+    ctx.scale(w / 2, h / 2)
+    g = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
+    g.add_color_stop_rgba(0, *c, 0.9)
+    g.add_color_stop_rgba(0.6, *c, 0.6)
+    g.add_color_stop_rgba(1, *c, 0)
+    ctx.set_source(g)
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.fill()
+    ctx.restore()
+
+
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent")
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent",
+               "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
+               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove",
+               "flame")
 
 
 DRAWINGS = {
@@ -2588,6 +2730,13 @@ DRAWINGS = {
     "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
+    **{base + "loop": looped(draw) for base, draw in (
+        ("water", draw_water), ("glow", draw_glow), ("bread", draw_bread), ("topping", draw_topping),
+        ("bowl", draw_bowl), ("breadinpan", draw_breadinpan), ("decor", draw_decor))},
+    "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
+    "pieceatloop": draw_pieceatloop,
+    "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove,
+    "hotglow": draw_hotglow,
 }
 
 
@@ -2597,7 +2746,9 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
               "candybox", "pieceat", "glowat", "lampat", "paneat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
-              "halo", "oil", "star", "nacho", "paneltab", "skull")
+              "halo", "oil", "star", "nacho", "paneltab", "skull", "waterloop", "oilloop", "glowloop",
+              "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
+              "ringloop", "eyeblink", "hotglow")
 
 
 def look_and_label(looks, name):

@@ -162,7 +162,10 @@ MSSprite* storageOf(Node* parent, TruckConfig* cfg, const char* stem, int last,
     // a hop takes pieces by it, whatever order a raised piece puts them in.
     for (int n = first + 1; n <= last; ++n) {
         const int z = !place.plain ? 1 : n == first + 1 ? place.firstZ : 0;
-        MSSprite* piece = layerOn(s, numbered(stem, n), {.z = z, .tag = kTagResetShowAgain});
+        const std::string picture = numbered(stem, n);
+        MSSprite* piece = place.byCorner
+                              ? cornerLayer(s, picture, {.z = z, .tag = kTagResetShowAgain})
+                              : layerOn(s, picture, {.z = z, .tag = kTagResetShowAgain});
         if (!place.plain) piece->setIndex(n - first);
         if (std::find(place.still.begin(), place.still.end(), n) != place.still.end())
             piece->setName(stays);

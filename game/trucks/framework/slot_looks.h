@@ -90,10 +90,14 @@ struct StoragePlace {
     // hop them (trucks 17 and 23).
     bool plain = false;
     int firstZ = 0;
+    // Its pieces are laid by their lower-left corner at its origin (a piece
+    // its own size covers it, and a hop that puts a piece back at (0, 0)
+    // puts it home); else each is centred on it.
+    bool byCorner = false;
 };
 // A storage (marked ready unless plain): its picture stem<first>.png with
-// the layers stem<first+1>..stem<last> centred on it, locked while its item
-// is not owned. Kitchens build theirs in the play area (TruckLayer's
+// the layers stem<first+1>..stem<last> on it (centred, or by their corner),
+// locked while its item is not owned. Kitchens build theirs in the play area (TruckLayer's
 // storageOf).
 MSSprite* storageOf(engine::Node* parent, TruckConfig* cfg, const char* stem, int last,
                     const StoragePlace& place);

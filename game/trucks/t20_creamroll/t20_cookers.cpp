@@ -115,19 +115,25 @@ void QorT20_CreamRoll::setupRoll() {
         meatPans[k] = pan;
     }
     rollPlates = spriteRow(kRollPlates, "QorT20_CRPlate", kRollPlateLayers);
-    meatStorage = storageOf(cfg(), "QorT20_CRStorage", 10,
-                            {.at = Vec2(1007, 64), .z = 1, .identity = kMeatStorage});
+    meatStorage =
+        storageOf(cfg(), "QorT20_CRStorage", 10,
+                  {.at = Vec2(1007, 64), .z = 1, .identity = kMeatStorage, .byCorner = true});
     eggStorage = storageOf(cfg(), "QorT20_CREgg", 6,
                            {.at = Vec2(894, 188),
                             .z = 8,
                             .identity = kEggStorage,
                             .lockItem = t20item::kEgg,
-                            .still = {2, 6}});
-    shellStorage = storageOf(cfg(), "QorT20_CRConeStorage", 4,
-                             {.at = Vec2(781, 60), .z = 2, .identity = kShellStorage});
-    spinachStorage = storageOf(
-        cfg(), "QorT20_CRSpinech", 2,
-        {.at = Vec2(850, 313), .z = 7, .identity = kSpinachStorage, .lockItem = t20item::kSpinach});
+                            .still = {2, 6},
+                            .byCorner = true});
+    shellStorage =
+        storageOf(cfg(), "QorT20_CRConeStorage", 4,
+                  {.at = Vec2(781, 60), .z = 2, .identity = kShellStorage, .byCorner = true});
+    spinachStorage = storageOf(cfg(), "QorT20_CRSpinech", 2,
+                               {.at = Vec2(850, 313),
+                                .z = 7,
+                                .identity = kSpinachStorage,
+                                .lockItem = t20item::kSpinach,
+                                .byCorner = true});
     rollTapList = {meatPans[0],    meatPans[1], meatPans[2],   shellStorage,  eggStorage,
                    spinachStorage, meatStorage, rollPlates[0], rollPlates[1], rollPlates[2]};
 
@@ -260,12 +266,18 @@ void QorT20_CreamRoll::setupKebab() {
         }
     cornerLayer(griller, "QorT20_KBGriller3.png", {.z = 1, .tag = slot::kKeep});
     if (!owned(t20recipe::kKebab)) return;
-    paneerStorage = storageOf(
-        cfg(), "QorT20_KBPaneerRaw", 6,
-        {.at = Vec2(621, 65), .z = 8, .identity = kPaneerStorage, .lockItem = t20item::kPaneer});
-    veggieStorage = storageOf(
-        cfg(), "QorT20_KBVegieRaw", 8,
-        {.at = Vec2(371, 66), .z = 8, .identity = kVeggieStorage, .lockItem = t20item::kMeat});
+    paneerStorage = storageOf(cfg(), "QorT20_KBPaneerRaw", 6,
+                              {.at = Vec2(621, 65),
+                               .z = 8,
+                               .identity = kPaneerStorage,
+                               .lockItem = t20item::kPaneer,
+                               .byCorner = true});
+    veggieStorage = storageOf(cfg(), "QorT20_KBVegieRaw", 8,
+                              {.at = Vec2(371, 66),
+                               .z = 8,
+                               .identity = kVeggieStorage,
+                               .lockItem = t20item::kMeat,
+                               .byCorner = true});
     // Raw skewers wait to be grilled: unlike the roll's fillings they are
     // no food ready to go on a dish.
     for (MSSprite* raw : {paneerStorage, veggieStorage}) raw->setIsItemReady(false);

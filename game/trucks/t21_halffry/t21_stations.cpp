@@ -115,18 +115,21 @@ void settleOmelette(MSSprite* plate) {
 
 void QorT21_HalfFry::setupSausage() {
     if (!owned(t21recipe::kSausage)) return;
-    sausageTray = storageOf(cfg(), "QorT21SSRaw", 8,
-                            {.at = Vec2(891, 35), .z = 2, .identity = t21station::kSausageTray});
+    sausageTray = storageOf(
+        cfg(), "QorT21SSRaw", 8,
+        {.at = Vec2(891, 35), .z = 2, .identity = t21station::kSausageTray, .byCorner = true});
     mint = storageOf(cfg(), "QorT21SSMint", 4,
                      {.at = Vec2(755, 25),
                       .z = 10,
                       .identity = t21station::kMintStorage,
-                      .lockItem = t21item::kMintDip});
+                      .lockItem = t21item::kMintDip,
+                      .byCorner = true});
     tamarind = storageOf(cfg(), "QorT21SSTamarind", 3,
                          {.at = Vec2(630, 32),
                           .z = 10,
                           .identity = t21station::kTamarindStorage,
-                          .lockItem = t21item::kTamarindSauce});
+                          .lockItem = t21item::kTamarindSauce,
+                          .byCorner = true});
     const SpriteRowSpec panRow{.picture = "QorT21SSPan1.png",
                                .at = {Vec2(877, 163), Vec2(847, 241), Vec2(821, 316)},
                                .scale = {1.0f, 0.93f, 0.87f},
@@ -255,22 +258,26 @@ void QorT21_HalfFry::setupEggBread() {
                      .identity = t21station::kEggStorage,
                      .lockItem = t21item::kEgg,
                      .still = {3, 6, 9, 12},
-                     .hop = kPanStorageHop});
+                     .hop = kPanStorageHop,
+                     .byCorner = true});
     bread = storageOf(cfg(), "QorT21OMBread", 7,
                       {.at = Vec2(228, 51),
                        .z = 10,
                        .identity = t21station::kBreadStorage,
-                       .lockItem = t21item::kBread});
+                       .lockItem = t21item::kBread,
+                       .byCorner = true});
     tomato = storageOf(cfg(), "QorT21OMTomato", 9,
                        {.at = Vec2(132, 222),
                         .z = 6,
                         .identity = t21station::kTomatoStorage,
-                        .lockItem = t21item::kTomato});
+                        .lockItem = t21item::kTomato,
+                        .byCorner = true});
     spinach = storageOf(cfg(), "QorT21OMSpinach", 6,
                         {.at = Vec2(183, 322),
                          .z = 5,
                          .identity = t21station::kSpinachStorage,
-                         .lockItem = t21item::kSpinach});
+                         .lockItem = t21item::kSpinach,
+                         .byCorner = true});
     const Vec2 panAt[4] = {Vec2(268, 197), Vec2(425, 188), Vec2(306, 306), Vec2(449, 302)};
     const float panScale[4] = {1.0f, 1.0f, 0.95f, 0.95f};
     for (int k = 0; k < 4; ++k) {

@@ -153,19 +153,22 @@ void QorT24_ChickenKebab::setupKebabChicken() {
         kebabPlates[i] = plate;
     }
     createTPSprite(playArea, "QorT24_CK_GrillerPartJari.png", Vec2(998, 246), 5);
-    meatStorage = storageOf(cfg(), "QorT24_CK_Raw_", 6,
-                            {.at = Vec2(1044, 51), .z = 3, .identity = kMeatStorage});
+    meatStorage =
+        storageOf(cfg(), "QorT24_CK_Raw_", 6,
+                  {.at = Vec2(1044, 51), .z = 3, .identity = kMeatStorage, .byCorner = true});
     cabbageStorage = storageOf(cfg(), "QorT24_CK_Cabbage_", 5,
                                {.at = Vec2(890, 192),
                                 .z = 10,
                                 .identity = kCabbageStorage,
-                                .lockItem = t24item::kCabbage});
+                                .lockItem = t24item::kCabbage,
+                                .byCorner = true});
     keepStill(cabbageStorage, 5);
     pineappleStorage = storageOf(cfg(), "QorT24_CK_Pineapple_", 7,
                                  {.at = Vec2(842, 299),
                                   .z = 10,
                                   .identity = kPineappleStorage,
-                                  .lockItem = t24item::kPineapple});
+                                  .lockItem = t24item::kPineapple,
+                                  .byCorner = true});
     keepStill(pineappleStorage, 2);
     kebabItems = {kebabPlates[0],   kebabPlates[1],   kebabPlates[2],
                   meatStorage,      pineappleStorage, cabbageStorage,
@@ -304,9 +307,12 @@ void QorT24_ChickenKebab::setupTandooriChicken() {
 
 // The cheese with its cutter, the dip and the raw chicken.
 void QorT24_ChickenKebab::setupTandooriStorages() {
-    cheeseStorage = storageOf(
-        cfg(), "QorT24_TC_Cheese_", 4,
-        {.at = Vec2(292, 302), .z = 9, .identity = kCheeseStorage, .lockItem = t24item::kCheese});
+    cheeseStorage = storageOf(cfg(), "QorT24_TC_Cheese_", 4,
+                              {.at = Vec2(292, 302),
+                               .z = 9,
+                               .identity = kCheeseStorage,
+                               .lockItem = t24item::kCheese,
+                               .byCorner = true});
     for (int k = 5; k <= 8; ++k)
         cornerLayer(cheeseStorage, numbered("QorT24_TC_Cheese_", k),
                     {.z = 1, .tag = kCheeseSlice, .visible = false});
@@ -319,11 +325,15 @@ void QorT24_ChickenKebab::setupTandooriStorages() {
         if (k == 3 || k == 6) frame->setScale(0);
         cheeseCutFrames[k - 1] = frame;
     }
-    dipStorage = storageOf(
-        cfg(), "QorT24_TC_Dip_", 3,
-        {.at = Vec2(245, 188), .z = 9, .identity = kDipStorage, .lockItem = t24item::kDip});
-    chickenStorage = storageOf(cfg(), "QorT24_TC_ChickenRaw_", 6,
-                               {.at = Vec2(247, 61), .z = 2, .identity = kChickenStorage});
+    dipStorage = storageOf(cfg(), "QorT24_TC_Dip_", 3,
+                           {.at = Vec2(245, 188),
+                            .z = 9,
+                            .identity = kDipStorage,
+                            .lockItem = t24item::kDip,
+                            .byCorner = true});
+    chickenStorage =
+        storageOf(cfg(), "QorT24_TC_ChickenRaw_", 6,
+                  {.at = Vec2(247, 61), .z = 2, .identity = kChickenStorage, .byCorner = true});
     keepStill(chickenStorage, 5);
     tandooriItems = {chickenPlates[0], chickenPlates[1], chickenPlates[2],
                      chickenStorage,   dipStorage,       cheeseStorage,

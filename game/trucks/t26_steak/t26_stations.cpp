@@ -126,16 +126,21 @@ void QorT26_Steak::setupMeat() {
         meatGrillers[i] = griller;
     }
     steakPlates = spriteRow(kSteakPlates, "QorT26_Meat_Plate", kSteakPlateLayers);
-    steakStorage = storageOf(cfg(), "QorT26_Meat_Storage", 6,
-                             {.at = Vec2(602, 78), .z = 3, .identity = kSteakStorage});
-    mintDipStorage = storageOf(
-        cfg(), "QorT26_Meat_GreenSauce", 3,
-        {.at = Vec2(836, 344), .z = 5, .identity = kMintDipStorage, .lockItem = t26item::kMintDip});
+    steakStorage =
+        storageOf(cfg(), "QorT26_Meat_Storage", 6,
+                  {.at = Vec2(602, 78), .z = 3, .identity = kSteakStorage, .byCorner = true});
+    mintDipStorage = storageOf(cfg(), "QorT26_Meat_GreenSauce", 3,
+                               {.at = Vec2(836, 344),
+                                .z = 5,
+                                .identity = kMintDipStorage,
+                                .lockItem = t26item::kMintDip,
+                                .byCorner = true});
     pineappleStorage = storageOf(cfg(), "QorT26_Meat_Pineapple", 8,
                                  {.at = Vec2(862, 258),
                                   .z = 6,
                                   .identity = kPineappleStorage,
-                                  .lockItem = t26item::kPineapple});
+                                  .lockItem = t26item::kPineapple,
+                                  .byCorner = true});
     meatTapList = {meatGrillers[0],  meatGrillers[1], meatGrillers[2],
                    pineappleStorage, mintDipStorage,  steakStorage,
                    steakPlates[0],   steakPlates[1],  steakPlates[2]};
@@ -220,11 +225,15 @@ void QorT26_Steak::setupSandwitch() {
                 {.at = Vec2(67, 60), .z = 50, .scale = 0.65f, .tag = slot::kSmoke});
     }
     sandwichPlates = spriteRow(kSandwichPlates, "QorT26_Sandwitch_Plate", kSandwichPlateLayers);
-    breadStorage = storageOf(cfg(), "QorT26_Sandwitch_Raw", 6,
-                             {.at = Vec2(452, 87), .z = 6, .identity = kBreadStorage});
-    hamStorage = storageOf(
-        cfg(), "QorT26_Sandwitch_Pork", 10,
-        {.at = Vec2(295, 55), .z = 1, .identity = kHamStorage, .lockItem = t26item::kHam});
+    breadStorage =
+        storageOf(cfg(), "QorT26_Sandwitch_Raw", 6,
+                  {.at = Vec2(452, 87), .z = 6, .identity = kBreadStorage, .byCorner = true});
+    hamStorage = storageOf(cfg(), "QorT26_Sandwitch_Pork", 10,
+                           {.at = Vec2(295, 55),
+                            .z = 1,
+                            .identity = kHamStorage,
+                            .lockItem = t26item::kHam,
+                            .byCorner = true});
     sandwichTapList = {sandwichPlates[0], sandwichPlates[1], sandwichPlates[2], breadStorage,
                        hamStorage,        sandwichPans[0],   sandwichPans[1],   sandwichPans[2]};
 
@@ -323,12 +332,18 @@ void QorT26_Steak::setupSamosa() {
         wontonPlates[i] = plate;
     }
     // Its pictures 3 and 8 stay put when it hops.
-    wontonStorage =
-        storageOf(cfg(), "QorT26_Samosa_Storage", 8,
-                  {.at = Vec2(831, 57), .z = 1, .identity = kWontonStorage, .still = {3, 8}});
-    wontonSauce = storageOf(
-        cfg(), "QorT26_Samosa_Sauce", 4,
-        {.at = Vec2(910, 169), .z = 6, .identity = kSauceStorage, .lockItem = t26item::kSauce});
+    wontonStorage = storageOf(cfg(), "QorT26_Samosa_Storage", 8,
+                              {.at = Vec2(831, 57),
+                               .z = 1,
+                               .identity = kWontonStorage,
+                               .still = {3, 8},
+                               .byCorner = true});
+    wontonSauce = storageOf(cfg(), "QorT26_Samosa_Sauce", 4,
+                            {.at = Vec2(910, 169),
+                             .z = 6,
+                             .identity = kSauceStorage,
+                             .lockItem = t26item::kSauce,
+                             .byCorner = true});
     wontonTapList = {wontonStorage,   wontonFryer,     wontonPlates[0],
                      wontonPlates[1], wontonPlates[2], wontonSauce};
     setupWontonLine();

@@ -208,15 +208,20 @@ void QorT27_BreakfastMeat::setupCupCake() {
                                {.at = Vec2(1002, 89),
                                 .z = 11,
                                 .identity = kCupCakeStorage,
-                                .lockItem = t27item::kCupCake});
+                                .lockItem = t27item::kCupCake,
+                                .byCorner = true});
     waffleBiscuitStorage = storageOf(cfg(), "QorT27_WaffleBiscuit", 6,
                                      {.at = Vec2(931, 197),
                                       .z = 10,
                                       .identity = kBiscuitStorage,
-                                      .lockItem = t27item::kWaffleBiscuit});
-    chipsStorage = storageOf(
-        cfg(), "QorT27_Chips", 16,
-        {.at = Vec2(1029, 205), .z = 10, .identity = kChipsStorage, .lockItem = t27item::kChips});
+                                      .lockItem = t27item::kWaffleBiscuit,
+                                      .byCorner = true});
+    chipsStorage = storageOf(cfg(), "QorT27_Chips", 16,
+                             {.at = Vec2(1029, 205),
+                              .z = 10,
+                              .identity = kChipsStorage,
+                              .lockItem = t27item::kChips,
+                              .byCorner = true});
     comboPlate = stationSprite(playArea, "QorT27_ComboPlate1.png",
                                {.at = Vec2(926, 318), .z = 9, .identity = kComboPlate});
     for (int k = 2; k <= 11; ++k) {

@@ -120,22 +120,33 @@ void QorT27_BreakfastMeat::setupMeat() {
     }
     lockSlotsAbove(meatPans, cfg(), t27item::kFryingPan);
     lockSlotsAbove(meatPlates, cfg(), t27item::kMeatPlate);
-    rawMeatStorage = storageOf(cfg(), "QorT27_MeatRaw", 8,
-                               {.at = Vec2(181, 67), .z = 10, .identity = kRawMeatStorage});
-    mustardDip = storageOf(
-        cfg(), "QorT27_MistardDip", 3,
-        {.at = Vec2(298, 61), .z = 9, .identity = kMustardDip, .lockItem = t27item::kMustard});
-    cabbageStorage = storageOf(
-        cfg(), "QorT27_Cabbage", 5,
-        {.at = Vec2(410, 68), .z = 10, .identity = kCabbageStorage, .lockItem = t27item::kCabbage});
+    rawMeatStorage =
+        storageOf(cfg(), "QorT27_MeatRaw", 8,
+                  {.at = Vec2(181, 67), .z = 10, .identity = kRawMeatStorage, .byCorner = true});
+    mustardDip = storageOf(cfg(), "QorT27_MistardDip", 3,
+                           {.at = Vec2(298, 61),
+                            .z = 9,
+                            .identity = kMustardDip,
+                            .lockItem = t27item::kMustard,
+                            .byCorner = true});
+    cabbageStorage = storageOf(cfg(), "QorT27_Cabbage", 5,
+                               {.at = Vec2(410, 68),
+                                .z = 10,
+                                .identity = kCabbageStorage,
+                                .lockItem = t27item::kCabbage,
+                                .byCorner = true});
     frenchFriesStorage = storageOf(cfg(), "QorT27_FrechFries", 9,
                                    {.at = Vec2(371, 189),
                                     .z = 8,
                                     .identity = kFriesStorage,
-                                    .lockItem = t27item::kFrenchFries});
-    cheeseStorage = storageOf(
-        cfg(), "QorT27_Cheese", 11,
-        {.at = Vec2(401, 302), .z = 8, .identity = kCheeseStorage, .lockItem = t27item::kCheese});
+                                    .lockItem = t27item::kFrenchFries,
+                                    .byCorner = true});
+    cheeseStorage = storageOf(cfg(), "QorT27_Cheese", 11,
+                              {.at = Vec2(401, 302),
+                               .z = 8,
+                               .identity = kCheeseStorage,
+                               .lockItem = t27item::kCheese,
+                               .byCorner = true});
     meatTapList = {mustardDip,         meatPans[0],    meatPans[1],   meatPans[2],
                    frenchFriesStorage, cheeseStorage,  meatPlates[0], meatPlates[1],
                    meatPlates[2],      cabbageStorage, rawMeatStorage};
@@ -295,8 +306,9 @@ void QorT27_BreakfastMeat::setupWaffle() {
 
 // The batter, the ice cream and the strawberries, and the waffle taps.
 void QorT27_BreakfastMeat::setupWaffleStorages() {
-    waffleRawStorage = storageOf(cfg(), "QorT27_WaffleRaw", 7,
-                                 {.at = Vec2(832, 73), .z = 13, .identity = kWaffleRawStorage});
+    waffleRawStorage =
+        storageOf(cfg(), "QorT27_WaffleRaw", 7,
+                  {.at = Vec2(832, 73), .z = 13, .identity = kWaffleRawStorage, .byCorner = true});
     // Its layers 2..7: picture 5 is the spoon, 6 and 7 the eggs, each
     // turning or growing about its own point.
     int layer = 2;
@@ -334,7 +346,8 @@ void QorT27_BreakfastMeat::setupWaffleStorages() {
                                   {.at = Vec2(685, 67),
                                    .z = 9,
                                    .identity = kStrawberryStorage,
-                                   .lockItem = t27item::kStrawberry});
+                                   .lockItem = t27item::kStrawberry,
+                                   .byCorner = true});
     // Strawberries 3 to 8 and 11 are the ones that hop when some are taken.
     hopping(strawberryStorage, {3, 4, 5, 6, 7, 8, 11});
     waffleTapList = {waffleRawStorage,      waffleMachineSlots[0], waffleMachineSlots[1],

@@ -93,7 +93,8 @@ void QorT28_Waffle::setupStrawberryMojito() {
                              {.at = Vec2(190, 51),
                               .z = 10,
                               .identity = t28station::kStraw,
-                              .lockItem = t28item::kStraw});
+                              .lockItem = t28item::kStraw,
+                              .byCorner = true});
     strawStorage->setAnchorPoint(Vec2(0.5f, 0.2f));
     juiceTapItems = {juiceGlass[0], juiceGlass[1], juiceGlass[2], strawStorage};
 

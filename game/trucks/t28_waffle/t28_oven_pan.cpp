@@ -107,7 +107,8 @@ void QorT28_Waffle::setupRoll() {
                                      {.at = Vec2(727, 78),
                                       .z = 10,
                                       .identity = t28station::kRollChocolate,
-                                      .lockItem = t28item::kCrescentRollChocolate});
+                                      .lockItem = t28item::kCrescentRollChocolate,
+                                      .byCorner = true});
     rollTapItems = {rollPlate[0], rollPlate[1], rollPlate[2], rollOven, rollChocolateStorage};
 
     BatchMachine::Hooks hooks;
@@ -260,14 +261,16 @@ void QorT28_Waffle::setupEggBread() {
                                       {.at = Vec2(305, 321),
                                        .z = 9,
                                        .identity = t28station::kBreadChocolate,
-                                       .lockItem = t28item::kBreadChocolate});
+                                       .lockItem = t28item::kBreadChocolate,
+                                       .byCorner = true});
     // Its pictures 2, 3 and 7 stay put when it hops.
     breadAvocadoStorage = storageOf(cfg(), "T28_Bread_Avacado", 7,
                                     {.at = Vec2(266, 211),
                                      .z = 10,
                                      .identity = t28station::kAvocado,
                                      .lockItem = t28item::kAvacado,
-                                     .still = {2, 3, 7}});
+                                     .still = {2, 3, 7},
+                                     .byCorner = true});
     breadTapItems = {breadPlate[0],         breadPlate[1],       breadPlate[2],
                      breadChocolateStorage, breadAvocadoStorage, breadPan};
 

@@ -71,20 +71,23 @@ void QorT28_Waffle::setupWaffle() {
     wafflePlate = spriteRow(kWafflePlates, "T28_Waffle_Plate", kWafflePlateLayers);
     lockRow(kMachines, waffleMachine, cfg());
     lockRow(kWafflePlates, wafflePlate, cfg());
-    waffleRawStorage = storageOf(cfg(), "T28_Waffle_Raw", 4,
-                                 {.at = Vec2(1005, 58), .z = 1, .identity = t28station::kBatter});
+    waffleRawStorage = storageOf(
+        cfg(), "T28_Waffle_Raw", 4,
+        {.at = Vec2(1005, 58), .z = 1, .identity = t28station::kBatter, .byCorner = true});
     // Its picture 12 stays put when the berries hop.
     blueberryStorage = storageOf(cfg(), "T28_Waffle_Blueberry", 12,
                                  {.at = Vec2(836, 262),
                                   .z = 8,
                                   .identity = t28station::kBlueberry,
                                   .lockItem = t28item::kBlueberry,
-                                  .still = {12}});
+                                  .still = {12},
+                                  .byCorner = true});
     strawberryStorage = storageOf(cfg(), "T28_Waffle_Strawberry", 9,
                                   {.at = Vec2(809, 340),
                                    .z = 7,
                                    .identity = t28station::kStrawberry,
-                                   .lockItem = t28item::kStrawberry});
+                                   .lockItem = t28item::kStrawberry,
+                                   .byCorner = true});
     if (owned(t28recipe::kWaffleWithChocolate)) setupChocolate();
     waffleTapItems = {wafflePlate[0],   wafflePlate[1],   wafflePlate[2],   waffleRawStorage,
                       waffleMachine[0], waffleMachine[1], waffleMachine[2], waffleChocolateStorage,

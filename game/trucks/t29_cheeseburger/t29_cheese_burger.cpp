@@ -242,12 +242,14 @@ void QorT29_CheeseBurger::setupSandwich() {
                              {.at = Vec2(230, 169),
                               .z = 12,
                               .identity = t29station::kApple,
-                              .lockItem = t29item::kApple});
+                              .lockItem = t29item::kApple,
+                              .byCorner = true});
     sauceStorage = storageOf(cfg(), "QorT29_Sauce", 5,
                              {.at = Vec2(120, 170),
                               .z = 11,
                               .identity = t29station::kSauce,
-                              .lockItem = t29item::kSauce});
+                              .lockItem = t29item::kSauce,
+                              .byCorner = true});
     hopping(appleStorage, {3, 4, 5});
     hopping(sauceStorage, {2, 4, 5});
     sandwichTapList = {griller,           sandwichPlates[0], sandwichPlates[1],

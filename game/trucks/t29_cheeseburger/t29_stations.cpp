@@ -175,22 +175,26 @@ void QorT29_CheeseBurger::setupBurger() {
                              {.at = Vec2(690, 31),
                               .z = 2,
                               .identity = t29station::kRawPatty,
-                              .lockItem = t29item::kPatties});
+                              .lockItem = t29item::kPatties,
+                              .byCorner = true});
     cabbageStorage = storageOf(cfg(), "QorT29_BurgerCabbage", 6,
                                {.at = Vec2(570, 49),
                                 .z = 14,
                                 .identity = t29station::kCabbage,
-                                .lockItem = t29item::kCabbage});
+                                .lockItem = t29item::kCabbage,
+                                .byCorner = true});
     cheeseStorage = storageOf(cfg(), "QorT29_Cheese", 7,
                               {.at = Vec2(452, 43),
                                .z = 15,
                                .identity = t29station::kCheese,
-                               .lockItem = t29item::kCheese});
+                               .lockItem = t29item::kCheese,
+                               .byCorner = true});
     tomatoStorage = storageOf(cfg(), "QorT29_Tomato", 7,
                               {.at = Vec2(321, 49),
                                .z = 16,
                                .identity = t29station::kTomato,
-                               .lockItem = t29item::kTomatoes});
+                               .lockItem = t29item::kTomatoes,
+                               .byCorner = true});
     hopping(pattyStorage, {3, 4, 6});
     hopping(cabbageStorage, {3, 5});
     hopping(cheeseStorage, {4, 5, 6, 7});
@@ -369,17 +373,20 @@ void QorT29_CheeseBurger::setupCupCake() {
                               {.at = Vec2(826, 59),
                                .z = 1,
                                .identity = t29station::kBatter,
-                               .lockItem = t29item::kBatter});
+                               .lockItem = t29item::kBatter,
+                               .byCorner = true});
     smoothieCreamStorage = storageOf(cfg(), "QorT29_SmoothieCream", 4,
                                      {.at = Vec2(961, 345),
                                       .z = 11,
                                       .identity = t29station::kSmoothieCream,
-                                      .lockItem = t29item::kSmoothieCream});
+                                      .lockItem = t29item::kSmoothieCream,
+                                      .byCorner = true});
     scaryPasteStorage = storageOf(cfg(), "QorT29_ScaryPaste", 2,
                                   {.at = Vec2(985, 277),
                                    .z = 11,
                                    .identity = t29station::kScaryPaste,
-                                   .lockItem = t29item::kScaryPaste});
+                                   .lockItem = t29item::kScaryPaste,
+                                   .byCorner = true});
     hopping(batterStorage, {3, 5, 6, 7});
     hopping(smoothieCreamStorage);
     hopping(scaryPasteStorage);
