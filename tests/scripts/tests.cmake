@@ -17,7 +17,8 @@ if(TARGET foodtruck)
   set(script_checks GAME_CHECK_LANGUAGES=${PROJECT_SOURCE_DIR}/tests/data/language_names.txt)
   # Every script's motions are judged as they start; the faults known and let
   # pass, each with its reason, are listed aside.
-  list(APPEND script_checks GAME_MOTION_EXCEPTIONS=${PROJECT_SOURCE_DIR}/tests/data/motion_exceptions.txt)
+  set(motion_exceptions GAME_MOTION_EXCEPTIONS=${PROJECT_SOURCE_DIR}/tests/data/motion_exceptions.txt)
+  list(APPEND script_checks ${motion_exceptions})
 
   # name, script (in this folder, or a full path), expected exit status, stderr
   # pattern ("" for none), host flags,
@@ -373,7 +374,8 @@ if(TARGET foodtruck)
                          -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}-${queued}
                          "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
                          -DQUEUED=${queued} "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
-        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 300)
+        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 300
+                             ENVIRONMENT "${motion_exceptions}")
       endforeach()
     endfunction()
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")
