@@ -5,6 +5,7 @@
 
 #include "engine/action.h"
 #include "engine/log.h"
+#include "engine/motion_watch.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -102,6 +103,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     e->actions.emplace_back(action);
     action->startWithTarget(target);
+    if (motion_watch::watching() && action->changesTarget(TargetChange::Look))
+        motion_watch::started({MotionStart::Kind::Action, target, nullptr, {}});
 }
 
 void ActionManager::removeAllActions() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/motion_watch.h"
 #include "engine/sprite.h"
 
 namespace engine {
@@ -104,11 +105,13 @@ void Animate::startWithTarget(Node* target) {
         sprite_ && animation_->getRestoreOriginalFrame() ? sprite_->getSpriteFrame() : nullptr);
     nextFrame_ = 0;
     executedLoops_ = 0;
+    motion_watch::started({MotionStart::Kind::Frames, target, animation_.get(), {}});
 }
 
 void Animate::update(float t) {
     const auto& frames = animation_->getFrames();
     if (!sprite_ || frames.empty()) return;
+    const motion_watch::FramesPlaying playing;
     const unsigned loops = animation_->getLoops();
     if (t < 1 && loops > 1) {
         float scaled = t * float(loops);
@@ -128,6 +131,7 @@ void Animate::update(float t) {
 }
 
 void Animate::stop() {
+    const motion_watch::FramesPlaying playing;
     if (sprite_ && originalFrame_) sprite_->setSpriteFrame(originalFrame_.get());
     ActionInterval::stop();
 }

@@ -6,6 +6,7 @@
 #include "engine/gl_view.h"
 #include "engine/host_calls.h"
 #include "engine/log.h"
+#include "engine/motion_watch.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
@@ -234,6 +235,9 @@ void Director::tick(float dt) {
     // 6. Scene switch.
     const bool switched = next_ != nullptr;
     if (switched) setNextScene();
+    // The motions the frame started, judged before it is drawn (a test's
+    // watcher; none in the game).
+    motion_watch::frameEnded();
     // 7. Release pool; a screen left behind hands its pages back, or the
     // next one would keep holding what it last used.
     ReleasePool::drain();

@@ -7,6 +7,7 @@
 
 #include "create_with.h"
 #include "engine/log.h"
+#include "engine/motion_watch.h"
 #include "engine/render.h"
 
 namespace engine {
@@ -143,6 +144,7 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
     endTrack(t);
     t.current = std::move(entry);
     queueEvent(EventKind::Start, *t.current);
+    motion_watch::started({MotionStart::Kind::Skeleton, this, nullptr, name});
     return t.current.get();
 }
 
@@ -155,6 +157,7 @@ TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, 
         entry->delay = std::max(0.0f, delay);
         t.current = std::move(entry);
         queueEvent(EventKind::Start, *t.current);
+        motion_watch::started({MotionStart::Kind::Skeleton, this, nullptr, name});
         return t.current.get();
     }
     const TrackEntry* last = t.queue.empty() ? t.current.get() : t.queue.back().get();
@@ -242,6 +245,8 @@ void SkeletonAnimation::advance(Track& t, float dt) {
             relink(t);
             t.current->delay = 0;
             queueEvent(EventKind::Start, *t.current);
+            motion_watch::started(
+                {MotionStart::Kind::Skeleton, this, nullptr, t.current->animation});
             dt = end - switchAt;
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "create_with.h"
 #include "engine/log.h"
+#include "engine/motion_watch.h"
 #include "engine/render.h"
 
 namespace engine {
@@ -114,6 +115,8 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 
 void Sprite::applyPicture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                           const Size& untrimmedSize, const std::string& name) {
+    if (name != pictureName_ && motion_watch::watching())
+        motion_watch::pictureSwapped(this, pictureName_);
     texture_ = texture;
     rect_ = rect;
     rotated_ = rotated;

@@ -42,6 +42,8 @@ std::string formatNumber(float s) {
 
 // The asset generator's list of pictures: tap targets and opaque parts.
 constexpr const char* kPictureTable = "pictures.tsv";
+// The file of motion faults known and let pass, each with its reason.
+constexpr const char* kMotionExceptions = "GAME_MOTION_EXCEPTIONS";
 // The hub's counters (bars, their icons, the key count) must show whole.
 std::vector<std::string> hubCounters() {
     std::vector<std::string> out;
@@ -128,6 +130,28 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
         error = "script line " + std::to_string(script.errorLine) + ": " + script.error;
         return false;
     }
+    // Every motion the run starts is judged at the frame it starts; what it
+    // finds is told at the script's end, so that one run lists every fault.
+    // The table is read now where the assets have one; a run without it
+    // says so at its first screen check.
+    if (!engine::FileUtils::getInstance()->fullPathForFilename(kPictureTable).empty()) pictures();
+    screen_check::MotionStartCheck motions(pictures_, screenRect());
+    if (const char* list = std::getenv(kMotionExceptions);
+        list && *list && !motions.loadExceptions(list))
+        out_ << "no motion exceptions at " << list << "\n";
+    screen_check::Faults unseen;
+    const bool ran = runCommands(script, motions, unseen, error);
+    keepMotionFaults(motions, unseen);
+    if (unseen.empty()) return ran;
+    std::string told = "the motion check: " + std::to_string(unseen.size()) + " fault(s)";
+    for (const std::string& f : unseen) told += "\n  " + f;
+    error = ran ? told : error + "\n" + told;
+    return false;
+}
+
+bool AutomationDriver::runCommands(const ParsedScript& script,
+                                   screen_check::MotionStartCheck& motions,
+                                   screen_check::Faults& unseen, std::string& error) {
     // Each running loop's first frame, by the index of its until.
     std::map<std::size_t, uint64_t> loopStart;
     for (std::size_t at = 0; at < script.commands.size(); ++at) {
@@ -150,6 +174,7 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
             error = "script line " + std::to_string(cmd.line) + ": " + why;
             return false;
         }
+        keepMotionFaults(motions, unseen);
         if (quit_) return true;
         if (target_.isEnding()) {
             error =
@@ -185,6 +210,14 @@ bool AutomationDriver::loop(const ParsedScript& script, std::size_t& at,
         return false;
     }
     return true;
+}
+
+void AutomationDriver::keepMotionFaults(screen_check::MotionStartCheck& motions,
+                                        screen_check::Faults& unseen) {
+    screen_check::Faults faults = motions.take();
+    // A script that measures rather than looks turns the checks off.
+    if (!checkNewScreens_) return;
+    for (std::string& f : faults) unseen.push_back(std::move(f));
 }
 
 void AutomationDriver::frame() {
@@ -282,7 +315,7 @@ bool AutomationDriver::setting(const ScriptCommand& cmd, std::string& error) {
     return true;
 }
 
-const engine::PictureTable& AutomationDriver::pictures() {
+const screen_check::PictureTable& AutomationDriver::pictures() {
     if (!picturesLoaded_) {
         picturesLoaded_ = true;
         const std::string path =
@@ -298,7 +331,7 @@ const engine::PictureTable& AutomationDriver::pictures() {
 std::vector<engine::Node*> AutomationDriver::matches(const std::string& selector) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return {};
-    const engine::PictureTable& table = pictures();
+    const screen_check::PictureTable& table = pictures();
     const bool hiddenToo = selector.rfind(kHiddenTooPrefix, 0) == 0;
     return engine::findNodes(
         scene, hiddenToo ? selector.substr(std::strlen(kHiddenTooPrefix)) : selector, !hiddenToo,
@@ -355,7 +388,7 @@ engine::Rect AutomationDriver::screenRect() const {
         const engine::Size s = view->getDesignResolutionSize();
         return engine::Rect(0, 0, s.width, s.height);
     }
-    return engine::ScreenCheckOptions{}.screen;
+    return screen_check::ScreenCheckOptions{}.screen;
 }
 
 const engine::Widget* AutomationDriver::clippedAt(const engine::Node* node,
@@ -428,7 +461,7 @@ bool AutomationDriver::onScreen(const ScriptCommand& cmd, float x, float y, std:
 }
 
 bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool kitchen) {
-    engine::ScreenCheckOptions options;
+    screen_check::ScreenCheckOptions options;
     options.screen = screenRect();
     options.mustBeOnScreen = hubCounters();
     options.mustShowName = {kOrderDishes};
@@ -446,7 +479,7 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool 
 
     options.tapTargets = boosterChoices();
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();
-    std::vector<std::string> faults = engine::checkScreen(scene, pictures(), options);
+    std::vector<std::string> faults = screen_check::checkScreen(scene, pictures(), options);
     for (std::string& fault : labelsLeftInEnglish(scene, options.screen))
         faults.push_back(std::move(fault));
     if (faults.empty()) return true;
@@ -543,9 +576,10 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             tap.y = at.y;
             // A tap there would reach nothing: the match is not where a
             // person can touch it (a shop strip's card before it is scrolled).
-            const std::string where = ": its first visible match (" + engine::describeNode(node) +
-                                      ") has its centre (" + std::to_string(std::lround(tap.x)) +
-                                      "," + std::to_string(std::lround(tap.y)) + ") ";
+            const std::string where = ": its first visible match (" +
+                                      screen_check::describeNode(node) + ") has its centre (" +
+                                      std::to_string(std::lround(tap.x)) + "," +
+                                      std::to_string(std::lround(tap.y)) + ") ";
             if (!screenRect().containsPoint(engine::Vec2(tap.x, tap.y))) {
                 error = "tap-on " + cmd.selector + where + "outside the screen";
                 return false;
@@ -554,14 +588,15 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             // drags it into view before tapping it.
             if (const engine::Widget* clip = clippedAt(node, engine::Vec2(tap.x, tap.y))) {
                 error = "tap-on " + cmd.selector + where + "outside its " +
-                        engine::describeNode(clip) + ", which hides it";
+                        screen_check::describeNode(clip) + ", which hides it";
                 return false;
             }
             // A screen or popup over it (a level select that opened by
             // itself over the map) takes the tap: it would press what that
             // one shows there instead.
             if (const engine::Node* cover = touchTakenAbove(node)) {
-                error = "tap-on " + cmd.selector + where + "under " + engine::describeNode(cover) +
+                error = "tap-on " + cmd.selector + where + "under " +
+                        screen_check::describeNode(cover) +
                         ", which takes every touch while it shows: close it first";
                 return false;
             }

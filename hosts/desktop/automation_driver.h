@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "automation_script.h"
-#include "engine/screen_check.h"
+#include "screen_check/motion_start.h"
+#include "screen_check/screen_check.h"
 
 namespace engine {
 class ManualClock;
@@ -81,7 +82,7 @@ private:
     // The design screen, in the game's coordinates.
     engine::Rect screenRect() const;
     // The asset generator's pictures.tsv, read on first use.
-    const engine::PictureTable& pictures();
+    const screen_check::PictureTable& pictures();
     // The visible matches of a selector in draw order ("shows=" steps read
     // pictures(), "holds=" steps the name shown on the target's heldPicture);
     // hidden ones too after a leading "hidden:" (a gift under a covered plate).
@@ -100,6 +101,12 @@ private:
     // The screen or popup drawn over `node` that takes a touch before it
     // could reach it, or null.
     const engine::Node* touchTakenAbove(const engine::Node* node) const;
+    // The script's commands in turn (run() judges their motions).
+    bool runCommands(const ParsedScript& script, screen_check::MotionStartCheck& motions,
+                     screen_check::Faults& unseen, std::string& error);
+    // Keeps the faults of the motions started since the last command in
+    // `unseen`, while the checks are on.
+    void keepMotionFaults(screen_check::MotionStartCheck& motions, screen_check::Faults& unseen);
     // The screen check on a screen not checked yet (checkedScreen_).
     bool checkNewScreen(std::string& error);
 
@@ -110,7 +117,7 @@ private:
     uint64_t frames_ = 0;
     uint64_t passFrames_ = 0;  // frames_ when the innermost loop's pass began
     bool quit_ = false;
-    engine::PictureTable pictures_;
+    screen_check::PictureTable pictures_;
     bool picturesLoaded_ = false;
     std::optional<std::string> checkedScreen_;  // the signature of the screen checked last
     bool checkNewScreens_ = true;               // `screen-checks off` turns it off

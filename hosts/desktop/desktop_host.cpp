@@ -24,7 +24,6 @@
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "engine/screen_check.h"
 #include "engine/settings_store.h"
 #include "engine/sound.h"
 #include "engine/stepped_time.h"
@@ -32,6 +31,7 @@
 #include "level/held_dish.h"
 #include "png_file.h"
 #include "sandbox_link.h"
+#include "screen_check/screen_check.h"
 #include "sdl_sound_backend.h"
 
 namespace host {
@@ -265,7 +265,7 @@ void DesktopHost::tickFrame() {
     // every frame; headless runs otherwise build it only for screenshots.
     meter_->recordList(engine::timedDrawList(measuredList_));
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    meter_->nameLast(engine::screenName(scene), addedNodes(scene, madeBefore));
+    meter_->nameLast(screen_check::screenName(scene), addedNodes(scene, madeBefore));
 }
 
 void DesktopHost::stepFrame() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/screen_check.h"
+#include "screen_check/screen_check.h"
 #include "support/harness.h"
 
 class MSSprite;
@@ -20,7 +20,7 @@ namespace bot {
 // sprite comes first by that name, by what it holds too.
 class Level1Taps {
 public:
-    Level1Taps(engine::testing::Harness& harness, const engine::PictureTable& pictures,
+    Level1Taps(engine::testing::Harness& harness, const screen_check::PictureTable& pictures,
                std::string name)
         : h(harness), pictures(pictures), name(std::move(name)) {}
 
@@ -34,7 +34,7 @@ private:
     std::string selectorFor(MSSprite* sprite) const;
 
     engine::testing::Harness& h;
-    const engine::PictureTable& pictures;
+    const screen_check::PictureTable& pictures;
     std::string name;  // the road's name, for the screenshot mid-level
     std::string lines;
     bool started = false;

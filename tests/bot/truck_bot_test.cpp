@@ -32,10 +32,10 @@
 #include "core/truck_registry.h"
 #include "core/truck_resources.h"
 #include "engine/log.h"
-#include "engine/screen_check.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/running_truck.h"
 #include "levelselect/truck_scene_registry.h"
+#include "screen_check/screen_check.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/table_config.h"
@@ -43,9 +43,9 @@
 namespace {
 
 // The asset generator's pictures.tsv of the build's assets.
-const engine::PictureTable& assetPictures() {
-    static const engine::PictureTable pictures = [] {
-        engine::PictureTable table;
+const screen_check::PictureTable& assetPictures() {
+    static const screen_check::PictureTable pictures = [] {
+        screen_check::PictureTable table;
         table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
         return table;
     }();
@@ -54,12 +54,12 @@ const engine::PictureTable& assetPictures() {
 
 // The screen check on what the bot sees: a fault fails the level's test.
 void expectScreenPasses(engine::Node* scene, const std::string& when) {
-    const engine::PictureTable& pictures = assetPictures();
+    const screen_check::PictureTable& pictures = assetPictures();
     // The strict look, as every committed script uses; the pictures' looks and
     // the texts' contrast are the scripts' to check, which walk the same screens.
-    engine::ScreenCheckOptions options;
+    screen_check::ScreenCheckOptions options;
     options.looks = false;
-    for (const std::string& fault : engine::checkScreen(scene, pictures, options))
+    for (const std::string& fault : screen_check::checkScreen(scene, pictures, options))
         ADD_FAILURE() << when << ": " << fault;
 }
 

@@ -14,7 +14,11 @@ if(TARGET foodtruck)
   # Every script's screen checks also list the labels the other languages
   # would show in English: texts the game looks up that have no dictionary
   # row, the names this file lists aside.
-  set(language_check GAME_CHECK_LANGUAGES=${PROJECT_SOURCE_DIR}/tests/data/language_names.txt)
+  set(script_checks GAME_CHECK_LANGUAGES=${PROJECT_SOURCE_DIR}/tests/data/language_names.txt)
+  # Every script's motions are judged as they start; the faults known and let
+  # pass, each with its reason, are listed aside.
+  set(motion_exceptions GAME_MOTION_EXCEPTIONS=${PROJECT_SOURCE_DIR}/tests/data/motion_exceptions.txt)
+  list(APPEND script_checks ${motion_exceptions})
 
   # name, script (in this folder, or a full path), expected exit status, stderr
   # pattern ("" for none), host flags,
@@ -52,7 +56,7 @@ if(TARGET foodtruck)
     endif()
     add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_script.cmake)
     set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 120
-                         ENVIRONMENT "${language_check}")
+                         ENVIRONMENT "${script_checks}")
   endfunction()
 
   # name, SCRIPTS <scripts run in turn on one data folder, a new process
@@ -77,7 +81,7 @@ if(TARGET foodtruck)
     endif()
     add_test(NAME scripts.${name} COMMAND ${CMAKE_COMMAND} ${args} -P ${SCRIPT_DIR}/run_restarts.cmake)
     set_tests_properties(scripts.${name} PROPERTIES LABELS scripts TIMEOUT 240
-                         ENVIRONMENT "${language_check}")
+                         ENVIRONMENT "${script_checks}")
   endfunction()
 
   add_script_test(host_demo host_demo.txt 0 "" --demo --seed 7 --clock 1767225600)
@@ -125,7 +129,7 @@ if(TARGET foodtruck)
                        ${store_${hurt}_once}
                        -P ${SCRIPT_DIR}/run_store_file.cmake)
       set_tests_properties(scripts.store_${hurt} PROPERTIES LABELS scripts TIMEOUT 120
-                           ENVIRONMENT "${language_check}")
+                           ENVIRONMENT "${script_checks}")
     endforeach()
     # The back key on the title, the map, the level select and in a level.
     add_script_test(back_key back_key.txt 0 "" --seed 1 --clock 1767225600)
@@ -137,7 +141,7 @@ if(TARGET foodtruck)
       add_script_test(${title} ${title}.txt 0 "" --seed 1 --clock 1767225600)
       add_script_test(${title}_slow_workers ${title}.txt 0 "" --seed 1 --clock 1767225600)
       set_tests_properties(scripts.${title}_slow_workers PROPERTIES
-                           ENVIRONMENT "GAME_SLOW_WORKERS_MS=150;${language_check}")
+                           ENVIRONMENT "GAME_SLOW_WORKERS_MS=150;${script_checks}")
     endforeach()
     # The road into each built truck's first level: one row of road_trucks.txt
     # each, written from one template; won by the taps of level1/NAME.txt.
@@ -244,7 +248,7 @@ if(TARGET foodtruck)
                      -DCLOUD=${CMAKE_BINARY_DIR}/script-data/cloud_two_devices.db
                      "-DARGS=--seed|1|--clock|1767225600" -P ${SCRIPT_DIR}/run_devices.cmake)
     set_tests_properties(scripts.cloud_two_devices PROPERTIES LABELS scripts TIMEOUT 240
-                         ENVIRONMENT "${language_check}")
+                         ENVIRONMENT "${script_checks}")
     # Music stored off, French stored, one task's 100 coins, and the wheel's
     # booster credited once with the free spin spent by Collect, not before.
     # The delivery-box event over three starts of one device: a won level
@@ -388,7 +392,8 @@ if(TARGET foodtruck)
                          -DSHOTS=${CMAKE_BINARY_DIR}/shots/kills-${name}-${queued}
                          "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
                          -DQUEUED=${queued} "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
-        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 60)
+        set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 60
+                             ENVIRONMENT "${motion_exceptions}")
       endforeach()
     endfunction()
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "engine/director.h"
-#include "engine/screen_check.h"
+#include "screen_check/screen_check.h"
 
 namespace test_support {
 
 // The asset generator's pictures.tsv of the build's assets (empty without them).
-inline const engine::PictureTable& assetPictures() {
-    static const engine::PictureTable pictures = [] {
-        engine::PictureTable table;
+inline const screen_check::PictureTable& assetPictures() {
+    static const screen_check::PictureTable pictures = [] {
+        screen_check::PictureTable table;
 #ifdef GAME_ASSET_DIR
         table.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv");
 #endif
@@ -23,8 +23,8 @@ inline const engine::PictureTable& assetPictures() {
 
 // Fails the test for each fault the screen check finds on the running scene:
 // a person can reach every button and read every text.
-inline void expectScreenUsable(const engine::ScreenCheckOptions& options = {}) {
-    for (const std::string& fault : engine::checkScreen(
+inline void expectScreenUsable(const screen_check::ScreenCheckOptions& options = {}) {
+    for (const std::string& fault : screen_check::checkScreen(
              engine::Director::getInstance()->getRunningScene(), assetPictures(), options))
         ADD_FAILURE() << fault;
 }

@@ -47,7 +47,9 @@ PACK_FIXED_TIME = (2020, 1, 1, 0, 0, 0)  # same bytes on every run
 # shade, which takes every tap), its size, its opaque
 # rectangles ("x y w h;...", top-left origin) or "-", "default" when no looks
 # row matched it (the box with its name) or "-", and its mean colours in a
-# 5 x 5 grid ("rrggbbaa,...", rows from the top); the screen check reads it.
+# 5 x 5 grid ("rrggbbaa,...", rows from the top), the name it shows, where
+# and in which colours and capitals, and "through" when looks.tsv names it as
+# drawn clear on purpose (or "-"); the screen check reads it.
 PICTURE_FILE = "pictures.tsv"
 LOOKS_FILE = "looks.tsv"
 # The pictures the game only uses as a clipping node's stencil, one a line:
@@ -112,11 +114,17 @@ def picture_line(name, cv):
     rects = ";".join("%d %d %d %d" % r for r in cv.opaque)
     caption = cv.caption()
     capital = cv.capital()
-    return "%s\t%s\t%d %d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (
+    return "%s\t%s\t%d %d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (
         name, "modal" if cv.modal else "tap" if cv.tap else "-", cv.w, cv.h, rects or "-",
         "default" if cv.default else "-", ",".join(cv.colour_grid()), cv.shows or "-",
         "%d %d %d %d" % caption if caption else "-", cv.ink() or "-",
-        "%.1f" % capital if capital else "-")
+        "%.1f" % capital if capital else "-", "through" if clear_on_purpose(name, cv) else "-")
+
+
+def clear_on_purpose(name, cv):
+    """Whether looks.tsv names the picture, by its own name, as one the game
+    draws through on purpose (the `through` look): it may move unseen."""
+    return cv.look == "through" and cv.row is not None and cv.row.pattern == name
 
 
 def pack(frames):

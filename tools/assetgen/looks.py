@@ -1934,7 +1934,9 @@ def draw_blank(cv, name, label, colour):
 
 def draw_clear(cv, name, label, colour):
     """Drawn as nothing, see-through: an overlay over the whole kitchen whose
-    own art (a front counter's edge, a shade) the placeholders leave out."""
+    own art (a front counter's edge, a shade) the placeholders leave out. The
+    `through` look draws the same for a picture the game draws through on
+    purpose, which may then move unseen."""
 
 
 # --- the shop's pictures ---------------------------------------------------------
@@ -2850,7 +2852,7 @@ DRAWINGS = {
        for look, shape in (("prizeclock", "clock"), ("prizecoin", "coin"), ("prizeflame", "flame"),
                            ("prizeguest", "guest"), ("prizepot", "pot"), ("prizeserve", "serve"),
                            ("prizecut", "gem"))}, "ticket": draw_ticket, "numbered": draw_numbered,
-    "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank, "clear": draw_clear,
+    "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank, "clear": draw_clear, "through": draw_clear,
     "edges": draw_edges,
     "ribbon": draw_ribbon, "badge": draw_badge, "gem": draw_gem, "gems": draw_gems, "coin": draw_coin,
     "heart": draw_heart, "liquid": draw_liquid, "tick": draw_tick, "flame": draw_flame,
@@ -3139,7 +3141,7 @@ def draw(looks, name, w, h):
             cv.shows = " ".join(label.split())
         if family:
             cv.tap = cv.modal = False
-    elif look != "clear":
+    elif look not in ("clear", "through"):
         cv.ctx.set_source_rgb(*(colour or (1, 1, 1)))
         cv.ctx.paint()
         cv.solid()

@@ -9,8 +9,10 @@ namespace engine {
 
 class Node;
 
-// What of its target an action changes (Action::changesTarget).
-enum class TargetChange { Position, Scale };
+// What of its target an action changes (Action::changesTarget): its
+// position, its scale, or anything of how it is seen (a move, a turn, a
+// fade, a tint, a blink, its frames, a bar's progress).
+enum class TargetChange { Position, Scale, Look };
 
 // Steps that land within this much of their end count as ended, so float
 // sums of frame times still end a 0.5 s action after five 0.1 s frames.

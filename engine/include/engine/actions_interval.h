@@ -317,6 +317,7 @@ public:
     void stop() override;
     Blink* clone() const override;
     Blink* reverse() const override;
+    bool changesTarget(TargetChange what) const override { return what == TargetChange::Look; }
 
 private:
     int times_ = 0;
@@ -333,7 +334,9 @@ class PathAction : public ActionInterval {
 public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
-    bool changesTarget(TargetChange what) const override { return what == TargetChange::Position; }
+    bool changesTarget(TargetChange what) const override {
+        return what == TargetChange::Position || what == TargetChange::Look;
+    }
 
 protected:
     // Position at progress t; start_ holds the position read at start.

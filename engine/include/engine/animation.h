@@ -80,6 +80,7 @@ public:
     void stop() override;
     Animate* clone() const override;
     Animate* reverse() const override;
+    bool changesTarget(TargetChange what) const override { return what == TargetChange::Look; }
 
 private:
     RefPtr<Animation> animation_;

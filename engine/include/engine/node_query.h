@@ -27,6 +27,11 @@ using ShownName = std::function<const std::string*(const std::string& frame)>;
 // nothing.
 using HeldName = std::function<std::string(const Node* node)>;
 
+// The name a game gives a node that shows a tapped picture without taking
+// taps itself (the glass a jug pours into), so a screen check reading
+// "name=" selectors passes it over as a tap target.
+inline constexpr const char* kShownOnlyName = "ShownOnly";
+
 struct NodeSelector {
     struct Step {
         enum class Kind { Frame, Text, Tag, Name, Class, Shows, Holds } kind = Kind::Name;

@@ -103,8 +103,9 @@ public:
     // The create() argument: the end value (To, FromTo) or the amount (By).
     const Value& getParam() const { return param_; }
     // A position tween moves its target, a scale tween scales it
-    // (Property::kChanges).
+    // (Property::kChanges); every tween changes how its target is seen.
     bool changesTarget(TargetChange what) const override {
+        if (what == TargetChange::Look) return true;
         if constexpr (requires { Property::kChanges; }) {
             return what == Property::kChanges;
         } else {

@@ -174,18 +174,18 @@ void KitchenTest::expectPicturesCoverTheirStations(const std::vector<CoverCase>&
 }
 
 int KitchenTest::expectShownLayersSeenApart(const engine::Node* holder) {
-    const engine::PictureTable& pictures = test_support::assetPictures();
-    std::vector<std::pair<std::string, const engine::PictureInfo*>> drawnBefore;
+    const screen_check::PictureTable& pictures = test_support::assetPictures();
+    std::vector<std::pair<std::string, const screen_check::PictureInfo*>> drawnBefore;
     int shown = 0;
     for (engine::Node* child : holder->getChildren()) {
         const std::string frame = child->getDisplayFrameName();
         if (frame.empty() || !child->isVisible() || child->getOpacity() == 0) continue;
-        const engine::PictureInfo* info = pictures.find(frame);
+        const screen_check::PictureInfo* info = pictures.find(frame);
         if (!info) {
             ADD_FAILURE() << frame << " is no picture of the asset set";
             continue;
         }
-        const bool drawn = !engine::drawnClear(*info);
+        const bool drawn = !screen_check::drawnClear(*info);
         ++shown;
         EXPECT_TRUE(drawn) << frame << " shows on " << holder->getDisplayFrameName()
                            << " but is drawn clear";

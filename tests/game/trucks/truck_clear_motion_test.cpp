@@ -1,9 +1,13 @@
 // The built trucks' kitchens, played: what their machines, pans and scenery
 // move, swing, fade or animate frame by frame is drawn, so a person sees the
-// motion. A motion run on a picture the asset set draws clear is the fault.
+// motion. A motion run on a picture the asset set draws clear is the fault,
+// and every motion is judged at the frame it starts too (a storage's hop is
+// over in a tenth of a second): clear, too small, frames or a state swap
+// drawn alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,9 +19,10 @@
 #include "engine/director.h"
 #include "engine/node_query.h"
 #include "engine/ref.h"
-#include "engine/screen_check.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "screen_check/motion_start.h"
+#include "screen_check/screen_check.h"
 #include "startup/default_configuration.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/table_config.h"
@@ -27,11 +32,22 @@ namespace {
 class KitchenMotionsShow : public trucktest::KitchenTest,
                            public ::testing::WithParamInterface<BuiltTruck> {
 protected:
-    // The faults of the running scene not met before, each once.
+    // Every place on the stage, an anchor parked off the screen too.
+    static screen_check::ScreenCheckOptions anyPlace() {
+        screen_check::ScreenCheckOptions options;
+        options.screen = engine::Rect();
+        return options;
+    }
+    // The faults of the running scene not met before, each once: the
+    // motions running now, and those started since the last look, each
+    // judged at the frame it started.
     void judge(const char* when) {
-        for (const std::string& fault :
-             engine::checkClearMotion(engine::Director::getInstance()->getRunningScene(), pictures))
+        for (const std::string& fault : screen_check::checkClearMotion(screen_check::ScreenView(
+                 engine::Director::getInstance()->getRunningScene(), pictures, anyPlace())))
             if (seen.insert(fault).second) ADD_FAILURE() << when << ": " << fault;
+        for (const std::string& fault : motions->take())
+            ADD_FAILURE() << when << ": " << fault
+                          << " (or list it in tests/data/motion_exceptions.txt with its reason)";
     }
 
     // The kitchen's stations, as the screen check finds its tap targets.
@@ -44,14 +60,15 @@ protected:
                 todo.pop_back();
                 if (!m->isVisible()) continue;
                 todo.insert(todo.end(), m->getChildren().begin(), m->getChildren().end());
-                const engine::PictureInfo* info = pictures.find(m->getDisplayFrameName());
+                const screen_check::PictureInfo* info = pictures.find(m->getDisplayFrameName());
                 if (info && info->tapTarget) out.push_back(m);
             }
         }
         return out;
     }
 
-    engine::PictureTable pictures;
+    screen_check::PictureTable pictures;
+    std::optional<screen_check::MotionStartCheck> motions;
     std::set<std::string> seen;
 };
 
@@ -60,6 +77,8 @@ protected:
 // frying), judged a little after each tap and once the cooking has run on.
 TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
     ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    motions.emplace(pictures);
+    ASSERT_TRUE(motions->loadExceptions(std::string(TEST_DATA_DIR) + "/motion_exceptions.txt"));
     loadCommonSheets();
     bootTruck(GetParam().number);
     const int levels = getTruckLevels(truck);
@@ -77,7 +96,7 @@ TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
             if (!station->getParent() || !station->isRunning()) continue;
             tap(station.get());
             runFor(0.3f);
-            judge("a moment after a tap");
+            judge("a tap and a moment after it");
         }
     runFor(4.0f);
     judge("cooking");

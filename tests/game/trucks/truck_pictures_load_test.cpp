@@ -16,9 +16,9 @@
 #include "core/truck_dispatch.h"
 #include "engine/director.h"
 #include "engine/log.h"
-#include "engine/screen_check.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "screen_check/screen_check.h"
 #include "startup/default_configuration.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/slot_tags.h"
@@ -81,16 +81,16 @@ TEST_P(KitchenPictures, TheLastLevelWithEverythingOwnedLoadsEveryPicture) {
 // pan's oil, a fryer's batch, a pot's water drawn beside the station (over the
 // storage behind it) would make a player read it as another station's.
 TEST_P(KitchenPictures, TheLastLevelsStationsHoldWhatTheyCookOnThemselves) {
-    engine::PictureTable pictures;
+    screen_check::PictureTable pictures;
     ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
     enterLevel(everythingOwned(), 1);
     ASSERT_NE(startKitchen(2.0f), nullptr);
-    engine::ScreenCheckOptions kitchen;
+    screen_check::ScreenCheckOptions kitchen;
     kitchen.uncoveredIn = {"name=kitchen"};
     kitchen.stationContents = true;
     kitchen.stationParts = {"tag=" + std::to_string(slot::kKeep)};
-    for (const std::string& fault : engine::checkStationContents(
-             engine::Director::getInstance()->getRunningScene(), pictures, kitchen))
+    for (const std::string& fault : screen_check::checkStationContents(screen_check::ScreenView(
+             engine::Director::getInstance()->getRunningScene(), pictures, kitchen)))
         ADD_FAILURE() << fault;
 }
 

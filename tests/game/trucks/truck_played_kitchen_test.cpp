@@ -22,10 +22,10 @@
 #include "core/sprite_sheets.h"
 #include "core/truck_dispatch.h"
 #include "engine/node_query.h"
-#include "engine/screen_check.h"
 #include "game/trucks/built_truck_param.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/walkthrough.h"
+#include "screen_check/screen_check.h"
 #include "support/screen_usable.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/cook_rules.h"
@@ -120,7 +120,7 @@ protected:
     void expectKitchenReads(const char* state, bool inFlight = true) {
         SCOPED_TRACE(state);
         noteShownPictures(state);
-        engine::ScreenCheckOptions options;
+        screen_check::ScreenCheckOptions options;
         options.mustShowName = {"class=CustPopup/name=OrderDish"};
         options.uncoveredIn = {"name=kitchen"};
         options.judgeInFlight = inFlight;
@@ -161,8 +161,8 @@ protected:
         std::map<std::string, std::string> faults;
         for (const auto& [key, seen] : pictureStates) {
             if (seen.shownIn.empty() || !seen.hidden) continue;
-            const engine::PictureInfo* info = test_support::assetPictures().find(key.second);
-            if (!info || !engine::drawnClear(*info)) continue;
+            const screen_check::PictureInfo* info = test_support::assetPictures().find(key.second);
+            if (!info || !screen_check::drawnClear(*info)) continue;
             const engine::Node* parent = key.first->getParent();
             faults.emplace(key.second,
                            " (on " +
@@ -208,7 +208,7 @@ protected:
             if (frame.empty() || drawn.size.width <= 0 ||
                 !(box.containsPoint(drawn.center()) || isPieceOf(n, slot)))
                 continue;
-            const engine::PictureInfo* info = test_support::assetPictures().find(frame);
+            const screen_check::PictureInfo* info = test_support::assetPictures().find(frame);
             if (info && info->shows == "Burnt") return true;
             shown += " " + frame;
         }

@@ -9,8 +9,8 @@
 #include <ostream>
 #include <string>
 
-#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "screen_check/screen_check.h"
 #include "startup/default_configuration.h"
 #include "support/screen_usable.h"
 #include "trucks/framework/slot_looks.h"
@@ -84,9 +84,9 @@ TEST_P(StoragePiecesTest, LieWhereTheKitchenLaysThemAndAreSeen) {
         engine::Node* p = trucktest::childShowing(storage, piece.picture);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->isIgnoreAnchorPointForPosition(), s.byCorner) << piece.picture;
-        const engine::PictureInfo* info = test_support::assetPictures().find(piece.picture);
+        const screen_check::PictureInfo* info = test_support::assetPictures().find(piece.picture);
         ASSERT_NE(info, nullptr) << piece.picture;
-        EXPECT_FALSE(engine::drawnClear(*info)) << piece.picture << " is drawn clear";
+        EXPECT_FALSE(screen_check::drawnClear(*info)) << piece.picture << " is drawn clear";
     }
     // A tap that hops the pieces leaves them where they lay.
     tap(storage);

@@ -10,8 +10,8 @@
 
 #include "core/item.h"
 #include "core/tap_test.h"
-#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "screen_check/screen_check.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/t02_noodles/t2_kitchen_parts.h"
@@ -160,7 +160,7 @@ TEST_F(NoodlesKitchenTest, TheLoafsSecondPictureLiesOverTheGravy) {
 // the door's picture leaves see-through there. It shows only while its slot
 // bakes.
 TEST_F(NoodlesKitchenTest, ADoorsLightGlowsThroughItWhileItBakes) {
-    engine::PictureTable pictures;
+    screen_check::PictureTable pictures;
     ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
     build();
     runFor(3);
@@ -181,7 +181,7 @@ TEST_F(NoodlesKitchenTest, ADoorsLightGlowsThroughItWhileItBakes) {
     EXPECT_FALSE(kitchen->getDoorLight(2)->isVisible());
     MSSprite* door = kitchen->getOvenDoor(1);
     EXPECT_EQ(door->getDisplayFrameName(), "T2_BreadOvenDoor_Close.png");
-    const engine::PictureInfo* closed = pictures.find(door->getDisplayFrameName());
+    const screen_check::PictureInfo* closed = pictures.find(door->getDisplayFrameName());
     ASSERT_NE(closed, nullptr) << door->getDisplayFrameName();
     const engine::Size size = closed->size;
     for (const engine::Rect& r : closed->opaque)

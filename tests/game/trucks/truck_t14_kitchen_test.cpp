@@ -14,11 +14,11 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "engine/director.h"
-#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
 #include "levelselect/truck_scene_registry.h"
+#include "screen_check/screen_check.h"
 #include "trucks/t14_salmonfish/t14_item_ids.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 #include "trucks/t14_salmonfish/t14_station_ids.h"
@@ -149,12 +149,12 @@ TEST_F(SalmonFishKitchenTest, TheFryerOnTheBottomEdgePassesTheScreenCheck) {
     MSSprite* fryer = station(t14station::kFryer);
     EXPECT_EQ(fryer->getPosition(), engine::Vec2(461, 14));
     EXPECT_LT(fryer->getBoundingBox().getMinY(), 0) << "partly below the screen";
-    engine::PictureTable pictures;
+    screen_check::PictureTable pictures;
     ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
-    engine::ScreenCheckOptions options;
+    screen_check::ScreenCheckOptions options;
     options.uncoveredIn = {"name=kitchen"};
-    for (const std::string& fault :
-         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures, options))
+    for (const std::string& fault : screen_check::checkScreen(
+             engine::Director::getInstance()->getRunningScene(), pictures, options))
         EXPECT_EQ(fault.find("QorT14_SFFryer"), std::string::npos) << fault;
 }
 

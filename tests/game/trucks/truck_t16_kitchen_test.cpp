@@ -18,8 +18,8 @@
 #include "core/ui_keys.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
-#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "screen_check/screen_check.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -410,14 +410,14 @@ TEST_F(SpiralKitchenTest, ThePotAndTheRiceCookerOnTheBottomEdgePassTheScreenChec
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->getPosition(), engine::Vec2(93, 175));
 
-    engine::PictureTable pictures;
+    screen_check::PictureTable pictures;
     ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
-    engine::ScreenCheckOptions options;
+    screen_check::ScreenCheckOptions options;
     options.uncoveredIn = {"name=kitchen"};
     options.stationContents = true;
     options.stationParts = {"tag=" + std::to_string(slot::kKeep)};
-    for (const std::string& fault :
-         engine::checkScreen(engine::Director::getInstance()->getRunningScene(), pictures, options))
+    for (const std::string& fault : screen_check::checkScreen(
+             engine::Director::getInstance()->getRunningScene(), pictures, options))
         for (const char* name : {"QorT16_SoupPot", "QorT16_ConfitRicePan", "QorT16_SoupLiquid"})
             EXPECT_EQ(fault.find(name), std::string::npos) << fault;
 }

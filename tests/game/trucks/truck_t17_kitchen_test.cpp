@@ -10,10 +10,10 @@
 #include "core/level_numbers.h"
 #include "core/progress.h"
 #include "core/store.h"
-#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
 #include "level/walkthrough.h"
+#include "screen_check/screen_check.h"
 #include "support/screen_usable.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
@@ -195,7 +195,7 @@ TEST_F(RibsKitchenTest, TheOvenFillsEveryEmptyPlateAndBakesForNothingWhenTheyAre
 // the closed door, laid over it, leaves it in view: some part of the
 // light's picture is bright where the door's is mostly clear.
 TEST_F(RibsKitchenTest, TheOvenLightBlinksInViewOfTheClosedDoorWhileItBakes) {
-    const engine::PictureTable& pictures = test_support::assetPictures();
+    const screen_check::PictureTable& pictures = test_support::assetPictures();
     ASSERT_FALSE(pictures.empty());
     setItemLevel(17, t17item::kProsciuttoOven, 2);  // 4 s a batch
     build();
@@ -210,8 +210,8 @@ TEST_F(RibsKitchenTest, TheOvenLightBlinksInViewOfTheClosedDoorWhileItBakes) {
     ASSERT_TRUE(light->isVisible()) << "baking";
     EXPECT_GT(light->getNumberOfRunningActions(), 0u) << "the light does not blink";
     EXPECT_GT(door->getLocalZOrder(), light->getLocalZOrder());
-    const engine::PictureInfo* lit = pictures.find(light->getDisplayFrameName());
-    const engine::PictureInfo* closed = pictures.find(door->getDisplayFrameName());
+    const screen_check::PictureInfo* lit = pictures.find(light->getDisplayFrameName());
+    const screen_check::PictureInfo* closed = pictures.find(door->getDisplayFrameName());
     ASSERT_NE(lit, nullptr) << light->getDisplayFrameName();
     ASSERT_NE(closed, nullptr) << door->getDisplayFrameName();
     ASSERT_EQ(lit->colours.size(), closed->colours.size());

@@ -11,9 +11,9 @@
 #include "core/progress.h"
 #include "core/store.h"
 #include "engine/node_query.h"
-#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "level/pa_top_panel.h"
+#include "screen_check/screen_check.h"
 #include "support/screen_usable.h"
 #include "trucks/framework/inner_slots.h"
 #include "trucks/framework/kitchen_parts.h"
@@ -102,11 +102,11 @@ TEST_F(DhuletiKitchenTest, TheSamosaBoxsNameReadsOverTheFryerInFrontOfIt) {
     build();
     fryAndCook();
     MSSprite* box = kitchen->getSamosaBox();
-    const engine::PictureTable& pictures = test_support::assetPictures();
-    const engine::PictureInfo* info = pictures.find(box->getDisplayFrameName());
+    const screen_check::PictureTable& pictures = test_support::assetPictures();
+    const screen_check::PictureInfo* info = pictures.find(box->getDisplayFrameName());
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->shows, "Samosa Box");
-    const engine::Rect name = engine::pictureToWorld(box, *info, info->caption);
+    const engine::Rect name = screen_check::pictureToWorld(box, *info, info->caption);
     std::vector<engine::Node*> fryer{station(kSamosaFryer)};
     ASSERT_GT(fryer[0]->getLocalZOrder(), box->getLocalZOrder());
     while (!fryer.empty()) {
@@ -114,10 +114,10 @@ TEST_F(DhuletiKitchenTest, TheSamosaBoxsNameReadsOverTheFryerInFrontOfIt) {
         fryer.pop_back();
         if (!n->isVisible()) continue;
         for (engine::Node* c : n->getChildren()) fryer.push_back(c);
-        const engine::PictureInfo* part = pictures.find(n->getDisplayFrameName());
+        const screen_check::PictureInfo* part = pictures.find(n->getDisplayFrameName());
         if (!part) continue;
         for (const engine::Rect& r : part->opaque)
-            EXPECT_FALSE(engine::pictureToWorld(n, *part, r).intersectsRect(name))
+            EXPECT_FALSE(screen_check::pictureToWorld(n, *part, r).intersectsRect(name))
                 << n->getDisplayFrameName() << " covers the box's name";
     }
 }

@@ -17,8 +17,8 @@
 #include "core/store.h"
 #include "core/truck_dispatch.h"
 #include "engine/node_query.h"
-#include "engine/screen_check.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "screen_check/screen_check.h"
 #include "support/screen_usable.h"
 #include "trucks/framework/cook_rules.h"
 #include "trucks/framework/slot_tags.h"
@@ -199,7 +199,7 @@ TEST_F(WaffleKitchenTest, TheOvenSettlesAUnitLowerWhenABakeStartsAndEnds) {
 // what it draws opaque (its body) keeps clear of that plate, whose taps and
 // name stay its own.
 TEST_F(WaffleKitchenTest, TheRollOvenHoldsItsSteamClearOfTheFirstRollPlate) {
-    const engine::PictureTable& pictures = test_support::assetPictures();
+    const screen_check::PictureTable& pictures = test_support::assetPictures();
     ASSERT_FALSE(pictures.empty());
     topUp({7});
     build();
@@ -210,12 +210,12 @@ TEST_F(WaffleKitchenTest, TheRollOvenHoldsItsSteamClearOfTheFirstRollPlate) {
     const engine::Size size = oven->getContentSize();
     EXPECT_TRUE(engine::Rect(0, 0, size.width, size.height).containsPoint(steam->getPosition()))
         << "the steam starts on the oven's picture";
-    const engine::PictureInfo* look = pictures.find(oven->getDisplayFrameName());
+    const screen_check::PictureInfo* look = pictures.find(oven->getDisplayFrameName());
     ASSERT_NE(look, nullptr) << oven->getDisplayFrameName();
     ASSERT_FALSE(look->opaque.empty());
     const engine::Rect plateBox = engine::worldBoundingBox(plate);
     for (const engine::Rect& r : look->opaque)
-        EXPECT_FALSE(engine::pictureToWorld(oven, *look, r).intersectsRect(plateBox))
+        EXPECT_FALSE(screen_check::pictureToWorld(oven, *look, r).intersectsRect(plateBox))
             << "the oven's body keeps off the plate";
 }
 

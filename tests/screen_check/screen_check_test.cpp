@@ -1,4 +1,4 @@
-#include "engine/screen_check.h"
+#include "screen_check/screen_check.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +14,17 @@
 #include "engine/label.h"
 #include "engine/layer_color.h"
 #include "engine/particle_system.h"
+#include "engine/picture_fixture.h"
 #include "engine/progress_timer.h"
 #include "engine/scale9_sprite.h"
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
-#include "picture_fixture.h"
+#include "engine/sprite_frame.h"
+#include "screen_check/motion_start.h"
 
 using namespace engine;
+using namespace screen_check;
 
 namespace {
 
@@ -95,6 +98,13 @@ protected:
         o.strict = false;
         return o;
     }
+    // A bar on a picture, running down.
+    void barRunDown(const char* name) {
+        ProgressTimer* bar = ProgressTimer::create(Sprite::create(name));
+        bar->setPosition(Vec2(300, 300));
+        screen->addChild(bar);
+        bar->runAction(ProgressTo::create(0.4f, 0));
+    }
     // A kitchen's play area, whose pictures' names are held to the strict look.
     Node* kitchenPart() {
         Node* kitchen = Node::create();
@@ -104,6 +114,12 @@ protected:
     }
     std::vector<std::string> check(ScreenCheckOptions options = centres()) {
         return checkScreen(root, pictures, options);
+    }
+    // The clear-motion check over the given view (empty: the whole stage).
+    Faults clearMotion(const PictureTable& table, Rect view = Rect()) {
+        ScreenCheckOptions options;
+        options.screen = view;
+        return checkClearMotion(ScreenView(root, table, options));
     }
     // A case of a table: its fault among those found, or none (nullptr).
     static void expectCase(const std::vector<std::string>& found, const char* fault,
@@ -134,6 +150,162 @@ TEST_F(ScreenCheckTest, APanelWithItsButtonAndTextAbovePasses) {
     picture("Counter.png", {568, 400}, 2);
     label("Goals", {568, 420}, 1);
     EXPECT_EQ(joined(check()), "");
+}
+
+// Each named check finds its own rule's fault on a small scene made to
+// break that rule, and nothing on a screen that keeps every rule.
+TEST_F(ScreenCheckTest, EachNamedCheckFindsItsOwnRule) {
+    writePng(assets() + "Speck.png", 2, 2);
+    pictures.add("Speck.png", {false, false, Size(2, 2), {Rect(0, 0, 2, 2)}});
+    writePng(assets() + "Plain.png", 100, 50);
+    PictureInfo plain{false, false, Size(100, 50), {Rect(0, 0, 100, 50)}};
+    plain.defaultLook = true;
+    pictures.add("Plain.png", plain);
+    writePng(assets() + "Sheet.png", 1136, 640);
+    PictureInfo sheet{false, false, Size(1136, 640), {}};
+    sheet.colours.assign(25, Color4B(255, 255, 255, 255));
+    pictures.add("Sheet.png", sheet);
+    writePng(assets() + "Tiny.png", 130, 180);
+    PictureInfo tiny = *pictures.find("Juicer.png");
+    tiny.capital = 3;
+    pictures.add("Tiny.png", tiny);
+    const auto inKitchen = [](ScreenCheckOptions& o) { o.uncoveredIn = {"name=kitchen"}; };
+    struct Case {
+        const char* check;
+        Faults (*run)(const ScreenView&);
+        std::function<void(ScreenCheckOptions&)> build;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"missing pictures", checkMissingPictures,
+         [&](ScreenCheckOptions&) {
+             picture("Button.png", {300, 300})->setMissingPicture("Close.png");
+         },
+         "Close.png could not be found"},
+        {"taps reached", checkTapsReached,
+         [&](ScreenCheckOptions&) {
+             picture("Button.png", {300, 300});
+             picture("Button.png", {310, 300}, 1);
+         },
+         "which takes the tap"},
+        {"taps uncovered", checkTapsUncovered,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             picture("Button.png", {300, 300}, 0, kitchenPart());
+             picture("Panel.png", {300, 300}, 5);
+         },
+         "an opaque picture drawn above it"},
+        {"taps on the screen", checkTapsOnScreen,
+         [&](ScreenCheckOptions&) {
+             picture("Button.png", {10, 300});
+         },
+         "lies partly off the screen"},
+        {"taps apart", checkTapsApart,
+         [&](ScreenCheckOptions&) {
+             picture("Button.png", {300, 300});
+             picture("Button.png", {390, 300});
+         },
+         "a finger cannot tell apart"},
+        {"labels on the screen", checkLabelsOnScreen,
+         [&](ScreenCheckOptions&) {
+             label("Coins", {5, 300});
+         },
+         "lies off the screen"},
+        {"labels apart", checkLabelsApart,
+         [&](ScreenCheckOptions&) {
+             label("Coins", {300, 300});
+             label("Hearts", {305, 300});
+         },
+         "another label"},
+        {"labels uncovered", checkLabelsUncovered,
+         [&](ScreenCheckOptions&) {
+             label("Coins", {300, 300});
+             picture("Panel.png", {300, 300}, 5);
+         },
+         "an opaque picture drawn above it"},
+        {"label contrast", checkLabelContrast,
+         [&](ScreenCheckOptions&) {
+             screen->addChild(LayerColor::create(Color4B(255, 255, 255, 255), 1136, 640), -1);
+             label("Coins", {300, 300})->setTextColor(Color4B(250, 250, 250, 255));
+         },
+         "below 3:1"},
+        {"default looks", checkDefaultLooks,
+         [&](ScreenCheckOptions&) {
+             picture("Plain.png", {300, 300});
+         },
+         "the default look"},
+        {"flat colour", checkFlatColour,
+         [&](ScreenCheckOptions&) {
+             picture("Sheet.png", {568, 320});
+         },
+         "one flat colour"},
+        {"names shown", checkNamesShown,
+         [&](ScreenCheckOptions& o) {
+             o.mustShowName = {"name=dish"};
+             picture("Button.png", {300, 300})->setName("dish");
+         },
+         "writes no name"},
+        {"names cut", checkNamesCut,
+         [&](ScreenCheckOptions&) {
+             picture("Juicer.png", {20, 300});
+         },
+         "is cut by the screen's edge"},
+        {"names covered", checkNamesCovered,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             picture("Juicer.png", {300, 300}, 0, kitchenPart());
+             picture("Panel.png", {300, 300}, 5);
+         },
+         "\"Juicer\", is covered"},
+        {"names seen through", checkNamesSeeThrough,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             Node* kitchen = kitchenPart();
+             picture("Juicer.png", {300, 300}, 0, kitchen);
+             picture("Strong.png", {300, 300}, 1, kitchen);
+         },
+         "below 3:1"},
+        {"capitals", checkCapitals,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             picture("Tiny.png", {300, 300}, 0, kitchenPart());
+         },
+         "too small to read"},
+        {"must be on the screen", checkMustBeOnScreen,
+         [&](ScreenCheckOptions& o) {
+             o.mustBeOnScreen = {"name=coins"};
+             picture("Button.png", {-100, 300})->setName("coins");
+         },
+         "(name=coins) lies off the screen"},
+        {"station contents", checkStationContents,
+         [&](ScreenCheckOptions& o) {
+             inKitchen(o);
+             picture("Juicer.png", {700, 300}, 1,
+                     picture("Fryer.png", {300, 300}, 0, kitchenPart()));
+         },
+         "drawn mostly outside the station's picture"},
+        {"clear motion", checkClearMotion,
+         [&](ScreenCheckOptions&) {
+             picture("Speck.png", {300, 300})
+                 ->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
+         },
+         "draws clear"},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        ScreenCheckOptions options;
+        c.build(options);
+        expectCase(c.run(ScreenView(root, pictures, options)), c.fault, c.check);
+    }
+    // A screen that keeps every rule passes each check.
+    screen->removeAllChildrenWithCleanup(true);
+    Sprite* panel = picture("Panel.png", {568, 320});
+    picture("Button.png", {200, 60}, 1, panel);
+    label("Level 1", {200, 250}, 1, panel);
+    ScreenCheckOptions options;
+    inKitchen(options);
+    const ScreenView view(root, pictures, options);
+    for (const Case& c : cases) expectCase(c.run(view), nullptr, c.check);
 }
 
 // A picture that could not be found leaves a button without its face (an
@@ -591,14 +763,7 @@ TEST_F(ScreenCheckTest, AMotionOnAPictureDrawnClearFails) {
                  Animate::create(Animation::createWithSpriteFrames({s->getSpriteFrame()}, 0.05f))));
          },
          kClear},
-        {"a bar on a speck running down",
-         [&] {
-             ProgressTimer* bar = ProgressTimer::create(Sprite::create("Speck.png"));
-             bar->setPosition(Vec2(300, 300));
-             screen->addChild(bar);
-             bar->runAction(ProgressTo::create(0.4f, 0));
-         },
-         kClear},
+        {"a bar on a speck running down", [&] { barRunDown("Speck.png"); }, kClear},
         {"a speck at rest",
          [&] {
              picture("Speck.png", {300, 300});
@@ -623,15 +788,15 @@ TEST_F(ScreenCheckTest, AMotionOnAPictureDrawnClearFails) {
     for (const Case& c : cases) {
         screen->removeAllChildrenWithCleanup(true);
         c.build();
-        expectCase(checkClearMotion(root, pictures), c.fault, c.what);
+        expectCase(clearMotion(pictures), c.fault, c.what);
     }
-    EXPECT_TRUE(checkClearMotion(root, PictureTable()).empty());
+    EXPECT_TRUE(clearMotion(PictureTable()).empty());
     // A speck parked off the screen (an anchor a hint pulses on) is seen by
     // nobody, moving or not: given the view, it is left out.
     screen->removeAllChildrenWithCleanup(true);
     picture("Speck.png", {5410, 8})->runAction(RepeatForever::create(RotateBy::create(0.1f, 2)));
-    EXPECT_NE(joined(checkClearMotion(root, pictures)).find(kClear), std::string::npos);
-    EXPECT_TRUE(checkClearMotion(root, pictures, Rect(0, 0, 1136, 640)).empty());
+    EXPECT_NE(joined(clearMotion(pictures)).find(kClear), std::string::npos);
+    EXPECT_TRUE(clearMotion(pictures, Rect(0, 0, 1136, 640)).empty());
     // The screen check holds a kitchen to it when asked.
     screen->removeAllChildrenWithCleanup(true);
     cases[0].build();
@@ -1489,6 +1654,161 @@ TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {
     ScreenCheckOptions off = centres();
     off.looks = false;
     EXPECT_EQ(joined(check(off)), "") << "the looks are checked only when asked";
+}
+
+}  // namespace
+
+namespace {
+
+// What moves is judged at the frame it starts, on the running scene: each
+// case starts one motion, and the frame's end names its fault, or none.
+class MotionStartTest : public ScreenCheckTest {
+protected:
+    void SetUp() override {
+        ScreenCheckTest::SetUp();
+        writePng(assets() + "Speck.png", 2, 2);
+        pictures.add("Speck.png", {false, false, Size(2, 2), {Rect(0, 0, 2, 2)}});
+        for (const char* name : {"Veil.png", "Through.png"}) {
+            writePng(assets() + name, 130, 180);
+            PictureInfo veil{false, false, Size(130, 180), {}};
+            veil.colours.assign(25, Color4B(0, 0, 0, 0));
+            veil.clearOnPurpose = std::string(name) == "Through.png";
+            pictures.add(name, veil);
+        }
+        // Two pictures the asset set draws alike, and a third drawn apart.
+        PictureInfo oven{false, false, Size(120, 90), {Rect(0, 0, 120, 90)}};
+        oven.colours.assign(25, Color4B(200, 80, 40, 255));
+        for (const char* name : {"OvenIdle.png", "OvenClosed.png", "OvenGlow.png"}) {
+            writePng(assets() + name, 120, 90);
+            if (std::string(name) == "OvenGlow.png") oven.colours[12] = Color4B(255, 40, 20, 255);
+            pictures.add(name, oven);
+        }
+        Director::getInstance()->runWithScene(root);
+        Director::getInstance()->tick(0);
+    }
+    void TearDown() override {
+        Director::getInstance()->reset();
+        ScreenCheckTest::TearDown();
+    }
+    static Animate* frames(std::initializer_list<const char*> names) {
+        std::vector<SpriteFrame*> list;
+        for (const char* name : names) list.push_back(Sprite::create(name)->getSpriteFrame());
+        return Animate::create(Animation::createWithSpriteFrames(list, 0.05f));
+    }
+};
+
+TEST_F(MotionStartTest, EveryMotionIsJudgedAsItStarts) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        const char* fault;
+    };
+    const auto spin = [] { return RepeatForever::create(RotateBy::create(0.1f, 2)); };
+    const Case cases[] = {
+        {"a speck swinging",
+         [&] {
+             picture("Speck.png", {300, 300})->runAction(spin());
+         },
+         "[clear Speck.png]"},
+        {"a see-through picture fading",
+         [&] {
+             picture("Veil.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+         },
+         "[clear Veil.png]"},
+        {"a picture drawn clear on purpose fading",
+         [&] {
+             picture("Through.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+         },
+         nullptr},
+        {"a bar on a speck running down", [&] { barRunDown("Speck.png"); }, "[clear Speck.png]"},
+        {"a machine scaled to 5 x 4 on the screen swinging",
+         [&] {
+             Sprite* s = picture("OvenGlow.png", {300, 300});
+             s->setScale(0.04f);
+             s->runAction(spin());
+         },
+         "[small OvenGlow.png]"},
+        {"a machine popping in from nothing",
+         [&] {
+             Sprite* s = picture("OvenGlow.png", {300, 300});
+             s->setScale(0);
+             s->runAction(ScaleTo::create(0.2f, 1));
+         },
+         nullptr},
+        {"frames that all draw the same",
+         [&] {
+             picture("OvenIdle.png", {300, 300})
+                 ->runAction(RepeatForever::create(frames({"OvenIdle.png", "OvenClosed.png"})));
+         },
+         "[frames OvenIdle.png]"},
+        {"frames drawn apart, started late in a sequence",
+         [&] {
+             picture("OvenIdle.png", {300, 300})
+                 ->runAction(Sequence::create(
+                     {DelayTime::create(0), frames({"OvenIdle.png", "OvenGlow.png"})}));
+         },
+         nullptr},
+        {"a state swap to a picture drawn alike",
+         [&] {
+             Sprite* s = picture("OvenIdle.png", {300, 300});
+             Director::getInstance()->tick(0);
+             s->setTexture("OvenClosed.png");
+         },
+         "[swap OvenClosed.png]"},
+        {"a state swap to a picture drawn apart",
+         [&] {
+             Sprite* s = picture("OvenIdle.png", {300, 300});
+             Director::getInstance()->tick(0);
+             s->setTexture("OvenGlow.png");
+         },
+         nullptr},
+        {"a speck swinging while hidden",
+         [&] {
+             Sprite* s = picture("Speck.png", {300, 300});
+             s->setVisible(false);
+             s->runAction(spin());
+         },
+         nullptr},
+        {"a speck parked off the screen swinging",
+         [&] {
+             picture("Speck.png", {5410, 8})->runAction(spin());
+         },
+         nullptr},
+        {"a delay and a call on a speck",
+         [&] {
+             picture("Speck.png", {300, 300})
+                 ->runAction(Sequence::create({DelayTime::create(1), CallFunc::create([] {})}));
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        MotionStartCheck check(pictures);
+        c.start();
+        Director::getInstance()->tick(1 / 60.0f);
+        expectCase(check.take(), c.fault, c.what);
+    }
+}
+
+// A fault is told once, and one the exceptions list names is left out; a
+// listed one never met is told as such.
+TEST_F(MotionStartTest, AFaultIsToldOnceAndListedOnesAreLeftOut) {
+    const std::string list = writable() + "motion_exceptions.txt";
+    picture_test::writeText(list,
+                            "# rule picture, a tab, why\nclear Veil.png\tan overlay\n"
+                            "swap Gone.png\tfixed since\nno reason here\n");
+    MotionStartCheck check(pictures);
+    ASSERT_TRUE(check.loadExceptions(list));
+    for (int i = 0; i < 2; ++i) {
+        picture("Speck.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+        picture("Veil.png", {300, 300})->runAction(FadeTo::create(0.4f, 150));
+        Director::getInstance()->tick(1 / 60.0f);
+    }
+    const Faults faults = check.take();
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find("[clear Speck.png]"), std::string::npos) << faults[0];
+    EXPECT_EQ(check.exceptionsUnmet(), std::vector<std::string>{"swap Gone.png"});
+    EXPECT_FALSE(check.loadExceptions(writable() + "none.txt"));
 }
 
 }  // namespace

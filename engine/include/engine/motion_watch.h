@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation.h"
+#include "engine/node.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+// The motions a frame starts, for a watcher that judges each as it starts (a
+// test tool: the screen check). With no watcher set, nothing is kept.
+struct MotionStart {
+    enum class Kind {
+        Action,    // an action that changes how its target is seen (a move, a fade, a bar)
+        Frames,    // a frame animation (`frames`)
+        Skeleton,  // a skeleton animation (`name`)
+        Picture,   // a sprite that showed `name` shows another picture
+    };
+    Kind kind = Kind::Action;
+    RefPtr<Node> node;
+    RefPtr<Animation> frames;
+    std::string name;
+};
+
+// Called at the end of each frame's updates, before the frame is drawn, with
+// the motions the frame started, in the order they started.
+using MotionWatcher = std::function<void(const std::vector<MotionStart>& started)>;
+
+namespace motion_watch {
+
+// Sets the watcher (an empty one stops watching). Returns the one it replaces.
+MotionWatcher set(MotionWatcher watcher);
+bool watching();
+// What the engine's actions, sprites and skeletons report as they start.
+void started(MotionStart start);
+// A sprite's picture changes from `before` (kept once a frame: the first).
+void pictureSwapped(Node* sprite, const std::string& before);
+// Hands the frame's starts to the watcher; the director calls it.
+void frameEnded();
+
+// While one lives, picture changes are a frame animation's, not a swap.
+class FramesPlaying {
+public:
+    FramesPlaying();
+    ~FramesPlaying();
+    FramesPlaying(const FramesPlaying&) = delete;
+    FramesPlaying& operator=(const FramesPlaying&) = delete;
+};
+
+}  // namespace motion_watch
+}  // namespace engine
