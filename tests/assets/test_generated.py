@@ -82,16 +82,18 @@ class Generated(unittest.TestCase):
     def test_picture_table_lists_every_picture_and_skeleton(self):
         with open(os.path.join(ASSET_DIR, "pictures.tsv"), encoding="utf-8") as f:
             rows = [line.rstrip("\n").split("\t") for line in f]
-        self.assertTrue(all(len(r) == 10 for r in rows))
+        self.assertTrue(all(len(r) == 11 for r in rows))
         # The default-look mark, 25 colours (rrggbbaa) of the grid, the
-        # name written on the picture, the box it is written in, its colours
-        # and the height of its capitals.
+        # name written on the picture, the box it is written in, its colours,
+        # the height of its capitals and whether the game draws through it on
+        # purpose.
         self.assertTrue(all(r[4] in ("default", "-") for r in rows))
         self.assertTrue(all(len(r[5].split(",")) == 25 for r in rows))
         shows = {r[0]: r[6] for r in rows}
         self.assertEqual(shows["T2ND_R_BreadGravy.png"], "Bread BeanBowl")
         self.assertEqual(shows["CommonProgressTop1.png"], "-")
-        for name, _, size, _, _, _, shown, caption, ink, capital in rows:
+        self.assertTrue(all(r[10] in ("through", "-") for r in rows))
+        for name, _, size, _, _, _, shown, caption, ink, capital, _ in rows:
             if shown == "-":
                 self.assertEqual((caption, ink, capital), ("-", "-", "-"), name)
             if caption == "-":
