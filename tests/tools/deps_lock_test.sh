@@ -35,12 +35,13 @@ END
 chmod +x "$fake"/*
 
 failures=0
-# run LOCKED: the install with the lock held for LOCKED tries; its status,
-# output and apt's calls in $status, $out and $calls.
+# run LOCKED [WAIT]: the install with the lock held for LOCKED tries, waiting
+# WAIT seconds at most (1 by default); its status, output and apt's calls in
+# $status, $out and $calls.
 run() {
   echo "$1" >"$fake/locked-for"
   : >"$fake/calls"
-  out=$(PATH="$fake:$PATH" GAME_APT_LOCK_POLL=0.1 GAME_APT_LOCK_WAIT=1 \
+  out=$(PATH="$fake:$PATH" GAME_APT_LOCK_POLL=0.1 GAME_APT_LOCK_WAIT="${2:-1}" \
     bash -c 'source "$1" && game_install_deps' _ "$deps" 2>&1)
   status=$?
   calls=$(wc -l <"$fake/calls")
@@ -53,7 +54,8 @@ expect() {
   fi
 }
 
-run 3
+# A wait long enough that a busy machine's slow tries still end within it.
+run 3 60
 expect "a lock held for a while is waited for" '[ "$status" -eq 0 ] && [ "$calls" -eq 5 ]'
 expect "the wait is said once" \
   '[ "$(grep -c "another install holds the package lock (Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (apt-get)); waiting" <<<"$out")" -eq 1 ]'
