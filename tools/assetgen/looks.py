@@ -1829,12 +1829,24 @@ def draw_frame(cv, name, label, colour):
     cv.solid(w / 2 + r - band, h / 2 - band, band, 2 * band)
 
 
-def draw_hand(cv, name, label, colour):
+def draw_hand(cv, name, label, colour, finger=0.55):
     """The tutorial's pointing hand: a finger pointing up-left."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    rounded(ctx, w * 0.1, h * 0.02, w * 0.25, h * 0.55, w * 0.12)
+    rounded(ctx, w * 0.1, h * (0.57 - finger), w * 0.25, h * finger, w * 0.12)
     rounded(ctx, w * 0.1, h * 0.4, w * 0.8, h * 0.55, w * 0.25)
-    outlined(ctx, (1, 0.85, 0.7), (0.35, 0.2, 0.1), 2)
+    outlined(ctx, colour or (1, 0.85, 0.7), (0.35, 0.2, 0.1), 2)
+
+
+def draw_handpress(cv, name, label, colour):
+    """The pointing hand pressing: its finger pushed in, a shade darker, with
+    a tap ring round its tip, so a person sees the press against the hand at
+    rest."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    ctx.arc(w * 0.225, h * 0.17, w * 0.18, 0, 2 * math.pi)
+    ctx.set_source_rgba(1, 1, 1, 0.85)
+    ctx.set_line_width(3)
+    ctx.stroke()
+    draw_hand(cv, name, label, colour or (0.9, 0.68, 0.5), finger=0.4)
 
 
 def draw_tree(cv, name, label, colour):
@@ -2844,7 +2856,7 @@ DRAWINGS = {
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
-    "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "tree": draw_tree, "water": draw_water,
+    "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
     "pancake": draw_pancake, "star": draw_star,
     "prize": draw_prize,
@@ -2875,7 +2887,7 @@ DRAWINGS = {
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring",
-              "hand", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
+              "hand", "handpress", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
               "candybox", "pieceat", "glowat", "lampat", "paneat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
