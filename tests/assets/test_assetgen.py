@@ -206,6 +206,19 @@ class Generate(unittest.TestCase):
                 for x, y, rw, rh in cv.opaque:
                     self.assertTrue(0 <= x and 0 <= y and x + rw <= w and y + rh <= h, (look, w, h))
 
+    def test_a_loops_frames_draw_apart_and_keep_the_name_its_look_writes(self):
+        # The label is the loop's frame count, then the look's own text: a
+        # machine reads its name on every frame of its loop.
+        for row, frames, shows in (
+                ("M*.png\tmachineloop\t3 Sushi Maker\t#8d8d99\n", 3, "Sushi Maker"),
+                ("M*.png\ticonloop\t4 Joy\t#ffca28\n", 4, "Joy"),
+                ("M*.png\twaterlowloop\t2\t#90caf9\n", 2, ""),
+                ("M*.png\twheelloop\t3\t#607d8b\n", 3, "")):
+            drawings = [looks.draw(looks.parse(row), "M%d.png" % k, 120, 90) for k in range(1, frames + 1)]
+            grids = {str(cv.colour_grid()) for cv in drawings}
+            self.assertEqual(len(grids), frames, row)
+            self.assertEqual({cv.shows for cv in drawings}, {shows}, row)
+
     def test_a_kitchen_well_is_see_through_and_takes_no_cover(self):
         # The counter covers the kitchen's lower part save the well, where a
         # station behind the counter shows.

@@ -2727,10 +2727,14 @@ def looped(draw, top=lambda cv: cv.h * 0.6):
     runs across it and back with the frame's phase (oil or water rippling,
     noodles turning in their water), kept above `top` (by default its upper
     part, clear of the name a station under it writes low; a station's name
-    band under an oil)."""
+    band under an oil). The label is the loop's frame count, then the text
+    the look writes, if any (a machine's or an icon's name)."""
     def drawing(cv, name, label, colour):
-        draw(cv, name, "", colour)
-        phase = frame_phase(name, label)
+        count, _, text = label.partition(" ")
+        draw(cv, name, text, colour)
+        if text.strip():
+            cv.shows = " ".join(text.split())
+        phase = frame_phase(name, count)
         ctx, w, h = cv.ctx, cv.w, top(cv)
         ctx.save()
         ctx.translate(w * (0.14 + 0.72 * phase), h * (0.5 + 0.18 * math.sin(2 * math.pi * phase)))
@@ -2765,12 +2769,13 @@ def draw_pieceatloop(cv, name, label, colour):
 
 def draw_ringloop(cv, name, label, colour):
     """One frame of a bubble that swells and pops: a ring whose size grows
-    with the frame's phase."""
+    with the frame's phase, half see-through, so a name under the bubbles
+    of a frying pan still reads."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1, 1, 1)
     r = max(1.0, (min(w, h) / 2 - 1) * (0.3 + 0.7 * frame_phase(name, label)))
     ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
-    ctx.set_source_rgba(*c, 0.9)
+    ctx.set_source_rgba(*c, 0.6)
     ctx.set_line_width(max(1.0, min(w, h) * 0.12))
     ctx.stroke()
 
@@ -2845,7 +2850,7 @@ def draw_hotglow(cv, name, label, colour):
 DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove",
-               "flame")
+               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop")
 
 
 DRAWINGS = {
@@ -2877,7 +2882,10 @@ DRAWINGS = {
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
     **{base + "loop": looped(draw) for base, draw in (
         ("water", draw_water), ("glow", draw_glow), ("bread", draw_bread), ("topping", draw_topping),
-        ("bowl", draw_bowl), ("breadinpan", draw_breadinpan), ("decor", draw_decor))},
+        ("bowl", draw_bowl), ("breadinpan", draw_breadinpan), ("decor", draw_decor),
+        ("apple", draw_apple), ("machine", draw_machine), ("icon", draw_icon))},
+    "waterlowloop": looped(draw_waterlow, lambda cv: cv.h),
+    "wheelloop": looped(draw_ring, lambda cv: cv.h),
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove,
@@ -2894,7 +2902,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "halo", "oil", "star", "nacho", "paneltab", "skull", "ghost", "plane", "boat", "cat",
               "spider", "cow", "waterloop", "oilloop", "glowloop",
               "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
-              "ringloop", "eyeblink", "hotglow")
+              "ringloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "wheelloop")
 
 
 def look_and_label(looks, name):
