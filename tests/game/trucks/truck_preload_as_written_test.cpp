@@ -21,7 +21,7 @@ struct PreloadCase {
 void PrintTo(const PreloadCase& c, std::ostream* os) { *os << "truck " << c.truck; }
 
 class PreloadAsWrittenTest : public trucktest::KitchenTest,
-                        public ::testing::WithParamInterface<PreloadCase> {};
+                             public ::testing::WithParamInterface<PreloadCase> {};
 
 TEST_P(PreloadAsWrittenTest, TheKitchenPreloadsItsListAsWritten) {
     bootTruck(GetParam().truck);
