@@ -105,7 +105,8 @@ void Animate::startWithTarget(Node* target) {
         sprite_ && animation_->getRestoreOriginalFrame() ? sprite_->getSpriteFrame() : nullptr);
     nextFrame_ = 0;
     executedLoops_ = 0;
-    motion_watch::started({MotionStart::Kind::Frames, target, animation_.get(), {}});
+    if (motion_watch::watching())
+        motion_watch::started({MotionStart::Kind::Frames, target, animation_.get(), {}});
 }
 
 void Animate::update(float t) {

@@ -144,7 +144,8 @@ TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, 
     endTrack(t);
     t.current = std::move(entry);
     queueEvent(EventKind::Start, *t.current);
-    motion_watch::started({MotionStart::Kind::Skeleton, this, nullptr, name});
+    if (motion_watch::watching())
+        motion_watch::started({MotionStart::Kind::Skeleton, this, nullptr, name});
     return t.current.get();
 }
 
@@ -157,7 +158,8 @@ TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, 
         entry->delay = std::max(0.0f, delay);
         t.current = std::move(entry);
         queueEvent(EventKind::Start, *t.current);
-        motion_watch::started({MotionStart::Kind::Skeleton, this, nullptr, name});
+        if (motion_watch::watching())
+            motion_watch::started({MotionStart::Kind::Skeleton, this, nullptr, name});
         return t.current.get();
     }
     const TrackEntry* last = t.queue.empty() ? t.current.get() : t.queue.back().get();
@@ -245,8 +247,9 @@ void SkeletonAnimation::advance(Track& t, float dt) {
             relink(t);
             t.current->delay = 0;
             queueEvent(EventKind::Start, *t.current);
-            motion_watch::started(
-                {MotionStart::Kind::Skeleton, this, nullptr, t.current->animation});
+            if (motion_watch::watching())
+                motion_watch::started(
+                    {MotionStart::Kind::Skeleton, this, nullptr, t.current->animation});
             dt = end - switchAt;
             continue;
         }
