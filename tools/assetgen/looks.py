@@ -2809,11 +2809,9 @@ def draw_eyeblink(cv, name, label, colour):
         ctx.restore()
 
 
-def draw_machineabove(cv, name, label, colour):
-    """A `machinetop` whose foot stands below the screen's edge by FOOT
-    pixels (the label: "FOOT NAME"): its body is drawn above that, the part
-    of the picture past the edge left clear, so all of it that is drawn is
-    seen (truck 5's popcorn machine)."""
+def drawn_above(cv, draw, name, label, colour):
+    """Draws `draw` above the picture's lowest FOOT pixels (the label: "FOOT
+    NAME"), that part left clear; the name it writes and shows is NAME."""
     parts = label.split(maxsplit=1)
     try:
         foot = float(parts[0])
@@ -2822,10 +2820,26 @@ def draw_machineabove(cv, name, label, colour):
     full = cv.h
     cv.h = max(1, int(full - foot))
     try:
-        draw_machinetop(cv, name, parts[1] if len(parts) > 1 else "", colour)
+        draw(cv, name, parts[1] if len(parts) > 1 else "", colour)
     finally:
         cv.h = full
     cv.shows = " ".join(parts[1].split()) if len(parts) > 1 else ""
+
+
+def draw_machineabove(cv, name, label, colour):
+    """A `machinetop` whose foot stands below the screen's edge by FOOT
+    pixels (the label: "FOOT NAME"): its body is drawn above that, the part
+    of the picture past the edge left clear, so all of it that is drawn is
+    seen (truck 5's popcorn machine)."""
+    drawn_above(cv, draw_machinetop, name, label, colour)
+
+
+def draw_shopabove(cv, name, label, colour):
+    """A map's `shop` whose lowest FOOT pixels stay clear (the label: "FOOT
+    NAME"): its house stands in the upper part of its picture, clear of a
+    hub button that stands over the picture's foot, so a finger tells the
+    two apart (world 8's steak shop and the mini game's button)."""
+    drawn_above(cv, draw_shop, name, label, colour)
 
 
 def draw_hotglow(cv, name, label, colour):
@@ -2849,7 +2863,7 @@ def draw_hotglow(cv, name, label, colour):
 # Looks whose label column is data for the drawing, not text to show.
 DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
-               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove",
+               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop")
 
 
@@ -2888,7 +2902,7 @@ DRAWINGS = {
     "wheelloop": looped(draw_ring, lambda cv: cv.h),
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop,
-    "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove,
+    "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove, "shopabove": draw_shopabove,
     "hotglow": draw_hotglow,
 }
 
