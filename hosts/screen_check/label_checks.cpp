@@ -171,7 +171,8 @@ Faults checkLabelsUncovered(const ScreenView& v) {
                 return;
             }
             if (!strict || related(n, above) || !v.tapTarget(above)) continue;
-            if (!overlap(text, worldBoundingBox(above), 2)) continue;
+            // A list's row is a tap target only where its view draws it.
+            if (!overlap(text, clipToViews(above, worldBoundingBox(above)), 2)) continue;
             faults.push_back(v.screen + describeNode(n) + " is under " + describeNode(above) +
                              ", a tap target drawn above it");
             return;

@@ -379,6 +379,28 @@ TEST_F(ScreenCheckTest, AScrollViewsContentCoversOnlyInsideTheView) {
     EXPECT_EQ(check().size(), 1u) << "inside the view it covers";
 }
 
+// A button of a list's row scrolled past its view is no tap target over a
+// label outside the view (the title above a scrolled list).
+TEST_F(ScreenCheckTest, AScrollViewsButtonTapsOnlyInsideTheView) {
+    ScrollView* view = ScrollView::create();
+    view->setContentSize({400, 200});
+    view->setInnerContainerSize({400, 200});
+    view->setClippingEnabled(true);
+    view->setPosition({368, 300});
+    screen->addChild(view, 5);
+    // The row's button (its box 50 high, what it draws 40) reaches 25 above
+    // the view's top, its box into the title's and its drawing short of it.
+    label("WORLD", {568, 530});
+    picture("Button.png", {200, 200}, 0, view->getInnerContainer());
+    ScreenCheckOptions strict;
+    strict.strict = true;
+    strict.tapTargets = {"frame=Button.png"};
+    EXPECT_EQ(joined(check(strict)), "") << "the part past the view is not drawn";
+    view->setClippingEnabled(false);
+    EXPECT_NE(joined(check(strict)).find("a tap target drawn above it"), std::string::npos)
+        << "an unclipped view's button lies over the title";
+}
+
 // A label of a list's row shows only inside the view: its part past the
 // view overlaps no label outside it, and a label wholly past it reads as none.
 TEST_F(ScreenCheckTest, AScrollViewsLabelsShowOnlyInsideTheView) {
