@@ -91,6 +91,16 @@ protected:
         (parent ? parent : screen)->addChild(l, z);
         return l;
     }
+    // A list that clips its rows to its box, its corner at `corner`, at z 5.
+    ScrollView* clippedList(Size box, Size inner, Vec2 corner) {
+        ScrollView* view = ScrollView::create();
+        view->setContentSize(box);
+        view->setInnerContainerSize(inner);
+        view->setClippingEnabled(true);
+        view->setPosition(corner);
+        screen->addChild(view, 5);
+        return view;
+    }
     // The centre-only look, which the first cases describe; the strict look
     // (the default) has its own cases below.
     static ScreenCheckOptions centres() {
@@ -358,12 +368,7 @@ TEST_F(ScreenCheckTest, ALabelUnderAnOpaquePictureFailsNamingBoth) {
 // A list's rows scrolled past its view are not drawn there: they cover
 // nothing outside the view, and still cover what lies under them inside it.
 TEST_F(ScreenCheckTest, AScrollViewsContentCoversOnlyInsideTheView) {
-    ScrollView* view = ScrollView::create();
-    view->setContentSize({400, 200});
-    view->setInnerContainerSize({400, 600});
-    view->setClippingEnabled(true);
-    view->setPosition({368, 300});
-    screen->addChild(view, 5);
+    ScrollView* view = clippedList({400, 200}, {400, 600}, {368, 300});
     label("Ok", {568, 250});
     // The inner container's foot stands 400 below the view's (its top at the
     // view's top): this row is centred below the view, over the label.
@@ -382,12 +387,7 @@ TEST_F(ScreenCheckTest, AScrollViewsContentCoversOnlyInsideTheView) {
 // A button of a list's row scrolled past its view is no tap target over a
 // label outside the view (the title above a scrolled list).
 TEST_F(ScreenCheckTest, AScrollViewsButtonTapsOnlyInsideTheView) {
-    ScrollView* view = ScrollView::create();
-    view->setContentSize({400, 200});
-    view->setInnerContainerSize({400, 200});
-    view->setClippingEnabled(true);
-    view->setPosition({368, 300});
-    screen->addChild(view, 5);
+    ScrollView* view = clippedList({400, 200}, {400, 200}, {368, 300});
     // The row's button (its box 50 high, what it draws 40) reaches 25 above
     // the view's top, its box into the title's and its drawing short of it.
     label("WORLD", {568, 530});
@@ -404,12 +404,7 @@ TEST_F(ScreenCheckTest, AScrollViewsButtonTapsOnlyInsideTheView) {
 // A label of a list's row shows only inside the view: its part past the
 // view overlaps no label outside it, and a label wholly past it reads as none.
 TEST_F(ScreenCheckTest, AScrollViewsLabelsShowOnlyInsideTheView) {
-    ScrollView* view = ScrollView::create();
-    view->setContentSize({400, 100});
-    view->setInnerContainerSize({400, 100});
-    view->setClippingEnabled(true);
-    view->setPosition({368, 300});
-    screen->addChild(view, 5);
+    ScrollView* view = clippedList({400, 100}, {400, 100}, {368, 300});
     Label* row = Label::createWithSystemFont("Terms of the plan", "", 20, Size(380, 80));
     row->setAlignment(TextHAlign::Center, TextVAlign::Bottom);
     // Its box runs 30 below the view, its text at the box's foot.
@@ -1643,12 +1638,7 @@ TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {
         {"pale text scrolled out of its clipping view, over the pink picture",
          [&] {
              picture("Pink.png", {568, 320});
-             ScrollView* view = ScrollView::create();
-             view->setContentSize({200, 100});
-             view->setInnerContainerSize({200, 100});
-             view->setClippingEnabled(true);
-             view->setPosition({100, 100});
-             screen->addChild(view, 5);
+             ScrollView* view = clippedList({200, 100}, {200, 100}, {100, 100});
              Label* way = Label::createWithSystemFont("Roll The Dice", "", 20, Size(120, 30));
              way->setTextColor(Color4B(255, 220, 230, 255));
              way->setPosition({468, 220});
