@@ -26,10 +26,6 @@ enum class Refill {
     Never,        // only at play and on a clock (GlassMachine::fillPeriod)
 };
 
-// What a double tap on a ready dish does: throws it into the dustbin, or
-// serves it as a single tap does.
-enum class DishThrow { OnDoubleTap, Never };
-
 // How much a reset puts back, beyond the hook.
 enum class SlotReset {
     Full,        // stop, show, clear the state and the children, back to its home
