@@ -239,7 +239,7 @@ void QorT13_MeatRoll::registerFishStations() {
                                                          .body = StorageHop::Body::Pulse},
                                                  .entry = kToppingMotion.entry}}));
     stations.add(cookers(this, {.slots = fishGrills,
-                                .item = 4,
+                                .item = t13item::kFishGriller,
                                 .plating = &fishPlating,
                                 .reset = {.after = fishGrillAtRest},
                                 .output = {.targets = rowOf(fishPlates), .part = kFish}}));

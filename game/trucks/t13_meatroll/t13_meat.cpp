@@ -328,14 +328,14 @@ void QorT13_MeatRoll::registerMeatStations() {
                                                        {kSauce, t13item::kSchezwanSauce}}}}));
     stations.add(cookers(
         this, {.slots = meatGrills,
-               .item = 1,
+               .item = t13item::kGrillers,
                .plating = &meatPlating,
                .reset = {.after = meatGrillAtRest},
                .output = {.targets = rowOf(meatPlates), .part = kMeat, .topping = &kMeatTakes}}));
     stations.add(cookers(
         this,
         {.slots = deepPans,
-         .item = 2,
+         .item = t13item::kDeepPan,
          .plating = &noodlePlating,
          .reset = {.after = burntUnseen},
          .output = {.targets = rowOf(meatPlates), .part = kNoodle, .topping = &kNoodleTakes}}));
