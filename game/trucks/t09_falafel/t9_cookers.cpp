@@ -212,7 +212,7 @@ void fryerAtRest(MSSprite* fryer) {
 
 void T9_Falafel::registerFalafelStations() {
     stations.add(feedStorageLessonWhenFed(this, {.storage = falafelStorage,
-                                                 .feeds = {.station = 26},
+                                                 .feeds = {.station = t9station::kFryer1},
                                                  .line = &fryerLine,
                                                  .hop = kFeedsFast}));
     stations.add(toppingTapRow(this, {.storage = cucumberSauceStorage,
@@ -358,7 +358,7 @@ void T9_Falafel::setUpToasterLine() {
 
 void T9_Falafel::registerBreadStations() {
     stations.add(feedStorageLessonWhenFed(this, {.storage = breadStorage,
-                                                 .feeds = {.station = 17},
+                                                 .feeds = {.station = t9station::kToaster1},
                                                  .line = &toasterLine,
                                                  .hop = kFeedsFast}));
     stations.add(toppingTapRow(this, {.storage = redSauceStorage,
