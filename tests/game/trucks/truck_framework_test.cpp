@@ -470,6 +470,31 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     EXPECT_FALSE(doubletap::isMarked());
 }
 
+// What a kitchen adds to a topping tap hears of every tap, a refused one
+// too, after the row's own tap, with the dish the part went on.
+TEST_F(TruckFrameworkTest, AToppingTapRowsThenHearsOfEveryTapAndTheDishTopped) {
+    using Heard = std::vector<std::pair<MSSprite*, MSSprite*>>;
+    const ToppingRule onBase{kPartA, {kBase}, {}, 1};
+    MSSprite* storage = kitchen->station;
+    MSSprite* based = kitchen->dishes[1];
+    Heard heard;
+    Station row = toppingTapRow(kitchen, {.storage = storage,
+                                          .dishes = kitchen->dishes,
+                                          .rule = onBase,
+                                          .sound = "extra item add.mp3",
+                                          .then = [&](MSSprite* s, MSSprite* d) {
+                                              heard.push_back({s, d});
+                                              EXPECT_TRUE(!d || partCount(d, kPartA) == 1);
+                                          }});
+    row.tap(storage);  // no dish holds the base
+    addPart(based, kBase);
+    based->setActionStep(1);
+    row.tap(storage);
+    storage->setIsBusy(true);
+    row.tap(storage);
+    EXPECT_EQ(heard, (Heard{{storage, nullptr}, {storage, based}, {storage, nullptr}}));
+}
+
 // A tapped topping row with its own look: the look, not the children,
 // shows the part, and only on a dish that takes it.
 TEST_F(TruckFrameworkTest, AToppingTapRowShowsItsPartWithItsOwnLook) {
