@@ -148,6 +148,8 @@ Station startedMachineRow(TruckLayer* layer, StartedMachineRowOptions options);
 // `feeds.station`) and hops the storage.
 struct FeedStorageOptions {
     MSSprite* storage = nullptr;
+    // The line's first slot identity, and `oneSlot` where a tap starts one
+    // slot only (the level bot keeps a free dish for each slot a tap starts).
     Station::Feeds feeds{};
     SlotCooker* line = nullptr;
     StorageHop hop = kFeedHop;
