@@ -79,8 +79,9 @@ Parts partsOn(MSSprite* dish, const Row& row) {
             parts[part->getTag()] = std::max(parts[part->getTag()], part->getActionStep());
     }
     for (const Station* t : row.toppings)
-        if (t->topping && t->topping->byPieces && piecesPlaced(dish, t->part) > 0)
-            parts[t->part] = piecesPlaced(dish, t->part);
+        if (t->output.topping && t->output.topping->byPieces &&
+            piecesPlaced(dish, t->output.part) > 0)
+            parts[t->output.part] = piecesPlaced(dish, t->output.part);
     return parts;
 }
 int countOf(const Parts& parts, int tag) {
@@ -111,9 +112,9 @@ int portions(const Parts& parts) {
 // Whether a dish holding `parts` takes the cooker's food: it holds what the
 // cooker's food goes on and not the food yet (an empty dish, for most).
 bool takesCooked(const Station& cooker, const Parts& parts) {
-    if (countOf(parts, cooker.part) > 0) return false;
-    if (cooker.needsOnDish.empty()) return portions(parts) == 0;
-    for (int tag : cooker.needsOnDish)
+    if (countOf(parts, cooker.output.part) > 0) return false;
+    if (cooker.output.needsOnDish.empty()) return portions(parts) == 0;
+    for (int tag : cooker.output.needsOnDish)
         if (countOf(parts, tag) == 0) return false;
     return true;
 }
@@ -143,8 +144,8 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row,
             added = false;
             for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
                 for (const Station* t : *from)
-                    if (!added && t->topping && t->part == c.tag && reaches(from, t->part) &&
-                        acceptsParts(*t->topping, sim)) {
+                    if (!added && t->output.topping && t->output.part == c.tag &&
+                        reaches(from, t->output.part) && acceptsParts(*t->output.topping, sim)) {
                         sim[c.tag] += 1;
                         added = true;
                     }
@@ -159,16 +160,16 @@ bool canBecome(const Parts& parts, const RecipeRule& rule, const Row& row,
             // storage that gives a cooker its input, adds its part too.
             for (const auto* from : {&row.toppings, &row.cookers, &row.inputs})
                 for (const Station* t : *from)
-                    if (t->topping && t->part == tag && reaches(from, tag) &&
-                        acceptsParts(*t->topping, sim)) {
+                    if (t->output.topping && t->output.part == tag && reaches(from, tag) &&
+                        acceptsParts(*t->output.topping, sim)) {
                         sim[tag] = 1;
                         added = true;
                     }
             // A cooker whose food goes on a dish holding its base (a tikki
             // on a bun).
             for (const Station* c : row.cookers)
-                if (!c->needsOnDish.empty() && c->part == tag && cut.count(tag) == 0 &&
-                    takesCooked(*c, sim)) {
+                if (!c->output.needsOnDish.empty() && c->output.part == tag &&
+                    cut.count(tag) == 0 && takesCooked(*c, sim)) {
                     sim[tag] = 1;
                     added = true;
                 }
@@ -236,28 +237,31 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
         if (d.role != StationRole::Dish || d.slots.empty()) continue;
         Row row;
         row.dishes = &d;
-        if (d.rules)
-            for (const RecipeRule& r : *d.rules) row.rules.push_back(&r);
+        if (d.dish.rules)
+            for (const RecipeRule& r : *d.dish.rules) row.rules.push_back(&r);
         for (const Station& s : stations.all()) {
-            if (!holds(s.targets, d.slots[0])) continue;
+            if (!holds(s.output.targets, d.slots[0])) continue;
             if (s.role == StationRole::Cooker) row.cookers.push_back(&s);
             if (s.role == StationRole::Topping) row.toppings.push_back(&s);
             if (s.role == StationRole::Machine && s.tap && !s.slots.empty())
                 row.starters.push_back({s.slots[0], s.slots[0]});
         }
-        const Station* finisher = stations.find(d.loadsInto);
-        if (finisher && finisher->role == StationRole::Cooker && finisher->served)
+        const Station* finisher = stations.find(d.dish.loadsInto);
+        if (finisher && finisher->role == StationRole::Cooker && finisher->cooking.served)
             row.finisher = finisher;
         // A storage that names its own targets starts its machine for
         // those dishes only (a pan that two raw inputs share).
         for (const Station& s : stations.all()) {
-            const Station* fed = s.role == StationRole::Storage ? stations.find(s.feeds) : nullptr;
-            if (fed && fed->role == StationRole::Cooker && fed->partOf &&
-                holds(fed->targets, d.slots[0]))
+            const Station* fed =
+                s.role == StationRole::Storage ? stations.find(s.feeds.station) : nullptr;
+            if (fed && fed->role == StationRole::Cooker && fed->output.partOf &&
+                holds(fed->output.targets, d.slots[0]))
                 row.inputs.push_back(&s);
             if (fed && fed->role == StationRole::Machine &&
-                holds(s.targets.empty() ? fed->targets : s.targets, d.slots[0]) && !s.slots.empty())
-                row.starters.push_back({s.slots[0], stations.sprite(s.feeds)});
+                holds(s.output.targets.empty() ? fed->output.targets : s.output.targets,
+                      d.slots[0]) &&
+                !s.slots.empty())
+                row.starters.push_back({s.slots[0], stations.sprite(s.feeds.station)});
         }
         rows.push_back(row);
     }
@@ -267,7 +271,7 @@ std::vector<Row> rowsOf(const StationRegistry& stations) {
 // Whether the station's stock is a holding storage whose places are the
 // station's own slots, each tapped itself.
 bool placesAreSlots(const Station& t) {
-    const auto* places = dynamic_cast<const StockBuffer*>(t.stock);
+    const auto* places = dynamic_cast<const StockBuffer*>(t.stock.portions);
     return places && places->getPlaces() == t.slots;
 }
 
@@ -286,9 +290,9 @@ MSSprite* toppingSource(const Station& t) {
 std::vector<const Station*> storagesOf(const StationRegistry& stations, const Station& cooker) {
     std::vector<const Station*> feeders;
     if (cooker.slots.empty() || !cooker.slots[0]) return feeders;
-    if (cooker.feeds == cooker.slots[0]->getIdentity()) return {&cooker};
+    if (cooker.feeds.station == cooker.slots[0]->getIdentity()) return {&cooker};
     for (const Station& s : stations.all())
-        if (s.role == StationRole::Storage && s.feeds == cooker.slots[0]->getIdentity())
+        if (s.role == StationRole::Storage && s.feeds.station == cooker.slots[0]->getIdentity())
             feeders.push_back(&s);
     return feeders;
 }
@@ -458,7 +462,7 @@ bool LevelBot::holdServes(const std::vector<Row>& rows, std::vector<int> wanted)
                     c->getIsBusy())
                     continue;
                 int portions = 1;
-                if (cooker->fillsEveryFreeDish) {
+                if (cooker->output.everyFreeDish) {
                     portions = 0;
                     for (MSSprite* d : row.dishes->slots)
                         portions += isUsable(d) && d->getActionStep() == 0 && !d->getIsBusy();
@@ -538,17 +542,18 @@ bool LevelBot::finishWithTwo(const Row& row, const std::vector<int>& wanted) {
     if (need.empty() || used.empty()) return false;
     const int now = bestMatch(onDishes, need, row);
     auto usableTopping = [this](const Station* t) {
-        return t->topping && !placesAreSlots(*t) && tappable(t->slots.at(0)) &&
-               !(t->stock && t->stock->isEmpty()) && !(t->supply && t->supply->isEmpty());
+        return t->output.topping && !placesAreSlots(*t) && tappable(t->slots.at(0)) &&
+               !(t->stock.portions && t->stock.portions->isEmpty()) &&
+               !(t->stock.supply && t->stock.supply->isEmpty());
     };
     // The used dish the topping lands on with these parts, or -1.
     auto landsOn = [&used](const Station* t, const std::vector<Parts>& parts) {
-        for (MSSprite* d : t->targets) {
+        for (MSSprite* d : t->output.targets) {
             if (!isUsable(d) || d->getIsBusy()) continue;
             const auto at = std::find(used.begin(), used.end(), d);
             if (at == used.end()) continue;
             const auto i = std::size_t(at - used.begin());
-            if (acceptsParts(*t->topping, parts[i])) return int(i);
+            if (acceptsParts(*t->output.topping, parts[i])) return int(i);
         }
         return -1;
     };
@@ -557,13 +562,13 @@ bool LevelBot::finishWithTwo(const Row& row, const std::vector<int>& wanted) {
         const int i = landsOn(first, onDishes);
         if (i < 0) continue;
         std::vector<Parts> once = onDishes;
-        once[std::size_t(i)][first->part] += 1;
+        once[std::size_t(i)][first->output.part] += 1;
         for (const Station* second : row.toppings) {
             if (!usableTopping(second)) continue;
             const int j = landsOn(second, once);
             if (j < 0) continue;
             std::vector<Parts> twice = once;
-            twice[std::size_t(j)][second->part] += 1;
+            twice[std::size_t(j)][second->output.part] += 1;
             if (makesWanted(twice[std::size_t(j)], need, row) && bestMatch(twice, need, row) > now)
                 return tapSprite(first->slots.at(0));
         }
@@ -660,11 +665,12 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 for (MSSprite* d : station.slots) {
                     if (d == dish) break;
                     if (!isUsable(d) || d->getIsBusy() || d->getActionStep() > 0 ||
-                        (!c->targets.empty() && !holds(c->targets, d)))
+                        (!c->output.targets.empty() && !holds(c->output.targets, d)))
                         continue;
                     const Parts on;
-                    if (c->topping ? acceptsParts(*c->topping, on) : takesCooked(*c, on)) {
-                        cut.insert(c->part);
+                    if (c->output.topping ? acceptsParts(*c->output.topping, on)
+                                          : takesCooked(*c, on)) {
+                        cut.insert(c->output.part);
                         break;
                     }
                 }
@@ -683,11 +689,11 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // holds and the rule of the storage that gives it.
     auto feederOf = [&](const Station* cooker, int part) -> const Station* {
         for (const Station* s : storagesOf(kitchen->getStations(), *cooker))
-            if (s->part == part) return s;
+            if (s->output.part == part) return s;
         return nullptr;
     };
     auto partOf = [&](const Station* cooker, MSSprite* slot) {
-        return cooker->partOf ? cooker->partOf(slot) : cooker->part;
+        return cooker->output.partOf ? cooker->output.partOf(slot) : cooker->output.part;
     };
     // The storages that start a cooker, in the order to cook from: where a
     // slot's food follows its input, the food the orders on screen lack most
@@ -699,7 +705,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // their input).
     auto feedersByLack = [&](const Station& cooker) {
         std::vector<std::pair<const Station*, int>> feeders;
-        if (!cooker.partOf) {
+        if (!cooker.output.partOf) {
             for (const Station* f : storagesOf(kitchen->getStations(), cooker))
                 feeders.push_back({f, 1});
             return feeders;
@@ -709,12 +715,14 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         for (const Station* f : storagesOf(kitchen->getStations(), cooker)) {
             int lack = 0, inSlots = 0;
             for (int r : need)
-                for (int tag : ruleOf(row, r)->need) lack += tag == f->part;
-            for (MSSprite* d : station.slots) lack -= isUsable(d) && partCount(d, f->part) > 0;
+                for (int tag : ruleOf(row, r)->need) lack += tag == f->output.part;
+            for (MSSprite* d : station.slots)
+                lack -= isUsable(d) && partCount(d, f->output.part) > 0;
             for (MSSprite* c : cooker.slots)
-                inSlots += isUsable(c) && !c->getIsBurned() && cooker.partOf(c) == f->part;
+                inSlots +=
+                    isUsable(c) && !c->getIsBurned() && cooker.output.partOf(c) == f->output.part;
             lack -= inSlots;
-            if (lack > 0 || f->topping) byLack.push_back({lack, inSlots, f});
+            if (lack > 0 || f->output.topping) byLack.push_back({lack, inSlots, f});
         }
         // Of foods lacking alike, the one fewer slots cook goes first: the
         // next dish needs both (an egg beside the bread, not a second egg).
@@ -727,9 +735,9 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         return feeders;
     };
     auto ruleOfPart = [&](const Station* cooker, int part) -> const ToppingRule* {
-        if (!cooker->partOf) return cooker->topping;
+        if (!cooker->output.partOf) return cooker->output.topping;
         const Station* feeder = feederOf(cooker, part);
-        return feeder ? feeder->topping : nullptr;
+        return feeder ? feeder->output.topping : nullptr;
     };
     // The dishes a cooker's food can go onto: the free ones; where a rule
     // says so, every dish that rule takes (two cookers onto one dish); for
@@ -742,7 +750,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 n += tappable(d) && acceptsParts(*rule, partsOn(d, row));
             return n;
         }
-        if (cooker->needsOnDish.empty()) return freeDishes;
+        if (cooker->output.needsOnDish.empty()) return freeDishes;
         for (std::size_t i = 0; i < used.size(); ++i)
             n += !used[i]->getIsBusy() && takesCooked(*cooker, onDishes[i]);
         return n;
@@ -831,7 +839,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             if (takers(cooker, rule) > 0 && !spoils(rule, part)) {
                 // A dish that can become no order on screen, with the food
                 // or without, would swallow food an order needs: it goes first.
-                MSSprite* d = rule && !noDustbin && station.throwable ? landsOn(rule) : nullptr;
+                MSSprite* d =
+                    rule && !noDustbin && station.dish.throwable ? landsOn(rule) : nullptr;
                 if (d && portions(partsOn(d, row)) > 0 && canMakeNeed(Parts{{part, 1}})) {
                     Parts after = partsOn(d, row);
                     after[part] += 1;
@@ -859,15 +868,16 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // portion waits for the one plate, so the plate keeps to its aim until it
     // is served, and aims first at an order whose missing parts are all at
     // hand (the plate never stands waiting while another order could go out).
-    const bool anyPartStarts =
-        std::any_of(row.toppings.begin(), row.toppings.end(),
-                    [](const Station* t) { return t->topping && t->topping->needs.empty(); });
+    const bool anyPartStarts = std::any_of(
+        row.toppings.begin(), row.toppings.end(),
+        [](const Station* t) { return t->output.topping && t->output.topping->needs.empty(); });
     const bool onePlate = onDishes.size() + std::size_t(freeDishes) == 1;
     const auto atHand = [&row](const RecipeRule& rule, const Parts& parts) {
         for (int tag : rule.need) {
             if (countOf(parts, tag) > 0) continue;
             for (const Station* t : row.toppings)
-                if (t->part == tag && t->stock && t->stock->isEmpty()) return false;
+                if (t->output.part == tag && t->stock.portions && t->stock.portions->isEmpty())
+                    return false;
         }
         return true;
     };
@@ -909,7 +919,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
             for (int r : b->getActivityList()) {
                 const RecipeRule* rule = ruleOf(row, r);
                 if (rule &&
-                    std::find(rule->need.begin(), rule->need.end(), t->part) != rule->need.end() &&
+                    std::find(rule->need.begin(), rule->need.end(), t->output.part) !=
+                        rule->need.end() &&
                     canBecome(landed, *rule, row))
                     least = std::min(least, b->getCustPercentage());
             }
@@ -922,38 +933,39 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         // A topping cooked in its own pan goes onto every dish its rule takes:
         // it cooks, and is put on, while that brings a wanted dish closer
         // (where nothing may burn or be thrown, it goes on once cooked).
-        if (t->spreads) {
+        if (t->stock.spreads) {
             MSSprite* pan = t->slots.at(0);
-            if (!isUsable(pan) || pan->getIsBusy() || !t->topping) continue;
+            if (!isUsable(pan) || pan->getIsBusy() || !t->output.topping) continue;
             if (pan->getIsBurned()) {
                 if (!noDustbin) return doubleTap(pan);
                 continue;
             }
             std::vector<Parts> after = onDishes;
             bool takes = false, onUsed = false;
-            for (MSSprite* d : t->targets) {
-                if (!isUsable(d) || d->getIsBusy() || !t->topping->accepts(d)) continue;
+            for (MSSprite* d : t->output.targets) {
+                if (!isUsable(d) || d->getIsBusy() || !t->output.topping->accepts(d)) continue;
                 takes = true;
                 for (std::size_t i = 0; i < used.size(); ++i)
                     if (used[i] == d) {
-                        after[i][t->part] += 1;
+                        after[i][t->output.part] += 1;
                         onUsed = true;
                     }
             }
             if (!takes) continue;
             // The free dishes it also lands on wait for later orders; one counts.
-            if (!onUsed) after.push_back(Parts{{t->part, 1}});
+            if (!onUsed) after.push_back(Parts{{t->output.part, 1}});
             if (bestMatch(after, need, row, cuts) > now || (pan->getIsItemReady() && careful))
                 return tapSprite(firstTopping ? firstTopping : pan);
             continue;
         }
         MSSprite* storage = toppingSource(*t);
-        if (!tappable(storage) || !t->topping || (t->stock && t->stock->isEmpty()) ||
-            (t->supply && t->supply->isEmpty()))
+        if (!tappable(storage) || !t->output.topping ||
+            (t->stock.portions && t->stock.portions->isEmpty()) ||
+            (t->stock.supply && t->stock.supply->isEmpty()))
             continue;
         MSSprite* target = nullptr;
-        for (MSSprite* d : t->targets)
-            if (isUsable(d) && !d->getIsBusy() && t->topping->accepts(d)) {
+        for (MSSprite* d : t->output.targets)
+            if (isUsable(d) && !d->getIsBusy() && t->output.topping->accepts(d)) {
                 target = d;
                 break;
             }
@@ -964,25 +976,26 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         bool onUsed = false;
         for (std::size_t i = 0; i < used.size(); ++i)
             if (used[i] == target) {
-                after[i][t->part] += 1;
+                after[i][t->output.part] += 1;
                 onUsed = true;
             }
         if (!onUsed || onePlate) {
             const Parts before = onUsed ? partsOn(target, row) : Parts{};
             const RecipeRule* aim = aimOf(before);
-            if (aim && std::find(aim->need.begin(), aim->need.end(), t->part) == aim->need.end())
+            if (aim &&
+                std::find(aim->need.begin(), aim->need.end(), t->output.part) == aim->need.end())
                 continue;
         }
         // A topping that starts a dish on an empty one (a cake's first
         // layer, a tart's base).
         std::vector<Unreachable> afterCuts = cuts;
         if (!onUsed) {
-            after.push_back(Parts{{t->part, 1}});
+            after.push_back(Parts{{t->output.part, 1}});
             afterCuts.push_back(unreachableOn(target));
         }
         if (bestMatch(after, need, row, afterCuts) <= now) continue;
         Parts landed = onUsed ? partsOn(target, row) : Parts{};
-        landed[t->part] += 1;
+        landed[t->output.part] += 1;
         const float urgency = urgencyOf(t, landed);
         if (!firstTopping || urgency < firstUrgency) {
             firstTopping = storage;
@@ -1001,10 +1014,10 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // batch while an order on screen needs that part.
     for (const Station* t : row.toppings) {
         MSSprite* storage = t->slots.at(0);
-        if (!t->supply || !t->supply->isEmpty() || !tappable(storage)) continue;
+        if (!t->stock.supply || !t->stock.supply->isEmpty() || !tappable(storage)) continue;
         bool needed = false;
         for (int r : need)
-            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->part;
+            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->output.part;
         if (needed) return tapSprite(storage);
     }
 
@@ -1019,10 +1032,12 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
     // starts again from its storage once it is idle and the stock has room
     // (nothing else fills it, so its food finds room when it is ready).
     for (const Station* t : stocked) {
-        if (!t->stock) continue;
+        if (!t->stock.portions) continue;
         for (const Station& c : kitchen->getStations().all()) {
             // (A holding storage whose places are its own slots is no cooker of it.)
-            if (c.role != StationRole::Cooker || c.stock != t->stock || placesAreSlots(c)) continue;
+            if (c.role != StationRole::Cooker || c.stock.portions != t->stock.portions ||
+                placesAreSlots(c))
+                continue;
             bool idle = true;
             for (MSSprite* s : c.slots) {
                 if (!isUsable(s)) continue;
@@ -1030,23 +1045,25 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 if (s->getIsBusy()) continue;
                 if (s->getIsBurned()) {
                     if (!noDustbin) return doubleTap(s);
-                } else if (s->getIsItemReady() && t->stock->stocked() < t->stock->capacity()) {
+                } else if (s->getIsItemReady() &&
+                           t->stock.portions->stocked() < t->stock.portions->capacity()) {
                     return tapSprite(s);
                 }
             }
-            if (!idle || t->stock->stocked() >= t->stock->capacity()) continue;
+            if (!idle || t->stock.portions->stocked() >= t->stock.portions->capacity()) continue;
             for (const Station* feeder : storagesOf(kitchen->getStations(), c))
                 if (tappable(feeder->slots.at(0))) return tapSprite(feeder->slots.at(0));
         }
     }
     for (const Station* t : stocked) {
-        if (!t->stock || t->stock->stocked() >= t->stock->capacity()) continue;
+        if (!t->stock.portions || t->stock.portions->stocked() >= t->stock.portions->capacity())
+            continue;
         bool needed = false;
         for (int r : need)
-            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->part;
+            for (int tag : ruleOf(row, r)->need) needed = needed || tag == t->output.part;
         if (!needed) continue;
         for (const Station& m : kitchen->getStations().all())
-            if (m.role == StationRole::Machine && m.stock == t->stock && m.tap &&
+            if (m.role == StationRole::Machine && m.stock.portions == t->stock.portions && m.tap &&
                 tappable(m.slots.at(0)))
                 return tapSprite(m.slots.at(0));
     }
@@ -1061,15 +1078,16 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
         for (const auto& [feeder, lack] : feedersByLack(*cooker)) {
             MSSprite* storage = feeder->slots.empty() ? nullptr : feeder->slots[0];
             if (!tappable(storage)) continue;
-            const int part = cooker->partOf ? feeder->part : cooker->part;
+            const int part = cooker->output.partOf ? feeder->output.part : cooker->output.part;
             // The food on its way: for food the orders lack where slots
             // follow their input, only the slots cooking or holding this food
             // (an egg cooking leaves the bread's dish free); a spare counts
             // every slot's food.
             int pending = 0;
             for (MSSprite* c : cooker->slots)
-                pending += isUsable(c) && (c->getIsBusy() || c->getIsItemReady()) &&
-                           (!cooker->partOf || lack <= 0 || cooker->partOf(c) == part);
+                pending +=
+                    isUsable(c) && (c->getIsBusy() || c->getIsItemReady()) &&
+                    (!cooker->output.partOf || lack <= 0 || cooker->output.partOf(c) == part);
             const ToppingRule* rule = ruleOfPart(cooker, part);
             bool wantedPart = !rule;
             for (int r : need)
@@ -1090,7 +1108,7 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
                 if (wantedOf < have) continue;
             }
             // Where nothing may burn, every slot a tap starts needs its dish.
-            const int started = feeder->startsOneSlot ? 1 : freeSlots;
+            const int started = feeder->feeds.oneSlot ? 1 : freeSlots;
             if (takers(cooker, rule) - pending >= (careful ? started : 1))
                 return tapSprite(storage);
             // While the row's dishes wait for a run the goal needs, one more
@@ -1102,8 +1120,8 @@ bool LevelBot::actOnRow(const Row& row, const std::vector<int>& wanted, bool hol
 
     // A full row whose dishes cannot make an order on screen blocks it: the
     // dish that can make none of them goes.
-    if (freeDishes == 0 && station.throwable && !noDustbin && bestMatch(onDishes, need, row) < 0 &&
-        !need.empty())
+    if (freeDishes == 0 && station.dish.throwable && !noDustbin &&
+        bestMatch(onDishes, need, row) < 0 && !need.empty())
         for (std::size_t i = 0; i < used.size(); ++i) {
             if (!tappable(used[i])) continue;
             bool useful = false;

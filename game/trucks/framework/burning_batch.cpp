@@ -15,12 +15,18 @@ BurningBatch::BurningBatch(TruckLayer* layer, TruckConfig* cfg, int item, MSSpri
     plating = Plating(layer, std::move(params));
 }
 
-Station BurningBatch::storageStation(MSSprite* storage, StorageHop hop) {
-    return feedStorageLessonWhenFed(layer, storage, slot->getIdentity(), &line, hop);
+Station BurningBatch::storageStation(StorageOptions o) {
+    return feedStorageLessonWhenFed(layer, {.storage = o.storage,
+                                            .feeds = {.station = slot->getIdentity()},
+                                            .line = &line,
+                                            .hop = o.hop});
 }
 
-Station BurningBatch::cookerStation(int part) {
-    Station s = cookerRow(layer, {slot}, item, dishes, part, &plating);
-    s.fillsEveryFreeDish = true;
-    return s;
+Station BurningBatch::cookerStation(CookerOptions o) {
+    return cookerRow(layer, {.slots = {slot},
+                             .item = item,
+                             .plating = &plating,
+                             .reset = std::move(o.reset),
+                             .output = {.targets = dishes, .part = o.part, .everyFreeDish = true},
+                             .cooking = std::move(o.cooking)});
 }

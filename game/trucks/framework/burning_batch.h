@@ -13,7 +13,7 @@ class TruckLayer;
 // grill): a tap on its storage starts it while the slot is free; once it is
 // cooked, a tap on the slot puts the food on every free dish of its row at
 // once (with none free it waits there and may burn); burnt, a double tap
-// throws it away. Its cooker station says `fillsEveryFreeDish`, so the level
+// throws it away. Its cooker station says `output.everyFreeDish`, so the level
 // bot counts one batch for all the free dishes. Keep it where it stays put
 // (a kitchen's member): its stations point at it.
 class BurningBatch {
@@ -24,10 +24,19 @@ public:
     BurningBatch(TruckLayer* layer, TruckConfig* cfg, int item, MSSprite* slot,
                  SlotCooker::Hooks hooks, Plating::Params plating);
 
-    // The storage whose tap starts the batch (hopping as `hop` says), and the
-    // slot whose tap serves it (its food adds `part` to a dish).
-    Station storageStation(MSSprite* storage, StorageHop hop = kFeedHop);
-    Station cookerStation(int part);
+    // The storage whose tap starts the batch (hopping as `hop` says).
+    struct StorageOptions {
+        MSSprite* storage = nullptr;
+        StorageHop hop = kFeedHop;
+    };
+    Station storageStation(StorageOptions options);
+    // The slot whose tap serves it (its food adds `part` to a dish).
+    struct CookerOptions {
+        int part = -1;
+        Station::Reset reset{};
+        Station::Cooking cooking{};
+    };
+    Station cookerStation(CookerOptions options);
 
 private:
     TruckLayer* layer = nullptr;

@@ -50,13 +50,11 @@ DishTransfer::Result DishTransfer::tap(MSSprite* dish) {
     return Result::Loaded;
 }
 
-Station loadingDishRow(SpriteRow dishes, int item, const std::vector<RecipeRule>& rules,
-                       const std::vector<std::pair<int, int>>& partItems, int cookerIdentity,
-                       DishTransfer* transfer) {
-    Station s{StationRole::Dish, rowOf(dishes), item};
-    s.tap = [transfer](MSSprite* dish) { transfer->tap(dish); };
-    s.rules = &rules;
-    s.partItems = partItems;
-    s.loadsInto = cookerIdentity;
-    return s;
+Station loadingDishRow(LoadingDishRowOptions o) {
+    return {.role = StationRole::Dish,
+            .slots = rowOf(o.dishes),
+            .item = o.item,
+            .tap = [transfer = o.transfer](MSSprite* dish) { transfer->tap(dish); },
+            .reset = std::move(o.reset),
+            .dish = std::move(o.dish)};
 }

@@ -36,8 +36,14 @@ private:
 };
 
 // The row of dishes that go into the line's cooker: a tap loads (or throws on
-// a double tap); its recipe rules, the item each part is, and the cooker's
-// first slot identity, which the bot and the tests read.
-Station loadingDishRow(SpriteRow dishes, int item, const std::vector<RecipeRule>& rules,
-                       const std::vector<std::pair<int, int>>& partItems, int cookerIdentity,
-                       DishTransfer* transfer);
+// a double tap). Its `dish` names the recipe rules, the item each part is,
+// and the cooker's first slot identity (`loadsInto`), which the bot and the
+// tests read.
+struct LoadingDishRowOptions {
+    SpriteRow dishes;
+    int item = -1;
+    DishTransfer* transfer = nullptr;
+    Station::Reset reset{};
+    Station::Dish dish{};
+};
+Station loadingDishRow(LoadingDishRowOptions options);

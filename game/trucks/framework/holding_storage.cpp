@@ -16,18 +16,21 @@ Plating::Params holdingPlating(SpriteRow plates, const ToppingRule* rule,
     return p;
 }
 
-Station holdingRow(TruckLayer* layer, StockBuffer* stock, int item, SpriteRow plates, int part,
-                   const ToppingRule* rule, Plating* plating) {
-    Station s{rule ? StationRole::Topping : StationRole::Cooker, stock->getPlaces(), item};
-    s.stock = stock;
-    s.targets = rowOf(plates);
-    s.part = rule ? rule->part : part;
-    s.topping = rule;
-    s.tap = [layer, plating](MSSprite* place) {
-        const Plating::Result r = plating->tap(place);
-        if (r != Plating::Result::Plated && r != Plating::Result::Busy) layer->nextHintStep(place);
-    };
-    return s;
+Station holdingRow(TruckLayer* layer, HoldingRowOptions o) {
+    const ToppingRule* rule = o.rule;
+    return {
+        .role = rule ? StationRole::Topping : StationRole::Cooker,
+        .slots = o.stock->getPlaces(),
+        .item = o.item,
+        .tap =
+            [layer, plating = o.plating](MSSprite* place) {
+                const Plating::Result r = plating->tap(place);
+                if (r != Plating::Result::Plated && r != Plating::Result::Busy)
+                    layer->nextHintStep(place);
+            },
+        .reset = std::move(o.reset),
+        .output = {.targets = rowOf(o.plates), .part = rule ? rule->part : o.part, .topping = rule},
+        .stock = {.portions = o.stock}};
 }
 
 Plating::Params intoHoldingStorage(MSSprite* storage, StockBuffer* stock, int perMove) {
@@ -42,18 +45,12 @@ Plating::Params intoHoldingStorage(MSSprite* storage, StockBuffer* stock, int pe
     return p;
 }
 
-Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stock, int perMove,
-                         SpriteRow plates, const ToppingRule& rule,
-                         std::function<void(MSSprite* plate)> show, const char* sound,
-                         StorageHop hop) {
-    Station s = toppingRow(storage, plates, rule);
-    s.stock = stock;
-    s.reset = SlotReset::StateOnly;
-    s.afterReset = [stock, perMove](MSSprite*) {
-        for (int n = 0; n < perMove; ++n) stock->take();
-    };
-    s.tap = [layer, stock, perMove, dishes = rowOf(plates), &rule, show = std::move(show), sound,
-             hop](MSSprite* box) {
+Station holdingSpriteRow(TruckLayer* layer, HoldingSpriteRowOptions o) {
+    StockBuffer* stock = o.stock;
+    const int perMove = o.perMove;
+    const ToppingRule& rule = o.rule;
+    auto tap = [layer, stock, perMove, dishes = rowOf(o.plates), &rule, show = std::move(o.show),
+                sound = o.sound, hop = o.hop](MSSprite* box) {
         if (refuseBusyTap(box)) return;
         MSSprite* plate = stock->isEmpty() ? nullptr : firstDish(dishes, [&rule](MSSprite* d) {
             return !d->getIsBusy() && rule.accepts(d);
@@ -70,5 +67,14 @@ Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stoc
         layer->nextHintStep(box);
         hopStorage(box, hop);
     };
-    return s;
+    return toppingRow({.storage = o.storage,
+                       .dishes = o.plates,
+                       .rule = rule,
+                       .tap = std::move(tap),
+                       .reset = {.kind = SlotReset::StateOnly,
+                                 .after =
+                                     [stock, perMove](MSSprite*) {
+                                         for (int n = 0; n < perMove; ++n) stock->take();
+                                     }},
+                       .stock = {.portions = stock}});
 }

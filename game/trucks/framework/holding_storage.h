@@ -28,8 +28,16 @@ Plating::Params holdingPlating(SpriteRow plates, const ToppingRule* rule,
                                std::function<void(MSSprite* plate, MSSprite* place)> show);
 // The station of the places. A tap that moves nothing (a place not full, no
 // plate to take it) may move a waiting lesson on; `item` sets the open places.
-Station holdingRow(TruckLayer* layer, StockBuffer* stock, int item, SpriteRow plates, int part,
-                   const ToppingRule* rule, Plating* plating);
+struct HoldingRowOptions {
+    StockBuffer* stock = nullptr;
+    int item = -1;
+    SpriteRow plates;
+    int part = -1;                      // a base part's; a topping's is its rule's
+    const ToppingRule* rule = nullptr;  // null: a base part
+    Plating* plating = nullptr;
+    Station::Reset reset{};
+};
+Station holdingRow(TruckLayer* layer, HoldingRowOptions options);
 
 // A holding storage drawn as one tappable sprite (a tray of cooked shrimp):
 // its places are its portion children (`stock` over them), a cooker's move
@@ -48,7 +56,14 @@ Plating::Params intoHoldingStorage(MSSprite* storage, StockBuffer* stock, int pe
 // on. Otherwise nothing changes. A reset of the storage empties `perMove`
 // places too. The storage hops as `hop` says (by default the family's
 // plain hop, its pieces 0.03 s apart).
-Station holdingSpriteRow(TruckLayer* layer, MSSprite* storage, StockBuffer* stock, int perMove,
-                         SpriteRow plates, const ToppingRule& rule,
-                         std::function<void(MSSprite* plate)> show, const char* sound,
-                         StorageHop hop = {.stagger = 0.03f, .stays = "NotJump"});
+struct HoldingSpriteRowOptions {
+    MSSprite* storage = nullptr;
+    StockBuffer* stock = nullptr;
+    int perMove = 1;
+    SpriteRow plates;
+    const ToppingRule& rule;
+    std::function<void(MSSprite* plate)> show{};
+    const char* sound = "";
+    StorageHop hop{.stagger = 0.03f, .stays = "NotJump"};
+};
+Station holdingSpriteRow(TruckLayer* layer, HoldingSpriteRowOptions options);

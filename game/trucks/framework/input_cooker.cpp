@@ -55,26 +55,31 @@ int InputCooker::partFrom(const MSSprite* storage) const {
     return -1;
 }
 
-Station inputCookerRow(TruckLayer* layer, InputCooker* cooker, int item) {
-    Station s{StationRole::Cooker, cooker->getSlots(), item};
-    s.targets = cooker->getDishes();
-    s.partOf = [cooker](const MSSprite* slot) { return cooker->partOf(slot); };
-    s.tap = [layer, cooker](MSSprite* slot) {
-        if (cooker->tap(slot) != Plating::Result::Busy) layer->nextHintStep(slot);
-    };
-    return s;
+Station inputCookerRow(TruckLayer* layer, InputCookerRowOptions o) {
+    InputCooker* cooker = o.cooker;
+    return {.role = StationRole::Cooker,
+            .slots = cooker->getSlots(),
+            .item = o.item,
+            .tap =
+                [layer, cooker](MSSprite* slot) {
+                    if (cooker->tap(slot) != Plating::Result::Busy) layer->nextHintStep(slot);
+                },
+            .reset = std::move(o.reset),
+            .output = {.targets = cooker->getDishes(),
+                       .partOf = [cooker](const MSSprite* slot) { return cooker->partOf(slot); }},
+            .cooking = std::move(o.cooking)};
 }
 
-Station inputStorage(TruckLayer* layer, InputCooker* cooker, MSSprite* storage,
-                     const ToppingRule* takes, StorageHop hop) {
-    Station s{StationRole::Storage, {storage}};
+Station inputStorage(TruckLayer* layer, InputStorageOptions o) {
+    InputCooker* cooker = o.cooker;
     const std::vector<MSSprite*>& slots = cooker->getSlots();
-    s.feeds = slots.empty() || !slots[0] ? -1 : slots[0]->getIdentity();
-    s.startsOneSlot = true;
-    s.part = cooker->partFrom(storage);
-    s.topping = takes;
-    s.tap = [layer, cooker, hop](MSSprite* item) {
-        if (cooker->feed(item, hop) > 0) layer->nextHintStep(item);
-    };
-    return s;
+    return {.role = StationRole::Storage,
+            .slots = {o.storage},
+            .tap =
+                [layer, cooker, hop = o.hop](MSSprite* item) {
+                    if (cooker->feed(item, hop) > 0) layer->nextHintStep(item);
+                },
+            .feeds = {.station = slots.empty() || !slots[0] ? -1 : slots[0]->getIdentity(),
+                      .oneSlot = true},
+            .output = {.part = cooker->partFrom(o.storage), .topping = o.takes}};
 }

@@ -56,10 +56,21 @@ private:
 // The cooker's station: its slots, the dishes its food goes onto, the part a
 // slot's food adds (`partOf`) and the tap through the slot's input's plating
 // (a tap the slot does not refuse moves a waiting lesson on).
-Station inputCookerRow(TruckLayer* layer, InputCooker* cooker, int item);
+struct InputCookerRowOptions {
+    InputCooker* cooker = nullptr;
+    int item = -1;
+    Station::Reset reset{};
+    Station::Cooking cooking{};
+};
+Station inputCookerRow(TruckLayer* layer, InputCookerRowOptions options);
 // A storage that feeds the cooker: its tap starts the first free slot with
 // its input and moves a running lesson on. It names its food's part and the
 // rule of the dishes that food goes onto (null: an empty dish), which the
 // bot reads.
-Station inputStorage(TruckLayer* layer, InputCooker* cooker, MSSprite* storage,
-                     const ToppingRule* takes = nullptr, StorageHop hop = kFeedHop);
+struct InputStorageOptions {
+    InputCooker* cooker = nullptr;
+    MSSprite* storage = nullptr;
+    const ToppingRule* takes = nullptr;
+    StorageHop hop = kFeedHop;
+};
+Station inputStorage(TruckLayer* layer, InputStorageOptions options);

@@ -15,7 +15,7 @@ class TruckLayer;
 // itself: a poured glass shows (the truck's `pour` look), holds `part` and
 // works out its recipe. Glasses are served, never thrown; an emptied one
 // plays `emptiedSound`. The kitchen starts the batches as play starts and
-// after each emptied glass (Station::fill) as `refills` says.
+// after each emptied glass (`filling.start`) as `refills` says.
 struct PouringRow {
     MSSprite* machine = nullptr;
     std::vector<MSSprite*> glasses{};

@@ -19,10 +19,12 @@ void tapServedSlot(TruckLayer* layer, MSSprite* slot) {
     if (layer->serve(slot)) layer->stopItemProgress(slot);
 }
 
-Station servedCookerRow(TruckLayer* layer, SpriteRow slots, int item, HintCook hintCook) {
-    Station s{StationRole::Cooker, rowOf(slots), item};
-    s.served = true;
-    s.hintCook = hintCook;
-    s.tap = [layer](MSSprite* slot) { tapServedSlot(layer, slot); };
-    return s;
+Station servedCookerRow(TruckLayer* layer, ServedCookerRowOptions o) {
+    o.cooking.served = true;
+    return {.role = StationRole::Cooker,
+            .slots = rowOf(o.slots),
+            .item = o.item,
+            .tap = [layer](MSSprite* slot) { tapServedSlot(layer, slot); },
+            .reset = std::move(o.reset),
+            .cooking = std::move(o.cooking)};
 }

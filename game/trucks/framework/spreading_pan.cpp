@@ -36,16 +36,18 @@ SpreadingPan::Result SpreadingPan::tap() {
     return Result::Plated;
 }
 
-Station spreadingPanRow(TruckLayer* layer, SpreadingPan* pan, int item, SpriteRow dishes,
-                        const ToppingRule& rule) {
-    Station s{StationRole::Topping, {pan->getPan()}, item};
-    s.targets = rowOf(dishes);
-    s.part = rule.part;
-    s.topping = &rule;
-    s.spreads = true;
-    s.hintCook = pan->getHintCook();
-    s.tap = [layer, pan](MSSprite* p) {
-        if (pan->tap() != SpreadingPan::Result::Busy) layer->nextHintStep(p);
-    };
-    return s;
+Station spreadingPanRow(TruckLayer* layer, SpreadingPanRowOptions o) {
+    SpreadingPan* pan = o.pan;
+    o.cooking.hintCook = pan->getHintCook();
+    return {.role = StationRole::Topping,
+            .slots = {pan->getPan()},
+            .item = o.item,
+            .tap =
+                [layer, pan](MSSprite* p) {
+                    if (pan->tap() != SpreadingPan::Result::Busy) layer->nextHintStep(p);
+                },
+            .reset = std::move(o.reset),
+            .output = {.targets = rowOf(o.dishes), .part = o.rule.part, .topping = &o.rule},
+            .cooking = std::move(o.cooking),
+            .stock = {.spreads = true}};
 }

@@ -40,6 +40,14 @@ private:
 // The pan's station: a Topping whose slot is the pan and whose `spreads` is
 // set (the level bot cooks it while a dish its rule takes waits, and puts it
 // on once that brings a wanted dish closer); a tap moves a waiting lesson on
-// unless the pan was busy.
-Station spreadingPanRow(TruckLayer* layer, SpreadingPan* pan, int item, SpriteRow dishes,
-                        const ToppingRule& rule);
+// unless the pan was busy. It cooks for the pan's time while a lesson shows
+// (`cooking.hintCook` is the pan's).
+struct SpreadingPanRowOptions {
+    SpreadingPan* pan = nullptr;
+    int item = -1;
+    SpriteRow dishes;
+    const ToppingRule& rule;
+    Station::Reset reset{};
+    Station::Cooking cooking{};
+};
+Station spreadingPanRow(TruckLayer* layer, SpreadingPanRowOptions options);

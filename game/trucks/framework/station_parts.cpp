@@ -11,92 +11,96 @@
 #include "trucks/framework/topping_rules.h"
 #include "trucks/framework/truck_layer.h"
 
-Station dishRow(TruckLayer* layer, SpriteRow dishes, int item, DishThrow thrown,
-                const char* pickUpSound, const std::vector<RecipeRule>& rules,
-                const std::vector<std::pair<int, int>>& partItems) {
-    const bool throwable = thrown == DishThrow::OnDoubleTap;
-    Station s{StationRole::Dish, rowOf(dishes), item};
-    s.tap = [layer, throwable](MSSprite* dish) { layer->serveOrThrow(dish, throwable); };
-    s.throwable = throwable;
-    s.pickUpSound = pickUpSound;
-    s.rules = &rules;
-    s.partItems = partItems;
-    return s;
+Station dishRow(TruckLayer* layer, DishRowOptions o) {
+    std::function<void(MSSprite*)> tap = std::move(o.tap);
+    if (!tap)
+        tap = [layer, throwable = o.dish.throwable](MSSprite* dish) {
+            layer->serveOrThrow(dish, throwable);
+        };
+    return {.role = StationRole::Dish,
+            .slots = rowOf(o.dishes),
+            .item = o.item,
+            .tap = std::move(tap),
+            .reset = std::move(o.reset),
+            .dish = std::move(o.dish),
+            .filling = std::move(o.filling),
+            .cooking = std::move(o.cooking)};
 }
 
-Station soundOnReset(Station dishes) {
-    dishes.pickUpOnReset = true;
-    return dishes;
+Station toppingRow(ToppingRowOptions o) {
+    return {.role = StationRole::Topping,
+            .slots = {o.storage},
+            .item = o.item,
+            .tap = std::move(o.tap),
+            .reset = std::move(o.reset),
+            .output = {.targets = rowOf(o.dishes), .part = o.rule.part, .topping = &o.rule},
+            .cooking = std::move(o.cooking),
+            .stock = o.stock};
 }
 
-Station toppingRow(MSSprite* storage, SpriteRow dishes, const ToppingRule& rule) {
-    Station s{StationRole::Topping, {storage}};
-    s.targets = rowOf(dishes);
-    s.topping = &rule;
-    s.part = rule.part;
-    return s;
-}
-
-Station startedMachineRow(TruckLayer* layer, MSSprite* machine, int item, SpriteRow dishes,
-                          BatchMachine* line) {
-    Station s{StationRole::Machine, {machine}, item};
-    s.targets = rowOf(dishes);
-    s.reset = SlotReset::StateOnly;
-    s.barScale = 1.0f;
-    s.hintCook = line->hintCook;
-    s.tap = [layer, line](MSSprite* m) {
-        line->start();
-        layer->nextHintStep(m);
-    };
-    return s;
+Station startedMachineRow(TruckLayer* layer, StartedMachineRowOptions o) {
+    o.cooking.hintCook = o.line->hintCook;
+    return {.role = StationRole::Machine,
+            .slots = {o.machine},
+            .item = o.item,
+            .tap =
+                [layer, line = o.line](MSSprite* m) {
+                    line->start();
+                    layer->nextHintStep(m);
+                },
+            .reset = std::move(o.reset),
+            .output = {.targets = rowOf(o.dishes)},
+            .cooking = std::move(o.cooking)};
 }
 
 namespace {
 
-// A storage feeding `line`; the lesson moves on after a tap that fed a
+// A storage feeding its line; the lesson moves on after a tap that fed a
 // slot, or after every tap.
-Station feedStorage(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                    StorageHop hop, bool everyTap) {
-    Station s{StationRole::Storage, {storage}};
-    s.feeds = feeds;
-    s.tap = [layer, line, hop, everyTap](MSSprite* item) {
-        if (line->feed(item, hop) > 0 || everyTap) layer->nextHintStep(item);
-    };
-    return s;
+Station feedStorage(TruckLayer* layer, FeedStorageOptions o, bool everyTap) {
+    std::function<void(MSSprite*)> tap = std::move(o.tap);
+    if (!tap)
+        tap = [layer, line = o.line, hop = o.hop, everyTap](MSSprite* item) {
+            if (line->feed(item, hop) > 0 || everyTap) layer->nextHintStep(item);
+        };
+    return {.role = StationRole::Storage,
+            .slots = {o.storage},
+            .tap = std::move(tap),
+            .feeds = o.feeds};
 }
 
 }  // namespace
 
-Station feedStorageLessonWhenFed(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                                 StorageHop hop) {
-    return feedStorage(layer, storage, feeds, line, hop, false);
+Station feedStorageLessonWhenFed(TruckLayer* layer, FeedStorageOptions options) {
+    return feedStorage(layer, std::move(options), false);
 }
 
-Station feedStorageLessonEveryTap(TruckLayer* layer, MSSprite* storage, int feeds, SlotCooker* line,
-                                  StorageHop hop) {
-    return feedStorage(layer, storage, feeds, line, hop, true);
+Station feedStorageLessonEveryTap(TruckLayer* layer, FeedStorageOptions options) {
+    return feedStorage(layer, std::move(options), true);
 }
 
-Station platedCookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
-                        std::function<void(MSSprite*)> plate, bool anyStep) {
-    Station s{StationRole::Cooker, rowOf(slots), item};
-    s.targets = rowOf(plates);
-    s.part = part;
-    s.tap = [layer, plate = std::move(plate), anyStep](MSSprite* slot) {
-        plate(slot);
-        if (anyStep)
-            layer->nextHintStep();
-        else
-            layer->nextHintStep(slot);
-    };
-    return s;
+Station platedCookerRow(TruckLayer* layer, PlatedCookerRowOptions o) {
+    return {.role = StationRole::Cooker,
+            .slots = rowOf(o.slots),
+            .item = o.item,
+            .tap =
+                [layer, plate = std::move(o.plate), anyStep = o.anyStep](MSSprite* slot) {
+                    plate(slot);
+                    if (anyStep)
+                        layer->nextHintStep();
+                    else
+                        layer->nextHintStep(slot);
+                },
+            .reset = std::move(o.reset),
+            .output = {.targets = rowOf(o.plates), .part = o.part},
+            .cooking = std::move(o.cooking)};
 }
 
 std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
     std::vector<int> items;
     for (int tag : rule.need) {
         int item = -1;
-        for (const auto& [part, id] : dishes.partItems)
+        for (const auto& [part, id] : dishes.dish.partItems)
             if (part == tag) item = id;
         items.push_back(item);
     }
@@ -104,12 +108,11 @@ std::vector<int> ruleItems(const Station& dishes, const RecipeRule& rule) {
     return items;
 }
 
-Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                      const ToppingRule& rule, const char* sound, ToppingMotion motion,
-                      ToppingLesson lesson) {
-    Station s = toppingRow(storage, dishes, rule);
-    s.tap = [layer, dishes = rowOf(dishes), &rule, sound, motion, lesson](MSSprite* item) {
-        if (refuseBusyTap(item)) return;
+Station toppingTapRow(TruckLayer* layer, ToppingTapRowOptions o) {
+    const ToppingRule& rule = o.rule;
+    auto put = [layer, dishes = rowOf(o.dishes), &rule, sound = o.sound, motion = o.motion,
+                lesson = o.lesson](MSSprite* item) -> MSSprite* {
+        if (refuseBusyTap(item)) return nullptr;
         const ToppingSource source{item, dishes, [&rule](MSSprite* d) { return rule.accepts(d); },
                                    [layer, &rule, &motion](MSSprite* d) {
                                        const int before = piecesShown(d);
@@ -125,7 +128,7 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
         MSSprite* dish = source.add();
         if (!dish) {
             if (lesson == ToppingLesson::Always) layer->nextHintStep();
-            return;
+            return nullptr;
         }
         playSound(sound, false);
         dish->setActionStep(dish->getActionStep() + 1);
@@ -135,18 +138,31 @@ Station toppingTapRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
             layer->nextHintStep();
         hopStorage(item, motion.hop);
         for (const StorageHop& more : motion.moreHops) hopStorage(item, more);
+        return dish;
     };
-    return s;
+    std::function<void(MSSprite*)> tap;
+    if (o.then)
+        tap = [put = std::move(put), then = std::move(o.then)](MSSprite* item) {
+            then(item, put(item));
+        };
+    else
+        tap = [put = std::move(put)](MSSprite* item) { put(item); };
+    return toppingRow(
+        {.storage = o.storage, .dishes = o.dishes, .rule = rule, .tap = std::move(tap)});
 }
 
-Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
-                        const ToppingRule& rule, PortionStock* stock, const char* sound,
-                        ToppingMotion motion) {
-    Station s = toppingRow(storage, dishes, rule);
-    s.stock = stock;
-    s.tap = [layer, dishes = rowOf(dishes), &rule, stock, sound, motion](MSSprite* item) {
-        if (refuseBusyTap(item)) return;
-        const ToppingSource source{item, dishes,
+Station stockToppingRow(TruckLayer* layer, StockToppingRowOptions o) {
+    const ToppingRule& rule = o.rule;
+    PortionStock* stock = o.stock;
+    return toppingRow({.storage = o.storage,
+                       .dishes = o.dishes,
+                       .rule = rule,
+                       .tap =
+                           [layer, dishes = rowOf(o.dishes), &rule, stock, sound = o.sound,
+                            motion = o.motion](MSSprite* item) {
+                               if (refuseBusyTap(item)) return;
+                               const ToppingSource source{
+                                   item, dishes,
                                    [stock, &rule](MSSprite* d) {
                                        return !stock->isEmpty() && !d->getIsBusy() &&
                                               rule.accepts(d);
@@ -158,19 +174,27 @@ Station stockToppingRow(TruckLayer* layer, MSSprite* storage, SpriteRow dishes,
                                        else
                                            enterPart(d, rule.part, motion.entry);
                                    }};
-        if (layer->addTopping(source, sound, motion.hop)) layer->nextHintStep(item);
-    };
-    return s;
+                               if (layer->addTopping(source, sound, motion.hop))
+                                   layer->nextHintStep(item);
+                           },
+                       .stock = {.portions = stock}});
 }
 
-Station cookerRow(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
-                  Plating* plating) {
-    Station s{StationRole::Cooker, rowOf(slots), item};
-    s.targets = rowOf(plates);
-    s.part = part;
-    s.topping = plating->getRule();
-    s.tap = [layer, plating](MSSprite* slot) {
-        if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(slot);
-    };
-    return s;
+Station cookerRow(TruckLayer* layer, CookerRowOptions o) {
+    Plating* plating = o.plating;
+    if (!o.output.topping) o.output.topping = plating->getRule();
+    std::function<void(MSSprite*)> tap = std::move(o.tap);
+    if (!tap)
+        tap = [layer, plating](MSSprite* slot) {
+            if (plating->tap(slot) != Plating::Result::Busy) layer->nextHintStep(slot);
+        };
+    return {.role = StationRole::Cooker,
+            .slots = rowOf(o.slots),
+            .item = o.item,
+            .tap = std::move(tap),
+            .reset = std::move(o.reset),
+            .feeds = o.feeds,
+            .output = std::move(o.output),
+            .cooking = std::move(o.cooking),
+            .stock = o.stock};
 }

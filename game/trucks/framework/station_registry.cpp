@@ -6,9 +6,9 @@
 #include "trucks/framework/stations.h"
 
 float Station::barScaleOf(const MSSprite* slot) const {
-    for (std::size_t i = 0; i < slots.size() && i < barScales.size(); ++i)
-        if (slots[i] == slot) return barScales[i];
-    return barScale;
+    for (std::size_t i = 0; i < slots.size() && i < cooking.barScales.size(); ++i)
+        if (slots[i] == slot) return cooking.barScales[i];
+    return cooking.barScale;
 }
 
 void StationRegistry::add(Station station) {
@@ -26,7 +26,7 @@ void StationRegistry::add(Station station) {
     }
     stations.push_back(std::move(station));
     const Station& added = stations.back();
-    if (added.fill && added.fillsAtSetUp) added.fill();
+    if (added.filling.start && added.filling.atSetUp) added.filling.start();
 }
 
 void StationRegistry::clear() {
@@ -64,7 +64,7 @@ bool StationRegistry::sharesIdentity(const MSSprite* s) const {
 }
 
 bool inPlay(const Station& station, const MSSprite* slot) {
-    return isUsable(slot) || (station.hiddenWhenEmpty && slot && slot->getOpacity() == 255);
+    return isUsable(slot) || (station.reset.hiddenWhenEmpty && slot && slot->getOpacity() == 255);
 }
 
 void StationRegistry::reset(MSSprite* slot, bool playing) const {
@@ -72,28 +72,31 @@ void StationRegistry::reset(MSSprite* slot, bool playing) const {
     if (!station) return;
     slot->stopAllActions();
     slot->resetAll(false, false, false, 0, -1);
-    if (station->reset != SlotReset::StateOnly) {
+    if (station->reset.kind != SlotReset::StateOnly) {
         // A locked slot (lockSlotsAbove) keeps showing or hiding as its lock
         // left it: a reset never brings a station the player does not own.
-        if (slot->getOpacity() != kLockedSlotOpacity) slot->setVisible(!station->hiddenWhenEmpty);
-        if (station->reset == SlotReset::Full) resetNode(slot, station->partsBackHome, true);
+        if (slot->getOpacity() != kLockedSlotOpacity)
+            slot->setVisible(!station->reset.hiddenWhenEmpty);
+        if (station->reset.kind == SlotReset::Full)
+            resetNode(slot, station->reset.partsBackHome, true);
         const auto home = homes.find(slot);
         if (home != homes.end()) {
             slot->setScale(home->second.scale);
             slot->setPosition(home->second.position);
         }
     }
-    if (station->pickUpOnReset && *station->pickUpSound) playSound(station->pickUpSound, false);
-    if (station->afterReset) station->afterReset(slot);
-    const bool refills =
-        station->refills == Refill::Always || (station->refills == Refill::OncePlaying && playing);
-    if (station->fill && refills) station->fill();
+    if (station->dish.pickUpOnReset && *station->dish.pickUpSound)
+        playSound(station->dish.pickUpSound, false);
+    if (station->reset.after) station->reset.after(slot);
+    const bool refills = station->filling.refills == Refill::Always ||
+                         (station->filling.refills == Refill::OncePlaying && playing);
+    if (station->filling.start && refills) station->filling.start();
 }
 
 void StationRegistry::startFilling() const {
     for (const Station& station : stations)
-        if (station.fill)
-            for (int k = 0; k < station.fillsAtPlay; ++k) station.fill();
+        if (station.filling.start)
+            for (int k = 0; k < station.filling.atPlay; ++k) station.filling.start();
 }
 
 float StationRegistry::homeScale(const MSSprite* slot) const {

@@ -168,12 +168,12 @@ void TruckLayer::resetItem(MSSprite* item) {
 
 std::string TruckLayer::pickUpSound(MSSprite* dish) const {
     const Station* station = stationOf(dish);
-    return station ? station->pickUpSound : "";
+    return station ? station->dish.pickUpSound : "";
 }
 
 void TruckLayer::updateRecipe(MSSprite* dish) {
     const Station* station = stationOf(dish);
-    if (station && station->rules) return applyRecipeRules(dish, *station->rules);
+    if (station && station->dish.rules) return applyRecipeRules(dish, *station->dish.rules);
     dish->setReceipe(-1);
     dish->setIsItemReady(false);
 }
@@ -568,7 +568,7 @@ bool TruckLayer::serve(MSSprite* dish) {
     // A dish whose reset sounds its pick-up has just done so.
     const Station* station = stationOf(dish);
     const std::string sound = pickUpSound(dish);
-    if (!sound.empty() && !(station && station->pickUpOnReset)) playSound(sound, false);
+    if (!sound.empty() && !(station && station->dish.pickUpOnReset)) playSound(sound, false);
     nextHintStep(dish);
     TapEffect(dish);
     return true;

@@ -165,7 +165,7 @@ public:
     // Advances a lesson that waits for a station (a hide-only step).
     void stationDone();
     // Once per level, after the tutorial check: what the kitchen starts by
-    // itself (its self-filling lines, Station::fill), then its unlock
+    // itself (its self-filling lines, `filling.start`), then its unlock
     // highlights.
     void startAutoActions();
     int getTruckNumber() const override { return truckNumber; }

@@ -107,23 +107,28 @@ void TruckLayer::stockMachine(BatchMachine& line, const StockMachine& m, TruckCo
     options.countByLevel = true;
     options.stock = m.stock;
     line = BatchMachine(this, cfg, m.item, m.machine, {}, wrapped, options);
-    Station starter{StationRole::Machine, {m.storage}, m.item};
-    starter.stock = m.stock;
-    starter.reset = SlotReset::StateOnly;
-    starter.tap = [this, &line, machine = m.machine](MSSprite* tapped) {
-        if (!isUsable(machine) || !line.start()) showNoSpace(tapped, 2, Vec2(0, 0));
-        nextHintStep(tapped);
-    };
-    stations.add(starter);
-    Station machine{StationRole::Machine, {m.machine}, m.item};
-    machine.reset = SlotReset::StateOnly;
-    machine.barScale = 1.0f;
-    machine.afterReset = [atRest = std::move(atRest)](MSSprite* s) {
-        s->setVisible(true);
-        s->setScale(1);
-        if (atRest) atRest(s);
-    };
-    stations.add(machine);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {m.storage},
+                  .item = m.item,
+                  .tap =
+                      [this, &line, machine = m.machine](MSSprite* tapped) {
+                          if (!isUsable(machine) || !line.start())
+                              showNoSpace(tapped, 2, Vec2(0, 0));
+                          nextHintStep(tapped);
+                      },
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .stock = {.portions = m.stock}});
+    stations.add({.role = StationRole::Machine,
+                  .slots = {m.machine},
+                  .item = m.item,
+                  .reset = {.kind = SlotReset::StateOnly,
+                            .after =
+                                [atRest = std::move(atRest)](MSSprite* s) {
+                                    s->setVisible(true);
+                                    s->setScale(1);
+                                    if (atRest) atRest(s);
+                                }},
+                  .cooking = {.barScale = 1.0f}});
     resetItem(m.machine);
 }
 
@@ -131,9 +136,9 @@ void TruckLayer::cookerLine(Station cookers, const SpriteRowSpec& cookerSpec,
                             const std::array<MSSprite*, 3>& slots, Station dishes,
                             const SpriteRowSpec& dishSpec, const std::array<MSSprite*, 3>& plates,
                             TruckConfig* cfg) {
-    cookers.barScale = 1.0f;
-    if (!cookers.afterReset)
-        cookers.afterReset = [](MSSprite* s) {
+    cookers.cooking.barScale = 1.0f;
+    if (!cookers.reset.after)
+        cookers.reset.after = [](MSSprite* s) {
             stopParticles(s, slot::kSteam);
             stopParticles(s, slot::kSmoke);
             burntUnseen(s);

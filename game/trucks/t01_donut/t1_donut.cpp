@@ -12,6 +12,7 @@
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/tap_motions.h"
 #include "trucks/t01_donut/t1_cfg.h"
 #include "trucks/t01_donut/t1_item_ids.h"
@@ -178,29 +179,30 @@ void T1_Donut::setUpDonuts() {
 void T1_Donut::registerDonutStations() {
     using R = StationRole;
     const std::vector<MSSprite*> plateDishes = {plates[1].plate, plates[2].plate, plates[3].plate};
-    Station dough{R::Storage, {doughStorage}};
-    dough.feeds = kFryer1;
-    dough.tap = [this](MSSprite* item) {
-        bool wasFree = false;
-        for (MSSprite* s : fryer.getSlots()) wasFree = wasFree || fryer.isFree(s);
-        fryer.feed(doughStorage);
-        if (wasFree) nextHintStep(item);
-    };
-    stations.add(dough);
-    Station baskets{R::Cooker, fryer.getSlots(), 0};
-    baskets.targets = plateDishes;
-    baskets.part = kDonutPart;
-    baskets.tap = [this](MSSprite* item) {
-        const bool ready = item->getIsItemReady() && !item->getIsBurned();
-        fryerPlating.tap(item);
-        if (ready && !item->getIsItemReady()) nextHintStep(item);
-    };
-    stations.add(baskets);
-    Station plateRow{R::Dish, plateDishes, 1};
-    plateRow.tap = [this](MSSprite* item) { serveOrThrow(item, true); };
-    plateRow.pickUpSound = "donut plate pick_truck 1.mp3";
-    plateRow.rules = &kDonutRules;
-    stations.add(plateRow);
+    stations.add({.role = R::Storage,
+                  .slots = {doughStorage},
+                  .tap =
+                      [this](MSSprite* item) {
+                          bool wasFree = false;
+                          for (MSSprite* s : fryer.getSlots()) wasFree = wasFree || fryer.isFree(s);
+                          fryer.feed(doughStorage);
+                          if (wasFree) nextHintStep(item);
+                      },
+                  .feeds = {.station = kFryer1}});
+    stations.add({.role = R::Cooker,
+                  .slots = fryer.getSlots(),
+                  .item = t1item::kDonutFryer,
+                  .tap =
+                      [this](MSSprite* item) {
+                          const bool ready = item->getIsItemReady() && !item->getIsBurned();
+                          fryerPlating.tap(item);
+                          if (ready && !item->getIsItemReady()) nextHintStep(item);
+                      },
+                  .output = {.targets = plateDishes, .part = kDonutPart}});
+    stations.add(dishRow(
+        this, {.dishes = plateDishes,
+               .item = t1item::kDonutPlates,
+               .dish = {.pickUpSound = "donut plate pick_truck 1.mp3", .rules = &kDonutRules}}));
     addToppingStation(chocolateStorage, plateDishes, kDonutToppings[0], "cream add.mp3");
     addToppingStation(sprinklesStorage, plateDishes, kDonutToppings[1], "topping add.mp3");
     addToppingStation(cherryStorage, plateDishes, kDonutToppings[2], "topping add.mp3");
@@ -253,16 +255,17 @@ void T1_Donut::registerJuiceStations() {
     const std::vector<MSSprite*> glassDishes = {glasses[1].glass, glasses[2].glass,
                                                 glasses[3].glass};
     // Every empty glass fills as play starts; an emptied one again at once.
-    addGlassMachine(this, stations,
-                    {.machines = {mixers[1], mixers[2], mixers[3]},
-                     .glasses = glassDishes,
-                     .item = t1item::kJuiceMixer,
-                     .machineReset = SlotReset::StateOnly,
-                     .pickUpSound = "juice glass pick_truck 1.mp3",
-                     .thrown = DishThrow::OnDoubleTap,
-                     .rules = &kJuiceRules,
-                     .fill = [this] { return fillEvery(juiceLine); },
-                     .refills = Refill::Always});
+    addGlassMachine(
+        this, stations,
+        {.machines = {mixers[1], mixers[2], mixers[3]},
+         .glasses = glassDishes,
+         .item = t1item::kJuiceMixer,
+         .machineReset = {.kind = SlotReset::StateOnly},
+         // A double tap throws a full glass away.
+         .glass = {.pickUpSound = "juice glass pick_truck 1.mp3",
+                   .throwable = true,
+                   .rules = &kJuiceRules},
+         .filling = {.start = [this] { return fillEvery(juiceLine); }, .refills = Refill::Always}});
     addToppingStation(iceStorage, glassDishes, kIceTopping, "topping add.mp3");
 }
 
@@ -270,12 +273,12 @@ void T1_Donut::registerJuiceStations() {
 
 void T1_Donut::addToppingStation(MSSprite* storage, const std::vector<MSSprite*>& dishes,
                                  const ToppingRule& rule, const char* sound) {
-    Station s{StationRole::Topping, {storage}};
-    s.targets = dishes;
-    s.topping = &rule;
-    s.part = rule.part;
-    s.tap = [this, dishes, &rule, sound](MSSprite* item) { addTopping(item, dishes, rule, sound); };
-    stations.add(s);
+    stations.add(toppingRow({.storage = storage,
+                             .dishes = dishes,
+                             .rule = rule,
+                             .tap = [this, dishes, &rule, sound](MSSprite* item) {
+                                 addTopping(item, dishes, rule, sound);
+                             }}));
 }
 
 void T1_Donut::addTopping(MSSprite* storage, const std::vector<MSSprite*>& dishes,

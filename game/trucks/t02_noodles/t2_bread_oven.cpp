@@ -218,62 +218,76 @@ void T2_Noodles::showBreadInUsePlate(MSSprite* door) { ovenPlating.tap(door); }
 
 void T2_Noodles::registerBreadStations() {
     const std::vector<MSSprite*> dishes = rowOf(breadPlates);
-    stations.add(feedStorageLessonEveryTap(this, breadStorage, kOvenDoor1, &oven));
-    Station gravy = toppingRow(gravyStorage, dishes, kGravyRule);
-    gravy.tap = [this, dishes](MSSprite* item) {
-        MSSprite* dish = ToppingSource{
-            item, dishes, accepts(kGravyRule), [this](MSSprite* d) {
-                addGravyLook(d);
-            }}.add();
-        if (!dish) return;
-        TapEffect(dish);
-        nextHintStep();
-        bounceGravy(item);
-        playSound("extra item add.mp3", false);
-        dish->setActionStep(dish->getActionStep() + 1);
-        updateRecipe(dish);
+    stations.add(feedStorageLessonEveryTap(
+        this, {.storage = breadStorage, .feeds = {.station = kOvenDoor1}, .line = &oven}));
+    stations.add(toppingRow({.storage = gravyStorage,
+                             .dishes = dishes,
+                             .rule = kGravyRule,
+                             .tap = [this](MSSprite* item) { addGravy(item); }}));
+    // Chatani and jam hop on from half their height.
+    auto hopsOn = [this, &dishes](MSSprite* storage, const ToppingRule& rule, const char* sound) {
+        return toppingRow(
+            {.storage = storage,
+             .dishes = dishes,
+             .rule = rule,
+             .tap = [this, dishes, &rule, sound](MSSprite* item) {
+                 addTopping({item, dishes, accepts(rule),
+                             [&rule](MSSprite* d) { enterPart(d, rule.part, kHopsOnFromHalf); }},
+                            sound);
+             }});
     };
-    stations.add(gravy);
-    Station chatani = toppingRow(chataniStorage, dishes, kChataniRule);
-    chatani.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kChataniRule),
-                    [](MSSprite* d) { enterPart(d, kChatani, kHopsOnFromHalf); }},
-                   "topping add.mp3");
-    };
-    stations.add(chatani);
-    Station jam = toppingRow(jamStorage, dishes, kJamRule);
-    jam.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kJamRule),
-                    [](MSSprite* d) { enterPart(d, kJam, kHopsOnFromHalf); }},
-                   "cream add.mp3");
-    };
-    stations.add(jam);
-    Station ovenRow = platedCookerRow(
-        this, ovenDoors, t2item::kBreadOven, dishes, kBread,
-        [this](MSSprite* door) { showBreadInUsePlate(door); }, false);
-    ovenRow.reset = SlotReset::NoChildren;
-    // The oven's bars stand at 0.9 of their size.
-    ovenRow.barScales = {0.9f, 0.9f, 0.9f};
-    ovenRow.afterReset = [this](MSSprite* door) {
-        // A locked oven keeps its lock.
-        door->setTexture(door->getOpacity() == kLockedSlotOpacity ? "T2_BreadOvenDoor_CloseLock.png"
-                                                                  : "T2_BreadOvenDoor_Open.png");
-        MSSprite* loaf = loaves[std::size_t(door->getIndex() - 1)];
-        for (MSSprite* l : {loaf, pieceOf(loaf, slot::kCooked), pieceOf(loaf, slot::kBurnt)}) {
-            l->stopAllActions();
-            l->setVisible(false);
-            l->setOpacity(0);
-        }
-        doorLights[std::size_t(door->getIndex() - 1)]->setVisible(false);
-        stopParticles(loaf->getParent(), kOvenSteam + door->getIndex());
-        stopParticles(loaf->getParent(), kOvenSmoke + door->getIndex());
-    };
-    Station plateRow = dishRow(this, dishes, t2item::kBreadPlates, DishThrow::OnDoubleTap,
-                               "oven plate pick_truck 2.mp3", kBreadRules);
-    plateRow.afterReset = [](MSSprite* plate) { pieceOf(plate, kGravy)->setScale(1.15f); };
-    cookerLine(ovenRow, kOvenDoors, ovenDoors, plateRow, kBreadPlates, breadPlates, cfg());
+    stations.add(hopsOn(chataniStorage, kChataniRule, "topping add.mp3"));
+    stations.add(hopsOn(jamStorage, kJamRule, "cream add.mp3"));
+    cookerLine(
+        platedCookerRow(this, {.slots = ovenDoors,
+                               .item = t2item::kBreadOven,
+                               .plates = dishes,
+                               .part = kBread,
+                               .plate = [this](MSSprite* door) { showBreadInUsePlate(door); },
+                               .anyStep = false,
+                               .reset = {.kind = SlotReset::NoChildren,
+                                         .after = [this](MSSprite* door) { ovenAtRest(door); }},
+                               // The oven's bars stand at 0.9 of their size.
+                               .cooking = {.barScales = {0.9f, 0.9f, 0.9f}}}),
+        kOvenDoors, ovenDoors,
+        dishRow(
+            this,
+            {.dishes = dishes,
+             .item = t2item::kBreadPlates,
+             .reset = {.after = [](MSSprite* plate) { pieceOf(plate, kGravy)->setScale(1.15f); }},
+             .dish = {.pickUpSound = "oven plate pick_truck 2.mp3", .rules = &kBreadRules}}),
+        kBreadPlates, breadPlates, cfg());
     // The doors open with the oven's level, not an item's count.
     lockSlotsAbove(ovenDoors, cfg(), t2item::kBreadOven, true);
+}
+
+void T2_Noodles::addGravy(MSSprite* storage) {
+    MSSprite* dish = ToppingSource{
+        storage, rowOf(breadPlates), accepts(kGravyRule), [this](MSSprite* d) {
+            addGravyLook(d);
+        }}.add();
+    if (!dish) return;
+    TapEffect(dish);
+    nextHintStep();
+    bounceGravy(storage);
+    playSound("extra item add.mp3", false);
+    dish->setActionStep(dish->getActionStep() + 1);
+    updateRecipe(dish);
+}
+
+void T2_Noodles::ovenAtRest(MSSprite* door) {
+    // A locked oven keeps its lock.
+    door->setTexture(door->getOpacity() == kLockedSlotOpacity ? "T2_BreadOvenDoor_CloseLock.png"
+                                                              : "T2_BreadOvenDoor_Open.png");
+    MSSprite* loaf = loaves[std::size_t(door->getIndex() - 1)];
+    for (MSSprite* l : {loaf, pieceOf(loaf, slot::kCooked), pieceOf(loaf, slot::kBurnt)}) {
+        l->stopAllActions();
+        l->setVisible(false);
+        l->setOpacity(0);
+    }
+    doorLights[std::size_t(door->getIndex() - 1)]->setVisible(false);
+    stopParticles(loaf->getParent(), kOvenSteam + door->getIndex());
+    stopParticles(loaf->getParent(), kOvenSmoke + door->getIndex());
 }
 
 void T2_Noodles::addGravyLook(MSSprite* plate) {

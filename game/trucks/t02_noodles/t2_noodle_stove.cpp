@@ -186,39 +186,51 @@ void T2_Noodles::showNoodlesInUsePlate(MSSprite* pan) { stovePlating.tap(pan); }
 
 void T2_Noodles::registerNoodleStations() {
     const std::vector<MSSprite*> dishes = rowOf(noodlePlates);
-    stations.add(feedStorageLessonEveryTap(this, noodleStorage, kPan1, &stove));
-    Station egg = toppingRow(eggStorage, dishes, kEggRule);
-    egg.tap = [this, dishes](MSSprite* item) {
-        // The plate squashes as the egg lands, 0.12 s on.
-        addTopping({item, dishes, accepts(kEggRule), [this](MSSprite* d) { addEggLook(d); }},
-                   "topping add.mp3", kFeedHop, 0.12f);
-    };
-    stations.add(egg);
-    Station sauce = toppingRow(sauceStorage, dishes, kSauceRule);
-    sauce.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kSauceRule),
-                    [this](MSSprite* d) {
-                        nextHintStep();
-                        addSauceLook(d);
-                    }},
-                   // The plate squashes as the sauce spreads, 0.375 s on.
-                   "cream add.mp3", kFeedHop, 0.375f);
-    };
-    stations.add(sauce);
-    Station stoveRow = platedCookerRow(
-        this, pans, t2item::kNoodleFryer, dishes, kNoodles,
-        [this](MSSprite* pan) { showNoodlesInUsePlate(pan); }, true);
-    // The stove's bars stand at 0.9 of their size.
-    stoveRow.barScales = {0.9f, 0.9f, 0.9f};
-    stoveRow.afterReset = [](MSSprite* pan) {
-        const Size size = pan->getContentSize();
-        pieceOf(pan, slot::kCooked)->setPosition(Vec2(size.width / 2, size.height / 2 + 5));
-        pieceOf(pan, slot::kBurnt)->setOpacity(0);
-    };
-    cookerLine(stoveRow, kPans, pans,
-               dishRow(this, dishes, t2item::kNoodlePlates, DishThrow::OnDoubleTap,
-                       "noodles plate pick_truck 2.mp3", kNoodleRules),
-               kNoodlePlates, noodlePlates, cfg());
+    stations.add(feedStorageLessonEveryTap(
+        this, {.storage = noodleStorage, .feeds = {.station = kPan1}, .line = &stove}));
+    stations.add(toppingRow({.storage = eggStorage,
+                             .dishes = dishes,
+                             .rule = kEggRule,
+                             .tap = [this, dishes](MSSprite* item) {
+                                 // The plate squashes as the egg lands, 0.12 s on.
+                                 addTopping({item, dishes, accepts(kEggRule),
+                                             [this](MSSprite* d) { addEggLook(d); }},
+                                            "topping add.mp3", kFeedHop, 0.12f);
+                             }}));
+    stations.add(toppingRow({.storage = sauceStorage,
+                             .dishes = dishes,
+                             .rule = kSauceRule,
+                             .tap = [this, dishes](MSSprite* item) {
+                                 addTopping({item, dishes, accepts(kSauceRule),
+                                             [this](MSSprite* d) {
+                                                 nextHintStep();
+                                                 addSauceLook(d);
+                                             }},
+                                            // The plate squashes as the sauce spreads, 0.375 s on.
+                                            "cream add.mp3", kFeedHop, 0.375f);
+                             }}));
+    cookerLine(
+        platedCookerRow(this, {.slots = pans,
+                               .item = t2item::kNoodleFryer,
+                               .plates = dishes,
+                               .part = kNoodles,
+                               .plate = [this](MSSprite* pan) { showNoodlesInUsePlate(pan); },
+                               .anyStep = true,
+                               .reset = {.after = [](MSSprite* pan) { panAtRest(pan); }},
+                               // The stove's bars stand at 0.9 of their size.
+                               .cooking = {.barScales = {0.9f, 0.9f, 0.9f}}}),
+        kPans, pans,
+        dishRow(this, {.dishes = dishes,
+                       .item = t2item::kNoodlePlates,
+                       .dish = {.pickUpSound = "noodles plate pick_truck 2.mp3",
+                                .rules = &kNoodleRules}}),
+        kNoodlePlates, noodlePlates, cfg());
+}
+
+void T2_Noodles::panAtRest(MSSprite* pan) {
+    const Size size = pan->getContentSize();
+    pieceOf(pan, slot::kCooked)->setPosition(Vec2(size.width / 2, size.height / 2 + 5));
+    pieceOf(pan, slot::kBurnt)->setOpacity(0);
 }
 
 void T2_Noodles::addEggLook(MSSprite* plate) {

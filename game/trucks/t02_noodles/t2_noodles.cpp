@@ -149,27 +149,29 @@ void T2_Noodles::setUpDrinkLine() {
 
 void T2_Noodles::registerDrinkStations() {
     // Each of the three glasses starts as play starts; an emptied one refills.
-    addGlassMachine(this, stations,
-                    {.machines = rowOf(mixers),
-                     .glasses = drinkList,
-                     .item = t2item::kJuiceJug,
-                     .machineReset = SlotReset::NoChildren,
-                     .machineAtRest =
-                         [](MSSprite* m) {
-                             MSSprite* liquid = pieceOf(m, kMixerLiquid);
-                             liquid->stopAllActions();
-                             liquid->setVisible(false);
-                             pieceOf(m, kMixerStream)->setVisible(false);
-                         },
-                     .pickUpSound = "juice glass pick_truck 1.mp3",
-                     .rules = &kDrinkRules,
-                     .emptied =
-                         [this](MSSprite* glass) {
-                             pourCopies[std::size_t(glass->getIndex() - 1)]->setVisible(false);
-                         },
-                     .fill = [this] { return drinkLine.start(); },
-                     .fillsAtPlay = 3,
-                     .refills = Refill::Always});
+    addGlassMachine(
+        this, stations,
+        {.machines = rowOf(mixers),
+         .glasses = drinkList,
+         .item = t2item::kJuiceJug,
+         .machineReset = {.kind = SlotReset::NoChildren,
+                          .after =
+                              [](MSSprite* m) {
+                                  MSSprite* liquid = pieceOf(m, kMixerLiquid);
+                                  liquid->stopAllActions();
+                                  liquid->setVisible(false);
+                                  pieceOf(m, kMixerStream)->setVisible(false);
+                              }},
+         .glass = {.pickUpSound = "juice glass pick_truck 1.mp3",
+                   .throwable = false,
+                   .rules = &kDrinkRules},
+         .glassReset = {.after =
+                            [this](MSSprite* glass) {
+                                pourCopies[std::size_t(glass->getIndex() - 1)]->setVisible(false);
+                            }},
+         .filling = {.start = [this] { return drinkLine.start(); },
+                     .atPlay = 3,
+                     .refills = Refill::Always}});
 }
 
 // --- Caramel apples ------------------------------------------------------------
@@ -247,25 +249,26 @@ void T2_Noodles::setUpApple() {
 }
 
 void T2_Noodles::registerAppleStations() {
-    Station machine{StationRole::Machine, {fryer}, t2item::kAppleFryer};
-    machine.reset = SlotReset::NoChildren;
-    machine.afterReset = [](MSSprite* fryer) {
-        MSSprite* apple = pieceOf(fryer, kFryerApple);
-        apple->stopAllActions();
-        apple->setVisible(false);
-        apple->setScale(1);
-        apple->setTexture("T2_AppleInDoughAnim1.png");
-        MSSprite* cream = pieceOf(fryer, kFryerCream);
-        cream->stopAllActions();
-        cream->setTexture("T2_AppleDoughCreamAnim1.png");
-    };
-    stations.add(machine);
-    Station plateRow = dishRow(this, appleList, t2item::kAppleFryer, DishThrow::OnDoubleTap,
-                               "donut plate pick_truck 1.mp3", kAppleRules);
-    plateRow.selfFilling = true;
-    plateRow.fill = [this] { return appleLine.start(); };
-    plateRow.refills = Refill::Always;
-    stations.add(plateRow);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {fryer},
+                  .item = t2item::kAppleFryer,
+                  .reset = {.kind = SlotReset::NoChildren, .after = [](MSSprite* fryer) {
+                                MSSprite* apple = pieceOf(fryer, kFryerApple);
+                                apple->stopAllActions();
+                                apple->setVisible(false);
+                                apple->setScale(1);
+                                apple->setTexture("T2_AppleInDoughAnim1.png");
+                                MSSprite* cream = pieceOf(fryer, kFryerCream);
+                                cream->stopAllActions();
+                                cream->setTexture("T2_AppleDoughCreamAnim1.png");
+                            }}});
+    stations.add(dishRow(
+        this, {.dishes = appleList,
+               .item = t2item::kAppleFryer,
+               .dish = {.pickUpSound = "donut plate pick_truck 1.mp3", .rules = &kAppleRules},
+               .filling = {.byMachine = true,
+                           .start = [this] { return appleLine.start(); },
+                           .refills = Refill::Always}}));
 }
 
 // --- Shared item operations ---------------------------------------------------------

@@ -65,9 +65,15 @@ private:
     void buildOven();
     void registerBreadStations();
     void setUpOvenLine();
+    // A pan after a reset: its noodles back at its middle, nothing burnt.
+    static void panAtRest(MSSprite* pan);
     void addSauceLook(MSSprite* plate);
     void addEggLook(MSSprite* plate);
     void addGravyLook(MSSprite* plate);
+    // A tap on the gravy storage.
+    void addGravy(MSSprite* storage);
+    // An oven slot after a reset: its door open (or locked), its loaf unseen.
+    void ovenAtRest(MSSprite* door);
 
     int baseZ = 4;
     // The corner decoration's parts 1 to 4, which the idle round moves.

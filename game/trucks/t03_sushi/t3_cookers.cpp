@@ -180,60 +180,79 @@ void T3_Sushi::showSousageInUsePlate(MSSprite* slot) { grillPlating.tap(slot); }
 
 void T3_Sushi::registerSausageStations() {
     const std::vector<MSSprite*> dishes = rowOf(sausagePlates);
-    stations.add(
-        feedStorageLessonEveryTap(this, sausageStorage, kGrill1, &grill, kFromSecondPiece));
-    Station bun = toppingRow(bunStorage, dishes, kBunRule);
-    bun.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kBunRule),
-                    [this](MSSprite* d) {
-                        const Vec2 c = centreOf(d);
-                        addPart(d, kBun);
-                        const std::vector<MSSprite*> bun = childrenTagged(d, kBun);
-                        bun[0]->setPosition(c + Vec2(0, 40));
-                        bun[1]->setPosition(c + Vec2(0, 60));
-                        for (MSSprite* half : bun) half->runAction(MoveTo::create(0.1f, c));
-                        pieceOf(d, kSausage)->setPosition(c);  // on the bun it rests at the centre
-                        pestoBars[d->getIndex() - 1]->setPosition(Vec2());
-                    }},
-                   "extra item add.mp3", kFromSecondPiece);
-    };
-    stations.add(bun);
-    Station pesto = toppingRow(pestoStorage, dishes, kPestoRule);
-    pesto.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kPestoRule),
-                    [this](MSSprite* d) {
-                        addPart(d, kPesto);
-                        pieceOf(d, kPesto)->setVisible(false);
-                        // Without a bun the sausage, and its pesto, lie 20 lower.
-                        const bool bun = partCount(d, kBun) > 0;
-                        ProgressTimer* bar = pestoBars[d->getIndex() - 1];
-                        bar->stopAllActions();
-                        bar->setPosition(Vec2(0, bun ? 0 : -20));
-                        bar->setPercentage(0);
-                        bar->setOpacity(255);
-                        bar->setVisible(true);
-                        bar->runAction(ProgressTo::create(0.5f, 100));
-                    }},
-                   "cream add.mp3", kFromFourthPiece);
-    };
-    stations.add(pesto);
-    Station grillRow = platedCookerRow(
-        this, grills, t3item::kSausageGrill, dishes, kSausage,
-        [this](MSSprite* slot) { showSousageInUsePlate(slot); }, true);
-    grillRow.reset = SlotReset::NoChildren;
-    grillRow.barScales = kCookerBars;
-    grillRow.afterReset = [](MSSprite* slot) {
-        slotAtRest(slot, pieceOf(slot, kGrillFood), centreOf(slot) + Vec2(-10, 15));
-    };
-    Station plates = dishRow(this, dishes, t3item::kTangySausagePlate, DishThrow::OnDoubleTap,
-                             "donut plate pick_truck 1.mp3", kSausageRules, kSausageItems);
-    plates.afterReset = [this](MSSprite* plate) {
-        ProgressTimer* bar = pestoBars[plate->getIndex() - 1];
-        bar->stopAllActions();
-        bar->setVisible(false);
-        bar->setPercentage(0);
-    };
-    cookerLine(grillRow, kGrills, grills, plates, kSausagePlates, sausagePlates, cfg());
+    stations.add(feedStorageLessonEveryTap(this, {.storage = sausageStorage,
+                                                  .feeds = {.station = kGrill1},
+                                                  .line = &grill,
+                                                  .hop = kFromSecondPiece}));
+    stations.add(toppingRow({.storage = bunStorage,
+                             .dishes = dishes,
+                             .rule = kBunRule,
+                             .tap = [this, dishes](MSSprite* item) {
+                                 addTopping({item, dishes, accepts(kBunRule),
+                                             [this](MSSprite* d) { addBunLook(d); }},
+                                            "extra item add.mp3", kFromSecondPiece);
+                             }}));
+    stations.add(toppingRow({.storage = pestoStorage,
+                             .dishes = dishes,
+                             .rule = kPestoRule,
+                             .tap = [this, dishes](MSSprite* item) {
+                                 addTopping({item, dishes, accepts(kPestoRule),
+                                             [this](MSSprite* d) { addPestoLook(d); }},
+                                            "cream add.mp3", kFromFourthPiece);
+                             }}));
+    cookerLine(
+        platedCookerRow(this, {.slots = grills,
+                               .item = t3item::kSausageGrill,
+                               .plates = dishes,
+                               .part = kSausage,
+                               .plate = [this](MSSprite* slot) { showSousageInUsePlate(slot); },
+                               .anyStep = true,
+                               .reset = {.kind = SlotReset::NoChildren,
+                                         .after =
+                                             [](MSSprite* slot) {
+                                                 slotAtRest(slot, pieceOf(slot, kGrillFood),
+                                                            centreOf(slot) + Vec2(-10, 15));
+                                             }},
+                               .cooking = {.barScales = kCookerBars}}),
+        kGrills, grills,
+        dishRow(this, {.dishes = dishes,
+                       .item = t3item::kTangySausagePlate,
+                       .reset = {.after =
+                                     [this](MSSprite* plate) {
+                                         ProgressTimer* bar = pestoBars[plate->getIndex() - 1];
+                                         bar->stopAllActions();
+                                         bar->setVisible(false);
+                                         bar->setPercentage(0);
+                                     }},
+                       .dish = {.pickUpSound = "donut plate pick_truck 1.mp3",
+                                .rules = &kSausageRules,
+                                .partItems = kSausageItems}}),
+        kSausagePlates, sausagePlates, cfg());
+}
+
+void T3_Sushi::addBunLook(MSSprite* plate) {
+    const Vec2 c = centreOf(plate);
+    addPart(plate, kBun);
+    const std::vector<MSSprite*> bun = childrenTagged(plate, kBun);
+    bun[0]->setPosition(c + Vec2(0, 40));
+    bun[1]->setPosition(c + Vec2(0, 60));
+    for (MSSprite* half : bun) half->runAction(MoveTo::create(0.1f, c));
+    pieceOf(plate, kSausage)->setPosition(c);  // on the bun it rests at the centre
+    pestoBars[plate->getIndex() - 1]->setPosition(Vec2());
+}
+
+void T3_Sushi::addPestoLook(MSSprite* plate) {
+    addPart(plate, kPesto);
+    pieceOf(plate, kPesto)->setVisible(false);
+    // Without a bun the sausage, and its pesto, lie 20 lower.
+    const bool bun = partCount(plate, kBun) > 0;
+    ProgressTimer* bar = pestoBars[plate->getIndex() - 1];
+    bar->stopAllActions();
+    bar->setPosition(Vec2(0, bun ? 0 : -20));
+    bar->setPercentage(0);
+    bar->setOpacity(255);
+    bar->setVisible(true);
+    bar->runAction(ProgressTo::create(0.5f, 100));
 }
 
 // --- Crab pan --------------------------------------------------------------------
@@ -381,35 +400,50 @@ void T3_Sushi::showCrabInUsePlate(MSSprite* slot) { panPlating.tap(slot); }
 
 void T3_Sushi::registerCrabStations() {
     const std::vector<MSSprite*> dishes = rowOf(crabPlates);
-    stations.add(feedStorageLessonEveryTap(this, crabStorage, kCrabPan1, &pan, kOneCrabHops));
-    Station topping = toppingRow(crabPestoStorage, dishes, kCrabPestoRule);
-    topping.tap = [this, dishes](MSSprite* item) {
-        addTopping({item, dishes, accepts(kCrabPestoRule),
-                    [](MSSprite* d) {
-                        enterPart(d, kCrabPesto, {.grow = {.time = 0.3f, .ease = Easing::Plain}});
-                    }},
-                   "cream add.mp3");
-    };
-    stations.add(topping);
-    Station lettuce = toppingRow(lettuceStorage, dishes, kLettuceRule);
-    lettuce.tap = [this, dishes](MSSprite* item) {
-        addTopping(
-            {item, dishes, accepts(kLettuceRule), [this](MSSprite* d) { addLettuceLook(d); }},
-            "extra item add.mp3", kFromFourthPiece);
-    };
-    stations.add(lettuce);
-    Station panRow = platedCookerRow(
-        this, pans, t3item::kCrabPan, dishes, kCrab,
-        [this](MSSprite* slot) { showCrabInUsePlate(slot); }, true);
-    panRow.reset = SlotReset::NoChildren;
-    panRow.barScales = kCookerBars;
-    panRow.afterReset = [](MSSprite* slot) {
-        slotAtRest(slot, pieceOf(slot, slot::kRaw), centreOf(slot));
-        restartParticles(slot, kBubbles);
-    };
-    cookerLine(panRow, kPans, pans,
-               dishRow(this, dishes, t3item::kCrispyCrabPlate, DishThrow::OnDoubleTap,
-                       "oven plate pick_truck 2.mp3", kCrabRules, kCrabItems),
+    stations.add(feedStorageLessonEveryTap(this, {.storage = crabStorage,
+                                                  .feeds = {.station = kCrabPan1},
+                                                  .line = &pan,
+                                                  .hop = kOneCrabHops}));
+    stations.add(
+        toppingRow({.storage = crabPestoStorage,
+                    .dishes = dishes,
+                    .rule = kCrabPestoRule,
+                    .tap = [this, dishes](MSSprite* item) {
+                        addTopping({item, dishes, accepts(kCrabPestoRule),
+                                    [](MSSprite* d) {
+                                        enterPart(d, kCrabPesto,
+                                                  {.grow = {.time = 0.3f, .ease = Easing::Plain}});
+                                    }},
+                                   "cream add.mp3");
+                    }}));
+    stations.add(toppingRow({.storage = lettuceStorage,
+                             .dishes = dishes,
+                             .rule = kLettuceRule,
+                             .tap = [this, dishes](MSSprite* item) {
+                                 addTopping({item, dishes, accepts(kLettuceRule),
+                                             [this](MSSprite* d) { addLettuceLook(d); }},
+                                            "extra item add.mp3", kFromFourthPiece);
+                             }}));
+    cookerLine(platedCookerRow(this, {.slots = pans,
+                                      .item = t3item::kCrabPan,
+                                      .plates = dishes,
+                                      .part = kCrab,
+                                      .plate = [this](MSSprite* slot) { showCrabInUsePlate(slot); },
+                                      .anyStep = true,
+                                      .reset = {.kind = SlotReset::NoChildren,
+                                                .after =
+                                                    [](MSSprite* slot) {
+                                                        slotAtRest(slot, pieceOf(slot, slot::kRaw),
+                                                                   centreOf(slot));
+                                                        restartParticles(slot, kBubbles);
+                                                    }},
+                                      .cooking = {.barScales = kCookerBars}}),
+               kPans, pans,
+               dishRow(this, {.dishes = dishes,
+                              .item = t3item::kCrispyCrabPlate,
+                              .dish = {.pickUpSound = "oven plate pick_truck 2.mp3",
+                                       .rules = &kCrabRules,
+                                       .partItems = kCrabItems}}),
                kCrabPlates, crabPlates, cfg());
 }
 

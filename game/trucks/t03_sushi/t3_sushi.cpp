@@ -137,17 +137,21 @@ void T3_Sushi::setUpSoup() {
 }
 
 void T3_Sushi::registerSoupStations() {
-    Station pot{StationRole::Machine, {soupPot}, t3item::kSoupPot};
-    pot.reset = SlotReset::StateOnly;
-    stations.add(pot);
-    Station plates = dishRow(this, soupPlateList, t3item::kSoupPot, DishThrow::Never, "",
-                             kSoupRules, kSoupItems);
-    plates.selfFilling = true;
-    plates.afterReset = [this](MSSprite* plate) {
-        childrenTagged(plate, kSoup).front()->setTexture("T3_SoupPlatePourAnim1.png");
-    };
-    plates.fill = [this] { return soupLine.start(); };
-    stations.add(plates);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {soupPot},
+                  .item = t3item::kSoupPot,
+                  .reset = {.kind = SlotReset::StateOnly}});
+    stations.add(dishRow(
+        this, {.dishes = soupPlateList,
+               .item = t3item::kSoupPot,
+               .reset = {.after =
+                             [this](MSSprite* plate) {
+                                 childrenTagged(plate, kSoup)
+                                     .front()
+                                     ->setTexture("T3_SoupPlatePourAnim1.png");
+                             }},
+               .dish = {.throwable = false, .rules = &kSoupRules, .partItems = kSoupItems},
+               .filling = {.byMachine = true, .start = [this] { return soupLine.start(); }}}));
 }
 
 void T3_Sushi::setUpSushi() {
@@ -216,18 +220,26 @@ void T3_Sushi::setUpSushi() {
 }
 
 void T3_Sushi::registerSushiStations() {
-    Station maker{StationRole::Machine, {sushiMaker}, t3item::kGhostSushiMaker};
-    maker.reset = SlotReset::NoChildren;
-    maker.afterReset = [](MSSprite* m) { m->setTexture("T3_SushiStorageAnim1.png"); };
-    stations.add(maker);
-    Station plates = dishRow(this, sushiPlateList, t3item::kGhostSushiMaker, DishThrow::Never,
-                             "noodles plate pick_truck 2.mp3", kSushiRules, kSushiItems);
-    plates.selfFilling = true;
-    plates.afterReset = [this](MSSprite* plate) {
-        childrenTagged(plate, kSushi).back()->setTexture("T3_SushiPlate_MeatAnim1.png");
-    };
-    plates.fill = [this] { return sushiLine.start(); };
-    stations.add(plates);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {sushiMaker},
+                  .item = t3item::kGhostSushiMaker,
+                  .reset = {.kind = SlotReset::NoChildren, .after = [](MSSprite* m) {
+                                m->setTexture("T3_SushiStorageAnim1.png");
+                            }}});
+    stations.add(dishRow(
+        this, {.dishes = sushiPlateList,
+               .item = t3item::kGhostSushiMaker,
+               .reset = {.after =
+                             [this](MSSprite* plate) {
+                                 childrenTagged(plate, kSushi)
+                                     .back()
+                                     ->setTexture("T3_SushiPlate_MeatAnim1.png");
+                             }},
+               .dish = {.pickUpSound = "noodles plate pick_truck 2.mp3",
+                        .throwable = false,
+                        .rules = &kSushiRules,
+                        .partItems = kSushiItems},
+               .filling = {.byMachine = true, .start = [this] { return sushiLine.start(); }}}));
 }
 
 // --- Shared item operations -------------------------------------------------------

@@ -63,6 +63,8 @@ private:
     void setUpPanLine();
     void registerSoupStations();
     void registerSushiStations();
+    void addBunLook(MSSprite* plate);
+    void addPestoLook(MSSprite* plate);
     void addLettuceLook(MSSprite* plate);
 
     // Sausage grill: each grill's food holder carries the raw, cooked and

@@ -138,24 +138,30 @@ void T4_CottonCandy::fillCandyPlate(MSSprite* plate) {
 }
 
 void T4_CottonCandy::registerCandyStations() {
-    Station machine{StationRole::Machine, {candyMachine}, t4item::kMonsterCandyMachine};
-    machine.targets = rowOf(candyPlates);
-    machine.tap = [this](MSSprite* m) {
-        cottonCandyProcess();
-        nextHintStep(m);
-    };
-    machine.afterReset = [this](MSSprite*) {
-        candySpin->setSpriteFrame("T4_CottonCandyMachineAnim1.png");
-        candyStick->setRotation(0);
-        candyGrow->stopAllActions();
-        candyGrow->setSpriteFrame("T4_CandyMachine_CandyAnim1.png");
-    };
-    stations.add(machine);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {candyMachine},
+                  .item = t4item::kMonsterCandyMachine,
+                  .tap =
+                      [this](MSSprite* m) {
+                          cottonCandyProcess();
+                          nextHintStep(m);
+                      },
+                  .reset = {.after =
+                                [this](MSSprite*) {
+                                    candySpin->setSpriteFrame("T4_CottonCandyMachineAnim1.png");
+                                    candyStick->setRotation(0);
+                                    candyGrow->stopAllActions();
+                                    candyGrow->setSpriteFrame("T4_CandyMachine_CandyAnim1.png");
+                                }},
+                  .output = {.targets = rowOf(candyPlates)}});
     // Candy plates are only served, never thrown away.
-    Station plates = dishRow(this, candyPlates, t4item::kMonsterCandyMachine, DishThrow::Never, "",
-                             kCandyRules, kCandyItems);
-    plates.afterReset = [](MSSprite* plate) {
-        if (Node* eye = plate->getChildByName("eye")) eye->setVisible(false);
-    };
-    stations.add(plates);
+    stations.add(dishRow(
+        this, {.dishes = candyPlates,
+               .item = t4item::kMonsterCandyMachine,
+               .reset = {.after =
+                             [](MSSprite* plate) {
+                                 if (Node* eye = plate->getChildByName("eye"))
+                                     eye->setVisible(false);
+                             }},
+               .dish = {.throwable = false, .rules = &kCandyRules, .partItems = kCandyItems}}));
 }

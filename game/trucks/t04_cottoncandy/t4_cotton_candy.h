@@ -56,6 +56,9 @@ private:
     void mixerCooked(MSSprite* mixer, float b, bool burning);
     void startPan(MSSprite* pan, float t);
     void panCooked(MSSprite* pan, float b, bool burning);
+    // Their look after a reset.
+    void mixerAtRest(MSSprite* mixer);
+    void panAtRest(MSSprite* pan);
     void startSpin(float t);
     void fillCandyPlate(MSSprite* plate);
 

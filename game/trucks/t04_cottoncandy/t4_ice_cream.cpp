@@ -209,25 +209,23 @@ void T4_CottonCandy::setUpPanLine() {
 }
 
 void T4_CottonCandy::registerIceCreamStations() {
-    Station storage{StationRole::Storage, {iceCreamStorage}};
-    storage.feeds = kPan1;
-    storage.tap = [this](MSSprite* s) {
-        // The storage swells after 0.05 s; its parts hop 0.05 s apart.
-        panLine.feed(s, {.bodyWait = 0.05f, .stagger = 0.05f});
-        nextHintStep(s);
-    };
-    stations.add(storage);
+    // The storage swells after 0.05 s; its parts hop 0.05 s apart.
+    stations.add(feedStorageLessonEveryTap(this, {.storage = iceCreamStorage,
+                                                  .feeds = {.station = kPan1},
+                                                  .line = &panLine,
+                                                  .hop = {.bodyWait = 0.05f, .stagger = 0.05f}}));
 
     // The roll toppings do not look at their storage's busy flag.
     auto rollTopping = [this](MSSprite* storage, const ToppingRule& rule,
                               std::function<void(MSSprite*)> look) {
-        Station s = toppingRow(storage, rowOf(rollPlates), rule);
-        s.tap = [this, &rule, look](MSSprite* st) {
-            addTopping(
-                {st, rowOf(rollPlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
-                "cream add.mp3", kNoHop);
-        };
-        return s;
+        return toppingRow({.storage = storage,
+                           .dishes = rollPlates,
+                           .rule = rule,
+                           .tap = [this, &rule, look](MSSprite* st) {
+                               addTopping({st, rowOf(rollPlates),
+                                           [&rule](MSSprite* d) { return rule.accepts(d); }, look},
+                                          "cream add.mp3", kNoHop);
+                           }});
     };
     stations.add(rollTopping(creamStorage, kCreamRule, [](MSSprite* plate) {
         const Vec2 c = centreOf(plate);
@@ -250,33 +248,36 @@ void T4_CottonCandy::registerIceCreamStations() {
         }
     }));
 
-    Station cookers{StationRole::Cooker, rowOf(pans), t4item::kGhostIceCreamRoll};
-    cookers.targets = rowOf(rollPlates);
-    cookers.part = kRoll;
-    cookers.tap = [this](MSSprite* pan) {
-        panPlating.tap(pan);
-        nextHintStep();
-    };
-    cookers.afterReset = [this](MSSprite* pan) {
-        const int k = pan->getIndex() - 1;
-        stopEffect(panSoundIds[k]);
-        panSoundIds[k] = -1;
-        for (ProgressTimer* sheet : panSheets[k]) {
-            sheet->stopAllActions();
-            sheet->setPercentage(100);
-            sheet->setVisible(false);
-            sheet->setOpacity(255);
-        }
-        for (Node* child : pan->getChildren()) {
-            if (child->getTag() == slot::kCooked) child->setOpacity(255);
-            if (child->getTag() == slot::kBurnt) child->setOpacity(0);
-            if (child->getName() == "bottle")
-                if (Node* stream = child->getChildByName("stream")) stream->setVisible(false);
-        }
-    };
-    stations.add(cookers);
-    stations.add(dishRow(this, rowOf(rollPlates), t4item::kRollPlate, DishThrow::OnDoubleTap, "",
-                         kRollRules, kRollItems));
+    stations.add(
+        platedCookerRow(this, {.slots = pans,
+                               .item = t4item::kGhostIceCreamRoll,
+                               .plates = rollPlates,
+                               .part = kRoll,
+                               .plate = [this](MSSprite* pan) { panPlating.tap(pan); },
+                               .anyStep = true,
+                               .reset = {.after = [this](MSSprite* pan) { panAtRest(pan); }}}));
+    stations.add(dishRow(this, {.dishes = rollPlates,
+                                .item = t4item::kRollPlate,
+                                .dish = {.rules = &kRollRules, .partItems = kRollItems}}));
+}
+
+// A reset pan: quiet, its sheets hidden and full, its food at rest.
+void T4_CottonCandy::panAtRest(MSSprite* pan) {
+    const int k = pan->getIndex() - 1;
+    stopEffect(panSoundIds[k]);
+    panSoundIds[k] = -1;
+    for (ProgressTimer* sheet : panSheets[k]) {
+        sheet->stopAllActions();
+        sheet->setPercentage(100);
+        sheet->setVisible(false);
+        sheet->setOpacity(255);
+    }
+    for (Node* child : pan->getChildren()) {
+        if (child->getTag() == slot::kCooked) child->setOpacity(255);
+        if (child->getTag() == slot::kBurnt) child->setOpacity(0);
+        if (child->getName() == "bottle")
+            if (Node* stream = child->getChildByName("stream")) stream->setVisible(false);
+    }
 }
 
 namespace {

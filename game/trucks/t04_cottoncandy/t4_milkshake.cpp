@@ -181,27 +181,26 @@ void T4_CottonCandy::setUpMixerLine() {
 }
 
 void T4_CottonCandy::registerShakeStations() {
-    Station storage{StationRole::Storage, {shakeStorage}};
-    storage.feeds = kMixer1;
-    storage.tap = [this](MSSprite* s) {
-        // Its parts 4 to 6 hop 0.05 s apart, the storage itself still; those
-        // still hopping from the last tap do not hop again.
-        mixerLine.feed(s, {.stagger = 0.05f, .only = "hop", .body = StorageHop::Body::Still});
-        nextHintStep(s);
-    };
-    stations.add(storage);
+    // Its parts 4 to 6 hop 0.05 s apart, the storage itself still; those
+    // still hopping from the last tap do not hop again.
+    stations.add(feedStorageLessonEveryTap(
+        this, {.storage = shakeStorage,
+               .feeds = {.station = kMixer1},
+               .line = &mixerLine,
+               .hop = {.stagger = 0.05f, .only = "hop", .body = StorageHop::Body::Still}}));
 
     // The shake toppings wait while their storage is busy.
     auto shakeTopping = [this](MSSprite* storage, const ToppingRule& rule,
                                std::function<void(MSSprite*)> look) {
-        Station s = toppingRow(storage, rowOf(shakePlates), rule);
-        s.tap = [this, &rule, look](MSSprite* st) {
-            if (refuseBusyTap(st)) return;
-            addTopping(
-                {st, rowOf(shakePlates), [&rule](MSSprite* d) { return rule.accepts(d); }, look},
-                "topping add.mp3", kNoHop);
-        };
-        return s;
+        return toppingRow({.storage = storage,
+                           .dishes = shakePlates,
+                           .rule = rule,
+                           .tap = [this, &rule, look](MSSprite* st) {
+                               if (refuseBusyTap(st)) return;
+                               addTopping({st, rowOf(shakePlates),
+                                           [&rule](MSSprite* d) { return rule.accepts(d); }, look},
+                                          "topping add.mp3", kNoHop);
+                           }});
     };
     stations.add(shakeTopping(strawberryStorage, kStrawberryRule, [](MSSprite* plate) {
         showParts(plate, kStrawberry, 0.3f);
@@ -217,25 +216,28 @@ void T4_CottonCandy::registerShakeStations() {
             if (part->getTag() == kStraw) part->runAction(ScaleTo::create(0.2f, 1.0f));
     }));
 
-    Station cookers{StationRole::Cooker, rowOf(mixers), t4item::kSpooktacularShake};
-    cookers.targets = rowOf(shakePlates);
-    cookers.part = kShake;
-    cookers.tap = [this](MSSprite* mixer) {
-        mixerPlating.tap(mixer);
-        nextHintStep();
-    };
-    cookers.afterReset = [this](MSSprite* mixer) {
-        const int k = mixer->getIndex() - 1;
-        stopEffect(mixerSoundIds[k]);
-        mixerSoundIds[k] = -1;
-        mixerBerries[k]->setSpriteFrame("T4_MilkShakeBerryAnim1.png");
-        mixerLiquids[k]->stopAllActions();
-        mixerLiquids[k]->setPercentage(0);
-        mixerLiquids[k]->setVisible(false);
-    };
-    stations.add(cookers);
-    stations.add(dishRow(this, rowOf(shakePlates), t4item::kSpooktacularShakePlate,
-                         DishThrow::OnDoubleTap, "", kShakeRules, kShakeItems));
+    stations.add(platedCookerRow(
+        this, {.slots = mixers,
+               .item = t4item::kSpooktacularShake,
+               .plates = shakePlates,
+               .part = kShake,
+               .plate = [this](MSSprite* mixer) { mixerPlating.tap(mixer); },
+               .anyStep = true,
+               .reset = {.after = [this](MSSprite* mixer) { mixerAtRest(mixer); }}}));
+    stations.add(dishRow(this, {.dishes = shakePlates,
+                                .item = t4item::kSpooktacularShakePlate,
+                                .dish = {.rules = &kShakeRules, .partItems = kShakeItems}}));
+}
+
+// A reset mixer: quiet, its berry at its first frame, its liquid hidden.
+void T4_CottonCandy::mixerAtRest(MSSprite* mixer) {
+    const int k = mixer->getIndex() - 1;
+    stopEffect(mixerSoundIds[k]);
+    mixerSoundIds[k] = -1;
+    mixerBerries[k]->setSpriteFrame("T4_MilkShakeBerryAnim1.png");
+    mixerLiquids[k]->stopAllActions();
+    mixerLiquids[k]->setPercentage(0);
+    mixerLiquids[k]->setVisible(false);
 }
 
 void T4_CottonCandy::startMixer(MSSprite* mixer, float t) {

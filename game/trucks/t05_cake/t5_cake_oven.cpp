@@ -241,28 +241,30 @@ void T5_Cake::burnt(MSSprite* slot) {
 void T5_Cake::registerCakeStations() {
     const std::vector<MSSprite*> plates = rowOf(cakePlates);
     // The raw cake only takes the tap's own squash.
-    stations.add(feedStorageLessonWhenFed(this, rawCake, kOvenSlot1, &oven, kNoHop));
+    stations.add(feedStorageLessonWhenFed(
+        this,
+        {.storage = rawCake, .feeds = {.station = kOvenSlot1}, .line = &oven, .hop = kNoHop}));
     const std::pair<MSSprite*, const ToppingRule*> bowls[] = {
         {creamBowl, &kCreamRule}, {candyBowl, &kCandyRule}, {whipBowl, &kWhipRule}};
-    for (const auto& [bowl, rule] : bowls) {
-        Station s = toppingRow(bowl, plates, *rule);
-        s.tap = [this, rule = rule](MSSprite* b) { toppingTap(b, *rule); };
-        stations.add(s);
-    }
-    Station slots{StationRole::Cooker, rowOf(ovenSlots), t5item::kOven};
-    slots.targets = plates;
-    slots.part = kCake;
-    slots.barScale = 1.0f;
-    slots.tap = [this](MSSprite* slot) {
-        if (ovenPlating.tap(slot) != Plating::Result::Busy) nextHintStep(slot);
-    };
-    slots.reset = SlotReset::NoChildren;
-    slots.afterReset = [this](MSSprite* slot) { resetOvenSlot(slot); };
-    stations.add(slots);
-    Station row = dishRow(this, plates, t5item::kCakePlate, DishThrow::OnDoubleTap, "", kCakeRules,
-                          kCakeItems);
-    row.afterReset = [this](MSSprite* plate) { resetCakePlate(plate); };
-    stations.add(row);
+    for (const auto& [bowl, rule] : bowls)
+        stations.add(
+            toppingRow({.storage = bowl,
+                        .dishes = plates,
+                        .rule = *rule,
+                        .tap = [this, rule = rule](MSSprite* b) { toppingTap(b, *rule); }}));
+    stations.add(
+        cookerRow(this, {.slots = ovenSlots,
+                         .item = t5item::kOven,
+                         .plating = &ovenPlating,
+                         .reset = {.kind = SlotReset::NoChildren,
+                                   .after = [this](MSSprite* slot) { resetOvenSlot(slot); }},
+                         .output = {.targets = plates, .part = kCake},
+                         .cooking = {.barScale = 1.0f}}));
+    stations.add(
+        dishRow(this, {.dishes = plates,
+                       .item = t5item::kCakePlate,
+                       .reset = {.after = [this](MSSprite* plate) { resetCakePlate(plate); }},
+                       .dish = {.rules = &kCakeRules, .partItems = kCakeItems}}));
 }
 
 void T5_Cake::resetOvenSlot(MSSprite* slot) {

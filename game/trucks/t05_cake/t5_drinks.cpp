@@ -184,21 +184,20 @@ bool T5_Cake::DrinkAction() {
 }
 
 void T5_Cake::registerDrinkStations() {
-    addGlassMachine(this, stations,
-                    {.machines = {drinkPot},
-                     .glasses = drinkTapSprites,
-                     .item = t5item::kMonsterDrinkPot,
-                     .machineReset = SlotReset::StateOnly,
-                     .rules = &kDrinkRules,
-                     .partItems = kDrinkItems,
-                     .glassBarScale = 1.0f,  // the pour's bar
-                     .emptied =
-                         [this](MSSprite* glass) {
-                             MSSprite* liquid = glassLiquids[glass->getIndex()];
-                             liquid->stopAllActions();
-                             liquid->setVisible(false);
-                             playSound("juice glass pick_truck 1.mp3", false);
-                         },
-                     .fill = [this] { return DrinkAction(); },
-                     .refills = Refill::Always});
+    addGlassMachine(
+        this, stations,
+        {.machines = {drinkPot},
+         .glasses = drinkTapSprites,
+         .item = t5item::kMonsterDrinkPot,
+         .machineReset = {.kind = SlotReset::StateOnly},
+         .glass = {.throwable = false, .rules = &kDrinkRules, .partItems = kDrinkItems},
+         .glassReset = {.after =
+                            [this](MSSprite* glass) {
+                                MSSprite* liquid = glassLiquids[glass->getIndex()];
+                                liquid->stopAllActions();
+                                liquid->setVisible(false);
+                                playSound("juice glass pick_truck 1.mp3", false);
+                            }},
+         .glassCooking = {.barScale = 1.0f},  // the pour's bar
+         .filling = {.start = [this] { return DrinkAction(); }, .refills = Refill::Always}});
 }

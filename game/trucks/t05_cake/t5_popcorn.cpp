@@ -168,22 +168,26 @@ void T5_Cake::popcornDone() {
 void T5_Cake::registerPopcornStations() {
     const std::vector<MSSprite*> buckets = rowOf(popcornBuckets);
     // The raw popcorn starts the machine, which fills every free bucket.
-    Station raw{StationRole::Storage, {rawPopcorn}};
-    raw.feeds = kPopcornMachine;
-    raw.tap = [this](MSSprite*) {
-        TapEffect(popcornScoop);  // the scoop beside it is part of the storage
-        startPopcorn();
-    };
-    stations.add(raw);
-    Station machine{StationRole::Machine, {popcornMachine}, t5item::kPopcornMachine};
-    machine.targets = buckets;
-    machine.barScale = 1.0f;
-    machine.reset = SlotReset::StateOnly;
-    stations.add(machine);
-    Station row = dishRow(this, buckets, t5item::kPopcornMachine, DishThrow::Never, "",
-                          kPopcornRules, kPopcornItems);
-    row.afterReset = [](MSSprite*) { playSound("donut plate pick_truck 1.mp3", false); };
-    stations.add(row);
+    stations.add({.role = StationRole::Storage,
+                  .slots = {rawPopcorn},
+                  .tap =
+                      [this](MSSprite*) {
+                          TapEffect(popcornScoop);  // the scoop beside it is part of the storage
+                          startPopcorn();
+                      },
+                  .feeds = {.station = kPopcornMachine}});
+    stations.add({.role = StationRole::Machine,
+                  .slots = {popcornMachine},
+                  .item = t5item::kPopcornMachine,
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .output = {.targets = buckets},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(
+        this,
+        {.dishes = buckets,
+         .item = t5item::kPopcornMachine,
+         .reset = {.after = [](MSSprite*) { playSound("donut plate pick_truck 1.mp3", false); }},
+         .dish = {.throwable = false, .rules = &kPopcornRules, .partItems = kPopcornItems}}));
 }
 
 void T5_Cake::startPopcorn() {

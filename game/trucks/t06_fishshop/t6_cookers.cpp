@@ -270,29 +270,45 @@ void T6_FishShop::RiceMachineAction() {
 }
 
 void T6_FishShop::registerFishStations() {
-    stations.add(feedStorageLessonWhenFed(this, fishStorage, 17, &grillLine, fishHop()));
-    stations.add(toppingTapRow(this, vegetableStorage, rowOf(sizzlerPlates), kVegetableRule,
-                               "extra item add.mp3", kVegetableTopping));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = fishStorage,
+                                                 .feeds = {.station = kGriller1},
+                                                 .line = &grillLine,
+                                                 .hop = fishHop()}));
+    stations.add(toppingTapRow(this, {.storage = vegetableStorage,
+                                      .dishes = sizzlerPlates,
+                                      .rule = kVegetableRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kVegetableTopping}));
     if (riceStorage) {
         // Rice comes from the portions the rice maker cooked; none cooked, none given.
-        stations.add(stockToppingRow(this, riceStorage, rowOf(sizzlerPlates), kRiceRule, &riceStock,
-                                     "extra item add.mp3", kRiceTopping));
-        Station maker{StationRole::Machine, {riceMaker}, t6item::kRiceMaker};
-        maker.stock = &riceStock;
-        maker.reset = SlotReset::StateOnly;
-        maker.barScale = 1.0f;
-        maker.tap = [this](MSSprite*) { RiceMachineAction(); };
-        stations.add(maker);
+        stations.add(stockToppingRow(this, {.storage = riceStorage,
+                                            .dishes = sizzlerPlates,
+                                            .rule = kRiceRule,
+                                            .stock = &riceStock,
+                                            .sound = "extra item add.mp3",
+                                            .motion = kRiceTopping}));
+        stations.add({.role = StationRole::Machine,
+                      .slots = {riceMaker},
+                      .item = t6item::kRiceMaker,
+                      .tap = [this](MSSprite*) { RiceMachineAction(); },
+                      .reset = {.kind = SlotReset::StateOnly},
+                      .cooking = {.barScale = 1.0f},
+                      .stock = {.portions = &riceStock}});
     }
-    Station grills = cookerRow(this, rowOf(grillerSlots), t6item::kGriller, rowOf(sizzlerPlates),
-                               kFish, &grillPlating);
-    grills.barScale = 1.0f;
-    grills.hiddenWhenEmpty = true;  // a reset hides the slot until the next fish
-    stations.add(grills);
-    stations.add(dishRow(
-        this, rowOf(sizzlerPlates), t6item::kSizzlerPlate, DishThrow::OnDoubleTap,
-        "pick 2_common.mp3", kSizzlerRules,
-        {{kFish, t6item::kFishRaw}, {kRice, t6item::kRice}, {kVegetables, t6item::kVegetable}}));
+    stations.add(cookerRow(this, {.slots = grillerSlots,
+                                  .item = t6item::kGriller,
+                                  .plating = &grillPlating,
+                                  // A reset hides the slot until the next fish.
+                                  .reset = {.hiddenWhenEmpty = true},
+                                  .output = {.targets = rowOf(sizzlerPlates), .part = kFish},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = sizzlerPlates,
+                                .item = t6item::kSizzlerPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kSizzlerRules,
+                                         .partItems = {{kFish, t6item::kFishRaw},
+                                                       {kRice, t6item::kRice},
+                                                       {kVegetables, t6item::kVegetable}}}}));
 }
 
 // --- Sandwiches --------------------------------------------------------------------
@@ -405,18 +421,30 @@ void T6_FishShop::setUpOvenLine() {
 }
 
 void T6_FishShop::registerSandwichStations() {
-    stations.add(feedStorageLessonWhenFed(this, breadStorage, 7, &ovenLine, kNoHop));
-    stations.add(toppingTapRow(this, salmonStorage, rowOf(sandwichPlates), kSalmonRule,
-                               "extra item add.mp3", kSandwichTopping));
-    stations.add(toppingTapRow(this, cheeseStorage, rowOf(sandwichPlates), kCheeseRule,
-                               "extra item add.mp3", kSandwichTopping));
-    Station ovens = cookerRow(this, rowOf(ovenSlots), t6item::kSandwichOven, rowOf(sandwichPlates),
-                              kBread, &ovenPlating);
-    ovens.barScale = 1.0f;
-    stations.add(ovens);
-    stations.add(dishRow(this, rowOf(sandwichPlates), t6item::kSandwichPlate,
-                         DishThrow::OnDoubleTap, "pick 1_common.mp3", kSandwichRules,
-                         {{kBread, t6item::kBreadRaw},
-                          {kSalmon, t6item::kSalmon},
-                          {kCheese, t6item::kSandwichCheese}}));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = breadStorage,
+                                                 .feeds = {.station = kSandwichOven1},
+                                                 .line = &ovenLine,
+                                                 .hop = kNoHop}));
+    stations.add(toppingTapRow(this, {.storage = salmonStorage,
+                                      .dishes = sandwichPlates,
+                                      .rule = kSalmonRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kSandwichTopping}));
+    stations.add(toppingTapRow(this, {.storage = cheeseStorage,
+                                      .dishes = sandwichPlates,
+                                      .rule = kCheeseRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kSandwichTopping}));
+    stations.add(cookerRow(this, {.slots = ovenSlots,
+                                  .item = t6item::kSandwichOven,
+                                  .plating = &ovenPlating,
+                                  .output = {.targets = rowOf(sandwichPlates), .part = kBread},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = sandwichPlates,
+                                .item = t6item::kSandwichPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kSandwichRules,
+                                         .partItems = {{kBread, t6item::kBreadRaw},
+                                                       {kSalmon, t6item::kSalmon},
+                                                       {kCheese, t6item::kSandwichCheese}}}}));
 }

@@ -219,14 +219,19 @@ void T6_FishShop::CookieAction() {
 }
 
 void T6_FishShop::registerCookieStations() {
-    Station oven{StationRole::Machine, {cookieOven}, t6item::kCookieOven};
-    oven.targets = rowOf(cookiePlates);
-    oven.reset = SlotReset::StateOnly;
-    oven.barScale = 1.0f;
-    oven.tap = [this](MSSprite*) { CookieAction(); };
-    stations.add(oven);
-    stations.add(dishRow(this, rowOf(cookiePlates), t6item::kCookieOven, DishThrow::Never,
-                         "pick 3_common.mp3", kCookieRules, {{kCookie, t6item::kCookiePlate}}));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {cookieOven},
+                  .item = t6item::kCookieOven,
+                  .tap = [this](MSSprite*) { CookieAction(); },
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .output = {.targets = rowOf(cookiePlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = cookiePlates,
+                                .item = t6item::kCookieOven,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kCookieRules,
+                                         .partItems = {{kCookie, t6item::kCookiePlate}}}}));
 }
 
 // --- Juice -----------------------------------------------------------------------
@@ -298,20 +303,21 @@ void T6_FishShop::registerJuiceStations() {
                     {.machines = {juiceMachine},
                      .glasses = rowOf(juiceGlasses),
                      .item = t6item::kJuiceMaker,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kJuiceRules,
-                     .partItems = {{kJuice, t6item::kJuiceGlass}},
-                     .glassReset = SlotReset::NoChildren,
-                     .hiddenWhenEmpty = true,
-                     .emptied =
-                         [](MSSprite* glass) {
-                             forChildren(glass, kJuice, [](Node* c) {
-                                 dynamic_cast<MSSprite*>(c)->setActionStep(0);
-                             });
-                         },
-                     .fill = [this] { return juiceLine.start(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kJuiceRules,
+                               .partItems = {{kJuice, t6item::kJuiceGlass}}},
+                     .glassReset = {.kind = SlotReset::NoChildren,
+                                    .hiddenWhenEmpty = true,
+                                    .after =
+                                        [](MSSprite* glass) {
+                                            forChildren(glass, kJuice, [](Node* c) {
+                                                dynamic_cast<MSSprite*>(c)->setActionStep(0);
+                                            });
+                                        }},
+                     .filling = {.start = [this] { return juiceLine.start(); }}});
 }
 
 // --- Shared ------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "trucks/framework/pouring_line.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/t07_burger/t7_cfg.h"
 #include "trucks/t07_burger/t7_item_ids.h"
 #include "trucks/t07_burger/t7_kitchen_parts.h"
@@ -121,23 +122,26 @@ void T7_Burger::setupJuice() {
     }
     juiceGlassList = {juiceGlasses[2], juiceGlasses[1], juiceGlasses[0]};
 
-    PouringRow row{.machine = juicePot,
-                   .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
-                   .item = t7item::kJuicePot,
-                   .part = kJuice};
-    row.rules = &kJuiceRules;
     // The glasses a pour fills spring up one after another, 0.03 s apart in
     // the order they fill.
     auto filled = std::make_shared<int>(0);
-    row.machineLook = [filled](float) { *filled = 0; };
-    row.pour = [filled, homes](MSSprite* glass) {
-        glass->setPosition(homes[glass->getIndex()]);
-        glass->runAction(Sequence::create(DelayTime::create(0.03f * float((*filled)++)),
-                                          EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
-    };
-    row.refills = Refill::Always;
-    row.setUpDelay = 1.0f;  // the first pour comes 1 s after the kitchen is built
-    pouringLine(this, cfg(), stations, row, juicer);
+    pouringLine(this, cfg(), stations,
+                {.machine = juicePot,
+                 .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
+                 .item = t7item::kJuicePot,
+                 .part = kJuice,
+                 .rules = &kJuiceRules,
+                 .pour =
+                     [filled, homes](MSSprite* glass) {
+                         glass->setPosition(homes[glass->getIndex()]);
+                         glass->runAction(
+                             Sequence::create(DelayTime::create(0.03f * float((*filled)++)),
+                                              EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+                     },
+                 .machineLook = [filled](float) { *filled = 0; },
+                 .refills = Refill::Always,
+                 .setUpDelay = 1.0f},  // the first pour comes 1 s after the kitchen is built
+                juicer);
 }
 
 // --- Soup ------------------------------------------------------------------------
@@ -190,18 +194,18 @@ void T7_Burger::setupSoup() {
 
 void T7_Burger::registerSoup() {
     const std::vector<MSSprite*> bowls = {soupBowls[0], soupBowls[1], soupBowls[2]};
-    Station pot{StationRole::Machine, {soupPot}, t7item::kSoupPot};
-    pot.reset = SlotReset::StateOnly;
-    pot.barScale = 1.0f;
-    pot.targets = bowls;
-    pot.tap = [this](MSSprite*) { soupMaker.start(); };
-    stations.add(pot);
-    Station bowlRow{StationRole::Dish, bowls, t7item::kSoupPot};
-    bowlRow.rules = &kSoupRules;
-    bowlRow.throwable = false;
-    bowlRow.tap = [this](MSSprite* d) { serveOrThrow(d, false); };
-    bowlRow.afterReset = [](MSSprite*) { playSound("pick 3_common.mp3", false); };
-    stations.add(bowlRow);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {soupPot},
+                  .item = t7item::kSoupPot,
+                  .tap = [this](MSSprite*) { soupMaker.start(); },
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .output = {.targets = bowls},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(
+        dishRow(this, {.dishes = bowls,
+                       .item = t7item::kSoupPot,
+                       .reset = {.after = [](MSSprite*) { playSound("pick 3_common.mp3", false); }},
+                       .dish = {.throwable = false, .rules = &kSoupRules}}));
 }
 
 // --- Level start -------------------------------------------------------------------

@@ -378,38 +378,44 @@ void T7_Burger::registerLine(Line& line, int cookerItem, int plateItem, int base
     line.plating = Plating(this, plating);
 
     // The raw storage itself does not move when it starts a slot.
-    Station storage = feedStorageLessonWhenFed(this, line.storage, line.cookers[0]->getIdentity(),
-                                               &line.cooker, kNoHop);
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = line.storage,
+               .feeds = {.station = line.cookers[0]->getIdentity(), .oneSlot = true},
+               .line = &line.cooker,
+               .hop = kNoHop}));
 
-    Station cookerRow = ::cookerRow(this, cookers, cookerItem, plates, basePart, &line.plating);
-    // The bars of the slots further back are as much smaller as the slots.
-    cookerRow.barScales = {line.cookerScale.begin(), line.cookerScale.end()};
+    // The burger grills' fire and glow start again after a reset.
+    std::function<void(MSSprite*)> grillAtRest{};
     if (basePart == kBurger)
-        cookerRow.afterReset = [this](MSSprite* grill) {
+        grillAtRest = [this](MSSprite* grill) {
             if (auto* fire = dynamic_cast<ParticleSystem*>(grill->getChildByTag(kFire)))
                 fire->resetSystem();
             if (auto* glow = grill->getChildByTag<MSSprite*>(kGlow)) flicker(glow);
         };
-    stations.add(cookerRow);
+    stations.add(cookerRow(
+        this, {.slots = cookers,
+               .item = cookerItem,
+               .plating = &line.plating,
+               .reset = {.after = std::move(grillAtRest)},
+               .output = {.targets = plates, .part = basePart},
+               // The bars of the slots further back are as much smaller as the slots.
+               .cooking = {.barScales = {line.cookerScale.begin(), line.cookerScale.end()}}}));
 
-    Station plateRow{StationRole::Dish, plates, plateItem};
-    plateRow.rules = basePart == kBurger ? &kBurgerRules : &kTacosRules;
-    plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
-    plateRow.afterReset = [pickUp](MSSprite*) { playSound(pickUp, false); };
-    stations.add(plateRow);
+    stations.add(
+        dishRow(this, {.dishes = plates,
+                       .item = plateItem,
+                       .reset = {.after = [pickUp](MSSprite*) { playSound(pickUp, false); }},
+                       .dish = {.rules = basePart == kBurger ? &kBurgerRules : &kTacosRules}}));
 
     const ToppingRule* rules[2] = {basePart == kBurger ? &kCabbageRule : &kMozzarellaRule,
                                    basePart == kBurger ? &kCheeseRule : &kSauceRule};
     for (int k = 0; k < 2; ++k) {
         const ToppingRule& rule = *rules[k];
-        Station topping{StationRole::Topping, {line.toppings[k]}};
-        topping.targets = plates;
-        topping.topping = &rule;
-        topping.part = rule.part;
-        topping.tap = [this, &line, &rule](MSSprite* s) { addTopping(line, s, rule); };
-        stations.add(topping);
+        stations.add(
+            toppingRow({.storage = line.toppings[k],
+                        .dishes = plates,
+                        .rule = rule,
+                        .tap = [this, &line, &rule](MSSprite* s) { addTopping(line, s, rule); }}));
     }
     lockSlotsAbove(cookers, cfg(), cookerItem);
     lockSlotsAbove(plates, cfg(), plateItem);

@@ -153,33 +153,40 @@ void T8_Meatball::juicerPours(float d) {
     juicerPouring->runAction(RepeatForever::create(Animate::create(juicerFrames(4, 11))));
 }
 
+namespace {
+
+// A filled glass squashes to (1.1, 0.95) and springs back; its drink springs
+// up from (0.9, 0.3) (eased, 0.1 s) once the line has shown and counted it.
+void juiceGlassFills(MSSprite* glass) {
+    glass->runAction(Sequence::create(ScaleTo::create(0.05f, 1.1f, 0.95f),
+                                      EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
+    glass->runAction(CallFunc::create([glass] {
+        enterPart(glass, kJuice,
+                  {.grow = {.time = 0.1f, .from = Vec2(0.9f, 0.3f)}, .mark = EntryMark::KeepsStep});
+    }));
+}
+
+}  // namespace
+
 void T8_Meatball::registerJuiceStations() {
-    PouringRow row{.machine = juicer,
-                   .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
-                   .item = t8item::kDrinkMachine,
-                   .part = kJuice};
-    row.rules = &kJuiceRules;
-    row.partItems = {{kJuice, t8item::kDrinkGlass}};
-    row.hiddenWhenEmpty = true;
-    // A filled glass squashes to (1.1, 0.95) and springs back; its drink
-    // springs up from (0.9, 0.3) (eased, 0.1 s) once the line has shown and
-    // counted it.
-    row.pour = [](MSSprite* glass) {
-        glass->runAction(Sequence::create(ScaleTo::create(0.05f, 1.1f, 0.95f),
-                                          EaseBackOut::create(ScaleTo::create(0.1f, 1.0f))));
-        glass->runAction(CallFunc::create([glass] {
-            enterPart(
-                glass, kJuice,
-                {.grow = {.time = 0.1f, .from = Vec2(0.9f, 0.3f)}, .mark = EntryMark::KeepsStep});
-        }));
-    };
-    row.machineLook = [this](float d) { juicerPours(d); };
-    // The pour's parts stop on the frame they show; the stream has shrunk away.
-    row.machineDone = [this] {
-        juicerPouring->stopAllActions();
-        juicerStream->stopAllActions();
-    };
-    pouringLine(this, cfg(), stations, row, juiceMaker);
+    pouringLine(this, cfg(), stations,
+                {.machine = juicer,
+                 .glasses = {juiceGlasses[0], juiceGlasses[1], juiceGlasses[2]},
+                 .item = t8item::kDrinkMachine,
+                 .part = kJuice,
+                 .rules = &kJuiceRules,
+                 .partItems = {{kJuice, t8item::kDrinkGlass}},
+                 .pour = juiceGlassFills,
+                 .machineLook = [this](float d) { juicerPours(d); },
+                 // The pour's parts stop on the frame they show; the stream has
+                 // shrunk away.
+                 .machineDone =
+                     [this] {
+                         juicerPouring->stopAllActions();
+                         juicerStream->stopAllActions();
+                     },
+                 .hiddenWhenEmpty = true},
+                juiceMaker);
 }
 
 // --- Level start -------------------------------------------------------------------

@@ -288,23 +288,25 @@ void T8_Meatball::setupPastry() {
 
 void T8_Meatball::registerPastry() {
     const std::vector<MSSprite*> plates = {pastryPlates[0], pastryPlates[1], pastryPlates[2]};
-    Station pan{StationRole::Machine, {pastryPan}, t8item::kPastryPan};
-    pan.reset = SlotReset::StateOnly;
-    pan.barScale = 1.0f;
-    pan.targets = plates;
-    pan.tap = [this](MSSprite* s) {
-        if (!pastryMaker.start())
-            showNoSpace(s, 2, Vec2(0, 0));
-        else
-            nextHintStep();
-    };
-    stations.add(pan);
-    Station plateRow{StationRole::Dish, plates, t8item::kPastryPan};
-    plateRow.rules = &kPastryRules;
-    plateRow.partItems = {{kPastry, t8item::kPastry}};
-    plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
-    plateRow.afterReset = [](MSSprite*) { playSound("pick 3_common.mp3", false); };
-    stations.add(plateRow);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {pastryPan},
+                  .item = t8item::kPastryPan,
+                  .tap =
+                      [this](MSSprite* s) {
+                          if (!pastryMaker.start())
+                              showNoSpace(s, 2, Vec2(0, 0));
+                          else
+                              nextHintStep();
+                      },
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .output = {.targets = plates},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add({.role = StationRole::Dish,
+                  .slots = plates,
+                  .item = t8item::kPastryPan,
+                  .tap = [this](MSSprite* d) { serveOrThrow(d, true); },
+                  .reset = {.after = [](MSSprite*) { playSound("pick 3_common.mp3", false); }},
+                  .dish = {.rules = &kPastryRules, .partItems = {{kPastry, t8item::kPastry}}}});
 }
 
 // --- Pumpkins --------------------------------------------------------------------
@@ -444,35 +446,34 @@ void T8_Meatball::registerLine(Line& line, int panItem, int plateItem, int baseP
     line.plating = Plating(this, plating);
 
     // The storage only takes the tap's own squash.
-    Station storage = feedStorageLessonWhenFed(this, line.storage, line.pans[0]->getIdentity(),
-                                               &line.cooker, kNoHop);
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = line.storage,
+               .feeds = {.station = line.pans[0]->getIdentity(), .oneSlot = true},
+               .line = &line.cooker,
+               .hop = kNoHop}));
 
-    Station panRow{StationRole::Cooker, pans, panItem};
-    panRow.targets = plates;
-    panRow.part = basePart;
-    panRow.barScale = 1.0f;
-    panRow.tap = [this, &line](MSSprite* pan) {
-        if (line.plating.tap(pan) == Plating::Result::Plated) nextHintStep(pan);
-    };
-    stations.add(panRow);
+    stations.add({.role = StationRole::Cooker,
+                  .slots = pans,
+                  .item = panItem,
+                  .tap =
+                      [this, &line](MSSprite* pan) {
+                          if (line.plating.tap(pan) == Plating::Result::Plated) nextHintStep(pan);
+                      },
+                  .output = {.targets = plates, .part = basePart},
+                  .cooking = {.barScale = 1.0f}});
 
-    Station plateRow{StationRole::Dish, plates, plateItem};
-    plateRow.rules = rules;
-    plateRow.partItems = std::move(partItems);
-    plateRow.tap = [this](MSSprite* d) { serveOrThrow(d, true); };
-    plateRow.afterReset = [pickUp](MSSprite*) { playSound(pickUp, false); };
-    stations.add(plateRow);
+    stations.add({.role = StationRole::Dish,
+                  .slots = plates,
+                  .item = plateItem,
+                  .tap = [this](MSSprite* d) { serveOrThrow(d, true); },
+                  .reset = {.after = [pickUp](MSSprite*) { playSound(pickUp, false); }},
+                  .dish = {.rules = rules, .partItems = std::move(partItems)}});
 
-    for (const Topping& t : line.toppings) {
-        Station topping{StationRole::Topping, {t.storage}};
-        topping.targets = plates;
-        topping.topping = t.rule;
-        topping.part = t.rule->part;
-        topping.tap = [this, &line, &t](MSSprite*) { addTopping(line, t); };
-        stations.add(topping);
-    }
+    for (const Topping& t : line.toppings)
+        stations.add({.role = StationRole::Topping,
+                      .slots = {t.storage},
+                      .tap = [this, &line, &t](MSSprite*) { addTopping(line, t); },
+                      .output = {.targets = plates, .part = t.rule->part, .topping = t.rule}});
     lockSlotsAbove(pans, cfg(), panItem);
     lockSlotsAbove(plates, cfg(), plateItem);
 }

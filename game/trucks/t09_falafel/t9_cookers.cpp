@@ -200,22 +200,42 @@ void T9_Falafel::setUpFryerLine() {
     registerFalafelStations();
 }
 
+namespace {
+
+// A reset gives the oil back its rest scale and starts its small bubbles again.
+void fryerAtRest(MSSprite* fryer) {
+    if (Node* oil = fryer->getChildByTag(slot::kKeepShown)) oil->setScale(0.95f);
+    if (Node* clip = fryer->getChildByTag(kSmallBubbles)) restartParticles(clip, kSmallBubbles);
+}
+
+}  // namespace
+
 void T9_Falafel::registerFalafelStations() {
-    stations.add(feedStorageLessonWhenFed(this, falafelStorage, 26, &fryerLine, kFeedsFast));
-    stations.add(toppingTapRow(this, cucumberSauceStorage, rowOf(falafelPlates), kCucumberSauceRule,
-                               "cream add.mp3", kSauceSlides(30)));
-    stations.add(toppingTapRow(this, cucumberStorage, rowOf(falafelPlates), kCucumberRule,
-                               "extra item add.mp3", kCucumberGrows));
-    Station cookers = cookerRow(this, rowOf(fryers), t9item::kTikkiFryMachine, rowOf(falafelPlates),
-                                kFalafel, &fryerPlating);
-    cookers.barScales = {1.0f, 0.88f, 0.79f};  // the farther fryers are drawn smaller
-    cookers.afterReset = [](MSSprite* fryer) {
-        if (Node* oil = fryer->getChildByTag(slot::kKeepShown)) oil->setScale(0.95f);
-        if (Node* clip = fryer->getChildByTag(kSmallBubbles)) restartParticles(clip, kSmallBubbles);
-    };
-    stations.add(cookers);
-    stations.add(dishRow(this, rowOf(falafelPlates), t9item::kFalafelPlate, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kFalafelRules));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = falafelStorage,
+                                                 .feeds = {.station = t9station::kFryer1},
+                                                 .line = &fryerLine,
+                                                 .hop = kFeedsFast}));
+    stations.add(toppingTapRow(this, {.storage = cucumberSauceStorage,
+                                      .dishes = falafelPlates,
+                                      .rule = kCucumberSauceRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = kSauceSlides(30)}));
+    stations.add(toppingTapRow(this, {.storage = cucumberStorage,
+                                      .dishes = falafelPlates,
+                                      .rule = kCucumberRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kCucumberGrows}));
+    stations.add(cookerRow(this, {.slots = fryers,
+                                  .item = t9item::kTikkiFryMachine,
+                                  .plating = &fryerPlating,
+                                  .reset = {.after = fryerAtRest},
+                                  .output = {.targets = rowOf(falafelPlates), .part = kFalafel},
+                                  // The farther fryers are drawn smaller.
+                                  .cooking = {.barScales = {1.0f, 0.88f, 0.79f}}}));
+    stations.add(
+        dishRow(this, {.dishes = falafelPlates,
+                       .item = t9item::kFalafelPlate,
+                       .dish = {.pickUpSound = "pick 1_common.mp3", .rules = &kFalafelRules}}));
 }
 
 // --- Spooky slices -----------------------------------------------------------------
@@ -337,15 +357,27 @@ void T9_Falafel::setUpToasterLine() {
 }
 
 void T9_Falafel::registerBreadStations() {
-    stations.add(feedStorageLessonWhenFed(this, breadStorage, 17, &toasterLine, kFeedsFast));
-    stations.add(toppingTapRow(this, redSauceStorage, rowOf(breadPlates), kRedSauceRule,
-                               "cream add.mp3", kSauceSlides(28)));
-    stations.add(toppingTapRow(this, cheeseStorage, rowOf(breadPlates), kCheeseRule,
-                               "extra item add.mp3", kCheeseDrops));
-    Station toasterRow = cookerRow(this, rowOf(toasters), t9item::kToaster, rowOf(breadPlates),
-                                   kToast, &toasterPlating);
-    toasterRow.barScale = 1.0f;
-    stations.add(toasterRow);
-    stations.add(dishRow(this, rowOf(breadPlates), t9item::kSpookySlicePlate,
-                         DishThrow::OnDoubleTap, "pick 2_common.mp3", kBreadRules));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = breadStorage,
+                                                 .feeds = {.station = t9station::kToaster1},
+                                                 .line = &toasterLine,
+                                                 .hop = kFeedsFast}));
+    stations.add(toppingTapRow(this, {.storage = redSauceStorage,
+                                      .dishes = breadPlates,
+                                      .rule = kRedSauceRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = kSauceSlides(28)}));
+    stations.add(toppingTapRow(this, {.storage = cheeseStorage,
+                                      .dishes = breadPlates,
+                                      .rule = kCheeseRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kCheeseDrops}));
+    stations.add(cookerRow(this, {.slots = toasters,
+                                  .item = t9item::kToaster,
+                                  .plating = &toasterPlating,
+                                  .output = {.targets = rowOf(breadPlates), .part = kToast},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(
+        dishRow(this, {.dishes = breadPlates,
+                       .item = t9item::kSpookySlicePlate,
+                       .dish = {.pickUpSound = "pick 2_common.mp3", .rules = &kBreadRules}}));
 }

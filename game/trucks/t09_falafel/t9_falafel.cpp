@@ -219,18 +219,18 @@ void T9_Falafel::registerDrinkStations() {
         }
     };
     // Each of the three glasses starts as play starts; an emptied one refills.
-    addGlassMachine(this, stations,
-                    {.machines = rowOf(drinkMachines),
-                     .glasses = rowOf(drinkGlasses),
-                     .item = t9item::kWitchPotionMaker,
-                     .machineReset = SlotReset::NoChildren,
-                     .machineBarScale = 1.0f,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kPotionRules,
-                     .emptied = emptied,
-                     .fill = [this] { return drinkLine.start(); },
-                     .fillsAtPlay = 3,
-                     .refills = Refill::Always});
+    addGlassMachine(
+        this, stations,
+        {.machines = rowOf(drinkMachines),
+         .glasses = rowOf(drinkGlasses),
+         .item = t9item::kWitchPotionMaker,
+         .machineReset = {.kind = SlotReset::NoChildren},
+         .machineCooking = {.barScale = 1.0f},
+         .glass = {.pickUpSound = "pick 4_common.mp3", .throwable = false, .rules = &kPotionRules},
+         .glassReset = {.after = emptied},
+         .filling = {.start = [this] { return drinkLine.start(); },
+                     .atPlay = 3,
+                     .refills = Refill::Always}});
 }
 
 // --- Mummy rolls -------------------------------------------------------------
@@ -324,22 +324,27 @@ void T9_Falafel::rollStep() {
     }
 }
 
+// A tap on any roll plate serves the first ready roll.
+void T9_Falafel::rollPlateTap(MSSprite* tapped) {
+    for (MSSprite* p : rollPlates)
+        if (p->isVisible() && p->getOpacity() == 255 && !p->getIsBusy() && p->getIsItemReady())
+            return serveOrThrow(p, false);
+    serveOrThrow(tapped, false);
+}
+
 void T9_Falafel::registerRollStations() {
-    Station maker{StationRole::Machine, {rollMaker}, t9item::kRollMaker};
-    maker.targets = rowOf(rollPlates);
-    maker.barScale = 1.0f;
-    maker.tap = [this](MSSprite* m) { rollMakerTap(m); };
-    stations.add(maker);
-    Station plates = dishRow(this, rowOf(rollPlates), t9item::kRollMaker, DishThrow::Never,
-                             "pick 3_common.mp3", kRollRules);
-    // A tap on any roll plate serves the first ready roll.
-    plates.tap = [this](MSSprite* tapped) {
-        for (MSSprite* p : rollPlates)
-            if (p->isVisible() && p->getOpacity() == 255 && !p->getIsBusy() && p->getIsItemReady())
-                return serveOrThrow(p, false);
-        serveOrThrow(tapped, false);
-    };
-    stations.add(plates);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {rollMaker},
+                  .item = t9item::kRollMaker,
+                  .tap = [this](MSSprite* m) { rollMakerTap(m); },
+                  .output = {.targets = rowOf(rollPlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(
+        this,
+        {.dishes = rollPlates,
+         .item = t9item::kRollMaker,
+         .tap = [this](MSSprite* tapped) { rollPlateTap(tapped); },
+         .dish = {.pickUpSound = "pick 3_common.mp3", .throwable = false, .rules = &kRollRules}}));
 }
 
 // --- Shared ------------------------------------------------------------------------

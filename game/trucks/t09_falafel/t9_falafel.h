@@ -49,6 +49,7 @@ private:
     static void layers(MSSprite* parent, const char* stem, int from, int to, int tag, bool visible,
                        int z = 1);
     void rollMakerTap(MSSprite* maker);
+    void rollPlateTap(MSSprite* plate);
     void rollStep();
 
     // Mummy rolls.

@@ -129,16 +129,15 @@ void T10_Chicken::setupDrink() {
 void T10_Chicken::registerDrinkStations() {
     // Every empty glass pours as play starts and on the maker's own clock,
     // once a second; an emptied glass waits for that clock.
-    addGlassMachine(this, stations,
-                    {.machines = {mojitoMaker},
-                     .glasses = drinkTapList,
-                     .item = t10item::kMojitoMaker,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kMojitoRules,
-                     .glassBarScale = 1.0f,
-                     .fill = [this] { return fillEvery(drinkLine); },
-                     .refills = Refill::Never,
-                     .fillPeriod = 1.0f});
+    addGlassMachine(
+        this, stations,
+        {.machines = {mojitoMaker},
+         .glasses = drinkTapList,
+         .item = t10item::kMojitoMaker,
+         .glass = {.pickUpSound = "pick 4_common.mp3", .throwable = false, .rules = &kMojitoRules},
+         .glassCooking = {.barScale = 1.0f},
+         .filling = {.start = [this] { return fillEvery(drinkLine); }, .refills = Refill::Never},
+         .fillPeriod = 1.0f});
 }
 
 // --- Shared --------------------------------------------------------------------

@@ -161,25 +161,45 @@ SlotCooker::Hooks T10_Chicken::ovenHooks() {
     return hooks;
 }
 
+namespace {
+
+// After a reset: the oven at its own scale, its door closed, its light's
+// picture the unlit one.
+void ovenAfterReset(MSSprite* oven) {
+    oven->setScale(1.0f);
+    if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
+        door->setTexture("T10C_ChiOven6.png");
+    if (auto* light = oven->getChildByTag<MSSprite*>(kOvenLight))
+        light->setTexture("T10C_ChiOven7.png");
+}
+
+}  // namespace
+
 void T10_Chicken::registerChickenStations() {
-    stations.add(feedStorageLessonWhenFed(this, rawChickenStorage, t10station::kOven1, &ovenLine,
-                                          kStorageHop));
-    Station ovens = cookerRow(this, rowOf(chickenOvens), t10item::kOven, rowOf(chickenPlates),
-                              kChicken, &ovenPlating);
-    ovens.barScale = 1.0f;
-    ovens.afterReset = [](MSSprite* oven) {
-        oven->setScale(1.0f);
-        if (auto* door = dynamic_cast<MSSprite*>(oven->getChildByName("Door")))
-            door->setTexture("T10C_ChiOven6.png");
-        if (auto* light = oven->getChildByTag<MSSprite*>(kOvenLight))
-            light->setTexture("T10C_ChiOven7.png");
-    };
-    stations.add(ovens);
-    stations.add(dishRow(this, rowOf(chickenPlates), t10item::kRoastedChicken,
-                         DishThrow::OnDoubleTap, "pick 2_common.mp3", kChickenRules));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = rawChickenStorage,
+                                                 .feeds = {.station = t10station::kOven1},
+                                                 .line = &ovenLine,
+                                                 .hop = kStorageHop}));
+    stations.add(cookerRow(this, {.slots = chickenOvens,
+                                  .item = t10item::kOven,
+                                  .plating = &ovenPlating,
+                                  .reset = {.after = ovenAfterReset},
+                                  .output = {.targets = rowOf(chickenPlates), .part = kChicken},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(
+        dishRow(this, {.dishes = chickenPlates,
+                       .item = t10item::kRoastedChicken,
+                       .dish = {.pickUpSound = "pick 2_common.mp3", .rules = &kChickenRules}}));
     stations.add(toppingTapRow(
-        this, lemonStorage, rowOf(chickenPlates), kLemonRule, "extra item add.mp3",
-        {.entry = slidesDown({.above = 30, .stagger = 0.02f, .ease = Easing::BackOut})}));
-    stations.add(toppingTapRow(this, cherryStorage, rowOf(chickenPlates), kCherryRule,
-                               "extra item add.mp3", kGrowsInTurn));
+        this, {.storage = lemonStorage,
+               .dishes = chickenPlates,
+               .rule = kLemonRule,
+               .sound = "extra item add.mp3",
+               .motion = {.entry = slidesDown(
+                              {.above = 30, .stagger = 0.02f, .ease = Easing::BackOut})}}));
+    stations.add(toppingTapRow(this, {.storage = cherryStorage,
+                                      .dishes = chickenPlates,
+                                      .rule = kCherryRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kGrowsInTurn}));
 }

@@ -180,18 +180,26 @@ void T10_Chicken::sausageStart(float t) {
 }
 
 void T10_Chicken::registerSausageStations() {
-    Station oven{StationRole::Machine, {sausageOven}, t10item::kSausageMaker};
-    oven.targets = rowOf(sausagePlates);
-    oven.barScale = 1.0f;
-    oven.reset = SlotReset::StateOnly;
-    oven.tap = [this](MSSprite* m) {
-        if (!m->getIsBusy()) sausageLine.start();
-    };
-    stations.add(oven);
-    stations.add(dishRow(this, rowOf(sausagePlates), t10item::kSausageMaker, DishThrow::OnDoubleTap,
-                         "pick 3_common.mp3", kSausageRules));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {sausageOven},
+                  .item = t10item::kSausageMaker,
+                  .tap =
+                      [this](MSSprite* m) {
+                          if (!m->getIsBusy()) sausageLine.start();
+                      },
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .output = {.targets = rowOf(sausagePlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(
+        dishRow(this, {.dishes = sausagePlates,
+                       .item = t10item::kSausageMaker,
+                       .dish = {.pickUpSound = "pick 3_common.mp3", .rules = &kSausageRules}}));
     // The sauce pours without a hop of its bottles.
     stations.add(toppingTapRow(
-        this, sauceStorage, rowOf(sausagePlates), kSauceRule, "cream add.mp3",
-        {.hop = {.off = true}, .entry = slidesDown({.above = 20, .ease = Easing::BackOut})}));
+        this, {.storage = sauceStorage,
+               .dishes = sausagePlates,
+               .rule = kSauceRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = {.off = true},
+                          .entry = slidesDown({.above = 20, .ease = Easing::BackOut})}}));
 }

@@ -159,20 +159,32 @@ SlotCooker::Hooks T10_Chicken::grillHooks() {
 }
 
 void T10_Chicken::registerBreadStations() {
-    stations.add(
-        feedStorageLessonWhenFed(this, breadStorage, t10station::kGrill1, &grillLine, kStorageHop));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = breadStorage,
+                                                 .feeds = {.station = t10station::kGrill1},
+                                                 .line = &grillLine,
+                                                 .hop = kStorageHop}));
     // Its pieces take the plain hop, 0.01 s apart.
-    stations.add(toppingTapRow(this, pumpkinSauceStorage, rowOf(toastPlates), kPumpkinSauceRule,
-                               "cream add.mp3", ToppingMotion{}));
-    stations.add(toppingTapRow(this, tomatoStorage, rowOf(toastPlates), kTomatoRule,
-                               "extra item add.mp3", kTomatoDrops));
-    Station grills = cookerRow(this, rowOf(grillSlots), t10item::kGrill, rowOf(toastPlates), kToast,
-                               &grillPlating);
-    grills.barScales = {1.0f, 0.9f, 0.8f};
-    // A reset stops every particle of the slot; the grill's own fire, which
-    // burns all level long, is lit again.
-    grills.afterReset = [](MSSprite* grill) { restartParticles(grill, kGrillFire); };
-    stations.add(grills);
-    stations.add(dishRow(this, rowOf(toastPlates), t10item::kPumpkinToast, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kToastRules));
+    stations.add(toppingTapRow(this, {.storage = pumpkinSauceStorage,
+                                      .dishes = toastPlates,
+                                      .rule = kPumpkinSauceRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = ToppingMotion{}}));
+    stations.add(toppingTapRow(this, {.storage = tomatoStorage,
+                                      .dishes = toastPlates,
+                                      .rule = kTomatoRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kTomatoDrops}));
+    stations.add(cookerRow(
+        this, {.slots = grillSlots,
+               .item = t10item::kGrill,
+               .plating = &grillPlating,
+               // A reset stops every particle of the slot; the grill's own
+               // fire, which burns all level long, is lit again.
+               .reset = {.after = [](MSSprite* grill) { restartParticles(grill, kGrillFire); }},
+               .output = {.targets = rowOf(toastPlates), .part = kToast},
+               .cooking = {.barScales = {1.0f, 0.9f, 0.8f}}}));
+    stations.add(
+        dishRow(this, {.dishes = toastPlates,
+                       .item = t10item::kPumpkinToast,
+                       .dish = {.pickUpSound = "pick 1_common.mp3", .rules = &kToastRules}}));
 }

@@ -178,31 +178,41 @@ void QorT11_TartShop::fillConfitPlate(MSSprite* plate) {
     updateRecipe(plate);
 }
 
+namespace {
+
+// At rest the oil is gone and the steam has stopped.
+void panAtRest(MSSprite* p) {
+    p->setScale(1);
+    forChildren(p, slot::kKeepShown, [](Node* oil) {
+        oil->stopAllActions();
+        oil->setVisible(false);
+    });
+}
+
+}  // namespace
+
+void QorT11_TartShop::confitPanTap(MSSprite* p) {
+    if (p->getIsBusy()) {
+        showNoSpace(p, 2, Vec2(0, 50));
+        return;
+    }
+    nextHintStep(p);
+    confitLine.start();
+}
+
 void QorT11_TartShop::registerConfitStations() {
-    Station pan{StationRole::Machine, {confitPan}, t11item::kPan};
-    pan.targets = rowOf(confitPlates);
-    pan.barScale = 1.0f;
-    pan.tap = [this](MSSprite* p) {
-        if (p->getIsBusy()) {
-            showNoSpace(p, 2, Vec2(0, 50));
-            return;
-        }
-        nextHintStep(p);
-        confitLine.start();
-    };
-    // At rest the oil is gone and the steam has stopped.
-    pan.afterReset = [](MSSprite* p) {
-        p->setScale(1);
-        forChildren(p, slot::kKeepShown, [](Node* oil) {
-            oil->stopAllActions();
-            oil->setVisible(false);
-        });
-    };
-    stations.add(pan);
-    Station plates =
-        dishRow(this, confitPlates, t11item::kPan, DishThrow::OnDoubleTap, "", kConfitRules);
-    plates.afterReset = [](MSSprite*) { playSound("pick 1_common.mp3", false); };
-    stations.add(plates);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {confitPan},
+                  .item = t11item::kPan,
+                  .tap = [this](MSSprite* p) { confitPanTap(p); },
+                  .reset = {.after = panAtRest},
+                  .output = {.targets = rowOf(confitPlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(
+        dishRow(this, {.dishes = confitPlates,
+                       .item = t11item::kPan,
+                       .reset = {.after = [](MSSprite*) { playSound("pick 1_common.mp3", false); }},
+                       .dish = {.rules = &kConfitRules}}));
     stations.add(toppingStation({spinach, rowOf(confitPlates), &confitPlateScales, &kSpinachRule,
                                  "extra item add.mp3", popAndHop, jumpFast}));
     stations.add(toppingStation({mustardSauce, rowOf(confitPlates), &confitPlateScales,

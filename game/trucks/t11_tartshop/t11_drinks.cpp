@@ -122,25 +122,27 @@ void QorT11_TartShop::fillGlass(MSSprite* glass) {
 
 void QorT11_TartShop::registerDrinkStations() {
     // An emptied glass waits unseen and asks the machine for the next run.
-    addGlassMachine(this, stations,
-                    {.machines = {drinkMachine},
-                     .glasses = rowOf(tangGlasses),
-                     .item = t11item::kMixture,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest =
-                         [this](MSSprite* m) {
-                             m->setScale(1);
-                             fillBar->setVisible(false);
-                             fillBar->setPercentage(0);
-                         },
-                     .rules = &kTangRules,
-                     .partItems = {{kTang, t11item::kTangGlass}, {kLemon, t11item::kLemon}},
-                     .emptied =
-                         [](MSSprite* glass) {
-                             glass->setScale(0);
-                             playSound("pick 6_common.mp3", false);
-                         },
-                     .fill = [this] { return drinkLine.start(); }});
+    addGlassMachine(
+        this, stations,
+        {.machines = {drinkMachine},
+         .glasses = rowOf(tangGlasses),
+         .item = t11item::kMixture,
+         .machineReset = {.after =
+                              [this](MSSprite* m) {
+                                  m->setScale(1);
+                                  fillBar->setVisible(false);
+                                  fillBar->setPercentage(0);
+                              }},
+         .machineCooking = {.barScale = 1.0f},
+         .glass = {.throwable = false,
+                   .rules = &kTangRules,
+                   .partItems = {{kTang, t11item::kTangGlass}, {kLemon, t11item::kLemon}}},
+         .glassReset = {.after =
+                            [](MSSprite* glass) {
+                                glass->setScale(0);
+                                playSound("pick 6_common.mp3", false);
+                            }},
+         .filling = {.start = [this] { return drinkLine.start(); }}});
     stations.add(toppingStation({lemon, rowOf(tangGlasses), &glassScales, &kLemonRule,
                                  "extra item add.mp3", lemonSlice, jumpSlow}));
 }

@@ -70,29 +70,31 @@ std::vector<TruckLayer::UnlockHint> QorT11_TartShop::unlockHints() const {
             {t11item::kLemon, lemon}};
 }
 
+void QorT11_TartShop::toppingTap(const Topping& t, MSSprite* storage) {
+    if (refuseBusyTap(storage)) return;
+    const ToppingSource source{storage, t.dishes, [&t](MSSprite* d) { return t.rule->accepts(d); },
+                               [&t](MSSprite* d) {
+                                   int n = 0;
+                                   for (MSSprite* piece : childrenTagged(d, t.rule->part))
+                                       t.place(piece, n++);
+                               }};
+    MSSprite* dish = source.add();  // no dish takes it: the no-space feedback
+    if (!dish) return;
+    dish->setActionStep(dish->getActionStep() + 1);
+    updateRecipe(dish);
+    playSound(t.sound, false);
+    const float home = (*t.homeScales)[dish->getIndex()];
+    if (t.popsDish) dish->setScale(0.6f * home);
+    squash(dish, home);
+    if (t.feedback) t.feedback(storage);
+    nextHintStep(storage);
+}
+
 Station QorT11_TartShop::toppingStation(const Topping& t) {
-    Station s = toppingRow(t.storage, t.dishes, *t.rule);
-    s.tap = [this, t](MSSprite* storage) {
-        if (refuseBusyTap(storage)) return;
-        const ToppingSource source{storage, t.dishes,
-                                   [&t](MSSprite* d) { return t.rule->accepts(d); },
-                                   [&t](MSSprite* d) {
-                                       int n = 0;
-                                       for (MSSprite* piece : childrenTagged(d, t.rule->part))
-                                           t.place(piece, n++);
-                                   }};
-        MSSprite* dish = source.add();  // no dish takes it: the no-space feedback
-        if (!dish) return;
-        dish->setActionStep(dish->getActionStep() + 1);
-        updateRecipe(dish);
-        playSound(t.sound, false);
-        const float home = (*t.homeScales)[dish->getIndex()];
-        if (t.popsDish) dish->setScale(0.6f * home);
-        squash(dish, home);
-        if (t.feedback) t.feedback(storage);
-        nextHintStep(storage);
-    };
-    return s;
+    return toppingRow({.storage = t.storage,
+                       .dishes = t.dishes,
+                       .rule = *t.rule,
+                       .tap = [this, t](MSSprite* storage) { toppingTap(t, storage); }});
 }
 
 void QorT11_TartShop::buildTutorials() {

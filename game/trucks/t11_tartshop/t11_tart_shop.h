@@ -41,6 +41,7 @@ private:
     void fillGlass(MSSprite* glass);
     void fillConfitPlate(MSSprite* plate);
     void confitStart(float t);
+    void confitPanTap(MSSprite* pan);
     void ovenStart(MSSprite* oven, float t);
     void ovenBaked(MSSprite* oven, float b, bool burning);
     // A topping storage's tap: its part onto the first dish its rule takes,
@@ -59,6 +60,7 @@ private:
         bool popsDish = false;  // the dish grows from 0.6 of its scale (a new base)
     };
     Station toppingStation(const Topping& t);
+    void toppingTap(const Topping& t, MSSprite* storage);
 
     // Drink station.
     MSSprite* drinkMachine = nullptr;

@@ -234,6 +234,16 @@ void QorT11_TartShop::ovenBaked(MSSprite* oven, float b, bool burning) {
     });
 }
 
+namespace {
+
+// An empty oven waits with its door open.
+void ovenDoorOpens(MSSprite* oven) {
+    if (oven->getOpacity() != 255) return;
+    forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(true); });
+}
+
+}  // namespace
+
 void QorT11_TartShop::registerTartStations() {
     const std::vector<MSSprite*> plates = rowOf(tartPlates);
     stations.add(toppingStation({rawDough, plates, &tartPlateScales, &kDoughRule,
@@ -246,21 +256,20 @@ void QorT11_TartShop::registerTartStations() {
                                  pouredIn, squashAndHop}));
     stations.add(toppingStation({marshmallow, plates, &tartPlateScales, &kMarshRule,
                                  "extra item add.mp3", oneByOne, squashAndHopLoose}));
-    Station dishes = loadingDishRow(tartPlates, t11item::kTartPlate, kTartRules,
-                                    {{kTart, t11item::kRawDough},
-                                     {kSyrup, t11item::kSweetSyrup},
-                                     {kPaneer, t11item::kPaneer},
-                                     {kMint, t11item::kMintSyrup},
-                                     {kMarsh, t11item::kMarshmellow}},
-                                    ovens[0]->getIdentity(), &tartTransfer);
-    dishes.afterReset = [](MSSprite*) { playSound("pick 2_common.mp3", false); };
-    stations.add(dishes);
-    Station baking = servedCookerRow(this, ovens, t11item::kOven, kOvenHintCook);
-    baking.barScale = 1.0f;
-    // An empty oven waits with its door open.
-    baking.afterReset = [](MSSprite* oven) {
-        if (oven->getOpacity() != 255) return;
-        forChildren(oven, kDoorOpen, [](Node* c) { c->setVisible(true); });
-    };
-    stations.add(baking);
+    stations.add(loadingDishRow(
+        {.dishes = tartPlates,
+         .item = t11item::kTartPlate,
+         .transfer = &tartTransfer,
+         .reset = {.after = [](MSSprite*) { playSound("pick 2_common.mp3", false); }},
+         .dish = {.rules = &kTartRules,
+                  .partItems = {{kTart, t11item::kRawDough},
+                                {kSyrup, t11item::kSweetSyrup},
+                                {kPaneer, t11item::kPaneer},
+                                {kMint, t11item::kMintSyrup},
+                                {kMarsh, t11item::kMarshmellow}},
+                  .loadsInto = ovens[0]->getIdentity()}}));
+    stations.add(servedCookerRow(this, {.slots = ovens,
+                                        .item = t11item::kOven,
+                                        .reset = {.after = ovenDoorOpens},
+                                        .cooking = {.hintCook = kOvenHintCook, .barScale = 1.0f}}));
 }

@@ -235,28 +235,45 @@ void QorT12_SurfTurf::grilled(MSSprite* griller, float b, bool burning) {
 }
 
 void QorT12_SurfTurf::registerGrillerStations() {
-    stations.add(inputStorage(this, &grillLine, sausageStorage, nullptr, restartHop(0, 0.11f, 25)));
-    stations.add(
-        inputStorage(this, &grillLine, meatStorage, nullptr, restartHop(0.04f, 0.11f, 25)));
-    stations.add(toppingTapRow(this, shrimpTopping, rowOf(foodPlates), kShrimpRule,
-                               "extra item add.mp3", grillTopping(0.06f)));
-    stations.add(toppingTapRow(this, asparagusTopping, rowOf(foodPlates), kAsparagusRule,
-                               "extra item add.mp3", grillTopping(0.05f)));
-    stations.add(toppingTapRow(this, cabbageTopping, rowOf(foodPlates), kCabbageRule,
-                               "extra item add.mp3", grillTopping(0.04f)));
-    stations.add(toppingTapRow(this, onionTopping, rowOf(foodPlates), kOnionRule,
-                               "extra item add.mp3", grillTopping(0.03f)));
-    Station grills = inputCookerRow(this, &grillLine, t12item::kGriller);
-    grills.barScale = 1.0f;
-    // The grill's flames burn on at rest.
-    grills.afterReset = [](MSSprite* griller) { restartParticles(griller, kGrillFlames); };
-    stations.add(grills);
-    stations.add(dishRow(this, rowOf(foodPlates), t12item::kGriller, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kGrillRules,
-                         {{kTaco, t12item::kSausage},
-                          {kCabbage, t12item::kCabbage},
-                          {kOnion, t12item::kOnion},
-                          {kSurfTurf, t12item::kMeat},
-                          {kShrimp, t12item::kShrimp},
-                          {kAsparagus, t12item::kAsparagus}}));
+    stations.add(inputStorage(
+        this, {.cooker = &grillLine, .storage = sausageStorage, .hop = restartHop(0, 0.11f, 25)}));
+    stations.add(inputStorage(
+        this, {.cooker = &grillLine, .storage = meatStorage, .hop = restartHop(0.04f, 0.11f, 25)}));
+    stations.add(toppingTapRow(this, {.storage = shrimpTopping,
+                                      .dishes = foodPlates,
+                                      .rule = kShrimpRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = grillTopping(0.06f)}));
+    stations.add(toppingTapRow(this, {.storage = asparagusTopping,
+                                      .dishes = foodPlates,
+                                      .rule = kAsparagusRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = grillTopping(0.05f)}));
+    stations.add(toppingTapRow(this, {.storage = cabbageTopping,
+                                      .dishes = foodPlates,
+                                      .rule = kCabbageRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = grillTopping(0.04f)}));
+    stations.add(toppingTapRow(this, {.storage = onionTopping,
+                                      .dishes = foodPlates,
+                                      .rule = kOnionRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = grillTopping(0.03f)}));
+    stations.add(inputCookerRow(
+        this,
+        {.cooker = &grillLine,
+         .item = t12item::kGriller,
+         // The grill's flames burn on at rest.
+         .reset = {.after = [](MSSprite* griller) { restartParticles(griller, kGrillFlames); }},
+         .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = foodPlates,
+                                .item = t12item::kGriller,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kGrillRules,
+                                         .partItems = {{kTaco, t12item::kSausage},
+                                                       {kCabbage, t12item::kCabbage},
+                                                       {kOnion, t12item::kOnion},
+                                                       {kSurfTurf, t12item::kMeat},
+                                                       {kShrimp, t12item::kShrimp},
+                                                       {kAsparagus, t12item::kAsparagus}}}}));
 }

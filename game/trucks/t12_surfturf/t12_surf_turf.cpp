@@ -220,18 +220,21 @@ void QorT12_SurfTurf::registerSmoothieStations() {
         {.machines = {mixer},
          .glasses = rowOf(smoothieGlasses),
          .item = t12item::kMixer,
-         .machineReset = SlotReset::NoChildren,
-         .machineBarScale = 1.0f,
-         .machineAtRest = atRest,
-         .pickUpSound = "pick 4_common.mp3",
-         .thrown = DishThrow::OnDoubleTap,
-         .rules = &kSmoothieRules,
-         .partItems = {{kSmoothie, t12item::kSmoothieGlass}, {kStrawberry, t12item::kStrawberry}},
-         .emptied = [](MSSprite*) { playSound("pick 4_common.mp3", false); },
-         .fill = [this] { return smoothieLine.start(); }});
-    stations.add(toppingTapRow(
-        this, strawberryTopping, rowOf(smoothieGlasses), kStrawberryRule, "extra item add.mp3",
-        {.hop = restartHop(0.03f, 0.11f, 25), .entry = {.grow = {.time = 0.1f}}}));
+         .machineReset = {.kind = SlotReset::NoChildren, .after = atRest},
+         .machineCooking = {.barScale = 1.0f},
+         .glass = {.pickUpSound = "pick 4_common.mp3",
+                   .throwable = true,
+                   .rules = &kSmoothieRules,
+                   .partItems = {{kSmoothie, t12item::kSmoothieGlass},
+                                 {kStrawberry, t12item::kStrawberry}}},
+         .glassReset = {.after = [](MSSprite*) { playSound("pick 4_common.mp3", false); }},
+         .filling = {.start = [this] { return smoothieLine.start(); }}});
+    stations.add(toppingTapRow(this, {.storage = strawberryTopping,
+                                      .dishes = smoothieGlasses,
+                                      .rule = kStrawberryRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = restartHop(0.03f, 0.11f, 25),
+                                                 .entry = {.grow = {.time = 0.1f}}}}));
 }
 
 // --- Ice cream ---------------------------------------------------------------------
@@ -306,22 +309,28 @@ void QorT12_SurfTurf::stopFridge() {
 }
 
 void QorT12_SurfTurf::registerIceCreamStations() {
-    Station machine{StationRole::Machine, {fridge}, t12item::kFridge};
-    machine.targets = rowOf(iceCreamPlates);
-    machine.barScale = 1.0f;
-    machine.tap = [this](MSSprite* item) {
-        if (!fridgeLine.start()) {
-            showNoSpace(item, 2, Vec2(0, 0));
-            return;
-        }
-        nextHintStep(item);
-    };
-    // Closed: the door shows again (the inside light stays, unseen).
-    machine.afterReset = [](MSSprite* f) { f->getChildByTag(kFridgeDoor)->setVisible(true); };
-    stations.add(machine);
-    stations.add(dishRow(this, rowOf(iceCreamPlates), t12item::kFridge, DishThrow::Never,
-                         "pick 2_common.mp3", kIceCreamRules,
-                         {{kIceCream, t12item::kIceCreamPlate}}));
+    stations.add(
+        {.role = StationRole::Machine,
+         .slots = {fridge},
+         .item = t12item::kFridge,
+         .tap =
+             [this](MSSprite* item) {
+                 if (!fridgeLine.start()) {
+                     showNoSpace(item, 2, Vec2(0, 0));
+                     return;
+                 }
+                 nextHintStep(item);
+             },
+         // Closed: the door shows again (the inside light stays, unseen).
+         .reset = {.after = [](MSSprite* f) { f->getChildByTag(kFridgeDoor)->setVisible(true); }},
+         .output = {.targets = rowOf(iceCreamPlates)},
+         .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = iceCreamPlates,
+                                .item = t12item::kFridge,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kIceCreamRules,
+                                         .partItems = {{kIceCream, t12item::kIceCreamPlate}}}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

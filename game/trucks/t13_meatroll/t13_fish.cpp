@@ -177,60 +177,78 @@ void QorT13_MeatRoll::startFish(MSSprite* grill, float t, float, bool) {
     });
 }
 
+namespace {
+
+// A fish grill at rest: its glow stopped, its burnt pictures unseen.
+void fishGrillAtRest(MSSprite* grill) {
+    stopGlow(grill);
+    burntUnseen(grill);
+}
+
+}  // namespace
+
+// The raw fish squashes and its fish hop 0.05 s apart, whether or not a
+// grill is free.
+void QorT13_MeatRoll::rawFishTap(MSSprite* item) {
+    squash(item);
+    // Only its two fish pictures hop, from home; the last picture stays.
+    float delay = 0;
+    int piece = 0;
+    for (Node* c : item->getChildren()) {
+        if (++piece > 2) break;
+        restartLayer(c, centreOf(item), 255);
+        c->runAction(Sequence::create(DelayTime::create(delay), hopInPlace()));
+        delay += 0.05f;
+    }
+    if (fishLine.start() > 0)
+        nextHintStep(item);
+    else
+        showNoSpace(item, 2, Vec2(0, 0));
+}
+
 void QorT13_MeatRoll::registerFishStations() {
-    Station storage = feedStorageLessonWhenFed(this, rawFish, t13station::kFishGrill1, &fishLine);
-    storage.startsOneSlot = true;
-    // The raw fish squashes and its fish hop 0.05 s apart, whether or not a
-    // grill is free.
-    storage.tap = [this](MSSprite* item) {
-        squash(item);
-        // Only its two fish pictures hop, from home; the last picture stays.
-        float delay = 0;
-        int piece = 0;
-        for (Node* c : item->getChildren()) {
-            if (++piece > 2) break;
-            restartLayer(c, centreOf(item), 255);
-            c->runAction(Sequence::create(DelayTime::create(delay), hopInPlace()));
-            delay += 0.05f;
-        }
-        if (fishLine.start() > 0)
-            nextHintStep(item);
-        else
-            showNoSpace(item, 2, Vec2(0, 0));
-    };
-    stations.add(storage);
-    stations.add(toppingTapRow(this, cabbage, rowOf(fishPlates), kCabbageRule, "extra item add.mp3",
-                               kToppingMotion));
-    Station egg = toppingTapRow(this, eggplant, rowOf(fishPlates), kEggplantRule, "cream add.mp3",
-                                {.hop = kToppingMotion.hop, .look = eggplantLands});
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = rawFish,
+               .feeds = {.station = t13station::kFishGrill1, .oneSlot = true},
+               .line = &fishLine,
+               .tap = [this](MSSprite* item) { rawFishTap(item); }}));
+    stations.add(toppingTapRow(this, {.storage = cabbage,
+                                      .dishes = fishPlates,
+                                      .rule = kCabbageRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kToppingMotion}));
     // The eggplant goes on with two sounds.
-    egg.tap = [this, put = egg.tap](MSSprite* item) {
-        const bool takes = !item->getIsBusy() && firstDish(rowOf(fishPlates), [](MSSprite* d) {
-            return !d->getIsBusy() && kEggplantRule.accepts(d);
-        });
-        put(item);
-        if (takes) playSound("extra item add.mp3", false);
-    };
-    stations.add(egg);
+    stations.add(toppingTapRow(this, {.storage = eggplant,
+                                      .dishes = fishPlates,
+                                      .rule = kEggplantRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = {.hop = kToppingMotion.hop, .look = eggplantLands},
+                                      .then = [](MSSprite*, MSSprite* dish) {
+                                          if (dish) playSound("extra item add.mp3", false);
+                                      }}));
     // The mayo bottle pulses while its cap hops.
-    stations.add(toppingTapRow(this, mayo, rowOf(fishPlates), kMayoRule, "topping add.mp3",
-                               {.hop = {.time = 0.2f,
-                                        .height = 30,
-                                        .firstAtOnce = true,
-                                        .from = 1,
-                                        .to = 1,
-                                        .body = StorageHop::Body::Pulse},
-                                .entry = kToppingMotion.entry}));
-    Station grills = cookers(this, fishGrills, 4, fishPlates, kFish, &fishPlating);
-    grills.afterReset = [](MSSprite* grill) {
-        stopGlow(grill);
-        burntUnseen(grill);
-    };
-    stations.add(grills);
-    stations.add(dishRow(this, rowOf(fishPlates), t13item::kFishPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kFishRules,
-                         {{kFish, t13item::kFishRaw},
-                          {kCabbage, t13item::kCabbage},
-                          {kEggplant, t13item::kEggplant},
-                          {kMayo, t13item::kMayo}}));
+    stations.add(toppingTapRow(this, {.storage = mayo,
+                                      .dishes = fishPlates,
+                                      .rule = kMayoRule,
+                                      .sound = "topping add.mp3",
+                                      .motion = {.hop = {.time = 0.2f,
+                                                         .height = 30,
+                                                         .firstAtOnce = true,
+                                                         .from = 1,
+                                                         .to = 1,
+                                                         .body = StorageHop::Body::Pulse},
+                                                 .entry = kToppingMotion.entry}}));
+    stations.add(cookers(this, {.slots = fishGrills,
+                                .item = t13item::kFishGriller,
+                                .plating = &fishPlating,
+                                .reset = {.after = fishGrillAtRest},
+                                .output = {.targets = rowOf(fishPlates), .part = kFish}}));
+    stations.add(dishRow(this, {.dishes = fishPlates,
+                                .item = t13item::kFishPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kFishRules,
+                                         .partItems = {{kFish, t13item::kFishRaw},
+                                                       {kCabbage, t13item::kCabbage},
+                                                       {kEggplant, t13item::kEggplant},
+                                                       {kMayo, t13item::kMayo}}}}));
 }

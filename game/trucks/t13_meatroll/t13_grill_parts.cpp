@@ -67,11 +67,9 @@ void stopGlow(MSSprite* grill) {
 }
 
 // A row of grills or pans on the shared plating, its bar scaled for depth.
-Station cookers(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
-                Plating* plating) {
-    Station s = cookerRow(layer, slots, item, plates, part, plating);
-    s.barScales = kDepthBars;
-    return s;
+Station cookers(TruckLayer* layer, CookerRowOptions options) {
+    options.cooking.barScales = kDepthBars;
+    return cookerRow(layer, std::move(options));
 }
 
 }  // namespace t13grills

@@ -2,6 +2,7 @@
 
 #include "core/ms_sprite.h"
 #include "trucks/framework/plating.h"
+#include "trucks/framework/station_parts.h"
 #include "trucks/framework/station_registry.h"
 #include "trucks/framework/tap_motions.h"
 
@@ -22,9 +23,9 @@ Plating::Params dropOnto(SpriteRow plates, int part, const char* sound);
 // grill's first reset on, its glow stays shown at the opacity it had.
 void stopGlow(MSSprite* grill);
 
-// A row of grills or pans on the shared plating, its bar scaled for depth.
-Station cookers(TruckLayer* layer, SpriteRow slots, int item, SpriteRow plates, int part,
-                Plating* plating);
+// A row of grills or pans on the shared plating, its bar scaled for depth
+// (the options' own bar scales give way to it).
+Station cookers(TruckLayer* layer, CookerRowOptions options);
 
 // A topping grows in over 0.1 s while it hops once in place; its storage's
 // pieces hop 0.02 s apart.

@@ -290,35 +290,53 @@ void QorT13_MeatRoll::noodlesDone(MSSprite* pan, float b, bool burning) {
     if (burning) fadeToBurnt(pan, slot::kCooked, slot::kBurnt, b);
 }
 
+namespace {
+
+// The grill's flame burns on once its food has left.
+void meatGrillAtRest(MSSprite* grill) {
+    stopGlow(grill);
+    restartParticles(grill, 1212);
+    burntUnseen(grill);
+}
+
+}  // namespace
+
 void QorT13_MeatRoll::registerMeatStations() {
-    stations.add(
-        toppingTapRow(this, sauce, rowOf(meatPlates), kSauceRule, "cream add.mp3", kToppingMotion));
+    stations.add(toppingTapRow(this, {.storage = sauce,
+                                      .dishes = meatPlates,
+                                      .rule = kSauceRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = kToppingMotion}));
     // The raw meat and the raw noodles start their cookers; the storages
     // only take the tap's own squash.
-    Station meat =
-        feedStorageLessonWhenFed(this, rawMeat, t13station::kMeatGrill1, &meatLine, kNoHop);
-    meat.startsOneSlot = true;
-    stations.add(meat);
-    Station noodles =
-        feedStorageLessonWhenFed(this, rawNoodle, t13station::kDeepPan1, &noodleLine, kNoHop);
-    noodles.startsOneSlot = true;
-    stations.add(noodles);
-    stations.add(dishRow(this, rowOf(meatPlates), t13item::kMeatPlate, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kMeatRules,
-                         {{kMeat, t13item::kMeatRaw},
-                          {kNoodle, t13item::kNoodleRaw},
-                          {kSauce, t13item::kSchezwanSauce}}));
-    Station grills = cookers(this, meatGrills, 1, meatPlates, kMeat, &meatPlating);
-    grills.topping = &kMeatTakes;
-    // The grill's flame burns on once its food has left.
-    grills.afterReset = [](MSSprite* grill) {
-        stopGlow(grill);
-        restartParticles(grill, 1212);
-        burntUnseen(grill);
-    };
-    stations.add(grills);
-    Station pans = cookers(this, deepPans, 2, meatPlates, kNoodle, &noodlePlating);
-    pans.topping = &kNoodleTakes;
-    pans.afterReset = burntUnseen;
-    stations.add(pans);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = rawMeat,
+               .feeds = {.station = t13station::kMeatGrill1, .oneSlot = true},
+               .line = &meatLine,
+               .hop = kNoHop}));
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = rawNoodle,
+               .feeds = {.station = t13station::kDeepPan1, .oneSlot = true},
+               .line = &noodleLine,
+               .hop = kNoHop}));
+    stations.add(dishRow(this, {.dishes = meatPlates,
+                                .item = t13item::kMeatPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kMeatRules,
+                                         .partItems = {{kMeat, t13item::kMeatRaw},
+                                                       {kNoodle, t13item::kNoodleRaw},
+                                                       {kSauce, t13item::kSchezwanSauce}}}}));
+    stations.add(cookers(
+        this, {.slots = meatGrills,
+               .item = t13item::kGrillers,
+               .plating = &meatPlating,
+               .reset = {.after = meatGrillAtRest},
+               .output = {.targets = rowOf(meatPlates), .part = kMeat, .topping = &kMeatTakes}}));
+    stations.add(cookers(
+        this,
+        {.slots = deepPans,
+         .item = t13item::kDeepPan,
+         .plating = &noodlePlating,
+         .reset = {.after = burntUnseen},
+         .output = {.targets = rowOf(meatPlates), .part = kNoodle, .topping = &kNoodleTakes}}));
 }

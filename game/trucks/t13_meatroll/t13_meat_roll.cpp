@@ -154,6 +154,19 @@ void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
     updateRecipe(glass);
 }
 
+namespace {
+
+// The maker after a reset: at its own scale, its drink's pictures all shown.
+void smoothieMakerAtRest(MSSprite* m) {
+    m->setScale(1);
+    forChildren(m, 1022, [](Node* c) {
+        c->setVisible(true);
+        c->setOpacity(255);
+    });
+}
+
+}  // namespace
+
 void QorT13_MeatRoll::registerSmoothieStations() {
     // At rest the maker shows its drink being mixed, still; a served glass
     // asks it for the next cycle.
@@ -161,19 +174,13 @@ void QorT13_MeatRoll::registerSmoothieStations() {
                     {.machines = {smoothieMaker},
                      .glasses = rowOf(glasses),
                      .item = t13item::kMixture,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest =
-                         [](MSSprite* m) {
-                             m->setScale(1);
-                             forChildren(m, 1022, [](Node* c) {
-                                 c->setVisible(true);
-                                 c->setOpacity(255);
-                             });
-                         },
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kSmoothieRules,
-                     .partItems = {{kSmoothie, t13item::kSmoothieGlass}},
-                     .fill = [this] { return smoothieLine.start(); }});
+                     .machineReset = {.after = smoothieMakerAtRest},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kSmoothieRules,
+                               .partItems = {{kSmoothie, t13item::kSmoothieGlass}}},
+                     .filling = {.start = [this] { return smoothieLine.start(); }}});
 }
 
 // --- Meat soup ---------------------------------------------------------------------
@@ -221,17 +228,21 @@ void QorT13_MeatRoll::fillBowl(MSSprite* bowl, int index) {
 }
 
 void QorT13_MeatRoll::registerSoupStations() {
-    Station maker{StationRole::Machine, {soupMaker}, t13item::kSoupBowl};
-    maker.targets = rowOf(bowls);
-    maker.reset = SlotReset::StateOnly;
-    maker.barScale = 1.0f;
-    maker.tap = [this](MSSprite*) { soupLine.start(); };
-    stations.add(maker);
-    Station row = dishRow(this, rowOf(bowls), t13item::kSoupBowl, DishThrow::Never,
-                          "pick 3_common.mp3", kSoupRules, {{kSoup, t13item::kSoupCup}});
-    // An empty bowl is not seen.
-    row.afterReset = [](MSSprite* bowl) { bowl->setScale(0); };
-    stations.add(row);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {soupMaker},
+                  .item = t13item::kSoupBowl,
+                  .tap = [this](MSSprite*) { soupLine.start(); },
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .output = {.targets = rowOf(bowls)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = bowls,
+                                .item = t13item::kSoupBowl,
+                                // An empty bowl is not seen.
+                                .reset = {.after = [](MSSprite* bowl) { bowl->setScale(0); }},
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kSoupRules,
+                                         .partItems = {{kSoup, t13item::kSoupCup}}}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -41,6 +41,7 @@ private:
     void registerSmoothieStations();
     void registerSoupStations();
     void registerFishStations();
+    void rawFishTap(MSSprite* rawFish);
     void registerMeatStations();
     void fillGlass(MSSprite* glass, int index);
     void fillBowl(MSSprite* bowl, int index);

@@ -161,24 +161,35 @@ void QorT14_SalmonFish::setUpNasiKandar() {
 }
 
 void QorT14_SalmonFish::registerNasiKandarStations() {
-    Station storage = feedStorageLessonWhenFed(this, rawChicken, t14station::kPan1, &panLine,
-                                               restartHop(0.1f, 0.11f, 25));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = rawChicken,
+                                        .feeds = {.station = t14station::kPan1, .oneSlot = true},
+                                        .line = &panLine,
+                                        .hop = restartHop(0.1f, 0.11f, 25)}));
     const ToppingMotion sides{.hop = restartHop(0.1f, 0.11f, 25), .entry = kHopsIn};
-    stations.add(
-        toppingTapRow(this, chickenRice, rowOf(nkPlates), kRiceRule, "extra item add.mp3", sides));
-    stations.add(
-        toppingTapRow(this, chickenDip, rowOf(nkPlates), kDipRule, "cream add.mp3", sides));
-    Station pans =
-        cookerRow(this, rowOf(chickenPans), t14item::kPan, rowOf(nkPlates), kChicken, &panPlating);
-    pans.barScale = 1.0f;
-    pans.afterReset = burntUnseen;
-    stations.add(pans);
-    stations.add(
-        dishRow(this, rowOf(nkPlates), t14item::kNasiKandarPlate, DishThrow::OnDoubleTap,
-                "pick 1_common.mp3", kNasiKandarRules,
-                {{kChicken, t14item::kRawMeat}, {kRice, t14item::kRice}, {kDip, t14item::kDip}}));
+    stations.add(toppingTapRow(this, {.storage = chickenRice,
+                                      .dishes = nkPlates,
+                                      .rule = kRiceRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = sides}));
+    stations.add(toppingTapRow(this, {.storage = chickenDip,
+                                      .dishes = nkPlates,
+                                      .rule = kDipRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = sides}));
+    stations.add(cookerRow(this, {.slots = chickenPans,
+                                  .item = t14item::kPan,
+                                  .plating = &panPlating,
+                                  .reset = {.after = burntUnseen},
+                                  .output = {.targets = rowOf(nkPlates), .part = kChicken},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = nkPlates,
+                                .item = t14item::kNasiKandarPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kNasiKandarRules,
+                                         .partItems = {{kChicken, t14item::kRawMeat},
+                                                       {kRice, t14item::kRice},
+                                                       {kDip, t14item::kDip}}}}));
 }
 
 // --- Salmon ----------------------------------------------------------------------
@@ -419,61 +430,83 @@ void QorT14_SalmonFish::fillFriesBox(MSSprite* box) {
     friesFilled = true;
 }
 
-void QorT14_SalmonFish::registerSalmonStations() {
-    Station storage = feedStorageLessonWhenFed(this, rawSalmon, t14station::kGriller1, &grillLine,
-                                               restartHop(0.02f, 0.11f, 25));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+namespace {
 
-    Station fryerStation{StationRole::Machine, {fryer}, t14item::kFryer};
-    fryerStation.stock = &friesStock;
-    fryerStation.reset = SlotReset::StateOnly;
-    fryerStation.barScale = 1.0f;
-    fryerStation.tap = [this](MSSprite* item) {
-        fryerLine.start();
-        nextHintStep(item);
-    };
-    // The baskets leave the oil; the oil bubbles on, its steam stops.
-    fryerStation.afterReset = [](MSSprite* f) {
-        f->setVisible(true);
-        f->setScale(1);
-        restartParticles(f, kFlames);
-        stopParticles(f, slot::kSteam);
-        const Vec2 centre = centreOf(f);
-        forChildren(f, slot::kRaw, [centre](Node* c) {
-            auto* basket = dynamic_cast<MSSprite*>(c);
-            basket->stopAllActions();
-            basket->setVisible(false);
-            basket->setOpacity(255);
-            basket->setPosition(centre);
-            resetNode(basket, false, true);
-            forChildren(basket, slot::kCooked,
-                        [basket](Node* fried) { fried->setPosition(centreOf(basket)); });
-        });
-    };
-    stations.add(fryerStation);
+// The baskets leave the oil; the oil bubbles on, its steam stops.
+void fryerAtRest(MSSprite* f) {
+    f->setVisible(true);
+    f->setScale(1);
+    restartParticles(f, kFlames);
+    stopParticles(f, slot::kSteam);
+    const Vec2 centre = centreOf(f);
+    forChildren(f, slot::kRaw, [centre](Node* c) {
+        auto* basket = dynamic_cast<MSSprite*>(c);
+        basket->stopAllActions();
+        basket->setVisible(false);
+        basket->setOpacity(255);
+        basket->setPosition(centre);
+        resetNode(basket, false, true);
+        forChildren(basket, slot::kCooked,
+                    [basket](Node* fried) { fried->setPosition(centreOf(basket)); });
+    });
+}
+
+// A griller at rest: its flames burn on, its steam and smoke stop.
+void grillerAtRest(MSSprite* griller) {
+    restartParticles(griller, kFlames);
+    stopParticles(griller, slot::kSteam);
+    stopParticles(griller, slot::kSmoke);
+}
+
+}  // namespace
+
+void QorT14_SalmonFish::registerSalmonStations() {
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = rawSalmon,
+               .feeds = {.station = t14station::kGriller1, .oneSlot = true},
+               .line = &grillLine,
+               .hop = restartHop(0.02f, 0.11f, 25)}));
+
+    stations.add({.role = StationRole::Machine,
+                  .slots = {fryer},
+                  .item = t14item::kFryer,
+                  .tap =
+                      [this](MSSprite* item) {
+                          fryerLine.start();
+                          nextHintStep(item);
+                      },
+                  .reset = {.kind = SlotReset::StateOnly, .after = fryerAtRest},
+                  .cooking = {.barScale = 1.0f},
+                  .stock = {.portions = &friesStock}});
 
     // Fries come from the boxes the fryer filled; none fried, none given.
-    Station fries = stockToppingRow(
-        this, friesStorage, rowOf(sfPlates), kFriesRule, &friesStock, "extra item add.mp3",
-        // The box empties; the storage itself stays.
-        {.hop = kNoHop, .look = [](MSSprite* d) { enterPart(d, kFries, hopsToCentre(0.02f)); }});
-    stations.add(fries);
-    stations.add(toppingTapRow(this, beans, rowOf(sfPlates), kBeansRule, "extra item add.mp3",
-                               {.hop = restartHop(0.08f, 0.11f, 25), .entry = kHopsIn}));
+    stations.add(stockToppingRow(this, {.storage = friesStorage,
+                                        .dishes = sfPlates,
+                                        .rule = kFriesRule,
+                                        .stock = &friesStock,
+                                        .sound = "extra item add.mp3",
+                                        // The box empties; the storage itself stays.
+                                        .motion = {.hop = kNoHop, .look = [](MSSprite* d) {
+                                                       enterPart(d, kFries, hopsToCentre(0.02f));
+                                                   }}}));
+    stations.add(
+        toppingTapRow(this, {.storage = beans,
+                             .dishes = sfPlates,
+                             .rule = kBeansRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = restartHop(0.08f, 0.11f, 25), .entry = kHopsIn}}));
 
-    Station grills = cookerRow(this, rowOf(grillers), t14item::kGriller, rowOf(sfPlates), kSalmon,
-                               &grillPlating);
-    grills.barScale = 1.0f;
-    grills.afterReset = [](MSSprite* griller) {
-        restartParticles(griller, kFlames);
-        stopParticles(griller, slot::kSteam);
-        stopParticles(griller, slot::kSmoke);
-    };
-    stations.add(grills);
-    stations.add(dishRow(this, rowOf(sfPlates), t14item::kSalmonFishPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kSalmonRules,
-                         {{kSalmon, t14item::kFishRaw},
-                          {kFries, t14item::kFrenchFriesBowl},
-                          {kBeans, t14item::kGreenBeans}}));
+    stations.add(cookerRow(this, {.slots = grillers,
+                                  .item = t14item::kGriller,
+                                  .plating = &grillPlating,
+                                  .reset = {.after = grillerAtRest},
+                                  .output = {.targets = rowOf(sfPlates), .part = kSalmon},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = sfPlates,
+                                .item = t14item::kSalmonFishPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kSalmonRules,
+                                         .partItems = {{kSalmon, t14item::kFishRaw},
+                                                       {kFries, t14item::kFrenchFriesBowl},
+                                                       {kBeans, t14item::kGreenBeans}}}}));
 }

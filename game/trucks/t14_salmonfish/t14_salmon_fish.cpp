@@ -195,23 +195,24 @@ void QorT14_SalmonFish::fillHolder(MSSprite* holder, int fillTag) {
 void QorT14_SalmonFish::registerJuiceStations() {
     // At rest the handle hangs still and shows. A served glass asks the mixer
     // for the next run, and so does each reset as the kitchen is built.
-    addGlassMachine(this, stations,
-                    {.machines = {juiceMixer},
-                     .glasses = rowOf(juiceGlasses),
-                     .item = t14item::kMixture,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest =
-                         [](MSSprite* m) {
-                             forChildren(m, kSwing, [](Node* handle) {
-                                 handle->setRotation(0);
-                                 handle->setVisible(true);
-                             });
-                         },
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kShakeRules,
-                     .partItems = {{kShake, t14item::kStrawberryShakeGlass}},
-                     .fill = [this] { return juiceLine.start(); },
-                     .refills = Refill::Always});
+    addGlassMachine(
+        this, stations,
+        {.machines = {juiceMixer},
+         .glasses = rowOf(juiceGlasses),
+         .item = t14item::kMixture,
+         .machineReset = {.after =
+                              [](MSSprite* m) {
+                                  forChildren(m, kSwing, [](Node* handle) {
+                                      handle->setRotation(0);
+                                      handle->setVisible(true);
+                                  });
+                              }},
+         .machineCooking = {.barScale = 1.0f},
+         .glass = {.pickUpSound = "pick 4_common.mp3",
+                   .throwable = false,
+                   .rules = &kShakeRules,
+                   .partItems = {{kShake, t14item::kStrawberryShakeGlass}}},
+         .filling = {.start = [this] { return juiceLine.start(); }, .refills = Refill::Always}});
 }
 
 // --- Cendol --------------------------------------------------------------------------
@@ -280,37 +281,47 @@ void QorT14_SalmonFish::fillBowl(MSSprite* bowl) {
     fillHolder(bowl, kCendol);
 }
 
+namespace {
+
+// At rest: the lid still, the cutter back up, no ice flying.
+void cendolMakerAtRest(MSSprite* m) {
+    m->setVisible(true);
+    m->setScale(1);
+    if (Node* lid = m->getChildByName("Lid")) {
+        lid->stopAllActions();
+        lid->setScale(1);
+    }
+    if (Node* cutter = m->getChildByName("Cutter")) {
+        cutter->stopAllActions();
+        cutter->setPosition(Vec2(49, 98));
+        if (auto* ice = dynamic_cast<ParticleSystem*>(cutter->getChildByName("Ice"))) {
+            ice->stopAllActions();
+            ice->stopSystem();
+        }
+    }
+}
+
+}  // namespace
+
 void QorT14_SalmonFish::registerCendolStations() {
-    Station maker{StationRole::Machine, {cendolMaker}, t14item::kIce};
-    maker.targets = rowOf(cendolBowls);
-    maker.reset = SlotReset::StateOnly;
-    maker.barScale = 1.0f;
-    maker.tap = [this](MSSprite* item) {
-        cendolLine.start();
-        nextHintStep(item);
-    };
-    // At rest: the lid still, the cutter back up, no ice flying.
-    maker.afterReset = [](MSSprite* m) {
-        m->setVisible(true);
-        m->setScale(1);
-        if (Node* lid = m->getChildByName("Lid")) {
-            lid->stopAllActions();
-            lid->setScale(1);
-        }
-        if (Node* cutter = m->getChildByName("Cutter")) {
-            cutter->stopAllActions();
-            cutter->setPosition(Vec2(49, 98));
-            if (auto* ice = dynamic_cast<ParticleSystem*>(cutter->getChildByName("Ice"))) {
-                ice->stopAllActions();
-                ice->stopSystem();
-            }
-        }
-    };
-    stations.add(maker);
-    Station bowls = dishRow(this, rowOf(cendolBowls), t14item::kIce, DishThrow::Never,
-                            "pick 5_common.mp3", kCendolRules, {{kCendol, t14item::kCendolBowl}});
-    bowls.hiddenWhenEmpty = true;  // an empty bowl is not shown
-    stations.add(bowls);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {cendolMaker},
+                  .item = t14item::kIce,
+                  .tap =
+                      [this](MSSprite* item) {
+                          cendolLine.start();
+                          nextHintStep(item);
+                      },
+                  .reset = {.kind = SlotReset::StateOnly, .after = cendolMakerAtRest},
+                  .output = {.targets = rowOf(cendolBowls)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = cendolBowls,
+                                .item = t14item::kIce,
+                                .reset = {.hiddenWhenEmpty = true},  // an empty bowl is not shown
+                                .dish = {.pickUpSound = "pick 5_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kCendolRules,
+                                         .partItems = {{kCendol, t14item::kCendolBowl}}}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -116,6 +116,23 @@ SlotCooker::Hooks sausageGrillHooks() {
     return hooks;
 }
 
+// An empty grill: the glow pulses, the fires burn, the burnt look is clear.
+void grillEmpty(MSSprite* grill) {
+    forChildren(grill, kGlow, [](Node* glow) {
+        glow->setVisible(true);
+        glow->setOpacity(200);
+        fadeLoop(glow, 0.2f, 150, 0.2f, 200);
+    });
+    for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
+        for (MSSprite* burnt : childrenTagged(sausage, slot::kBurnt)) {
+            burnt->stopAllActions();
+            burnt->setOpacity(0);
+        }
+    stopParticles(grill, slot::kSmoke);
+    restartParticles(grill, kFire);
+    restartParticles(grill, kFire2);
+}
+
 }  // namespace
 
 void QorT15_Sausage::setupSG() {
@@ -183,51 +200,51 @@ void QorT15_Sausage::buildSausagePlates() {
 void QorT15_Sausage::registerSausageStations() {
     // A sausage going onto a grill: the storage's pieces 3 to 8 hop 20 high,
     // 0.05 s apart, the first at once.
-    Station storage = feedStorageLessonWhenFed(this, sausageRawStorage, t15station::kGrill1,
-                                               &grillLine, piecesHop(3, 8, 20, 0.05f));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = sausageRawStorage,
+                                        .feeds = {.station = t15station::kGrill1, .oneSlot = true},
+                                        .line = &grillLine,
+                                        .hop = piecesHop(3, 8, 20, 0.05f)}));
     // The sauces land turning and their bottles only squash; the cabbage
     // grows in while two of its leaves hop. Each that goes on tells a
     // running lesson so.
     stations.add(toppingTapRow(
-        this, chutneyStorage, sausagePlates, kChutneyRule, "cream add.mp3",
-        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kChutney); }},
-        ToppingLesson::PartOn));
+        this, {.storage = chutneyStorage,
+               .dishes = sausagePlates,
+               .rule = kChutneyRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = kBottleSquash,
+                          .look = [](MSSprite* plate) { sauceLands(plate, kChutney); }},
+               .lesson = ToppingLesson::PartOn}));
     stations.add(toppingTapRow(
-        this, mayonnaiseStorage, sausagePlates, kMayonnaiseRule, "cream add.mp3",
-        {.hop = kBottleSquash, .look = [](MSSprite* plate) { sauceLands(plate, kMayonnaise); }},
-        ToppingLesson::PartOn));
-    stations.add(toppingTapRow(this, cabbageStorage, sausagePlates, kCabbageRule,
-                               "extra item add.mp3",
-                               {.hop = piecesHop(3, 4, 20, 0.1f),
-                                .entry = {.grow = {.time = 0.3f, .ease = Easing::Plain}}},
-                               ToppingLesson::PartOn));
+        this, {.storage = mayonnaiseStorage,
+               .dishes = sausagePlates,
+               .rule = kMayonnaiseRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = kBottleSquash,
+                          .look = [](MSSprite* plate) { sauceLands(plate, kMayonnaise); }},
+               .lesson = ToppingLesson::PartOn}));
+    stations.add(
+        toppingTapRow(this, {.storage = cabbageStorage,
+                             .dishes = sausagePlates,
+                             .rule = kCabbageRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = piecesHop(3, 4, 20, 0.1f),
+                                        .entry = {.grow = {.time = 0.3f, .ease = Easing::Plain}}},
+                             .lesson = ToppingLesson::PartOn}));
 
-    Station grillRow =
-        cookerRow(this, grills, t15item::kGrill, sausagePlates, kSausage, &grillPlating);
-    grillRow.barScale = 1.0f;
-    // Empty: the glow pulses, the fires burn, the burnt look is clear.
-    grillRow.afterReset = [](MSSprite* grill) {
-        forChildren(grill, kGlow, [](Node* glow) {
-            glow->setVisible(true);
-            glow->setOpacity(200);
-            fadeLoop(glow, 0.2f, 150, 0.2f, 200);
-        });
-        for (MSSprite* sausage : childrenTagged(grill, slot::kRaw))
-            for (MSSprite* burnt : childrenTagged(sausage, slot::kBurnt)) {
-                burnt->stopAllActions();
-                burnt->setOpacity(0);
-            }
-        stopParticles(grill, slot::kSmoke);
-        restartParticles(grill, kFire);
-        restartParticles(grill, kFire2);
-    };
-    stations.add(grillRow);
-    stations.add(dishRow(this, sausagePlates, t15item::kSausagePlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kSausageRules,
-                         {{kSausage, t15item::kSausageRaw},
-                          {kMayonnaise, t15item::kMayonnaise},
-                          {kChutney, t15item::kGreenChutney},
-                          {kCabbage, t15item::kCabbage}}));
+    stations.add(cookerRow(this, {.slots = grills,
+                                  .item = t15item::kGrill,
+                                  .plating = &grillPlating,
+                                  .reset = {.after = grillEmpty},
+                                  .output = {.targets = rowOf(sausagePlates), .part = kSausage},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = sausagePlates,
+                                .item = t15item::kSausagePlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kSausageRules,
+                                         .partItems = {{kSausage, t15item::kSausageRaw},
+                                                       {kMayonnaise, t15item::kMayonnaise},
+                                                       {kChutney, t15item::kGreenChutney},
+                                                       {kCabbage, t15item::kCabbage}}}}));
 }

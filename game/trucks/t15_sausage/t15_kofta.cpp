@@ -142,6 +142,41 @@ void dressKoftaPan(MSSprite* pan) {
     emitter(pan, BurnPlistData, {.at = oilAt - Vec2(0, 10), .z = 2, .tag = slot::kSmoke});
 }
 
+// An empty kofta pan: the tray and its pieces hidden and still, the calm
+// oil bubbling.
+void koftaPanEmpty(MSSprite* pan) {
+    for (MSSprite* back : childrenTagged(pan, kItemBack))
+        for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
+            raw->stopAllActions();
+            raw->setVisible(false);
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                for (MSSprite* look : childrenTagged(raw, tag)) {
+                    look->stopAllActions();
+                    look->setVisible(false);
+                }
+        }
+    restartParticles(pan, kCalmBubbles);
+    stopParticles(pan, slot::kSmoke);
+}
+
+// The red-sauce pot at rest: the ladle home, the ingredients back, no
+// bubbles, no steam.
+void saucePotAtRest(MSSprite* p) {
+    p->setVisible(true);
+    forChildren(p, kLadle, [](Node* l) {
+        l->stopAllActions();
+        l->setPosition(kLadleAt);
+        l->setRotation(0);
+    });
+    forChildren(p, kPotItem, [](Node* item) {
+        item->stopAllActions();
+        item->setOpacity(255);
+        item->setVisible(true);
+    });
+    forChildren(p, kPotBubble, [](Node* b) { b->setVisible(false); });
+    stopParticles(p, slot::kSteam);
+}
+
 }  // namespace
 
 void QorT15_Sausage::setUpKofta() {
@@ -221,44 +256,38 @@ void QorT15_Sausage::startKoftaPans() {
 void QorT15_Sausage::registerKoftaStations() {
     // A kofta going into a pan: the storage's pieces 3 to 8 hop 30 high, 0.03 s
     // apart, the first at once.
-    Station storage = feedStorageLessonWhenFed(this, koftaRawStorage, t15station::kKoftaPan1,
-                                               &panLine, piecesHop(3, 8, 30, 0.03f));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = koftaRawStorage,
+               .feeds = {.station = t15station::kKoftaPan1, .oneSlot = true},
+               .line = &panLine,
+               .hop = piecesHop(3, 8, 30, 0.03f)}));
 
-    Station pans = cookerRow(this, koftaPans, t15item::kKoftaPan, koftaPlates, kKofta, &panPlating);
-    pans.barScale = 1.0f;
-    // Empty: the tray and its pieces hidden and still, the calm oil bubbling.
-    pans.afterReset = [](MSSprite* pan) {
-        for (MSSprite* back : childrenTagged(pan, kItemBack))
-            for (MSSprite* raw : childrenTagged(back, slot::kRaw)) {
-                raw->stopAllActions();
-                raw->setVisible(false);
-                for (int tag : {slot::kCooked, slot::kBurnt})
-                    for (MSSprite* look : childrenTagged(raw, tag)) {
-                        look->stopAllActions();
-                        look->setVisible(false);
-                    }
-            }
-        restartParticles(pan, kCalmBubbles);
-        stopParticles(pan, slot::kSmoke);
-    };
-    stations.add(pans);
-    Station plates = dishRow(this, koftaPlates, t15item::kKoftaPlate, DishThrow::OnDoubleTap,
-                             "pick 1_common.mp3", kKoftaRules,
-                             {{kKofta, t15item::kKoftaRaw},
-                              {kRedSauce, t15item::kRedSaucePlate},
-                              {kLemon, t15item::kLemon}});
-    plates.partsBackHome = true;
-    stations.add(plates);
+    stations.add(cookerRow(this, {.slots = koftaPans,
+                                  .item = t15item::kKoftaPan,
+                                  .plating = &panPlating,
+                                  .reset = {.after = koftaPanEmpty},
+                                  .output = {.targets = rowOf(koftaPlates), .part = kKofta},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = koftaPlates,
+                                .item = t15item::kKoftaPlate,
+                                .reset = {.partsBackHome = true},
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kKoftaRules,
+                                         .partItems = {{kKofta, t15item::kKoftaRaw},
+                                                       {kRedSauce, t15item::kRedSaucePlate},
+                                                       {kLemon, t15item::kLemon}}}}));
 
     registerSaucePotStations();
     // The first slice takes its place at once after 0.2 s; the others grow
     // in one after another.
     PartEntry lemon = growingHop(30, 0.05f);
     lemon.pace.firstAfter = 0.2f;
-    stations.add(toppingTapRow(this, lemonStorage, koftaPlates, kLemonRule, "extra item add.mp3",
-                               {.hop = piecesHop(4, 10, 20, 0.03f), .entry = lemon}));
+    stations.add(
+        toppingTapRow(this, {.storage = lemonStorage,
+                             .dishes = koftaPlates,
+                             .rule = kLemonRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = piecesHop(4, 10, 20, 0.03f), .entry = lemon}}));
 }
 
 // A cooking's start in the red-sauce pot: the ladle stirs, the ingredients
@@ -361,36 +390,26 @@ void QorT15_Sausage::setUpSaucePot() {
 
 // The red-sauce pot and the bowl it cooks its portions into.
 void QorT15_Sausage::registerSaucePotStations() {
-    Station pot{StationRole::Machine, {saucePot}, t15item::kRedSauceBowl};
-    pot.stock = &sauceStock;
-    pot.reset = SlotReset::StateOnly;
-    pot.barScale = 1.0f;
-    pot.tap = [this](MSSprite* item) {
-        if (!sauceLine.start()) showNoSpace(item, 2, Vec2(0, 0));
-        nextHintStep(item);
-    };
-    // At rest: the ladle home, the ingredients back, no bubbles, no steam.
-    pot.afterReset = [](MSSprite* p) {
-        p->setVisible(true);
-        forChildren(p, kLadle, [](Node* l) {
-            l->stopAllActions();
-            l->setPosition(kLadleAt);
-            l->setRotation(0);
-        });
-        forChildren(p, kPotItem, [](Node* item) {
-            item->stopAllActions();
-            item->setOpacity(255);
-            item->setVisible(true);
-        });
-        forChildren(p, kPotBubble, [](Node* b) { b->setVisible(false); });
-        stopParticles(p, slot::kSteam);
-    };
-    stations.add(pot);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {saucePot},
+                  .item = t15item::kRedSauceBowl,
+                  .tap =
+                      [this](MSSprite* item) {
+                          if (!sauceLine.start()) showNoSpace(item, 2, Vec2(0, 0));
+                          nextHintStep(item);
+                      },
+                  .reset = {.kind = SlotReset::StateOnly, .after = saucePotAtRest},
+                  .cooking = {.barScale = 1.0f},
+                  .stock = {.portions = &sauceStock}});
 
     // Red sauce comes from the portions the pot cooked into the bowl: it
     // swells and turns as it lands, hopping 50 high from 0.1 s on.
-    stations.add(
-        stockToppingRow(this, sauceBowl, koftaPlates, kRedSauceRule, &sauceStock, "cream add.mp3",
-                        {.hop = piecesHop(1, 3, 20, 0.1f),
-                         .look = [](MSSprite* d) { enterPart(d, kRedSauce, kSauceLands); }}));
+    stations.add(stockToppingRow(
+        this, {.storage = sauceBowl,
+               .dishes = koftaPlates,
+               .rule = kRedSauceRule,
+               .stock = &sauceStock,
+               .sound = "cream add.mp3",
+               .motion = {.hop = piecesHop(1, 3, 20, 0.1f),
+                          .look = [](MSSprite* d) { enterPart(d, kRedSauce, kSauceLands); }}}));
 }

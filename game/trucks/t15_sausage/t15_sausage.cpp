@@ -185,14 +185,13 @@ void QorT15_Sausage::registerJuiceStations() {
                     {.machines = {juiceMachine},
                      .glasses = rowOf(juiceGlasses),
                      .item = t15item::kJuiceMachine,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineAtRest = atRest,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kJuiceRules,
-                     .partItems = {{kJuice, t15item::kJuiceGlass}},
-                     .glassBarScale = 1.0f,
-                     .fill = [this] { return juiceLine.start(); },
-                     .fillsAtPlay = 3});
+                     .machineReset = {.kind = SlotReset::StateOnly, .after = atRest},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kJuiceRules,
+                               .partItems = {{kJuice, t15item::kJuiceGlass}}},
+                     .glassCooking = {.barScale = 1.0f},
+                     .filling = {.start = [this] { return juiceLine.start(); }, .atPlay = 3}});
 }
 
 // --- Start of play -----------------------------------------------------------------

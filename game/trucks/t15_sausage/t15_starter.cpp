@@ -66,18 +66,20 @@ void QorT15_Sausage::registerStarterStations() {
           std::tuple{
               strawberryStorage, &kStrawberryRule, "extra item add.mp3",
               ToppingMotion{.hop = piecesHop(2, 7, 20, 0.03f), .entry = growingHop(30, 0.1f)}}}) {
-        Station topping = toppingTapRow(this, storage, {starterPlate}, *rule, sound, motion);
         // The waffle lesson moves on once the waffle is on the plate.
-        topping.tap = [this, tap = topping.tap](MSSprite* item) {
-            const int before = starterPlate->getActionStep();
-            tap(item);
-            if (starterPlate->getActionStep() != before) nextHintStep(item);
-        };
-        stations.add(topping);
+        stations.add(toppingTapRow(this, {.storage = storage,
+                                          .dishes = {starterPlate},
+                                          .rule = *rule,
+                                          .sound = sound,
+                                          .motion = motion,
+                                          .then = [this](MSSprite* item, MSSprite* plate) {
+                                              if (plate) nextHintStep(item);
+                                          }}));
     }
-    stations.add(dishRow(this, {starterPlate}, -1, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                         kStarterRules,
-                         {{kWaffle, t15item::kWaffles},
-                          {kIceCream, t15item::kIceCream},
-                          {kStrawberry, t15item::kStrawberry}}));
+    stations.add(dishRow(this, {.dishes = {starterPlate},
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .rules = &kStarterRules,
+                                         .partItems = {{kWaffle, t15item::kWaffles},
+                                                       {kIceCream, t15item::kIceCream},
+                                                       {kStrawberry, t15item::kStrawberry}}}}));
 }

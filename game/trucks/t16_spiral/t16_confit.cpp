@@ -39,6 +39,26 @@ const SpriteRowSpec kConfitPans{.picture = "QorT16_ConfitPan0.png", .at = {Vec2(
 const SpriteRowSpec kConfitPlates{.picture = "QorT16_ConfitPlate0.png", .at = {Vec2(769, 159), Vec2(745, 255), Vec2(724, 341)}, .scale = kSlotScale, .firstIdentity = t16station::kConfitPlate1, .z = kSlotZ, .item = t16item::kConfitPlate};
 // clang-format on
 
+// The rice cooker at rest: no steam, no rice in it, no drop falling.
+void riceCookerAtRest(MSSprite* pan) {
+    pan->setScale(1);
+    stopParticles(pan, slot::kSteam);
+    for (MSSprite* r : childrenTagged(pan, slot::kRaw)) r->setVisible(false);
+    Node* drop = pan->getChildByName("RiceDrop");
+    drop->stopAllActions();
+    drop->setVisible(false);
+}
+
+// An empty confit pan: the confit's burnt look unseen and still for the
+// next one.
+void confitPanEmpty(MSSprite* pan) {
+    emptySlot(pan);
+    for (MSSprite* confit : childrenTagged(pan, slot::kRaw)) {
+        forChildren(confit, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+        burntUnseen(confit);
+    }
+}
+
 }  // namespace
 
 void QorT16_Spiral::setUpConfit() {
@@ -169,50 +189,53 @@ void QorT16_Spiral::setUpRiceLine() {
 
 void QorT16_Spiral::registerConfitStations() {
     if (!confitRawStorage) return;
-    Station storage =
-        feedStorageLessonWhenFed(this, confitRawStorage, t16station::kConfitPan1, &panLine, kNoHop);
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = confitRawStorage,
+               .feeds = {.station = t16station::kConfitPan1, .oneSlot = true},
+               .line = &panLine,
+               .hop = kNoHop}));
     // Beet and chips: the storage swells, its pieces stay.
     const ToppingMotion side{.hop = {.pieces = false},
                              .entry = {.grow = {.time = 0.2f, .ease = Easing::Plain},
                                        .jump = {.time = 0.4f, .height = 40}}};
-    stations.add(
-        toppingTapRow(this, beetStorage, confitPlates, kBeetRule, "extra item add.mp3", side));
-    stations.add(
-        toppingTapRow(this, chipsStorage, confitPlates, kChipsRule, "extra item add.mp3", side));
+    stations.add(toppingTapRow(this, {.storage = beetStorage,
+                                      .dishes = confitPlates,
+                                      .rule = kBeetRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = side}));
+    stations.add(toppingTapRow(this, {.storage = chipsStorage,
+                                      .dishes = confitPlates,
+                                      .rule = kChipsRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = side}));
     // Rice comes from the portions the rice cooker made.
-    stations.add(stockToppingRow(this, riceStorage, confitPlates, kRiceRule, &riceStock,
-                                 "cream add.mp3", side));
-    Station rice = startedMachine(this, ricePan, 11, &riceLine);
-    rice.stock = &riceStock;
-    rice.afterReset = [](MSSprite* pan) {
-        pan->setScale(1);
-        stopParticles(pan, slot::kSteam);
-        for (MSSprite* r : childrenTagged(pan, slot::kRaw)) r->setVisible(false);
-        Node* drop = pan->getChildByName("RiceDrop");
-        drop->stopAllActions();
-        drop->setVisible(false);
-    };
-    stations.add(rice);
-    Station pans =
-        cookerRow(this, confitPans, t16item::kConfirFryer, confitPlates, kConfit, &panPlating);
-    pans.barScale = 1.0f;
-    // Empty: the confit's burnt look unseen and still for the next one.
-    pans.afterReset = [](MSSprite* pan) {
-        emptySlot(pan);
-        for (MSSprite* confit : childrenTagged(pan, slot::kRaw)) {
-            forChildren(confit, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
-            burntUnseen(confit);
-        }
-    };
-    stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, confitPlates, t16item::kConfitPlate,
-                                      DishThrow::OnDoubleTap, "pick 2_common.mp3", kConfitRules,
-                                      {{kConfit, t16item::kConfitRaw},
-                                       {kRice, t16item::kRice},
-                                       {kBeet, t16item::kBeet},
-                                       {kChips, t16item::kChips}})));
+    stations.add(stockToppingRow(this, {.storage = riceStorage,
+                                        .dishes = confitPlates,
+                                        .rule = kRiceRule,
+                                        .stock = &riceStock,
+                                        .sound = "cream add.mp3",
+                                        .motion = side}));
+    stations.add(
+        startedMachine(this, {.machine = ricePan,
+                              .item = 11,
+                              .line = &riceLine,
+                              .reset = {.kind = SlotReset::StateOnly, .after = riceCookerAtRest},
+                              .stock = {.portions = &riceStock}}));
+    stations.add(cookerRow(this, {.slots = confitPans,
+                                  .item = t16item::kConfirFryer,
+                                  .plating = &panPlating,
+                                  .reset = {.after = confitPanEmpty},
+                                  .output = {.targets = rowOf(confitPlates), .part = kConfit},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = confitPlates,
+                                .item = t16item::kConfitPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kConfitRules,
+                                         .partItems = {{kConfit, t16item::kConfitRaw},
+                                                       {kRice, t16item::kRice},
+                                                       {kBeet, t16item::kBeet},
+                                                       {kChips, t16item::kChips}}}}));
     lockSlotsAbove(confitPans, cfg(), t16item::kConfirFryer);
     lockSlotsAbove(confitPlates, cfg(), t16item::kConfitPlate);
 }

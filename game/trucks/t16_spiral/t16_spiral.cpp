@@ -150,21 +150,21 @@ void QorT16_Spiral::registerJuiceStations() {
                     {.machines = {juiceMachine},
                      .glasses = rowOf(juiceGlasses),
                      .item = t16item::kJuicer,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineAtRest =
-                         [this](MSSprite* m) {
-                             m->setScale(1);
-                             machineJuice->stopAllActions();
-                             machineJuice->setScale(0.7f, 0);
-                             if (pourParticle) pourParticle->stopSystem();
-                         },
-                     .pickUpSound = "pick 4_common.mp3",
-                     .pickUpOnReset = true,
-                     .rules = &kPotionRules,
-                     .partItems = {{kPotion, t16item::kSwampPotion}},
-                     .glassBarScale = 1.0f,
-                     .fill = [this] { return juiceLine.start(); },
-                     .fillsAtPlay = 3});
+                     .machineReset = {.kind = SlotReset::StateOnly,
+                                      .after =
+                                          [this](MSSprite* m) {
+                                              m->setScale(1);
+                                              machineJuice->stopAllActions();
+                                              machineJuice->setScale(0.7f, 0);
+                                              if (pourParticle) pourParticle->stopSystem();
+                                          }},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .pickUpOnReset = true,
+                               .throwable = false,
+                               .rules = &kPotionRules,
+                               .partItems = {{kPotion, t16item::kSwampPotion}}},
+                     .glassCooking = {.barScale = 1.0f},
+                     .filling = {.start = [this] { return juiceLine.start(); }, .atPlay = 3}});
     lockSlotsAbove(juiceGlasses, cfg(), t16item::kJuicer);
 }
 

@@ -35,8 +35,18 @@ void plateParts(const std::array<MSSprite*, 3>& row, const char* stem,
 // out, and counts as present.
 void growsOn(MSSprite* plate, int part);
 
-// A machine the player starts with its tap; the lesson moves on.
-Station startedMachine(TruckLayer* layer, MSSprite* machine, int item, BatchMachine* line);
+// A machine the player starts with its tap; the lesson moves on. Its bar
+// pops up at full size; the groups the kitchen may name replace the
+// builder's own whole (a reset keeps the state only).
+struct StartedMachineOptions {
+    MSSprite* machine = nullptr;
+    int item = -1;
+    BatchMachine* line = nullptr;
+    Station::Reset reset{.kind = SlotReset::StateOnly};
+    Station::Output output{};
+    Station::Stock stock{};
+};
+Station startedMachine(TruckLayer* layer, StartedMachineOptions options);
 
 // A fryer slot at rest: its food hidden, no steam, no smoke.
 void emptySlot(MSSprite* slot);

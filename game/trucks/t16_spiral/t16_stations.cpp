@@ -73,16 +73,19 @@ void growsOn(MSSprite* plate, int part) {
         {.grow = {.time = 0.2f, .ease = Easing::BackInOut}, .place = {.at = centreOf(plate)}});
 }
 
-// A machine the player starts with its tap; the lesson moves on.
-Station startedMachine(TruckLayer* layer, MSSprite* machine, int item, BatchMachine* line) {
-    Station m{StationRole::Machine, {machine}, item};
-    m.reset = SlotReset::StateOnly;
-    m.barScale = 1.0f;
-    m.tap = [layer, line](MSSprite* sprite) {
-        layer->nextHintStep(sprite);
-        line->start();
-    };
-    return m;
+Station startedMachine(TruckLayer* layer, StartedMachineOptions o) {
+    return {.role = StationRole::Machine,
+            .slots = {o.machine},
+            .item = o.item,
+            .tap =
+                [layer, line = o.line](MSSprite* sprite) {
+                    layer->nextHintStep(sprite);
+                    line->start();
+                },
+            .reset = std::move(o.reset),
+            .output = std::move(o.output),
+            .cooking = {.barScale = 1.0f},
+            .stock = o.stock};
 }
 
 // A fryer slot at rest: its food hidden, no steam, no smoke.
@@ -363,32 +366,44 @@ void QorT16_Spiral::buildFriesPlates() {
 void QorT16_Spiral::registerFriesStations() {
     if (!friesRawStorage) return;
     // The raw spirals and the raw confit only take the tap's own squash.
-    Station storage =
-        feedStorageLessonWhenFed(this, friesRawStorage, t16station::kStove1, &stoveLine, kNoHop);
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = friesRawStorage,
+                                        .feeds = {.station = t16station::kStove1, .oneSlot = true},
+                                        .line = &stoveLine,
+                                        .hop = kNoHop}));
     const ToppingMotion sauce{.hop = kPiecesHop,
                               .entry = {.grow = {.time = 0.15f, .ease = Easing::Plain},
                                         .jump = {.time = 0.3f, .height = 40}}};
-    stations.add(toppingTapRow(this, greenSauceStorage, friesPlates, kGreenSauceRule,
-                               "cream add.mp3", sauce));
-    stations.add(toppingTapRow(this, tamarindSauceStorage, friesPlates, kTamarindRule,
-                               "cream add.mp3", sauce));
-    Station slots =
-        cookerRow(this, stoves, t16item::kSpiralFryer, friesPlates, kFries, &stovePlating);
-    slots.barScale = 1.0f;
+    stations.add(toppingTapRow(this, {.storage = greenSauceStorage,
+                                      .dishes = friesPlates,
+                                      .rule = kGreenSauceRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = sauce}));
+    stations.add(toppingTapRow(this, {.storage = tamarindSauceStorage,
+                                      .dishes = friesPlates,
+                                      .rule = kTamarindRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = sauce}));
     // A fryer slot's oil bubbles on while it stands empty.
-    slots.afterReset = [](MSSprite* slot) {
-        emptySlot(slot);
-        emptyBasket(slot);
-        restartParticles(slot, kOilBubbles);
-    };
-    stations.add(slots);
-    stations.add(soundOnReset(dishRow(this, friesPlates, t16item::kSpiralPlate,
-                                      DishThrow::OnDoubleTap, "pick 1_common.mp3", kFriesRules,
-                                      {{kFries, t16item::kSpiralFriesRaw},
-                                       {kGreenSauce, t16item::kGreenSauce},
-                                       {kTamarind, t16item::kTamarindSauce}})));
+    stations.add(cookerRow(this, {.slots = stoves,
+                                  .item = t16item::kSpiralFryer,
+                                  .plating = &stovePlating,
+                                  .reset = {.after =
+                                                [](MSSprite* slot) {
+                                                    emptySlot(slot);
+                                                    emptyBasket(slot);
+                                                    restartParticles(slot, kOilBubbles);
+                                                }},
+                                  .output = {.targets = rowOf(friesPlates), .part = kFries},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = friesPlates,
+                                .item = t16item::kSpiralPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kFriesRules,
+                                         .partItems = {{kFries, t16item::kSpiralFriesRaw},
+                                                       {kGreenSauce, t16item::kGreenSauce},
+                                                       {kTamarind, t16item::kTamarindSauce}}}}));
     lockSlotsAbove(stoves, cfg(), t16item::kSpiralFryer);
     lockSlotsAbove(friesPlates, cfg(), t16item::kSpiralPlate);
 }
@@ -458,22 +473,32 @@ void QorT16_Spiral::setUpSoup() {
 
 void QorT16_Spiral::registerSoupStations() {
     if (!soupPot) return;
-    Station pot = startedMachine(this, soupPot, 12, &soupLine);
-    pot.targets = rowOf(soupPlates);
-    stations.add(pot);
+    stations.add(startedMachine(this, {.machine = soupPot,
+                                       .item = 12,
+                                       .line = &soupLine,
+                                       .output = {.targets = rowOf(soupPlates)}}));
     // The sausage's last piece comes in 0.1 s after the other three.
     const PartEntry piece{.grow = {.time = 0.1f, .ease = Easing::Plain},
                           .jump = {.time = 0.3f, .height = 20}};
     PartEntry sausage = piece;
     sausage.pace.delays = {0, 0, 0, 0.1f};
-    stations.add(toppingTapRow(this, sausageStorage, soupPlates, kSausageRule, "extra item add.mp3",
-                               {.hop = kPiecesHop, .entry = sausage}));
-    stations.add(toppingTapRow(this, spiderStorage, soupPlates, kSpiderRule, "extra item add.mp3",
-                               {.hop = kPiecesHop, .entry = piece}));
-    stations.add(soundOnReset(dishRow(this, soupPlates, t16item::kSoupPot, DishThrow::OnDoubleTap,
-                                      "pick 3_common.mp3", kSoupRules,
-                                      {{kSoup, t16item::kSoupPlate},
-                                       {kSausage, t16item::kSausage},
-                                       {kSpider, t16item::kSpider}})));
+    stations.add(toppingTapRow(this, {.storage = sausageStorage,
+                                      .dishes = soupPlates,
+                                      .rule = kSausageRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = kPiecesHop, .entry = sausage}}));
+    stations.add(toppingTapRow(this, {.storage = spiderStorage,
+                                      .dishes = soupPlates,
+                                      .rule = kSpiderRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = kPiecesHop, .entry = piece}}));
+    stations.add(dishRow(this, {.dishes = soupPlates,
+                                .item = t16item::kSoupPot,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kSoupRules,
+                                         .partItems = {{kSoup, t16item::kSoupPlate},
+                                                       {kSausage, t16item::kSausage},
+                                                       {kSpider, t16item::kSpider}}}}));
     lockSlotsAbove(soupPlates, cfg(), t16item::kSoupPot);
 }

@@ -52,6 +52,21 @@ constexpr DishLayer kPCPlateLayers[] = {{1, kProsciutto, 0, kCentrePivot},
                                         {4, kProsciutto, 0, kCentrePivot},
                                         {5, kProsciutto, 0, kCentrePivot}};
 
+// The prosciutto oven at rest: the door open, the light off, no tray,
+// nothing baked.
+void ovenAtRest(MSSprite* o) {
+    o->setVisible(true);
+    o->setScale(1);
+    showOvenClosed(o, false);
+    forChildren(o, kOvenTray, [](Node* tray) {
+        tray->setVisible(false);
+        forChildren(tray, slot::kCooked, [](Node* ready) {
+            ready->stopAllActions();
+            ready->setOpacity(0);
+        });
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> QorT17_Ribs::truckSounds() const {
@@ -196,14 +211,14 @@ void QorT17_Ribs::registerCoffeeStations() {
                     {.machines = {coffeeMachine},
                      .glasses = rowOf(cups),
                      .item = t17item::kCoffeeMachine,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest = atRest,
-                     .pickUpSound = "pick 6_common.mp3",
-                     .rules = &kCoffeeRules,
-                     .partItems = {{kCoffee, t17item::kCoffeeCup}},
-                     .glassBarScale = 1.0f,
-                     .fill = [this] { return fillEvery(coffeeLine); }});
+                     .machineReset = {.kind = SlotReset::StateOnly, .after = atRest},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 6_common.mp3",
+                               .throwable = false,
+                               .rules = &kCoffeeRules,
+                               .partItems = {{kCoffee, t17item::kCoffeeCup}}},
+                     .glassCooking = {.barScale = 1.0f},
+                     .filling = {.start = [this] { return fillEvery(coffeeLine); }}});
 }
 
 // --- Prosciutto ------------------------------------------------------------------------
@@ -284,32 +299,23 @@ void QorT17_Ribs::fillPCPlate(MSSprite* plate) {
 }
 
 void QorT17_Ribs::registerPCStations() {
-    Station oven{StationRole::Machine, {pcOven}, t17item::kProsciuttoOven};
-    oven.targets = rowOf(pcPlates);
-    oven.reset = SlotReset::StateOnly;
-    oven.barScale = 1.0f;
-    oven.tap = [this](MSSprite* item) {
-        if (ovenLine.start()) nextHintStep(item);
-    };
-    // At rest: the door open, the light off, no tray, nothing baked.
-    oven.afterReset = [](MSSprite* o) {
-        o->setVisible(true);
-        o->setScale(1);
-        showOvenClosed(o, false);
-        forChildren(o, kOvenTray, [](Node* tray) {
-            tray->setVisible(false);
-            forChildren(tray, slot::kCooked, [](Node* ready) {
-                ready->stopAllActions();
-                ready->setOpacity(0);
-            });
-        });
-    };
-    stations.add(oven);
-    Station plates =
-        dishRow(this, rowOf(pcPlates), t17item::kProsciuttoOven, DishThrow::Never,
-                "pick 3_common.mp3", kProsciuttoRules, {{kProsciutto, t17item::kProsciuttoPlate}});
-    plates.selfFilling = true;
-    stations.add(plates);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {pcOven},
+                  .item = t17item::kProsciuttoOven,
+                  .tap =
+                      [this](MSSprite* item) {
+                          if (ovenLine.start()) nextHintStep(item);
+                      },
+                  .reset = {.kind = SlotReset::StateOnly, .after = ovenAtRest},
+                  .output = {.targets = rowOf(pcPlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = pcPlates,
+                                .item = t17item::kProsciuttoOven,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kProsciuttoRules,
+                                         .partItems = {{kProsciutto, t17item::kProsciuttoPlate}}},
+                                .filling = {.byMachine = true}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

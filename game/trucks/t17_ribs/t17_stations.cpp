@@ -88,6 +88,40 @@ const PartEntry kSauceEntry{.grow = {.time = 0.15f,
                                      .settle = 0.1f},
                             .jump = {.time = 0.2f, .height = 40, .delay = 0.1f}};
 
+// An empty ribs pan: no oil showing, nothing burnt to see.
+void ribsPanEmpty(MSSprite* pan) {
+    forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });
+    forChildren(pan, slot::kRaw, [](Node* meat) {
+        meat->setOpacity(255);
+        forChildren(meat, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+        burntUnseen(meat);
+    });
+}
+
+// The corndog fryer at rest: the basket out of the oil, idle bubbles.
+void fryerAtRest(MSSprite* f) {
+    f->setVisible(true);
+    f->setScale(1);
+    stopParticles(f, slot::kSteam);
+    stopParticles(f, slot::kSmoke);
+    stopParticles(f, kBurnSmoke);
+    restartParticles(f, kBubbles);
+    forChildren(f, kItemBack, [](Node* back) {
+        back->setVisible(false);
+        for (MSSprite* corndog : childrenTagged(back, slot::kRaw)) {
+            corndog->stopAllActions();
+            corndog->setVisible(false);
+            corndog->setOpacity(255);
+            for (int tag : {slot::kCooked, slot::kBurnt})
+                forChildren(corndog, tag, [](Node* c) {
+                    c->stopAllActions();
+                    c->setVisible(false);
+                    c->setOpacity(0);
+                });
+        }
+    });
+}
+
 }  // namespace
 
 // --- Ribs --------------------------------------------------------------------------
@@ -218,42 +252,50 @@ void QorT17_Ribs::ribsFryStart(MSSprite* pan, float t) {
 void QorT17_Ribs::registerRibsStations() {
     // Ribs going into a pan: the storage's pieces 3 and 4 hop 20 high, the
     // second 0.05 s after the first.
-    Station meat = feedStorageLessonWhenFed(this, rawMeatStorage, t17station::kPan1, &panLine,
-                                            piecesHop(3, 4, 20, 0.05f));
-    meat.startsOneSlot = true;
-    stations.add(meat);
-    stations.add(toppingTapRow(this, mintDipStorage, rowOf(ribsPlates), kMintDipRule,
-                               "cream add.mp3",
-                               {.hop = piecesHop(3, 5, 30, 0.1f, 0.1f), .entry = kDipEntry}));
-    stations.add(toppingTapRow(
-        this, friesStorage, rowOf(ribsPlates), kFriesRule, "extra item add.mp3",
-        {.hop = piecesHop(3, 7, 30, 0.04f, 0.1f), .entry = slidesDown({.above = 40})}));
-    stations.add(toppingTapRow(this, avocadoStorage, rowOf(ribsPlates), kAvocadoRule,
-                               "cream add.mp3",
-                               {.hop = piecesHop(3, 5, 30, 0.04f, 0.1f), .entry = kAvocadoEntry}));
     stations.add(
-        toppingTapRow(this, potatoMeshStorage, rowOf(ribsPlates), kPotatoMeshRule, "cream add.mp3",
-                      {.hop = piecesHop(3, 3, 30, 0, 0.2f), .entry = slidesDown({.above = 30})}));
-    Station pans =
-        cookerRow(this, rowOf(ribsPans), t17item::kRibsPan, rowOf(ribsPlates), kRibs, &panPlating);
-    pans.barScale = 1.0f;
-    // An empty pan: no oil showing, nothing burnt to see.
-    pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });
-        forChildren(pan, slot::kRaw, [](Node* meat) {
-            meat->setOpacity(255);
-            forChildren(meat, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
-            burntUnseen(meat);
-        });
-    };
-    stations.add(pans);
-    stations.add(dishRow(this, rowOf(ribsPlates), t17item::kRibsPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kRibsRules,
-                         {{kRibs, t17item::kMeatRaw},
-                          {kFries, t17item::kFrenchFries},
-                          {kMintDip, t17item::kMintDip},
-                          {kAvocado, t17item::kAvocado},
-                          {kPotatoMesh, t17item::kPotatoMesh}}));
+        feedStorageLessonWhenFed(this, {.storage = rawMeatStorage,
+                                        .feeds = {.station = t17station::kPan1, .oneSlot = true},
+                                        .line = &panLine,
+                                        .hop = piecesHop(3, 4, 20, 0.05f)}));
+    stations.add(toppingTapRow(
+        this, {.storage = mintDipStorage,
+               .dishes = ribsPlates,
+               .rule = kMintDipRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = piecesHop(3, 5, 30, 0.1f, 0.1f), .entry = kDipEntry}}));
+    stations.add(toppingTapRow(this, {.storage = friesStorage,
+                                      .dishes = ribsPlates,
+                                      .rule = kFriesRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = piecesHop(3, 7, 30, 0.04f, 0.1f),
+                                                 .entry = slidesDown({.above = 40})}}));
+    stations.add(toppingTapRow(
+        this, {.storage = avocadoStorage,
+               .dishes = ribsPlates,
+               .rule = kAvocadoRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = piecesHop(3, 5, 30, 0.04f, 0.1f), .entry = kAvocadoEntry}}));
+    stations.add(toppingTapRow(this, {.storage = potatoMeshStorage,
+                                      .dishes = ribsPlates,
+                                      .rule = kPotatoMeshRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = {.hop = piecesHop(3, 3, 30, 0, 0.2f),
+                                                 .entry = slidesDown({.above = 30})}}));
+    stations.add(cookerRow(this, {.slots = ribsPans,
+                                  .item = t17item::kRibsPan,
+                                  .plating = &panPlating,
+                                  .reset = {.after = ribsPanEmpty},
+                                  .output = {.targets = rowOf(ribsPlates), .part = kRibs},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = ribsPlates,
+                                .item = t17item::kRibsPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kRibsRules,
+                                         .partItems = {{kRibs, t17item::kMeatRaw},
+                                                       {kFries, t17item::kFrenchFries},
+                                                       {kMintDip, t17item::kMintDip},
+                                                       {kAvocado, t17item::kAvocado},
+                                                       {kPotatoMesh, t17item::kPotatoMesh}}}}));
 }
 
 // --- Corndogs ----------------------------------------------------------------------
@@ -388,54 +430,45 @@ void QorT17_Ribs::corndogFryStart(float t) {
 }
 
 void QorT17_Ribs::registerCorndogStations() {
-    Station fryer{StationRole::Machine, {corndogFryer}, t17item::kCorndogFryer};
-    fryer.stock = &corndogStock;
-    fryer.reset = SlotReset::StateOnly;
-    fryer.barScale = 1.0f;
-    fryer.tap = [this](MSSprite* item) {
-        if (fryerLine.start()) nextHintStep(item);
-    };
-    // At rest: the basket out of the oil, idle bubbles.
-    fryer.afterReset = [](MSSprite* f) {
-        f->setVisible(true);
-        f->setScale(1);
-        stopParticles(f, slot::kSteam);
-        stopParticles(f, slot::kSmoke);
-        stopParticles(f, kBurnSmoke);
-        restartParticles(f, kBubbles);
-        forChildren(f, kItemBack, [](Node* back) {
-            back->setVisible(false);
-            for (MSSprite* corndog : childrenTagged(back, slot::kRaw)) {
-                corndog->stopAllActions();
-                corndog->setVisible(false);
-                corndog->setOpacity(255);
-                for (int tag : {slot::kCooked, slot::kBurnt})
-                    forChildren(corndog, tag, [](Node* c) {
-                        c->stopAllActions();
-                        c->setVisible(false);
-                        c->setOpacity(0);
-                    });
-            }
-        });
-    };
-    stations.add(fryer);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {corndogFryer},
+                  .item = t17item::kCorndogFryer,
+                  .tap =
+                      [this](MSSprite* item) {
+                          if (fryerLine.start()) nextHintStep(item);
+                      },
+                  .reset = {.kind = SlotReset::StateOnly, .after = fryerAtRest},
+                  .cooking = {.barScale = 1.0f},
+                  .stock = {.portions = &corndogStock}});
 
     // A corndog comes from the storage the fryer filled; none fried, none given.
-    Station corndog = stockToppingRow(this, corndogStorage, rowOf(corndogPlates), kCorndogRule,
-                                      &corndogStock, "cream add.mp3",
-                                      {.hop = piecesHop(0, 0, 20, 0.1f), .entry = kCorndogEntry});
-    stations.add(corndog);
+    stations.add(stockToppingRow(
+        this, {.storage = corndogStorage,
+               .dishes = corndogPlates,
+               .rule = kCorndogRule,
+               .stock = &corndogStock,
+               .sound = "cream add.mp3",
+               .motion = {.hop = piecesHop(0, 0, 20, 0.1f), .entry = kCorndogEntry}}));
     // The bottle's top hops as the sauce squirts.
-    stations.add(toppingTapRow(this, mustardSauce, rowOf(corndogPlates), kMustardRule,
-                               "cream add.mp3",
-                               {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
-    stations.add(toppingTapRow(this, redSauce, rowOf(corndogPlates), kRedSauceRule, "cream add.mp3",
-                               {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}));
-    stations.add(dishRow(this, rowOf(corndogPlates), t17item::kCorndogPlate, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kCorndogRules,
-                         {{kCorndog, t17item::kCorndogStorage},
-                          {kMustard, t17item::kMustardSauce},
-                          {kRedSauce, t17item::kCorndogRedSauce}}));
+    stations.add(toppingTapRow(
+        this, {.storage = mustardSauce,
+               .dishes = corndogPlates,
+               .rule = kMustardRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}}));
+    stations.add(toppingTapRow(
+        this, {.storage = redSauce,
+               .dishes = corndogPlates,
+               .rule = kRedSauceRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = piecesHop(1, 1, 30, 0, 0.1f), .entry = kSauceEntry}}));
+    stations.add(dishRow(this, {.dishes = corndogPlates,
+                                .item = t17item::kCorndogPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kCorndogRules,
+                                         .partItems = {{kCorndog, t17item::kCorndogStorage},
+                                                       {kMustard, t17item::kMustardSauce},
+                                                       {kRedSauce, t17item::kCorndogRedSauce}}}}));
 }
 
 // A fried corndog grows into its place and hops in, each 0.05 s after the

@@ -244,34 +244,49 @@ void QorT18_Valentine::setupPanCake() {
 
 void QorT18_Valentine::registerPanCakeStations() {
     // The batter storage makes no move of its own.
-    Station batter =
-        feedStorageLessonWhenFed(this, batterStorage, t18station::kPan1, &panLine, {.off = true});
-    batter.startsOneSlot = true;
-    stations.add(batter);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = batterStorage,
+                                        .feeds = {.station = t18station::kPan1, .oneSlot = true},
+                                        .line = &panLine,
+                                        .hop = {.off = true}}));
     const ToppingMotion fruit{
         .hop = kToppingHop,
         .entry =
             risesIn({.height = 40, .up = 0.1f, .grow = 0.06f, .drop = 0.06f, .stagger = 0.01f})};
-    stations.add(toppingTapRow(this, kiwiTopping, rowOf(panCakePlates), kKiwiRule,
-                               "extra item add.mp3", fruit));
-    stations.add(toppingTapRow(this, cherryTopping, rowOf(panCakePlates), kCherryRule,
-                               "extra item add.mp3", fruit));
+    stations.add(toppingTapRow(this, {.storage = kiwiTopping,
+                                      .dishes = panCakePlates,
+                                      .rule = kKiwiRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = fruit}));
+    stations.add(toppingTapRow(this, {.storage = cherryTopping,
+                                      .dishes = panCakePlates,
+                                      .rule = kCherryRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = fruit}));
     // The syrup swells over its mark and settles; its bottle stays still.
     stations.add(toppingTapRow(
-        this, chocolateSyrup, rowOf(panCakePlates), kChocolateSyrupRule, "cream add.mp3",
-        {.hop = {.off = true},
-         .entry = {.grow = {.time = 0.12f, .peak = Vec2(1.1f, 1.1f), .settle = 0.08f},
-                   .pace = {.stagger = 0.005f}}}));
-    Station row = cookerRow(this, rowOf(pans), t18item::kPancakePan, rowOf(panCakePlates), kPancake,
-                            &panPlating);
-    row.barScale = 1.0f;
+        this,
+        {.storage = chocolateSyrup,
+         .dishes = panCakePlates,
+         .rule = kChocolateSyrupRule,
+         .sound = "cream add.mp3",
+         .motion = {.hop = {.off = true},
+                    .entry = {.grow = {.time = 0.12f, .peak = Vec2(1.1f, 1.1f), .settle = 0.08f},
+                              .pace = {.stagger = 0.005f}}}}));
     // An empty slot shows nothing burnt.
-    row.afterReset = burntUnseen;
-    stations.add(row);
-    stations.add(dishRow(this, rowOf(panCakePlates), t18item::kPancakePlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kPancakeRules,
-                         {{kPancake, t18item::kBatter},
-                          {kKiwi, t18item::kKiwi},
-                          {kCherry, t18item::kCherry},
-                          {kChocolateSyrup, t18item::kChocolateSyrp}}));
+    stations.add(cookerRow(this, {.slots = pans,
+                                  .item = t18item::kPancakePan,
+                                  .plating = &panPlating,
+                                  .reset = {.after = burntUnseen},
+                                  .output = {.targets = rowOf(panCakePlates), .part = kPancake},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(
+        dishRow(this, {.dishes = panCakePlates,
+                       .item = t18item::kPancakePlate,
+                       .dish = {.pickUpSound = "pick 2_common.mp3",
+                                .rules = &kPancakeRules,
+                                .partItems = {{kPancake, t18item::kBatter},
+                                              {kKiwi, t18item::kKiwi},
+                                              {kCherry, t18item::kCherry},
+                                              {kChocolateSyrup, t18item::kChocolateSyrp}}}}));
 }

@@ -61,23 +61,25 @@ void QorT18_Valentine::registerSweetStations() {
         {biscuitStorage, &kBiscuitRule},
         {sweetChocolate, &kChocolateRule}};
     for (const auto& [storage, rule] : sweets) {
-        Station s = toppingTapRow(
-            this, storage, {sweetPlate}, *rule, "extra item add.mp3",
-            {.hop = kToppingHop,
-             .entry =
-                 risesIn(
-                     {.height = 40, .up = 0.07f, .grow = 0.015f, .drop = 0.07f, .stagger = 0.02f})
-                     .after(0.1f)});
         // A sweet tap may move the lesson on.
-        s.tap = [this, tap = s.tap](MSSprite* item) {
-            tap(item);
-            nextHintStep(item);
-        };
-        stations.add(s);
+        stations.add(toppingTapRow(
+            this, {.storage = storage,
+                   .dishes = {sweetPlate},
+                   .rule = *rule,
+                   .sound = "extra item add.mp3",
+                   .motion = {.hop = kToppingHop,
+                              .entry = risesIn({.height = 40,
+                                                .up = 0.07f,
+                                                .grow = 0.015f,
+                                                .drop = 0.07f,
+                                                .stagger = 0.02f})
+                                           .after(0.1f)},
+                   .then = [this](MSSprite* item, MSSprite*) { nextHintStep(item); }}));
     }
-    stations.add(dishRow(this, {sweetPlate}, -1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kSweetRules,
-                         {{kBiscuit, t18item::kBiscuit},
-                          {kMarshmallow, t18item::kMarshmellow},
-                          {kChocolate, t18item::kChocolate}}));
+    stations.add(dishRow(this, {.dishes = {sweetPlate},
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kSweetRules,
+                                         .partItems = {{kBiscuit, t18item::kBiscuit},
+                                                       {kMarshmallow, t18item::kMarshmellow},
+                                                       {kChocolate, t18item::kChocolate}}}}));
 }

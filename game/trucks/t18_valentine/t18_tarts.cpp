@@ -68,6 +68,11 @@ void appleOnIceCream(MSSprite* plate) {
     }
 }
 
+// An emptied plate's ice cream back to its look without the apple.
+void plainIceCream(MSSprite* plate) {
+    for (MSSprite* c : childrenTagged(plate, kIceCream)) c->setTexture("T18_RoseApplePlate3.png");
+}
+
 }  // namespace
 
 void QorT18_Valentine::setupRoseApple() {
@@ -197,18 +202,35 @@ void QorT18_Valentine::tartOvenStart(MSSprite* slot, float t) {
         })));
 }
 
+// An empty slot: the idle front, no glow.
+void QorT18_Valentine::emptyTartOven(MSSprite* slot) {
+    burntUnseen(slot);
+    const int i = slot->getIndex();
+    ovenFronts[i]->stopAllActions();
+    ovenFronts[i]->setTexture(slot->getOpacity() == 255 ? "T18_RoseAppleOven9.png"
+                                                        : "T18_RoseAppleOven8.png");
+    ovenRedImages[i]->stopAllActions();
+    ovenRedImages[i]->setVisible(false);
+}
+
 void QorT18_Valentine::registerRoseAppleStations() {
     StorageHop tartHop = kToppingHop;
     tartHop.body = StorageHop::Body::Tapped;
-    Station tarts =
-        feedStorageLessonWhenFed(this, roseAppleStorage, t18station::kOven1, &ovenLine, tartHop);
-    tarts.startsOneSlot = true;
-    stations.add(tarts);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = roseAppleStorage,
+                                        .feeds = {.station = t18station::kOven1, .oneSlot = true},
+                                        .line = &ovenLine,
+                                        .hop = tartHop}));
     stations.add(toppingTapRow(
-        this, iceCreamBowl, rowOf(roseApplePlates), kIceCreamRule, "cream add.mp3",
-        {.hop = kToppingHop,
-         .entry =
-             risesIn({.height = 40, .up = 0.1f, .grow = 0.06f, .drop = 0.06f, .stagger = 0.01f})}));
+        this,
+        {.storage = iceCreamBowl,
+         .dishes = roseApplePlates,
+         .rule = kIceCreamRule,
+         .sound = "cream add.mp3",
+         .motion = {
+             .hop = kToppingHop,
+             .entry = risesIn(
+                 {.height = 40, .up = 0.1f, .grow = 0.06f, .drop = 0.06f, .stagger = 0.01f})}}));
     // The apple goes on the ice cream, which shows it has one; of its
     // storage only the apples named "Jump" hop, swelling as they go.
     PartEntry appleIn =
@@ -221,35 +243,28 @@ void QorT18_Valentine::registerRoseAppleStations() {
                               .body = StorageHop::Body::Still,
                               .pieceGrow = 1.1f,
                               .pieceSettle = 0.05f};
-    Station apple = toppingTapRow(this, appleTopping, rowOf(roseApplePlates), kAppleRule,
-                                  "extra item add.mp3", {.hop = appleHop, .entry = appleIn});
-    apple.tap = [this, tap = apple.tap](MSSprite* item) {
-        tap(item);
-        for (MSSprite* plate : roseApplePlates)
-            if (plate) appleOnIceCream(plate);
-    };
-    stations.add(apple);
-    Station row = cookerRow(this, rowOf(ovens), t18item::kRoseAppleOven, rowOf(roseApplePlates),
-                            kTart, &ovenPlating);
-    row.barScale = 1.0f;
-    // An empty slot: the idle front, no glow.
-    row.afterReset = [this](MSSprite* slot) {
-        burntUnseen(slot);
-        const int i = slot->getIndex();
-        ovenFronts[i]->stopAllActions();
-        ovenFronts[i]->setTexture(slot->getOpacity() == 255 ? "T18_RoseAppleOven9.png"
-                                                            : "T18_RoseAppleOven8.png");
-        ovenRedImages[i]->stopAllActions();
-        ovenRedImages[i]->setVisible(false);
-    };
-    stations.add(row);
-    Station plates = dishRow(
-        this, rowOf(roseApplePlates), t18item::kRoseApplePlate, DishThrow::OnDoubleTap,
-        "pick 1_common.mp3", kRoseAppleRules,
-        {{kTart, t18item::kRawTart}, {kIceCream, t18item::kIceCream}, {kApple, t18item::kApple}});
-    plates.afterReset = [](MSSprite* plate) {
-        for (MSSprite* c : childrenTagged(plate, kIceCream))
-            c->setTexture("T18_RoseApplePlate3.png");
-    };
-    stations.add(plates);
+    stations.add(toppingTapRow(this, {.storage = appleTopping,
+                                      .dishes = roseApplePlates,
+                                      .rule = kAppleRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = appleHop, .entry = appleIn},
+                                      .then = [this](MSSprite*, MSSprite*) {
+                                          for (MSSprite* plate : roseApplePlates)
+                                              if (plate) appleOnIceCream(plate);
+                                      }}));
+    stations.add(
+        cookerRow(this, {.slots = ovens,
+                         .item = t18item::kRoseAppleOven,
+                         .plating = &ovenPlating,
+                         .reset = {.after = [this](MSSprite* slot) { emptyTartOven(slot); }},
+                         .output = {.targets = rowOf(roseApplePlates), .part = kTart},
+                         .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = roseApplePlates,
+                                .item = t18item::kRoseApplePlate,
+                                .reset = {.after = plainIceCream},
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kRoseAppleRules,
+                                         .partItems = {{kTart, t18item::kRawTart},
+                                                       {kIceCream, t18item::kIceCream},
+                                                       {kApple, t18item::kApple}}}}));
 }

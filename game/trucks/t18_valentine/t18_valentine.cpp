@@ -186,14 +186,14 @@ void QorT18_Valentine::registerJuiceStations() {
                     {.machines = {milkshakeMachine},
                      .glasses = glassRow,
                      .item = t18item::kMilkShakeMaker,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest = atRest,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kMilkshakeRules,
-                     .partItems = {{kMilkshake, t18item::kMilkShakeGlass}},
-                     .hiddenWhenEmpty = true,
-                     .fill = [this] { return juiceLine.start(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly, .after = atRest},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kMilkshakeRules,
+                               .partItems = {{kMilkshake, t18item::kMilkShakeGlass}}},
+                     .glassReset = {.hiddenWhenEmpty = true},
+                     .filling = {.start = [this] { return juiceLine.start(); }}});
 }
 
 // --- Start of play -----------------------------------------------------------------

@@ -46,6 +46,7 @@ private:
     void registerSweetStations();
     void fillGlass(MSSprite* glass);
     void tartOvenStart(MSSprite* slot, float t);
+    void emptyTartOven(MSSprite* slot);
 
     // Milkshakes.
     MSSprite* milkshakeMachine = nullptr;

@@ -139,12 +139,13 @@ void QorT19_Dhuleti::setupThandai() {
                     {.machines = {thandaiBowl},
                      .glasses = rowOf(thandaiGlasses),
                      .item = t19item::kThandaiBowl,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .pickUpSound = "pick 5_common.mp3",
-                     .rules = &kThandaiRules,
-                     .partItems = {{kThandai, t19item::kThandaiGlass}},
-                     .fill = [this] { return thandaiLine.start(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 5_common.mp3",
+                               .throwable = false,
+                               .rules = &kThandaiRules,
+                               .partItems = {{kThandai, t19item::kThandaiGlass}}},
+                     .filling = {.start = [this] { return thandaiLine.start(); }}});
     lockRow(kGlassRow, thandaiGlasses, cfg());
 }
 
@@ -196,22 +197,28 @@ void QorT19_Dhuleti::setupMalpua() {
         BatchMachine(this, cfg(), t19item::kMalpuaPan, malpuaPan, malpuaPlates, hooks, options);
     malpuaLine.hintCook = HintCook::HalfItemTime;
 
-    Station pan{.role = StationRole::Machine, .slots = {malpuaPan}, .item = t19item::kMalpuaPan};
-    pan.targets = rowOf(malpuaPlates);
-    pan.reset = SlotReset::StateOnly;
-    pan.barScale = 1.0f;
-    pan.tap = [this](MSSprite*) { malpuaLine.start(); };
-    pan.afterReset = [](MSSprite* p) {
-        p->setScale(1);
-        for (int tag : {slot::kRaw, slot::kCooked})
-            forChildren(p, tag, [](Node* c) {
-                c->stopAllActions();
-                c->setVisible(false);
-            });
-    };
-    stations.add(pan);
-    stations.add(dishRow(this, malpuaPlates, t19item::kMalpuaPan, DishThrow::Never,
-                         "pick 3_common.mp3", kMalpuaRules, {{kMalpua, t19item::kMalpuaPlate}}));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {malpuaPan},
+                  .item = t19item::kMalpuaPan,
+                  .tap = [this](MSSprite*) { malpuaLine.start(); },
+                  .reset = {.kind = SlotReset::StateOnly,
+                            .after =
+                                [](MSSprite* p) {
+                                    p->setScale(1);
+                                    for (int tag : {slot::kRaw, slot::kCooked})
+                                        forChildren(p, tag, [](Node* c) {
+                                            c->stopAllActions();
+                                            c->setVisible(false);
+                                        });
+                                }},
+                  .output = {.targets = rowOf(malpuaPlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = malpuaPlates,
+                                .item = t19item::kMalpuaPan,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kMalpuaRules,
+                                         .partItems = {{kMalpua, t19item::kMalpuaPlate}}}}));
     lockRow(kMalpuaRow, malpuaPlates, cfg());
 }
 

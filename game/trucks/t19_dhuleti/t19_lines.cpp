@@ -42,6 +42,26 @@ MSSprite* boxPlace(MSSprite* box, const char* stem, int j, int z, int identity) 
         {.at = centreOf(box), .z = z, .index = j, .identity = identity, .scale = 0});
 }
 
+// The chole pan at rest: the raw chole shows and the spoon stands still.
+void cholePanAtRest(MSSprite* p) {
+    forChildren(p, slot::kRaw, [](Node* c) {
+        auto* raw = dynamic_cast<MSSprite*>(c);
+        raw->setPosition(Vec2(8, 37));
+        raw->setSpriteFrame(getSpriteFrame("QorT19_CholeMaker2.png"));
+        raw->setOpacity(255);
+        raw->setVisible(true);
+    });
+    forChildren(p, slot::kCooked, [](Node* c) {
+        auto* cooked = dynamic_cast<MSSprite*>(c);
+        cooked->setPosition(Vec2(10, 29));
+        cooked->setSpriteFrame(getSpriteFrame("QorT19_CholeMaker3.png"));
+    });
+    if (Node* spoon = p->getChildByName("Spoon")) {
+        spoon->setPosition(Vec2(0, 0));
+        spoon->setRotation(0);
+    }
+}
+
 }  // namespace
 
 // --- Kachori -----------------------------------------------------------------------
@@ -156,30 +176,42 @@ void QorT19_Dhuleti::setupKachoriLine() {
 
 void QorT19_Dhuleti::registerKachoriStations() {
     // The raw kachori only takes the tap's own squash.
-    Station storage =
-        feedStorageLessonWhenFed(this, kachoriRaw, t19station::kKachoriPan1, &kachoriLine, kNoHop);
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    Station pans =
-        cookerRow(this, kachoriPans, t19item::kPan, kachoriPlates, kKachori, &kachoriPlating);
-    pans.barScales = {1.0f, 0.89f, 0.79f};
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = kachoriRaw,
+               .feeds = {.station = t19station::kKachoriPan1, .oneSlot = true},
+               .line = &kachoriLine,
+               .hop = kNoHop}));
     // The idle bubbles simmer on once the pan is empty again.
-    pans.afterReset = [](MSSprite* pan) { restartParticles(pan, kIdleBubbles); };
-    stations.add(pans);
+    stations.add(cookerRow(
+        this, {.slots = kachoriPans,
+               .item = t19item::kPan,
+               .plating = &kachoriPlating,
+               .reset = {.after = [](MSSprite* pan) { restartParticles(pan, kIdleBubbles); }},
+               .output = {.targets = rowOf(kachoriPlates), .part = kKachori},
+               .cooking = {.barScales = {1.0f, 0.89f, 0.79f}}}));
     // The sauce and the onion pieces take their full size one after another,
     // 0.03 s apart, and glide onto their place (where they already stand);
     // their storages swell while their pieces hop in turn.
     const PartEntry kachoriTopping{.slide = {.time = 0.25f}, .pace = {.stagger = 0.03f}};
-    stations.add(toppingTapRow(this, tomatoSauce, kachoriPlates, kTomatoRule, "cream add.mp3",
-                               {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}));
-    stations.add(toppingTapRow(this, onionPlate, kachoriPlates, kOnionRule, "extra item add.mp3",
-                               {.hop = {.stagger = 0.04f}, .entry = kachoriTopping}));
-    Station plates = dishRow(this, kachoriPlates, t19item::kKachoriPlate, DishThrow::OnDoubleTap,
-                             "pick 1_common.mp3", kKachoriRules,
-                             {{kKachori, t19item::kKachoriStorage},
-                              {kTomato, t19item::kTomatoSauce},
-                              {kOnion, t19item::kOnion}});
-    stations.add(plates);
+    stations.add(
+        toppingTapRow(this, {.storage = tomatoSauce,
+                             .dishes = kachoriPlates,
+                             .rule = kTomatoRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = {.stagger = 0.02f}, .entry = kachoriTopping}}));
+    stations.add(
+        toppingTapRow(this, {.storage = onionPlate,
+                             .dishes = kachoriPlates,
+                             .rule = kOnionRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = {.stagger = 0.04f}, .entry = kachoriTopping}}));
+    stations.add(dishRow(this, {.dishes = kachoriPlates,
+                                .item = t19item::kKachoriPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kKachoriRules,
+                                         .partItems = {{kKachori, t19item::kKachoriStorage},
+                                                       {kTomato, t19item::kTomatoSauce},
+                                                       {kOnion, t19item::kOnion}}}}));
     lockSlotsAbove(kachoriPans, cfg(), t19item::kPan);
     lockSlotsAbove(kachoriPlates, cfg(), t19item::kKachoriPlate);
 }
@@ -257,36 +289,20 @@ void QorT19_Dhuleti::setupSamosa() {
 
 // The fryer and the chole pan, each started by its own tap.
 void QorT19_Dhuleti::registerSamosaMachines() {
-    Station fryer{.role = StationRole::Machine, .slots = {samosaFryer}, .item = t19item::kFryer};
-    fryer.stock = &samosaStock;
-    fryer.barScale = 1.0f;
-    fryer.tap = [this](MSSprite*) { fryerLine.start(); };
-    fryer.afterReset = [](MSSprite* f) { restartParticles(f, kIdleBubbles); };
-    stations.add(fryer);
-    Station pan{.role = StationRole::Machine, .slots = {choleMaker}, .item = t19item::kChholePan};
-    pan.stock = &choleStock;
-    pan.barScale = 1.0f;
-    pan.tap = [this](MSSprite*) { choleLine.start(); };
-    // At rest the raw chole shows and the spoon stands still.
-    pan.afterReset = [](MSSprite* p) {
-        forChildren(p, slot::kRaw, [](Node* c) {
-            auto* raw = dynamic_cast<MSSprite*>(c);
-            raw->setPosition(Vec2(8, 37));
-            raw->setSpriteFrame(getSpriteFrame("QorT19_CholeMaker2.png"));
-            raw->setOpacity(255);
-            raw->setVisible(true);
-        });
-        forChildren(p, slot::kCooked, [](Node* c) {
-            auto* cooked = dynamic_cast<MSSprite*>(c);
-            cooked->setPosition(Vec2(10, 29));
-            cooked->setSpriteFrame(getSpriteFrame("QorT19_CholeMaker3.png"));
-        });
-        if (Node* spoon = p->getChildByName("Spoon")) {
-            spoon->setPosition(Vec2(0, 0));
-            spoon->setRotation(0);
-        }
-    };
-    stations.add(pan);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {samosaFryer},
+                  .item = t19item::kFryer,
+                  .tap = [this](MSSprite*) { fryerLine.start(); },
+                  .reset = {.after = [](MSSprite* f) { restartParticles(f, kIdleBubbles); }},
+                  .cooking = {.barScale = 1.0f},
+                  .stock = {.portions = &samosaStock}});
+    stations.add({.role = StationRole::Machine,
+                  .slots = {choleMaker},
+                  .item = t19item::kChholePan,
+                  .tap = [this](MSSprite*) { choleLine.start(); },
+                  .reset = {.after = cholePanAtRest},
+                  .cooking = {.barScale = 1.0f},
+                  .stock = {.portions = &choleStock}});
 }
 
 // The samosa and the chole go from their boxes onto the one plate.
@@ -311,20 +327,25 @@ void QorT19_Dhuleti::setupSamosaPlating() {
 }
 
 void QorT19_Dhuleti::registerSamosaStations() {
-    Station samosas = holdingRow(this, &samosaStock, t19item::kFryer, {samosaPlate}, kSamosa,
-                                 nullptr, &samosaPlating);
-    samosas.afterReset = [this](MSSprite*) {
-        TapEffect(samosaBox);
-        playSound("pick 1_common.mp3", false);
-    };
-    stations.add(samosas);
-    Station choles = holdingRow(this, &choleStock, t19item::kChholePan, {samosaPlate}, kChole,
-                                &kCholeRule, &cholePlating);
-    choles.afterReset = [this](MSSprite*) {
-        TapEffect(choleBox);
-        playSound("pick 5_common.mp3", false);
-    };
-    stations.add(choles);
+    stations.add(holdingRow(this, {.stock = &samosaStock,
+                                   .item = t19item::kFryer,
+                                   .plates = {samosaPlate},
+                                   .part = kSamosa,
+                                   .plating = &samosaPlating,
+                                   .reset = {.after = [this](MSSprite*) {
+                                       TapEffect(samosaBox);
+                                       playSound("pick 1_common.mp3", false);
+                                   }}}));
+    stations.add(holdingRow(this, {.stock = &choleStock,
+                                   .item = t19item::kChholePan,
+                                   .plates = {samosaPlate},
+                                   .part = kChole,
+                                   .rule = &kCholeRule,
+                                   .plating = &cholePlating,
+                                   .reset = {.after = [this](MSSprite*) {
+                                       TapEffect(choleBox);
+                                       playSound("pick 5_common.mp3", false);
+                                   }}}));
     // The chutney and the chilly grow in with a hop 0.1 s after the tap, the
     // plate squashing, the storage's pieces restarting their hop in turn.
     const auto samosaTopping = [](float stagger) {
@@ -334,16 +355,23 @@ void QorT19_Dhuleti::registerSamosaStations() {
                                        .pace = {.delay = 0.1f, .stagger = stagger}},
                              .dish = DishAnswer::EachPiece};
     };
-    stations.add(toppingTapRow(this, greenChutney, {samosaPlate}, kChutneyRule,
-                               "extra item add.mp3", samosaTopping(0.01f)));
-    stations.add(toppingTapRow(this, chilly, {samosaPlate}, kChillyRule, "extra item add.mp3",
-                               samosaTopping(0.02f)));
-    stations.add(dishRow(this, {samosaPlate}, -1, DishThrow::OnDoubleTap, "pick 4_common.mp3",
-                         kSamosaRules,
-                         {{kSamosa, t19item::kSamosa},
-                          {kChutney, t19item::kGreenSauce},
-                          {kChilly, t19item::kRedChilly},
-                          {kChole, t19item::kChholeBowl}}));
+    stations.add(toppingTapRow(this, {.storage = greenChutney,
+                                      .dishes = {samosaPlate},
+                                      .rule = kChutneyRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = samosaTopping(0.01f)}));
+    stations.add(toppingTapRow(this, {.storage = chilly,
+                                      .dishes = {samosaPlate},
+                                      .rule = kChillyRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = samosaTopping(0.02f)}));
+    stations.add(dishRow(this, {.dishes = {samosaPlate},
+                                .dish = {.pickUpSound = "pick 4_common.mp3",
+                                         .rules = &kSamosaRules,
+                                         .partItems = {{kSamosa, t19item::kSamosa},
+                                                       {kChutney, t19item::kGreenSauce},
+                                                       {kChilly, t19item::kRedChilly},
+                                                       {kChole, t19item::kChholeBowl}}}}));
 
     lockSlotsAbove(samosaStorages, cfg(), t19item::kFryer);
     if (cfg()->getItemDetails(t19item::kChholePan).level < 1) {

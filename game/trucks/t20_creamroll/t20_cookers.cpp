@@ -80,6 +80,19 @@ void sizzle(Node* n) {
     n->runAction(a);
 }
 
+// An empty meat pan: the fried and burnt meat leave with the raw pieces
+// that carry them.
+void meatPanEmpty(MSSprite* pan) {
+    forChildren(pan, slot::kRaw, [](Node* raw) {
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            forChildren(raw, tag, [](Node* c) {
+                c->stopAllActions();
+                c->setOpacity(0);
+                c->setVisible(true);
+            });
+    });
+}
+
 }  // namespace
 
 // --- Cream rolls -------------------------------------------------------------------
@@ -163,10 +176,10 @@ void QorT20_CreamRoll::setupRoll() {
 }
 
 void QorT20_CreamRoll::registerRollStations() {
-    Station storage = feedStorageLessonWhenFed(this, meatStorage, kMeatPan1, &panLine,
-                                               restartHop(0.01f, 0.11f, 25));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(this, {.storage = meatStorage,
+                                                 .feeds = {.station = kMeatPan1, .oneSlot = true},
+                                                 .line = &panLine,
+                                                 .hop = restartHop(0.01f, 0.11f, 25)}));
     // The shell, the egg and the spinach drop onto the first plate their
     // rule takes, each piece by its own wait; their storages' pieces hop by
     // their own steps.
@@ -174,43 +187,36 @@ void QorT20_CreamRoll::registerRollStations() {
          {std::tuple{shellStorage, &kShellRule, 0.015f, 0.05f},
           std::tuple{eggStorage, &kEggRule, 0.03f, 0.025f},
           std::tuple{spinachStorage, &kSpinachRule, 0.01f, 0.015f}}) {
-        Station topping =
-            toppingTapRow(this, store, rollPlates, *rule, "extra item add.mp3",
-                          {.hop = restartHop(step, 0.11f, 25),
-                           .entry = {.grow = {.time = 0.02f, .ease = Easing::Plain},
-                                     .rise = {.height = 30, .time = 0.05f, .drop = 0.05f},
-                                     .pace = {.stagger = stagger}}});
-        topping.tap = [this, tap = topping.tap, rule = rule](MSSprite* item) {
-            const bool takes =
-                !item->getIsBusy() && firstDish(rowOf(rollPlates), [rule](MSSprite* d) {
-                    return !d->getIsBusy() && rule->accepts(d);
-                });
-            tap(item);
-            if (takes) nextHintStep(item);
-        };
-        stations.add(topping);
+        // A tap that put the part on a plate moves the lesson on.
+        stations.add(toppingTapRow(
+            this, {.storage = store,
+                   .dishes = rollPlates,
+                   .rule = *rule,
+                   .sound = "extra item add.mp3",
+                   .motion = {.hop = restartHop(step, 0.11f, 25),
+                              .entry = {.grow = {.time = 0.02f, .ease = Easing::Plain},
+                                        .rise = {.height = 30, .time = 0.05f, .drop = 0.05f},
+                                        .pace = {.stagger = stagger}}},
+                   .then = [this](MSSprite* item, MSSprite* plate) {
+                       if (plate) nextHintStep(item);
+                   }}));
     }
-    Station pans = cookerRow(this, meatPans, t20item::kPan, rollPlates, kMeatRoll, &panPlating);
-    pans.topping = &kMeatRule;
-    pans.barScale = 1.0f;
-    // The fried and burnt meat leave with the raw pieces that carry them.
-    pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kRaw, [](Node* raw) {
-            for (int tag : {slot::kCooked, slot::kBurnt})
-                forChildren(raw, tag, [](Node* c) {
-                    c->stopAllActions();
-                    c->setOpacity(0);
-                    c->setVisible(true);
-                });
-        });
-    };
-    stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rollPlates, t20item::kCreamRollPlate,
-                                      DishThrow::OnDoubleTap, "pick 3_common.mp3", kRollRules,
-                                      {{kShell, t20item::kShell},
-                                       {kMeatRoll, t20item::kMeatLoaf},
-                                       {kEgg, t20item::kEgg},
-                                       {kSpinach, t20item::kSpinach}})));
+    stations.add(cookerRow(
+        this, {.slots = meatPans,
+               .item = t20item::kPan,
+               .plating = &panPlating,
+               .reset = {.after = meatPanEmpty},
+               .output = {.targets = rowOf(rollPlates), .part = kMeatRoll, .topping = &kMeatRule},
+               .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = rollPlates,
+                                .item = t20item::kCreamRollPlate,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kRollRules,
+                                         .partItems = {{kShell, t20item::kShell},
+                                                       {kMeatRoll, t20item::kMeatLoaf},
+                                                       {kEgg, t20item::kEgg},
+                                                       {kSpinach, t20item::kSpinach}}}}));
 }
 
 // The oil shrinks as the meat fries and sizzles; the fried side shows through.
@@ -339,22 +345,30 @@ void QorT20_CreamRoll::setupKebab() {
 void QorT20_CreamRoll::registerKebabStations() {
     // The griller body shares identity 12 with the paneer storage drawn on
     // it: a station of its own that takes no taps.
-    Station body{StationRole::Machine, {griller}};
-    body.reset = SlotReset::StateOnly;
-    stations.add(body);
-    stations.add(
-        inputStorage(this, &grillLine, paneerStorage, nullptr, restartHop(0.02f, 0.11f, 25)));
-    stations.add(
-        inputStorage(this, &grillLine, veggieStorage, nullptr, restartHop(0.02f, 0.11f, 25)));
-    Station sticks = inputCookerRow(this, &grillLine, t20item::kGriller);
-    sticks.barScale = 1.0f;
-    sticks.afterReset = [this](MSSprite* stick) {
-        stick->setRotation(stickTurns[stick->getIndex()]);
-    };
-    stations.add(sticks);
-    stations.add(soundOnReset(dishRow(
-        this, kebabPlates, t20item::kKebabPlate, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-        kKebabRules, {{kPaneerKebab, t20item::kPaneer}, {kVeggieKebab, t20item::kMeat}})));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {griller},
+                  .reset = {.kind = SlotReset::StateOnly}});
+    stations.add(inputStorage(
+        this,
+        {.cooker = &grillLine, .storage = paneerStorage, .hop = restartHop(0.02f, 0.11f, 25)}));
+    stations.add(inputStorage(
+        this,
+        {.cooker = &grillLine, .storage = veggieStorage, .hop = restartHop(0.02f, 0.11f, 25)}));
+    stations.add(inputCookerRow(this, {.cooker = &grillLine,
+                                       .item = t20item::kGriller,
+                                       .reset = {.after =
+                                                     [this](MSSprite* stick) {
+                                                         stick->setRotation(
+                                                             stickTurns[stick->getIndex()]);
+                                                     }},
+                                       .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = kebabPlates,
+                                .item = t20item::kKebabPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kKebabRules,
+                                         .partItems = {{kPaneerKebab, t20item::kPaneer},
+                                                       {kVeggieKebab, t20item::kMeat}}}}));
 }
 
 // The stick drops into place, its skewer pops up and trembles, browning.

@@ -48,6 +48,24 @@ const SpriteRowSpec kPastryPlates{.picture = "QorT20_PastryPlate1.png",
                                   .firstSlot = 0};
 const DishLayer kPastryLayers[] = {{2, kPastry, 1, kCentrePivot}, {3, kPastry, 1, kCentrePivot}};
 
+// The pastry oven idle: the raw and baked pastry gone, the idle look back,
+// no glow.
+void ovenIdle(MSSprite* o) {
+    o->setPosition(kOvenHome);
+    o->setScale(1);
+    o->setRotation(0);
+    for (auto [tag, shown] : {std::pair{slot::kRaw, false}, std::pair{slot::kCooked, false},
+                              std::pair{kOvenIdle, true}, std::pair{kOvenBaking, false}})
+        forChildren(o, tag, [shown = shown](Node* c) {
+            c->stopAllActions();
+            c->setVisible(shown);
+        });
+    forChildren(o, kOvenGlow, [](Node* glow) {
+        glow->stopAllActions();
+        glow->setOpacity(0);
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> QorT20_CreamRoll::truckSounds() const {
@@ -139,21 +157,22 @@ void QorT20_CreamRoll::registerJuiceStations() {
                     {.machines = {juiceMachine},
                      .glasses = rowOf(juiceGlasses),
                      .item = t20item::kSmoothieJar,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest =
-                         [](MSSprite* m) {
-                             m->setScale(1);
-                             m->setRotation(0);
-                             m->setPosition(kMachineHome);
-                             if (Node* idle = m->getChildByTag(kMachineIdle))
-                                 idle->setVisible(true);
-                         },
-                     .pickUpSound = "pick 5_common.mp3",
-                     .pickUpOnReset = true,
-                     .rules = &kSmoothieRules,
-                     .partItems = {{kSmoothie, t20item::kSmoothieGlass}},
-                     .fill = [this] { return juiceLine.start(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly,
+                                      .after =
+                                          [](MSSprite* m) {
+                                              m->setScale(1);
+                                              m->setRotation(0);
+                                              m->setPosition(kMachineHome);
+                                              if (Node* idle = m->getChildByTag(kMachineIdle))
+                                                  idle->setVisible(true);
+                                          }},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 5_common.mp3",
+                               .pickUpOnReset = true,
+                               .throwable = false,
+                               .rules = &kSmoothieRules,
+                               .partItems = {{kSmoothie, t20item::kSmoothieGlass}}},
+                     .filling = {.start = [this] { return juiceLine.start(); }}});
 }
 
 // The machine hums and rocks from side to side while it blends.
@@ -210,31 +229,20 @@ void QorT20_CreamRoll::setupPastry() {
 }
 
 void QorT20_CreamRoll::registerPastryStations() {
-    Station oven{.role = StationRole::Machine, .slots = {pastryOven}, .item = t20item::kOven};
-    oven.targets = rowOf(pastryPlates);
-    oven.reset = SlotReset::StateOnly;
-    oven.barScale = 1.0f;
-    oven.tap = [this](MSSprite*) { pastryLine.start(); };
-    // Idle: the raw and baked pastry gone, the idle look back, no glow.
-    oven.afterReset = [](MSSprite* o) {
-        o->setPosition(kOvenHome);
-        o->setScale(1);
-        o->setRotation(0);
-        for (auto [tag, shown] : {std::pair{slot::kRaw, false}, std::pair{slot::kCooked, false},
-                                  std::pair{kOvenIdle, true}, std::pair{kOvenBaking, false}})
-            forChildren(o, tag, [shown = shown](Node* c) {
-                c->stopAllActions();
-                c->setVisible(shown);
-            });
-        forChildren(o, kOvenGlow, [](Node* glow) {
-            glow->stopAllActions();
-            glow->setOpacity(0);
-        });
-    };
-    stations.add(oven);
-    stations.add(soundOnReset(dishRow(this, pastryPlates, t20item::kOven, DishThrow::Never,
-                                      "pick 3_common.mp3", kPastryRules,
-                                      {{kPastry, t20item::kPastryPlate}})));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {pastryOven},
+                  .item = t20item::kOven,
+                  .tap = [this](MSSprite*) { pastryLine.start(); },
+                  .reset = {.kind = SlotReset::StateOnly, .after = ovenIdle},
+                  .output = {.targets = rowOf(pastryPlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = pastryPlates,
+                                .item = t20item::kOven,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .throwable = false,
+                                         .rules = &kPastryRules,
+                                         .partItems = {{kPastry, t20item::kPastryPlate}}}}));
 }
 
 // The door shuts on the raw pastry, which bakes golden; the glow pulses.

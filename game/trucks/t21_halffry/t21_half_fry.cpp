@@ -28,6 +28,13 @@ namespace {
 constexpr int kStream = 1010;  // the juicer's stream of juice
 constexpr int kSplash = 1011;  // the juicer's pour splash
 
+// The juicer at rest: no stream, no splash.
+void juicerAtRest(MSSprite* j) {
+    j->setScale(1);
+    forChildren(j, kStream, [](Node* stream) { stream->setVisible(false); });
+    stopParticles(j, kSplash);
+}
+
 }  // namespace
 
 QorT21_HalfFry::QorT21_HalfFry() : KitchenScene(21, SceneParams{.dustbinReport = 0.2f}) {}
@@ -120,23 +127,18 @@ void QorT21_HalfFry::setupJuice() {
 }
 
 void QorT21_HalfFry::registerJuiceStations() {
-    // At rest: no stream, no splash. A served glass asks the juicer for the
-    // next pouring.
+    // A served glass asks the juicer for the next pouring.
     addGlassMachine(this, stations,
                     {.machines = {juicer},
                      .glasses = rowOf(glasses),
                      .item = t21item::kJuicer,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest =
-                         [](MSSprite* j) {
-                             j->setScale(1);
-                             forChildren(j, 1010, [](Node* stream) { stream->setVisible(false); });
-                             stopParticles(j, 1011);
-                         },
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kJuiceRules,
-                     .partItems = {{kJuice, t21item::kJuiceGlass}},
-                     .fill = [this] { return juiceLine.start(); }});
+                     .machineReset = {.after = juicerAtRest},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kJuiceRules,
+                               .partItems = {{kJuice, t21item::kJuiceGlass}}},
+                     .filling = {.start = [this] { return juiceLine.start(); }}});
 }
 
 // --- Start of play -----------------------------------------------------------------

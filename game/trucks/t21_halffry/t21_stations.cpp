@@ -93,6 +93,12 @@ ToppingMotion onEggBread(int part) {
     return motion;
 }
 
+// An empty pan shows nothing burnt, its egg's burnt look neither.
+void burntEggUnseen(MSSprite* pan) {
+    for (int tag : {slot::kBurnt, kBurntEgg})
+        forChildren(pan, tag, [](Node* c) { c->setOpacity(0); });
+}
+
 }  // namespace
 
 namespace t21parts {
@@ -198,27 +204,39 @@ void QorT21_HalfFry::setupSausage() {
 }
 
 void QorT21_HalfFry::registerSausageStations() {
-    stations.add(dishRow(this, rowOf(sausagePlates), t21item::kSausagePlate, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kSausageRules,
-                         {{kSausage, t21item::kRawSausage},
-                          {kMint, t21item::kMintDip},
-                          {kTamarind, t21item::kTamarindSauce}}));
+    stations.add(dishRow(this, {.dishes = sausagePlates,
+                                .item = t21item::kSausagePlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kSausageRules,
+                                         .partItems = {{kSausage, t21item::kRawSausage},
+                                                       {kMint, t21item::kMintDip},
+                                                       {kTamarind, t21item::kTamarindSauce}}}}));
     // A topping that went on tells the lesson its storage was tapped.
-    stations.add(toppingTapRow(this, mint, rowOf(sausagePlates), kMintRule, "cream add.mp3",
-                               kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(toppingTapRow(this, tamarind, rowOf(sausagePlates), kTamarindRule, "cream add.mp3",
-                               kHoppingLayerMotion, ToppingLesson::Tapped));
+    stations.add(toppingTapRow(this, {.storage = mint,
+                                      .dishes = sausagePlates,
+                                      .rule = kMintRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = kHoppingLayerMotion,
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(toppingTapRow(this, {.storage = tamarind,
+                                      .dishes = sausagePlates,
+                                      .rule = kTamarindRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = kHoppingLayerMotion,
+                                      .lesson = ToppingLesson::Tapped}));
     // Every piece on the tray bounces, 0.01 s after the one before.
-    Station tray = feedStorageLessonWhenFed(this, sausageTray, t21station::kSausagePan1,
-                                            &sausageLine, squashingHop(0.01f, "NoJump"));
-    tray.startsOneSlot = true;
-    stations.add(tray);
-    Station pans = cookerRow(this, rowOf(sausagePans), t21item::kFryer, rowOf(sausagePlates),
-                             kSausage, &sausagePlating);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = sausageTray,
+               .feeds = {.station = t21station::kSausagePan1, .oneSlot = true},
+               .line = &sausageLine,
+               .hop = squashingHop(0.01f, "NoJump")}));
     // Every pan's bar pops up to full size, the far pans' too.
-    pans.barScale = 1.0f;
-    pans.afterReset = burntUnseen;
-    stations.add(pans);
+    stations.add(cookerRow(this, {.slots = sausagePans,
+                                  .item = t21item::kFryer,
+                                  .plating = &sausagePlating,
+                                  .reset = {.after = burntUnseen},
+                                  .output = {.targets = rowOf(sausagePlates), .part = kSausage},
+                                  .cooking = {.barScale = 1.0f}}));
 }
 
 void QorT21_HalfFry::buildSausagePan(int j) {
@@ -311,25 +329,36 @@ void QorT21_HalfFry::setupEggBread() {
 }
 
 void QorT21_HalfFry::registerEggBreadStations() {
-    stations.add(dishRow(this, rowOf(plates), t21item::kHalfFryPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kEggBreadRules,
-                         {{kBread, t21item::kBread},
-                          {kSpinach, t21item::kSpinach},
-                          {kTomato, t21item::kTomato},
-                          {kOmelette, t21item::kEgg}}));
-    stations.add(inputStorage(this, &panLine, egg, &kOmeletteTakes, kPanStorageHop));
-    stations.add(inputStorage(this, &panLine, bread, &kBreadTakes, kPanStorageHop));
-    stations.add(toppingTapRow(this, tomato, rowOf(plates), kTomatoRule, "cream add.mp3",
-                               onEggBread(kTomato), ToppingLesson::Tapped));
-    stations.add(toppingTapRow(this, spinach, rowOf(plates), kSpinachRule, "cream add.mp3",
-                               onEggBread(kSpinach), ToppingLesson::Tapped));
-    Station row = inputCookerRow(this, &panLine, t21item::kPan);
-    row.barScale = 1.0f;
-    row.afterReset = [](MSSprite* pan) {
-        for (int tag : {slot::kBurnt, 1021})
-            forChildren(pan, tag, [](Node* c) { c->setOpacity(0); });
-    };
-    stations.add(row);
+    stations.add(dishRow(this, {.dishes = plates,
+                                .item = t21item::kHalfFryPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kEggBreadRules,
+                                         .partItems = {{kBread, t21item::kBread},
+                                                       {kSpinach, t21item::kSpinach},
+                                                       {kTomato, t21item::kTomato},
+                                                       {kOmelette, t21item::kEgg}}}}));
+    stations.add(inputStorage(
+        this,
+        {.cooker = &panLine, .storage = egg, .takes = &kOmeletteTakes, .hop = kPanStorageHop}));
+    stations.add(inputStorage(
+        this,
+        {.cooker = &panLine, .storage = bread, .takes = &kBreadTakes, .hop = kPanStorageHop}));
+    stations.add(toppingTapRow(this, {.storage = tomato,
+                                      .dishes = plates,
+                                      .rule = kTomatoRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = onEggBread(kTomato),
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(toppingTapRow(this, {.storage = spinach,
+                                      .dishes = plates,
+                                      .rule = kSpinachRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = onEggBread(kSpinach),
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(inputCookerRow(this, {.cooker = &panLine,
+                                       .item = t21item::kPan,
+                                       .reset = {.after = burntEggUnseen},
+                                       .cooking = {.barScale = 1.0f}}));
 }
 
 void QorT21_HalfFry::buildPan(int k) {

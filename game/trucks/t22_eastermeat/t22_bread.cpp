@@ -288,48 +288,66 @@ void QorT22_EasterMeat::setupCreamLine() {
 }
 
 void QorT22_EasterMeat::registerBreadStations() {
-    Station oven = spreadingPanRow(this, &ovenLine, t22item::kOven, rowOf(breadPlates), kBreadRule);
-    oven.barScale = 1.0f;
-    // At rest the oven door shows.
-    oven.afterReset = [](MSSprite* o) {
-        forChildren(o, 1023, [](Node* door) { door->setVisible(true); });
-        burntUnseen(o);
-    };
-    stations.add(oven);
+    stations.add(spreadingPanRow(this, {.pan = &ovenLine,
+                                        .item = t22item::kOven,
+                                        .dishes = rowOf(breadPlates),
+                                        .rule = kBreadRule,
+                                        .reset = {.after = restOven},
+                                        .cooking = {.barScale = 1.0f}}));
 
-    Station pan{.role = StationRole::Machine, .slots = {creamPan}, .item = t22item::kCreamPan};
-    pan.stock = &creamStock;
-    pan.barScale = 1.0f;
-    pan.hintCook = creamLine.hintCook;
-    pan.tap = [this](MSSprite*) { creamLine.start(); };
-    pan.afterReset = [](MSSprite* p) { p->setRotation(0); };
-    stations.add(pan);
-    Station creams = holdingRow(this, &creamStock, t22item::kCreamPan, rowOf(breadPlates), kCream,
-                                &kCreamRule, &creamPlating);
-    creams.afterReset = [this](MSSprite* storage) {
-        // An empty storage is out of sight: all three stand on the plate's
-        // centre. Hidden, as the stock's own empty look leaves it, where the
-        // design leaves it shown at scale 0: its empty box, edges included,
-        // would take a tap on the tray's centre and the tray would not answer
-        // it (TheCreamTrayAnswersATapWithItsSquash).
-        storage->setVisible(false);
-        squash(creamStoragePlate);
-        playSound("pick 5_common.mp3", false);
-    };
-    stations.add(creams);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {creamPan},
+                  .item = t22item::kCreamPan,
+                  .tap = [this](MSSprite*) { creamLine.start(); },
+                  .reset = {.after = [](MSSprite* p) { p->setRotation(0); }},
+                  .cooking = {.hintCook = creamLine.hintCook, .barScale = 1.0f},
+                  .stock = {.portions = &creamStock}});
+    stations.add(holdingRow(
+        this, {.stock = &creamStock,
+               .item = t22item::kCreamPan,
+               .plates = rowOf(breadPlates),
+               .part = kCream,
+               .rule = &kCreamRule,
+               .plating = &creamPlating,
+               .reset = {.after = [this](MSSprite* storage) { emptyCreamStorage(storage); }}}));
     for (MSSprite* storage : creamStorages) storage->setVisible(false);
     // An egg grows in with a small hop as the plate squashes; the storage
     // squashes while its "Jump" pieces hop in turn.
     const ToppingMotion egg{
         .hop = squashHop(0.02f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece};
-    stations.add(toppingTapRow(this, blueEggStorage, rowOf(breadPlates), kBlueEggRule,
-                               "extra item add.mp3", egg));
-    stations.add(toppingTapRow(this, redEggStorage, rowOf(breadPlates), kRedEggRule,
-                               "extra item add.mp3", egg));
-    stations.add(dishRow(this, rowOf(breadPlates), t22item::kBreadPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kBreadRules,
-                         {{kBread, t22item::kBread},
-                          {kCream, t22item::kCream},
-                          {kRedEgg, t22item::kEggs},
-                          {kBlueEgg, t22item::kEggs}}));
+    stations.add(toppingTapRow(this, {.storage = blueEggStorage,
+                                      .dishes = rowOf(breadPlates),
+                                      .rule = kBlueEggRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = egg}));
+    stations.add(toppingTapRow(this, {.storage = redEggStorage,
+                                      .dishes = rowOf(breadPlates),
+                                      .rule = kRedEggRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = egg}));
+    stations.add(dishRow(this, {.dishes = rowOf(breadPlates),
+                                .item = t22item::kBreadPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kBreadRules,
+                                         .partItems = {{kBread, t22item::kBread},
+                                                       {kCream, t22item::kCream},
+                                                       {kRedEgg, t22item::kEggs},
+                                                       {kBlueEgg, t22item::kEggs}}}}));
+}
+
+// At rest the oven door shows.
+void QorT22_EasterMeat::restOven(MSSprite* o) {
+    forChildren(o, 1023, [](Node* door) { door->setVisible(true); });
+    burntUnseen(o);
+}
+
+void QorT22_EasterMeat::emptyCreamStorage(MSSprite* storage) {
+    // An empty storage is out of sight: all three stand on the plate's
+    // centre. Hidden, as the stock's own empty look leaves it, where the
+    // design leaves it shown at scale 0: its empty box, edges included,
+    // would take a tap on the tray's centre and the tray would not answer
+    // it (TheCreamTrayAnswersATapWithItsSquash).
+    storage->setVisible(false);
+    squash(creamStoragePlate);
+    playSound("pick 5_common.mp3", false);
 }

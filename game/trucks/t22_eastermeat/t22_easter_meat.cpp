@@ -156,15 +156,25 @@ void QorT22_EasterMeat::setupPastry() {
 }
 
 void QorT22_EasterMeat::registerPastryStations() {
-    stations.add(startedMachineRow(this, pastryStorage, t22item::kCake, pastryPlates, &cakeLine));
+    stations.add(startedMachineRow(this, {.machine = pastryStorage,
+                                          .item = t22item::kCake,
+                                          .dishes = pastryPlates,
+                                          .line = &cakeLine}));
     // The nests grow in with a small hop as the plate squashes; the storage
     // squashes while its "Jump" pieces hop in quick turn.
-    stations.add(toppingTapRow(
-        this, nestStorage, rowOf(pastryPlates), kNestsRule, "extra item add.mp3",
-        {.hop = squashHop(0.005f), .entry = kSmallHopIn, .dish = DishAnswer::EachPiece}));
-    stations.add(dishRow(this, rowOf(pastryPlates), t22item::kCake, DishThrow::OnDoubleTap,
-                         "pick 7_common.mp3", kPastryRules,
-                         {{kSlice, t22item::kPastry}, {kNests, t22item::kCoconutNests}}));
+    stations.add(toppingTapRow(this, {.storage = nestStorage,
+                                      .dishes = rowOf(pastryPlates),
+                                      .rule = kNestsRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = squashHop(0.005f),
+                                                 .entry = kSmallHopIn,
+                                                 .dish = DishAnswer::EachPiece}}));
+    stations.add(dishRow(this, {.dishes = rowOf(pastryPlates),
+                                .item = t22item::kCake,
+                                .dish = {.pickUpSound = "pick 7_common.mp3",
+                                         .rules = &kPastryRules,
+                                         .partItems = {{kSlice, t22item::kPastry},
+                                                       {kNests, t22item::kCoconutNests}}}}));
 }
 
 // The knife runs through the cake in five equal moves while the cut-away
@@ -271,19 +281,20 @@ void QorT22_EasterMeat::registerJuiceStations() {
                     {.machines = {milkshakeMixer},
                      .glasses = rowOf(milkshakeGlasses),
                      .item = t22item::kMixture,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest =
-                         [this](MSSprite* m) {
-                             m->setScale(1);
-                             for (MSSprite* part : {mixerPartMake4, mixerPartMake5, mixerPartAni})
-                                 part->stopAllActions();
-                             mixerPartAni->setVisible(false);
-                         },
-                     .pickUpSound = "pick 6_common.mp3",
-                     .rules = &kShakeRules,
-                     .partItems = {{kShake, t22item::kMilkShakeGlass}},
-                     .fill = [this] { return mixerLine.start(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly,
+                                      .after = [this](MSSprite* m) { restMixer(m); }},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 6_common.mp3",
+                               .throwable = false,
+                               .rules = &kShakeRules,
+                               .partItems = {{kShake, t22item::kMilkShakeGlass}}},
+                     .filling = {.start = [this] { return mixerLine.start(); }}});
+}
+
+void QorT22_EasterMeat::restMixer(MSSprite* m) {
+    m->setScale(1);
+    for (MSSprite* part : {mixerPartMake4, mixerPartMake5, mixerPartAni}) part->stopAllActions();
+    mixerPartAni->setVisible(false);
 }
 
 void QorT22_EasterMeat::fillGlass(MSSprite* glass) {

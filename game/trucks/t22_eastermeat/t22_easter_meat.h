@@ -53,9 +53,13 @@ private:
     void setupCreamLine();
     void registerPastryStations();
     void registerJuiceStations();
+    void restMixer(MSSprite* mixer);
     void registerMeatStations();
     void registerChurrosStations();
+    static void restChurrosFryer(MSSprite* fryer);
     void registerBreadStations();
+    static void restOven(MSSprite* oven);
+    void emptyCreamStorage(MSSprite* storage);
     void fillGlass(MSSprite* glass);
     void fillPastryPlate(MSSprite* plate);
     void fillChurrosPlate(MSSprite* plate);

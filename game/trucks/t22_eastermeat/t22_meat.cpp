@@ -286,26 +286,35 @@ void QorT22_EasterMeat::setupEggLine() {
 
 void QorT22_EasterMeat::registerMeatStations() {
     // The storage's own squash and hop play as it is tapped (tapEffectTarget).
-    Station storage = feedStorageLessonWhenFed(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    Station pans =
-        cookerRow(this, rowOf(meatPans), t22item::kMeatPan, rowOf(meatPlates), kHam, &hamPlating);
-    // The ham goes onto any plate without ham, an egg already on it or not.
-    pans.topping = &kHamRule;
-    pans.barScales = {1.0f, 0.9f, 0.8f};
-    pans.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kKeepShown, [](Node* oil) { oil->setVisible(false); });
-        burntUnseen(pan);
-    };
-    stations.add(pans);
-    Station egg = spreadingPanRow(this, &eggLine, t22item::kEggPan, rowOf(meatPlates), kEggRule);
-    egg.barScale = 1.0f;
-    egg.afterReset = burntUnseen;
-    stations.add(egg);
-    stations.add(dishRow(this, rowOf(meatPlates), t22item::kMeatPlate, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kMeatRules,
-                         {{kHam, t22item::kHamMeatRaw}, {kEgg, t22item::kFriedEgg}}));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = rawMeatStorage,
+                                                 .feeds = {.station = kMeatPan1, .oneSlot = true},
+                                                 .line = &panLine,
+                                                 .hop = kNoHop}));
+    stations.add(cookerRow(
+        this, {.slots = rowOf(meatPans),
+               .item = t22item::kMeatPan,
+               .plating = &hamPlating,
+               .reset = {.after =
+                             [](MSSprite* pan) {
+                                 forChildren(pan, slot::kKeepShown,
+                                             [](Node* oil) { oil->setVisible(false); });
+                                 burntUnseen(pan);
+                             }},
+               // The ham goes onto any plate without ham, an egg already on it or not.
+               .output = {.targets = rowOf(meatPlates), .part = kHam, .topping = &kHamRule},
+               .cooking = {.barScales = {1.0f, 0.9f, 0.8f}}}));
+    stations.add(spreadingPanRow(this, {.pan = &eggLine,
+                                        .item = t22item::kEggPan,
+                                        .dishes = rowOf(meatPlates),
+                                        .rule = kEggRule,
+                                        .reset = {.after = burntUnseen},
+                                        .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(
+        this, {.dishes = rowOf(meatPlates),
+               .item = t22item::kMeatPlate,
+               .dish = {.pickUpSound = "pick 1_common.mp3",
+                        .rules = &kMeatRules,
+                        .partItems = {{kHam, t22item::kHamMeatRaw}, {kEgg, t22item::kFriedEgg}}}}));
 }
 
 MSSprite* QorT22_EasterMeat::tapEffectTarget(MSSprite* tapped) {
@@ -412,21 +421,28 @@ void QorT22_EasterMeat::setupChurrosLine() {
 }
 
 void QorT22_EasterMeat::registerChurrosStations() {
-    Station fryer =
-        startedMachineRow(this, churrosFryer, t22item::kFryer, churrosPlates, &fryerLine);
-    // The churros leave the oil; the small bubbles go on.
-    fryer.afterReset = [](MSSprite* f) {
-        f->setScale(1);
-        for (int tag : {slot::kRaw, slot::kCooked})
-            forChildren(f, tag, [](Node* c) {
-                c->stopAllActions();
-                c->setVisible(false);
-            });
-        restartParticles(f, 1212);
-    };
-    stations.add(fryer);
-    stations.add(dishRow(this, rowOf(churrosPlates), t22item::kFryer, DishThrow::OnDoubleTap,
-                         "pick 3_common.mp3", kChurrosRules, {{kChurros, t22item::kChurros}}));
+    stations.add(startedMachineRow(
+        this, {.machine = churrosFryer,
+               .item = t22item::kFryer,
+               .dishes = churrosPlates,
+               .line = &fryerLine,
+               .reset = {.kind = SlotReset::StateOnly, .after = restChurrosFryer}}));
+    stations.add(dishRow(this, {.dishes = rowOf(churrosPlates),
+                                .item = t22item::kFryer,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .rules = &kChurrosRules,
+                                         .partItems = {{kChurros, t22item::kChurros}}}}));
+}
+
+// The churros leave the oil; the small bubbles go on.
+void QorT22_EasterMeat::restChurrosFryer(MSSprite* f) {
+    f->setScale(1);
+    for (int tag : {slot::kRaw, slot::kCooked})
+        forChildren(f, tag, [](Node* c) {
+            c->stopAllActions();
+            c->setVisible(false);
+        });
+    restartParticles(f, 1212);
 }
 
 void QorT22_EasterMeat::fillChurrosPlate(MSSprite* plate) {

@@ -104,13 +104,13 @@ void QorT23_Biryani::setUpFaluda() {
                     {.machines = {faludaJug},
                      .glasses = rowOf(glasses),
                      .item = t23item::kFaludaJug,
-                     .machineReset = SlotReset::NoChildren,
-                     .machineBarScale = 1.0f,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kFaludaRules,
-                     .partItems = {{kFaluda, t23item::kFaludaGlass}},
-                     .fill = [this] { return jugLine.start(); },
-                     .fillsAtSetUp = true});
+                     .machineReset = {.kind = SlotReset::NoChildren},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kFaludaRules,
+                               .partItems = {{kFaluda, t23item::kFaludaGlass}}},
+                     .filling = {.start = [this] { return jugLine.start(); }, .atSetUp = true}});
 }
 
 // --- Layer cakes ---------------------------------------------------------------------
@@ -163,33 +163,40 @@ void QorT23_Biryani::setUpCake() {
     }
     cakeTapList = {cakeStorage, strawberryStorage, cakeMixer, cakePlate};
 
-    Station storage = toppingRow(cakeStorage, {cakePlate}, kLayerRule);
-    storage.tap = [this](MSSprite* s) { addCakeLayer(s); };
-    stations.add(storage);
-    Station mixer = toppingRow(cakeMixer, {cakePlate}, kCreamRule);
-    mixer.item = t23item::kCakeMixer;
-    mixer.supply = &cream;
-    mixer.barScale = 1.0f;
-    // Its pictures keep their looks through a reset: the cream made shows on.
-    mixer.reset = SlotReset::NoChildren;
-    mixer.tap = [this](MSSprite* m) { creamOrMix(m); };
-    // At rest the blades stop and the whirl of cream stops and goes; the
-    // cream made stays.
-    mixer.afterReset = [this](MSSprite*) {
-        mixerBlades->stopAllActions();
-        creamWhirl->stopAllActions();
-        creamWhirl->setVisible(false);
-    };
-    stations.add(mixer);
-    Station berries = toppingRow(strawberryStorage, {cakePlate}, kBerriesRule);
-    berries.tap = [this](MSSprite* s) { addBerries(s); };
-    stations.add(berries);
-    stations.add(dishRow(this, {cakePlate}, -1, DishThrow::OnDoubleTap, "pick 3_common.mp3",
-                         kCakeRules,
-                         {{kLayer, t23item::kCakeStorage},
-                          {kCream, t23item::kWhippedCream},
-                          {kBerries, t23item::kCakeStrawberry}}));
+    stations.add(toppingRow({.storage = cakeStorage,
+                             .dishes = {cakePlate},
+                             .rule = kLayerRule,
+                             .tap = [this](MSSprite* s) { addCakeLayer(s); }}));
+    stations.add(toppingRow(
+        {.storage = cakeMixer,
+         .dishes = {cakePlate},
+         .rule = kCreamRule,
+         .item = t23item::kCakeMixer,
+         .tap = [this](MSSprite* m) { creamOrMix(m); },
+         // Its pictures keep their looks through a reset: the cream made
+         // shows on.
+         .reset = {.kind = SlotReset::NoChildren, .after = [this](MSSprite*) { restCakeMixer(); }},
+         .cooking = {.barScale = 1.0f},
+         .stock = {.supply = &cream}}));
+    stations.add(toppingRow({.storage = strawberryStorage,
+                             .dishes = {cakePlate},
+                             .rule = kBerriesRule,
+                             .tap = [this](MSSprite* s) { addBerries(s); }}));
+    stations.add(dishRow(this, {.dishes = {cakePlate},
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .rules = &kCakeRules,
+                                         .partItems = {{kLayer, t23item::kCakeStorage},
+                                                       {kCream, t23item::kWhippedCream},
+                                                       {kBerries, t23item::kCakeStrawberry}}}}));
     showCreamLeft();
+}
+
+// At rest the blades stop and the whirl of cream stops and goes; the cream
+// made stays.
+void QorT23_Biryani::restCakeMixer() {
+    mixerBlades->stopAllActions();
+    creamWhirl->stopAllActions();
+    creamWhirl->setVisible(false);
 }
 
 // The next layer goes on while no cream and no berries are on the cake.

@@ -48,7 +48,9 @@ private:
     void setUpMaamoulPans();
     void setUpMaamoulLine();
     void registerMaamoulStations();
+    static void restMaamoulPan(MSSprite* pan);
     void setUpCake();
+    void restCakeMixer();
     void burnLooks(SlotCooker::Hooks& hooks);
     // The dough on the maamoul storage kneads for 3 s (not again while it runs).
     void maamoulRawEffect();

@@ -237,36 +237,53 @@ void QorT23_Biryani::setUpBiryaniLine() {
 
 void QorT23_Biryani::registerBiryaniStations() {
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station storage =
-        feedStorageLessonWhenFed(this, riceStorage, kBiryaniPan1, &biryaniLine, kNoHop);
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = riceStorage,
+                                        .feeds = {.station = kBiryaniPan1, .oneSlot = true},
+                                        .line = &biryaniLine,
+                                        .hop = kNoHop}));
     stations.add(toppingTapRow(
-        this, beansStorage, rowOf(biryaniPlates), kBeansRule, "extra item add.mp3",
-        {.hop = piecesHop(1, 2, 30, 0.1f),
-         .entry = growsHopping({.grow = 0.15f, .height = 40, .time = 0.2f, .delay = 0.1f})}));
+        this, {.storage = beansStorage,
+               .dishes = rowOf(biryaniPlates),
+               .rule = kBeansRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesHop(1, 2, 30, 0.1f),
+                          .entry = growsHopping(
+                              {.grow = 0.15f, .height = 40, .time = 0.2f, .delay = 0.1f})}}));
     stations.add(toppingTapRow(
-        this, chickenStorage, rowOf(biryaniPlates), kChickenRule, "extra item add.mp3",
-        {.hop = piecesHop(2, 4, 30, 0.1f),
-         .entry = growsHopping({.grow = 0.15f, .height = 20, .time = 0.2f, .delay = 0.1f})}));
+        this, {.storage = chickenStorage,
+               .dishes = rowOf(biryaniPlates),
+               .rule = kChickenRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesHop(2, 4, 30, 0.1f),
+                          .entry = growsHopping(
+                              {.grow = 0.15f, .height = 20, .time = 0.2f, .delay = 0.1f})}}));
     stations.add(toppingTapRow(
-        this, eggStorage, rowOf(biryaniPlates), kEggRule, "extra item add.mp3",
-        {.hop = piecesHop(2, 5, 30, 0.1f),
-         .entry = growsHopping({.grow = 0.15f, .height = 20, .time = 0.2f, .delay = 0.1f})}));
-    Station pans = cookerRow(this, rowOf(biryaniPans), t23item::kBiryaniPan, rowOf(biryaniPlates),
-                             kBiryani, &biryaniPlating);
-    pans.barScale = 1.0f;
-    pans.afterReset = [](MSSprite* pan) {
-        carriedBurntUnseen(pan);
-        stopParticles(pan, slot::kSmoke);
-    };
-    stations.add(pans);
-    stations.add(dishRow(this, rowOf(biryaniPlates), t23item::kBiryaniPlate, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kBiryaniRules,
-                         {{kBiryani, t23item::kBiryaniRaw},
-                          {kBeans, t23item::kBeans},
-                          {kChicken, t23item::kChicken},
-                          {kEgg, t23item::kEggs}}));
+        this, {.storage = eggStorage,
+               .dishes = rowOf(biryaniPlates),
+               .rule = kEggRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesHop(2, 5, 30, 0.1f),
+                          .entry = growsHopping(
+                              {.grow = 0.15f, .height = 20, .time = 0.2f, .delay = 0.1f})}}));
+    stations.add(cookerRow(this, {.slots = rowOf(biryaniPans),
+                                  .item = t23item::kBiryaniPan,
+                                  .plating = &biryaniPlating,
+                                  .reset = {.after =
+                                                [](MSSprite* pan) {
+                                                    carriedBurntUnseen(pan);
+                                                    stopParticles(pan, slot::kSmoke);
+                                                }},
+                                  .output = {.targets = rowOf(biryaniPlates), .part = kBiryani},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = rowOf(biryaniPlates),
+                                .item = t23item::kBiryaniPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kBiryaniRules,
+                                         .partItems = {{kBiryani, t23item::kBiryaniRaw},
+                                                       {kBeans, t23item::kBeans},
+                                                       {kChicken, t23item::kChicken},
+                                                       {kEgg, t23item::kEggs}}}}));
 }
 
 // --- Maamoul ----------------------------------------------------------------------
@@ -396,52 +413,63 @@ void QorT23_Biryani::setUpMaamoulLine() {
 }
 
 void QorT23_Biryani::registerMaamoulStations() {
-    Station storage =
-        feedStorageLessonWhenFed(this, maamoulStorage, kMaamoulPan1, &maamoulLine, kNoHop);
-    storage.startsOneSlot = true;
-    // The dough's kneading is the storage's only move beyond the tap's squash.
-    storage.tap = [this](MSSprite* item) {
-        maamoulRawEffect();
-        if (maamoulLine.feed(item, kNoHop) > 0) nextHintStep(item);
-    };
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = maamoulStorage,
+               .feeds = {.station = kMaamoulPan1, .oneSlot = true},
+               // The dough's kneading is the storage's only move beyond the tap's squash.
+               .tap = [this](MSSprite* item) {
+                   maamoulRawEffect();
+                   if (maamoulLine.feed(item, kNoHop) > 0) nextHintStep(item);
+               }}));
     // The chocolate's storage keeps still while it grows on.
-    stations.add(
-        toppingTapRow(this, chocoStorage, rowOf(maamoulPlates), kChocoRule, "cream add.mp3",
-                      {.hop = kNoHop, .entry = {.grow = {.time = 0.3f, .ease = Easing::Plain}}}));
+    stations.add(toppingTapRow(
+        this,
+        {.storage = chocoStorage,
+         .dishes = rowOf(maamoulPlates),
+         .rule = kChocoRule,
+         .sound = "cream add.mp3",
+         .motion = {.hop = kNoHop, .entry = {.grow = {.time = 0.3f, .ease = Easing::Plain}}}}));
     // The kiwi lands tilted, swells, hops and swings upright; the kiwis in
     // the bowl and the bowl's upper rim hop as two groups.
-    stations.add(toppingTapRow(this, kiwiStorage, rowOf(maamoulPlates), kKiwiRule,
-                               "extra item add.mp3",
-                               {.hop = piecesHop(3, 5, 30, 0.03f),
-                                .entry = {.grow = {.time = 0.24f,
-                                                   .ease = Easing::Plain,
-                                                   .peak = Vec2(1.1f, 1.1f),
-                                                   .settle = 0.06f},
-                                          .jump = {.time = 0.15f, .height = 30, .delay = 0.15f},
-                                          .turn = {.from = -40,
-                                                   .wait = 0.09f,
-                                                   .to = 20,
-                                                   .time = 0.12f,
-                                                   .end = 1,
-                                                   .endTime = 0.09f}},
-                                .moreHops = {piecesHop(7, 10, 30, 0.03f)}}));
-    Station pans = cookerRow(this, rowOf(maamoulPans), t23item::kMaamoulPan, rowOf(maamoulPlates),
-                             kMaamoul, &maamoulPlating);
-    pans.barScale = 1.0f;
-    // The oil bubbles calmly again; the smoke and the fierce bubbles stop.
-    pans.afterReset = [](MSSprite* pan) {
-        carriedBurntUnseen(pan);
-        restartParticles(pan, kBubbles);
-        stopParticles(pan, kBoil);
-        stopParticles(pan, slot::kSmoke);
-    };
-    stations.add(pans);
-    stations.add(dishRow(this, rowOf(maamoulPlates), t23item::kMaamoulPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kMaamoulRules,
-                         {{kMaamoul, t23item::kMaamoulRaw},
-                          {kChoco, t23item::kChocolateCream},
-                          {kKiwi, t23item::kKiwi}}));
+    stations.add(toppingTapRow(
+        this, {.storage = kiwiStorage,
+               .dishes = rowOf(maamoulPlates),
+               .rule = kKiwiRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesHop(3, 5, 30, 0.03f),
+                          .entry = {.grow = {.time = 0.24f,
+                                             .ease = Easing::Plain,
+                                             .peak = Vec2(1.1f, 1.1f),
+                                             .settle = 0.06f},
+                                    .jump = {.time = 0.15f, .height = 30, .delay = 0.15f},
+                                    .turn = {.from = -40,
+                                             .wait = 0.09f,
+                                             .to = 20,
+                                             .time = 0.12f,
+                                             .end = 1,
+                                             .endTime = 0.09f}},
+                          .moreHops = {piecesHop(7, 10, 30, 0.03f)}}}));
+    stations.add(cookerRow(this, {.slots = rowOf(maamoulPans),
+                                  .item = t23item::kMaamoulPan,
+                                  .plating = &maamoulPlating,
+                                  .reset = {.after = restMaamoulPan},
+                                  .output = {.targets = rowOf(maamoulPlates), .part = kMaamoul},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = rowOf(maamoulPlates),
+                                .item = t23item::kMaamoulPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kMaamoulRules,
+                                         .partItems = {{kMaamoul, t23item::kMaamoulRaw},
+                                                       {kChoco, t23item::kChocolateCream},
+                                                       {kKiwi, t23item::kKiwi}}}}));
+}
+
+// The oil bubbles calmly again; the smoke and the fierce bubbles stop.
+void QorT23_Biryani::restMaamoulPan(MSSprite* pan) {
+    carriedBurntUnseen(pan);
+    restartParticles(pan, kBubbles);
+    stopParticles(pan, kBoil);
+    stopParticles(pan, slot::kSmoke);
 }
 
 void QorT23_Biryani::maamoulRawEffect() {

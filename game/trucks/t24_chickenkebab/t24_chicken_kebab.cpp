@@ -133,12 +133,13 @@ void QorT24_ChickenKebab::setupCupCake() {
                     {.machines = rowOf(ovens),
                      .glasses = rowOf(cupcakePlates),
                      .item = t24item::kOven,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .pickUpSound = "pick 3_common.mp3",
-                     .rules = &kCupcakeRules,
-                     .partItems = {{kCupcake, t24item::kCupCakeCup}},
-                     .fill = [this] { return CupCakeAction(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 3_common.mp3",
+                               .throwable = false,
+                               .rules = &kCupcakeRules,
+                               .partItems = {{kCupcake, t24item::kCupCakeCup}}},
+                     .filling = {.start = [this] { return CupCakeAction(); }}});
     lockSlotsAbove(cupcakePlates, cfg(), t24item::kOven);
     lockSlotsAbove(ovens, cfg(), t24item::kOven);
 }
@@ -325,24 +326,25 @@ void QorT24_ChickenKebab::registerKiwiStations() {
                     {.machines = rowOf(kiwiMachines),
                      .glasses = rowOf(kiwiGlasses),
                      .item = t24item::kKiwiPotionMaker,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kPotionRules,
-                     .partItems = {{kPoured, t24item::kKiwiPotionGlass}},
-                     .glassReset = SlotReset::NoChildren,
-                     .emptied =
-                         [this](MSSprite* glass) {
-                             MSSprite* liquid = glassLiquids[glass->getIndex()];
-                             liquid->stopAllActions();
-                             liquid->setVisible(false);
-                             liquid->setPosition(kLiquidLow);
-                             liquid->setActionStep(0);
-                             // The pour's mark keeps its step: the glass's own
-                             // step, cleared with it, is what lets its machine
-                             // pour again.
-                         },
-                     .fill = [this] { return fillEvery(kiwiLine); }});
+                     .machineReset = {.kind = SlotReset::StateOnly},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kPotionRules,
+                               .partItems = {{kPoured, t24item::kKiwiPotionGlass}}},
+                     .glassReset = {.kind = SlotReset::NoChildren,
+                                    .after = [this](MSSprite* glass) { emptyKiwiGlass(glass); }},
+                     .filling = {.start = [this] { return fillEvery(kiwiLine); }}});
+}
+
+void QorT24_ChickenKebab::emptyKiwiGlass(MSSprite* glass) {
+    MSSprite* liquid = glassLiquids[glass->getIndex()];
+    liquid->stopAllActions();
+    liquid->setVisible(false);
+    liquid->setPosition(kLiquidLow);
+    liquid->setActionStep(0);
+    // The pour's mark keeps its step: the glass's own step, cleared with it,
+    // is what lets its machine pour again.
 }
 
 // --- Start of play -----------------------------------------------------------------

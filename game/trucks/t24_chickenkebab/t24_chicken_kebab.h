@@ -57,6 +57,7 @@ private:
     void buildKiwiGlass(int i);
     void kiwiPourStart(int i, float t);
     void kiwiPoured(int i);
+    void emptyKiwiGlass(MSSprite* glass);
     void registerKiwiStations();
     void cheeseCut();
     void bake(int oven);

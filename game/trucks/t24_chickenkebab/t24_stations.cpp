@@ -222,32 +222,42 @@ void QorT24_ChickenKebab::setupGrillLine() {
 
 void QorT24_ChickenKebab::registerKebabStations() {
     // Each storage's pieces but its still ones restart their hop in turn.
-    Station storage = feedStorageLessonWhenFed(this, meatStorage, kStick1, &grillLine,
-                                               restartHop(0.02f, 0.11f, 25));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(this, {.storage = meatStorage,
+                                                 .feeds = {.station = kStick1, .oneSlot = true},
+                                                 .line = &grillLine,
+                                                 .hop = restartHop(0.02f, 0.11f, 25)}));
     // Kebab toppings hop on as long as they rise.
+    stations.add(toppingTapRow(
+        this, {.storage = cabbageStorage,
+               .dishes = kebabPlates,
+               .rule = kCabbageRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = restartHop(0.04f, 0.11f, 25),
+                          .look = [](MSSprite* p) { enterPart(p, kCabbage, kToppingLands); }}}));
+    stations.add(toppingTapRow(
+        this, {.storage = pineappleStorage,
+               .dishes = kebabPlates,
+               .rule = kPineappleRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = restartHop(0.04f, 0.11f, 25),
+                          .look = [](MSSprite* p) { enterPart(p, kPineapple, kToppingLands); }}}));
     stations.add(
-        toppingTapRow(this, cabbageStorage, kebabPlates, kCabbageRule, "extra item add.mp3",
-                      {.hop = restartHop(0.04f, 0.11f, 25),
-                       .look = [](MSSprite* p) { enterPart(p, kCabbage, kToppingLands); }}));
-    stations.add(
-        toppingTapRow(this, pineappleStorage, kebabPlates, kPineappleRule, "extra item add.mp3",
-                      {.hop = restartHop(0.04f, 0.11f, 25),
-                       .look = [](MSSprite* p) { enterPart(p, kPineapple, kToppingLands); }}));
-    Station sticks = cookerRow(this, rowOf(grillerSticks), t24item::kGriller, rowOf(kebabPlates),
-                               kKebab, &grillPlating);
-    sticks.barScale = 1.0f;
-    // An idle stick is not on the grill: it stands hidden until meat goes on
-    // it, and a reset hides it again.
-    sticks.hiddenWhenEmpty = true;
-    sticks.afterReset = [](MSSprite* stick) { stick->setRotation(0); };
-    stations.add(sticks);
-    stations.add(dishRow(this, rowOf(kebabPlates), t24item::kKebabPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kKebabRules,
-                         {{kKebab, t24item::kMeat},
-                          {kCabbage, t24item::kCabbage},
-                          {kPineapple, t24item::kPineapple}}));
+        cookerRow(this, {.slots = rowOf(grillerSticks),
+                         .item = t24item::kGriller,
+                         .plating = &grillPlating,
+                         // An idle stick is not on the grill: it stands hidden until meat
+                         // goes on it, and a reset hides it again.
+                         .reset = {.hiddenWhenEmpty = true,
+                                   .after = [](MSSprite* stick) { stick->setRotation(0); }},
+                         .output = {.targets = rowOf(kebabPlates), .part = kKebab},
+                         .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = rowOf(kebabPlates),
+                                .item = t24item::kKebabPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kKebabRules,
+                                         .partItems = {{kKebab, t24item::kMeat},
+                                                       {kCabbage, t24item::kCabbage},
+                                                       {kPineapple, t24item::kPineapple}}}}));
     lockSlotsAbove(grillerSticks, cfg(), t24item::kGriller);
     lockSlotsAbove(kebabPlates, cfg(), t24item::kKebabPlate);
     for (MSSprite* stick : grillerSticks) stick->setVisible(false);
@@ -383,31 +393,45 @@ void QorT24_ChickenKebab::setupTandooriLine() {
 }
 
 void QorT24_ChickenKebab::registerTandooriStations() {
-    Station storage = feedStorageLessonWhenFed(this, chickenStorage, kChickenPan1, &panLine,
-                                               restartHop(0.04f, 0.11f, 25));
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    stations.add(toppingTapRow(this, dipStorage, chickenPlates, kDipRule, "cream add.mp3",
-                               {.hop = restartHop(0.1f, 0.11f, 25),
-                                .look = [](MSSprite* p) { enterPart(p, kDip, kSideLands); }}));
-    // The cutter lays out fresh slices once the cheese taps pause.
     stations.add(
-        toppingTapRow(this, cheeseStorage, chickenPlates, kCheeseRule, "extra item add.mp3",
-                      {.hop = restartHop(0.03f, 0.11f, 25), .look = [this](MSSprite* p) {
-                           enterPart(p, kCheese, kSideLands);
-                           unschedule("CheeseCut");
-                           scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f, "CheeseCut");
-                       }}));
-    Station fry =
-        cookerRow(this, rowOf(pans), t24item::kPan, rowOf(chickenPlates), kDrumsticks, &panPlating);
-    fry.barScale = 1.0f;
-    // The oil keeps bubbling once the pan is empty again.
-    fry.afterReset = [](MSSprite* pan) { restartParticles(pan, kPanOil); };
-    stations.add(fry);
-    stations.add(dishRow(
-        this, rowOf(chickenPlates), t24item::kChickenPlate, DishThrow::OnDoubleTap,
-        "pick 1_common.mp3", kChickenRules,
-        {{kDrumsticks, t24item::kChickenRaw}, {kDip, t24item::kDip}, {kCheese, t24item::kCheese}}));
+        feedStorageLessonWhenFed(this, {.storage = chickenStorage,
+                                        .feeds = {.station = kChickenPan1, .oneSlot = true},
+                                        .line = &panLine,
+                                        .hop = restartHop(0.04f, 0.11f, 25)}));
+    stations.add(toppingTapRow(
+        this, {.storage = dipStorage,
+               .dishes = chickenPlates,
+               .rule = kDipRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = restartHop(0.1f, 0.11f, 25),
+                          .look = [](MSSprite* p) { enterPart(p, kDip, kSideLands); }}}));
+    // The cutter lays out fresh slices once the cheese taps pause.
+    stations.add(toppingTapRow(
+        this, {.storage = cheeseStorage,
+               .dishes = chickenPlates,
+               .rule = kCheeseRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = restartHop(0.03f, 0.11f, 25), .look = [this](MSSprite* p) {
+                              enterPart(p, kCheese, kSideLands);
+                              unschedule("CheeseCut");
+                              scheduleOnce([this](float) { CheeseCutAction(); }, 0.35f,
+                                           "CheeseCut");
+                          }}}));
+    stations.add(
+        cookerRow(this, {.slots = rowOf(pans),
+                         .item = t24item::kPan,
+                         .plating = &panPlating,
+                         // The oil keeps bubbling once the pan is empty again.
+                         .reset = {.after = [](MSSprite* pan) { restartParticles(pan, kPanOil); }},
+                         .output = {.targets = rowOf(chickenPlates), .part = kDrumsticks},
+                         .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = rowOf(chickenPlates),
+                                .item = t24item::kChickenPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kChickenRules,
+                                         .partItems = {{kDrumsticks, t24item::kChickenRaw},
+                                                       {kDip, t24item::kDip},
+                                                       {kCheese, t24item::kCheese}}}}));
     lockSlotsAbove(pans, cfg(), t24item::kPan);
     lockSlotsAbove(chickenPlates, cfg(), t24item::kChickenPlate);
     CheeseCutAction();

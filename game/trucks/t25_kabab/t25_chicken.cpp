@@ -120,38 +120,50 @@ void QorT25_Kabab::registerChickenStations() {
         this, cfg(), t25item::kChickenPan, chickenPan,
         {{chickenStorage, rowOf(chickenPlates)}, {cheeseballStorage, rowOf(cheeseballPlates)}},
         hooks);
-    Station panStation{
-        .role = StationRole::Machine, .slots = {chickenPan}, .item = t25item::kChickenPan};
-    panStation.targets = {chickenPlates[0], chickenPlates[1], cheeseballPlates[0],
-                          cheeseballPlates[1]};
-    panStation.barScale = 1.0f;
-    // Emptied, the pan sounds its release.
-    panStation.afterReset = [](MSSprite*) { playSound("boil release_truck 25.mp3", false); };
-    stations.add(panStation);
+    stations.add(
+        {.role = StationRole::Machine,
+         .slots = {chickenPan},
+         .item = t25item::kChickenPan,
+         // Emptied, the pan sounds its release.
+         .reset = {.after = [](MSSprite*) { playSound("boil release_truck 25.mp3", false); }},
+         .output = {.targets = {chickenPlates[0], chickenPlates[1], cheeseballPlates[0],
+                                cheeseballPlates[1]}},
+         .cooking = {.barScale = 1.0f}});
     MSSprite* const routeStorage[2] = {chickenStorage, cheeseballStorage};
     for (int r : {kChickenRoute, kCheeseballRoute}) {
-        Station raw{StationRole::Storage, {routeStorage[r]}};
-        raw.feeds = kChickenPan;
-        raw.targets = r == kChickenRoute ? rowOf(chickenPlates) : rowOf(cheeseballPlates);
-        raw.tap = [this, r](MSSprite* storage) {
-            if (!pan.start(storage)) {
-                showNoSpace(storage, 2, Vec2(0, 0));
-                return;
-            }
-            hopStorage(storage, squashingHop(0.03f, "NoJump"));
-            chickenPan->setReceipe(kRouteRecipe[r]);
-            nextHintStep(storage);
-        };
-        stations.add(raw);
+        stations.add({.role = StationRole::Storage,
+                      .slots = {routeStorage[r]},
+                      .tap =
+                          [this, r](MSSprite* storage) {
+                              if (!pan.start(storage)) {
+                                  showNoSpace(storage, 2, Vec2(0, 0));
+                                  return;
+                              }
+                              hopStorage(storage, squashingHop(0.03f, "NoJump"));
+                              chickenPan->setReceipe(kRouteRecipe[r]);
+                              nextHintStep(storage);
+                          },
+                      .feeds = {.station = kChickenPan},
+                      .output = {.targets = r == kChickenRoute ? rowOf(chickenPlates)
+                                                               : rowOf(cheeseballPlates)}});
     }
-    stations.add(toppingTapRow(this, koboosStorage, chickenPlates, kKoboosRule,
-                               "extra item add.mp3", kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, chickenPlates, t25item::kChickenPan, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kKormaRules,
-                         {{kKorma, t25item::kRawChicken}, {kKoboos, t25item::kKoboos}}));
-    stations.add(dishRow(this, cheeseballPlates, t25item::kChickenPan, DishThrow::OnDoubleTap,
-                         "pick 3_common.mp3", kCheeseballRules,
-                         {{kCheeseball, t25item::kRawCheeseball}}));
+    stations.add(toppingTapRow(this, {.storage = koboosStorage,
+                                      .dishes = chickenPlates,
+                                      .rule = kKoboosRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kHoppingLayerMotion,
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(dishRow(this, {.dishes = chickenPlates,
+                                .item = t25item::kChickenPan,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kKormaRules,
+                                         .partItems = {{kKorma, t25item::kRawChicken},
+                                                       {kKoboos, t25item::kKoboos}}}}));
+    stations.add(dishRow(this, {.dishes = cheeseballPlates,
+                                .item = t25item::kChickenPan,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .rules = &kCheeseballRules,
+                                         .partItems = {{kCheeseball, t25item::kRawCheeseball}}}}));
     lockSlotsAbove(chickenPlates, cfg(), t25item::kChickenPan);
     lockSlotsAbove(cheeseballPlates, cfg(), t25item::kChickenPan);
     if (cfg()->getItemDetails(t25item::kRawCheeseball).level < 1)

@@ -148,28 +148,31 @@ void QorT25_Kabab::registerMixerStations() {
     pour.portions = 3;
     pour.show = [](MSSprite* plate, MSSprite*) { popParts(plate, kDrink); };
     mixerPlating = Plating(this, pour);
-    Station mixer =
-        cookerRow(this, {juiceMixer}, t25item::kJuicer, juicePlates, kDrink, &mixerPlating);
-    mixer.feeds = kJuiceMixer;  // its own tap starts it while it is idle
-    mixer.hintCook = HintCook::HalfItemTime;
-    mixer.barScale = 1.0f;
-    mixer.tap = [this](MSSprite* m) {
-        // A cooking mixer refuses the tap but, unlike refuseBusyTap, leaves the
-        // double tap as it is.
-        if (m->getIsBusy()) {
-            showNoSpace(m, 2, Vec2(0, 0));
-            return;
-        }
-        if (mixerLine.isFree(m)) {
-            mixerLine.start();
-            nextHintStep(m);
-        } else if (mixerPlating.tap(m) == Plating::Result::Plated) {
-            nextHintStep(m);
-        }
-    };
-    // The top layer shows again once the mixer is empty.
-    mixer.afterReset = [](MSSprite* m) { showTop(m); };
-    stations.add(mixer);
+    stations.add(cookerRow(
+        this, {.slots = {juiceMixer},
+               .item = t25item::kJuicer,
+               .plating = &mixerPlating,
+               .tap = [this](MSSprite* m) { tapMixer(m); },
+               // The top layer shows again once the mixer is empty.
+               .reset = {.after = [](MSSprite* m) { showTop(m); }},
+               .feeds = {.station = kJuiceMixer},  // its own tap starts it while it is idle
+               .output = {.targets = rowOf(juicePlates), .part = kDrink},
+               .cooking = {.hintCook = HintCook::HalfItemTime, .barScale = 1.0f}}));
+}
+
+void QorT25_Kabab::tapMixer(MSSprite* m) {
+    // A cooking mixer refuses the tap but, unlike refuseBusyTap, leaves the
+    // double tap as it is.
+    if (m->getIsBusy()) {
+        showNoSpace(m, 2, Vec2(0, 0));
+        return;
+    }
+    if (mixerLine.isFree(m)) {
+        mixerLine.start();
+        nextHintStep(m);
+    } else if (mixerPlating.tap(m) == Plating::Result::Plated) {
+        nextHintStep(m);
+    }
 }
 
 void QorT25_Kabab::registerHalvaStations() {
@@ -190,18 +193,20 @@ void QorT25_Kabab::registerHalvaStations() {
     intoBowls.runWhenFull = true;  // a pan with every bowl full cooks for nothing
     halvaLine = BatchMachine(this, cfg(), t25item::kHalvaKadai, halvaPan, {}, halva, intoBowls);
     halvaLine.hintCook = HintCook::HalfItemTime;
-    Station pan{.role = StationRole::Machine, .slots = {halvaPan}, .item = t25item::kHalvaKadai};
-    pan.stock = &halvaStock;
-    pan.barScale = 1.0f;
-    pan.reset = SlotReset::StateOnly;
-    pan.tap = [this](MSSprite* p) {
-        if (refuseBusyTap(p)) {
-            showNoSpace(p, 2, Vec2(0, 0));
-            return;
-        }
-        if (halvaLine.start()) nextHintStep();
-    };
-    stations.add(pan);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {halvaPan},
+                  .item = t25item::kHalvaKadai,
+                  .tap =
+                      [this](MSSprite* p) {
+                          if (refuseBusyTap(p)) {
+                              showNoSpace(p, 2, Vec2(0, 0));
+                              return;
+                          }
+                          if (halvaLine.start()) nextHintStep();
+                      },
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .cooking = {.barScale = 1.0f},
+                  .stock = {.portions = &halvaStock}});
     Plating::Params onDrink = holdingPlating(
         juicePlates, &kHalvaRule, [](MSSprite* plate, MSSprite*) { popParts(plate, kHalva); });
     onDrink.sound = "cream add.mp3";
@@ -210,21 +215,28 @@ void QorT25_Kabab::registerHalvaStations() {
         nextHintStep(bowl);
     };
     halvaPlating = Plating(this, onDrink);
-    Station bowls = holdingRow(this, &halvaStock, t25item::kHalvaKadai, juicePlates, kHalva,
-                               &kHalvaRule, &halvaPlating);
-    // An emptied bowl is put away until the pan fills it again.
-    bowls.reset = SlotReset::StateOnly;
-    bowls.afterReset = [](MSSprite* place) { place->setVisible(false); };
-    stations.add(bowls);
+    stations.add(
+        holdingRow(this, {.stock = &halvaStock,
+                          .item = t25item::kHalvaKadai,
+                          .plates = juicePlates,
+                          .part = kHalva,
+                          .rule = &kHalvaRule,
+                          .plating = &halvaPlating,
+                          // An emptied bowl is put away until the pan fills it again.
+                          .reset = {.kind = SlotReset::StateOnly,
+                                    .after = [](MSSprite* place) { place->setVisible(false); }}}));
     lockSlotsAbove(halvaStorages, cfg(), t25item::kHalvaKadai);
     if (cfg()->getItemDetails(t25item::kHalvaKadai).level < 1) {
         lockStation(halvaPan);
         for (MSSprite* s : halvaStorages) lockStation(s);
     }
 
-    stations.add(dishRow(this, juicePlates, t25item::kRoseMehalabyaPlate, DishThrow::OnDoubleTap,
-                         "pick 4_common.mp3", kDrinkRules,
-                         {{kDrink, t25item::kRoseMehalabyaGlass}, {kHalva, t25item::kHalvaBowl}}));
+    stations.add(dishRow(this, {.dishes = juicePlates,
+                                .item = t25item::kRoseMehalabyaPlate,
+                                .dish = {.pickUpSound = "pick 4_common.mp3",
+                                         .rules = &kDrinkRules,
+                                         .partItems = {{kDrink, t25item::kRoseMehalabyaGlass},
+                                                       {kHalva, t25item::kHalvaBowl}}}}));
     lockSlotsAbove(juicePlates, cfg(), t25item::kRoseMehalabyaPlate);
 }
 

@@ -35,6 +35,7 @@ private:
     FRAMED_KITCHEN(QorT25_Kabab, QorT25_Cfg);
     void setupJuice();
     void registerMixerStations();
+    void tapMixer(MSSprite* mixer);
     void registerHalvaStations();
     void setupKabab();
     void setupKababLine();

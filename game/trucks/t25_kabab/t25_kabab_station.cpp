@@ -116,26 +116,43 @@ void QorT25_Kabab::setupKababLine() {
 
 void QorT25_Kabab::registerKababStations() {
     // The rice storage makes no move of its own beyond the tap's squash.
-    Station rice = feedStorageLessonWhenFed(this, riceStorage, kKababCooker1, &kababLine, kNoHop);
-    rice.startsOneSlot = true;
-    stations.add(rice);
-    Station cookers =
-        cookerRow(this, kababCookers, t25item::kKababCooker, kababPlates, kKabab, &kababPlating);
-    cookers.barScale = 1.0f;
-    stations.add(cookers);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = riceStorage,
+                                        .feeds = {.station = kKababCooker1, .oneSlot = true},
+                                        .line = &kababLine,
+                                        .hop = kNoHop}));
+    stations.add(cookerRow(this, {.slots = kababCookers,
+                                  .item = t25item::kKababCooker,
+                                  .plating = &kababPlating,
+                                  .output = {.targets = rowOf(kababPlates), .part = kKabab},
+                                  .cooking = {.barScale = 1.0f}}));
     // A topping that went on tells the lesson its storage was tapped.
-    stations.add(toppingTapRow(this, tomatoStorage, kababPlates, kTomatoRule, "extra item add.mp3",
-                               kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(toppingTapRow(this, chocoStorage, kababPlates, kChocoRule, "cream add.mp3",
-                               kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(toppingTapRow(this, onionStorage, kababPlates, kOnionRule, "extra item add.mp3",
-                               kHoppingLayerMotion, ToppingLesson::Tapped));
-    stations.add(dishRow(this, kababPlates, t25item::kKababPlate, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kKababRules,
-                         {{kKabab, t25item::kRice},
-                          {kTomato, t25item::kTomato},
-                          {kChoco, t25item::kChocolateSyrup},
-                          {kOnion, t25item::kOnion}}));
+    stations.add(toppingTapRow(this, {.storage = tomatoStorage,
+                                      .dishes = kababPlates,
+                                      .rule = kTomatoRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kHoppingLayerMotion,
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(toppingTapRow(this, {.storage = chocoStorage,
+                                      .dishes = kababPlates,
+                                      .rule = kChocoRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = kHoppingLayerMotion,
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(toppingTapRow(this, {.storage = onionStorage,
+                                      .dishes = kababPlates,
+                                      .rule = kOnionRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kHoppingLayerMotion,
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(dishRow(this, {.dishes = kababPlates,
+                                .item = t25item::kKababPlate,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kKababRules,
+                                         .partItems = {{kKabab, t25item::kRice},
+                                                       {kTomato, t25item::kTomato},
+                                                       {kChoco, t25item::kChocolateSyrup},
+                                                       {kOnion, t25item::kOnion}}}}));
     lockSlotsAbove(kababCookers, cfg(), t25item::kKababCooker);
     lockSlotsAbove(kababPlates, cfg(), t25item::kKababPlate);
 }

@@ -180,34 +180,44 @@ void QorT26_Steak::setupGrillLine() {
 
 void QorT26_Steak::registerMeatStations() {
     // The storages' pieces restart their hop in turn, each its own steps.
-    Station storage = feedStorageLessonWhenFed(this, steakStorage, kGriller1, &grillLine,
-                                               restartHop(0.02f, 0.11f, 25));
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    stations.add(toppingTapRow(this, pineappleStorage, steakPlates, kPineappleRule,
-                               "extra item add.mp3",
-                               {.hop = restartHop(0.015f, 0.11f, 25),
-                                .look =
-                                    [](MSSprite* plate) {
-                                        PartEntry lands = kPartLands;
-                                        lands.place.pivot = Vec2(0.22f, 0.28f);
-                                        enterPart(plate, kPineapple, lands);
-                                    }},
-                               // A lesson waiting for the pineapple hears of it.
-                               ToppingLesson::Tapped));
-    stations.add(toppingTapRow(this, mintDipStorage, steakPlates, kMintDipRule, "cream add.mp3",
-                               {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    enterPart(plate, kMintDip, kPartLands);
-                                }}));
-    Station grills = cookerRow(this, rowOf(meatGrillers), t26item::kGriller, rowOf(steakPlates),
-                               kSteak, &grillPlating);
-    grills.barScale = 1.0f;
-    stations.add(grills);
-    stations.add(soundOnReset(dishRow(this, rowOf(steakPlates), t26item::kSteakPlate,
-                                      DishThrow::OnDoubleTap, "pick 3_common.mp3", kSteakRules,
-                                      {{kSteak, t26item::kSteakMeat},
-                                       {kPineapple, t26item::kPineapple},
-                                       {kMintDip, t26item::kMintDip}})));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = steakStorage,
+                                                 .feeds = {.station = kGriller1, .oneSlot = true},
+                                                 .line = &grillLine,
+                                                 .hop = restartHop(0.02f, 0.11f, 25)}));
+    stations.add(toppingTapRow(this, {.storage = pineappleStorage,
+                                      .dishes = steakPlates,
+                                      .rule = kPineappleRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = restartHop(0.015f, 0.11f, 25),
+                                                 .look =
+                                                     [](MSSprite* plate) {
+                                                         PartEntry lands = kPartLands;
+                                                         lands.place.pivot = Vec2(0.22f, 0.28f);
+                                                         enterPart(plate, kPineapple, lands);
+                                                     }},
+                                      // A lesson waiting for the pineapple hears of it.
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(toppingTapRow(
+        this, {.storage = mintDipStorage,
+               .dishes = steakPlates,
+               .rule = kMintDipRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
+                              enterPart(plate, kMintDip, kPartLands);
+                          }}}));
+    stations.add(cookerRow(this, {.slots = rowOf(meatGrillers),
+                                  .item = t26item::kGriller,
+                                  .plating = &grillPlating,
+                                  .output = {.targets = rowOf(steakPlates), .part = kSteak},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = rowOf(steakPlates),
+                                .item = t26item::kSteakPlate,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kSteakRules,
+                                         .partItems = {{kSteak, t26item::kSteakMeat},
+                                                       {kPineapple, t26item::kPineapple},
+                                                       {kMintDip, t26item::kMintDip}}}}));
     lockSlotsAbove(meatGrillers, cfg(), t26item::kGriller);
     lockRow(kSteakPlates, steakPlates, cfg());
 }
@@ -268,25 +278,35 @@ void QorT26_Steak::setupSandwitch() {
     plating.show = [](MSSprite* plate, MSSprite*) { enterPart(plate, kBread, kBreadLands); };
     panPlating = Plating(this, plating);
 
-    Station storage = feedStorageLessonWhenFed(this, breadStorage, kSandwichPan1, &panLine,
-                                               restartHop(0.02f, 0.11f, 25));
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    stations.add(toppingTapRow(this, hamStorage, sandwichPlates, kHamRule, "extra item add.mp3",
-                               {.hop = restartHop(0.01f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    for (MSSprite* bread : childrenTagged(plate, kBread))
-                                        bread->setPosition(Vec2(0, 0));
-                                    enterPart(plate, kHam,
-                                              {.grow = {.time = 0.1f, .ease = Easing::Plain},
-                                               .place = {.at = Vec2(0, 0)}});
-                                }}));
-    Station pans = cookerRow(this, rowOf(sandwichPans), t26item::kPan, rowOf(sandwichPlates),
-                             kBread, &panPlating);
-    pans.barScale = 1.0f;
-    stations.add(pans);
-    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), t26item::kSandwichPlate,
-                                      DishThrow::OnDoubleTap, "pick 1_common.mp3", kSandwichRules,
-                                      {{kBread, t26item::kBread}, {kHam, t26item::kHam}})));
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = breadStorage,
+                                        .feeds = {.station = kSandwichPan1, .oneSlot = true},
+                                        .line = &panLine,
+                                        .hop = restartHop(0.02f, 0.11f, 25)}));
+    stations.add(toppingTapRow(
+        this, {.storage = hamStorage,
+               .dishes = sandwichPlates,
+               .rule = kHamRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = restartHop(0.01f, 0.11f, 25), .look = [](MSSprite* plate) {
+                              for (MSSprite* bread : childrenTagged(plate, kBread))
+                                  bread->setPosition(Vec2(0, 0));
+                              enterPart(plate, kHam,
+                                        {.grow = {.time = 0.1f, .ease = Easing::Plain},
+                                         .place = {.at = Vec2(0, 0)}});
+                          }}}));
+    stations.add(cookerRow(this, {.slots = rowOf(sandwichPans),
+                                  .item = t26item::kPan,
+                                  .plating = &panPlating,
+                                  .output = {.targets = rowOf(sandwichPlates), .part = kBread},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(
+        dishRow(this, {.dishes = rowOf(sandwichPlates),
+                       .item = t26item::kSandwichPlate,
+                       .dish = {.pickUpSound = "pick 1_common.mp3",
+                                .pickUpOnReset = true,
+                                .rules = &kSandwichRules,
+                                .partItems = {{kBread, t26item::kBread}, {kHam, t26item::kHam}}}}));
     lockRow(kPans, sandwichPans, cfg());
     lockRow(kSandwichPlates, sandwichPlates, cfg());
 }
@@ -406,39 +426,50 @@ void QorT26_Steak::registerWontonStations() {
         hopStorage(wontonStorage, restartHop(0.03f, 0.11f, 25));
         nextHintStep(tapped);
     };
-    Station storage{StationRole::Storage, {wontonStorage}};
-    storage.feeds = kFryer;
-    storage.tap = startFryer;
-    stations.add(storage);
-    stations.add(toppingTapRow(this, wontonSauce, wontonPlates, kSauceRule, "cream add.mp3",
-                               {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
-                                    enterPart(plate, kSauce,
-                                              hopsOn({.peak = 1.2f, .at = centreOf(plate)}));
-                                }}));
-    Station fryer{.role = StationRole::Machine, .slots = {wontonFryer}, .item = t26item::kFryer};
-    fryer.targets = rowOf(wontonPlates);
-    fryer.tap = startFryer;
-    fryer.reset = SlotReset::StateOnly;
-    fryer.barScale = 1.0f;
-    // At rest the oil bubbles on and the wontons are out of it.
-    fryer.afterReset = [this](MSSprite* f) {
-        f->setVisible(true);
-        f->setPosition(Vec2(1007, 72));
-        f->setScale(1);
-        restartParticles(f, kFryerOil);
-        stopParticles(f, slot::kSteam);
-        const Vec2 centre = centreOf(f);
-        for (MSSprite* raw : fryerRawWontons) {
-            raw->stopAllActions();
-            raw->setVisible(false);
-            raw->setOpacity(255);
-            raw->setPosition(centre);
-            resetNode(raw, false, true);
-        }
-    };
-    stations.add(fryer);
-    stations.add(soundOnReset(dishRow(
-        this, rowOf(wontonPlates), t26item::kFryer, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-        kWontonRules, {{kWontons, t26item::kWontonsPlate}, {kSauce, t26item::kSauce}})));
+    stations.add({.role = StationRole::Storage,
+                  .slots = {wontonStorage},
+                  .tap = startFryer,
+                  .feeds = {.station = kFryer}});
+    stations.add(toppingTapRow(
+        this, {.storage = wontonSauce,
+               .dishes = wontonPlates,
+               .rule = kSauceRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
+                              enterPart(plate, kSauce,
+                                        hopsOn({.peak = 1.2f, .at = centreOf(plate)}));
+                          }}}));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {wontonFryer},
+                  .item = t26item::kFryer,
+                  .tap = startFryer,
+                  .reset = {.kind = SlotReset::StateOnly,
+                            .after = [this](MSSprite* f) { resetWontonFryer(f); }},
+                  .output = {.targets = rowOf(wontonPlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = rowOf(wontonPlates),
+                                .item = t26item::kFryer,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kWontonRules,
+                                         .partItems = {{kWontons, t26item::kWontonsPlate},
+                                                       {kSauce, t26item::kSauce}}}}));
     lockSlotsAbove(wontonPlates, cfg(), t26item::kFryer);
+}
+
+// At rest the oil bubbles on and the wontons are out of it.
+void QorT26_Steak::resetWontonFryer(MSSprite* f) {
+    f->setVisible(true);
+    f->setPosition(Vec2(1007, 72));
+    f->setScale(1);
+    restartParticles(f, kFryerOil);
+    stopParticles(f, slot::kSteam);
+    const Vec2 centre = centreOf(f);
+    for (MSSprite* raw : fryerRawWontons) {
+        raw->stopAllActions();
+        raw->setVisible(false);
+        raw->setOpacity(255);
+        raw->setPosition(centre);
+        resetNode(raw, false, true);
+    }
 }

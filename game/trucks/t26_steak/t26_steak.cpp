@@ -166,20 +166,21 @@ void QorT26_Steak::setupRedTea() {
                     {.machines = {redTeaJug},
                      .glasses = rowOf(redTeaGlasses),
                      .item = t26item::kTeaJug,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest =
-                         [](MSSprite* j) {
-                             j->setScale(1);
-                             j->setRotation(0);
-                             j->setPosition(kJugHome);
-                         },
-                     .pickUpSound = "pick 4_common.mp3",
-                     .pickUpOnReset = true,
-                     .rules = &kTeaRules,
-                     .partItems = {{kTea, t26item::kTeaGlass}},
-                     .glassBarScale = 1.0f,
-                     .fill = [this] { return RedTeaAction(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly,
+                                      .after =
+                                          [](MSSprite* j) {
+                                              j->setScale(1);
+                                              j->setRotation(0);
+                                              j->setPosition(kJugHome);
+                                          }},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .pickUpOnReset = true,
+                               .throwable = false,
+                               .rules = &kTeaRules,
+                               .partItems = {{kTea, t26item::kTeaGlass}}},
+                     .glassCooking = {.barScale = 1.0f},
+                     .filling = {.start = [this] { return RedTeaAction(); }}});
     lockRow(kGlasses, redTeaGlasses, cfg());
 }
 
@@ -334,17 +335,23 @@ void QorT26_Steak::setupCakeLine() {
 }
 
 void QorT26_Steak::registerCakeStations() {
-    Station oven{.role = StationRole::Machine, .slots = {cakeOven}, .item = t26item::kFridge};
-    oven.targets = rowOf(cakePlates);
-    oven.reset = SlotReset::StateOnly;
-    oven.barScale = 1.0f;
-    oven.tap = [this](MSSprite*) {
-        if (ovenLine.start()) nextHintStep();
-    };
-    stations.add(oven);
-    stations.add(
-        soundOnReset(dishRow(this, rowOf(cakePlates), t26item::kFridge, DishThrow::Never,
-                             "pick 3_common.mp3", kPastryRules, {{kPastry, t26item::kCakePlate}})));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {cakeOven},
+                  .item = t26item::kFridge,
+                  .tap =
+                      [this](MSSprite*) {
+                          if (ovenLine.start()) nextHintStep();
+                      },
+                  .reset = {.kind = SlotReset::StateOnly},
+                  .output = {.targets = rowOf(cakePlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = rowOf(cakePlates),
+                                .item = t26item::kFridge,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .throwable = false,
+                                         .rules = &kPastryRules,
+                                         .partItems = {{kPastry, t26item::kCakePlate}}}}));
     lockRow(kPastryPlates, cakePlates, cfg());
 }
 

@@ -45,6 +45,7 @@ private:
     void setupSamosa();
     void setupWontonLine();
     void registerWontonStations();
+    void resetWontonFryer(MSSprite* fryer);
     void startPouring(float t);
 
     // Red tea.

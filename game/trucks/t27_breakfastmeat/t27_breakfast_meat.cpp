@@ -139,15 +139,15 @@ void QorT27_BreakfastMeat::setupSmoothie() {
                     {.machines = {smoothieMixer},
                      .glasses = rowOf(smoothieGlasses),
                      .item = t27item::kMixture,
-                     .machineAtRest = atRest,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kSmoothieRules,
-                     .partItems = {{kSmoothie, t27item::kSmoothieGlass}},
-                     .glassBarScales = {1.0f, 0.9f, 0.8f},
-                     .fill = [this] { return mixerLine.start(); },
+                     .machineReset = {.after = atRest},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kSmoothieRules,
+                               .partItems = {{kSmoothie, t27item::kSmoothieGlass}}},
+                     .glassCooking = {.barScales = {1.0f, 0.9f, 0.8f}},
                      // The first run comes 2 s after the kitchen is built,
                      // before the level starts.
-                     .fillsAtSetUp = true,
+                     .filling = {.start = [this] { return mixerLine.start(); }, .atSetUp = true},
                      .setUpDelay = 2.0f});
 }
 
@@ -255,13 +255,18 @@ void QorT27_BreakfastMeat::setupCupCake() {
          &kChipsRule,
          {.hop = storageFeedback(30, 0.01f, 1, 14), .entry = chipsIn, .dish = kPulse}}};
     for (const auto& [storage, rule, motion] : storages)
-        stations.add(toppingTapRow(this, storage, {comboPlate}, *rule, "extra item add.mp3", motion,
-                                   ToppingLesson::PartOn));
-    stations.add(dishRow(this, {comboPlate}, -1, DishThrow::OnDoubleTap, "pick 2_common.mp3",
-                         kComboRules,
-                         {{kCupCake, t27item::kCupCake},
-                          {kBiscuit, t27item::kWaffleBiscuit},
-                          {kChips, t27item::kChips}}));
+        stations.add(toppingTapRow(this, {.storage = storage,
+                                          .dishes = {comboPlate},
+                                          .rule = *rule,
+                                          .sound = "extra item add.mp3",
+                                          .motion = motion,
+                                          .lesson = ToppingLesson::PartOn}));
+    stations.add(dishRow(this, {.dishes = {comboPlate},
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kComboRules,
+                                         .partItems = {{kCupCake, t27item::kCupCake},
+                                                       {kBiscuit, t27item::kWaffleBiscuit},
+                                                       {kChips, t27item::kChips}}}}));
 }
 
 // --- Start of play -----------------------------------------------------------------

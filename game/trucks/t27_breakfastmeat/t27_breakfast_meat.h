@@ -44,6 +44,8 @@ private:
     void setupWaffleStorages();
     void setupWaffleLine();
     void registerWaffleStations();
+    void tapBatter(MSSprite* batter);
+    static void strawberriesOn(MSSprite* plate);
     void setupCupCake();
     // One mixer run: the mixer shakes, its stream pours and its jug fills
     // while every free glass fills over `t`.

@@ -215,39 +215,65 @@ void QorT27_BreakfastMeat::setupMeatLine() {
 
 void QorT27_BreakfastMeat::registerMeatStations() {
     // The raw meat storage makes no move of its own beyond the tap's squash.
-    Station storage = feedStorageLessonWhenFed(this, rawMeatStorage, kMeatPan1, &panLine, kNoHop);
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    Station pans = cookerRow(this, rowOf(meatPans), t27item::kFryingPan, rowOf(meatPlates), kMeat,
-                             &meatPlating);
-    pans.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
-    stations.add(pans);
+    stations.add(feedStorageLessonWhenFed(this, {.storage = rawMeatStorage,
+                                                 .feeds = {.station = kMeatPan1, .oneSlot = true},
+                                                 .line = &panLine,
+                                                 .hop = kNoHop}));
+    stations.add(
+        cookerRow(this, {.slots = rowOf(meatPans),
+                         .item = t27item::kFryingPan,
+                         .plating = &meatPlating,
+                         .output = {.targets = rowOf(meatPlates), .part = kMeat},
+                         .cooking = {.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]}}}));
     // The cabbage starts a plate; a lesson waiting for it moves on either way.
+    stations.add(toppingTapRow(this, {.storage = cabbageStorage,
+                                      .dishes = rowOf(meatPlates),
+                                      .rule = kCabbageRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = storageFeedback(20, 0.005f, 2, 3),
+                                                 .dish = kPulse,
+                                                 .look =
+                                                     [](MSSprite* plate) {
+                                                         enterPart(plate, kCabbage,
+                                                                   dropsIn(20, 0.1f, kMiddle));
+                                                     }},
+                                      .lesson = ToppingLesson::Always}));
     stations.add(toppingTapRow(
-        this, cabbageStorage, rowOf(meatPlates), kCabbageRule, "extra item add.mp3",
-        {.hop = storageFeedback(20, 0.005f, 2, 3),
-         .dish = kPulse,
-         .look = [](MSSprite* plate) { enterPart(plate, kCabbage, dropsIn(20, 0.1f, kMiddle)); }},
-        ToppingLesson::Always));
+        this,
+        {.storage = frenchFriesStorage,
+         .dishes = rowOf(meatPlates),
+         .rule = kFriesRule,
+         .sound = "extra item add.mp3",
+         .motion = {
+             .hop = storageFeedback(20, 0.05f, 3, 7), .dish = kPulse, .look = [](MSSprite* plate) {
+                 enterPart(plate, kFries, dropsIn(20, 0.1f, kMiddle));
+             }}}));
     stations.add(toppingTapRow(
-        this, frenchFriesStorage, rowOf(meatPlates), kFriesRule, "extra item add.mp3",
-        {.hop = storageFeedback(20, 0.05f, 3, 7), .dish = kPulse, .look = [](MSSprite* plate) {
-             enterPart(plate, kFries, dropsIn(20, 0.1f, kMiddle));
-         }}));
+        this,
+        {.storage = cheeseStorage,
+         .dishes = rowOf(meatPlates),
+         .rule = kCheeseRule,
+         .sound = "extra item add.mp3",
+         .motion = {
+             .hop = storageFeedback(20, 0.005f, 0, 0), .dish = kPulse, .look = [](MSSprite* plate) {
+                 enterPart(plate, kCheese, dropsIn(40, 0, Vec2(0.25f, 0.4f), 35));
+             }}}));
     stations.add(toppingTapRow(
-        this, cheeseStorage, rowOf(meatPlates), kCheeseRule, "extra item add.mp3",
-        {.hop = storageFeedback(20, 0.005f, 0, 0), .dish = kPulse, .look = [](MSSprite* plate) {
-             enterPart(plate, kCheese, dropsIn(40, 0, Vec2(0.25f, 0.4f), 35));
-         }}));
-    stations.add(toppingTapRow(
-        this, mustardDip, rowOf(meatPlates), kMustardRule, "cream add.mp3",
-        {.hop = storageFeedback(20, 0.005f, 1, 2), .dish = kPulse, .look = [](MSSprite* plate) {
-             enterPart(plate, kMustard, dropsIn(35, 0.03f, Vec2(0.5f, 0.35f), 30));
-         }}));
+        this,
+        {.storage = mustardDip,
+         .dishes = rowOf(meatPlates),
+         .rule = kMustardRule,
+         .sound = "cream add.mp3",
+         .motion = {
+             .hop = storageFeedback(20, 0.005f, 1, 2), .dish = kPulse, .look = [](MSSprite* plate) {
+                 enterPart(plate, kMustard, dropsIn(35, 0.03f, Vec2(0.5f, 0.35f), 30));
+             }}}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
-    stations.add(dishRow(this, rowOf(meatPlates), t27item::kMeatPlate, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kMeatRules));
+    stations.add(
+        dishRow(this, {.dishes = rowOf(meatPlates),
+                       .item = t27item::kMeatPlate,
+                       .dish = {.pickUpSound = "pick 1_common.mp3", .rules = &kMeatRules}}));
 }
 
 // --- Waffle ---------------------------------------------------------------------------
@@ -425,82 +451,90 @@ void QorT27_BreakfastMeat::setupWaffleLine() {
 }
 
 void QorT27_BreakfastMeat::registerWaffleStations() {
-    Station batter =
-        feedStorageLessonWhenFed(this, waffleRawStorage, kWaffleMachine1, &waffleLine, kNoHop);
-    batter.startsOneSlot = true;
-    batter.tap = [this](MSSprite* item) {
-        // Every tap squashes the batter in place of the usual tap squash;
-        // the eggs hop and the spoon stirs (not again while they move). A
-        // waffle starting adds no move of its own.
-        squash(item);
-        float d = 0;
-        for (Node* c : item->getChildren()) {
-            if (c->getNumberOfRunningActions() > 0) continue;
-            if (c->getName() == "Egg") {
-                c->runAction(
-                    Sequence::create(DelayTime::create(d),
-                                     Spawn::create(ScaleTo::create(0.08f, 1.0f), hopInPlace(40))));
-                d += 0.08f;
-            }
-            // The spoon starts each stir from the angle the last one ended on.
-            if (c->getName() == "Spoon") {
-                c->runAction(Sequence::create(
-                    DelayTime::create(0.3f),
-                    Spawn::create(
-                        BezierBy::create(0.5f, {Vec2(0, 0), Vec2(-40, -10), Vec2(-5, 14)}),
-                        RotateTo::create(0.5f, -10)),
-                    Spawn::create(BezierBy::create(0.5f, {Vec2(10, 0), Vec2(15, -7), Vec2(5, -14)}),
-                                  RotateTo::create(0.5f, 10))));
-            }
-        }
-        if (waffleLine.feed(item, kNoHop) > 0) nextHintStep(item);
-    };
-    stations.add(batter);
-    Station slots = cookerRow(this, rowOf(waffleMachineSlots), t27item::kWaffleMachine,
-                              rowOf(wafflePlates), kWaffle, &wafflePlating);
-    slots.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]};
-    slots.afterReset = [this](MSSprite* slot) { restMachine(slot); };
-    stations.add(slots);
-    // The scoop's own animation stands for the ice cream storage's hop.
-    Station ice =
-        toppingTapRow(this, iceCreamStorage, rowOf(wafflePlates), kIceCreamRule, "topping add.mp3",
-                      {.hop = kNoHop, .dish = kPulse, .look = [](MSSprite* plate) {
-                           enterPart(plate, kIceCream, dropsIn(20, 0.1f, kMiddle));
-                       }});
-    ice.tap = [this, add = ice.tap](MSSprite* item) {
-        const bool takes = !item->getIsBusy() && firstDish(rowOf(wafflePlates), [](MSSprite* d) {
-            return !d->getIsBusy() && kIceCreamRule.accepts(d);
-        });
-        add(item);
-        if (takes) IceCreamAction();
-    };
-    stations.add(ice);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = waffleRawStorage,
+                                        .feeds = {.station = kWaffleMachine1, .oneSlot = true},
+                                        .tap = [this](MSSprite* b) { tapBatter(b); }}));
+    stations.add(
+        cookerRow(this, {.slots = rowOf(waffleMachineSlots),
+                         .item = t27item::kWaffleMachine,
+                         .plating = &wafflePlating,
+                         .reset = {.after = [this](MSSprite* slot) { restMachine(slot); }},
+                         .output = {.targets = rowOf(wafflePlates), .part = kWaffle},
+                         .cooking = {.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]}}}));
+    // The scoop's own animation stands for the ice cream storage's hop; it
+    // runs once the ice cream went on.
+    stations.add(toppingTapRow(this, {.storage = iceCreamStorage,
+                                      .dishes = rowOf(wafflePlates),
+                                      .rule = kIceCreamRule,
+                                      .sound = "topping add.mp3",
+                                      .motion = {.hop = kNoHop,
+                                                 .dish = kPulse,
+                                                 .look =
+                                                     [](MSSprite* plate) {
+                                                         enterPart(plate, kIceCream,
+                                                                   dropsIn(20, 0.1f, kMiddle));
+                                                     }},
+                                      .then = [this](MSSprite*, MSSprite* dish) {
+                                          if (dish) IceCreamAction();
+                                      }}));
     // Over the ice cream only the strawberries laid above it drop in; the
     // others take their place at once.
-    stations.add(toppingTapRow(
-        this, strawberryStorage, rowOf(wafflePlates), kStrawberryRule, "extra item add.mp3",
-        {.hop = {.stagger = 0.02f,
-                 .time = 0.2f,
-                 .firstAtOnce = true,
-                 .only = "Jump",
-                 .body = StorageHop::Body::Squash},
-         .dish = kPulse,
-         .look = [](MSSprite* plate) {
-             PartEntry drops = growsHopping({.grow = 0.1f, .height = 20});
-             drops.pace.stagger = 0.03f;
-             drops.place.at = Vec2(0, 0);
-             if (partCount(plate, kIceCream) > 0) {
-                 enterPart(plate, kStrawberry,
-                           {.pick = {.skip = "Upper"}, .place = {.at = Vec2(0, 0)}});
-                 drops.pick.only = "Upper";
-             }
-             enterPart(plate, kStrawberry, drops);
-         }}));
-    stations.add(dishRow(this, rowOf(wafflePlates), t27item::kWafflePlate, DishThrow::OnDoubleTap,
-                         "pick 6_common.mp3", kWaffleRules,
-                         {{kWaffle, t27item::kWaffleRaw},
-                          {kIceCream, t27item::kIceCream},
-                          {kStrawberry, t27item::kStrawberry}}));
+    stations.add(toppingTapRow(this, {.storage = strawberryStorage,
+                                      .dishes = rowOf(wafflePlates),
+                                      .rule = kStrawberryRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = {.stagger = 0.02f,
+                                                         .time = 0.2f,
+                                                         .firstAtOnce = true,
+                                                         .only = "Jump",
+                                                         .body = StorageHop::Body::Squash},
+                                                 .dish = kPulse,
+                                                 .look = strawberriesOn}}));
+    stations.add(dishRow(this, {.dishes = rowOf(wafflePlates),
+                                .item = t27item::kWafflePlate,
+                                .dish = {.pickUpSound = "pick 6_common.mp3",
+                                         .rules = &kWaffleRules,
+                                         .partItems = {{kWaffle, t27item::kWaffleRaw},
+                                                       {kIceCream, t27item::kIceCream},
+                                                       {kStrawberry, t27item::kStrawberry}}}}));
+}
+
+void QorT27_BreakfastMeat::tapBatter(MSSprite* item) {
+    // Every tap squashes the batter in place of the usual tap squash; the
+    // eggs hop and the spoon stirs (not again while they move). A waffle
+    // starting adds no move of its own.
+    squash(item);
+    float d = 0;
+    for (Node* c : item->getChildren()) {
+        if (c->getNumberOfRunningActions() > 0) continue;
+        if (c->getName() == "Egg") {
+            c->runAction(Sequence::create(
+                DelayTime::create(d), Spawn::create(ScaleTo::create(0.08f, 1.0f), hopInPlace(40))));
+            d += 0.08f;
+        }
+        // The spoon starts each stir from the angle the last one ended on.
+        if (c->getName() == "Spoon") {
+            c->runAction(Sequence::create(
+                DelayTime::create(0.3f),
+                Spawn::create(BezierBy::create(0.5f, {Vec2(0, 0), Vec2(-40, -10), Vec2(-5, 14)}),
+                              RotateTo::create(0.5f, -10)),
+                Spawn::create(BezierBy::create(0.5f, {Vec2(10, 0), Vec2(15, -7), Vec2(5, -14)}),
+                              RotateTo::create(0.5f, 10))));
+        }
+    }
+    if (waffleLine.feed(item, kNoHop) > 0) nextHintStep(item);
+}
+
+void QorT27_BreakfastMeat::strawberriesOn(MSSprite* plate) {
+    PartEntry drops = growsHopping({.grow = 0.1f, .height = 20});
+    drops.pace.stagger = 0.03f;
+    drops.place.at = Vec2(0, 0);
+    if (partCount(plate, kIceCream) > 0) {
+        enterPart(plate, kStrawberry, {.pick = {.skip = "Upper"}, .place = {.at = Vec2(0, 0)}});
+        drops.pick.only = "Upper";
+    }
+    enterPart(plate, kStrawberry, drops);
 }
 
 void QorT27_BreakfastMeat::restMachine(MSSprite* slot) {

@@ -158,22 +158,26 @@ void QorT28_Waffle::startMojitoMachine() {
 void QorT28_Waffle::registerMojito() {
     if (!juiceMachine) return;
     // An emptied glass asks the machine for the next run.
-    addGlassMachine(
-        this, stations,
-        {.machines = {juiceMachine},
-         .glasses = rowOf(juiceGlass),
-         .item = t28item::kStrawberryJuiceMaker,
-         .machineReset = SlotReset::StateOnly,
-         .machineBarScale = 1.0f,
-         .machineAtRest = [](MSSprite* m) { m->setScale(1); },
-         .pickUpSound = "pick 4_common.mp3",
-         .pickUpOnReset = true,
-         .thrown = DishThrow::OnDoubleTap,
-         .rules = &kJuiceRules,
-         .partItems = {{kJuice, t28item::kStrawberryJuiceGlass}, {kStraw, t28item::kStraw}},
-         .fill = [this] { return juiceLine.start(); }});
+    addGlassMachine(this, stations,
+                    {.machines = {juiceMachine},
+                     .glasses = rowOf(juiceGlass),
+                     .item = t28item::kStrawberryJuiceMaker,
+                     .machineReset = {.kind = SlotReset::StateOnly,
+                                      .after = [](MSSprite* m) { m->setScale(1); }},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .pickUpOnReset = true,
+                               .throwable = true,
+                               .rules = &kJuiceRules,
+                               .partItems = {{kJuice, t28item::kStrawberryJuiceGlass},
+                                             {kStraw, t28item::kStraw}}},
+                     .filling = {.start = [this] { return juiceLine.start(); }}});
     stations.add(toppingTapRow(
-        this, strawStorage, rowOf(juiceGlass), kStrawRule, "extra item add.mp3",
-        {.hop = restartHop(0, 0.175f, 20),
-         .entry = risesIn({.height = 20, .up = 0.15f, .grow = 0.06f, .drop = 0.12f})}));
+        this,
+        {.storage = strawStorage,
+         .dishes = rowOf(juiceGlass),
+         .rule = kStrawRule,
+         .sound = "extra item add.mp3",
+         .motion = {.hop = restartHop(0, 0.175f, 20),
+                    .entry = risesIn({.height = 20, .up = 0.15f, .grow = 0.06f, .drop = 0.12f})}}));
 }

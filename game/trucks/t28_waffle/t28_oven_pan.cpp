@@ -179,16 +179,25 @@ void QorT28_Waffle::settleOven() {
 
 void QorT28_Waffle::registerRolls() {
     if (!rollOven) return;
-    stations.add(
-        startedMachineRow(this, rollOven, t28item::kCrescentRollOven, rollPlate, &ovenLine));
-    stations.add(soundOnReset(dishRow(this, rowOf(rollPlate), t28item::kCrescentRollOven,
-                                      DishThrow::OnDoubleTap, "pick 3_common.mp3", kRollRules,
-                                      {{kRoll, t28item::kCrescentRollPlate},
-                                       {kRollChocolate, t28item::kCrescentRollChocolate}})));
-    stations.add(toppingTapRow(this, rollChocolateStorage, rowOf(rollPlate), kRollChocolateRule,
-                               "cream add.mp3",
-                               {.hop = restartHop(0.0075f, 0.18f, 40),
-                                .entry = {.slide = {.from = Vec2(0, 20), .time = 0.11f}}}));
+    stations.add(startedMachineRow(this, {.machine = rollOven,
+                                          .item = t28item::kCrescentRollOven,
+                                          .dishes = rollPlate,
+                                          .line = &ovenLine}));
+    stations.add(dishRow(
+        this, {.dishes = rowOf(rollPlate),
+               .item = t28item::kCrescentRollOven,
+               .dish = {.pickUpSound = "pick 3_common.mp3",
+                        .pickUpOnReset = true,
+                        .rules = &kRollRules,
+                        .partItems = {{kRoll, t28item::kCrescentRollPlate},
+                                      {kRollChocolate, t28item::kCrescentRollChocolate}}}}));
+    stations.add(toppingTapRow(
+        this, {.storage = rollChocolateStorage,
+               .dishes = rowOf(rollPlate),
+               .rule = kRollChocolateRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = restartHop(0.0075f, 0.18f, 40),
+                          .entry = {.slide = {.from = Vec2(0, 20), .time = 0.11f}}}}));
 }
 
 // --- Egg bread ---------------------------------------------------------------------------
@@ -338,28 +347,44 @@ void QorT28_Waffle::startBreadPan() {
 
 void QorT28_Waffle::registerEggBread() {
     if (!breadPan) return;
-    Station pan = startedMachineRow(this, breadPan, t28item::kBreadPan, breadPlate, &panLine);
-    pan.afterReset = [this](MSSprite*) { restSplash(); };
-    stations.add(pan);
-    stations.add(soundOnReset(dishRow(this, rowOf(breadPlate), t28item::kBreadPan,
-                                      DishThrow::OnDoubleTap, "pick 2_common.mp3", kBreadRules,
-                                      {{kBread, t28item::kBreadPlate},
-                                       {kAvocado, t28item::kAvacado},
-                                       {kBreadChocolate, t28item::kBreadChocolate}})));
-    // The avocado slice named "Jump" drops in on its lower edge; the
-    // other pieces grow in place.
-    stations.add(toppingTapRow(
-        this, breadAvocadoStorage, rowOf(breadPlate), kAvocadoRule, "cream add.mp3",
-        {.hop = restartHop(0.018f, 0.18f, 30), .look = [](MSSprite* plate) {
-             PartEntry slices = risesIn({.height = 40, .up = 0.12f, .grow = 0.05f, .drop = 0.1f});
-             slices.pick.only = "Jump";
-             slices.place.pivot = Vec2(0.5f, 0.28f);
-             enterPart(plate, kAvocado, slices);
-             PartEntry rest = kGrowIn;
-             rest.pick.skip = "Jump";
-             enterPart(plate, kAvocado, rest);
-         }}));
-    stations.add(toppingTapRow(this, breadChocolateStorage, rowOf(breadPlate), kBreadChocolateRule,
-                               "cream add.mp3",
-                               {.hop = restartHop(0, 0.22f, 35), .entry = kGrowIn}));
+    stations.add(startedMachineRow(
+        this,
+        {.machine = breadPan,
+         .item = t28item::kBreadPan,
+         .dishes = breadPlate,
+         .line = &panLine,
+         .reset = {.kind = SlotReset::StateOnly, .after = [this](MSSprite*) { restSplash(); }}}));
+    stations.add(
+        dishRow(this, {.dishes = rowOf(breadPlate),
+                       .item = t28item::kBreadPan,
+                       .dish = {.pickUpSound = "pick 2_common.mp3",
+                                .pickUpOnReset = true,
+                                .rules = &kBreadRules,
+                                .partItems = {{kBread, t28item::kBreadPlate},
+                                              {kAvocado, t28item::kAvacado},
+                                              {kBreadChocolate, t28item::kBreadChocolate}}}}));
+    stations.add(
+        toppingTapRow(this, {.storage = breadAvocadoStorage,
+                             .dishes = rowOf(breadPlate),
+                             .rule = kAvocadoRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = restartHop(0.018f, 0.18f, 30), .look = avocadoOn}}));
+    stations.add(
+        toppingTapRow(this, {.storage = breadChocolateStorage,
+                             .dishes = rowOf(breadPlate),
+                             .rule = kBreadChocolateRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = restartHop(0, 0.22f, 35), .entry = kGrowIn}}));
+}
+
+// The avocado slice named "Jump" drops in on its lower edge; the other pieces
+// grow in place.
+void QorT28_Waffle::avocadoOn(MSSprite* plate) {
+    PartEntry slices = risesIn({.height = 40, .up = 0.12f, .grow = 0.05f, .drop = 0.1f});
+    slices.pick.only = "Jump";
+    slices.place.pivot = Vec2(0.5f, 0.28f);
+    enterPart(plate, kAvocado, slices);
+    PartEntry rest = kGrowIn;
+    rest.pick.skip = "Jump";
+    enterPart(plate, kAvocado, rest);
 }

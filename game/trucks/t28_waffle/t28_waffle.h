@@ -41,7 +41,9 @@ private:
     // Each group's stations, once every sprite stands.
     void registerMojito();
     void registerEggBread();
+    static void avocadoOn(MSSprite* plate);
     void registerWaffles();
+    static void restMachine(MSSprite* machine);
     void registerChocolate();
     void registerRolls();
     void chocolateRun(float t);

@@ -260,37 +260,55 @@ void QorT28_Waffle::fillBowl(MSSprite* bowl) {
 
 void QorT28_Waffle::registerWaffles() {
     if (!waffleRawStorage) return;
-    Station storage = feedStorageLessonWhenFed(this, waffleRawStorage, t28station::kWaffleMachine1,
-                                               &machineLine, restartHop(0, 0.15f, 35));
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    Station machines = cookerRow(this, rowOf(waffleMachine), t28item::kWaffleMachine,
-                                 rowOf(wafflePlate), kWaffle, &wafflePlating);
-    machines.barScale = 1.0f;
-    // At rest the machine stands open, with a squash as it empties.
-    machines.afterReset = [](MSSprite* m) {
-        TapEffect(m);
-        forChildren(m, 1022, [](Node* open) { open->setVisible(true); });
-        burntUnseen(m);
-    };
-    stations.add(machines);
-    stations.add(soundOnReset(dishRow(this, rowOf(wafflePlate), t28item::kWafflePlate,
-                                      DishThrow::OnDoubleTap, "pick 1_common.mp3", kWaffleRules,
-                                      {{kWaffle, t28item::kWaffleRaw},
-                                       {kStrawberry, t28item::kStrawberry},
-                                       {kBlueberry, t28item::kBlueberry},
-                                       {kChocolate, t28item::kWaffleChocolateStorage}})));
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = waffleRawStorage,
+               .feeds = {.station = t28station::kWaffleMachine1, .oneSlot = true},
+               .line = &machineLine,
+               .hop = restartHop(0, 0.15f, 35)}));
+    stations.add(cookerRow(this, {.slots = rowOf(waffleMachine),
+                                  .item = t28item::kWaffleMachine,
+                                  .plating = &wafflePlating,
+                                  .reset = {.after = restMachine},
+                                  .output = {.targets = rowOf(wafflePlate), .part = kWaffle},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(
+        dishRow(this, {.dishes = rowOf(wafflePlate),
+                       .item = t28item::kWafflePlate,
+                       .dish = {.pickUpSound = "pick 1_common.mp3",
+                                .pickUpOnReset = true,
+                                .rules = &kWaffleRules,
+                                .partItems = {{kWaffle, t28item::kWaffleRaw},
+                                              {kStrawberry, t28item::kStrawberry},
+                                              {kBlueberry, t28item::kBlueberry},
+                                              {kChocolate, t28item::kWaffleChocolateStorage}}}}));
     const StorageHop berryHop = restartHop(0.01f, 0.16f, 35);
     stations.add(toppingTapRow(
-        this, strawberryStorage, rowOf(wafflePlate), kStrawberryRule, "extra item add.mp3",
-        {.hop = berryHop,
-         .entry = risesIn(
-             {.height = 30, .up = 0.12f, .grow = 0.025f, .drop = 0.1f, .stagger = 0.04f})}));
+        this,
+        {.storage = strawberryStorage,
+         .dishes = rowOf(wafflePlate),
+         .rule = kStrawberryRule,
+         .sound = "extra item add.mp3",
+         .motion = {
+             .hop = berryHop,
+             .entry = risesIn(
+                 {.height = 30, .up = 0.12f, .grow = 0.025f, .drop = 0.1f, .stagger = 0.04f})}}));
     stations.add(toppingTapRow(
-        this, blueberryStorage, rowOf(wafflePlate), kBlueberryRule, "extra item add.mp3",
-        {.hop = berryHop,
-         .entry = risesIn(
-             {.height = 35, .up = 0.12f, .grow = 0.025f, .drop = 0.1f, .stagger = 0.05f})}));
+        this,
+        {.storage = blueberryStorage,
+         .dishes = rowOf(wafflePlate),
+         .rule = kBlueberryRule,
+         .sound = "extra item add.mp3",
+         .motion = {
+             .hop = berryHop,
+             .entry = risesIn(
+                 {.height = 35, .up = 0.12f, .grow = 0.025f, .drop = 0.1f, .stagger = 0.05f})}}));
+}
+
+// At rest the machine stands open, with a squash as it empties.
+void QorT28_Waffle::restMachine(MSSprite* m) {
+    TapEffect(m);
+    forChildren(m, 1022, [](Node* open) { open->setVisible(true); });
+    burntUnseen(m);
 }
 
 void QorT28_Waffle::registerChocolate() {
@@ -298,23 +316,28 @@ void QorT28_Waffle::registerChocolate() {
     // Chocolate comes from the bowls the pan filled; none melted, none given.
     // The chocolate swells in about its lower corner after a moment.
     stations.add(stockToppingRow(
-        this, waffleChocolateStorage, rowOf(wafflePlate), kChocolateRule, &chocolateStock,
-        "cream add.mp3",
-        {.hop = restartHop(0.01f, 0.16f, 35),
-         .entry = {.grow = {.time = 0.08f, .ease = Easing::Plain, .from = Vec2(0.7f, 0.7f)},
-                   .pace = {.delay = 0.08f},
-                   .place = {.at = Vec2(0, 0), .pivot = Vec2(0.75f, 0.82f)},
-                   .wait = EntryWait::AtZero}}));
-    Station pan{.role = StationRole::Machine,
-                .slots = {chocolatePan},
-                .item = t28item::kWaffleChocolatePan};
-    pan.stock = &chocolateStock;
-    pan.reset = SlotReset::StateOnly;
-    pan.barScale = 1.0f;
-    pan.tap = [this](MSSprite*) { chocolateLine.start(); };
-    pan.afterReset = [](MSSprite* p) {
-        p->setScale(1);
-        p->setRotation(0);
-    };
-    stations.add(pan);
+        this,
+        {.storage = waffleChocolateStorage,
+         .dishes = rowOf(wafflePlate),
+         .rule = kChocolateRule,
+         .stock = &chocolateStock,
+         .sound = "cream add.mp3",
+         .motion = {
+             .hop = restartHop(0.01f, 0.16f, 35),
+             .entry = {.grow = {.time = 0.08f, .ease = Easing::Plain, .from = Vec2(0.7f, 0.7f)},
+                       .pace = {.delay = 0.08f},
+                       .place = {.at = Vec2(0, 0), .pivot = Vec2(0.75f, 0.82f)},
+                       .wait = EntryWait::AtZero}}}));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {chocolatePan},
+                  .item = t28item::kWaffleChocolatePan,
+                  .tap = [this](MSSprite*) { chocolateLine.start(); },
+                  .reset = {.kind = SlotReset::StateOnly,
+                            .after =
+                                [](MSSprite* p) {
+                                    p->setScale(1);
+                                    p->setRotation(0);
+                                }},
+                  .cooking = {.barScale = 1.0f},
+                  .stock = {.portions = &chocolateStock}});
 }

@@ -76,6 +76,15 @@ void layersOf(MSSprite* parent, const char* stem, int last, TagOf tagOf) {
         if (const int tag = tagOf(k++); tag != slot::kKeep) tagged(layer, tag);
 }
 
+// The sauce lands swinging, on the plates further back a little later.
+void sauceOn(MSSprite* plate) {
+    enterPart(
+        plate, kSauce,
+        {.grow = {.time = 0.08f, .ease = Easing::Plain}, .jump = {.time = 0.2f, .height = 10}});
+    for (MSSprite* sauce : childrenTagged(plate, kSauce))
+        landingSwing(sauce, 20, 0.1f * float(plate->getIndex()));
+}
+
 }  // namespace
 
 // The twelve sounds of the kitchen; its dustbin's own throw is not among
@@ -156,16 +165,15 @@ void QorT29_CheeseBurger::setupJuice() {
                     {.machines = {juiceMixer},
                      .glasses = rowOf(juiceGlasses),
                      .item = t29item::kMixture,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineAtRest = atRest,
-                     .opacityMarksWork = true,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .pickUpOnReset = true,
-                     .rules = &kJuiceRules,
-                     .partItems = {{kJuice, t29item::kJuiceGlass}},
-                     .glassBarScale = 1.0f,
-                     .fill = [this] { return juiceLine.start(); },
-                     .fillsAtPlay = 3});
+                     .machineReset = {.kind = SlotReset::StateOnly, .after = atRest},
+                     .machineCooking = {.opacityMarksWork = true},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .pickUpOnReset = true,
+                               .throwable = false,
+                               .rules = &kJuiceRules,
+                               .partItems = {{kJuice, t29item::kJuiceGlass}}},
+                     .glassCooking = {.barScale = 1.0f},
+                     .filling = {.start = [this] { return juiceLine.start(); }, .atPlay = 3}});
 }
 
 void QorT29_CheeseBurger::mixerLook(float t) {
@@ -311,36 +319,40 @@ void QorT29_CheeseBurger::startGrillerLine() {
 
 // The griller's and sandwich plates' stations, as the registry keeps them.
 void QorT29_CheeseBurger::registerSandwich() {
-    Station machine{.role = StationRole::Machine, .slots = {griller}, .item = t29item::kGriller};
-    machine.tap = [this](MSSprite* g) { toast(g); };
-    machine.targets = rowOf(sandwichPlates);
-    machine.hintCook = HintCook::HalfItemTime;
-    machine.barScale = 1.0f;
-    machine.afterReset = [](MSSprite* g) {
-        forChildren(g, kOpenLook, [](Node* open) { open->setVisible(true); });
-    };
-    stations.add(machine);
-    stations.add(toppingTapRow(this, appleStorage, rowOf(sandwichPlates), kAppleRule,
-                               "extra item add.mp3",
-                               {.hop = jumpersHop(35),
-                                .entry = {.grow = {.time = 0.05f, .ease = Easing::Plain},
-                                          .jump = {.time = 0.2f, .height = 30}},
-                                .dish = kPulse}));
-    // The sauce lands swinging, on the plates further back a little later.
-    stations.add(toppingTapRow(this, sauceStorage, rowOf(sandwichPlates), kSauceRule,
-                               "topping add.mp3",
-                               {.hop = jumpersHop(35), .dish = kPulse, .look = [](MSSprite* plate) {
-                                    enterPart(plate, kSauce,
-                                              {.grow = {.time = 0.08f, .ease = Easing::Plain},
-                                               .jump = {.time = 0.2f, .height = 10}});
-                                    for (MSSprite* sauce : childrenTagged(plate, kSauce))
-                                        landingSwing(sauce, 20, 0.1f * float(plate->getIndex()));
-                                }}));
-    stations.add(soundOnReset(dishRow(this, rowOf(sandwichPlates), t29item::kGriller,
-                                      DishThrow::OnDoubleTap, "pick 1_common.mp3", kSandwichRules,
-                                      {{kBread, t29item::kSandwichPlate},
-                                       {kApple, t29item::kApple},
-                                       {kSauce, t29item::kSauce}})));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {griller},
+                  .item = t29item::kGriller,
+                  .tap = [this](MSSprite* g) { toast(g); },
+                  .reset = {.after =
+                                [](MSSprite* g) {
+                                    forChildren(g, kOpenLook,
+                                                [](Node* open) { open->setVisible(true); });
+                                }},
+                  .output = {.targets = rowOf(sandwichPlates)},
+                  .cooking = {.hintCook = HintCook::HalfItemTime, .barScale = 1.0f}});
+    stations.add(
+        toppingTapRow(this, {.storage = appleStorage,
+                             .dishes = sandwichPlates,
+                             .rule = kAppleRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = jumpersHop(35),
+                                        .entry = {.grow = {.time = 0.05f, .ease = Easing::Plain},
+                                                  .jump = {.time = 0.2f, .height = 30}},
+                                        .dish = kPulse}}));
+    stations.add(
+        toppingTapRow(this, {.storage = sauceStorage,
+                             .dishes = sandwichPlates,
+                             .rule = kSauceRule,
+                             .sound = "topping add.mp3",
+                             .motion = {.hop = jumpersHop(35), .dish = kPulse, .look = sauceOn}}));
+    stations.add(dishRow(this, {.dishes = sandwichPlates,
+                                .item = t29item::kGriller,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kSandwichRules,
+                                         .partItems = {{kBread, t29item::kSandwichPlate},
+                                                       {kApple, t29item::kApple},
+                                                       {kSauce, t29item::kSauce}}}}));
 }
 
 void QorT29_CheeseBurger::toast(MSSprite* g) {

@@ -61,6 +61,15 @@ void puffSteam(Node* slot, float from, float length) {
     });
 }
 
+// The oil stops bubbling and goes with the patty.
+void panAtRest(MSSprite* pan) {
+    pan->setRotation(0);
+    forChildren(pan, slot::kKeepShown, [](Node* oil) {
+        oil->stopAllActions();
+        oil->setVisible(false);
+    });
+}
+
 // The cabbage grows in under the patty, which hops (the cheese too, where on).
 void cabbageOn(MSSprite* plate) {
     for (MSSprite* cheese : childrenTagged(plate, kCheese))
@@ -286,41 +295,47 @@ void QorT29_CheeseBurger::registerBurger() {
     // Every tap on the patty storage squashes it and hops its pieces named
     // "Jump" 30 high, in place of the usual tap squash; a pan starting adds
     // no move of its own.
-    Station storage =
-        feedStorageLessonWhenFed(this, pattyStorage, t29station::kPan1, &panLine, kNoHop);
-    storage.startsOneSlot = true;
-    storage.tap = [this](MSSprite* item) {
-        hopStorage(item, jumpersHop(30));
-        if (panLine.feed(item, kNoHop) > 0) nextHintStep(item);
-    };
-    stations.add(storage);
-    Station pans = cookerRow(this, rowOf(burgerPans), t29item::kFryingPan, rowOf(burgerPlates),
-                             kPatty, &pattyPlating);
-    pans.barScales = kRowScales;
-    // The oil stops bubbling and goes with the patty.
-    pans.afterReset = [](MSSprite* pan) {
-        pan->setRotation(0);
-        forChildren(pan, slot::kKeepShown, [](Node* oil) {
-            oil->stopAllActions();
-            oil->setVisible(false);
-        });
-    };
-    stations.add(pans);
-    stations.add(toppingTapRow(this, cabbageStorage, rowOf(burgerPlates), kCabbageRule,
-                               "extra item add.mp3",
-                               {.hop = jumpersHop(35), .dish = kPulse, .look = cabbageOn}));
-    stations.add(toppingTapRow(this, cheeseStorage, rowOf(burgerPlates), kCheeseRule,
-                               "extra item add.mp3",
-                               {.hop = jumpersHop(35), .dish = kPulse, .look = cheeseOn}));
-    stations.add(toppingTapRow(this, tomatoStorage, rowOf(burgerPlates), kTomatoRule,
-                               "extra item add.mp3",
-                               {.hop = jumpersHop(35), .dish = kPulse, .look = tomatoOn}));
-    stations.add(soundOnReset(dishRow(this, rowOf(burgerPlates), t29item::kBurgerPlate,
-                                      DishThrow::OnDoubleTap, "pick 2_common.mp3", kBurgerRules,
-                                      {{kPatty, t29item::kPatties},
-                                       {kCabbage, t29item::kCabbage},
-                                       {kCheese, t29item::kCheese},
-                                       {kTomato, t29item::kTomatoes}})));
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = pattyStorage,
+                                        .feeds = {.station = t29station::kPan1, .oneSlot = true},
+                                        .line = &panLine,
+                                        .tap = [this](MSSprite* item) {
+                                            hopStorage(item, jumpersHop(30));
+                                            if (panLine.feed(item, kNoHop) > 0) nextHintStep(item);
+                                        }}));
+    stations.add(cookerRow(this, {.slots = burgerPans,
+                                  .item = t29item::kFryingPan,
+                                  .plating = &pattyPlating,
+                                  .reset = {.after = panAtRest},
+                                  .output = {.targets = rowOf(burgerPlates), .part = kPatty},
+                                  .cooking = {.barScales = kRowScales}}));
+    stations.add(toppingTapRow(
+        this, {.storage = cabbageStorage,
+               .dishes = burgerPlates,
+               .rule = kCabbageRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = jumpersHop(35), .dish = kPulse, .look = cabbageOn}}));
+    stations.add(
+        toppingTapRow(this, {.storage = cheeseStorage,
+                             .dishes = burgerPlates,
+                             .rule = kCheeseRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = jumpersHop(35), .dish = kPulse, .look = cheeseOn}}));
+    stations.add(
+        toppingTapRow(this, {.storage = tomatoStorage,
+                             .dishes = burgerPlates,
+                             .rule = kTomatoRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = jumpersHop(35), .dish = kPulse, .look = tomatoOn}}));
+    stations.add(dishRow(this, {.dishes = burgerPlates,
+                                .item = t29item::kBurgerPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kBurgerRules,
+                                         .partItems = {{kPatty, t29item::kPatties},
+                                                       {kCabbage, t29item::kCabbage},
+                                                       {kCheese, t29item::kCheese},
+                                                       {kTomato, t29item::kTomatoes}}}}));
 }
 
 // --- Cupcake ---------------------------------------------------------------------------
@@ -447,33 +462,43 @@ void QorT29_CheeseBurger::startOvenLine() {
 // The cupcake line's stations, as the registry keeps them.
 void QorT29_CheeseBurger::registerCupCake() {
     // The batter storage, the same with its pieces hopping 20 high.
-    Station storage =
-        feedStorageLessonWhenFed(this, batterStorage, t29station::kOven1, &ovenLine, kNoHop);
-    storage.startsOneSlot = true;
-    storage.tap = [this](MSSprite* item) {
-        hopStorage(item, jumpersHop(20));
-        if (ovenLine.feed(item, kNoHop) > 0) nextHintStep(item);
-    };
-    stations.add(storage);
-    Station row = cookerRow(this, rowOf(ovens), t29item::kOven, rowOf(cupCakePlates), kCupCake,
-                            &cupCakePlating);
-    row.barScales = kRowScales;
-    stations.add(row);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = batterStorage,
+                                        .feeds = {.station = t29station::kOven1, .oneSlot = true},
+                                        .line = &ovenLine,
+                                        .tap = [this](MSSprite* item) {
+                                            hopStorage(item, jumpersHop(20));
+                                            if (ovenLine.feed(item, kNoHop) > 0) nextHintStep(item);
+                                        }}));
+    stations.add(cookerRow(this, {.slots = ovens,
+                                  .item = t29item::kOven,
+                                  .plating = &cupCakePlating,
+                                  .output = {.targets = rowOf(cupCakePlates), .part = kCupCake},
+                                  .cooking = {.barScales = kRowScales}}));
     // The scary paste's pieces swing as the cream's top does while they hop.
     StorageHop swingingJumpers = jumpersHop(30);
     swingingJumpers.pieceSwing = kTopSwing;
-    stations.add(toppingTapRow(this, scaryPasteStorage, rowOf(cupCakePlates), kScaryPasteRule,
-                               "cream add.mp3",
-                               {.hop = swingingJumpers,
-                                .entry = {.grow = {.time = 0.08f, .ease = Easing::Plain},
-                                          .jump = {.time = 0.2f, .height = 20}},
-                                .dish = kPulse}));
-    stations.add(toppingTapRow(this, smoothieCreamStorage, rowOf(cupCakePlates), kCreamRule,
-                               "cream add.mp3",
-                               {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}));
-    stations.add(soundOnReset(dishRow(this, rowOf(cupCakePlates), t29item::kCupCakePlate,
-                                      DishThrow::OnDoubleTap, "pick 6_common.mp3", kCupCakeRules,
-                                      {{kCupCake, t29item::kBatter},
-                                       {kScaryPaste, t29item::kScaryPaste},
-                                       {kCream, t29item::kSmoothieCream}})));
+    stations.add(
+        toppingTapRow(this, {.storage = scaryPasteStorage,
+                             .dishes = cupCakePlates,
+                             .rule = kScaryPasteRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = swingingJumpers,
+                                        .entry = {.grow = {.time = 0.08f, .ease = Easing::Plain},
+                                                  .jump = {.time = 0.2f, .height = 20}},
+                                        .dish = kPulse}}));
+    stations.add(
+        toppingTapRow(this, {.storage = smoothieCreamStorage,
+                             .dishes = cupCakePlates,
+                             .rule = kCreamRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = jumpersHop(35), .dish = kPulse, .look = creamOn}}));
+    stations.add(dishRow(this, {.dishes = cupCakePlates,
+                                .item = t29item::kCupCakePlate,
+                                .dish = {.pickUpSound = "pick 6_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kCupCakeRules,
+                                         .partItems = {{kCupCake, t29item::kBatter},
+                                                       {kScaryPaste, t29item::kScaryPaste},
+                                                       {kCream, t29item::kSmoothieCream}}}}));
 }

@@ -138,12 +138,13 @@ void QorT30_Bento::setupMocktail() {
                     {.machines = {mocktailJug},
                      .glasses = rowOf(glasses),
                      .item = t30item::kMocktailJug,
-                     .machineReset = SlotReset::NoChildren,
-                     .machineBarScale = 1.0f,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kMocktailRules,
-                     .partItems = {{kMocktail, t30item::kMocktailGlass}},
-                     .fill = [this] { return mocktailLine.start(); }});
+                     .machineReset = {.kind = SlotReset::NoChildren},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kMocktailRules,
+                               .partItems = {{kMocktail, t30item::kMocktailGlass}}},
+                     .filling = {.start = [this] { return mocktailLine.start(); }}});
 }
 
 // The jug swings twice along its path while it tips, then comes home.

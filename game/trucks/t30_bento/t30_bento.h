@@ -55,10 +55,12 @@ private:
     void createCupcakeOven();
     void createCupcakeStorages();
     void registerCupcakeStations();
+    void cupcakeOvenAtRest(MSSprite* oven);
     void setupBento();
     void setupSF();
     void startSalmonGrill();
     void registerSalmon();
+    void grillAtRest(MSSprite* grill);
     void pour(float t);
     void bake(float t);
     void fillCupcakePlate(MSSprite* plate);
@@ -68,6 +70,8 @@ private:
     void cookRice(MSSprite* pot, float t);
     void grill(MSSprite* grill, float t);
     void registerBentoStations();
+    void riceTapped(MSSprite* storage);
+    void basketAtRest(MSSprite* basket);
 
     // Mocktail.
     MSSprite* mocktailJug = nullptr;

@@ -305,70 +305,87 @@ void QorT30_Bento::cookRice(MSSprite* pot, float t) {
 
 void QorT30_Bento::registerBentoStations() {
     // Starting a basket, the raw tiki's pieces 2 to 5 jump, 0.03 s apart.
-    Station raw = feedStorageLessonWhenFed(this, bentoRawStorage, t30station::kFryer1, &fryerLine,
-                                           piecesHop(2, 5, 30, 0.03f, 0.1f));
-    raw.startsOneSlot = true;
-    stations.add(raw);
-    // Starting a pot, the rice storage's third piece swells (not again while it moves).
-    Station rice =
-        feedStorageLessonWhenFed(this, riceStorage, t30station::kRicePot1, &riceLine, kNoHop);
-    rice.startsOneSlot = true;
-    rice.tap = [this](MSSprite* item) {
-        if (riceLine.feed(item, kNoHop) == 0) return;
-        Node* third = storagePiece(item, 3);
-        if (third && third->getNumberOfRunningActions() == 0)
-            third->runAction(
-                Sequence::create(ScaleTo::create(0.1f, 1.3f, 1.4f), ScaleTo::create(0.1f, 1.0f)));
-        nextHintStep(item);
-    };
-    stations.add(rice);
-    stations.add(toppingTapRow(this, cabbageStorage, bentoPlates, kCabbageRule,
-                               "extra item add.mp3",
-                               t30looks::stretchingLayer(kCabbage, 1.3f, 2, 3)));
-    stations.add(toppingTapRow(this, eggStorage, bentoPlates, kEggRule, "extra item add.mp3",
-                               t30looks::stretchingLayer(kEgg, 1.3f, 2, 5)));
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = bentoRawStorage,
+                                        .feeds = {.station = t30station::kFryer1, .oneSlot = true},
+                                        .line = &fryerLine,
+                                        .hop = piecesHop(2, 5, 30, 0.03f, 0.1f)}));
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = riceStorage,
+               .feeds = {.station = t30station::kRicePot1, .oneSlot = true},
+               .line = &riceLine,
+               .tap = [this](MSSprite* item) { riceTapped(item); }}));
+    stations.add(toppingTapRow(this, {.storage = cabbageStorage,
+                                      .dishes = bentoPlates,
+                                      .rule = kCabbageRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = t30looks::stretchingLayer(kCabbage, 1.3f, 2, 3)}));
+    stations.add(toppingTapRow(this, {.storage = eggStorage,
+                                      .dishes = bentoPlates,
+                                      .rule = kEggRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = t30looks::stretchingLayer(kEgg, 1.3f, 2, 5)}));
 
-    Station fryer = cookerRow(this, baskets, t30item::kFryer, bentoPlates, kTiki, &fryerPlating);
-    fryer.barScale = 1.0f;
-    // An empty basket: its food gone, the oil bubbling gently again.
-    fryer.afterReset = [this](MSSprite* basket) {
-        basket->setScale(1.15f);
-        MSSprite* back = fryerItemBacks[basket->getIndex() - 1];
-        back->stopAllActions();
-        back->setVisible(false);
-        back->setPosition(basket->getPosition());
-        back->setScale(1);
-        const std::vector<MSSprite*> pieces = piecesOf(back);
-        for (std::size_t k = 0; k < pieces.size(); ++k) {
-            pieces[k]->stopAllActions();
-            pieces[k]->setPosition(kPieceAt[k % 2]);
-            for (int tag : {slot::kCooked, slot::kBurnt})
-                forChildren(pieces[k], tag, [](Node* look) {
-                    look->stopAllActions();
-                    look->setVisible(false);
-                });
-        }
-        const FryerParticles& p = fryerParticles[std::size_t(basket->getIndex() - 1)];
-        stop(p.smoke);
-        if (basket->getOpacity() == 255) restart(p.low);
-    };
-    stations.add(fryer);
+    stations.add(cookerRow(this, {.slots = baskets,
+                                  .item = t30item::kFryer,
+                                  .plating = &fryerPlating,
+                                  .reset = {.after = [this](MSSprite* b) { basketAtRest(b); }},
+                                  .output = {.targets = rowOf(bentoPlates), .part = kTiki},
+                                  .cooking = {.barScale = 1.0f}}));
 
-    Station pots =
-        cookerRow(this, ricePots, t30item::kRiceCooker, bentoPlates, kRice, &ricePlating);
-    pots.barScale = 1.0f;
-    pots.topping = &kRiceRule;
     // An empty pot shows only itself: no lid, its burnt look see-through.
-    pots.afterReset = [this](MSSprite* pot) {
-        burntUnseen(pot);
-        stop(potParticles[std::size_t(pot->getIndex() - 1)].smoke);
-        if (pot->getOpacity() == 255) riceLids[pot->getIndex() - 1]->setVisible(false);
-    };
-    stations.add(pots);
-    stations.add(dishRow(this, bentoPlates, t30item::kBentoPlate, DishThrow::OnDoubleTap,
-                         "pick 3_common.mp3", kBentoRules,
-                         {{kTiki, t30item::kBentoTiki},
-                          {kRice, t30item::kRice},
-                          {kCabbage, t30item::kCabbage},
-                          {kEgg, t30item::kEggs}}));
+    stations.add(cookerRow(
+        this, {.slots = ricePots,
+               .item = t30item::kRiceCooker,
+               .plating = &ricePlating,
+               .reset = {.after =
+                             [this](MSSprite* pot) {
+                                 burntUnseen(pot);
+                                 stop(potParticles[std::size_t(pot->getIndex() - 1)].smoke);
+                                 if (pot->getOpacity() == 255)
+                                     riceLids[pot->getIndex() - 1]->setVisible(false);
+                             }},
+               .output = {.targets = rowOf(bentoPlates), .part = kRice, .topping = &kRiceRule},
+               .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = bentoPlates,
+                                .item = t30item::kBentoPlate,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .rules = &kBentoRules,
+                                         .partItems = {{kTiki, t30item::kBentoTiki},
+                                                       {kRice, t30item::kRice},
+                                                       {kCabbage, t30item::kCabbage},
+                                                       {kEgg, t30item::kEggs}}}}));
+}
+
+// Starting a pot, the rice storage's third piece swells (not again while it moves).
+void QorT30_Bento::riceTapped(MSSprite* storage) {
+    if (riceLine.feed(storage, kNoHop) == 0) return;
+    Node* third = storagePiece(storage, 3);
+    if (third && third->getNumberOfRunningActions() == 0)
+        third->runAction(
+            Sequence::create(ScaleTo::create(0.1f, 1.3f, 1.4f), ScaleTo::create(0.1f, 1.0f)));
+    nextHintStep(storage);
+}
+
+// An empty basket: its food gone, the oil bubbling gently again.
+void QorT30_Bento::basketAtRest(MSSprite* basket) {
+    basket->setScale(1.15f);
+    MSSprite* back = fryerItemBacks[basket->getIndex() - 1];
+    back->stopAllActions();
+    back->setVisible(false);
+    back->setPosition(basket->getPosition());
+    back->setScale(1);
+    const std::vector<MSSprite*> pieces = piecesOf(back);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        pieces[k]->stopAllActions();
+        pieces[k]->setPosition(kPieceAt[k % 2]);
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            forChildren(pieces[k], tag, [](Node* look) {
+                look->stopAllActions();
+                look->setVisible(false);
+            });
+    }
+    const FryerParticles& p = fryerParticles[std::size_t(basket->getIndex() - 1)];
+    stop(p.smoke);
+    if (basket->getOpacity() == 255) restart(p.low);
 }

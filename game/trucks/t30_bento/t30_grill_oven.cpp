@@ -155,34 +155,44 @@ void QorT30_Bento::startSalmonGrill() {
 // The salmon line's stations, as the registry keeps them.
 void QorT30_Bento::registerSalmon() {
     // Laying a fish, the raw storage's pieces jump 30 high, 0.05 s apart.
-    Station raw = grillBatch.storageStation(salmonRawStorage, piecesHop(0, 0, 30, 0.05f, 0.1f));
-    stations.add(raw);
-    stations.add(toppingTapRow(this, pineappleStorage, salmonPlates, kPineappleRule,
-                               "extra item add.mp3", t30looks::pineapple(kPineapple)));
-    stations.add(toppingTapRow(this, greenSauceStorage, salmonPlates, kGreenSauceRule,
-                               "extra item add.mp3",
-                               t30looks::stretchingLayer(kGreenSauce, 1.2f, 1, 2)));
-    Station grillStation = grillBatch.cookerStation(kSalmon);
-    grillStation.barScale = 1.0f;
-    // An empty grill: no fish, no smoke, its fire burning afresh.
-    grillStation.afterReset = [this](MSSprite* g) {
-        stopParticles(g, slot::kSmoke);
-        for (ParticleSystem* fire : grillFires)
-            if (fire) fire->resetSystem();
-        if (MSSprite* f = fishOn(g))
-            for (int tag : {slot::kCooked, slot::kBurnt})
-                forChildren(f, tag, [](Node* look) {
-                    look->stopAllActions();
-                    look->setVisible(false);
-                    look->setOpacity(255);
-                });
-    };
-    stations.add(grillStation);
-    stations.add(dishRow(this, salmonPlates, t30item::kSalmonFishGrill, DishThrow::OnDoubleTap,
-                         "pick 1_common.mp3", kSalmonRules,
-                         {{kSalmon, t30item::kSalmonFishRaw},
-                          {kPineapple, t30item::kPineapple},
-                          {kGreenSauce, t30item::kGreenSauce}}));
+    stations.add(grillBatch.storageStation(
+        {.storage = salmonRawStorage, .hop = piecesHop(0, 0, 30, 0.05f, 0.1f)}));
+    stations.add(toppingTapRow(this, {.storage = pineappleStorage,
+                                      .dishes = salmonPlates,
+                                      .rule = kPineappleRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = t30looks::pineapple(kPineapple)}));
+    stations.add(
+        toppingTapRow(this, {.storage = greenSauceStorage,
+                             .dishes = salmonPlates,
+                             .rule = kGreenSauceRule,
+                             .sound = "extra item add.mp3",
+                             .motion = t30looks::stretchingLayer(kGreenSauce, 1.2f, 1, 2)}));
+    stations.add(
+        grillBatch.cookerStation({.part = kSalmon,
+                                  .reset = {.after = [this](MSSprite* g) { grillAtRest(g); }},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = salmonPlates,
+                                .item = t30item::kSalmonFishGrill,
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .rules = &kSalmonRules,
+                                         .partItems = {{kSalmon, t30item::kSalmonFishRaw},
+                                                       {kPineapple, t30item::kPineapple},
+                                                       {kGreenSauce, t30item::kGreenSauce}}}}));
+}
+
+// An empty grill: no fish, no smoke, its fire burning afresh.
+void QorT30_Bento::grillAtRest(MSSprite* g) {
+    stopParticles(g, slot::kSmoke);
+    for (ParticleSystem* fire : grillFires)
+        if (fire) fire->resetSystem();
+    if (MSSprite* f = fishOn(g))
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            forChildren(f, tag, [](Node* look) {
+                look->stopAllActions();
+                look->setVisible(false);
+                look->setOpacity(255);
+            });
 }
 
 // The fish drops onto the grill turning flat, pulses while it grills and
@@ -275,35 +285,46 @@ void QorT30_Bento::registerCupcakeStations() {
     cupcakeLine = BatchMachine(this, cfg(), t30item::kCupcakeOven, cupcakeOven, cupcakePlates,
                                hooks, options);
 
-    Station ovenStation{
-        .role = StationRole::Machine, .slots = {cupcakeOven}, .item = t30item::kCupcakeOven};
-    ovenStation.targets = rowOf(cupcakePlates);
-    ovenStation.reset = SlotReset::StateOnly;
-    ovenStation.barScale = 1.0f;
-    ovenStation.tap = [this](MSSprite* item) {
-        if (cupcakeLine.start()) nextHintStep(item);
-    };
-    // At rest: the door open, the light off, no cupcake inside.
-    ovenStation.afterReset = [this](MSSprite* o) {
-        o->setScale(1);
-        cupcakeOvenDoor->setSpriteFrame(getSpriteFrame("QorT30_CupcakeOvenDoorOpen.png"));
-        cupcakeOvenLight->setVisible(false);
-        cupcakeInOven->stopAllActions();
-        cupcakeInOven->setVisible(false);
-        forChildren(cupcakeInOven, slot::kCooked, [](Node* c) { c->setVisible(false); });
-    };
-    stations.add(ovenStation);
-    stations.add(toppingTapRow(this, creamStorage, cupcakePlates, kCreamRule, "cream add.mp3",
-                               t30looks::cream(kCream)));
-    stations.add(toppingTapRow(this, toppingStorage, cupcakePlates, kDecorationRule,
-                               "extra item add.mp3", t30looks::decoration(kDecoration)));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {cupcakeOven},
+                  .item = t30item::kCupcakeOven,
+                  .tap =
+                      [this](MSSprite* item) {
+                          if (cupcakeLine.start()) nextHintStep(item);
+                      },
+                  .reset = {.kind = SlotReset::StateOnly,
+                            .after = [this](MSSprite* o) { cupcakeOvenAtRest(o); }},
+                  .output = {.targets = rowOf(cupcakePlates)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(toppingTapRow(this, {.storage = creamStorage,
+                                      .dishes = cupcakePlates,
+                                      .rule = kCreamRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = t30looks::cream(kCream)}));
+    stations.add(toppingTapRow(this, {.storage = toppingStorage,
+                                      .dishes = cupcakePlates,
+                                      .rule = kDecorationRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = t30looks::decoration(kDecoration)}));
     // The design's ingredient lists give 514 the dad topping and 515 the
     // cream, so the parts map the other way round.
-    stations.add(dishRow(this, cupcakePlates, t30item::kCupcakeOven, DishThrow::OnDoubleTap,
-                         "pick 6_common.mp3", kCupcakeRules,
-                         {{kCupcake, t30item::kCupcakeRaw},
-                          {kCream, t30item::kDadTopping},
-                          {kDecoration, t30item::kCream}}));
+    stations.add(dishRow(this, {.dishes = cupcakePlates,
+                                .item = t30item::kCupcakeOven,
+                                .dish = {.pickUpSound = "pick 6_common.mp3",
+                                         .rules = &kCupcakeRules,
+                                         .partItems = {{kCupcake, t30item::kCupcakeRaw},
+                                                       {kCream, t30item::kDadTopping},
+                                                       {kDecoration, t30item::kCream}}}}));
+}
+
+// At rest: the door open, the light off, no cupcake inside.
+void QorT30_Bento::cupcakeOvenAtRest(MSSprite* oven) {
+    oven->setScale(1);
+    cupcakeOvenDoor->setSpriteFrame(getSpriteFrame("QorT30_CupcakeOvenDoorOpen.png"));
+    cupcakeOvenLight->setVisible(false);
+    cupcakeInOven->stopAllActions();
+    cupcakeInOven->setVisible(false);
+    forChildren(cupcakeInOven, slot::kCooked, [](Node* c) { c->setVisible(false); });
 }
 
 // The cupcake grows in, the door closes and the light comes on; it browns

@@ -37,6 +37,17 @@ std::string lockPicture(int k) {
     return name;
 }
 
+// A slot at rest: its food and spatula back at their places, its steam and
+// smoke left as they are.
+void grillSlotAtRest(MSSprite* slot) {
+    const int k = slot->getIndex();
+    for (Node* c : slot->getChildren()) {
+        if (c->getTag() == slot::kSteam || c->getTag() == slot::kSmoke) continue;
+        c->setPosition(c->getTag() == kSpatula ? Vec2(-23, -26) : kGrillItemAt[k]);
+        c->setScale(kGrillItemScale[k]);
+    }
+}
+
 }  // namespace
 
 void QorT31_Shrimp::setupMeat() {
@@ -140,30 +151,36 @@ void QorT31_Shrimp::startMeatGrill() {
 
 // The meat line's stations, as the registry keeps them.
 void QorT31_Shrimp::registerMeat() {
-    Station storage =
-        feedStorageLessonWhenFed(this, meatStorage, t31station::kGrill1, &grillLine, kBounce);
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    Station slots =
-        cookerRow(this, grillSlots, t31item::kMeatGrill, meatPlates, kMeat, &grillPlating);
-    slots.afterReset = [](MSSprite* slot) {
-        const int k = slot->getIndex();
-        for (Node* c : slot->getChildren()) {
-            if (c->getTag() == slot::kSteam || c->getTag() == slot::kSmoke) continue;
-            c->setPosition(c->getTag() == kSpatula ? Vec2(-23, -26) : kGrillItemAt[k]);
-            c->setScale(kGrillItemScale[k]);
-        }
-    };
-    stations.add(slots);
-    stations.add(toppingTapRow(this, friesStorage, meatPlates, kFriesRule, "extra item add.mp3",
-                               kToppingIn, ToppingLesson::Tapped));
-    stations.add(toppingTapRow(this, spinachStorage, meatPlates, kSpinachRule, "extra item add.mp3",
-                               kToppingIn, ToppingLesson::Tapped));
-    stations.add(soundOnReset(dishRow(this, meatPlates, t31item::kMeatPlate, DishThrow::OnDoubleTap,
-                                      "pick 2_common.mp3", kMeatRules,
-                                      {{kMeat, t31item::kMeat},
-                                       {kFries, t31item::kFrenchFries},
-                                       {kSpinach, t31item::kSpinach}})));
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = meatStorage,
+                                        .feeds = {.station = t31station::kGrill1, .oneSlot = true},
+                                        .line = &grillLine,
+                                        .hop = kBounce}));
+    stations.add(cookerRow(this, {.slots = grillSlots,
+                                  .item = t31item::kMeatGrill,
+                                  .plating = &grillPlating,
+                                  .reset = {.after = grillSlotAtRest},
+                                  .output = {.targets = rowOf(meatPlates), .part = kMeat}}));
+    stations.add(toppingTapRow(this, {.storage = friesStorage,
+                                      .dishes = meatPlates,
+                                      .rule = kFriesRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kToppingIn,
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(toppingTapRow(this, {.storage = spinachStorage,
+                                      .dishes = meatPlates,
+                                      .rule = kSpinachRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kToppingIn,
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(dishRow(this, {.dishes = meatPlates,
+                                .item = t31item::kMeatPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kMeatRules,
+                                         .partItems = {{kMeat, t31item::kMeat},
+                                                       {kFries, t31item::kFrenchFries},
+                                                       {kSpinach, t31item::kSpinach}}}}));
     lockSlotsAbove(meatPlates, cfg(), t31item::kMeatPlate);
     // Grill slots above the grill's count keep showing, with their locks.
     lockSlotsAbove(grillSlots, cfg(), t31item::kMeatGrill, true);

@@ -115,6 +115,15 @@ void squashPlate(Node* plate) {
                          EaseSineOut::create(ScaleTo::create(0.15f, sx, sy))));
 }
 
+// The line's portions not yet on the plate land on it, and the plate squashes.
+void portionsLand(MSSprite* plate, int part) {
+    forChildren(plate, part, [](Node* c) {
+        auto* portion = dynamic_cast<MSSprite*>(c);
+        if (portion && portion->getActionStep() == 0) enterPart(portion, kLandsOnPlate);
+    });
+    squashPlate(plate);
+}
+
 }  // namespace
 
 void QorT31_Shrimp::setupMixPlate() {
@@ -274,33 +283,38 @@ void QorT31_Shrimp::startMixLines() {
         };
         mixPlatings[i] = Plating(this, into);
 
-        stations.add(
-            feedStorageLessonWhenFed(this, rawStorages[i], l.stationId, &mixLines[i], kBounce));
-        Station cooker = cookerRow(this, {cookers[i]}, l.stationItem, {cookedStorages[i]}, l.part,
-                                   &mixPlatings[i]);
-        cooker.stock = &cookedStocks[i];
-        cooker.barScale = 1.0f;
+        stations.add(feedStorageLessonWhenFed(this, {.storage = rawStorages[i],
+                                                     .feeds = {.station = l.stationId},
+                                                     .line = &mixLines[i],
+                                                     .hop = kBounce}));
         // The grills' fire burns on once the station is empty again.
-        cooker.afterReset = [](MSSprite* s) { restartParticles(s, kGrillFire); };
-        stations.add(cooker);
+        stations.add(cookerRow(
+            this, {.slots = {cookers[i]},
+                   .item = l.stationItem,
+                   .plating = &mixPlatings[i],
+                   .reset = {.after = [](MSSprite* s) { restartParticles(s, kGrillFire); }},
+                   .output = {.targets = {cookedStorages[i]}, .part = l.part},
+                   .cooking = {.barScale = 1.0f},
+                   .stock = {.portions = &cookedStocks[i]}}));
         stations.add(holdingSpriteRow(
-            this, cookedStorages[i], &cookedStocks[i], l.perMove, {mainPlate}, *l.rule,
-            [part = l.part](MSSprite* plate) {
-                forChildren(plate, part, [](Node* c) {
-                    auto* portion = dynamic_cast<MSSprite*>(c);
-                    if (portion && portion->getActionStep() == 0) enterPart(portion, kLandsOnPlate);
-                });
-                squashPlate(plate);
-            },
-            l.mixSound, kBounce));
+            this, {.storage = cookedStorages[i],
+                   .stock = &cookedStocks[i],
+                   .perMove = l.perMove,
+                   .plates = {mainPlate},
+                   .rule = *l.rule,
+                   .show = [part = l.part](MSSprite* plate) { portionsLand(plate, part); },
+                   .sound = l.mixSound,
+                   .hop = kBounce}));
         if (locked(cfg(), l.stationItem)) lockStation(cookers[i]);
     }
-    stations.add(soundOnReset(dishRow(this, {mainPlate}, -1, DishThrow::OnDoubleTap,
-                                      "pick 1_common.mp3", kMixRules,
-                                      {{kAvocado, t31item::kAvocado},
-                                       {kFish, t31item::kFish},
-                                       {kCorn, t31item::kCorn},
-                                       {kShrimp, t31item::kShrimp}})));
+    stations.add(dishRow(this, {.dishes = {mainPlate},
+                                .dish = {.pickUpSound = "pick 1_common.mp3",
+                                         .pickUpOnReset = true,
+                                         .rules = &kMixRules,
+                                         .partItems = {{kAvocado, t31item::kAvocado},
+                                                       {kFish, t31item::kFish},
+                                                       {kCorn, t31item::kCorn},
+                                                       {kShrimp, t31item::kShrimp}}}}));
 }
 
 namespace {

@@ -180,19 +180,27 @@ void QorT31_Shrimp::registerJuiceStations() {
                     {.machines = {juiceMixer},
                      .glasses = rowOf(juiceGlasses),
                      .item = t31item::kJuicer,
-                     .machineBarScale = 1.0f,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .pickUpOnReset = true,
-                     .thrown = DishThrow::OnDoubleTap,
-                     .rules = &kJuiceRules,
-                     .partItems = {{kJuice, t31item::kJuiceGlass},
-                                   {kBlueberry, t31item::kBlueberry},
-                                   {kLemon, t31item::kLemon}},
-                     .fill = [this] { return JuiceAction(); }});
-    stations.add(toppingTapRow(this, berryStorage, juiceGlasses, kBlueberryRule,
-                               "extra item add.mp3", kToppingIn, ToppingLesson::Tapped));
-    stations.add(toppingTapRow(this, lemonStorage, juiceGlasses, kLemonRule, "extra item add.mp3",
-                               kToppingIn, ToppingLesson::Tapped));
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .pickUpOnReset = true,
+                               .throwable = true,
+                               .rules = &kJuiceRules,
+                               .partItems = {{kJuice, t31item::kJuiceGlass},
+                                             {kBlueberry, t31item::kBlueberry},
+                                             {kLemon, t31item::kLemon}}},
+                     .filling = {.start = [this] { return JuiceAction(); }}});
+    stations.add(toppingTapRow(this, {.storage = berryStorage,
+                                      .dishes = juiceGlasses,
+                                      .rule = kBlueberryRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kToppingIn,
+                                      .lesson = ToppingLesson::Tapped}));
+    stations.add(toppingTapRow(this, {.storage = lemonStorage,
+                                      .dishes = juiceGlasses,
+                                      .rule = kLemonRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = kToppingIn,
+                                      .lesson = ToppingLesson::Tapped}));
     lockSlotsAbove(juiceGlasses, cfg(), t31item::kJuicer);
 }
 

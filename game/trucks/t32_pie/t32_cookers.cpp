@@ -1,6 +1,5 @@
 // The pie kitchen's cooking lines: the pie oven's shelves with cream and jam,
 // and the misal stoves with pav.
-#include <memory>
 
 #include "core/custom_actions.h"
 #include "core/globals.h"
@@ -65,6 +64,15 @@ void jamOn(MSSprite* plate) {
         enterPart(piece, piece->getName() == "Jam" ? grows : drops.after(d));
         d += 0.007f;
     }
+}
+
+// Each pav drops in 0.05 s after the one before, turning on its own point.
+void pavOn(MSSprite* plate) {
+    for (MSSprite* pav : childrenTagged(plate, kPav)) pav->setAnchorPoint(Vec2(0.6f, 0.4f));
+    enterPart(plate, kPav,
+              {.grow = {.time = 0.06f, .ease = Easing::Plain},
+               .rise = {.height = 45, .time = 0.12f, .drop = 0.1f},
+               .pace = {.stagger = 0.05f}});
 }
 
 // One pie plate: its pie, jam and cream parts hidden, the two jam pieces named.
@@ -242,54 +250,62 @@ void QorT32_Pie::pieBakes(MSSprite* shelf, float t) {
 }
 
 void QorT32_Pie::registerPieStations() {
-    Station raw = feedStorageLessonWhenFed(this, pieRawStorage, t32station::kOvenShelf1, &pieLine,
-                                           restartHop(0.0075f, 0.18f, 40));
-    raw.startsOneSlot = true;
-    stations.add(raw);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = pieRawStorage,
+               .feeds = {.station = t32station::kOvenShelf1, .oneSlot = true},
+               .line = &pieLine,
+               .hop = restartHop(0.0075f, 0.18f, 40)}));
     // The cream's pieces drop in 0.01 s apart; the jam's pieces named "Jam"
     // grow in place while the others drop in, 0.007 s apart, and the jar's
     // simmering starts again once it has bounced.
-    stations.add(toppingTapRow(this, pieCream, piePlates, kCreamRule, "cream add.mp3",
-                               {.hop = restartHop(0.02f, 0.18f, 35),
-                                .entry = {.grow = {.time = 0.04f, .ease = Easing::Plain},
-                                          .rise = {.height = 10, .time = 0.08f, .drop = 0.06f},
-                                          .pace = {.stagger = 0.01f}}}));
-    auto jamGiven = std::make_shared<bool>(false);
-    Station jam =
-        toppingTapRow(this, pieJam, piePlates, kJamRule, "cream add.mp3",
-                      {.hop = restartHop(0.014f, 0.18f, 40), .look = [jamGiven](MSSprite* plate) {
-                           *jamGiven = true;
-                           jamOn(plate);
-                       }});
+    stations.add(toppingTapRow(
+        this, {.storage = pieCream,
+               .dishes = piePlates,
+               .rule = kCreamRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = restartHop(0.02f, 0.18f, 35),
+                          .entry = {.grow = {.time = 0.04f, .ease = Easing::Plain},
+                                    .rise = {.height = 10, .time = 0.08f, .drop = 0.06f},
+                                    .pace = {.stagger = 0.01f}}}}));
     // The bounce stopped the stirring layers: once the jar has given its
     // jam they simmer again.
-    jam.tap = [add = jam.tap, jamGiven](MSSprite* jar) {
-        *jamGiven = false;
-        add(jar);
-        if (!*jamGiven) return;
-        for (Node* layer : jar->getChildren())
-            if (layer->getName() == "Movement") stir(layer);
-    };
-    stations.add(jam);
-    Station shelves =
-        cookerRow(this, pieOvenSlots, t32item::kPieOven, piePlates, kPie, &piePlating);
-    shelves.barScale = 1.0f;
-    // An empty shelf shows its idle cover again.
-    shelves.afterReset = [this](MSSprite* shelf) {
-        const int k = shelf->getIndex();
-        pieOvenIdleCovers[k]->stopAllActions();
-        pieOvenIdleCovers[k]->setVisible(shelf->getOpacity() == 255);
-        pieOvenBakingCovers[k]->stopAllActions();
-        pieOvenBakingCovers[k]->setVisible(false);
-        forChildren(shelf, kShelfGlow, [](Node* glow) {
-            glow->setVisible(true);
-            glow->setOpacity(0);
-        });
-    };
-    stations.add(shelves);
-    stations.add(dishRow(
-        this, piePlates, t32item::kPiePlate, DishThrow::OnDoubleTap, "pick 5_common.mp3", kPieRules,
-        {{kPie, t32item::kPieRaw}, {kCream, t32item::kCream}, {kJam, t32item::kJam}}));
+    stations.add(
+        toppingTapRow(this, {.storage = pieJam,
+                             .dishes = piePlates,
+                             .rule = kJamRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = restartHop(0.014f, 0.18f, 40), .look = jamOn},
+                             .then = [](MSSprite* jar, MSSprite* plate) {
+                                 if (!plate) return;
+                                 for (Node* layer : jar->getChildren())
+                                     if (layer->getName() == "Movement") stir(layer);
+                             }}));
+    stations.add(cookerRow(this, {.slots = pieOvenSlots,
+                                  .item = t32item::kPieOven,
+                                  .plating = &piePlating,
+                                  .reset = {.after = [this](MSSprite* s) { shelfAtRest(s); }},
+                                  .output = {.targets = rowOf(piePlates), .part = kPie},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = piePlates,
+                                .item = t32item::kPiePlate,
+                                .dish = {.pickUpSound = "pick 5_common.mp3",
+                                         .rules = &kPieRules,
+                                         .partItems = {{kPie, t32item::kPieRaw},
+                                                       {kCream, t32item::kCream},
+                                                       {kJam, t32item::kJam}}}}));
+}
+
+// An empty shelf shows its idle cover again.
+void QorT32_Pie::shelfAtRest(MSSprite* shelf) {
+    const int k = shelf->getIndex();
+    pieOvenIdleCovers[k]->stopAllActions();
+    pieOvenIdleCovers[k]->setVisible(shelf->getOpacity() == 255);
+    pieOvenBakingCovers[k]->stopAllActions();
+    pieOvenBakingCovers[k]->setVisible(false);
+    forChildren(shelf, kShelfGlow, [](Node* glow) {
+        glow->setVisible(true);
+        glow->setOpacity(0);
+    });
 }
 
 // --- Misal pav -----------------------------------------------------------------------
@@ -437,36 +453,35 @@ void QorT32_Pie::misalCooks(MSSprite* stove, float t, float, bool) {
 }
 
 void QorT32_Pie::registerMisalStations() {
-    Station raw = feedStorageLessonWhenFed(this, misalRawStorage, t32station::kStove1, &misalLine,
-                                           restartHop(0.02f, 0.18f, 35));
-    raw.startsOneSlot = true;
-    stations.add(raw);
-    // Each pav drops in 0.05 s after the one before, turning on its own point.
-    stations.add(toppingTapRow(this, pavStorage, misalPlates, kPavRule, "extra item add.mp3",
-                               {.hop = restartHop(0.02f, 0.18f, 35),
-                                .look =
-                                    [](MSSprite* plate) {
-                                        for (MSSprite* pav : childrenTagged(plate, kPav))
-                                            pav->setAnchorPoint(Vec2(0.6f, 0.4f));
-                                        enterPart(
-                                            plate, kPav,
-                                            {.grow = {.time = 0.06f, .ease = Easing::Plain},
-                                             .rise = {.height = 45, .time = 0.12f, .drop = 0.1f},
-                                             .pace = {.stagger = 0.05f}});
-                                    }},
-                               ToppingLesson::Tapped));
-    Station stoves =
-        cookerRow(this, misalStoves, t32item::kMisalMaker, misalPlates, kMisal, &misalPlating);
-    stoves.barScale = 1.0f;
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = misalRawStorage,
+                                        .feeds = {.station = t32station::kStove1, .oneSlot = true},
+                                        .line = &misalLine,
+                                        .hop = restartHop(0.02f, 0.18f, 35)}));
+    stations.add(
+        toppingTapRow(this, {.storage = pavStorage,
+                             .dishes = misalPlates,
+                             .rule = kPavRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = restartHop(0.02f, 0.18f, 35), .look = pavOn},
+                             .lesson = ToppingLesson::Tapped}));
     // The lid stands shown again on an empty stove.
-    stoves.afterReset = [](MSSprite* stove) {
-        forChildren(stove, kTilt, [](Node* lid) {
-            lid->setVisible(true);
-            lid->setRotation(0);
-        });
-    };
-    stations.add(stoves);
-    stations.add(dishRow(this, misalPlates, t32item::kMisalPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kMisalRules,
-                         {{kMisal, t32item::kMisalRaw}, {kPav, t32item::kPav}}));
+    stations.add(cookerRow(this, {.slots = misalStoves,
+                                  .item = t32item::kMisalMaker,
+                                  .plating = &misalPlating,
+                                  .reset = {.after =
+                                                [](MSSprite* stove) {
+                                                    forChildren(stove, kTilt, [](Node* lid) {
+                                                        lid->setVisible(true);
+                                                        lid->setRotation(0);
+                                                    });
+                                                }},
+                                  .output = {.targets = rowOf(misalPlates), .part = kMisal},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(
+        this, {.dishes = misalPlates,
+               .item = t32item::kMisalPlate,
+               .dish = {.pickUpSound = "pick 2_common.mp3",
+                        .rules = &kMisalRules,
+                        .partItems = {{kMisal, t32item::kMisalRaw}, {kPav, t32item::kPav}}}}));
 }

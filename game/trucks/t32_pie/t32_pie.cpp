@@ -136,12 +136,13 @@ void QorT32_Pie::setupJuice() {
                     {.machines = {juicePot},
                      .glasses = rowOf(juiceGlasses),
                      .item = t32item::kJuicePot,
-                     .machineReset = SlotReset::StateOnly,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kJuiceRules,
-                     .partItems = {{kJuice, t32item::kJuiceGlass}},
-                     .hiddenWhenEmpty = true,
-                     .fill = [this] { return JuiceAction(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kJuiceRules,
+                               .partItems = {{kJuice, t32item::kJuiceGlass}}},
+                     .glassReset = {.hiddenWhenEmpty = true},
+                     .filling = {.start = [this] { return JuiceAction(); }}});
     for (MSSprite* glass : juiceGlasses) glass->setVisible(false);
 }
 

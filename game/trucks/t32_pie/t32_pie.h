@@ -63,6 +63,7 @@ private:
     void buildPieShelf(int i, int shelves);
     void setupPieStorages();
     void registerPieStations();
+    void shelfAtRest(MSSprite* shelf);
     void registerMisalStations();
 
     // Juice.

@@ -54,6 +54,22 @@ void servePlate(MSSprite* plate, int tag, PartEntry layers, const EffectsFall& e
     enterPart(plate, tag, falls);
 }
 
+// A machine a tap starts, whose batch fills the plates of its row; the
+// lesson moves on only where the tap started it.
+Station tappedMachine(TruckLayer* layer, MSSprite* machine, int item, SpriteRow plates,
+                      BatchMachine* line) {
+    return {.role = StationRole::Machine,
+            .slots = {machine},
+            .item = item,
+            .tap =
+                [layer, line](MSSprite* m) {
+                    if (line->start()) layer->nextHintStep(m);
+                },
+            .reset = {.kind = SlotReset::StateOnly},
+            .output = {.targets = rowOf(plates)},
+            .cooking = {.barScale = 1.0f}};
+}
+
 }  // namespace
 
 // --- Pancakes ------------------------------------------------------------------------
@@ -150,17 +166,14 @@ void QorT32_Pie::startPancakePan() {
 
 // The pancake pan's and plates' stations, as the registry keeps them.
 void QorT32_Pie::registerPancake() {
-    Station panStation{
-        .role = StationRole::Machine, .slots = {pancakePan}, .item = t32item::kPancakePan};
-    panStation.targets = rowOf(pancakePlates);
-    panStation.reset = SlotReset::StateOnly;
-    panStation.barScale = 1.0f;
-    panStation.tap = [this](MSSprite* item) {
-        if (pancakeLine.start()) nextHintStep(item);
-    };
-    stations.add(panStation);
-    stations.add(dishRow(this, pancakePlates, t32item::kPancakePan, DishThrow::Never,
-                         "pick 3_common.mp3", kPancakeRules, {{kPancake, t32item::kPancakePlate}}));
+    stations.add(
+        tappedMachine(this, pancakePan, t32item::kPancakePan, pancakePlates, &pancakeLine));
+    stations.add(dishRow(this, {.dishes = pancakePlates,
+                                .item = t32item::kPancakePan,
+                                .dish = {.pickUpSound = "pick 3_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kPancakeRules,
+                                         .partItems = {{kPancake, t32item::kPancakePlate}}}}));
 }
 
 // The jug pours batter, the pan tosses the pancake over at 0.6 t and the
@@ -306,22 +319,21 @@ void QorT32_Pie::startCupcakeOven() {
 
 // The cupcake oven's, topping's and plates' stations, as the registry keeps them.
 void QorT32_Pie::registerCupCake() {
-    Station ovenStation{
-        .role = StationRole::Machine, .slots = {cupcakeOven}, .item = t32item::kOven};
-    ovenStation.targets = rowOf(cupcakePlates);
-    ovenStation.reset = SlotReset::StateOnly;
-    ovenStation.barScale = 1.0f;
-    ovenStation.tap = [this](MSSprite* item) {
-        if (cupcakeLine.start()) nextHintStep(item);
-    };
-    stations.add(ovenStation);
-    stations.add(toppingTapRow(this, cupcakeTopping, cupcakePlates, kChocolateRule, "cream add.mp3",
-                               {.hop = restartHop(0.0075f, 0.18f, 40),
-                                .entry = {.grow = {.time = 0.05f, .ease = Easing::Plain},
-                                          .rise = {.height = 35, .time = 0.12f, .drop = 0.1f}}}));
-    stations.add(dishRow(this, cupcakePlates, t32item::kOven, DishThrow::OnDoubleTap,
-                         "pick 6_common.mp3", kCupcakeRules,
-                         {{kCupcake, t32item::kCupcakePlate}, {kChocolate, t32item::kCupCake}}));
+    stations.add(tappedMachine(this, cupcakeOven, t32item::kOven, cupcakePlates, &cupcakeLine));
+    stations.add(toppingTapRow(
+        this, {.storage = cupcakeTopping,
+               .dishes = cupcakePlates,
+               .rule = kChocolateRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = restartHop(0.0075f, 0.18f, 40),
+                          .entry = {.grow = {.time = 0.05f, .ease = Easing::Plain},
+                                    .rise = {.height = 35, .time = 0.12f, .drop = 0.1f}}}}));
+    stations.add(dishRow(this, {.dishes = cupcakePlates,
+                                .item = t32item::kOven,
+                                .dish = {.pickUpSound = "pick 6_common.mp3",
+                                         .rules = &kCupcakeRules,
+                                         .partItems = {{kCupcake, t32item::kCupcakePlate},
+                                                       {kChocolate, t32item::kCupCake}}}}));
 }
 
 // The batter grows in and fades out near the end while the baked look fades

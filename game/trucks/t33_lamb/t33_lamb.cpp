@@ -173,12 +173,13 @@ void QorT33_Lamb::setUpJuice() {
                     {.machines = {juiceMixer},
                      .glasses = rowOf(juiceGlasses),
                      .item = t33item::kMixer,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest = atRest,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kJuiceRules,
-                     .partItems = {{kJuice, t33item::kKiwiJuiceGlass}},
-                     .fill = [this] { return JuiceMixerProcess(); }});
+                     .machineReset = {.after = atRest},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kJuiceRules,
+                               .partItems = {{kJuice, t33item::kKiwiJuiceGlass}}},
+                     .filling = {.start = [this] { return JuiceMixerProcess(); }}});
     resetItem(juiceMixer);
     lockRow(kGlasses, juiceGlasses, cfg());
 }

@@ -49,6 +49,25 @@ constexpr DishLayer kLambPlateLayers[] = {{1, kLamb, 0, {0.5f, 0.46f}}, {2, kEgg
                                           {7, kVeg, 0, kFootPivot}};
 const Vec2 kHolderAt[4] = {Vec2(60, 136), Vec2(93, 121), Vec2(31, 115), Vec2(63, 99)};
 
+// An emptied grill: its steam and smoke stopped, the burnt look inside its
+// lamb stopped and unseen.
+void grillAtRest(MSSprite* grill) {
+    stopParticles(grill, slot::kSteam);
+    stopParticles(grill, slot::kSmoke);
+    if (MSSprite* lamb = pieceOf(grill, slot::kRaw)) {
+        forChildren(lamb, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+        burntUnseen(lamb);
+    }
+}
+
+// The asparagus's last three pieces pop in 0.1 s apart; its first takes its
+// full size at once after 0.2 s.
+void vegOn(MSSprite* plate) {
+    PartEntry veg = popsIn({.stagger = 0.1f});
+    veg.pace.firstAfter = 0.2f;
+    enterPart(plate, kVeg, veg);
+}
+
 }  // namespace
 
 void QorT33_Lamb::setUpLamb() {
@@ -167,40 +186,40 @@ void QorT33_Lamb::startLambGrill() {
 
 // The lamb line's stations, as the registry keeps them.
 void QorT33_Lamb::registerLamb() {
-    Station storage = feedStorageLessonWhenFed(this, lambRawStorage, t33station::kGrill1,
-                                               &grillLine, jumps(0.05f));
-    storage.startsOneSlot = true;
-    stations.add(storage);
-    // The asparagus's last three pieces pop in 0.1 s apart; its first takes
-    // its full size at once after 0.2 s.
-    stations.add(toppingTapRow(this, lambVegStorage, lambPlates, kVegRule, "extra item add.mp3",
-                               {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
-                                    PartEntry veg = popsIn({.stagger = 0.1f});
-                                    veg.pace.firstAfter = 0.2f;
-                                    enterPart(plate, kVeg, veg);
-                                }}));
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = lambRawStorage,
+                                        .feeds = {.station = t33station::kGrill1, .oneSlot = true},
+                                        .line = &grillLine,
+                                        .hop = jumps(0.05f)}));
+    stations.add(toppingTapRow(this, {.storage = lambVegStorage,
+                                      .dishes = lambPlates,
+                                      .rule = kVegRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = jumps(0.05f), .look = vegOn}}));
     // The eggs left in the bowl hop 0.07 s apart, the first 0.07 s after the tap.
     stations.add(stockToppingRow(
-        this, eggBowl, lambPlates, kEggRule, &eggStock, "extra item add.mp3",
-        {.hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
-         .look = [](MSSprite* plate) { enterPart(plate, kEgg, popsIn({.stagger = 0.1f})); }}));
-    Station grills = cookerRow(this, lambGrills, t33item::kGrill, lambPlates, kLamb, &grillPlating);
-    // An emptied grill: its steam and smoke stopped, the burnt look inside
-    // its lamb stopped and unseen.
-    grills.afterReset = [](MSSprite* grill) {
-        stopParticles(grill, slot::kSteam);
-        stopParticles(grill, slot::kSmoke);
-        if (MSSprite* lamb = pieceOf(grill, slot::kRaw)) {
-            forChildren(lamb, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
-            burntUnseen(lamb);
-        }
-    };
-    cookerLine(grills, kGrills, lambGrills,
-               dishRow(this, lambPlates, t33item::kLambPlate, DishThrow::OnDoubleTap,
-                       "pick 1_common.mp3", kLambRules,
-                       {{kLamb, t33item::kLambRaw},
-                        {kEgg, t33item::kLambEggRaw},
-                        {kVeg, t33item::kAsparagus}}),
+        this,
+        {.storage = eggBowl,
+         .dishes = lambPlates,
+         .rule = kEggRule,
+         .stock = &eggStock,
+         .sound = "extra item add.mp3",
+         .motion = {
+             .hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
+             .look = [](MSSprite* plate) { enterPart(plate, kEgg, popsIn({.stagger = 0.1f})); }}}));
+    cookerLine(cookerRow(this, {.slots = lambGrills,
+                                .item = t33item::kGrill,
+                                .plating = &grillPlating,
+                                .reset = {.after = grillAtRest},
+                                .output = {.targets = rowOf(lambPlates), .part = kLamb}}),
+               kGrills, lambGrills,
+               dishRow(this, {.dishes = lambPlates,
+                              .item = t33item::kLambPlate,
+                              .dish = {.pickUpSound = "pick 1_common.mp3",
+                                       .rules = &kLambRules,
+                                       .partItems = {{kLamb, t33item::kLambRaw},
+                                                     {kEgg, t33item::kLambEggRaw},
+                                                     {kVeg, t33item::kAsparagus}}}}),
                kLambPlates, lambPlates, cfg());
 }
 

@@ -84,6 +84,29 @@ const PartEntry kSauceEntry{
     .swing = {{-45, 0.09f}, {45, 0.12f}, {0, 0.06f}},
     .place = {.at = Vec2(0, 0)}};
 
+// A fryer at rest: the oil bubbles slowly; the basket is out of it.
+void fryerAtRest(MSSprite* fryer) {
+    forChildren(basketOf(fryer), slot::kRaw, [](Node* piece) {
+        forChildren(piece, slot::kBurnt, [](Node* burnt) {
+            burnt->stopAllActions();
+            burnt->setOpacity(0);
+            burnt->setScale(1);
+        });
+    });
+    stopParticles(fryer, slot::kSmoke);
+    restartParticles(fryer, kIdleBubbles);
+}
+
+// An emptied oven: its smoke stopped, the burnt look on its waffle stopped
+// and unseen.
+void ovenAtRest(MSSprite* oven) {
+    stopParticles(oven, slot::kSmoke);
+    if (MSSprite* waffle = pieceOf(oven, slot::kRaw)) {
+        forChildren(waffle, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
+        burntUnseen(waffle);
+    }
+}
+
 }  // namespace
 
 // --- Crispy pakora -----------------------------------------------------------------
@@ -208,38 +231,39 @@ void QorT33_Lamb::startPakoraFryers() {
 
 // The crispy pakora line's stations, as the registry keeps them.
 void QorT33_Lamb::registerPakora() {
-    Station storage =
-        feedStorageLessonWhenFed(this, cpRawStorage, t33station::kFryer1, &fryerLine, jumps(0.04f));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = cpRawStorage,
+                                        .feeds = {.station = t33station::kFryer1, .oneSlot = true},
+                                        .line = &fryerLine,
+                                        .hop = jumps(0.04f)}));
     // The bottle itself would jump only while it runs no action, and the
     // tap's squash is running on it by then: it makes no move of its own.
-    stations.add(toppingTapRow(this, cpSauce, cpPlates, kSauceRule, "extra item add.mp3",
-                               {.hop = kNoHop, .entry = kSauceEntry}));
-    stations.add(toppingTapRow(this, cpCabbage, cpPlates, kCabbageRule, "extra item add.mp3",
-                               {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
-                                    enterPart(plate, kCabbage, popsIn({.stagger = 0.07f}));
-                                }}));
-    Station fryers = cookerRow(this, cpFryers, t33item::kFryer, cpPlates, kPakora, &fryerPlating);
-    fryers.barScale = 1.0f;
-    // At rest the oil bubbles slowly; the basket is out of it.
-    fryers.afterReset = [](MSSprite* fryer) {
-        forChildren(basketOf(fryer), slot::kRaw, [](Node* piece) {
-            forChildren(piece, slot::kBurnt, [](Node* burnt) {
-                burnt->stopAllActions();
-                burnt->setOpacity(0);
-                burnt->setScale(1);
-            });
-        });
-        stopParticles(fryer, slot::kSmoke);
-        restartParticles(fryer, kIdleBubbles);
-    };
-    stations.add(fryers);
-    stations.add(dishRow(this, cpPlates, t33item::kCrispyPakoraPlate, DishThrow::OnDoubleTap,
-                         "pick 2_common.mp3", kPakoraRules,
-                         {{kPakora, t33item::kCrispyPakoraRaw},
-                          {kSauce, t33item::kSauce},
-                          {kCabbage, t33item::kCabbage}}));
+    stations.add(toppingTapRow(this, {.storage = cpSauce,
+                                      .dishes = cpPlates,
+                                      .rule = kSauceRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = kNoHop, .entry = kSauceEntry}}));
+    stations.add(toppingTapRow(this, {.storage = cpCabbage,
+                                      .dishes = cpPlates,
+                                      .rule = kCabbageRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
+                                                     enterPart(plate, kCabbage,
+                                                               popsIn({.stagger = 0.07f}));
+                                                 }}}));
+    stations.add(cookerRow(this, {.slots = cpFryers,
+                                  .item = t33item::kFryer,
+                                  .plating = &fryerPlating,
+                                  .reset = {.after = fryerAtRest},
+                                  .output = {.targets = rowOf(cpPlates), .part = kPakora},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = cpPlates,
+                                .item = t33item::kCrispyPakoraPlate,
+                                .dish = {.pickUpSound = "pick 2_common.mp3",
+                                         .rules = &kPakoraRules,
+                                         .partItems = {{kPakora, t33item::kCrispyPakoraRaw},
+                                                       {kSauce, t33item::kSauce},
+                                                       {kCabbage, t33item::kCabbage}}}}));
 
     for (MSSprite* fryer : cpFryers) resetItem(fryer);
     for (MSSprite* plate : cpPlates) {
@@ -360,23 +384,22 @@ void QorT33_Lamb::startWaffleOven() {
 
 // The waffle line's stations, as the registry keeps them.
 void QorT33_Lamb::registerWaffle() {
-    stations.add(feedStorageLessonWhenFed(this, waffleRawStorage, t33station::kWaffleOven,
-                                          &ovenLine, jumps(0.02f)));
-    Station oven =
-        cookerRow(this, {waffleOven}, t33item::kOven, wafflePlates, kWaffle, &ovenPlating);
-    oven.barScale = 1.0f;
-    // An emptied oven: its smoke stopped, the burnt look on its waffle
-    // stopped and unseen.
-    oven.afterReset = [](MSSprite* o) {
-        stopParticles(o, slot::kSmoke);
-        if (MSSprite* waffle = pieceOf(o, slot::kRaw)) {
-            forChildren(waffle, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
-            burntUnseen(waffle);
-        }
-    };
-    stations.add(oven);
-    stations.add(dishRow(this, wafflePlates, t33item::kOven, DishThrow::Never, "pick 6_common.mp3",
-                         kWaffleRules, {{kWaffle, t33item::kWaffleRaw}}));
+    stations.add(feedStorageLessonWhenFed(this, {.storage = waffleRawStorage,
+                                                 .feeds = {.station = t33station::kWaffleOven},
+                                                 .line = &ovenLine,
+                                                 .hop = jumps(0.02f)}));
+    stations.add(cookerRow(this, {.slots = {waffleOven},
+                                  .item = t33item::kOven,
+                                  .plating = &ovenPlating,
+                                  .reset = {.after = ovenAtRest},
+                                  .output = {.targets = rowOf(wafflePlates), .part = kWaffle},
+                                  .cooking = {.barScale = 1.0f}}));
+    stations.add(dishRow(this, {.dishes = wafflePlates,
+                                .item = t33item::kOven,
+                                .dish = {.pickUpSound = "pick 6_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kWaffleRules,
+                                         .partItems = {{kWaffle, t33item::kWaffleRaw}}}}));
 
     resetItem(waffleOven);
     for (MSSprite* plate : wafflePlates) resetItem(plate);

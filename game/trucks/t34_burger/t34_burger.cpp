@@ -79,6 +79,33 @@ void restartIdleOil(Node* fryer) {
         idle->resetSystem();
 }
 
+// At rest the ladle is put away and the pot's cover is on.
+void potAtRest(MSSprite* pot) {
+    pot->setVisible(true);
+    pot->setScale(1);
+    if (Node* ladle = pot->getChildByName("Ladle")) {
+        ladle->stopAllActions();
+        ladle->setVisible(false);
+        for (Node* piece : ladle->getChildren()) piece->setVisible(false);
+    }
+    if (Node* cover = pot->getChildByName("Cover")) cover->setVisible(true);
+}
+
+// At rest the oil bubbles slowly, its bubbling started afresh, and holds
+// no churros.
+void fryerAtRest(MSSprite* fryer) {
+    fryer->setVisible(true);
+    fryer->setScale(1);
+    forChildren(fryer, slot::kRaw, [](Node* c) {
+        c->stopAllActions();
+        c->setVisible(false);
+        c->setScale(1);
+        c->setOpacity(255);
+    });
+    restartIdleOil(fryer);
+    stopParticles(fryer, slot::kSteam);
+}
+
 // A topping bottle pours: its bottle shows the pouring picture, wiggles, hops
 // and swells, and shows its own picture again.
 void pourBottle(MSSprite* storage, const char* pouring, const char* resting) {
@@ -233,31 +260,25 @@ void QorT34_Burger::startSoupPot() {
 
 // The soup pot's and bowls' stations, as the registry keeps them.
 void QorT34_Burger::registerSoup() {
-    Station pot{.role = StationRole::Machine, .slots = {soupPot}, .item = t34item::kMocktailPot};
-    pot.targets = rowOf(bowls);
-    pot.reset = SlotReset::StateOnly;
-    pot.barScale = 1.0f;
-    pot.tap = [this](MSSprite*) { soupLine.start(); };
-    // At rest the ladle is put away and the pot's cover is on.
-    pot.afterReset = [](MSSprite* p) {
-        p->setVisible(true);
-        p->setScale(1);
-        if (Node* ladle = p->getChildByName("Ladle")) {
-            ladle->stopAllActions();
-            ladle->setVisible(false);
-            for (Node* piece : ladle->getChildren()) piece->setVisible(false);
-        }
-        if (Node* cover = p->getChildByName("Cover")) cover->setVisible(true);
-    };
-    stations.add(pot);
-    Station bowlRow =
-        dishRow(this, bowls, t34item::kMocktailPot, DishThrow::OnDoubleTap, "pick 5_common.mp3",
-                kMocktailRules, {{kMocktail, t34item::kMocktailBowl}, {kLemon, t34item::kLemon}});
-    stations.add(bowlRow);
-    stations.add(toppingTapRow(this, lemonStorage, bowls, kLemonRule, "extra item add.mp3",
-                               {.hop = piecesJump(0.015f), .look = [](MSSprite* bowl) {
-                                    enterPart(bowl, kLemon, hopsOn({.stagger = 0.03f}));
-                                }}));
+    stations.add({.role = StationRole::Machine,
+                  .slots = {soupPot},
+                  .item = t34item::kMocktailPot,
+                  .tap = [this](MSSprite*) { soupLine.start(); },
+                  .reset = {.kind = SlotReset::StateOnly, .after = potAtRest},
+                  .output = {.targets = rowOf(bowls)},
+                  .cooking = {.barScale = 1.0f}});
+    stations.add(dishRow(this, {.dishes = bowls,
+                                .item = t34item::kMocktailPot,
+                                .dish = {.pickUpSound = "pick 5_common.mp3",
+                                         .rules = &kMocktailRules,
+                                         .partItems = {{kMocktail, t34item::kMocktailBowl},
+                                                       {kLemon, t34item::kLemon}}}}));
+    stations.add(toppingTapRow(
+        this, {.storage = lemonStorage,
+               .dishes = bowls,
+               .rule = kLemonRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesJump(0.015f), .entry = hopsOn({.stagger = 0.03f})}}));
     resetItem(soupPot);
     for (MSSprite* bowl : bowls) resetItem(bowl);
     lockRow(kBowls, bowls, cfg());
@@ -351,47 +372,42 @@ void QorT34_Burger::startChurrosFryer() {
 
 // The churros line's stations, as the registry keeps them.
 void QorT34_Burger::registerChurros() {
-    Station fryer{.role = StationRole::Machine, .slots = {churrosFryer}, .item = t34item::kFryer};
-    fryer.reset = SlotReset::StateOnly;
-    fryer.barScale = 1.0f;
-    // At rest the oil bubbles slowly, its bubbling started afresh, and holds
-    // no churros.
-    fryer.afterReset = [](MSSprite* f) {
-        f->setVisible(true);
-        f->setScale(1);
-        forChildren(f, slot::kRaw, [](Node* c) {
-            c->stopAllActions();
-            c->setVisible(false);
-            c->setScale(1);
-            c->setOpacity(255);
-        });
-        restartIdleOil(f);
-        stopParticles(f, slot::kSteam);
-    };
-    stations.add(fryer);
-    Station plates = dishRow(this, churrosPlates, t34item::kFryer, DishThrow::OnDoubleTap,
-                             "pick 3_common.mp3", kChurrosRules,
-                             {{kChurros, t34item::kChurrosPlate},
-                              {kChatni, t34item::kRedChatni},
-                              {kCream, t34item::kCream}});
-    plates.selfFilling = true;
+    stations.add({.role = StationRole::Machine,
+                  .slots = {churrosFryer},
+                  .item = t34item::kFryer,
+                  .reset = {.kind = SlotReset::StateOnly, .after = fryerAtRest},
+                  .cooking = {.barScale = 1.0f}});
     // An emptied plate asks the fryer for the next batch.
-    plates.fill = [this] { return churrosLine.start(); };
-    stations.add(plates);
-    Station chatni = toppingTapRow(this, chatniStorage, churrosPlates, kChatniRule, "cream add.mp3",
-                                   {.hop = piecesJump(0.1f), .look = [this](MSSprite* plate) {
-                                        enterPart(plate, kChatni, hopsOn({.stagger = 0.03f}));
-                                        pourBottle(chatniStorage, "QorT34_ChurrosSauce3.png",
-                                                   "QorT34_ChurrosSauce2.png");
-                                    }});
-    stations.add(chatni);
-    Station cream = toppingTapRow(
-        this, creamStorage, churrosPlates, kCreamRule, "cream add.mp3",
-        {.hop = piecesJump(0.15f), .look = [this](MSSprite* plate) {
-             enterPart(plate, kCream, hopsOn({.stagger = 0.03f, .peak = 1, .height = 0}));
-             pourBottle(creamStorage, "QorT34_ChurrosCream3.png", "QorT34_ChurrosCream2.png");
-         }});
-    stations.add(cream);
+    stations.add(dishRow(
+        this, {.dishes = churrosPlates,
+               .item = t34item::kFryer,
+               .dish = {.pickUpSound = "pick 3_common.mp3",
+                        .rules = &kChurrosRules,
+                        .partItems = {{kChurros, t34item::kChurrosPlate},
+                                      {kChatni, t34item::kRedChatni},
+                                      {kCream, t34item::kCream}}},
+               .filling = {.byMachine = true, .start = [this] { return churrosLine.start(); }}}));
+    stations.add(
+        toppingTapRow(this, {.storage = chatniStorage,
+                             .dishes = churrosPlates,
+                             .rule = kChatniRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = piecesJump(0.1f), .look = [this](MSSprite* plate) {
+                                            enterPart(plate, kChatni, hopsOn({.stagger = 0.03f}));
+                                            pourBottle(chatniStorage, "QorT34_ChurrosSauce3.png",
+                                                       "QorT34_ChurrosSauce2.png");
+                                        }}}));
+    stations.add(toppingTapRow(
+        this, {.storage = creamStorage,
+               .dishes = churrosPlates,
+               .rule = kCreamRule,
+               .sound = "cream add.mp3",
+               .motion = {.hop = piecesJump(0.15f), .look = [this](MSSprite* plate) {
+                              enterPart(plate, kCream,
+                                        hopsOn({.stagger = 0.03f, .peak = 1, .height = 0}));
+                              pourBottle(creamStorage, "QorT34_ChurrosCream3.png",
+                                         "QorT34_ChurrosCream2.png");
+                          }}}));
     resetItem(churrosFryer);
     for (MSSprite* plate : churrosPlates) resetItem(plate);
     lockRow(kChurrosPlates, churrosPlates, cfg());

@@ -96,6 +96,33 @@ void hidePanBubbles(MSSprite* pan) {
     });
 }
 
+// At rest the oil is out of the pan and the tikki back in its middle.
+void panAtRest(MSSprite* pan) {
+    forChildren(pan, slot::kKeepShown, [](Node* oil) {
+        oil->stopAllActions();
+        oil->setScale(1);
+        oil->setVisible(false);
+    });
+    MSSprite* tikki = foodOf(pan);
+    tikki->setPosition(centreOf(pan));
+    tikki->setRotation(0);
+    tikki->setOpacity(255);
+    lookUnseen(tikki);
+    stopParticles(pan, slot::kSteam);
+    stopParticles(pan, slot::kSmoke);
+    hidePanBubbles(pan);
+}
+
+// At rest the steam and smoke stop and the bread pictures wait unseen: the
+// raw bread opaque again, the steamed and burnt bread clear.
+void steamerAtRest(MSSprite* steamer) {
+    stopParticles(steamer, slot::kSteam);
+    stopParticles(steamer, slot::kSmoke);
+    MSSprite* bread = foodOf(steamer);
+    bread->setOpacity(255);
+    lookUnseen(bread);
+}
+
 }  // namespace
 
 // --- Monster burger ----------------------------------------------------------------
@@ -248,47 +275,43 @@ void QorT34_Burger::platingTikkis() {
 
 // The burger line's stations, as the registry keeps them.
 void QorT34_Burger::registerBurger() {
-    Station storage = feedStorageLessonWhenFed(this, tikkiStorage, t34station::kPan1, &panLine,
-                                               piecesJump(0.02f));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(
+        feedStorageLessonWhenFed(this, {.storage = tikkiStorage,
+                                        .feeds = {.station = t34station::kPan1, .oneSlot = true},
+                                        .line = &panLine,
+                                        .hop = piecesJump(0.02f)}));
     setUpBread();
     stations.add(toppingTapRow(
-        this, tomatoStorage, burgerPlates, kTomatoRule, "extra item add.mp3",
-        {.hop = piecesJump(0.015f),
-         .look = [](MSSprite* plate) { enterPart(plate, kTomato, hopsOn({.stagger = 0.03f})); }},
-        ToppingLesson::Tapped));
-    stations.add(toppingTapRow(this, cucumberStorage, burgerPlates, kCucumberRule,
-                               "extra item add.mp3",
-                               {.hop = piecesJump(0.02f), .look = [](MSSprite* plate) {
-                                    enterPart(plate, kCucumber, hopsOn({.stagger = 0.03f}));
-                                }}));
-    Station pansStation = cookerRow(this, pans, t34item::kPan, burgerPlates, kTikki, &panPlating);
-    pansStation.needsOnDish = {kBun};
-    // At rest the oil is out of the pan and the tikki back in its middle.
-    pansStation.afterReset = [](MSSprite* pan) {
-        forChildren(pan, slot::kKeepShown, [](Node* oil) {
-            oil->stopAllActions();
-            oil->setScale(1);
-            oil->setVisible(false);
-        });
-        MSSprite* tikki = foodOf(pan);
-        tikki->setPosition(centreOf(pan));
-        tikki->setRotation(0);
-        tikki->setOpacity(255);
-        lookUnseen(tikki);
-        stopParticles(pan, slot::kSteam);
-        stopParticles(pan, slot::kSmoke);
-        hidePanBubbles(pan);
-    };
-    cookerLine(pansStation, kPans, pans,
-               dishRow(this, burgerPlates, t34item::kBurgerPlate, DishThrow::OnDoubleTap,
-                       "pick 2_common.mp3", kBurgerRules,
-                       {{kBun, t34item::kBunRaw},
-                        {kTikki, t34item::kTikkiRaw},
-                        {kCucumber, t34item::kCucumber},
-                        {kTomato, t34item::kTomato}}),
-               kBurgerPlates, burgerPlates, cfg());
+        this, {.storage = tomatoStorage,
+               .dishes = burgerPlates,
+               .rule = kTomatoRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesJump(0.015f), .entry = hopsOn({.stagger = 0.03f})},
+               .lesson = ToppingLesson::Tapped}));
+    stations.add(toppingTapRow(
+        this, {.storage = cucumberStorage,
+               .dishes = burgerPlates,
+               .rule = kCucumberRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesJump(0.02f), .entry = hopsOn({.stagger = 0.03f})}}));
+    cookerLine(
+        cookerRow(
+            this,
+            {.slots = pans,
+             .item = t34item::kPan,
+             .plating = &panPlating,
+             .reset = {.after = panAtRest},
+             .output = {.targets = rowOf(burgerPlates), .part = kTikki, .needsOnDish = {kBun}}}),
+        kPans, pans,
+        dishRow(this, {.dishes = burgerPlates,
+                       .item = t34item::kBurgerPlate,
+                       .dish = {.pickUpSound = "pick 2_common.mp3",
+                                .rules = &kBurgerRules,
+                                .partItems = {{kBun, t34item::kBunRaw},
+                                              {kTikki, t34item::kTikkiRaw},
+                                              {kCucumber, t34item::kCucumber},
+                                              {kTomato, t34item::kTomato}}}}),
+        kBurgerPlates, burgerPlates, cfg());
     tbTapList = {rawBreadStorage, breadStorage,    tikkiStorage,   cucumberStorage,
                  tomatoStorage,   pans[0],         pans[1],        pans[2],
                  burgerPlates[0], burgerPlates[1], burgerPlates[2]};
@@ -363,11 +386,16 @@ void QorT34_Burger::startBreadOven() {
                  breadOvenAtRest);
     // A bun starts an empty plate; its top half waits beside it for the tikki.
     stations.add(stockToppingRow(
-        this, breadStorage, burgerPlates, kBunRule, &bunStock, "extra item add.mp3",
-        {.hop = piecesJump(0.04f), .look = [](MSSprite* plate) {
-             enterPart(plate, kBun, hopsOn({.stagger = 0.03f, .peak = 1.2f}));
-             enterPart(plate, kTopBun, hopsOn({.peak = 1.2f, .at = Vec2(0, -20)}).after(0.03f));
-         }}));
+        this, {.storage = breadStorage,
+               .dishes = burgerPlates,
+               .rule = kBunRule,
+               .stock = &bunStock,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesJump(0.04f), .look = [](MSSprite* plate) {
+                              enterPart(plate, kBun, hopsOn({.stagger = 0.03f, .peak = 1.2f}));
+                              enterPart(plate, kTopBun,
+                                        hopsOn({.peak = 1.2f, .at = Vec2(0, -20)}).after(0.03f));
+                          }}}));
     if (cfg()->getItemDetails(t34item::kOven).level < 1) {
         lockStation(breadOven);
         lockStation(breadStorage);
@@ -534,35 +562,36 @@ void QorT34_Burger::startSteamers() {
 
 // The sandwich line's stations, as the registry keeps them.
 void QorT34_Burger::registerSandwich() {
-    Station storage = feedStorageLessonWhenFed(this, rawSandwichStorage, t34station::kSteamer1,
-                                               &steamLine, piecesJump(0.04f));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = rawSandwichStorage,
+               .feeds = {.station = t34station::kSteamer1, .oneSlot = true},
+               .line = &steamLine,
+               .hop = piecesJump(0.04f)}));
     stations.add(toppingTapRow(
-        this, grapesStorage, sandwichPlates, kGrapesRule, "extra item add.mp3",
-        {.hop = piecesJump(0.01f),
-         .look = [](MSSprite* plate) { enterPart(plate, kGrapes, hopsOn({.stagger = 0.03f})); }}));
+        this, {.storage = grapesStorage,
+               .dishes = sandwichPlates,
+               .rule = kGrapesRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesJump(0.01f), .entry = hopsOn({.stagger = 0.03f})}}));
     stations.add(toppingTapRow(
-        this, cabbageStorage, sandwichPlates, kCabbageRule, "extra item add.mp3",
-        {.hop = piecesJump(0.04f),
-         .look = [](MSSprite* plate) { enterPart(plate, kCabbage, hopsOn({.stagger = 0.03f})); }}));
-    Station steaming =
-        cookerRow(this, steamers, t34item::kSteamer, sandwichPlates, kSandwich, &steamPlating);
-    // At rest the steam and smoke stop and the bread pictures wait unseen:
-    // the raw bread opaque again, the steamed and burnt bread clear.
-    steaming.afterReset = [](MSSprite* s) {
-        stopParticles(s, slot::kSteam);
-        stopParticles(s, slot::kSmoke);
-        MSSprite* bread = foodOf(s);
-        bread->setOpacity(255);
-        lookUnseen(bread);
-    };
-    cookerLine(steaming, kSteamers, steamers,
-               dishRow(this, sandwichPlates, t34item::kSpookySandwichPlate, DishThrow::OnDoubleTap,
-                       "pick 1_common.mp3", kSandwichRules,
-                       {{kSandwich, t34item::kBread},
-                        {kGrapes, t34item::kGrapes},
-                        {kCabbage, t34item::kCabbage}}),
+        this, {.storage = cabbageStorage,
+               .dishes = sandwichPlates,
+               .rule = kCabbageRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = piecesJump(0.04f), .entry = hopsOn({.stagger = 0.03f})}}));
+    cookerLine(cookerRow(this, {.slots = steamers,
+                                .item = t34item::kSteamer,
+                                .plating = &steamPlating,
+                                .reset = {.after = steamerAtRest},
+                                .output = {.targets = rowOf(sandwichPlates), .part = kSandwich}}),
+               kSteamers, steamers,
+               dishRow(this, {.dishes = sandwichPlates,
+                              .item = t34item::kSpookySandwichPlate,
+                              .dish = {.pickUpSound = "pick 1_common.mp3",
+                                       .rules = &kSandwichRules,
+                                       .partItems = {{kSandwich, t34item::kBread},
+                                                     {kGrapes, t34item::kGrapes},
+                                                     {kCabbage, t34item::kCabbage}}}}),
                kSandwichPlates, sandwichPlates, cfg());
     ssTapList = {rawSandwichStorage, cabbageStorage,    grapesStorage,
                  steamers[0],        steamers[1],       steamers[2],

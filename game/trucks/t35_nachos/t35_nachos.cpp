@@ -74,6 +74,25 @@ const SpriteRowSpec kGlasses{.picture = "QorT35_KiwiPunch_Glass_1.png",
 constexpr DishLayer kGlassLayers[] = {
     {2, kPunch}, {3, kPunch}, {4, kPunch}, {5, kPunch}, {6, kPunchTop}};
 
+// At rest the oven is empty and dark, its idle front shown.
+void pieOvenAtRest(MSSprite* oven) {
+    oven->setVisible(true);
+    oven->setScale(1);
+    for (int tag : {slot::kRaw, slot::kCooked, kBakingFront})
+        forChildren(oven, tag, [](Node* c) {
+            c->stopAllActions();
+            c->setVisible(false);
+        });
+    forChildren(oven, kIdleFront, [](Node* c) {
+        c->stopAllActions();
+        c->setVisible(true);
+    });
+    forChildren(oven, kGlow, [](Node* c) {
+        c->stopAllActions();
+        c->setOpacity(0);
+    });
+}
+
 }  // namespace
 
 QorT35_Nachos::QorT35_Nachos() : KitchenScene(35, {.dustbinPoint = Vec2(1200, 54)}) {}
@@ -203,28 +222,18 @@ void QorT35_Nachos::startPieOven() {
 
 // The pie oven's and plates' stations, as the registry keeps them.
 void QorT35_Nachos::registerPie() {
-    Station oven = startedMachineRow(this, pieOven, t35item::kOven, piePlates, &pieLine);
-    // At rest the oven is empty and dark, its idle front shown.
-    oven.afterReset = [](MSSprite* o) {
-        o->setVisible(true);
-        o->setScale(1);
-        for (int tag : {slot::kRaw, slot::kCooked, kBakingFront})
-            forChildren(o, tag, [](Node* c) {
-                c->stopAllActions();
-                c->setVisible(false);
-            });
-        forChildren(o, kIdleFront, [](Node* c) {
-            c->stopAllActions();
-            c->setVisible(true);
-        });
-        forChildren(o, kGlow, [](Node* c) {
-            c->stopAllActions();
-            c->setOpacity(0);
-        });
-    };
-    stations.add(oven);
-    stations.add(dishRow(this, piePlates, t35item::kOven, DishThrow::Never, "pick 7_common.mp3",
-                         kPieRules, {{kPie, t35item::kPiePlate}}));
+    stations.add(
+        startedMachineRow(this, {.machine = pieOven,
+                                 .item = t35item::kOven,
+                                 .dishes = piePlates,
+                                 .line = &pieLine,
+                                 .reset = {.kind = SlotReset::StateOnly, .after = pieOvenAtRest}}));
+    stations.add(dishRow(this, {.dishes = piePlates,
+                                .item = t35item::kOven,
+                                .dish = {.pickUpSound = "pick 7_common.mp3",
+                                         .throwable = false,
+                                         .rules = &kPieRules,
+                                         .partItems = {{kPie, t35item::kPiePlate}}}}));
     resetItem(pieOven);
     for (MSSprite* plate : piePlates) resetItem(plate);
     lockRow(kPiePlates, piePlates, cfg());
@@ -295,13 +304,13 @@ void QorT35_Nachos::setUpKiwiPunch() {
                     {.machines = {kiwiMachine},
                      .glasses = rowOf(kiwiGlasses),
                      .item = t35item::kMixer,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest = atRest,
-                     .pickUpSound = "pick 4_common.mp3",
-                     .rules = &kPunchRules,
-                     .partItems = {{kPunch, t35item::kKiwiPunchGlass}},
-                     .fill = [this] { return kiwiLine.start(); }});
+                     .machineReset = {.kind = SlotReset::StateOnly, .after = atRest},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .throwable = false,
+                               .rules = &kPunchRules,
+                               .partItems = {{kPunch, t35item::kKiwiPunchGlass}}},
+                     .filling = {.start = [this] { return kiwiLine.start(); }}});
     resetItem(kiwiMachine);
     for (MSSprite* glass : kiwiGlasses) resetItem(glass);
     lockRow(kGlasses, kiwiGlasses, cfg());

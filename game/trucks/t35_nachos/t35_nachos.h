@@ -42,9 +42,11 @@ private:
     void startPancakeLine();
     void pancakeStarts(MSSprite* pan, float c);
     void registerPancake();
+    void batterTapped(MSSprite* bowl);
     void setUpNachos();
     void startFryLine();
     void registerNachos();
+    void panAtRest(MSSprite* pan);
     void setUpSauce();
     void startSauceMaker();
     void registerSauce();

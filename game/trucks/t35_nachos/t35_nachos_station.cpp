@@ -181,53 +181,72 @@ void QorT35_Nachos::startFryLine() {
 
 // The nachos line's stations, as the registry keeps them.
 void QorT35_Nachos::registerNachos() {
-    Station storage = feedStorageLessonWhenFed(this, rawNachos, t35station::kNachosPan1, &fryLine,
-                                               restartHop(0.01f, 0.11f, 25));
-    storage.startsOneSlot = true;
-    stations.add(storage);
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = rawNachos,
+               .feeds = {.station = t35station::kNachosPan1, .oneSlot = true},
+               .line = &fryLine,
+               .hop = restartHop(0.01f, 0.11f, 25)}));
     stations.add(stockToppingRow(
-        this, sauceBowl, nachosPlates, kSauceRule, &sauceStock, "extra item add.mp3",
-        {.hop = restartHop(0.04f, 0.11f, 25),
-         .look = [](MSSprite* plate) { enterPart(plate, kSauce, hopsOn({.peak = 1.2f})); }}));
-    stations.add(toppingTapRow(this, salsaDip, nachosPlates, kDipRule, "extra item add.mp3",
-                               {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    enterPart(plate, kDip, hopsOn({.stagger = 0.03f}));
-                                    JumpAllChildWithEffect(salsaDip, 0.02f, 0.11f, 25);
-                                }}));
-    stations.add(toppingTapRow(this, olives, nachosPlates, kOlivesRule, "extra item add.mp3",
-                               {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    enterPart(plate, kOlives, hopsOn({.stagger = 0.02f}));
-                                    JumpAllChildWithEffect(olives, 0.015f, 0.11f, 25);
-                                }}));
-    Station pans = cookerRow(this, nachosPans, t35item::kFryPan, nachosPlates, kChips, &fryPlating);
-    // At rest the pan is empty, its oil flowing again; the chips are unseen.
-    // A burnt picture still flying (the pan resets as each flight ends) is
-    // left to end its flight.
-    pans.afterReset = [this](MSSprite* pan) {
-        restartParticles(pan, kOilFlow);
-        forChips(pan, [this](MSSprite* chip) {
-            chip->stopAllActions();
-            chip->setVisible(false);
-            chip->setOpacity(255);
-            for (int tag : {slot::kCooked, slot::kBurnt})
-                forOverlays(chip, tag, [this](Node* look) {
-                    if (inDustbinFlight(look)) return;
-                    look->stopAllActions();
-                    look->setOpacity(0);
-                });
-        });
-    };
-    cookerLine(pans, kPans, nachosPans,
-               dishRow(this, nachosPlates, t35item::kNachosPlate, DishThrow::OnDoubleTap,
-                       "pick 1_common.mp3", kNachosRules,
-                       {{kChips, t35item::kNachosRaw},
-                        {kSauce, t35item::kSauceBowl},
-                        {kDip, t35item::kSalsaDip},
-                        {kOlives, t35item::kOlives}}),
+        this, {.storage = sauceBowl,
+               .dishes = nachosPlates,
+               .rule = kSauceRule,
+               .stock = &sauceStock,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = restartHop(0.04f, 0.11f, 25), .entry = hopsOn({.peak = 1.2f})}}));
+    stations.add(
+        toppingTapRow(this, {.storage = salsaDip,
+                             .dishes = nachosPlates,
+                             .rule = kDipRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = {.off = true}, .look = [this](MSSprite* plate) {
+                                            enterPart(plate, kDip, hopsOn({.stagger = 0.03f}));
+                                            JumpAllChildWithEffect(salsaDip, 0.02f, 0.11f, 25);
+                                        }}}));
+    stations.add(
+        toppingTapRow(this, {.storage = olives,
+                             .dishes = nachosPlates,
+                             .rule = kOlivesRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = {.off = true}, .look = [this](MSSprite* plate) {
+                                            enterPart(plate, kOlives, hopsOn({.stagger = 0.02f}));
+                                            JumpAllChildWithEffect(olives, 0.015f, 0.11f, 25);
+                                        }}}));
+    cookerLine(cookerRow(this, {.slots = nachosPans,
+                                .item = t35item::kFryPan,
+                                .plating = &fryPlating,
+                                .reset = {.after = [this](MSSprite* pan) { panAtRest(pan); }},
+                                .output = {.targets = rowOf(nachosPlates), .part = kChips}}),
+               kPans, nachosPans,
+               dishRow(this, {.dishes = nachosPlates,
+                              .item = t35item::kNachosPlate,
+                              .dish = {.pickUpSound = "pick 1_common.mp3",
+                                       .rules = &kNachosRules,
+                                       .partItems = {{kChips, t35item::kNachosRaw},
+                                                     {kSauce, t35item::kSauceBowl},
+                                                     {kDip, t35item::kSalsaDip},
+                                                     {kOlives, t35item::kOlives}}}}),
                kPlates, nachosPlates, cfg());
     nachosTapList = {nachosPlates[0], nachosPlates[1], nachosPlates[2], rawNachos,
                      olives,          salsaDip,        sauceBowl,       sauceMaker,
                      nachosPans[0],   nachosPans[1],   nachosPans[2]};
+}
+
+// At rest the pan is empty, its oil flowing again; the chips are unseen. A
+// burnt picture still flying (the pan resets as each flight ends) is left to
+// end its flight.
+void QorT35_Nachos::panAtRest(MSSprite* pan) {
+    restartParticles(pan, kOilFlow);
+    forChips(pan, [this](MSSprite* chip) {
+        chip->stopAllActions();
+        chip->setVisible(false);
+        chip->setOpacity(255);
+        for (int tag : {slot::kCooked, slot::kBurnt})
+            forOverlays(chip, tag, [this](Node* look) {
+                if (inDustbinFlight(look)) return;
+                look->stopAllActions();
+                look->setOpacity(0);
+            });
+    });
 }
 
 // The sauce maker cooks a batch of tomato sauce into the sauce bowl's empty
@@ -332,19 +351,20 @@ void QorT35_Nachos::startSauceMaker() {
 
 // The sauce maker's stations, as the registry keeps them.
 void QorT35_Nachos::registerSauce() {
-    Station maker{
-        .role = StationRole::Machine, .slots = {sauceMaker}, .item = t35item::kSauceMaker};
-    maker.stock = &sauceStock;
-    maker.reset = SlotReset::StateOnly;
-    maker.barScale = 1.0f;
-    maker.hintCook = HintCook::HalfItemTime;
-    maker.tap = [this](MSSprite* m) {
-        if (isUsable(m) && !m->getIsItemReady()) sauceLine.start();
-    };
-    maker.afterReset = [](MSSprite* m) {
-        m->setVisible(true);
-        m->setScale(1);
-    };
-    stations.add(maker);
+    stations.add({.role = StationRole::Machine,
+                  .slots = {sauceMaker},
+                  .item = t35item::kSauceMaker,
+                  .tap =
+                      [this](MSSprite* m) {
+                          if (isUsable(m) && !m->getIsItemReady()) sauceLine.start();
+                      },
+                  .reset = {.kind = SlotReset::StateOnly,
+                            .after =
+                                [](MSSprite* m) {
+                                    m->setVisible(true);
+                                    m->setScale(1);
+                                }},
+                  .cooking = {.hintCook = HintCook::HalfItemTime, .barScale = 1.0f},
+                  .stock = {.portions = &sauceStock}});
     resetItem(sauceMaker);
 }

@@ -78,6 +78,21 @@ SkeletonAnimation* bowlSkeleton(Node* parent, const char* skel, const char* atla
 // The pancake sizzles on the pan: a nudge of a unit every half second.
 void sizzle(Node* pancake) { t35looks::jitter(pancake, kPancakeAt, 1, 0.2f, 0.5f); }
 
+// At rest the pan is level and empty: its pancake (with its looks) and spoon
+// are put away, its steam and smoke stopped.
+void pancakePanAtRest(MSSprite* pan) {
+    pan->setRotation(0);
+    MSSprite* pancake = pancakeOf(pan);
+    pancake->setRotation(0);
+    pancake->setOpacity(255);
+    for (int tag : {kBatterLook, slot::kCooked, slot::kBurnt})
+        forChildren(pancake, tag, [](Node* look) {
+            look->stopAllActions();
+            look->setOpacity(0);
+            look->setVisible(true);
+        });
+}
+
 }  // namespace
 
 void QorT35_Nachos::setUpPancake() {
@@ -270,57 +285,58 @@ void QorT35_Nachos::startPancakeLine() {
 
 // The pancake line's stations, as the registry keeps them.
 void QorT35_Nachos::registerPancake() {
-    Station storage =
-        feedStorageLessonWhenFed(this, batterBowl, t35station::kPancakePan1, &pancakeLine, kNoHop);
-    storage.startsOneSlot = true;
-    // Starting a pan, every piece of the bowl not named "NotJump" (the
-    // whisk) jumps on the spot 0.04 s after the one before, stirring on.
-    storage.tap = [this](MSSprite* bowl) {
-        if (pancakeLine.feed(bowl, kNoHop) == 0) return;
-        float d = 0;
-        for (Node* piece : bowl->getChildren()) {
-            if (piece->getName() == "NotJump") continue;
-            piece->runAction(Sequence::create(DelayTime::create(d),
-                                              JumpTo::create(0.11f, piece->getPosition(), 25, 1)));
-            TapEffect(piece);
-            d += 0.04f;
-        }
-        nextHintStep(bowl);
-    };
-    stations.add(storage);
-    stations.add(toppingTapRow(this, syrupBowl, pancakePlates, kSyrupRule, "cream add.mp3",
-                               {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    enterPart(plate, kSyrup, hopsOn({.stagger = 0.03f}));
-                                    bowlTapped(creamBowlAnim);
-                                }}));
-    stations.add(toppingTapRow(this, booBowl, pancakePlates, kBooRule, "extra item add.mp3",
-                               {.hop = {.off = true}, .look = [this](MSSprite* plate) {
-                                    enterPart(plate, kBoo, hopsOn({.stagger = 0.03f}));
-                                    bowlTapped(booAnim);
-                                }}));
-    Station pans =
-        cookerRow(this, pancakePans, t35item::kPan, pancakePlates, kPancake, &pancakePlating);
-    // At rest the pan is level and empty: its pancake (with its looks) and
-    // spoon are put away, its steam and smoke stopped.
-    pans.afterReset = [](MSSprite* pan) {
-        pan->setRotation(0);
-        MSSprite* pancake = pancakeOf(pan);
-        pancake->setRotation(0);
-        pancake->setOpacity(255);
-        for (int tag : {kBatterLook, slot::kCooked, slot::kBurnt})
-            forChildren(pancake, tag, [](Node* look) {
-                look->stopAllActions();
-                look->setOpacity(0);
-                look->setVisible(true);
-            });
-    };
-    cookerLine(pans, kPans, pancakePans,
-               dishRow(this, pancakePlates, t35item::kPanCakePlate, DishThrow::OnDoubleTap,
-                       "pick 2_common.mp3", kPancakeRules,
-                       {{kPancake, t35item::kRawPanCake},
-                        {kSyrup, t35item::kSyrup},
-                        {kBoo, t35item::kCakeBoo}}),
+    stations.add(feedStorageLessonWhenFed(
+        this, {.storage = batterBowl,
+               .feeds = {.station = t35station::kPancakePan1, .oneSlot = true},
+               .line = &pancakeLine,
+               .tap = [this](MSSprite* bowl) { batterTapped(bowl); }}));
+    stations.add(
+        toppingTapRow(this, {.storage = syrupBowl,
+                             .dishes = pancakePlates,
+                             .rule = kSyrupRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = {.off = true}, .look = [this](MSSprite* plate) {
+                                            enterPart(plate, kSyrup, hopsOn({.stagger = 0.03f}));
+                                            bowlTapped(creamBowlAnim);
+                                        }}}));
+    stations.add(
+        toppingTapRow(this, {.storage = booBowl,
+                             .dishes = pancakePlates,
+                             .rule = kBooRule,
+                             .sound = "extra item add.mp3",
+                             .motion = {.hop = {.off = true}, .look = [this](MSSprite* plate) {
+                                            enterPart(plate, kBoo, hopsOn({.stagger = 0.03f}));
+                                            bowlTapped(booAnim);
+                                        }}}));
+    cookerLine(cookerRow(this, {.slots = pancakePans,
+                                .item = t35item::kPan,
+                                .plating = &pancakePlating,
+                                .reset = {.after = pancakePanAtRest},
+                                .output = {.targets = rowOf(pancakePlates), .part = kPancake}}),
+               kPans, pancakePans,
+               dishRow(this, {.dishes = pancakePlates,
+                              .item = t35item::kPanCakePlate,
+                              .dish = {.pickUpSound = "pick 2_common.mp3",
+                                       .rules = &kPancakeRules,
+                                       .partItems = {{kPancake, t35item::kRawPanCake},
+                                                     {kSyrup, t35item::kSyrup},
+                                                     {kBoo, t35item::kCakeBoo}}}}),
                kPlates, pancakePlates, cfg());
     pancakeTapList = {pancakePlates[0], pancakePlates[1], pancakePlates[2], batterBowl,    booBowl,
                       syrupBowl,        pancakePans[0],   pancakePans[1],   pancakePans[2]};
+}
+
+// Starting a pan, every piece of the bowl not named "NotJump" (the whisk)
+// jumps on the spot 0.04 s after the one before, stirring on.
+void QorT35_Nachos::batterTapped(MSSprite* bowl) {
+    if (pancakeLine.feed(bowl, kNoHop) == 0) return;
+    float d = 0;
+    for (Node* piece : bowl->getChildren()) {
+        if (piece->getName() == "NotJump") continue;
+        piece->runAction(Sequence::create(DelayTime::create(d),
+                                          JumpTo::create(0.11f, piece->getPosition(), 25, 1)));
+        TapEffect(piece);
+        d += 0.04f;
+    }
+    nextHintStep(bowl);
 }

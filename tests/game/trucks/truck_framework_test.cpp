@@ -230,10 +230,11 @@ TEST_F(TruckFrameworkTest, LevelRowsPassTheClosingGuards) {
 // slot the list does not reach, or a station without one, uses barScale.
 TEST_F(TruckFrameworkTest, BarScalesByTheSlotsDepth) {
     MSSprite* back = box(kitchen, 4, engine::Vec2(500, 100));
-    Station s{StationRole::Cooker, {kitchen->slot, back, kitchen->station}};
-    s.barScale = 0.7f;
+    Station s{.role = StationRole::Cooker,
+              .slots = {kitchen->slot, back, kitchen->station},
+              .cooking = {.barScale = 0.7f}};
     EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.7f);
-    s.barScales = {1.0f, 0.8f};
+    s.cooking.barScales = {1.0f, 0.8f};
     EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->slot), 1.0f);
     EXPECT_FLOAT_EQ(s.barScaleOf(back), 0.8f);
     EXPECT_FLOAT_EQ(s.barScaleOf(kitchen->station), 0.7f);
@@ -247,12 +248,11 @@ TEST_F(TruckFrameworkTest, TwoSpritesOfOneIdentityEachKeepTheirOwnStation) {
     MSSprite* body = box(kitchen, 7, engine::Vec2(300, 300));
     MSSprite* storage = box(kitchen, 7, engine::Vec2(300, 320));
     std::vector<const MSSprite*> tapped;
-    Station bodyStation{StationRole::Machine, {body}};
-    bodyStation.reset = SlotReset::StateOnly;
-    kitchen->registry().add(bodyStation);
-    Station storageStation{StationRole::Storage, {storage}};
-    storageStation.tap = [&tapped](MSSprite* s) { tapped.push_back(s); };
-    kitchen->registry().add(storageStation);
+    kitchen->registry().add(
+        {.role = StationRole::Machine, .slots = {body}, .reset = {.kind = SlotReset::StateOnly}});
+    kitchen->registry().add({.role = StationRole::Storage,
+                             .slots = {storage},
+                             .tap = [&tapped](MSSprite* s) { tapped.push_back(s); }});
     const StationRegistry& r = kitchen->getStations();
 
     EXPECT_EQ(r.stationOf(body)->role, StationRole::Machine);
@@ -448,9 +448,12 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     const ToppingRule onBase{kPartA, {kBase}, {}, 1};
     MSSprite* storage = kitchen->station;
     storage->setIsItemReady(true);
-    Station row = toppingTapRow(kitchen, storage, kitchen->dishes, onBase, "extra item add.mp3");
+    Station row = toppingTapRow(kitchen, {.storage = storage,
+                                          .dishes = kitchen->dishes,
+                                          .rule = onBase,
+                                          .sound = "extra item add.mp3"});
     EXPECT_EQ(row.role, StationRole::Topping);
-    EXPECT_EQ(row.part, kPartA);
+    EXPECT_EQ(row.output.part, kPartA);
     MSSprite* bare = kitchen->dishes[0];
     MSSprite* based = kitchen->dishes[1];
     addPart(based, kBase);
@@ -467,17 +470,45 @@ TEST_F(TruckFrameworkTest, AToppingTapRowTopsTheFirstDishItsRuleTakes) {
     EXPECT_FALSE(doubletap::isMarked());
 }
 
+// What a kitchen adds to a topping tap hears of every tap, a refused one
+// too, after the row's own tap, with the dish the part went on.
+TEST_F(TruckFrameworkTest, AToppingTapRowsThenHearsOfEveryTapAndTheDishTopped) {
+    using Heard = std::vector<std::pair<MSSprite*, MSSprite*>>;
+    const ToppingRule onBase{kPartA, {kBase}, {}, 1};
+    MSSprite* storage = kitchen->station;
+    MSSprite* based = kitchen->dishes[1];
+    Heard heard;
+    Station row = toppingTapRow(kitchen, {.storage = storage,
+                                          .dishes = kitchen->dishes,
+                                          .rule = onBase,
+                                          .sound = "extra item add.mp3",
+                                          .then = [&](MSSprite* s, MSSprite* d) {
+                                              heard.push_back({s, d});
+                                              EXPECT_TRUE(!d || partCount(d, kPartA) == 1);
+                                          }});
+    row.tap(storage);  // no dish holds the base
+    addPart(based, kBase);
+    based->setActionStep(1);
+    row.tap(storage);
+    storage->setIsBusy(true);
+    row.tap(storage);
+    EXPECT_EQ(heard, (Heard{{storage, nullptr}, {storage, based}, {storage, nullptr}}));
+}
+
 // A tapped topping row with its own look: the look, not the children,
 // shows the part, and only on a dish that takes it.
 TEST_F(TruckFrameworkTest, AToppingTapRowShowsItsPartWithItsOwnLook) {
     const ToppingRule onBase{kPartA, {kBase}, {}, 1};
     MSSprite* storage = kitchen->station;
     std::vector<MSSprite*> looked;
-    Station row = toppingTapRow(kitchen, storage, kitchen->dishes, onBase, "extra item add.mp3",
-                                {.look = [&looked](MSSprite* d) {
-                                    looked.push_back(d);
-                                    addPart(d, kPartA);
-                                }});
+    Station row = toppingTapRow(kitchen, {.storage = storage,
+                                          .dishes = kitchen->dishes,
+                                          .rule = onBase,
+                                          .sound = "extra item add.mp3",
+                                          .motion = {.look = [&looked](MSSprite* d) {
+                                              looked.push_back(d);
+                                              addPart(d, kPartA);
+                                          }}});
     row.tap(storage);
     EXPECT_TRUE(looked.empty()) << "no dish holds the base";
     MSSprite* based = kitchen->dishes[1];
@@ -523,8 +554,11 @@ TEST_F(TruckFrameworkTest, AToppingTapTellsARunningLessonWhatItsRowSays) {
         kitchen->scripts = {{recipe++, {step, step, step}, [] { return true; }}};
         kitchen->checkForHint();
         ASSERT_EQ(kitchen->getHintStep(), 1) << c.what;
-        Station row =
-            toppingTapRow(kitchen, storage, {dish}, onBase, "extra item add.mp3", {}, c.lesson);
+        Station row = toppingTapRow(kitchen, {.storage = storage,
+                                              .dishes = {dish},
+                                              .rule = onBase,
+                                              .sound = "extra item add.mp3",
+                                              .lesson = c.lesson});
         row.tap(storage);
         EXPECT_EQ(partCount(dish, kPartA), c.takes ? 1 : 0) << c.what;
         EXPECT_EQ(kitchen->getHintStep(), 1 + c.moves) << c.what;
@@ -765,14 +799,18 @@ TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleT
     StockBuffer stock(&cfg, 0, places, {});
     MSSprite* storage = kitchen->station;
     int looks = 0;
-    Station row = stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3",
-                                  {.look = [&looks](MSSprite* d) {
-                                      ++looks;
-                                      addPart(d, kBase);
-                                  }});
+    Station row = stockToppingRow(kitchen, {.storage = storage,
+                                            .dishes = kitchen->dishes,
+                                            .rule = bare,
+                                            .stock = &stock,
+                                            .sound = "cream add.mp3",
+                                            .motion = {.look = [&looks](MSSprite* d) {
+                                                ++looks;
+                                                addPart(d, kBase);
+                                            }}});
     EXPECT_EQ(row.role, StationRole::Topping);
-    EXPECT_EQ(row.stock, &stock);
-    EXPECT_EQ(row.part, kBase);
+    EXPECT_EQ(row.stock.portions, &stock);
+    EXPECT_EQ(row.output.part, kBase);
     row.tap(storage);  // nothing in stock
     EXPECT_EQ(looks, 0);
     EXPECT_EQ(kitchen->dishes[0]->getActionStep(), 0);
@@ -792,8 +830,11 @@ TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleT
     kitchen->dishes[0]->resetAll(false, false, false, 0, -1);
     for (engine::Node* c : kitchen->dishes[0]->getChildren())
         static_cast<MSSprite*>(c)->setActionStep(0);
-    Station plain =
-        stockToppingRow(kitchen, storage, kitchen->dishes, bare, &stock, "cream add.mp3");
+    Station plain = stockToppingRow(kitchen, {.storage = storage,
+                                              .dishes = kitchen->dishes,
+                                              .rule = bare,
+                                              .stock = &stock,
+                                              .sound = "cream add.mp3"});
     plain.tap(storage);
     EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 1);
     EXPECT_EQ(stock.stocked(), 1);
@@ -811,9 +852,12 @@ TEST_F(TruckFrameworkTest, ACookerRowPlatesReadyFood) {
     params.targets = kitchen->dishes;
     params.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kBase); };
     Plating plating(kitchen, params);
-    Station row = cookerRow(kitchen, {kitchen->slot}, 0, kitchen->dishes, kBase, &plating);
+    Station row = cookerRow(kitchen, {.slots = {kitchen->slot},
+                                      .item = 0,
+                                      .plating = &plating,
+                                      .output = {.targets = kitchen->dishes, .part = kBase}});
     EXPECT_EQ(row.role, StationRole::Cooker);
-    EXPECT_EQ(row.targets, kitchen->dishes);
+    EXPECT_EQ(row.output.targets, kitchen->dishes);
     row.tap(kitchen->slot);
     EXPECT_EQ(partCount(kitchen->dishes[0], kBase), 0) << "nothing cooked yet";
     kitchen->slot->setIsItemReady(true);
@@ -832,8 +876,11 @@ TEST_F(TruckFrameworkTest, APlatingWithARuleFillsOnlyADishThatHoldsThePartsItNee
     params.rule = &rule;
     params.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kPartA); };
     Plating plating(kitchen, params);
-    Station row = cookerRow(kitchen, {kitchen->slot}, 0, kitchen->dishes, kPartA, &plating);
-    EXPECT_EQ(row.topping, &rule);
+    Station row = cookerRow(kitchen, {.slots = {kitchen->slot},
+                                      .item = 0,
+                                      .plating = &plating,
+                                      .output = {.targets = kitchen->dishes, .part = kPartA}});
+    EXPECT_EQ(row.output.topping, &rule);
     MSSprite* slot = kitchen->slot;
     slot->setIsItemReady(true);
     EXPECT_EQ(plating.tap(slot), Plating::Result::NoTarget) << "no dish holds the base";
@@ -861,9 +908,10 @@ TEST_F(TruckFrameworkTest, AFeedingStorageStartsItsLineWhileASlotIsFree) {
     int started = 0;
     SlotCooker line(kitchen, &cfg, 0, {kitchen->slot},
                     {[&started](MSSprite*, float, float, bool) { ++started; }, {}, {}});
-    Station storage = feedStorageLessonWhenFed(kitchen, kitchen->station, 1, &line);
+    Station storage = feedStorageLessonWhenFed(
+        kitchen, {.storage = kitchen->station, .feeds = {.station = 1}, .line = &line});
     EXPECT_EQ(storage.role, StationRole::Storage);
-    EXPECT_EQ(storage.feeds, 1);
+    EXPECT_EQ(storage.feeds.station, 1);
     storage.tap(kitchen->station);
     EXPECT_EQ(started, 1);
     EXPECT_FALSE(line.isFree(kitchen->slot));
@@ -1332,12 +1380,14 @@ TEST_F(TruckFrameworkTest, ToppingRulesLetADishTakeABunPestoOrBothInEitherOrder)
 
 TEST_F(TruckFrameworkTest, APartItemMapNamesTheItemsOfEachRule) {
     const std::vector<RecipeRule> rules = {{502, {kPartA, kBase}, {kPartB}}, {503, {kPartB}, {}}};
-    Station row = dishRow(kitchen, kitchen->dishes, 0, DishThrow::OnDoubleTap, "", rules,
-                          {{kBase, 5}, {kPartA, 8}});
+    Station row =
+        dishRow(kitchen, {.dishes = kitchen->dishes,
+                          .item = 0,
+                          .dish = {.rules = &rules, .partItems = {{kBase, 5}, {kPartA, 8}}}});
     EXPECT_EQ(ruleItems(row, rules[0]), (std::vector<int>{5, 8}));  // sorted, whatever the order
     EXPECT_EQ(ruleItems(row, rules[1]), std::vector<int>{-1});      // a part the map does not name
-    EXPECT_EQ(row.rules, &rules);
-    EXPECT_TRUE(row.throwable);
+    EXPECT_EQ(row.dish.rules, &rules);
+    EXPECT_TRUE(row.dish.throwable);
 }
 
 // An automatic line fills hidden holders too (they wait unseen). The kitchen
@@ -1355,14 +1405,14 @@ TEST_F(TruckFrameworkTest, AutoBatchFillsHiddenHoldersAndRefillsOnlyOnceAutoActi
         d->setIsItemReady(true);
     };
     BatchMachine line(kitchen, &cfg, 0, kitchen->slot, kitchen->dishes, hooks);
-    Station row{StationRole::Dish, kitchen->dishes, 0};
-    row.selfFilling = true;
     int starts = 0;
-    row.fill = [&] {
-        ++starts;
-        return line.start();
-    };
-    kitchen->registry().add(row);
+    kitchen->registry().add({.role = StationRole::Dish,
+                             .slots = kitchen->dishes,
+                             .item = 0,
+                             .filling = {.byMachine = true, .start = [&] {
+                                             ++starts;
+                                             return line.start();
+                                         }}});
 
     kitchen->TruckLayer::resetItem(kitchen->dishes[0]);
     EXPECT_EQ(starts, 0);  // the level has not started
@@ -1395,38 +1445,39 @@ TEST_F(TruckFrameworkTest, AGlassMachineRegistersItsMachineThenItsSelfFillingGla
                     {.machines = {machine},
                      .glasses = kitchen->dishes,
                      .item = 0,
-                     .machineReset = SlotReset::StateOnly,
-                     .machineBarScale = 1.0f,
-                     .machineAtRest = [&](MSSprite*) { calls.push_back("rest"); },
-                     .pickUpSound = "pick 4_common.mp3",
-                     .pickUpOnReset = true,
-                     .rules = &rules,
-                     .partItems = {{kPartA, 0}},
-                     .hiddenWhenEmpty = true,
-                     .emptied = [&](MSSprite*) { calls.push_back("emptied"); },
-                     .fill =
-                         [&] {
-                             calls.push_back("fill");
-                             return true;
-                         },
-                     .fillsAtPlay = 2});
+                     .machineReset = {.kind = SlotReset::StateOnly,
+                                      .after = [&](MSSprite*) { calls.push_back("rest"); }},
+                     .machineCooking = {.barScale = 1.0f},
+                     .glass = {.pickUpSound = "pick 4_common.mp3",
+                               .pickUpOnReset = true,
+                               .throwable = false,
+                               .rules = &rules,
+                               .partItems = {{kPartA, 0}}},
+                     .glassReset = {.hiddenWhenEmpty = true,
+                                    .after = [&](MSSprite*) { calls.push_back("emptied"); }},
+                     .filling = {.start =
+                                     [&] {
+                                         calls.push_back("fill");
+                                         return true;
+                                     },
+                                 .atPlay = 2}});
     const auto& all = kitchen->registry().all();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].role, StationRole::Machine);
     EXPECT_EQ(all[0].slots, std::vector<MSSprite*>{machine});
-    EXPECT_EQ(all[0].reset, SlotReset::StateOnly);
-    EXPECT_FLOAT_EQ(all[0].barScale, 1.0f);
-    EXPECT_EQ(all[0].targets, kitchen->dishes);  // the bot reads whom the machine fills
+    EXPECT_EQ(all[0].reset.kind, SlotReset::StateOnly);
+    EXPECT_FLOAT_EQ(all[0].cooking.barScale, 1.0f);
+    EXPECT_EQ(all[0].output.targets, kitchen->dishes);  // the bot reads whom the machine fills
     const Station& glasses = all[1];
     EXPECT_EQ(glasses.role, StationRole::Dish);
     EXPECT_EQ(glasses.slots, kitchen->dishes);
-    EXPECT_TRUE(glasses.selfFilling);
-    EXPECT_FALSE(glasses.throwable);
-    EXPECT_TRUE(glasses.pickUpOnReset);
-    EXPECT_TRUE(glasses.hiddenWhenEmpty);
-    EXPECT_STREQ(glasses.pickUpSound, "pick 4_common.mp3");
-    EXPECT_EQ(glasses.rules, &rules);
-    EXPECT_EQ(glasses.partItems, (std::vector<std::pair<int, int>>{{kPartA, 0}}));
+    EXPECT_TRUE(glasses.filling.byMachine);
+    EXPECT_FALSE(glasses.dish.throwable);
+    EXPECT_TRUE(glasses.dish.pickUpOnReset);
+    EXPECT_TRUE(glasses.reset.hiddenWhenEmpty);
+    EXPECT_STREQ(glasses.dish.pickUpSound, "pick 4_common.mp3");
+    EXPECT_EQ(glasses.dish.rules, &rules);
+    EXPECT_EQ(glasses.dish.partItems, (std::vector<std::pair<int, int>>{{kPartA, 0}}));
 
     kitchen->startAutoActions();
     EXPECT_EQ(calls, (std::vector<std::string>{"fill", "fill"}));
@@ -1459,14 +1510,14 @@ TEST_F(TruckFrameworkTest, AGlassMachineStartsItsLineAfterItsSetUpDelayAndOnItsC
         const Case& c = cases[k];
         SCOPED_TRACE(k);
         kitchen->registry().clear();
-        addGlassMachine(kitchen, kitchen->registry(),
-                        {.machines = {kitchen->station},
-                         .glasses = kitchen->dishes,
-                         .item = 0,
-                         .fill = [&starts, k] { return ++starts[k] > 0; },
-                         .fillsAtSetUp = c.atSetUp,
-                         .setUpDelay = c.delay,
-                         .fillPeriod = c.period});
+        addGlassMachine(
+            kitchen, kitchen->registry(),
+            {.machines = {kitchen->station},
+             .glasses = kitchen->dishes,
+             .item = 0,
+             .filling = {.start = [&starts, k] { return ++starts[k] > 0; }, .atSetUp = c.atSetUp},
+             .setUpDelay = c.delay,
+             .fillPeriod = c.period});
         EXPECT_EQ(starts[k], c.added);
         runFor(0.9f);
         EXPECT_EQ(starts[k], c.early);
@@ -1483,7 +1534,7 @@ TEST_F(TruckFrameworkTest, AGlassMachineStartsItsLineAfterItsSetUpDelayAndOnItsC
                         {.machines = {k ? kitchen->slot : kitchen->station},
                          .glasses = {kitchen->dishes[k]},
                          .item = 0,
-                         .fill = [&, k] { return ++(k ? other : starts[last]) > 0; },
+                         .filling = {.start = [&, k] { return ++(k ? other : starts[last]) > 0; }},
                          .fillPeriod = 1.0f});
     runFor(2.1f);
     EXPECT_EQ(starts[last], 2);
@@ -1577,7 +1628,7 @@ TEST_F(TruckFrameworkTest, AHolderFillHopsItsPartInAndShowsTheRestWhereAsked) {
 }
 
 // A self-filling row's line starts as the row is added where it fills at
-// set-up, `fillsAtPlay` times as play starts, and after each reset of one of
+// set-up, `filling.atPlay` times as play starts, and after each reset of one of
 // its dishes as its refill rule says; a row without a line starts nothing.
 TEST_F(TruckFrameworkTest, TheKitchenStartsASelfFillingRowsLine) {
     struct Case {
@@ -1593,13 +1644,14 @@ TEST_F(TruckFrameworkTest, TheKitchenStartsASelfFillingRowsLine) {
         kitchen->unstart();
         kitchen->registry().clear();
         int starts = 0;
-        Station row{StationRole::Dish, kitchen->dishes, 0};
-        row.selfFilling = true;
-        row.fill = [&starts] { return ++starts < 100; };
-        row.fillsAtPlay = c.atPlay;
-        row.fillsAtSetUp = c.atSetUp;
-        row.refills = c.refills;
-        kitchen->registry().add(row);
+        kitchen->registry().add({.role = StationRole::Dish,
+                                 .slots = kitchen->dishes,
+                                 .item = 0,
+                                 .filling = {.byMachine = true,
+                                             .start = [&starts] { return ++starts < 100; },
+                                             .atPlay = c.atPlay,
+                                             .atSetUp = c.atSetUp,
+                                             .refills = c.refills}});
         EXPECT_EQ(starts, c.added);
         kitchen->TruckLayer::resetItem(kitchen->dishes[1]);
         EXPECT_EQ(starts, c.resetEarly);
@@ -1610,7 +1662,7 @@ TEST_F(TruckFrameworkTest, TheKitchenStartsASelfFillingRowsLine) {
     }
     kitchen->unstart();
     kitchen->registry().clear();
-    kitchen->registry().add(Station{StationRole::Dish, kitchen->dishes, 0});
+    kitchen->registry().add({.role = StationRole::Dish, .slots = kitchen->dishes, .item = 0});
     kitchen->startAutoActions();
     kitchen->TruckLayer::resetItem(kitchen->dishes[0]);  // no line: nothing to start
 }
@@ -1685,14 +1737,14 @@ TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByIts
     };
     InputCooker pans(kitchen, &cfg, 0, {pan}, kitchen->dishes,
                      {input(egg, 513, kPartA, kBurntA), input(bread, 506, kPartB, kBurntB)});
-    const Station eggs = inputStorage(kitchen, &pans, egg);
-    const Station breads = inputStorage(kitchen, &pans, bread);
-    const Station row = inputCookerRow(kitchen, &pans, 0);
-    EXPECT_EQ(eggs.feeds, pan->getIdentity());
-    EXPECT_EQ(eggs.part, kPartA);
-    EXPECT_EQ(breads.part, kPartB);
-    EXPECT_EQ(row.targets, kitchen->dishes);
-    EXPECT_EQ(row.partOf(pan), -1);
+    const Station eggs = inputStorage(kitchen, {.cooker = &pans, .storage = egg});
+    const Station breads = inputStorage(kitchen, {.cooker = &pans, .storage = bread});
+    const Station row = inputCookerRow(kitchen, {.cooker = &pans, .item = 0});
+    EXPECT_EQ(eggs.feeds.station, pan->getIdentity());
+    EXPECT_EQ(eggs.output.part, kPartA);
+    EXPECT_EQ(breads.output.part, kPartB);
+    EXPECT_EQ(row.output.targets, kitchen->dishes);
+    EXPECT_EQ(row.output.partOf(pan), -1);
     EXPECT_EQ(pans.partOf(pan), -1) << "an empty pan holds nothing";
     EXPECT_EQ(pans.tap(pan), Plating::Result::NotReady);
 
@@ -1724,7 +1776,7 @@ TEST_F(TruckFrameworkTest, AnInputCookerCooksWhatItsStorageGivesAndPlatesItByIts
     // A bread by its storage's tap, burnt: a double tap throws the bread's
     // burnt piece, not the egg's.
     breads.tap(bread);
-    EXPECT_EQ(row.partOf(pan), kPartB);
+    EXPECT_EQ(row.output.partOf(pan), kPartB);
     runFor(2.1f);
     pan->setIsBurned(true);
     doubletap::mark();
@@ -1778,14 +1830,23 @@ TEST_F(TruckFrameworkTest, AHoldingStorageMovesAPlaceOntoTheMainPlate) {
     auto shows = [](int tag) { return [tag](MSSprite* d, MSSprite*) { addPart(d, tag); }; };
     Plating basePlating(kitchen, holdingPlating({plate}, nullptr, shows(kBase)));
     Plating topPlating(kitchen, holdingPlating({plate}, &rule, shows(kPartA)));
-    const Station base = holdingRow(kitchen, &baseStock, 0, {plate}, kBase, nullptr, &basePlating);
-    const Station top = holdingRow(kitchen, &topStock, 0, {plate}, kPartA, &rule, &topPlating);
+    const Station base = holdingRow(kitchen, {.stock = &baseStock,
+                                              .item = 0,
+                                              .plates = {plate},
+                                              .part = kBase,
+                                              .plating = &basePlating});
+    const Station top = holdingRow(kitchen, {.stock = &topStock,
+                                             .item = 0,
+                                             .plates = {plate},
+                                             .part = kPartA,
+                                             .rule = &rule,
+                                             .plating = &topPlating});
     EXPECT_EQ(base.role, StationRole::Cooker);
     EXPECT_EQ(top.role, StationRole::Topping);
     EXPECT_EQ(base.slots, bases);
-    EXPECT_EQ(base.stock, &baseStock);
-    EXPECT_EQ(top.targets, std::vector<MSSprite*>{plate});
-    EXPECT_EQ(top.part, kPartA);
+    EXPECT_EQ(base.stock.portions, &baseStock);
+    EXPECT_EQ(top.output.targets, std::vector<MSSprite*>{plate});
+    EXPECT_EQ(top.output.part, kPartA);
 
     EXPECT_EQ(baseStock.fill(), 2);  // count 2 at level 2
     EXPECT_EQ(topStock.fill(), 2);
@@ -1827,13 +1888,17 @@ TEST_F(TruckFrameworkTest, AHoldingStorageOfOneSpriteTakesACookersPortionsInPair
     StockBuffer stock(&cfg, 0, places, {});
     Plating into(kitchen, intoHoldingStorage(storage, &stock, 2));
     const ToppingRule rule{kPartA, {}, {}, 1};
-    const Station row = holdingSpriteRow(
-        kitchen, storage, &stock, 2, {plate}, rule, [](MSSprite* d) { addPart(d, kPartA); },
-        "extra item add.mp3");
+    const Station row = holdingSpriteRow(kitchen, {.storage = storage,
+                                                   .stock = &stock,
+                                                   .perMove = 2,
+                                                   .plates = {plate},
+                                                   .rule = rule,
+                                                   .show = [](MSSprite* d) { addPart(d, kPartA); },
+                                                   .sound = "extra item add.mp3"});
     EXPECT_EQ(row.role, StationRole::Topping);
-    EXPECT_EQ(row.stock, &stock);
+    EXPECT_EQ(row.stock.portions, &stock);
     EXPECT_EQ(row.slots, std::vector<MSSprite*>{storage});
-    EXPECT_EQ(row.targets, std::vector<MSSprite*>{plate});
+    EXPECT_EQ(row.output.targets, std::vector<MSSprite*>{plate});
 
     row.tap(storage);  // nothing stocked: nothing moves
     EXPECT_EQ(partCount(plate, kPartA), 0);
@@ -1853,7 +1918,7 @@ TEST_F(TruckFrameworkTest, AHoldingStorageOfOneSpriteTakesACookersPortionsInPair
     EXPECT_EQ(stock.stocked(), 2);
     row.tap(storage);  // the plate has the part already
     EXPECT_EQ(stock.stocked(), 2);
-    row.afterReset(storage);
+    row.reset.after(storage);
     EXPECT_TRUE(stock.isEmpty());
 }
 
@@ -1872,12 +1937,12 @@ TEST_F(TruckFrameworkTest, ABurningBatchServesEveryFreeDishAndBurnsWhenItWaits) 
     p.targets = kitchen->dishes;
     p.show = [](MSSprite* dish, MSSprite*) { addPart(dish, kBase); };
     BurningBatch grill(kitchen, &grillCfg, 0, kitchen->slot, {}, p);
-    Station storage = grill.storageStation(kitchen->station);
-    Station cooker = grill.cookerStation(kBase);
-    EXPECT_EQ(storage.feeds, kitchen->slot->getIdentity());
+    Station storage = grill.storageStation({.storage = kitchen->station});
+    Station cooker = grill.cookerStation({.part = kBase});
+    EXPECT_EQ(storage.feeds.station, kitchen->slot->getIdentity());
     EXPECT_EQ(cooker.role, StationRole::Cooker);
-    EXPECT_TRUE(cooker.fillsEveryFreeDish);
-    EXPECT_EQ(cooker.targets, kitchen->dishes);
+    EXPECT_TRUE(cooker.output.everyFreeDish);
+    EXPECT_EQ(cooker.output.targets, kitchen->dishes);
     MSSprite* slot = kitchen->slot;
 
     // Every dish holds food: the cooked batch waits on the grill and burns.

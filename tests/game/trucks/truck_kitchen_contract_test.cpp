@@ -92,21 +92,21 @@ protected:
     std::vector<Fed> fedCookers() const {
         std::vector<Fed> out;
         for (const Station* store : stationsOf(StationRole::Storage)) {
-            const Station* cooker = layer->getStations().find(store->feeds);
+            const Station* cooker = layer->getStations().find(store->feeds.station);
             if (cooker && cooker->role == StationRole::Cooker)
-                out.push_back({store->slots.at(0)->getIdentity(), store->feeds, cooker->item, false,
-                               cooker->hintCook});
+                out.push_back({store->slots.at(0)->getIdentity(), store->feeds.station,
+                               cooker->item, false, cooker->cooking.hintCook});
         }
         // A topping cooked in its own pan is its own storage.
         for (const Station* pan : stationsOf(StationRole::Topping))
-            if (pan->spreads)
+            if (pan->stock.spreads)
                 out.push_back({pan->slots.at(0)->getIdentity(), pan->slots.at(0)->getIdentity(),
-                               pan->item, false, pan->hintCook});
+                               pan->item, false, pan->cooking.hintCook});
         for (const Station* dishes : stationsOf(StationRole::Dish)) {
-            const Station* cooker = layer->getStations().find(dishes->loadsInto);
+            const Station* cooker = layer->getStations().find(dishes->dish.loadsInto);
             if (cooker && cooker->role == StationRole::Cooker)
-                out.push_back({dishes->slots.at(0)->getIdentity(), dishes->loadsInto, cooker->item,
-                               true, cooker->hintCook});
+                out.push_back({dishes->slots.at(0)->getIdentity(), dishes->dish.loadsInto,
+                               cooker->item, true, cooker->cooking.hintCook});
         }
         return out;
     }
@@ -117,8 +117,8 @@ protected:
         const Station* row = layer->getStations().find(fed.storage);
         MSSprite* dish = firstDish(
             row->slots, [](MSSprite* d) { return d->getActionStep() == 0 && !d->getIsBusy(); });
-        if (!dish || !row->rules || row->rules->empty()) return false;
-        const RecipeRule& rule = row->rules->front();
+        if (!dish || !row->dish.rules || row->dish.rules->empty()) return false;
+        const RecipeRule& rule = row->dish.rules->front();
         for (int tag : rule.need) addPart(dish, tag);
         dish->setActionStep(int(rule.need.size()));
         layer->updateRecipe(dish);
@@ -189,9 +189,9 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
     for (const Fed& fed : fedCookers()) setItemLevel(truck, fed.item, topLevel(fed.item));
     build();
     for (const Station* store : stationsOf(StationRole::Storage)) {
-        const Station* cooker = layer->getStations().find(store->feeds);
+        const Station* cooker = layer->getStations().find(store->feeds.station);
         if (!cooker || cooker->role != StationRole::Cooker) continue;
-        SCOPED_TRACE(testing::Message() << "storage feeding " << store->feeds);
+        SCOPED_TRACE(testing::Message() << "storage feeding " << store->feeds.station);
         // Several storages may feed one cooker (an egg or a bread into the
         // same pans): count the slots this tap starts.
         int usable = 0, busyBefore = 0;
@@ -202,7 +202,7 @@ TEST_P(KitchenContract, AStorageTapStartsTheSlotsItSays) {
         ASSERT_TRUE(tap(store->slots.at(0)));
         int busy = -busyBefore;
         for (MSSprite* s : cooker->slots) busy += inPlay(*cooker, s) && s->getIsBusy();
-        if (store->startsOneSlot) {
+        if (store->feeds.oneSlot) {
             EXPECT_GT(usable, 1) << "one slot of one proves nothing";
             EXPECT_EQ(busy, 1);
         } else {
@@ -217,10 +217,10 @@ TEST_P(KitchenContract, ACookerFedBySeveralStoragesPlatesWhatWasFed) {
     build();
     std::vector<std::pair<int, int>> fed;  // cooker, storage identities
     for (const Station* cooker : stationsOf(StationRole::Cooker)) {
-        if (!cooker->partOf) continue;
+        if (!cooker->output.partOf) continue;
         const int identity = cooker->slots.at(0)->getIdentity();
         for (const Station* store : stationsOf(StationRole::Storage))
-            if (store->feeds == identity)
+            if (store->feeds.station == identity)
                 fed.push_back({identity, store->slots.at(0)->getIdentity()});
     }
     if (fed.empty()) GTEST_SKIP() << "no cooker of the truck is fed by several storages";
@@ -230,26 +230,26 @@ TEST_P(KitchenContract, ACookerFedBySeveralStoragesPlatesWhatWasFed) {
         const Station* cooker = layer->getStations().find(identity);
         const Station* store = layer->getStations().find(storage);
         ASSERT_NE(cooker, nullptr);
-        ASSERT_GE(store->part, 0) << "a storage feeding such a cooker names its food's part";
+        ASSERT_GE(store->output.part, 0) << "a storage feeding such a cooker names its food's part";
         MSSprite* slot = cooker->slots.at(0);
         ASSERT_TRUE(tap(station(storage)));
-        EXPECT_EQ(cooker->partOf(slot), store->part);
+        EXPECT_EQ(cooker->output.partOf(slot), store->output.part);
         runFor(cookSeconds(cooker->item) + 0.1f);
         ASSERT_TRUE(slot->getIsItemReady());
         MSSprite* dish = nullptr;
-        for (MSSprite* d : cooker->targets)
+        for (MSSprite* d : cooker->output.targets)
             if (!dish && isUsable(d) && d->getActionStep() == 0) dish = d;
         ASSERT_NE(dish, nullptr);
         tap(slot);
         runFor(0.5f);
-        EXPECT_GT(partCount(dish, store->part), 0);
+        EXPECT_GT(partCount(dish, store->output.part), 0);
         for (const auto& [c, other] : fed) {
-            const int part = layer->getStations().find(other)->part;
-            if (c == identity && part != store->part) {
+            const int part = layer->getStations().find(other)->output.part;
+            if (c == identity && part != store->output.part) {
                 EXPECT_EQ(partCount(dish, part), 0) << "part " << part;
             }
         }
-        EXPECT_EQ(cooker->partOf(slot), -1) << "the slot is empty again";
+        EXPECT_EQ(cooker->output.partOf(slot), -1) << "the slot is empty again";
     }
 }
 
@@ -348,7 +348,7 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
         return !engine::isNodeVisible(slot) || lockShownOver(layer, slot);
     };
     for (const Station& s : layer->getStations().all()) {
-        if (s.item < 0 || !items.count(s.item) || s.opacityMarksWork) continue;
+        if (s.item < 0 || !items.count(s.item) || s.cooking.opacityMarksWork) continue;
         const int count = listAt(cfg->getItemDetails(s.item).count, 1, 3);
         for (std::size_t k = 0; k < s.slots.size(); ++k) {
             MSSprite* slot = s.slots[k];
@@ -381,7 +381,7 @@ TEST_P(KitchenContract, LockedSlotsAreNeverUsed) {
     }
     for (const Station* dishes : stationsOf(StationRole::Dish))
         for (MSSprite* d : dishes->slots)
-            if (d && d->getOpacity() == 254 && !dishes->selfFilling) {
+            if (d && d->getOpacity() == 254 && !dishes->filling.byMachine) {
                 EXPECT_EQ(d->getActionStep(), 0) << d->getIdentity();
                 EXPECT_FALSE(d->getIsBusy()) << d->getIdentity();
             }
@@ -393,20 +393,20 @@ TEST_P(KitchenContract, ABatchCookerServesEveryFreeDishAtOnce) {
     build();
     for (const Fed& fed : fedCookers()) {
         const Station* cooker = layer->getStations().find(fed.slot);
-        if (!cooker || !cooker->fillsEveryFreeDish) continue;
+        if (!cooker || !cooker->output.everyFreeDish) continue;
         SCOPED_TRACE(testing::Message() << "cooker " << fed.slot);
-        const Station* row = layer->getStations().find(cooker->targets.at(0)->getIdentity());
+        const Station* row = layer->getStations().find(cooker->output.targets.at(0)->getIdentity());
         ASSERT_NE(row, nullptr);
         setItemLevel(truck, row->item, topLevel(row->item));
         build();
         cooker = layer->getStations().find(fed.slot);
         int free = 0;
-        for (MSSprite* d : cooker->targets) free += isUsable(d) && d->getActionStep() == 0;
+        for (MSSprite* d : cooker->output.targets) free += isUsable(d) && d->getActionStep() == 0;
         EXPECT_GT(free, 1) << "one free dish proves nothing";
         ASSERT_TRUE(feed(fed));
         runFor(cookSeconds(fed.item) + 0.2f);
         tap(station(fed.slot));
-        for (MSSprite* d : cooker->targets)
+        for (MSSprite* d : cooker->output.targets)
             if (isUsable(d)) {
                 EXPECT_GT(d->getActionStep(), 0) << d->getIdentity();
             }
@@ -428,8 +428,8 @@ TEST_P(KitchenContract, ADoubleTapThrowsAThrowableDishOnly) {
         const int before = dustbinSounds();
         doubleTap(dish);
         runFor(0.5f);
-        EXPECT_EQ(dustbinSounds() - before, dishes->throwable ? 1 : 0);
-        if (dishes->throwable) {
+        EXPECT_EQ(dustbinSounds() - before, dishes->dish.throwable ? 1 : 0);
+        if (dishes->dish.throwable) {
             EXPECT_EQ(dish->getActionStep(), 0);
         }
     }
@@ -475,16 +475,16 @@ TEST_P(KitchenContract, EveryRecipeHasARule) {
     build();
     std::set<int> made;
     for (const Station* dishes : stationsOf(StationRole::Dish)) {
-        ASSERT_NE(dishes->rules, nullptr) << dishes->slots[0]->getIdentity();
-        for (const RecipeRule& rule : *dishes->rules) made.insert(rule.recipe);
+        ASSERT_NE(dishes->dish.rules, nullptr) << dishes->slots[0]->getIdentity();
+        for (const RecipeRule& rule : *dishes->dish.rules) made.insert(rule.recipe);
     }
     for (const RecipeRow& r : cfg->getTables().recipes) EXPECT_TRUE(made.count(r.id)) << r.id;
     // Where a row names the item of each part, a rule needs the parts of
     // exactly its recipe's ingredients, but for the listed recipes, whose
     // design list is not what their dish is made of (and stays so).
     for (const Station* dishes : stationsOf(StationRole::Dish)) {
-        if (dishes->partItems.empty()) continue;
-        for (const RecipeRule& rule : *dishes->rules) {
+        if (dishes->dish.partItems.empty()) continue;
+        for (const RecipeRule& rule : *dishes->dish.rules) {
             std::vector<int> want = cfg->getIngredients(rule.recipe, false);
             std::sort(want.begin(), want.end());
             if (const char* why = ingredientException(truck, rule.recipe)) {
@@ -506,7 +506,7 @@ TEST_P(KitchenContract, EveryRuleMakesItsRecipeFromItsPartsAlone) {
     build();
     for (const Station* dishes : stationsOf(StationRole::Dish)) {
         MSSprite* dish = dishes->slots.at(0);
-        for (const RecipeRule& rule : *dishes->rules) {
+        for (const RecipeRule& rule : *dishes->dish.rules) {
             // A rule that counts pieces (a cake of two layers) is the truck's
             // own test's to place.
             if (!rule.pieces.empty()) continue;
@@ -540,9 +540,9 @@ TEST_P(KitchenContract, ResetsLeaveASlotEmpty) {
             EXPECT_FALSE(slot->getIsItemReady());
             EXPECT_FALSE(slot->getIsBurned());
             EXPECT_EQ(slot->getReceipe(), -1);
-            EXPECT_EQ(slot->isVisible(), !s.hiddenWhenEmpty);
+            EXPECT_EQ(slot->isVisible(), !s.reset.hiddenWhenEmpty);
             // What a refill started at once (a glass the mixer fills) is not left over.
-            if (s.reset == SlotReset::Full && !slot->getIsBusy())
+            if (s.reset.kind == SlotReset::Full && !slot->getIsBusy())
                 for (engine::Node* child : slot->getChildren())
                     if (auto* part = dynamic_cast<MSSprite*>(child)) {
                         EXPECT_EQ(part->getActionStep(), 0) << "part " << part->getTag();

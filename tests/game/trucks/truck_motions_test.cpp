@@ -1059,19 +1059,20 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
     build<TruckLayer>(getLevelNumPref(h.truck) + 30, 1, 3);
     ASSERT_NE(layer, nullptr);
     const Station* topping = layer->getStations().find(h.storage);
-    ASSERT_TRUE(topping && topping->topping && !topping->targets.empty()) << h.storage;
+    ASSERT_TRUE(topping && topping->output.topping && !topping->output.targets.empty())
+        << h.storage;
     MSSprite* storage = station(h.storage);
-    MSSprite* dish = topping->targets.front();
+    MSSprite* dish = topping->output.targets.front();
     if (h.fills >= 0) {
         ASSERT_NE(station(h.fills), nullptr) << h.fills;
         tap(station(h.fills));
         runFor(h.cook);
-        ASSERT_FALSE(topping->stock->isEmpty()) << "the machine filled the storage";
+        ASSERT_FALSE(topping->stock.portions->isEmpty()) << "the machine filled the storage";
     }
-    readyFor(dish, *topping->topping);
+    readyFor(dish, *topping->output.topping);
     const std::vector<engine::Vec2> homes = piecePlaces(storage);
     tap(storage);
-    ASSERT_EQ(topping->topping->countOn(dish), 1) << "the part went on the readied dish";
+    ASSERT_EQ(topping->output.topping->countOn(dish), 1) << "the part went on the readied dish";
     runFor(h.after);
     expectPieces(storage, homes, h.up, h.home);
     for (int n : h.turned) {
@@ -1081,7 +1082,7 @@ TEST_P(ToppingMotions, HopsAndEntersAsItsKitchenSays) {
     // The part is still coming in, by its own motion.
     bool coming = false;
     for (Node* child : dish->getChildren())
-        if (child->getTag() == topping->part && child->getNumberOfRunningActions() > 0)
+        if (child->getTag() == topping->output.part && child->getNumberOfRunningActions() > 0)
             coming = true;
     EXPECT_TRUE(coming) << "the part comes in with its own motion";
 }
@@ -1270,9 +1271,9 @@ TEST_P(FeedingMotions, HopsAsItsKitchenSays) {
     build<TruckLayer>(getLevelNumPref(h.truck) + 30, 1, 3);
     ASSERT_NE(layer, nullptr);
     const Station* feeding = layer->getStations().find(h.storage);
-    ASSERT_TRUE(feeding && feeding->feeds >= 0) << h.storage;
+    ASSERT_TRUE(feeding && feeding->feeds.station >= 0) << h.storage;
     MSSprite* storage = station(h.storage);
-    MSSprite* slot = station(feeding->feeds);
+    MSSprite* slot = station(feeding->feeds.station);
     ASSERT_NE(slot, nullptr);
     const std::vector<engine::Vec2> homes = piecePlaces(storage);
     tap(storage);

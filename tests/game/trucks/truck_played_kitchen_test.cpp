@@ -105,7 +105,7 @@ protected:
     // A made dish of each row that goes into a cooker (a tart into the oven).
     void loadCookers() {
         for (const Station* s : stations(StationRole::Dish)) {
-            if (s->loadsInto < 0) continue;
+            if (s->dish.loadsInto < 0) continue;
             for (MSSprite* dish : s->slots)
                 if (isUsable(dish) && dish->getActionStep() > 0 && !dish->getIsBusy()) {
                     tap(dish);

@@ -62,8 +62,13 @@ public:
         line = SlotCooker(this, cfg, kOven, ovens, hooks);
         line.hintCook = HintCook::HalfItemTime;
         transfer = DishTransfer(this, &line);
-        stations.add(loadingDishRow(plates, kPlates, kRules, {}, 20, &transfer));
-        stations.add(servedCookerRow(this, ovens, kOven, HintCook::HalfItemTime));
+        stations.add(loadingDishRow({.dishes = plates,
+                                     .item = kPlates,
+                                     .transfer = &transfer,
+                                     .dish = {.rules = &kRules, .loadsInto = 20}}));
+        stations.add(servedCookerRow(
+            this,
+            {.slots = ovens, .item = kOven, .cooking = {.hintCook = HintCook::HalfItemTime}}));
     }
     // A plate holding these parts, with its recipe worked out.
     void lay(MSSprite* plate, std::initializer_list<int> parts) {
@@ -205,9 +210,9 @@ TEST_F(DishTransferTest, AServedCookerKeepsBurntFoodForTheDustbin) {
     const Station* oven = kitchen->getStations().find(20);
     ASSERT_NE(oven, nullptr);
     EXPECT_EQ(oven->role, StationRole::Cooker);
-    EXPECT_TRUE(oven->served);
-    EXPECT_EQ(oven->hintCook, HintCook::HalfItemTime);
-    EXPECT_EQ(kitchen->getStations().find(10)->loadsInto, 20);
+    EXPECT_TRUE(oven->cooking.served);
+    EXPECT_EQ(oven->cooking.hintCook, HintCook::HalfItemTime);
+    EXPECT_EQ(kitchen->getStations().find(10)->dish.loadsInto, 20);
 
     MSSprite* slot = kitchen->ovens[0];
     kitchen->lay(kitchen->plates[0], {kBase});

@@ -92,8 +92,9 @@ public:
         grill = stationSprite(playArea, "Grill.png",
                               {.at = engine::Vec2(100, 300), .z = 1, .index = 1, .identity = 5});
         plating = popOnto(plates, kFood, 0.1f);
-        stations.add(Station{StationRole::Cooker, {grill}, -1});
-        stations.add(dishRow(this, plates, kPlates, DishThrow::OnDoubleTap, "", kRules));
+        stations.add({.role = StationRole::Cooker, .slots = {grill}});
+        stations.add(
+            dishRow(this, {.dishes = plates, .item = kPlates, .dish = {.rules = &kRules}}));
         lockRow(kPlateRow, plates, fixtureConfig);
 
         flour = stationSprite(playArea, "Flour.png",
@@ -122,9 +123,9 @@ public:
                                      .identity = 31 + k});
         jug = stationSprite(playArea, "Jug.png",
                             {.at = engine::Vec2(400, 500), .z = 1, .identity = 33});
-        Station drinks{StationRole::Dish, {cups[0], cups[1], jug}};
-        drinks.tap = [this](MSSprite* s) { served.push_back(s); };
-        stations.add(drinks);
+        stations.add({.role = StationRole::Dish,
+                      .slots = {cups[0], cups[1], jug},
+                      .tap = [this](MSSprite* s) { served.push_back(s); }});
         olives = storageOf(fixtureConfig, "Olives", 3,
                            {.at = engine::Vec2(700, 500), .z = 1, .identity = 34, .still = {3}});
         jar = storageOf(
@@ -360,7 +361,7 @@ TEST_F(FramedSetUpTest, AStorageStartsAMachineNoTapReachesWhoseBatchFillsItsStoc
     const Station* starter = kitchen->getStations().find(12);
     ASSERT_NE(starter, nullptr);
     EXPECT_EQ(starter->role, StationRole::Machine) << "the bot starts it for the stock";
-    EXPECT_EQ(starter->stock, &kitchen->bunStock);
+    EXPECT_EQ(starter->stock.portions, &kitchen->bunStock);
     kitchen->startAction(kitchen->flour);
     EXPECT_TRUE(kitchen->oven->getIsBusy());
     EXPECT_TRUE(kitchen->flour->getIsBusy()) << "the storage waits while the batch runs";

@@ -64,9 +64,12 @@ public:
         look.soundEach = true;
         eggs = SpreadingPan(this, cfg, kPan, pan, plates, kEggRule, hooks, look);
         eggs.setHintCook(HintCook::HalfItemTime);
-        stations.add(spreadingPanRow(this, &eggs, kPan, plates, kEggRule));
-        stations.add(dishRow(this, plates, kPlates, DishThrow::OnDoubleTap, "", kRules,
-                             {{kHam, 15}, {kEgg, 11}}));
+        stations.add(spreadingPanRow(
+            this, {.pan = &eggs, .item = kPan, .dishes = plates, .rule = kEggRule}));
+        stations.add(
+            dishRow(this, {.dishes = plates,
+                           .item = kPlates,
+                           .dish = {.rules = &kRules, .partItems = {{kHam, 15}, {kEgg, 11}}}}));
     }
     void tapStation(MSSprite* s, bool doubleTap = false) {
         fixturekitchen::tapStation(this, s, doubleTap);
@@ -172,10 +175,10 @@ TEST_F(SpreadingPanTest, ALessonFriesInHalfTheTimeAndTheRegistryNamesTheSpreadin
     const Station* s = kitchen->getStations().find(20);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->role, StationRole::Topping);
-    EXPECT_TRUE(s->spreads);
-    EXPECT_EQ(s->part, kEgg);
-    EXPECT_EQ(s->targets.size(), 3u);
-    EXPECT_EQ(s->hintCook, HintCook::HalfItemTime);
+    EXPECT_TRUE(s->stock.spreads);
+    EXPECT_EQ(s->output.part, kEgg);
+    EXPECT_EQ(s->output.targets.size(), 3u);
+    EXPECT_EQ(s->cooking.hintCook, HintCook::HalfItemTime);
 }
 
 }  // namespace
