@@ -2506,13 +2506,22 @@ def draw_pieceat(cv, name, label, colour):
     """One piece of a layered dish, drawn at its own place in a picture the
     size of the dish it lies on (the label gives its centre and size, "x y w
     h" in pixels from the top left, then any words it writes across itself,
-    "Burnt"), so a piece that grows or turns about its own point is seen
-    doing so."""
+    "Burnt", optionally after the height of their line), so a piece that
+    grows or turns about its own point is seen doing so."""
     parts = label.split()
     try:
         x, y, pw, ph = (float(v) for v in parts[:4])
     except ValueError:
         x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    # An optional fifth number: how tall its words' line stands, where the
+    # piece's own height would write them too small to read.
+    tall = None
+    if len(parts) > 5:
+        try:
+            tall = float(parts[4])
+            parts = parts[:4] + parts[5:]
+        except ValueError:
+            pass
     ctx = cv.ctx
     c = colour or hashed_colour(name)
     ctx.save()
@@ -2527,7 +2536,7 @@ def draw_pieceat(cv, name, label, colour):
         # a fryer's four) writes "Burnt" over its neighbours too.
         cv.shows = " ".join(parts[4:])
         room = min(max(pw, min(x, cv.w - x) * 2 * 0.92), cv.w * 0.92)
-        narrowed_text(cv, cv.shows, x, y, room, min(max(ph * 0.9, 16), 24, cv.h),
+        narrowed_text(cv, cv.shows, x, y, room, tall or min(max(ph * 0.9, 16), 24, cv.h),
                       outline=(0.55, 0.1, 0.05))
 
 
