@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/actions_interval.h"
+
 namespace engine {
 
 bool Action::isDone() const { return true; }
@@ -18,6 +20,8 @@ void Action::stop() {
 }
 
 void Action::update(float) {}
+
+RepeatForever* Action::getLoop() const { return static_cast<RepeatForever*>(loop_.get()); }
 
 bool ActionInterval::initWithDuration(float duration) {
     if (!std::isfinite(duration)) return false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/action.h"
+#include "engine/actions_interval.h"
 #include "engine/log.h"
 #include "engine/motion_watch.h"
 #include "engine/node.h"
@@ -28,6 +29,9 @@ struct ActionManager::Impl {
     std::vector<std::unique_ptr<Entry>> entries;  // creation order = step order
     std::unordered_map<const Node*, Entry*> byTarget;
     int busy = 0;
+    // The action whose step runs now: what it starts on its own target is
+    // part of its loop, if it has one (Action::getLoop).
+    Action* stepping = nullptr;
 
     Entry* find(const Node* target) const {
         auto it = byTarget.find(target);
@@ -102,6 +106,12 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         impl_->entries.push_back(std::move(owned));
     }
     e->actions.emplace_back(action);
+    action->loop_.reset();
+    if (const Action* by = impl_->stepping; by && by->getTarget() == target && !action->getLoop())
+        if (RepeatForever* loop = by->getLoop()) {
+            action->loop_ = loop;
+            loop->noteStarted(*action);
+        }
     action->startWithTarget(target);
     if (motion_watch::watching() && action->changesTarget(TargetChange::Look))
         motion_watch::started({MotionStart::Kind::Action, target, nullptr, {}});
@@ -193,6 +203,33 @@ bool ActionManager::isTargetChanging(const Node* target, TargetChange what) cons
     return false;
 }
 
+bool ActionManager::getRestPose(const Node* target, Pose& pose) const {
+    Entry* e = impl_->find(target);
+    if (!e) return false;
+    pose = target->getPose();
+    bool looped = false;
+    for (const auto& a : e->actions) {
+        if (!a || a->isDone()) continue;
+        const bool moves = a->changesTarget(TargetChange::Position);
+        const RepeatForever* loop = a->getLoop();
+        if (!loop) {
+            if (moves) return false;
+            continue;
+        }
+        const Pose& start = loop->getRestPose();
+        if (moves) {
+            looped = true;
+            pose.position = start.position;
+        }
+        if (a->changesTarget(TargetChange::Scale)) {
+            pose.scaleX = start.scaleX;
+            pose.scaleY = start.scaleY;
+        }
+        if (a->changesTarget(TargetChange::Look)) pose.rotation = start.rotation;
+    }
+    return looped;
+}
+
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t n = 0;
     for (const auto& e : impl_->entries) n += getNumberOfRunningActionsInTarget(e->target.get());
@@ -222,7 +259,9 @@ void ActionManager::update(float dt) {
         for (std::size_t k = 0; k < e->actions.size() && !e->paused; ++k) {
             RefPtr<Action> a = e->actions[k];
             if (!a) continue;
+            Action* outer = std::exchange(impl_->stepping, a.get());
             a->step(dt);
+            impl_->stepping = outer;
             // Only if it is still in its slot: a callback may have removed it
             // (already stopped) or removed and re-added it.
             if (k < e->actions.size() && e->actions[k] == a && a->isDone()) {

@@ -6,6 +6,7 @@
 
 #include "engine/actions_interval.h"
 #include "engine/log.h"
+#include "engine/node.h"
 
 namespace engine {
 namespace {
@@ -271,6 +272,13 @@ void RepeatForever::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     cycleTime_ = 0;
     innerStarted_ = false;
+    starts_ = 0;
+    if (target) rest_ = target->getPose();
+}
+
+void RepeatForever::noteStarted(const Action& part) {
+    for (TargetChange what : {TargetChange::Position, TargetChange::Scale, TargetChange::Look})
+        if (part.changesTarget(what)) starts_ |= bit(what);
 }
 
 void RepeatForever::step(float dt) {

@@ -66,6 +66,12 @@ void Node::setRotation3D(const Vec3& degrees) {
     rotationY_ = degrees.y;
     rotation_ = degrees.z;
 }
+void Node::setPose(const Pose& pose) {
+    setPosition(pose.position);
+    setScaleX(pose.scaleX);
+    setScaleY(pose.scaleY);
+    setRotation3D(pose.rotation);
+}
 void Node::setSkewX(float degrees) { skewX_ = degrees; }
 void Node::setSkewY(float degrees) { skewY_ = degrees; }
 

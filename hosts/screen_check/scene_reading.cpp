@@ -63,7 +63,34 @@ bool isGrowingCopy(const Node* n) {
 
 }  // namespace
 
-bool flies(const Node* n) { return isMoving(n) || isGrowingCopy(n); }
+bool loopsInPlace(const Node* n) {
+    Pose rest;
+    return Director::getInstance()->getActionManager()->getRestPose(n, rest);
+}
+
+bool flies(const Node* n) { return (isMoving(n) && !loopsInPlace(n)) || isGrowingCopy(n); }
+
+// Each node under root that endless loops alone move, stood at the pose its
+// loops found it in when they began (ActionManager::getRestPose). That pose,
+// not the start of the cycle under way, because a bob, a wiggle and the map
+// key's shake come back to it each cycle and wait there between their moves,
+// a jitter's little moves stay round it, and it is where the game put the
+// piece: the next cycle of a loop that drifts (a piece sailing across for
+// ever) starts somewhere else each time, and a check taken then would judge
+// the piece at a place that depends on the moment.
+void standAtRest(Node* root, std::vector<std::pair<Node*, Pose>>& moved) {
+    const ActionManager* actions = Director::getInstance()->getActionManager();
+    std::vector<Node*> todo{root};
+    while (!todo.empty()) {
+        Node* n = todo.back();
+        todo.pop_back();
+        todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
+        Pose rest;
+        if (!actions->getRestPose(n, rest)) continue;
+        moved.emplace_back(n, n->getPose());
+        n->setPose(rest);
+    }
+}
 
 // Visible nodes in the order they are drawn: children with local z < 0, the
 // node, the others; then stably by global z, as the renderer sorts. With

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/label.h"
@@ -24,8 +25,14 @@ inline constexpr int kOpaqueFrom = 200;
 bool isMoving(const Node* n);
 bool isAncestor(const Node* a, const Node* b);
 bool related(const Node* a, const Node* b);
+// Whether endless loops alone move a node (a bob, a jitter): it is judged
+// at its rest pose, not as a piece in flight.
+bool loopsInPlace(const Node* n);
 // A node in flight itself (not through what carries it): see isInFlight.
 bool flies(const Node* n);
+// Stands each node under root that endless loops alone move at its rest
+// pose, noting in `moved` the pose it stood at (which the caller gives back).
+void standAtRest(Node* root, std::vector<std::pair<Node*, Pose>>& moved);
 // Visible nodes in the order they are drawn: children with local z < 0, the
 // node, the others (the caller sorts by global z). With `skipFlying`, a node
 // in flight is left out with what it carries.

@@ -16,6 +16,7 @@ ScreenView::ScreenView(Node* root, const PictureTable& pictures, const ScreenChe
       options(options),
       screen("screen " + screenName(root) + ": ") {
     if (!root) return;
+    standAtRest(root, atRest_);
     collectDrawn(root, drawn, !options.judgeInFlight);
     std::stable_sort(drawn.begin(), drawn.end(), [](const Node* a, const Node* b) {
         return a->getGlobalZOrder() < b->getGlobalZOrder();
@@ -31,6 +32,11 @@ ScreenView::ScreenView(Node* root, const PictureTable& pictures, const ScreenChe
         for (Node* n : findNodes(root, selector, true)) alsoTaps_.insert(n);
     for (const std::string& selector : options.shownOnly)
         for (Node* n : findNodes(root, selector, true)) shownOnly_.insert(n);
+}
+
+ScreenView::~ScreenView() {
+    // Given back last stood first, so a node met twice ends as it was.
+    for (auto it = atRest_.rbegin(); it != atRest_.rend(); ++it) it->first->setPose(it->second);
 }
 
 bool ScreenView::tapTarget(const Node* n) const {

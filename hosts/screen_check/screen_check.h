@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -16,6 +17,7 @@ namespace screen_check {
 using engine::Color4B;
 using engine::HeldName;
 using engine::Node;
+using engine::Pose;
 using engine::Rect;
 using engine::ShownName;
 using engine::Size;
@@ -127,7 +129,8 @@ struct ScreenCheckOptions {
     // Off, a piece in flight (a node running a move, a jump or a curve, or
     // about to in its sequence: a coin flying to the goal; or a bare copy of
     // a picture that an action scales over it: a shop's celebration) and
-    // what it carries are left out of the check, as if not drawn.
+    // what it carries are left out of the check, as if not drawn. A piece
+    // that only endless loops move is judged at rest (ScreenView).
     bool judgeInFlight = true;
     // The least height, on the screen, of a capital of a name written on a
     // picture of a part uncoveredIn names or on a match of mustShowName
@@ -144,9 +147,16 @@ struct ScreenCheckOptions {
 // take taps (a picture the table marks, a Button, a match of
 // options.tapTargets, less the matches of options.shownOnly). Without
 // options.judgeInFlight, a piece in flight is left out with what it carries.
+// A piece that endless loops alone move (the key that shakes over a locked
+// shop's key panel, burnt food's jitter) is no piece in flight: while the
+// view lives it stands at its rest pose (ActionManager::getRestPose), and
+// it is given back its pose when the view ends.
 class ScreenView {
 public:
     ScreenView(Node* root, const PictureTable& pictures, const ScreenCheckOptions& options = {});
+    ~ScreenView();
+    ScreenView(const ScreenView&) = delete;
+    ScreenView& operator=(const ScreenView&) = delete;
 
     Node* root;
     const PictureTable& pictures;
@@ -170,6 +180,8 @@ public:
 
 private:
     bool popup_ = false;
+    // The looping pieces stood at rest, with the pose each is given back.
+    std::vector<std::pair<Node*, Pose>> atRest_;
     std::vector<Node*> uncovered_, passing_;
     std::unordered_set<const Node*> alsoTaps_, shownOnly_;
 };

@@ -62,7 +62,7 @@ void checkContentsInside(Node* station, const PictureTable& pictures, const TapT
     while (!todo.empty()) {
         Node* n = todo.back();
         todo.pop_back();
-        if (!n->isVisible() || isMoving(n) || tapTarget(n)) continue;
+        if (!n->isVisible() || flies(n) || tapTarget(n)) continue;
         todo.insert(todo.end(), n->getChildren().begin(), n->getChildren().end());
         const std::string cls = n->getClassName();
         if (ownPart(n) || cls == "SkeletonAnimation") continue;

@@ -975,6 +975,77 @@ TEST_F(ScreenCheckTest, PiecesInFlightAreLeftOutWhenAsked) {
     EXPECT_FALSE(isInFlight(coin));
 }
 
+// A key that shakes over its panel for ever, and a piece whose loop runs
+// each little move from a callback: a loop's moves never take it anywhere,
+// so it is judged at the pose it began in, whatever moment of its cycle the
+// check comes at, and is given back its pose after. A loop over a label
+// fails even while its move has taken it away; one that rests clear of the
+// label passes even while its move lays it over. A loop with a move that
+// ends beside it is a piece on its way.
+TEST_F(ScreenCheckTest, ALoopingPieceIsJudgedAtItsRestPose) {
+    ScreenCheckOptions moving = centres();
+    moving.judgeInFlight = false;
+    ActionManager* actions = Director::getInstance()->getActionManager();
+    const float keyScale = 0.3f;
+    auto shake = [keyScale](Node*, Vec2 by) -> Action* {
+        return RepeatForever::create(Sequence::create(
+            {DelayTime::create(0.6f),
+             Spawn::create(ScaleTo::create(0.12f, keyScale * 1.15f), MoveBy::create(0.12f, by)),
+             Repeat::create(
+                 Sequence::create(RotateTo::create(0.15f, -5), RotateTo::create(0.15f, 5)), 4),
+             RotateTo::create(0.05f, 0),
+             Spawn::create(ScaleTo::create(0.12f, keyScale), MoveBy::create(0.12f, -by)),
+             DelayTime::create(1)}));
+    };
+    auto jitter = [](Node* n, Vec2 by) -> Action* {
+        return RepeatForever::create(Sequence::create(
+            CallFunc::create([n, by] {
+                n->runAction(Sequence::create(MoveBy::create(1, by), MoveBy::create(1, -by)));
+            }),
+            DelayTime::create(2.5f)));
+    };
+    struct Case {
+        const char* what;
+        std::function<Action*(Node*, Vec2)> loop;
+        Vec2 rest, by;
+        bool thenFlies, covers;
+    };
+    const Vec2 over(300, 300), clear(300, 500);
+    const std::vector<Case> cases = {
+        {"a shake resting over the label", shake, over, Vec2(0, 200), false, true},
+        {"a shake resting clear of it", shake, clear, Vec2(0, -200), false, false},
+        {"a jitter resting over the label", jitter, over, Vec2(0, 200), false, true},
+        {"a jitter resting clear of it", jitter, clear, Vec2(0, -200), false, false},
+        {"a shaking key flown off by a move", shake, over, Vec2(0, 200), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen->removeAllChildrenWithCleanup(true);
+        label("COMBO", over);
+        Sprite* key = picture("Panel.png", c.rest, 2);
+        key->setScale(keyScale);
+        key->runAction(c.loop(key, c.by));
+        if (c.thenFlies) key->runAction(MoveBy::create(5, Vec2(0, 10)));
+        actions->resumeTarget(key);  // the screen is not running: its actions start paused
+        actions->update(0.01f);
+        // In its wait, moved out, and shaking (or jittering) away.
+        float elapsed = 0;
+        for (float moment : {0.05f, 0.75f, 1.2f}) {
+            SCOPED_TRACE(moment);
+            actions->update(moment - elapsed);
+            elapsed = moment;
+            const Pose now = key->getPose();
+            if (moment > 0.5f && !c.thenFlies) {
+                EXPECT_GT(std::abs(now.position.y - c.rest.y), 100) << "its loop took it away";
+            }
+            EXPECT_EQ(isInFlight(key), c.thenFlies);
+            EXPECT_EQ(!check(moving).empty(), c.covers) << joined(check(moving));
+            EXPECT_EQ(key->getPose().position.y, now.position.y) << "its pose is given back";
+            EXPECT_EQ(key->getPose().rotation, now.rotation);
+        }
+    }
+}
+
 // A map's shop celebrated by a copy of its picture laid over it a little off
 // its place, which waits, then grows and fades away: while its action is to
 // scale it the copy is a piece in flight, not a second tap target over the

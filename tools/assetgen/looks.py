@@ -1466,6 +1466,15 @@ def draw_breadinpan(cv, name, label, colour):
     draw_bread(cv, name, label, colour, top=0.45, tall=0.5, round_=0.2)
 
 
+def draw_breadhigh(cv, name, label, colour):
+    """Food whose pan or fryer lays its front across the food's middle (a
+    crab in its pan, a fryer's basket of spirals): the food drawn across the
+    middle, where the front hides most of it, and its burnt word on the band
+    above the front (BURNT_WORD_AT), where a person reads it. Its lower two
+    fifths stay clear: they reach down over the station's own name."""
+    draw_bread(cv, name, label, colour, top=0.25, tall=0.33)
+
+
 def draw_breadat(cv, name, label, colour):
     """Bread seen through a window narrower than it and off its centre (a
     loaf behind an oven door's pane, the door standing a little beside it):
@@ -2497,13 +2506,22 @@ def draw_pieceat(cv, name, label, colour):
     """One piece of a layered dish, drawn at its own place in a picture the
     size of the dish it lies on (the label gives its centre and size, "x y w
     h" in pixels from the top left, then any words it writes across itself,
-    "Burnt"), so a piece that grows or turns about its own point is seen
-    doing so."""
+    "Burnt", optionally after the height of their line), so a piece that
+    grows or turns about its own point is seen doing so."""
     parts = label.split()
     try:
         x, y, pw, ph = (float(v) for v in parts[:4])
     except ValueError:
         x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    # An optional fifth number: how tall its words' line stands, where the
+    # piece's own height would write them too small to read.
+    tall = None
+    if len(parts) > 5:
+        try:
+            tall = float(parts[4])
+            parts = parts[:4] + parts[5:]
+        except ValueError:
+            pass
     ctx = cv.ctx
     c = colour or hashed_colour(name)
     ctx.save()
@@ -2518,7 +2536,7 @@ def draw_pieceat(cv, name, label, colour):
         # a fryer's four) writes "Burnt" over its neighbours too.
         cv.shows = " ".join(parts[4:])
         room = min(max(pw, min(x, cv.w - x) * 2 * 0.92), cv.w * 0.92)
-        narrowed_text(cv, cv.shows, x, y, room, min(max(ph * 0.9, 16), 24, cv.h),
+        narrowed_text(cv, cv.shows, x, y, room, tall or min(max(ph * 0.9, 16), 24, cv.h),
                       outline=(0.55, 0.1, 0.05))
 
 
@@ -2873,7 +2891,7 @@ DRAWINGS = {
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
-    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadat": draw_breadat, "apple": draw_apple,
+    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
@@ -3107,7 +3125,7 @@ def dish_marks(cv, parts, room):
 # Burnt food: a picture in a food look whose row's label is "Burnt" writes
 # the word across its shape, so a person reads that it is burnt, not only a
 # dark piece.
-FOOD_LOOKS = ("bread", "breadlow", "breadinpan", "topping", "donut", "nacho", "glass", "bowl",
+FOOD_LOOKS = ("bread", "breadlow", "breadhigh", "breadinpan", "topping", "donut", "nacho", "glass", "bowl",
               "apple", "pancake", "pie", "piece", "water", "waterlow")
 
 
@@ -3117,7 +3135,7 @@ def is_burnt(look, label):
 
 # Where the word stands in each look's picture (its middle, its height as
 # shares of the picture's): over the food's shape.
-BURNT_WORD_AT = {"breadinpan": (0.7, 0.4), "nacho": (0.35, 0.28)}
+BURNT_WORD_AT = {"breadinpan": (0.7, 0.4), "breadhigh": (0.17, 0.3), "nacho": (0.35, 0.28)}
 
 
 def burnt_word(cv, name, look):

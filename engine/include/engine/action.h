@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/ref.h"
 
 namespace engine {
 
 class Node;
+class RepeatForever;
 
 // What of its target an action changes (Action::changesTarget): its
 // position, its scale, or anything of how it is seen (a move, a turn, a
@@ -39,6 +41,11 @@ public:
     // position (a move, a jump, a curve, or a sequence with one still to
     // come: a piece in flight), or its scale (a pop, a pulse, a growth).
     virtual bool changesTarget(TargetChange /*what*/) const { return false; }
+    // The endless loop it is part of: itself for a RepeatForever (and a
+    // Speed over one), or the loop that started it on the loop's own target
+    // in one of the loop's steps (a jitter's next little move, run by a
+    // callback of its cycle); null for an action that ends on its own.
+    virtual RepeatForever* getLoop() const;
 
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }
@@ -51,6 +58,9 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
+    // The loop that started it (getLoop), set by the action manager.
+    RefPtr<Action> loop_;
+    friend class ActionManager;
     // Changes on every start and stop. A container compares it around a call
     // into a child: a callback that stopped (or restarted) the container ends
     // the container's own step there.
@@ -163,6 +173,12 @@ public:
     bool isTargetMoving(const Node* target) const {
         return isTargetChanging(target, TargetChange::Position);
     }
+    // Where the target stands at rest when endless loops alone move it (a
+    // bob, a wiggle, a jitter: Action::getLoop): the pose those loops found
+    // it in when they began, for what each changes (its position, its scale,
+    // its turn), the rest as it is now. False when nothing moves it, or an
+    // action that ends does (a piece on its way).
+    bool getRestPose(const Node* target, Pose& pose) const;
     // Pauses the target's current actions; does nothing for a target that has
     // none.
     void pauseTarget(Node* target);

@@ -239,6 +239,10 @@ private:
 // Runs its action over and over until stopped, carrying the left-over time
 // into the next run. An action of duration 0 runs once per frame. Never done;
 // run it on a node directly (in a Sequence or Spawn it would never end).
+//
+// It keeps the pose it found its target in when it began (getRestPose), and
+// what the actions its steps start on its target change (Action::getLoop):
+// a loop whose callback runs a move moves its target too.
 class RepeatForever : public ActionInterval {
 public:
     static RepeatForever* create(ActionInterval* action);
@@ -251,14 +255,22 @@ public:
     RepeatForever* clone() const override;
     RepeatForever* reverse() const override;
     bool changesTarget(TargetChange what) const override {
-        return inner_ && inner_->changesTarget(what);
+        return (inner_ && inner_->changesTarget(what)) || (starts_ & bit(what)) != 0;
     }
+    RepeatForever* getLoop() const override { return const_cast<RepeatForever*>(this); }
     ActionInterval* getInnerAction() const { return inner_.get(); }
+    const Pose& getRestPose() const { return rest_; }
+    // An action one of its steps started on its target (the action manager
+    // tells it).
+    void noteStarted(const Action& part);
 
 private:
+    static unsigned bit(TargetChange what) { return 1u << unsigned(what); }
     RefPtr<ActionInterval> inner_;
     float cycleTime_ = 0;
     bool innerStarted_ = false;
+    Pose rest_{};
+    unsigned starts_ = 0;
 };
 
 // Runs an interval action at `speed` times its pace (0 holds it; below 0 is
@@ -275,6 +287,10 @@ public:
     Speed* reverse() const override;
     bool changesTarget(TargetChange what) const override {
         return inner_ && inner_->changesTarget(what);
+    }
+    RepeatForever* getLoop() const override {
+        RepeatForever* inner = inner_ ? inner_->getLoop() : nullptr;
+        return inner ? inner : Action::getLoop();
     }
     float getSpeed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }

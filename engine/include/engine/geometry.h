@@ -67,6 +67,14 @@ constexpr Vec2 operator*(float s, const Vec2& v) { return v * s; }
 
 using Point = Vec2;
 
+// How a node stands: its position, its scale and its turn (what an endless
+// loop finds it in when it begins: Node::getPose).
+struct Pose {
+    Vec2 position;
+    float scaleX = 1, scaleY = 1;
+    Vec3 rotation;
+};
+
 struct Size {
     float width = 0, height = 0;
     constexpr Size() = default;

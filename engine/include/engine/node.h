@@ -78,6 +78,9 @@ public:
     virtual void setSkewY(float degrees);
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
+    // Its position, scale and turn at once.
+    Pose getPose() const { return {position_, scaleX_, scaleY_, getRotation3D()}; }
+    void setPose(const Pose& pose);
 
     virtual void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
