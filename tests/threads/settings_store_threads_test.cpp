@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 
@@ -77,6 +78,21 @@ int onDisk(const std::string& path, const std::string& key) {
     return rows.empty() ? 0 : std::stoi(rows.front());
 }
 
+// Blocks until `value` reaches `at` (the other thread stores and notifies):
+// a wait that sleeps, so a busy machine does not turn it into thousands of
+// yields that each give away a time slice.
+void waitUntil(const std::atomic<int>& value, int at) {
+    for (int seen = value.load(); seen < at; seen = value.load()) value.wait(seen);
+}
+
+// Busy for `micros` of wall time: the host lands its report at another
+// moment of the game's commit each round, however loaded the machine is.
+void spinFor(int micros) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
 }  // namespace
 
 // The host reports a purchase of a product while the game credits an
@@ -102,22 +118,24 @@ TEST(SettingsStoreThreads, PurchaseReportRacingACreditOfTheSameProductIsNeverWri
             std::atomic<int> go{0}, reported{0}, refused{0};
             std::thread host([&] {
                 for (int round = 1; round <= rounds; ++round) {
-                    while (go.load() < round) std::this_thread::yield();
+                    waitUntil(go, round);
                     // Land at a different moment of the game's commit each round.
-                    for (int spin = (round * 37) % 200; spin > 0; --spin) std::this_thread::yield();
+                    spinFor((round * 37) % 200);
                     if (!store.addIntegerDurably(report, 1)) refused.fetch_add(1);
                     reported.store(round);
+                    reported.notify_one();
                 }
             });
             for (int round = 1; round <= rounds; ++round) {
                 go.store(round);
+                go.notify_one();
                 if (store.takeOne(report))
                     store.setIntegerForKey(credited, store.getIntegerForKey(credited) + 1);
                 if (queued)
                     store.queueFrame();
                 else
                     ASSERT_TRUE(store.flush());
-                while (reported.load() < round) std::this_thread::yield();
+                waitUntil(reported, round);
                 told = 1 + round - refused.load();
                 store.waitUntilWritten();
                 if (onDisk(path, report) + onDisk(path, credited) < told) ++shortRounds;
