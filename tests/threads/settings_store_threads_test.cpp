@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <string>
 #include <thread>
 
@@ -9,6 +8,7 @@
 #include "engine/settings_files.h"
 #include "engine/settings_store.h"
 #include "support/temp_dir.h"
+#include "support/thread_steps.h"
 
 using engine::SettingsStore;
 
@@ -78,21 +78,6 @@ int onDisk(const std::string& path, const std::string& key) {
     return rows.empty() ? 0 : std::stoi(rows.front());
 }
 
-// Blocks until `value` reaches `at` (the other thread stores and notifies):
-// a wait that sleeps, so a busy machine does not turn it into thousands of
-// yields that each give away a time slice.
-void waitUntil(const std::atomic<int>& value, int at) {
-    for (int seen = value.load(); seen < at; seen = value.load()) value.wait(seen);
-}
-
-// Busy for `micros` of wall time: the host lands its report at another
-// moment of the game's commit each round, however loaded the machine is.
-void spinFor(int micros) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(micros);
-    while (std::chrono::steady_clock::now() < until) {
-    }
-}
-
 }  // namespace
 
 // The host reports a purchase of a product while the game credits an
@@ -118,24 +103,22 @@ TEST(SettingsStoreThreads, PurchaseReportRacingACreditOfTheSameProductIsNeverWri
             std::atomic<int> go{0}, reported{0}, refused{0};
             std::thread host([&] {
                 for (int round = 1; round <= rounds; ++round) {
-                    waitUntil(go, round);
+                    test_support::waitUntil(go, round);
                     // Land at a different moment of the game's commit each round.
-                    spinFor((round * 37) % 200);
+                    test_support::spinFor((round * 37) % 200);
                     if (!store.addIntegerDurably(report, 1)) refused.fetch_add(1);
-                    reported.store(round);
-                    reported.notify_one();
+                    test_support::reach(reported, round);
                 }
             });
             for (int round = 1; round <= rounds; ++round) {
-                go.store(round);
-                go.notify_one();
+                test_support::reach(go, round);
                 if (store.takeOne(report))
                     store.setIntegerForKey(credited, store.getIntegerForKey(credited) + 1);
                 if (queued)
                     store.queueFrame();
                 else
                     ASSERT_TRUE(store.flush());
-                waitUntil(reported, round);
+                test_support::waitUntil(reported, round);
                 told = 1 + round - refused.load();
                 store.waitUntilWritten();
                 if (onDisk(path, report) + onDisk(path, credited) < told) ++shortRounds;

@@ -15,6 +15,7 @@
 #include "game/bridge/bridge_fixture.h"
 #include "shop/purchase_credit.h"
 #include "support/png_writer.h"
+#include "support/thread_steps.h"
 #include "support/zip_writer.h"
 
 namespace bridgetest {
@@ -124,17 +125,17 @@ TEST_F(BridgeTest, PurchaseReportedDuringTheCreditOfTheSameProductIsNeverWritten
     std::atomic<int> go{0}, reported{0}, refused{0};
     std::thread host([&] {
         for (int round = 1; round <= kRounds; ++round) {
-            while (go.load() < round) std::this_thread::yield();
-            for (int spin = (round * 53) % 300; spin > 0; --spin) std::this_thread::yield();
+            test_support::waitUntil(go, round);
+            test_support::spinFor((round * 53) % 300);
             if (!AndroidJNI_InAppPurchased(flag)) refused.fetch_add(1);
-            reported.store(round);
+            test_support::reach(reported, round);
         }
     });
     int shortRounds = 0;
     for (int round = 1; round <= kRounds; ++round) {
-        go.store(round);
+        test_support::reach(go, round);
         shop::creditNextPurchase({shop::ProductGroup::Pack});
-        while (reported.load() < round) std::this_thread::yield();
+        test_support::waitUntil(reported, round);
         step(1);
         engine::SettingsStore::frameWritten();
         const auto count = [&](const std::string& key) {
