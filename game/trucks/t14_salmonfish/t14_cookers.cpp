@@ -486,9 +486,7 @@ void QorT14_SalmonFish::registerSalmonStations() {
                                         .stock = &friesStock,
                                         .sound = "extra item add.mp3",
                                         // The box empties; the storage itself stays.
-                                        .motion = {.hop = kNoHop, .look = [](MSSprite* d) {
-                                                       enterPart(d, kFries, hopsToCentre(0.02f));
-                                                   }}}));
+                                        .motion = {.hop = kNoHop, .entry = hopsToCentre(0.02f)}}));
     stations.add(
         toppingTapRow(this, {.storage = beans,
                              .dishes = sfPlates,

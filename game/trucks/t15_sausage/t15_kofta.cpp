@@ -410,6 +410,5 @@ void QorT15_Sausage::registerSaucePotStations() {
                .rule = kRedSauceRule,
                .stock = &sauceStock,
                .sound = "cream add.mp3",
-               .motion = {.hop = piecesHop(1, 3, 20, 0.1f),
-                          .look = [](MSSprite* d) { enterPart(d, kRedSauce, kSauceLands); }}}));
+               .motion = {.hop = piecesHop(1, 3, 20, 0.1f), .entry = kSauceLands}}));
 }

@@ -232,15 +232,13 @@ void QorT24_ChickenKebab::registerKebabStations() {
                .dishes = kebabPlates,
                .rule = kCabbageRule,
                .sound = "extra item add.mp3",
-               .motion = {.hop = restartHop(0.04f, 0.11f, 25),
-                          .look = [](MSSprite* p) { enterPart(p, kCabbage, kToppingLands); }}}));
+               .motion = {.hop = restartHop(0.04f, 0.11f, 25), .entry = kToppingLands}}));
     stations.add(toppingTapRow(
         this, {.storage = pineappleStorage,
                .dishes = kebabPlates,
                .rule = kPineappleRule,
                .sound = "extra item add.mp3",
-               .motion = {.hop = restartHop(0.04f, 0.11f, 25),
-                          .look = [](MSSprite* p) { enterPart(p, kPineapple, kToppingLands); }}}));
+               .motion = {.hop = restartHop(0.04f, 0.11f, 25), .entry = kToppingLands}}));
     stations.add(
         cookerRow(this, {.slots = rowOf(grillerSticks),
                          .item = t24item::kGriller,
@@ -398,13 +396,12 @@ void QorT24_ChickenKebab::registerTandooriStations() {
                                         .feeds = {.station = kChickenPan1, .oneSlot = true},
                                         .line = &panLine,
                                         .hop = restartHop(0.04f, 0.11f, 25)}));
-    stations.add(toppingTapRow(
-        this, {.storage = dipStorage,
-               .dishes = chickenPlates,
-               .rule = kDipRule,
-               .sound = "cream add.mp3",
-               .motion = {.hop = restartHop(0.1f, 0.11f, 25),
-                          .look = [](MSSprite* p) { enterPart(p, kDip, kSideLands); }}}));
+    stations.add(
+        toppingTapRow(this, {.storage = dipStorage,
+                             .dishes = chickenPlates,
+                             .rule = kDipRule,
+                             .sound = "cream add.mp3",
+                             .motion = {.hop = restartHop(0.1f, 0.11f, 25), .entry = kSideLands}}));
     // The cutter lays out fresh slices once the cheese taps pause.
     stations.add(toppingTapRow(
         this, {.storage = cheeseStorage,

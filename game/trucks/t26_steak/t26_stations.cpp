@@ -202,9 +202,7 @@ void QorT26_Steak::registerMeatStations() {
                .dishes = steakPlates,
                .rule = kMintDipRule,
                .sound = "cream add.mp3",
-               .motion = {.hop = restartHop(0.05f, 0.11f, 25), .look = [](MSSprite* plate) {
-                              enterPart(plate, kMintDip, kPartLands);
-                          }}}));
+               .motion = {.hop = restartHop(0.05f, 0.11f, 25), .entry = kPartLands}}));
     stations.add(cookerRow(this, {.slots = rowOf(meatGrillers),
                                   .item = t26item::kGriller,
                                   .plating = &grillPlating,

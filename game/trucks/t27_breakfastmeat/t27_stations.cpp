@@ -238,36 +238,27 @@ void QorT27_BreakfastMeat::registerMeatStations() {
                                                                    dropsIn(20, 0.1f, kMiddle));
                                                      }},
                                       .lesson = ToppingLesson::Always}));
-    stations.add(toppingTapRow(
-        this,
-        {.storage = frenchFriesStorage,
-         .dishes = rowOf(meatPlates),
-         .rule = kFriesRule,
-         .sound = "extra item add.mp3",
-         .motion = {
-             .hop = storageFeedback(20, 0.05f, 3, 7), .dish = kPulse, .look = [](MSSprite* plate) {
-                 enterPart(plate, kFries, dropsIn(20, 0.1f, kMiddle));
-             }}}));
-    stations.add(toppingTapRow(
-        this,
-        {.storage = cheeseStorage,
-         .dishes = rowOf(meatPlates),
-         .rule = kCheeseRule,
-         .sound = "extra item add.mp3",
-         .motion = {
-             .hop = storageFeedback(20, 0.005f, 0, 0), .dish = kPulse, .look = [](MSSprite* plate) {
-                 enterPart(plate, kCheese, dropsIn(40, 0, Vec2(0.25f, 0.4f), 35));
-             }}}));
-    stations.add(toppingTapRow(
-        this,
-        {.storage = mustardDip,
-         .dishes = rowOf(meatPlates),
-         .rule = kMustardRule,
-         .sound = "cream add.mp3",
-         .motion = {
-             .hop = storageFeedback(20, 0.005f, 1, 2), .dish = kPulse, .look = [](MSSprite* plate) {
-                 enterPart(plate, kMustard, dropsIn(35, 0.03f, Vec2(0.5f, 0.35f), 30));
-             }}}));
+    stations.add(toppingTapRow(this, {.storage = frenchFriesStorage,
+                                      .dishes = rowOf(meatPlates),
+                                      .rule = kFriesRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = storageFeedback(20, 0.05f, 3, 7),
+                                                 .entry = dropsIn(20, 0.1f, kMiddle),
+                                                 .dish = kPulse}}));
+    stations.add(toppingTapRow(this, {.storage = cheeseStorage,
+                                      .dishes = rowOf(meatPlates),
+                                      .rule = kCheeseRule,
+                                      .sound = "extra item add.mp3",
+                                      .motion = {.hop = storageFeedback(20, 0.005f, 0, 0),
+                                                 .entry = dropsIn(40, 0, Vec2(0.25f, 0.4f), 35),
+                                                 .dish = kPulse}}));
+    stations.add(toppingTapRow(this, {.storage = mustardDip,
+                                      .dishes = rowOf(meatPlates),
+                                      .rule = kMustardRule,
+                                      .sound = "cream add.mp3",
+                                      .motion = {.hop = storageFeedback(20, 0.005f, 1, 2),
+                                                 .entry = dropsIn(35, 0.03f, Vec2(0.5f, 0.35f), 30),
+                                                 .dish = kPulse}}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
     stations.add(

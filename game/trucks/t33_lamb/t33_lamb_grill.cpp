@@ -204,9 +204,8 @@ void QorT33_Lamb::registerLamb() {
          .rule = kEggRule,
          .stock = &eggStock,
          .sound = "extra item add.mp3",
-         .motion = {
-             .hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
-             .look = [](MSSprite* plate) { enterPart(plate, kEgg, popsIn({.stagger = 0.1f})); }}}));
+         .motion = {.hop = {.stagger = 0.07f, .body = StorageHop::Body::Still, .shownOnly = true},
+                    .entry = popsIn({.stagger = 0.1f})}}));
     cookerLine(cookerRow(this, {.slots = lambGrills,
                                 .item = t33item::kGrill,
                                 .plating = &grillPlating,

@@ -243,14 +243,12 @@ void QorT33_Lamb::registerPakora() {
                                       .rule = kSauceRule,
                                       .sound = "extra item add.mp3",
                                       .motion = {.hop = kNoHop, .entry = kSauceEntry}}));
-    stations.add(toppingTapRow(this, {.storage = cpCabbage,
-                                      .dishes = cpPlates,
-                                      .rule = kCabbageRule,
-                                      .sound = "extra item add.mp3",
-                                      .motion = {.hop = jumps(0.05f), .look = [](MSSprite* plate) {
-                                                     enterPart(plate, kCabbage,
-                                                               popsIn({.stagger = 0.07f}));
-                                                 }}}));
+    stations.add(toppingTapRow(
+        this, {.storage = cpCabbage,
+               .dishes = cpPlates,
+               .rule = kCabbageRule,
+               .sound = "extra item add.mp3",
+               .motion = {.hop = jumps(0.05f), .entry = popsIn({.stagger = 0.07f})}}));
     stations.add(cookerRow(this, {.slots = cpFryers,
                                   .item = t33item::kFryer,
                                   .plating = &fryerPlating,
