@@ -225,40 +225,33 @@ void QorT27_BreakfastMeat::registerMeatStations() {
                          .plating = &meatPlating,
                          .output = {.targets = rowOf(meatPlates), .part = kMeat},
                          .cooking = {.barScales = {kRowScale[0], kRowScale[1], kRowScale[2]}}}));
-    // The cabbage starts a plate; a lesson waiting for it moves on either way.
-    stations.add(toppingTapRow(this, {.storage = cabbageStorage,
-                                      .dishes = rowOf(meatPlates),
-                                      .rule = kCabbageRule,
-                                      .sound = "extra item add.mp3",
-                                      .motion = {.hop = storageFeedback(20, 0.005f, 2, 3),
-                                                 .dish = kPulse,
-                                                 .look =
-                                                     [](MSSprite* plate) {
-                                                         enterPart(plate, kCabbage,
-                                                                   dropsIn(20, 0.1f, kMiddle));
-                                                     }},
-                                      .lesson = ToppingLesson::Always}));
-    stations.add(toppingTapRow(this, {.storage = frenchFriesStorage,
-                                      .dishes = rowOf(meatPlates),
-                                      .rule = kFriesRule,
-                                      .sound = "extra item add.mp3",
-                                      .motion = {.hop = storageFeedback(20, 0.05f, 3, 7),
-                                                 .entry = dropsIn(20, 0.1f, kMiddle),
-                                                 .dish = kPulse}}));
-    stations.add(toppingTapRow(this, {.storage = cheeseStorage,
-                                      .dishes = rowOf(meatPlates),
-                                      .rule = kCheeseRule,
-                                      .sound = "extra item add.mp3",
-                                      .motion = {.hop = storageFeedback(20, 0.005f, 0, 0),
-                                                 .entry = dropsIn(40, 0, Vec2(0.25f, 0.4f), 35),
-                                                 .dish = kPulse}}));
-    stations.add(toppingTapRow(this, {.storage = mustardDip,
-                                      .dishes = rowOf(meatPlates),
-                                      .rule = kMustardRule,
-                                      .sound = "cream add.mp3",
-                                      .motion = {.hop = storageFeedback(20, 0.005f, 1, 2),
-                                                 .entry = dropsIn(35, 0.03f, Vec2(0.5f, 0.35f), 30),
-                                                 .dish = kPulse}}));
+    // Each topping drops in with the plate's pulse. The cabbage starts a
+    // plate, and a lesson waiting for it moves on either way.
+    const struct {
+        MSSprite* storage;
+        const ToppingRule& rule;
+        const char* sound;
+        StorageHop hop;
+        PartEntry entry;
+        ToppingLesson lesson;
+    } toppings[] = {
+        {cabbageStorage, kCabbageRule, "extra item add.mp3", storageFeedback(20, 0.005f, 2, 3),
+         dropsIn(20, 0.1f, kMiddle), ToppingLesson::Always},
+        {frenchFriesStorage, kFriesRule, "extra item add.mp3", storageFeedback(20, 0.05f, 3, 7),
+         dropsIn(20, 0.1f, kMiddle), ToppingLesson::Silent},
+        {cheeseStorage, kCheeseRule, "extra item add.mp3", storageFeedback(20, 0.005f, 0, 0),
+         dropsIn(40, 0, Vec2(0.25f, 0.4f), 35), ToppingLesson::Silent},
+        {mustardDip, kMustardRule, "cream add.mp3", storageFeedback(20, 0.005f, 1, 2),
+         dropsIn(35, 0.03f, Vec2(0.5f, 0.35f), 30), ToppingLesson::Silent},
+    };
+    for (const auto& t : toppings)
+        stations.add(
+            toppingTapRow(this, {.storage = t.storage,
+                                 .dishes = rowOf(meatPlates),
+                                 .rule = t.rule,
+                                 .sound = t.sound,
+                                 .motion = {.hop = t.hop, .entry = t.entry, .dish = kPulse},
+                                 .lesson = t.lesson}));
     // The meat plates name no part items: the meat with fries and cheese is
     // priced without its fries.
     stations.add(
