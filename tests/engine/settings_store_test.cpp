@@ -259,6 +259,15 @@ const BadFile kBadFiles[] = {
      [](const std::string& p) { execSql(p, "CREATE TABLE scores(name TEXT, points INT)"); }},
     {"settings table with wrong columns",
      [](const std::string& p) { execSql(p, "CREATE TABLE settings(name TEXT, data BLOB)"); }},
+    {"a store whose table was dropped",
+     [](const std::string& p) {
+         {
+             SettingsStore s(p);
+             s.setIntegerForKey("coins", 777);
+             s.flush();
+         }
+         execSql(p, "DROP TABLE settings");
+     }},
 };
 
 }  // namespace
@@ -276,6 +285,7 @@ TEST_F(SettingsStoreTest, FileThatIsNoStoreIsMovedAsideAndStoreStartsEmpty) {
             SettingsStore s(path);
             EXPECT_TRUE(engine::logContains("moved the old file to " + path + ".corrupt-1"));
             EXPECT_EQ(s.size(), 0u);
+            EXPECT_TRUE(s.salvageKeptNoRows()) << "the player is told the progress is gone";
             s.setIntegerForKey("fresh", 1);
             EXPECT_TRUE(s.flush());
         }
@@ -286,6 +296,22 @@ TEST_F(SettingsStoreTest, FileThatIsNoStoreIsMovedAsideAndStoreStartsEmpty) {
         SettingsStore s(path);
         EXPECT_EQ(s.getIntegerForKey("fresh"), 1);
     }
+}
+
+// A database that never held a table (one SQLite made, its header written)
+// held no progress: the store makes its table in it and nothing is kept aside.
+TEST_F(SettingsStoreTest, DatabaseThatNeverHeldATableIsANewStore) {
+    ASSERT_EQ(execSql(dbPath(), "PRAGMA user_version = 7"), "");
+    ASSERT_GT(std::filesystem::file_size(dbPath()), 0u);
+    {
+        SettingsStore s(dbPath());
+        EXPECT_TRUE(s.isWritable());
+        EXPECT_FALSE(s.salvageMayHaveLostRows());
+        s.setIntegerForKey("fresh", 1);
+        ASSERT_TRUE(s.flush());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dbPath() + ".corrupt-1"));
+    EXPECT_EQ(SettingsStore(dbPath()).getIntegerForKey("fresh"), 1);
 }
 
 TEST_F(SettingsStoreTest, EarlierCasualtyIsKeptAndNextNumberUsed) {
