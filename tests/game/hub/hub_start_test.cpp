@@ -443,6 +443,41 @@ TEST_F(HubStartTest, ARowThatCannotBeReadIsADamagedSaveToldOnTheTitle) {
     hub::resetStoreNotice();
 }
 
+// A coin row past what an int holds reads as the largest int: told in the
+// log with its key and value, while the save is not damaged (the row reads),
+// so no file is kept aside, the title tells nothing and the row stays as
+// stored until the game writes the coins.
+TEST_F(HubStartTest, ACoinRowPastTheIntRangeIsToldAndReadClamped) {
+    hub::resetStoreNotice();
+    store::setBool(keys::kIsFirstStart, true);
+    store::setInt(keys::kCoin, 1);
+    ASSERT_TRUE(settings()->flush());
+    const std::string path = settings()->path();
+    engine::SettingsStore::destroyInstance();
+    ASSERT_TRUE(OtherProcess(path).exec(std::string("UPDATE settings SET value = 99999999999 "
+                                                    "WHERE key = '") +
+                                        keys::kCoin + "'"));
+    engine::clearLogRing();
+
+    showSplash();
+    for (int frame = 0; frame < 60 * 4 && !find("class=MainScreen"); ++frame) step(1);
+    ASSERT_NE(find("class=MainScreen"), nullptr);
+    EXPECT_EQ(getCoin(), INT32_MAX);
+    EXPECT_TRUE(engine::logContains(std::string("key \"") + keys::kCoin +
+                                    "\" holds 99999999999, which an int cannot hold; read as "
+                                    "2147483647"));
+    runFor(1.6f);
+    EXPECT_EQ(find("name=ProgressDamagedAlert"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+    ASSERT_TRUE(settings()->flush());
+    EXPECT_EQ(
+        settings_test::querySql(
+            path, std::string("SELECT value FROM settings WHERE key = '") + keys::kCoin + "'"),
+        std::vector<std::string>{"99999999999"})
+        << "the row kept as stored";
+    hub::resetStoreNotice();
+}
+
 // A player's save that holds none of its rows any more: cut to nothing (zero
 // bytes, which SQLite would open as a new database) or a database whose
 // table was dropped. It is a damaged save: kept aside as it was found, the
