@@ -114,17 +114,21 @@ if(TARGET foodtruck)
                      -DDATA=${CMAKE_BINARY_DIR}/script-data/log_file
                      -DSCRIPT=${SCRIPT_DIR}/smoke.txt -P ${SCRIPT_DIR}/run_log.cmake)
     set_tests_properties(scripts.log_file PROPERTIES LABELS scripts TIMEOUT 120)
-    # A player's save made by the game, then cut to nothing or held locked
-    # by another process (run_store_file.cmake).
+    # A player's save made by the game, then cut to nothing, its table
+    # dropped, or held locked by another process (run_store_file.cmake). A
+    # save without its table is told on the title as an empty one.
     set(store_empty_once "")
+    set(store_empty_script store_empty.txt)
+    set(store_dropped_script store_empty.txt)
+    set(store_locked_script store_locked.txt)
     # Retried once a second, the lock is logged once and counted.
     set(store_locked_once "-DEXPECT_ONCE=the game runs on in memory and retries")
-    foreach(hurt empty locked)
+    foreach(hurt empty dropped locked)
       add_test(NAME scripts.store_${hurt}
                COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck> -DMODE=${hurt}
                        -DDATA=${CMAKE_BINARY_DIR}/script-data/store_${hurt}
                        -DSHOTS=${CMAKE_BINARY_DIR}/shots/store_${hurt}
-                       -DSAVE=${SCRIPT_DIR}/store_save.txt -DSCRIPT=${SCRIPT_DIR}/store_${hurt}.txt
+                       -DSAVE=${SCRIPT_DIR}/store_save.txt -DSCRIPT=${SCRIPT_DIR}/${store_${hurt}_script}
                        "-DARGS=--seed|1|--clock|1767225600" -DPYTHON=${Python3_EXECUTABLE}
                        -DLOCKED_UNTIL=store-locked-01-splash-alert "-DFORBID=Missing Image"
                        ${store_${hurt}_once}
