@@ -2860,6 +2860,15 @@ def draw_shopabove(cv, name, label, colour):
     drawn_above(cv, draw_shop, name, label, colour)
 
 
+def draw_arrowabove(cv, name, label, colour):
+    """An `arrow` whose lowest FOOT pixels stay clear (the label: "FOOT
+    <" or "FOOT >"): the arrow stands in the upper part of its picture, clear
+    of a hub button that stands over the picture's foot (world 4's
+    previous-world arrow and the mini game's button). It writes no name."""
+    drawn_above(cv, draw_arrow, name, label, colour)
+    cv.shows = ""
+
+
 def draw_hotglow(cv, name, label, colour):
     """An oven's heat through its shut door: a strong glow, near solid at its
     middle, so its pulse (fading down and up) is plain to see."""
@@ -2881,7 +2890,7 @@ def draw_hotglow(cv, name, label, colour):
 # Looks whose label column is data for the drawing, not text to show.
 DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
-               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove",
+               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop")
 
 
@@ -2921,6 +2930,7 @@ DRAWINGS = {
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove, "shopabove": draw_shopabove,
+    "arrowabove": draw_arrowabove,
     "hotglow": draw_hotglow,
 }
 
