@@ -921,8 +921,14 @@ def eye_pair(ctx, w, h, xs, y, radii, colour):
         ctx.fill()
 
 
+# How much a ghost's sheet hides of what lies behind it.
+GHOST_SHEET_ALPHA = 0.4
+
+
 def draw_ghost(cv, name, label, colour):  # noqa: ARG001 (label unused)
-    """A ghost: a pale sheet with a wavy hem and two dark eyes."""
+    """A ghost: a see-through pale sheet with a wavy hem and two dark eyes.
+    The maps' ghosts float across the shops and their names, which read
+    through the sheet; it claims no opaque part."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.95, 0.95, 0.98)
     ctx.move_to(w * 0.15, h * 0.9)
@@ -933,9 +939,12 @@ def draw_ghost(cv, name, label, colour):  # noqa: ARG001 (label unused)
         x = w * (0.85 - 0.175 * (i + 1))
         ctx.curve_to(x + w * 0.12, h * 0.8, x + w * 0.06, h * 0.8, x, h * 0.9)
     ctx.close_path()
-    outlined(ctx, c, shade(c, 0.6), 2)
+    ctx.set_source_rgba(*c, GHOST_SHEET_ALPHA)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*shade(c, 0.6), 0.8)
+    ctx.set_line_width(2)
+    ctx.stroke()
     eye_pair(ctx, w, h, (0.38, 0.62), 0.42, (0.06, 0.08), (0.15, 0.15, 0.2))
-    cv.solid(w * 0.2, h * 0.3, w * 0.6, h * 0.45)
 
 
 def draw_plane(cv, name, label, colour):  # noqa: ARG001 (label unused)
