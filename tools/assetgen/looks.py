@@ -547,6 +547,26 @@ def draw_icon(cv, name, label, colour):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
+def draw_iconat(cv, name, label, colour):
+    """An `icon` of diameter D centred at "X Y" (the label: "X Y D WORDS",
+    top-left origin) in a larger picture, the rest clear: a badge that a
+    map's key panel hangs by a corner of its picture, so the disc stands
+    where the game's anchor puts that corner (the key on the key panel's
+    left end), not over what lies round the panel."""
+    parts = label.split(maxsplit=3)
+    try:
+        x, y, d = (float(v) for v in parts[:3])
+    except ValueError:
+        x, y, d = cv.w / 2, cv.h / 2, min(cv.w, cv.h)
+    sub = Canvas(max(3, int(d)), max(3, int(d)))
+    draw_icon(sub, name, parts[3] if len(parts) > 3 else "", colour)
+    sub.surface.flush()
+    left, top = x - d / 2, y - d / 2
+    cv.ctx.set_source_surface(sub.surface, left, top)
+    cv.ctx.paint()
+    cv.opaque = [(int(left + ox), int(top + oy), ow, oh) for ox, oy, ow, oh in sub.opaque]
+
+
 def draw_disc(cv, name, label, colour):
     """A reward disc of the dice board, whose count the game writes over its
     lower part: the name across the disc's upper part, in narrowed letters so
@@ -2897,7 +2917,7 @@ def draw_hotglow(cv, name, label, colour):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent",
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop")
@@ -2927,7 +2947,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "iconat": draw_iconat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
     **{base + "loop": looped(draw) for base, draw in (
