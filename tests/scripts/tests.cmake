@@ -174,6 +174,10 @@ if(TARGET foodtruck)
     # World 8's map with the mini game's button beside the steak shop, reached
     # through the world pack's download and again through the world chooser.
     add_script_test(world8_mini_game world8_mini_game.txt 0 "" --seed 1 --clock 1767225600)
+    # Every world map with the mini game's button showing, each previous-world
+    # arrow taken beside it, from world 10 down to world 1.
+    add_script_test(world_maps_mini_game world_maps_mini_game.txt 0 "" --seed 1
+                    --clock 1767225600)
     # A truck never opened, reached at a late level with its kitchen full by
     # the stored keys alone (hosts/desktop/README.md): one of the trucks an
     # event opens at (falafel, with its tour's key) and one after them (bento).
