@@ -195,6 +195,14 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
     return n;
 }
 
+std::size_t ActionManager::getNumberOfEndingActionsInTarget(const Node* target) const {
+    Entry* e = impl_->find(target);
+    if (!e) return 0;
+    std::size_t n = 0;
+    for (const auto& a : e->actions) n += a && !a->isDone() && !a->getLoop() ? 1 : 0;
+    return n;
+}
+
 bool ActionManager::isTargetChanging(const Node* target, TargetChange what) const {
     Entry* e = impl_->find(target);
     if (!e) return false;

@@ -528,17 +528,92 @@ bool AutomationDriver::checkNewScreen(std::string& error) {
     return checkScreen(error, false);
 }
 
+bool AutomationDriver::checkBeforeTouch(std::string& error) {
+    if (!checkNewScreens_ || checkNewScreen(error)) return true;
+    error = "the screen it touches, checked first: " + error;
+    return false;
+}
+
+TouchRefusal AutomationDriver::waitToTakeTouch(const ScriptCommand& cmd) {
+    const uint64_t first = frames_;
+    const uint64_t most = uint64_t(framesFor(kTouchWaitSeconds));
+    std::string waitedFor;
+    TouchRefusal refusal;
+    for (;;) {
+        engine::Node* node = firstVisible(cmd.selector);
+        // A match gone or covered: the tap's own checks tell.
+        refusal = node && !touchTakenAbove(node) ? target_.touchRefusal(node) : TouchRefusal{};
+        if (refusal.why.empty() || !refusal.passes || frames_ - first >= most) break;
+        if (waitedFor.empty()) waitedFor = refusal.why;
+        frame();
+    }
+    if (frames_ > first)
+        out_ << "script line " << cmd.line << ": tap-on " << cmd.selector << ": waited "
+             << formatNumber(float(frames_ - first) / kFramesPerSecond) << " s (" << frames_ - first
+             << " frames) for it to take touches: " << waitedFor << "\n";
+    return refusal;
+}
+
+bool AutomationDriver::tapOn(const ScriptCommand& cmd, std::string& error) {
+    // Looked at as a person would once the game takes a touch on it.
+    const TouchRefusal refusal = waitToTakeTouch(cmd);
+    if (!checkBeforeTouch(error)) return false;
+    engine::Node* node = firstVisible(cmd.selector);
+    if (!node) {
+        error = "tap-on " + cmd.selector + ": no visible node matches";
+        return false;
+    }
+    // A station standing past the screen's edge is pressed on what
+    // shows of it.
+    const engine::Vec2 at = engine::tapPoint(node, screenRect());
+    ScriptCommand tap = cmd;
+    tap.kind = ScriptCommand::Kind::Tap;
+    tap.x = at.x;
+    tap.y = at.y;
+    // A tap there would reach nothing: the match is not where a
+    // person can touch it (a shop strip's card before it is scrolled).
+    const std::string where = ": its first visible match (" + screen_check::describeNode(node) +
+                              ") has its centre (" + std::to_string(std::lround(tap.x)) + "," +
+                              std::to_string(std::lround(tap.y)) + ") ";
+    if (!screenRect().containsPoint(engine::Vec2(tap.x, tap.y))) {
+        error = "tap-on " + cmd.selector + where + "outside the screen";
+        return false;
+    }
+    // A list's row scrolled out of its view is hidden there: a person
+    // drags it into view before tapping it.
+    if (const engine::Widget* clip = clippedAt(node, engine::Vec2(tap.x, tap.y))) {
+        error = "tap-on " + cmd.selector + where + "outside its " +
+                screen_check::describeNode(clip) + ", which hides it";
+        return false;
+    }
+    // A screen or popup over it (a level select that opened by
+    // itself over the map) takes the tap: it would press what that
+    // one shows there instead.
+    if (const engine::Node* cover = touchTakenAbove(node)) {
+        error = "tap-on " + cmd.selector + where + "under " + screen_check::describeNode(cover) +
+                ", which takes every touch while it shows: close it first";
+        return false;
+    }
+    // The game would drop the touch: a lasting rule (a locked slot) at
+    // once, a moment (an entry) that has not passed within the wait.
+    if (!refusal.why.empty()) {
+        error = "tap-on " + cmd.selector +
+                ": the game takes no touch on its first visible match (" +
+                screen_check::describeNode(node) + ")" +
+                (refusal.passes ? " within " + formatNumber(kTouchWaitSeconds) + " s" : "") + ": " +
+                refusal.why;
+        return false;
+    }
+    return runCommand(tap, error);
+}
+
 bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) {
     using Kind = ScriptCommand::Kind;
     // Each screen a script reaches passes the screen check before the
-    // player's first touch on it.
-    const bool touches = cmd.kind == Kind::Tap || cmd.kind == Kind::TapOn ||
-                         cmd.kind == Kind::TapPixel || cmd.kind == Kind::Drag ||
-                         cmd.kind == Kind::Back || cmd.kind == Kind::Type;
-    if (touches && checkNewScreens_ && !checkNewScreen(error)) {
-        error = "the screen it touches, checked first: " + error;
-        return false;
-    }
+    // player's first touch on it (a tap-on's once its match takes touches).
+    const bool touches = cmd.kind == Kind::Tap || cmd.kind == Kind::TapPixel ||
+                         cmd.kind == Kind::Drag || cmd.kind == Kind::Back || cmd.kind == Kind::Type;
+    if (touches && !checkBeforeTouch(error)) return false;
     switch (cmd.kind) {
         case Kind::Wait:
             frames(cmd.seconds);
@@ -561,47 +636,8 @@ bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) 
             tap.y = design.y;
             return runCommand(tap, error);
         }
-        case Kind::TapOn: {
-            engine::Node* node = firstVisible(cmd.selector);
-            if (!node) {
-                error = "tap-on " + cmd.selector + ": no visible node matches";
-                return false;
-            }
-            // A station standing past the screen's edge is pressed on what
-            // shows of it.
-            const engine::Vec2 at = engine::tapPoint(node, screenRect());
-            ScriptCommand tap = cmd;
-            tap.kind = Kind::Tap;
-            tap.x = at.x;
-            tap.y = at.y;
-            // A tap there would reach nothing: the match is not where a
-            // person can touch it (a shop strip's card before it is scrolled).
-            const std::string where = ": its first visible match (" +
-                                      screen_check::describeNode(node) + ") has its centre (" +
-                                      std::to_string(std::lround(tap.x)) + "," +
-                                      std::to_string(std::lround(tap.y)) + ") ";
-            if (!screenRect().containsPoint(engine::Vec2(tap.x, tap.y))) {
-                error = "tap-on " + cmd.selector + where + "outside the screen";
-                return false;
-            }
-            // A list's row scrolled out of its view is hidden there: a person
-            // drags it into view before tapping it.
-            if (const engine::Widget* clip = clippedAt(node, engine::Vec2(tap.x, tap.y))) {
-                error = "tap-on " + cmd.selector + where + "outside its " +
-                        screen_check::describeNode(clip) + ", which hides it";
-                return false;
-            }
-            // A screen or popup over it (a level select that opened by
-            // itself over the map) takes the tap: it would press what that
-            // one shows there instead.
-            if (const engine::Node* cover = touchTakenAbove(node)) {
-                error = "tap-on " + cmd.selector + where + "under " +
-                        screen_check::describeNode(cover) +
-                        ", which takes every touch while it shows: close it first";
-                return false;
-            }
-            return runCommand(tap, error);
-        }
+        case Kind::TapOn:
+            return tapOn(cmd, error);
         case Kind::Drag: {
             if (!onScreen(cmd, cmd.x, cmd.y, error) || !onScreen(cmd, cmd.x2, cmd.y2, error))
                 return false;

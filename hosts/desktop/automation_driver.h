@@ -20,6 +20,15 @@ class Widget;
 
 namespace host {
 
+// Why the game would drop a touch on a node right now by its own rule (a
+// popup still opening, a kitchen item in its first-time unlock highlight, a
+// locked slot); `why` (naming the node and the rule) is empty when it takes
+// the touch. `passes`: the moment ends by itself, so a tap-on waits for it.
+struct TouchRefusal {
+    std::string why;
+    bool passes = false;
+};
+
 // What the driver needs from the program that runs the game: a frame, a
 // picture of it, the app's background/foreground handlers and the sandbox
 // host. Touches, node queries, settings and the clock go straight to the engine.
@@ -42,6 +51,8 @@ public:
     // screen or popup of the game: a tap meant for what it is drawn over
     // never gets there).
     virtual bool takesEveryTouch(const engine::Node*) const { return false; }
+    // Whether the game takes a touch on the node now, else why not.
+    virtual TouchRefusal touchRefusal(const engine::Node*) const { return {}; }
 };
 
 // Runs a parsed script against a target, one command at a time. Simulated
@@ -50,6 +61,9 @@ public:
 class AutomationDriver {
 public:
     static constexpr int kFramesPerSecond = 60;
+    // The longest a tap-on waits for its match to take touches (the game's
+    // longest such moment, an item's unlock highlight, takes about 2 s).
+    static constexpr float kTouchWaitSeconds = 3;
 
     AutomationDriver(DriverTarget& target, std::shared_ptr<engine::ManualClock> clock,
                      std::string shotsDir, std::ostream& out);
@@ -101,6 +115,14 @@ private:
     // The screen or popup drawn over `node` that takes a touch before it
     // could reach it, or null.
     const engine::Node* touchTakenAbove(const engine::Node* node) const;
+    // The screen check of a screen not checked yet, before a touch on it.
+    bool checkBeforeTouch(std::string& error);
+    // A tap-on: its match pressed once the game takes a touch on it.
+    bool tapOn(const ScriptCommand& cmd, std::string& error);
+    // Runs frames while the first visible match of `selector` is refused a
+    // touch for a moment that passes (target_.touchRefusal), at most
+    // kTouchWaitSeconds, and says so in the log; the refusal that stands then.
+    TouchRefusal waitToTakeTouch(const ScriptCommand& cmd);
     // The script's commands in turn (run() judges their motions).
     bool runCommands(const ParsedScript& script, screen_check::MotionStartCheck& motions,
                      screen_check::Faults& unseen, std::string& error);

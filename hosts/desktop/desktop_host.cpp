@@ -33,6 +33,7 @@
 #include "sandbox_link.h"
 #include "screen_check/screen_check.h"
 #include "sdl_sound_backend.h"
+#include "touch_refusal.h"
 
 namespace host {
 namespace {
@@ -231,6 +232,10 @@ bool DesktopHost::takesEveryTouch(const engine::Node* node) const {
         listener->isSwallowTouches())
         return true;
     return isTouchCoverOfItsPopup(node);
+}
+
+TouchRefusal DesktopHost::touchRefusal(const engine::Node* node) const {
+    return gameTouchRefusal(node);
 }
 
 bool DesktopHost::isTouchCoverOfItsPopup(const engine::Node* node) {

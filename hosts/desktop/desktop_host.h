@@ -50,6 +50,7 @@ public:
     bool isEnding() const override;
     std::string heldPicture(const engine::Node* node) const override;
     bool takesEveryTouch(const engine::Node* node) const override;
+    TouchRefusal touchRefusal(const engine::Node* node) const override;
 
 private:
     // Whether node is the touch cover its nearest popup shows now.

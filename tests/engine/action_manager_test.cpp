@@ -120,12 +120,17 @@ TEST_F(ActionManagerTest, CountsActionsThatAreNotDone) {
     am.addAction(DelayTime::create(1), y, false);
     am.addAction(RepeatForever::create(DelayTime::create(1)), y, false);
     EXPECT_EQ(am.getNumberOfRunningActions(), 3u);
+    // Of y's two, the endless loop never ends.
+    EXPECT_EQ(am.getNumberOfEndingActionsInTarget(y), 1u);
     am.update(0);
     am.update(0.1f);
     // A node counts as busy until its last step is over.
     EXPECT_EQ(insideFinalCallback, 1u);
     EXPECT_EQ(am.getNumberOfRunningActionsInTarget(x), 0u);
     EXPECT_EQ(am.getNumberOfRunningActions(), 2u);
+    am.update(1);
+    EXPECT_EQ(am.getNumberOfRunningActionsInTarget(y), 1u);
+    EXPECT_EQ(am.getNumberOfEndingActionsInTarget(y), 0u);
 }
 
 TEST_F(ActionManagerTest, AddingARunningActionAgainIsIgnored) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -218,11 +219,15 @@ public:
     }
 
     bool takesEveryTouch(const engine::Node* node) const override { return takers.count(node) > 0; }
+    host::TouchRefusal touchRefusal(const engine::Node* node) const override {
+        return refuse ? refuse(node) : host::TouchRefusal{};
+    }
 
     int frames = 0;
     std::vector<std::string> calls;
-    std::map<const engine::Node*, std::string> held;  // what heldPicture answers
-    std::set<const engine::Node*> takers;             // what takesEveryTouch answers
+    std::map<const engine::Node*, std::string> held;                // what heldPicture answers
+    std::set<const engine::Node*> takers;                           // what takesEveryTouch answers
+    std::function<host::TouchRefusal(const engine::Node*)> refuse;  // what touchRefusal answers
 };
 
 class DriverRun : public ::testing::Test {
@@ -498,6 +503,79 @@ TEST_F(DriverRun, TapOnFailsUnderAScreenThatTakesTheTouch) {
     select->setLocalZOrder(5);
     ASSERT_TRUE(run("tap-on name=button", error)) << error;
     EXPECT_EQ(touches.size(), 4u);
+}
+
+TEST_F(DriverRun, TapOnWaitsForItsMatchToTakeTouches) {
+    // The game drops a touch on the button while it runs an action (a popup
+    // opening): the tap-on runs frames until it takes one, says so, and taps.
+    button->runAction(engine::DelayTime::create(0.5f));
+    target.refuse = [this](const engine::Node* n) -> host::TouchRefusal {
+        if (n == button && n->getNumberOfRunningActions() > 0) return {"it opens", true};
+        return {};
+    };
+    std::string error;
+    ASSERT_TRUE(run("wait 0.1\ntap-on name=button", error)) << error;
+    EXPECT_EQ(touches.size(), 2u);
+    const std::string log = out.str();
+    EXPECT_NE(log.find("script line 2: tap-on name=button: waited 0.4"), std::string::npos) << log;
+    EXPECT_NE(log.find(" frames) for it to take touches: it opens\n"), std::string::npos) << log;
+    // Taking touches at once, it is tapped at once and nothing is said.
+    out.str("");
+    button->setVisible(true);
+    const int before = target.frames;
+    ASSERT_TRUE(run("tap-on name=button", error)) << error;
+    EXPECT_EQ(target.frames - before, 2);
+    EXPECT_EQ(out.str().find("waited"), std::string::npos) << out.str();
+}
+
+TEST_F(DriverRun, TapOnFailsWhereTheGameTakesNoTouch) {
+    // What the game answers for the button, the frames the line runs, and
+    // how it fails: a lasting rule at once, a moment that outlasts the wait
+    // after it, a covered match by its cover without waiting.
+    struct Case {
+        host::TouchRefusal refusal;
+        bool covered;
+        int frames;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"locked, for good", false},
+         false,
+         0,
+         "script line 1: tap-on name=button: the game takes no touch on its first visible match "
+         "(LayerColor name=button): locked, for good"},
+        {{"an entry that never ends", true},
+         false,
+         180,
+         "script line 1: tap-on name=button: the game takes no touch on its first visible match "
+         "(LayerColor name=button) within 3 s: an entry that never ends"},
+        {{"an entry that never ends", true},
+         true,
+         0,
+         "script line 1: tap-on name=button: its first visible match (LayerColor name=button) has "
+         "its centre (250,325) under Layer name=cover, which takes every touch while it shows: "
+         "close it first"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        target.refuse = [&](const engine::Node* n) {
+            return n == button ? c.refusal : host::TouchRefusal{};
+        };
+        if (c.covered) {
+            auto* cover = engine::Layer::create();
+            cover->setName("cover");
+            scene->addChild(cover, 5);
+            target.takers.insert(cover);
+        }
+        out.str("");
+        const int before = target.frames;
+        std::string error;
+        EXPECT_FALSE(run("tap-on name=button", error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(target.frames - before, c.frames);
+        EXPECT_TRUE(touches.empty());
+        EXPECT_EQ(out.str().find("waited") == std::string::npos, c.frames == 0) << out.str();
+    }
 }
 
 TEST_F(DriverRun, TapOnFailsOnARowItsScrollViewHides) {

@@ -212,6 +212,14 @@ if(TARGET foodtruck)
     add_script_test(tap_on_covered tap_on_covered.txt 1
       "script line 47: tap-on frame=TSW8SteakShop1.png: .* under StartScreen, which takes every touch"
       --seed 1 --clock 1767225600)
+    # Tap-ons on popups still opening (the settings, then its alert): each
+    # waits until its popup takes touches and says so; the alert's OK closes it.
+    add_script_test(tap_on_opening_alert tap_on_opening_alert.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "script line 12: tap-on class=Setting/text=Data Delete: waited [0-9.]+ s \\([0-9]+ frames\\) for it to take touches: Setting .*takes no tap .*script line 15: tap-on class=AleartMsgCommon/text=OK: waited [0-9.]+ s \\([0-9]+ frames\\) for it to take touches: AleartMsgCommon takes no tap while its Layer runs an action")
+    # A tap-on on the shrimp truck's raw shrimp box in its first-time unlock
+    # highlight: it waits for the highlight to end and says so; the shrimp fries.
+    add_script_test(tap_on_unlock_highlight tap_on_unlock_highlight.txt 0 "" --seed 1 --clock 1767225600
+      OUTPUT "script line 60: tap-on shows=Raw Shrimp: waited [0-9.]+ s \\([0-9]+ frames\\) for it to take touches: MSSprite frame=QorT31SCHShrimpRaw1.png is in its first-time unlock highlight")
     # The daily reward's box over the shop's Free page takes every touch
     # but its own buttons': a tab's tap under it is refused, naming the box.
     add_script_test(shop_reward_box shop_reward_box.txt 1

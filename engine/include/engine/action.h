@@ -166,6 +166,9 @@ public:
     // Actions of the target that are not done (an action whose last step is
     // under way still counts, e.g. inside its final callback).
     std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // Of those, the ones that end on their own: no part of an endless loop
+    // (Action::getLoop), so a node they keep busy comes to rest.
+    std::size_t getNumberOfEndingActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const;
     // Whether a running action of the target changes that of it
     // (Action::changesTarget); isTargetMoving asks for its position.
