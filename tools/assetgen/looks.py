@@ -1599,13 +1599,22 @@ def draw_lampat(cv, name, label, colour):
     machine it lies on (label "x y r": its centre and radius in pixels from
     the top left): a lit bulb in a dark bezel, with a halo round it, so a
     light that blinks or fades reads as a light going brighter and dimmer,
-    not as a faint glow (an oven's light above its closed door)."""
+    not as a faint glow (an oven's light above its closed door). A fourth
+    word `hung` hangs it on a cord from the middle of the picture's top edge,
+    for a light that swings from there (world 1's pillar lights)."""
+    words = label.split()
     try:
-        x, y, r = (float(v) for v in label.split())
+        x, y, r = (float(v) for v in words[:3])
     except ValueError:
         x, y, r = cv.w / 2, cv.h / 2, min(cv.w, cv.h) * 0.2
     ctx = cv.ctx
     c = colour or (1, 0.85, 0.2)
+    if words[3:] == ["hung"]:
+        ctx.move_to(cv.w / 2, 0)
+        ctx.line_to(x, y - r)
+        ctx.set_source_rgb(*shade(c, 0.3))
+        ctx.set_line_width(2)
+        ctx.stroke()
     g = cairo.RadialGradient(x, y, r, x, y, r * 2.4)
     g.add_color_stop_rgba(0, *c, 0.6)
     g.add_color_stop_rgba(1, *c, 0)
