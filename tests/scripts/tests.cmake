@@ -104,6 +104,9 @@ if(TARGET foodtruck)
     add_script_test(smoke smoke.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(demo demo.txt 0 "" --seed 1)
     add_script_test(hub_returning_player hub_returning_player.txt 0 "" --seed 1 --clock 1767225600)
+    # The booster tour of a player who reaches a booster's level: its picture
+    # flies to the shop button with its rays turning, then the shop opens.
+    add_script_test(hub_booster_tour hub_booster_tour.txt 0 "" --seed 1 --clock 1767225600)
     # A data folder the game cannot write: the title tells the player, until
     # the player closes the alert.
     add_script_test(hub_unwritable_store hub_unwritable_store.txt 0

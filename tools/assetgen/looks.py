@@ -1628,13 +1628,22 @@ def draw_lampat(cv, name, label, colour):
     machine it lies on (label "x y r": its centre and radius in pixels from
     the top left): a lit bulb in a dark bezel, with a halo round it, so a
     light that blinks or fades reads as a light going brighter and dimmer,
-    not as a faint glow (an oven's light above its closed door)."""
+    not as a faint glow (an oven's light above its closed door). A fourth
+    word `hung` hangs it on a cord from the middle of the picture's top edge,
+    for a light that swings from there (world 1's pillar lights)."""
+    words = label.split()
     try:
-        x, y, r = (float(v) for v in label.split())
+        x, y, r = (float(v) for v in words[:3])
     except ValueError:
         x, y, r = cv.w / 2, cv.h / 2, min(cv.w, cv.h) * 0.2
     ctx = cv.ctx
     c = colour or (1, 0.85, 0.2)
+    if words[3:] == ["hung"]:
+        ctx.move_to(cv.w / 2, 0)
+        ctx.line_to(x, y - r)
+        ctx.set_source_rgb(*shade(c, 0.3))
+        ctx.set_line_width(2)
+        ctx.stroke()
     g = cairo.RadialGradient(x, y, r, x, y, r * 2.4)
     g.add_color_stop_rgba(0, *c, 0.6)
     g.add_color_stop_rgba(1, *c, 0)
@@ -2287,7 +2296,8 @@ def draw_spinner(cv, name, label, colour):
     numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
     step = int(numbers[-1]) if numbers else 0
     c = colour or (1, 1, 1)
-    r = min(w, h) / 2 - 6
+    # Its dots (r * 0.16 wide) inside the picture, however large it is.
+    r = min(min(w, h) / 2 - 6, (min(w, h) / 2 - 1) / 1.16)
     for i in range(12):
         t = (i - step) % 12
         ang = i * math.pi / 6 - math.pi / 2
@@ -2298,20 +2308,27 @@ def draw_spinner(cv, name, label, colour):
 
 
 def draw_rays(cv, name, label, colour):
-    """Light rays behind a reward: see-through beams from the centre."""
+    """Light rays behind a reward: see-through beams from the centre, each
+    of a length of its own and the first the longest and brightest, so that
+    no turn but a whole one draws it alike: a picture the game turns forever
+    is seen to turn, at any moment of its turn."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1, 0.9, 0.45)
-    r = math.hypot(w, h) / 2
-    for i in range(16):
-        a = i * math.pi / 8
+    r = min(w, h) / 2
+    beams = 16
+    for i in range(beams):
+        # (i * 7) % 16 runs through 0..15 once: sixteen lengths, no two alike.
+        reach = r if i == 0 else r * (0.55 + 0.4 * ((i * 7) % beams) / beams)
+        a = i * 2 * math.pi / beams - math.pi / 2
         ctx.move_to(w / 2, h / 2)
-        ctx.arc(w / 2, h / 2, r, a, a + math.pi / 16)
+        ctx.arc(w / 2, h / 2, reach, a, a + math.pi / beams)
         ctx.close_path()
-    g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, min(w, h) / 2)
-    g.add_color_stop_rgba(0, *c, 0.5)
-    g.add_color_stop_rgba(1, *c, 0)
-    ctx.set_source(g)
-    ctx.fill()
+        g = cairo.RadialGradient(w / 2, h / 2, 0, w / 2, h / 2, reach)
+        g.add_color_stop_rgba(0, *c, 0.75 if i == 0 else 0.55)
+        g.add_color_stop_rgba(0.7, *c, 0.45 if i == 0 else 0.3)
+        g.add_color_stop_rgba(1, *c, 0)
+        ctx.set_source(g)
+        ctx.fill()
 
 
 def draw_ticks(cv, name, label, colour):
