@@ -206,7 +206,7 @@ if(TARGET foodtruck)
     # The daily reward's box over the shop's Free page takes every touch
     # but its own buttons': a tab's tap under it is refused, naming the box.
     add_script_test(shop_reward_box shop_reward_box.txt 1
-      "script line 36: tap-on class=ShopScreen/text=Shop: .* under .*name=DailyRewardBox, which takes every touch"
+      "script line 44: tap-on class=ShopScreen/text=Shop: .* under .*name=DailyRewardBox, which takes every touch"
       --seed 1 --clock 1767225600)
     # A diamond pack the store declines: the phone's message box says so and
     # nothing is credited.
