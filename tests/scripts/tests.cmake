@@ -169,6 +169,9 @@ if(TARGET foodtruck)
     # World 8's map with the mini game's button beside the steak shop, reached
     # through the world pack's download and again through the world chooser.
     add_script_test(world8_mini_game world8_mini_game.txt 0 "" --seed 1 --clock 1767225600)
+    # Customers of the shortest-patience late level, left unserved: their
+    # figures turn sad, then angry, before they leave.
+    add_script_test(customer_moods customer_moods.txt 0 "" --seed 1 --clock 1767225600)
     # A truck never opened, reached at a late level with its kitchen full by
     # the stored keys alone (hosts/desktop/README.md): one of the trucks an
     # event opens at (falafel, with its tour's key) and one after them (bento).
