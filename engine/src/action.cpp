@@ -23,6 +23,11 @@ void Action::update(float) {}
 
 RepeatForever* Action::getLoop() const { return static_cast<RepeatForever*>(loop_.get()); }
 
+NestedLoop Action::loopInStep(const char* holder, const Action& child) {
+    if (const auto* loop = dynamic_cast<const RepeatForever*>(&child)) return {holder, loop};
+    return child.nestedLoop();
+}
+
 bool ActionInterval::initWithDuration(float duration) {
     if (!std::isfinite(duration)) return false;
     duration_ = duration;

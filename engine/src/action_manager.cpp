@@ -1,4 +1,9 @@
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -8,8 +13,25 @@
 #include "engine/log.h"
 #include "engine/motion_watch.h"
 #include "engine/node.h"
+#include "engine/node_query.h"
 
 namespace engine {
+namespace {
+
+// The action as a log line names it: its class, and its tag when it has one.
+std::string actionLabel(const Action& action) {
+    std::string out = typeid(action).name();
+    int status = 0;
+    if (char* readable = abi::__cxa_demangle(out.c_str(), nullptr, nullptr, &status)) {
+        if (status == 0) out = readable;
+        std::free(readable);
+    }
+    if (out.starts_with("engine::")) out.erase(0, 8);
+    if (action.getTag() != Action::kInvalidTag) out += " tag=" + std::to_string(action.getTag());
+    return out;
+}
+
+}  // namespace
 
 // A removed action leaves a null slot; slots and empty entries are pruned only
 // when no step or stop is under way, so indices stay valid inside callbacks.
@@ -86,6 +108,12 @@ ActionManager::~ActionManager() {
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) {
         log("ActionManager: addAction without %s ignored", action ? "target" : "action");
+        return;
+    }
+    if (const NestedLoop nested = action->nestedLoop()) {
+        log("ActionManager: %s refused on %s: it holds an endless loop (a RepeatForever in a %s) "
+            "that would never run; run the loop on the node itself",
+            actionLabel(*action).c_str(), nodeLabel(target).c_str(), nested.holder);
         return;
     }
     Entry* e = impl_->find(target);

@@ -4,6 +4,7 @@
 // and then the old step must not touch anything.
 #include <algorithm>
 
+#include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -99,6 +100,12 @@ bool Sequence::changesTarget(TargetChange what) const {
     return false;
 }
 
+NestedLoop Sequence::nestedLoop() const {
+    for (const auto& s : steps_)
+        if (NestedLoop found = loopInStep("Sequence", *s)) return found;
+    return {};
+}
+
 void Sequence::stop() {
     if (stepStarted_ && index_ < steps_.size()) {
         stepStarted_ = false;
@@ -174,6 +181,12 @@ bool Spawn::changesTarget(TargetChange what) const {
     for (std::size_t i = 0; i < actions_.size(); ++i)
         if ((i >= ended_.size() || !ended_[i]) && actions_[i]->changesTarget(what)) return true;
     return false;
+}
+
+NestedLoop Spawn::nestedLoop() const {
+    for (const auto& a : actions_)
+        if (NestedLoop found = loopInStep("Spawn", *a)) return found;
+    return {};
 }
 
 Spawn* Spawn::clone() const {
@@ -330,6 +343,16 @@ RepeatForever* RepeatForever::clone() const {
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* back = inner_->reverse();
     return back ? create(back) : nullptr;
+}
+
+Sequence* repeatForeverAfter(float delay, ActionInterval* body) {
+    RefPtr<RepeatForever> loop(RepeatForever::create(body));
+    if (!loop) return nullptr;
+    // Each run starts a copy, so a cloned or rerun wait never starts one loop
+    // object twice.
+    return Sequence::create(DelayTime::create(delay), CallFuncN::create([loop](Node* target) {
+                                if (RepeatForever* copy = loop->clone()) target->runAction(copy);
+                            }));
 }
 
 }  // namespace engine

@@ -254,6 +254,20 @@ Node* findNode(Node* root, const std::string& selector, bool onlyVisible, const 
     return all.empty() ? nullptr : all.front();
 }
 
+std::string nodeLabel(const Node* n) {
+    if (!n) return "no node";
+    std::ostringstream os;
+    os << n->getClassName();
+    if (!n->getGameClassName().empty()) os << "(" << n->getGameClassName() << ")";
+    os << " tag=" << n->getTag();
+    if (!n->getName().empty()) os << " name=" << quoteText(n->getName());
+    const std::string frame = n->getDisplayFrameName();
+    if (!frame.empty()) os << " frame=" << quoteText(frame);
+    const std::string text = n->getDisplayText();
+    if (!text.empty()) os << " text=" << quoteText(text);
+    return os.str();
+}
+
 std::string dumpTreeText(Node* root) {
     std::ostringstream os;
     if (!root) return {};
@@ -261,14 +275,7 @@ std::string dumpTreeText(Node* root) {
     struct Rec {
         static void go(std::ostringstream& os, Node* n, std::size_t depth) {
             n->sortAllChildren();
-            os << std::string(depth * 2, ' ') << n->getClassName();
-            if (!n->getGameClassName().empty()) os << "(" << n->getGameClassName() << ")";
-            os << " tag=" << n->getTag();
-            if (!n->getName().empty()) os << " name=" << quoteText(n->getName());
-            const std::string frame = n->getDisplayFrameName();
-            if (!frame.empty()) os << " frame=" << quoteText(frame);
-            const std::string text = n->getDisplayText();
-            if (!text.empty()) os << " text=" << quoteText(text);
+            os << std::string(depth * 2, ' ') << nodeLabel(n);
             const Rect b = worldBoundingBox(n);
             os << " bbox=(" << fmt(b.origin.x) << "," << fmt(b.origin.y) << "," << fmt(b.size.width)
                << "," << fmt(b.size.height) << ")";

@@ -1027,9 +1027,8 @@ void ShopScreen::openClaimOverlay() {
             FadeIn::create(0.1f),
             Sequence::create(ScaleTo::create(d / 2, 1.2f), ScaleTo::create(d / 2, 1))),
         DelayTime::create(0.1f), ScaleTo::create(d, 1.15f), ScaleTo::create(d, 1)));
-    box->runAction(Sequence::create(DelayTime::create(3 * d),
-                                    RepeatForever::create(Sequence::create(
-                                        RotateTo::create(4, -10), RotateTo::create(4, 10)))));
+    box->runAction(repeatForeverAfter(
+        3 * d, Sequence::create(RotateTo::create(4, -10), RotateTo::create(4, 10))));
     overlay_[kGlow]->runAction(Sequence::create(DelayTime::create(d), FadeIn::create(0.1f)));
     overlay_[kRing]->runAction(Sequence::create(
         DelayTime::create(d), FadeIn::create(0.1f), ScaleTo::create(0, 1.2f), FadeTo::create(0, 80),
@@ -1037,15 +1036,13 @@ void ShopScreen::openClaimOverlay() {
     overlay_[kRing2]->runAction(
         Sequence::create(DelayTime::create(d + d / 1.5f), FadeIn::create(0.1f),
                          Spawn::create(ScaleTo::create(2, 1.8f), FadeOut::create(2))));
-    overlay_[kPulse]->runAction(Sequence::create(
-        DelayTime::create(2 * d), RepeatForever::create(Sequence::create(
-                                      Spawn::create(ScaleTo::create(2, 1.3f), FadeOut::create(2)),
-                                      ScaleTo::create(0, 0.85f), FadeTo::create(0, 255)))));
+    overlay_[kPulse]->runAction(repeatForeverAfter(
+        2 * d, Sequence::create(Spawn::create(ScaleTo::create(2, 1.3f), FadeOut::create(2)),
+                                ScaleTo::create(0, 0.85f), FadeTo::create(0, 255))));
     overlay_[kIcon]->runAction(Sequence::create(DelayTime::create(2 * d), FadeIn::create(0.1f)));
     overlayCount_->runAction(Sequence::create(DelayTime::create(2 * d), Show::create()));
-    overlay_[kRays]->runAction(Sequence::create(
-        DelayTime::create(2 * d),
-        RepeatForever::create(Sequence::create(FadeTo::create(2, 255), FadeTo::create(2, 50)))));
+    overlay_[kRays]->runAction(
+        repeatForeverAfter(2 * d, Sequence::create(FadeTo::create(2, 255), FadeTo::create(2, 50))));
     claimButton_->setVisible(true);
     doubleButton_->setVisible(true);
     playSound("level complete sparkle.mp3", false);

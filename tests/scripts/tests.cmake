@@ -181,6 +181,9 @@ if(TARGET foodtruck)
     # arrow taken beside it, from world 10 down to world 1.
     add_script_test(world_maps_mini_game world_maps_mini_game.txt 0 "" --seed 1
                     --clock 1767225600)
+    # Customers of the shortest-patience late level, left unserved: their
+    # figures turn sad, then angry, before they leave.
+    add_script_test(customer_moods customer_moods.txt 0 "" --seed 1 --clock 1767225600)
     # A truck never opened, reached at a late level with its kitchen full by
     # the stored keys alone (hosts/desktop/README.md): one of the trucks an
     # event opens at (falafel, with its tour's key) and one after them (bento).
@@ -226,7 +229,7 @@ if(TARGET foodtruck)
     # The daily reward's box over the shop's Free page takes every touch
     # but its own buttons': a tab's tap under it is refused, naming the box.
     add_script_test(shop_reward_box shop_reward_box.txt 1
-      "script line 36: tap-on class=ShopScreen/text=Shop: .* under .*name=DailyRewardBox, which takes every touch"
+      "script line 44: tap-on class=ShopScreen/text=Shop: .* under .*name=DailyRewardBox, which takes every touch"
       --seed 1 --clock 1767225600)
     # A diamond pack the store declines: the phone's message box says so and
     # nothing is credited.

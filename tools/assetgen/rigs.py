@@ -245,7 +245,8 @@ def _person_motion(anim, d):
         m["arm_left"] = [(0, {}), (d / 2, {"rotation": 4}), (d, {})]
         m["arm_right"] = [(0, {}), (d / 2, {"rotation": -4}), (d, {})]
         if anim == "Idle_EB":
-            m["blink"] = (d * 0.45, d * 0.58)
+            # Shut for about a quarter second, or the middle half of a short idle.
+            m["blink"] = (d * 0.45, d * 0.58) if d >= 1 else (d * 0.25, d * 0.75)
     elif anim == "Walk":
         m[""] = [(t, {"y": 7 if i % 2 else 0}) for i, t in enumerate((0, d / 4, d / 2, 3 * d / 4, d))]
         m["leg_left"] = [(0, {"rotation": -22}), (d / 2, {"rotation": 22}), (d, {"rotation": -22})]
@@ -324,9 +325,10 @@ def person_keys(anim, d, slots):
         alpha = 1.0 if f == m["face"] else 0.0
         if m.get("blink") and f in ("face", "face_blink"):
             a, b = m["blink"]
+            fade = min(0.04, (b - a) / 4)
             on = 1.0 if f == "face" else 0.0
             keys += [key(f, t, {"alpha": v}) for t, v in
-                     ((0, on), (a, on), (a + 0.04, 1 - on), (b - 0.04, 1 - on), (b, on), (d, on))]
+                     ((0, on), (a, on), (a + fade, 1 - on), (b - fade, 1 - on), (b, on), (d, on))]
             continue
         keys += [key(f, 0, {"alpha": alpha}), key(f, d, {"alpha": alpha})]
     return keys

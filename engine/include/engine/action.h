@@ -16,6 +16,15 @@ class RepeatForever;
 // fade, a tint, a blink, its frames, a bar's progress).
 enum class TargetChange { Position, Scale, Look };
 
+// An endless loop held where it cannot loop (Action::nestedLoop): the
+// container that drives it as a timed step ("Sequence", "Spawn", ...) and the
+// loop. A RepeatForever lasts no time as a step, so there it runs as nothing.
+struct NestedLoop {
+    const char* holder = nullptr;
+    const RepeatForever* loop = nullptr;
+    explicit operator bool() const { return loop != nullptr; }
+};
+
 // Steps that land within this much of their end count as ended, so float
 // sums of frame times still end a 0.5 s action after five 0.1 s frames.
 constexpr float kActionTimeTolerance = 1e-5f;
@@ -46,6 +55,11 @@ public:
     // in one of the loop's steps (a jitter's next little move, run by a
     // callback of its cycle); null for an action that ends on its own.
     virtual RepeatForever* getLoop() const;
+    // The first endless loop inside it that would run as nothing (a
+    // RepeatForever as a step of a Sequence, Spawn, Repeat, easing, reversal
+    // or another loop); none for a plain action. The action manager refuses
+    // an action that holds one.
+    virtual NestedLoop nestedLoop() const { return {}; }
 
     Node* getTarget() const { return target_; }
     Node* getOriginalTarget() const { return originalTarget_; }
@@ -55,6 +69,9 @@ public:
 
 protected:
     Action() = default;
+    // The loop a container named `holder` would bury by driving `child` as a
+    // step: the child itself when it is a RepeatForever, else one inside it.
+    static NestedLoop loopInStep(const char* holder, const Action& child);
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;

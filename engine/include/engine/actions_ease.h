@@ -96,6 +96,10 @@ public:
         return inner_ && inner_->changesTarget(what);
     }
 
+    NestedLoop nestedLoop() const override {
+        return inner_ ? loopInStep("EaseAction", *inner_) : NestedLoop{};
+    }
+
     ease::Curve getCurve() const { return curve_; }
     float getParam() const { return param_; }
     ActionInterval* getInnerAction() const { return inner_.get(); }

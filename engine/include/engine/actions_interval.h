@@ -173,6 +173,7 @@ public:
     Sequence* reverse() const override;
     // The step under way or a later one changes that of the target.
     bool changesTarget(TargetChange what) const override;
+    NestedLoop nestedLoop() const override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> steps_;
@@ -205,6 +206,7 @@ public:
     Spawn* clone() const override;
     Spawn* reverse() const override;
     bool changesTarget(TargetChange what) const override;
+    NestedLoop nestedLoop() const override;
 
 private:
     std::vector<RefPtr<FiniteTimeAction>> actions_;
@@ -226,6 +228,9 @@ public:
     bool changesTarget(TargetChange what) const override {
         return inner_ && inner_->changesTarget(what);
     }
+    NestedLoop nestedLoop() const override {
+        return inner_ ? loopInStep("Repeat", *inner_) : NestedLoop{};
+    }
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
     unsigned getTimes() const { return times_; }
 
@@ -238,7 +243,10 @@ private:
 
 // Runs its action over and over until stopped, carrying the left-over time
 // into the next run. An action of duration 0 runs once per frame. Never done;
-// run it on a node directly (in a Sequence or Spawn it would never end).
+// run it on a node directly: as a step of a Sequence, Spawn or any other
+// container it would last no time and run as nothing, so the action manager
+// refuses such a container (a log line names the node). To start one late,
+// repeatForeverAfter.
 //
 // It keeps the pose it found its target in when it began (getRestPose), and
 // what the actions its steps start on its target change (Action::getLoop):
@@ -258,6 +266,9 @@ public:
         return (inner_ && inner_->changesTarget(what)) || (starts_ & bit(what)) != 0;
     }
     RepeatForever* getLoop() const override { return const_cast<RepeatForever*>(this); }
+    NestedLoop nestedLoop() const override {
+        return inner_ ? loopInStep("RepeatForever", *inner_) : NestedLoop{};
+    }
     ActionInterval* getInnerAction() const { return inner_.get(); }
     const Pose& getRestPose() const { return rest_; }
     // An action one of its steps started on its target (the action manager
@@ -272,6 +283,12 @@ private:
     Pose rest_{};
     unsigned starts_ = 0;
 };
+
+// Waits `delay` seconds, then runs a RepeatForever of `body` on the target
+// itself: how an endless loop starts late. Stopped before then, the loop
+// never starts; once started it is one more action of the target. Null for a
+// null body.
+Sequence* repeatForeverAfter(float delay, ActionInterval* body);
 
 // Runs an interval action at `speed` times its pace (0 holds it; below 0 is
 // refused). The speed may change while it runs.
@@ -292,6 +309,9 @@ public:
         RepeatForever* inner = inner_ ? inner_->getLoop() : nullptr;
         return inner ? inner : Action::getLoop();
     }
+    // It steps its action as the manager would, so a loop right under it
+    // runs; only one inside that loop is buried.
+    NestedLoop nestedLoop() const override { return inner_ ? inner_->nestedLoop() : NestedLoop{}; }
     float getSpeed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
     ActionInterval* getInnerAction() const { return inner_.get(); }
@@ -315,6 +335,9 @@ public:
     ActionInterval* reverse() const override;
     bool changesTarget(TargetChange what) const override {
         return inner_ && inner_->changesTarget(what);
+    }
+    NestedLoop nestedLoop() const override {
+        return inner_ ? loopInStep("ReverseTime", *inner_) : NestedLoop{};
     }
 
 private:

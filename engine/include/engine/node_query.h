@@ -66,6 +66,9 @@ std::vector<Node*> findNodes(Node* root, const std::string& selector, bool onlyV
 Node* findNode(Node* root, const std::string& selector, bool onlyVisible = true,
                const ShownName& shows = {}, const HeldName& holds = {});
 
+// The node in one line as a person finds it in a dump: class, game class,
+// tag, name, frame, text.
+std::string nodeLabel(const Node* node);
 // One node a line, indented two spaces per depth: class, game class, tag,
 // name, frame, text, world bounding box, visible, opacity, local z, global z.
 std::string dumpTreeText(Node* root);
