@@ -17,6 +17,7 @@ struct LogRing {
     // The log file and what was written to it (both under the mutex).
     std::FILE* file = nullptr;
     std::size_t fileBytes = 0;
+    LogFileFault onFault;
 };
 
 LogRing& ring() {
@@ -39,19 +40,26 @@ std::string formatted(const char* format, va_list args) {
     return line;
 }
 
-// With the ring's mutex held.
-void writeToFile(LogRing& r, const std::string& line) {
-    if (!r.file) return;
+// With the ring's mutex held. False with the reason when the file refused
+// the line: it is closed then, and takes no more.
+bool writeToFile(LogRing& r, const std::string& line, std::string& fault) {
+    if (!r.file) return true;
     if (r.fileBytes + line.size() + 1 > kLogFileLimit) {
         std::fprintf(r.file, "log: the file holds %zu MB; later lines are not written to it\n",
                      kLogFileLimit >> 20);
         std::fclose(r.file);
         r.file = nullptr;
-        return;
+        return true;
     }
-    std::fprintf(r.file, "%s\n", line.c_str());
-    std::fflush(r.file);
+    // Written through at each line, so the flush meets a full disk at once.
+    if (std::fprintf(r.file, "%s\n", line.c_str()) < 0 || std::fflush(r.file) != 0) {
+        fault = std::strerror(errno);
+        std::fclose(r.file);
+        r.file = nullptr;
+        return false;
+    }
     r.fileBytes += line.size() + 1;
+    return true;
 }
 
 void emit(const std::string& text, bool hostLine) {
@@ -59,13 +67,20 @@ void emit(const std::string& text, bool hostLine) {
     std::string line = text;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
     LogRing& r = ring();
-    std::lock_guard<std::mutex> lock(r.mutex);
-    if (hostLine || toStderr.load(std::memory_order_relaxed)) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+    std::string fault, unshown;
+    LogFileFault tell;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        const bool shown = hostLine || toStderr.load(std::memory_order_relaxed);
+        if (shown) std::fprintf(stderr, "%s\n", line.c_str());
+        if (!writeToFile(r, line, fault)) {
+            tell = r.onFault;
+            if (!shown) unshown = line;
+        }
+        r.lines.push_back(std::move(line));
+        if (r.lines.size() > kLogRingSize) r.lines.pop_front();
     }
-    writeToFile(r, line);
-    r.lines.push_back(std::move(line));
-    if (r.lines.size() > kLogRingSize) r.lines.pop_front();
+    if (tell) tell(fault, unshown);
 }
 
 }  // namespace
@@ -110,6 +125,12 @@ bool logContains(const std::string& text) {
 }
 
 void setLogToStderr(bool on) { toStderr.store(on, std::memory_order_relaxed); }
+
+void setLogFileFault(LogFileFault onFault) {
+    LogRing& r = ring();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.onFault = std::move(onFault);
+}
 
 bool setLogFile(const std::string& path, std::string& error) {
     std::FILE* file = nullptr;

@@ -89,6 +89,15 @@ Outcome checkSchema(sqlite3* db, bool& hasTable) {
                    [&](sqlite3_stmt* st) { tables = sqlite3_column_int(st, 0); });
     if (rc != SQLITE_OK) return failure(db, rc, "schema");
     if (tables > 0) return notOurs("no table settings");
+    // No table at all: a new file, unless one was there (every change of the
+    // tables bumps the schema cookie; a file that never held one reads 0).
+    // The store makes its table as it makes the file, so one that was
+    // dropped took the player's rows with it.
+    int schemaChanges = 0;
+    rc = sql::each(db, "PRAGMA schema_version",
+                   [&](sqlite3_stmt* st) { schemaChanges = sqlite3_column_int(st, 0); });
+    if (rc != SQLITE_OK) return failure(db, rc, "schema");
+    if (schemaChanges > 0) return notOurs("no table settings: it was dropped");
     return {};
 }
 

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -59,6 +62,58 @@ int32_t integerOf(const Entry& e, int32_t def) {
 }
 
 Entry intEntry(int64_t v) { return Entry{Type::Int, number_text::clampToInt32(v), 0, {}}; }
+
+// Whether an entry read as an integer was clamped: its number lies past the
+// int32 range.
+bool pastInt32(const Entry& e) {
+    switch (e.type) {
+        case Type::Int:
+        case Type::Bool:
+            return e.i != number_text::clampToInt32(e.i);
+        case Type::Float:
+        case Type::Double:
+            return !(e.d > INT32_MIN - 1.0 && e.d < INT32_MAX + 1.0);
+        case Type::String: {
+            const number_text::Parsed p = number_text::parse(e.s);
+            return p.ok && p.whole && p.i != number_text::clampToInt32(p.i);
+        }
+    }
+    return false;
+}
+
+// An entry read as a real (see getDoubleForKey).
+double realOf(const Entry& e, double def) {
+    switch (e.type) {
+        case Type::Int:
+        case Type::Bool:
+            return static_cast<double>(e.i);
+        case Type::Float:
+        case Type::Double:
+            return e.d;
+        case Type::String: {
+            const number_text::Parsed p = number_text::parse(e.s);
+            return p.ok && p.whole ? p.d : def;
+        }
+    }
+    return def;
+}
+
+// An entry read as text (see getStringForKey).
+std::string textOf(const Entry& e) {
+    switch (e.type) {
+        case Type::Int:
+            return number_text::formatInt(e.i);
+        case Type::Bool:
+            return e.i ? "true" : "false";
+        case Type::Float:
+            return number_text::formatFloat(static_cast<float>(e.d));
+        case Type::Double:
+            return number_text::formatDouble(e.d);
+        case Type::String:
+            return e.s;
+    }
+    return {};
+}
 
 // Whether something that may hold a player's rows stands at `path`: a file,
 // or a folder that does not let us look.
@@ -672,6 +727,30 @@ struct SettingsStore::Impl {
         values.erase(it);
     }
 
+    // Keys whose stored number was read past the range of the type asked
+    // for: each is logged once. With `mutex` held.
+    mutable std::unordered_set<std::string> toldPastRange;
+
+    // A stored number the type read cannot hold is kept as read: the game
+    // gets the nearest value of that type (the clamped one) and goes on with
+    // it, and the row stays in the file as stored until the game writes the
+    // key itself. The row reads, so the save is not damaged and nothing is
+    // salvaged; the log names the key and both values, once. With `mutex` held.
+    void tellPastRange(const std::string& key, const Entry& e, const char* type,
+                       const std::string& readAs) const {
+        if (!toldPastRange.insert(key).second) return;
+        log("Settings store %s: key \"%s\" holds %s, which %s cannot hold; read as %s (the row "
+            "is kept as stored)",
+            path.c_str(), key.c_str(), textOf(e).c_str(), type, readAs.c_str());
+    }
+
+    // The entry read as an integer, told when it was clamped. With `mutex` held.
+    int32_t integerRead(const std::string& key, const Entry& e, int32_t def) const {
+        const int32_t n = integerOf(e, def);
+        if (pastInt32(e)) tellPastRange(key, e, "an int", number_text::formatInt(n));
+        return n;
+    }
+
     // Runs `read` on the key's entry, or answers `def` when the key is missing.
     template <typename T, typename F>
     T get(const std::string& key, T def, F read) const {
@@ -764,8 +843,11 @@ void SettingsStore::workWritten() {
 // integers truncate toward zero (clamped to the int range); a string counts
 // when it holds a whole number ("12", " 2.5 ", "true"/"false" for bools),
 // otherwise the default answers; numbers read as strings give their shortest text.
+// A number past the range of the type read reads clamped to it, told once
+// (tellPastRange).
 int32_t SettingsStore::getIntegerForKey(const std::string& key, int32_t def) const {
-    return impl_->get(key, def, integerOf);
+    return impl_->get(key, def,
+                      [&](const Entry& e, int32_t d) { return impl_->integerRead(key, e, d); });
 }
 
 bool SettingsStore::getBoolForKey(const std::string& key, bool def) const {
@@ -789,43 +871,22 @@ bool SettingsStore::getBoolForKey(const std::string& key, bool def) const {
 }
 
 double SettingsStore::getDoubleForKey(const std::string& key, double def) const {
-    return impl_->get(key, def, [](const Entry& e, double d) {
-        switch (e.type) {
-            case Type::Int:
-            case Type::Bool:
-                return static_cast<double>(e.i);
-            case Type::Float:
-            case Type::Double:
-                return e.d;
-            case Type::String: {
-                const number_text::Parsed p = number_text::parse(e.s);
-                return p.ok && p.whole ? p.d : d;
-            }
-        }
-        return d;
-    });
+    return impl_->get(key, def, realOf);
 }
 
 float SettingsStore::getFloatForKey(const std::string& key, float def) const {
-    return static_cast<float>(getDoubleForKey(key, def));
+    return impl_->get(key, def, [&](const Entry& e, float d) {
+        const double v = realOf(e, d);
+        if (!std::isfinite(v) || std::fabs(v) <= FLT_MAX) return static_cast<float>(v);
+        // Past the float range: the largest float of its sign.
+        const float clamped = std::copysign(FLT_MAX, static_cast<float>(v));
+        impl_->tellPastRange(key, e, "a float", number_text::formatFloat(clamped));
+        return clamped;
+    });
 }
 
 std::string SettingsStore::getStringForKey(const std::string& key, const std::string& def) const {
-    return impl_->get(key, def, [](const Entry& e, const std::string& d) -> std::string {
-        switch (e.type) {
-            case Type::Int:
-                return number_text::formatInt(e.i);
-            case Type::Bool:
-                return e.i ? "true" : "false";
-            case Type::Float:
-                return number_text::formatFloat(static_cast<float>(e.d));
-            case Type::Double:
-                return number_text::formatDouble(e.d);
-            case Type::String:
-                return e.s;
-        }
-        return d;
-    });
+    return impl_->get(key, def, [](const Entry& e, const std::string&) { return textOf(e); });
 }
 
 void SettingsStore::setIntegerForKey(const std::string& key, int32_t value) {
@@ -866,7 +927,7 @@ bool SettingsStore::takeOne(const std::string& key) {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     auto it = impl_->values.find(key);
     if (it == impl_->values.end()) return false;
-    const int32_t n = integerOf(it->second, 0);
+    const int32_t n = impl_->integerRead(key, it->second, 0);
     if (n <= 0) return false;
     impl_->markChanged(key, &it->second);
     it->second = intEntry(n - 1);

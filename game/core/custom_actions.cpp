@@ -156,6 +156,12 @@ void ShowSlotSubStr(engine::SkeletonAnimation* skeleton, const std::string& part
     setSlotsAlpha(skeleton, part, 1);
 }
 
+void PlaceByFoot(engine::SkeletonAnimation* skeleton, const engine::Vec2& foot) {
+    if (!skeleton) return;
+    const float height = skeleton->getContentSize().height * skeleton->getScaleY();
+    skeleton->setPosition(foot + engine::Vec2(0, height / 2));
+}
+
 float GetAnimationDuration(engine::SkeletonAnimation* skeleton, const std::string& animation) {
     return skeleton ? skeleton->getAnimationDuration(animation) : 0.0f;
 }

@@ -109,5 +109,9 @@ void ShowSlot(engine::SkeletonAnimation* skeleton, const std::string& slot);
 // Every slot whose name contains part.
 void HideSlotSubStr(engine::SkeletonAnimation* skeleton, const std::string& part);
 void ShowSlotSubStr(engine::SkeletonAnimation* skeleton, const std::string& part);
+// The engine draws a skeleton centred on its place, where the game's art
+// stands a figure on its foot: places the skeleton, scaled already, so that
+// the middle of its foot stands at `foot` in its parent.
+void PlaceByFoot(engine::SkeletonAnimation* skeleton, const engine::Vec2& foot);
 // Seconds; 0 when the skeleton has no such animation.
 float GetAnimationDuration(engine::SkeletonAnimation* skeleton, const std::string& animation);

@@ -105,10 +105,12 @@ void DeliveryBox_MainPopup::createPopup() {
                                   {b.width / 2, b.height - 45}, Color4B::WHITE, 0);
     title->enableOutline(style::kDarkVioletOutline, 2);
 
-    chef = addEventChef(container, {210, 90}, 1.1f, 1.1f, 1);
-    createTPSprite(container, "DeliveryBE_CharacterTable.png", {218, 8}, 2);
-    close = createTPSprite(container, "UI_Com_CloseNew.png", {1022, 543}, 5);
-    MSSprite* desc = createTPSprite(container, "DeliveryBE_Desc.png", {299, 485}, 2);
+    // The chef, its table, the close button and the plate keep the default
+    // depth: each draws over what was added before it.
+    chef = addEventChef(container, {210, 90}, 1.1f, 1.1f, 0);
+    createTPSprite(container, "DeliveryBE_CharacterTable.png", {218, 8}, 0);
+    close = createTPSprite(container, "UI_Com_CloseNew.png", {1022, 543}, 0);
+    MSSprite* desc = createTPSprite(container, "DeliveryBE_Desc.png", {299, 485}, 0);
     desc->setAnchorPoint({0.8f, 0});
     createLabelTTF(desc, "Collect chef's tickets and open delivery bags,Repeat", style::kTextFont,
                    35, {245, 90},

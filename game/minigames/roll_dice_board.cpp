@@ -208,7 +208,7 @@ void RollDicePAPopup::createPopup() {
     }
     collect =
         createCaptionButton(chestLayer, {568, 70}, {220, 80}, "Collect",
-                            {kGreenButtonPicture, 65, {3, 96, 14, 255}, 2, {170, 65}, {0, -3}});
+                            {kGreenButtonPicture, 65, {3, 96, 14, 255}, 2, {170, 65}, {0, -3}, 12});
     // The rules overlay.
     hint = Layer::create();
     hint->setVisible(false);

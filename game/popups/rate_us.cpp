@@ -60,8 +60,11 @@ void RateUS::createPopup() {
         createTPSprite(innerPanel, "RateUs_Star.png", {187.0f + 67 * i, 107}, 1);
     chef = SkeletonAnimation::createWithFile("Main Character.skel", "Main Character.atlas", 1);
     if (chef) {
-        chef->setPosition(64.5f, -2);
         chef->setScale(0.76f);
+        // The chef's place is its foot, as on the offer popup: drawn centred
+        // there its lower half stood behind the Complain button, and its
+        // skeleton, shared by five screens, has no look that fits them all.
+        PlaceByFoot(chef, {64.5f, -2});
         innerPanel->addChild(chef, 2);
         HideSlot(chef, "Ch-back");
         HideSlot(chef, "Ch-back1");

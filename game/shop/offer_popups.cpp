@@ -7,6 +7,7 @@
 #include "core/boosters.h"
 #include "core/common_cd_panel.h"
 #include "core/currency.h"
+#include "core/custom_actions.h"
 #include "core/globals.h"
 #include "core/hint_ids.h"
 #include "core/hub_keys.h"
@@ -109,9 +110,8 @@ bool OfferPopup::init() {
     // The chef stands at the panel's left, idling between her moves.
     chef_ = SkeletonAnimation::createWithFile("Main Character.skel", "Main Character.atlas", 1.0f);
     if (chef_) {
-        // The skeleton draws centred on its place: its feet stand at (142, 50.5).
         chef_->setScale(1.25f);
-        chef_->setPosition({142, 50.5f + chef_->getContentSize().height * 1.25f / 2});
+        PlaceByFoot(chef_, {142, 50.5f});
         for (const char* slot : {"Ch-back", "Ch-back1"})
             if (SkeletonSlot* s = chef_->findSlot(slot)) s->color.a = 0;
         panel->addChild(chef_, 1);

@@ -1,5 +1,6 @@
 #include "game_log.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +23,18 @@ void routeGameLog(const std::string& dataDir, bool verbose) {
         return;
     }
     engine::setLogToStderr(verbose);
+    // A disk that fills up later (or a file that turns unwritable): said
+    // once, and the game's lines go on on the terminal, from the one the
+    // file refused.
+    engine::setLogFileFault(
+        [path = file.string()](const std::string& reason, const std::string& unshown) {
+            engine::hostLog(
+                "host: cannot write the log file %s any more (%s); the game's lines go "
+                "to the terminal",
+                path.c_str(), reason.c_str());
+            if (!unshown.empty()) std::fprintf(stderr, "%s\n", unshown.c_str());
+            engine::setLogToStderr(true);
+        });
 }
 
 }  // namespace host

@@ -12,8 +12,9 @@ inline constexpr const char* kPreviousLogFileName = "foodtruck.log.1";
 
 // Sends every line to the log file in `dataDir` (made when missing); the
 // terminal then shows the host's own lines (engine::hostLog), and every line
-// with `verbose`. A log file that cannot be written leaves every line on the
-// terminal, which the host says in one line.
+// with `verbose`. A log file that cannot be written, at the start or later
+// (a full disk), leaves every line from then on the terminal, which the
+// host says in one line.
 void routeGameLog(const std::string& dataDir, bool verbose);
 
 }  // namespace host

@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <utility>
+#include <vector>
 
+#include "support/read_file.h"
 #include "support/temp_dir.h"
-
-namespace {
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-}  // namespace
 
 class LogTest : public ::testing::Test {
 protected:
@@ -66,11 +59,11 @@ TEST_F(LogTest, EveryLineGoesToTheFileAndTheHostsAlsoToTheTerminal) {
               "host: no audio device (none); the game runs silent\n");
     // Written through at each line: all there before the file is closed.
     EXPECT_EQ(
-        readAll(dir.file("game.log")),
+        test_support::readFile(dir.file("game.log")),
         "Billing CPP\nhost: no audio device (none); the game runs silent\nTP : Vec2(10, 20)\n");
     ASSERT_TRUE(engine::setLogFile("", error));
     engine::log("after the file");
-    EXPECT_EQ(readAll(dir.file("game.log")).find("after"), std::string::npos);
+    EXPECT_EQ(test_support::readFile(dir.file("game.log")).find("after"), std::string::npos);
     EXPECT_FALSE(engine::setLogFile(dir.file("no/such/folder/game.log"), error));
     EXPECT_FALSE(error.empty());
 }
@@ -85,9 +78,35 @@ TEST_F(LogTest, TheLogFileStopsAtItsLimit) {
     for (std::size_t i = 0; i < lines; ++i) engine::logLine(line);
     engine::log("the last");
     ASSERT_TRUE(engine::setLogFile("", error));
-    const std::string kept = readAll(dir.file("game.log"));
+    const std::string kept = test_support::readFile(dir.file("game.log"));
     EXPECT_LE(kept.size(), engine::kLogFileLimit + 100);
     EXPECT_NE(kept.find("later lines are not written to it\n"), std::string::npos);
     EXPECT_EQ(kept.find("the last"), std::string::npos);
     EXPECT_EQ(engine::recentLogLines().back(), "the last");
+}
+
+// A write the log file refuses (a full disk: /dev/full answers every write so)
+// closes the file and tells the one fault handler once, outside the log's
+// lock (it may log), with the reason and the line the terminal did not show
+// either; the ring keeps every line.
+TEST_F(LogTest, AWriteTheFileRefusesClosesItAndTellsOnce) {
+    if (!std::ifstream("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    std::vector<std::pair<std::string, std::string>> told;
+    engine::setLogFileFault([&](const std::string& reason, const std::string& unshown) {
+        told.emplace_back(reason, unshown);
+        engine::log("told from the handler");
+    });
+    std::string error;
+    ASSERT_TRUE(engine::setLogFile("/dev/full", error)) << error;
+    engine::log("the first line");
+    engine::log("the second line");
+    engine::hostLog("host: a host line");
+    engine::setLogFileFault(nullptr);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, std::strerror(ENOSPC));
+    EXPECT_EQ(told[0].second, "the first line");
+    const std::vector<std::string> expected = {"the first line", "told from the handler",
+                                               "the second line", "host: a host line"};
+    EXPECT_EQ(engine::recentLogLines(), expected);
+    ASSERT_TRUE(engine::setLogFile("", error));
 }

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cfloat>
 #include <chrono>
 #include <climits>
 #include <cstring>
@@ -240,6 +241,70 @@ TEST_F(SettingsStoreTest, RowThatCannotBeReadAsItsTypeIsADamagedSave) {
     }
 }
 
+// A number the type it is read as cannot hold (a coin row past the int
+// range) is read clamped to that type's range and told once in the log with
+// its key and value; the row reads, so the save is not damaged: the file
+// keeps it as stored until the game writes the key itself.
+TEST_F(SettingsStoreTest, NumberPastTheTypeReadIsToldAndReadClamped) {
+    const struct {
+        const char* what;
+        const char* row;
+        const char* stored;  // the value column as the file keeps it
+        bool asFloat;        // read as a float, else as an int
+        double expected;
+        const char* logged;
+    } kCases[] = {
+        {"an int row past the int range", "('coins', 'int', 99999999999)", "99999999999", false,
+         INT32_MAX,
+         "key \"coins\" holds 99999999999, which an int cannot hold; read as 2147483647"},
+        {"an int row below it", "('coins', 'int', -99999999999)", "-99999999999", false, INT32_MIN,
+         "key \"coins\" holds -99999999999, which an int cannot hold; read as -2147483648"},
+        {"a real row read as an int", "('coins', 'double', 1e12)", "1000000000000.0", false,
+         INT32_MAX,
+         "key \"coins\" holds 1000000000000, which an int cannot hold; read as 2147483647"},
+        {"a text row read as an int", "('coins', 'string', '99999999999')", "99999999999", false,
+         INT32_MAX,
+         "key \"coins\" holds 99999999999, which an int cannot hold; read as 2147483647"},
+        {"a real row read as a float", "('coins', 'double', 1e39)", "1.0e+39", true, FLT_MAX,
+         "key \"coins\" holds 1e+39, which a float cannot hold; read as 3.4028235e+38"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        auto read = [&](const SettingsStore& s) -> double {
+            if (c.asFloat) return s.getFloatForKey("coins");
+            return s.getIntegerForKey("coins");
+        };
+        TempDir d;
+        const std::string path = d.file("settings.db");
+        {
+            SettingsStore s(path);
+            s.setIntegerForKey("level", 5);
+            ASSERT_TRUE(s.flush());
+        }
+        ASSERT_EQ(execSql(path, std::string("INSERT INTO settings VALUES") + c.row), "");
+        engine::clearLogRing();
+        {
+            SettingsStore s(path);
+            EXPECT_EQ(read(s), c.expected);
+            EXPECT_EQ(read(s), c.expected);
+            EXPECT_TRUE(engine::logContains(c.logged));
+            std::size_t told = 0;
+            for (const std::string& line : engine::recentLogLines())
+                told += line.find("key \"coins\"") != std::string::npos;
+            EXPECT_EQ(told, 1u) << "told once";
+            EXPECT_TRUE(s.isWritable());
+            EXPECT_FALSE(s.salvageMayHaveLostRows()) << "the row reads: not a damaged save";
+            s.setIntegerForKey("level", 6);
+            ASSERT_TRUE(s.flush());
+        }
+        EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+        EXPECT_EQ(querySql(path, "SELECT value FROM settings WHERE key = 'coins'"),
+                  std::vector<std::string>{c.stored})
+            << "the row kept as stored";
+        EXPECT_EQ(read(SettingsStore(path)), c.expected);
+    }
+}
+
 namespace {
 
 struct BadFile {
@@ -259,6 +324,15 @@ const BadFile kBadFiles[] = {
      [](const std::string& p) { execSql(p, "CREATE TABLE scores(name TEXT, points INT)"); }},
     {"settings table with wrong columns",
      [](const std::string& p) { execSql(p, "CREATE TABLE settings(name TEXT, data BLOB)"); }},
+    {"a store whose table was dropped",
+     [](const std::string& p) {
+         {
+             SettingsStore s(p);
+             s.setIntegerForKey("coins", 777);
+             s.flush();
+         }
+         execSql(p, "DROP TABLE settings");
+     }},
 };
 
 }  // namespace
@@ -276,6 +350,7 @@ TEST_F(SettingsStoreTest, FileThatIsNoStoreIsMovedAsideAndStoreStartsEmpty) {
             SettingsStore s(path);
             EXPECT_TRUE(engine::logContains("moved the old file to " + path + ".corrupt-1"));
             EXPECT_EQ(s.size(), 0u);
+            EXPECT_TRUE(s.salvageKeptNoRows()) << "the player is told the progress is gone";
             s.setIntegerForKey("fresh", 1);
             EXPECT_TRUE(s.flush());
         }
@@ -286,6 +361,22 @@ TEST_F(SettingsStoreTest, FileThatIsNoStoreIsMovedAsideAndStoreStartsEmpty) {
         SettingsStore s(path);
         EXPECT_EQ(s.getIntegerForKey("fresh"), 1);
     }
+}
+
+// A database that never held a table (one SQLite made, its header written)
+// held no progress: the store makes its table in it and nothing is kept aside.
+TEST_F(SettingsStoreTest, DatabaseThatNeverHeldATableIsANewStore) {
+    ASSERT_EQ(execSql(dbPath(), "PRAGMA user_version = 7"), "");
+    ASSERT_GT(std::filesystem::file_size(dbPath()), 0u);
+    {
+        SettingsStore s(dbPath());
+        EXPECT_TRUE(s.isWritable());
+        EXPECT_FALSE(s.salvageMayHaveLostRows());
+        s.setIntegerForKey("fresh", 1);
+        ASSERT_TRUE(s.flush());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dbPath() + ".corrupt-1"));
+    EXPECT_EQ(SettingsStore(dbPath()).getIntegerForKey("fresh"), 1);
 }
 
 TEST_F(SettingsStoreTest, EarlierCasualtyIsKeptAndNextNumberUsed) {

@@ -2,6 +2,9 @@
 # as it can be on a person's machine, and checks what the game does with it:
 #   MODE=empty   the file cut to nothing: kept aside, whole, as
 #                settings.db.corrupt-1, and the game starts afresh
+#   MODE=dropped the file's table dropped (a sound SQLite file with no rows
+#                left): kept aside as it was as settings.db.corrupt-1, and the
+#                game starts afresh
 #   MODE=locked  another process holds the file locked until the script's
 #                screenshot LOCKED_UNTIL is written (hold_store_lock.py)
 #   -DHOST=... -DDATA=... -DSHOTS=... -DSAVE=<script that makes the save>
@@ -28,12 +31,22 @@ if(MODE STREQUAL "empty")
   file(WRITE ${store} "")
   execute_process(COMMAND ${host} --script ${SCRIPT}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+elseif(MODE STREQUAL "dropped")
+  execute_process(COMMAND ${PYTHON} -c
+                          "import sqlite3, sys; db = sqlite3.connect(sys.argv[1]); db.execute('DROP TABLE settings'); db.commit(); db.close()"
+                          ${store} RESULT_VARIABLE dropped)
+  if(NOT dropped STREQUAL "0")
+    message(FATAL_ERROR "cannot drop the save's table")
+  endif()
+  file(SHA256 ${store} found)
+  execute_process(COMMAND ${host} --script ${SCRIPT}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 elseif(MODE STREQUAL "locked")
   execute_process(COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/hold_store_lock.py ${store}
                           ${SHOTS}/${LOCKED_UNTIL}.png -- ${host} --script ${SCRIPT}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 else()
-  message(FATAL_ERROR "MODE must be empty or locked, not '${MODE}'")
+  message(FATAL_ERROR "MODE must be empty, dropped or locked, not '${MODE}'")
 endif()
 set(lines "${err}")
 include(${CMAKE_CURRENT_LIST_DIR}/game_lines.cmake)
@@ -62,5 +75,13 @@ if(MODE STREQUAL "empty")
   file(SIZE ${store} now)
   if(NOT kept EQUAL 0 OR now EQUAL 0)
     message(FATAL_ERROR "kept aside: ${kept} bytes (want 0); in its place: ${now} bytes")
+  endif()
+elseif(MODE STREQUAL "dropped")
+  if(NOT EXISTS ${store}.corrupt-1)
+    message(FATAL_ERROR "the save without its table was not kept aside as ${store}.corrupt-1")
+  endif()
+  file(SHA256 ${store}.corrupt-1 kept)
+  if(NOT kept STREQUAL found)
+    message(FATAL_ERROR "the save kept aside is not the file as it was found")
   endif()
 endif()

@@ -7,7 +7,8 @@ if(TARGET foodtruck)
 
   add_executable(host_tests ${SCRIPT_DIR}/driver_test.cpp ${SCRIPT_DIR}/command_drawer_test.cpp
                             ${SCRIPT_DIR}/sdl_sound_backend_test.cpp ${SCRIPT_DIR}/frame_meter_test.cpp
-                            ${SCRIPT_DIR}/png_file_test.cpp ${SCRIPT_DIR}/host_options_test.cpp)
+                            ${SCRIPT_DIR}/png_file_test.cpp ${SCRIPT_DIR}/host_options_test.cpp
+                            ${SCRIPT_DIR}/game_log_test.cpp)
   target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
 
@@ -113,17 +114,21 @@ if(TARGET foodtruck)
                      -DDATA=${CMAKE_BINARY_DIR}/script-data/log_file
                      -DSCRIPT=${SCRIPT_DIR}/smoke.txt -P ${SCRIPT_DIR}/run_log.cmake)
     set_tests_properties(scripts.log_file PROPERTIES LABELS scripts TIMEOUT 120)
-    # A player's save made by the game, then cut to nothing or held locked
-    # by another process (run_store_file.cmake).
+    # A player's save made by the game, then cut to nothing, its table
+    # dropped, or held locked by another process (run_store_file.cmake). A
+    # save without its table is told on the title as an empty one.
     set(store_empty_once "")
+    set(store_empty_script store_empty.txt)
+    set(store_dropped_script store_empty.txt)
+    set(store_locked_script store_locked.txt)
     # Retried once a second, the lock is logged once and counted.
     set(store_locked_once "-DEXPECT_ONCE=the game runs on in memory and retries")
-    foreach(hurt empty locked)
+    foreach(hurt empty dropped locked)
       add_test(NAME scripts.store_${hurt}
                COMMAND ${CMAKE_COMMAND} -DHOST=$<TARGET_FILE:foodtruck> -DMODE=${hurt}
                        -DDATA=${CMAKE_BINARY_DIR}/script-data/store_${hurt}
                        -DSHOTS=${CMAKE_BINARY_DIR}/shots/store_${hurt}
-                       -DSAVE=${SCRIPT_DIR}/store_save.txt -DSCRIPT=${SCRIPT_DIR}/store_${hurt}.txt
+                       -DSAVE=${SCRIPT_DIR}/store_save.txt -DSCRIPT=${SCRIPT_DIR}/${store_${hurt}_script}
                        "-DARGS=--seed|1|--clock|1767225600" -DPYTHON=${Python3_EXECUTABLE}
                        -DLOCKED_UNTIL=store-locked-01-splash-alert "-DFORBID=Missing Image"
                        ${store_${hurt}_once}
@@ -169,6 +174,10 @@ if(TARGET foodtruck)
     # World 8's map with the mini game's button beside the steak shop, reached
     # through the world pack's download and again through the world chooser.
     add_script_test(world8_mini_game world8_mini_game.txt 0 "" --seed 1 --clock 1767225600)
+    # Every world map with the mini game's button showing, each previous-world
+    # arrow taken beside it, from world 10 down to world 1.
+    add_script_test(world_maps_mini_game world_maps_mini_game.txt 0 "" --seed 1
+                    --clock 1767225600)
     # A truck never opened, reached at a late level with its kitchen full by
     # the stored keys alone (hosts/desktop/README.md): one of the trucks an
     # event opens at (falafel, with its tour's key) and one after them (bento).

@@ -547,6 +547,26 @@ def draw_icon(cv, name, label, colour):
     cv.solid(w / 2 - k, h / 2 - k, 2 * k, 2 * k)
 
 
+def draw_iconat(cv, name, label, colour):
+    """An `icon` of diameter D centred at "X Y" (the label: "X Y D WORDS",
+    top-left origin) in a larger picture, the rest clear: a badge that a
+    map's key panel hangs by a corner of its picture, so the disc stands
+    where the game's anchor puts that corner (the key on the key panel's
+    left end), not over what lies round the panel."""
+    parts = label.split(maxsplit=3)
+    try:
+        x, y, d = (float(v) for v in parts[:3])
+    except ValueError:
+        x, y, d = cv.w / 2, cv.h / 2, min(cv.w, cv.h)
+    sub = Canvas(max(3, int(d)), max(3, int(d)))
+    draw_icon(sub, name, parts[3] if len(parts) > 3 else "", colour)
+    sub.surface.flush()
+    left, top = x - d / 2, y - d / 2
+    cv.ctx.set_source_surface(sub.surface, left, top)
+    cv.ctx.paint()
+    cv.opaque = [(int(left + ox), int(top + oy), ow, oh) for ox, oy, ow, oh in sub.opaque]
+
+
 def draw_disc(cv, name, label, colour):
     """A reward disc of the dice board, whose count the game writes over its
     lower part: the name across the disc's upper part, in narrowed letters so
@@ -921,8 +941,14 @@ def eye_pair(ctx, w, h, xs, y, radii, colour):
         ctx.fill()
 
 
+# How much a ghost's sheet hides of what lies behind it.
+GHOST_SHEET_ALPHA = 0.4
+
+
 def draw_ghost(cv, name, label, colour):  # noqa: ARG001 (label unused)
-    """A ghost: a pale sheet with a wavy hem and two dark eyes."""
+    """A ghost: a see-through pale sheet with a wavy hem and two dark eyes.
+    The maps' ghosts float across the shops and their names, which read
+    through the sheet; it claims no opaque part."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.95, 0.95, 0.98)
     ctx.move_to(w * 0.15, h * 0.9)
@@ -933,9 +959,12 @@ def draw_ghost(cv, name, label, colour):  # noqa: ARG001 (label unused)
         x = w * (0.85 - 0.175 * (i + 1))
         ctx.curve_to(x + w * 0.12, h * 0.8, x + w * 0.06, h * 0.8, x, h * 0.9)
     ctx.close_path()
-    outlined(ctx, c, shade(c, 0.6), 2)
+    ctx.set_source_rgba(*c, GHOST_SHEET_ALPHA)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*shade(c, 0.6), 0.8)
+    ctx.set_line_width(2)
+    ctx.stroke()
     eye_pair(ctx, w, h, (0.38, 0.62), 0.42, (0.06, 0.08), (0.15, 0.15, 0.2))
-    cv.solid(w * 0.2, h * 0.3, w * 0.6, h * 0.45)
 
 
 def draw_plane(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -2896,6 +2925,15 @@ def draw_shopabove(cv, name, label, colour):
     drawn_above(cv, draw_shop, name, label, colour)
 
 
+def draw_arrowabove(cv, name, label, colour):
+    """An `arrow` whose lowest FOOT pixels stay clear (the label: "FOOT
+    <" or "FOOT >"): the arrow stands in the upper part of its picture, clear
+    of a hub button that stands over the picture's foot (world 4's
+    previous-world arrow and the mini game's button). It writes no name."""
+    drawn_above(cv, draw_arrow, name, label, colour)
+    cv.shows = ""
+
+
 def draw_hotglow(cv, name, label, colour):
     """An oven's heat through its shut door: a strong glow, near solid at its
     middle, so its pulse (fading down and up) is plain to see."""
@@ -2915,9 +2953,9 @@ def draw_hotglow(cv, name, label, colour):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "paneat", "lockat", "kitchenwell", "stationvent",
+DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
-               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove",
+               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop")
 
 
@@ -2945,7 +2983,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "iconat": draw_iconat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
     **{base + "loop": looped(draw) for base, draw in (
@@ -2957,6 +2995,7 @@ DRAWINGS = {
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove, "shopabove": draw_shopabove,
+    "arrowabove": draw_arrowabove,
     "hotglow": draw_hotglow,
 }
 

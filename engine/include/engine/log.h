@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,5 +35,13 @@ void setLogToStderr(bool on);
 // saved on.
 bool setLogFile(const std::string& path, std::string& error);
 constexpr std::size_t kLogFileLimit = 64u << 20;
+
+// Told when a write to the log file fails (a full disk, an I/O fault): the
+// file is closed first, so this comes once a file. `reason` says why;
+// `unshown` is the line the file did not take when stderr did not show it
+// either ("" when it did). Runs outside the log's lock, so it may log; null
+// for none.
+using LogFileFault = std::function<void(const std::string& reason, const std::string& unshown)>;
+void setLogFileFault(LogFileFault onFault);
 
 }  // namespace engine

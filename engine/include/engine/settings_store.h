@@ -71,7 +71,10 @@ public:
     // (clamped to the int32 range); a string counts only when it holds one
     // number ("12", " 2.5 ") or, for bools, "true"/"false", else `def`
     // answers; a number read as a string gives its shortest text ("2.5", "42"),
-    // a bool "true"/"false".
+    // a bool "true"/"false". A number past the range of the type read (an int
+    // row of 99999999999, a real past the float range read as a float) reads
+    // as the nearest value of that type, logged once per key with both
+    // values; the row stays in the file as stored until the key is written.
     int32_t getIntegerForKey(const std::string& key, int32_t def = 0) const;
     bool getBoolForKey(const std::string& key, bool def = false) const;
     float getFloatForKey(const std::string& key, float def = 0) const;

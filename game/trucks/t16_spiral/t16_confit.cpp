@@ -217,7 +217,7 @@ void QorT16_Spiral::registerConfitStations() {
                                         .motion = side}));
     stations.add(
         startedMachine(this, {.machine = ricePan,
-                              .item = 11,
+                              .item = t16item::kRiceCooker,
                               .line = &riceLine,
                               .reset = {.kind = SlotReset::StateOnly, .after = riceCookerAtRest},
                               .stock = {.portions = &riceStock}}));

@@ -474,7 +474,7 @@ void QorT16_Spiral::setUpSoup() {
 void QorT16_Spiral::registerSoupStations() {
     if (!soupPot) return;
     stations.add(startedMachine(this, {.machine = soupPot,
-                                       .item = 12,
+                                       .item = t16item::kSoupPot,
                                        .line = &soupLine,
                                        .output = {.targets = rowOf(soupPlates)}}));
     // The sausage's last piece comes in 0.1 s after the other three.

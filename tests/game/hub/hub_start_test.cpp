@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "core/aleart_msg_common.h"
@@ -19,6 +20,7 @@
 #include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/settings_files.h"
 #include "engine/settings_store.h"
 #include "game/hub/hub_fixture.h"
 #include "hub/main_screen.h"
@@ -29,6 +31,7 @@
 namespace {
 
 using hubtest::HubTest;
+using settings_test::readFile;
 
 engine::SettingsStore* settings() { return engine::SettingsStore::getInstance(); }
 
@@ -440,38 +443,88 @@ TEST_F(HubStartTest, ARowThatCannotBeReadIsADamagedSaveToldOnTheTitle) {
     hub::resetStoreNotice();
 }
 
-// A player's save cut to nothing (zero bytes where the save was): SQLite
-// would open it as a new database. It is a damaged save: kept aside as it
-// was found, the game starts afresh and the title tells the player.
-TEST_F(HubStartTest, AnEmptySaveIsKeptAsideAndToldOnTheTitle) {
+// A coin row past what an int holds reads as the largest int: told in the
+// log with its key and value, while the save is not damaged (the row reads),
+// so no file is kept aside, the title tells nothing and the row stays as
+// stored until the game writes the coins.
+TEST_F(HubStartTest, ACoinRowPastTheIntRangeIsToldAndReadClamped) {
     hub::resetStoreNotice();
     store::setBool(keys::kIsFirstStart, true);
-    store::setInt(keys::kCoin, 777);
-    setReachLevel(1, 5);
+    store::setInt(keys::kCoin, 1);
     ASSERT_TRUE(settings()->flush());
     const std::string path = settings()->path();
     engine::SettingsStore::destroyInstance();
-    ASSERT_GT(std::filesystem::file_size(path), 0u);
-    std::filesystem::resize_file(path, 0);
+    ASSERT_TRUE(OtherProcess(path).exec(std::string("UPDATE settings SET value = 99999999999 "
+                                                    "WHERE key = '") +
+                                        keys::kCoin + "'"));
+    engine::clearLogRing();
 
     showSplash();
     for (int frame = 0; frame < 60 * 4 && !find("class=MainScreen"); ++frame) step(1);
     ASSERT_NE(find("class=MainScreen"), nullptr);
-    ASSERT_TRUE(std::filesystem::exists(path + ".corrupt-1")) << "the damaged file is kept";
-    EXPECT_EQ(std::filesystem::file_size(path + ".corrupt-1"), 0u) << "kept as it was found";
-    EXPECT_GT(std::filesystem::file_size(path), 0u) << "a whole store in its place";
-    EXPECT_TRUE(settings()->isWritable());
-    EXPECT_NE(getCoin(), 777);
-    EXPECT_NE(getReachLevelLocal(1), 5);
-    runFor(0.6f);
-    auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressDamagedAlert"));
-    ASSERT_NE(alert, nullptr);
-    EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedNoneKeptText)
-        << "nothing of it was kept";
-    runFor(1.0f);
-    ASSERT_TRUE(tap(alert->okButton));
-    runFor(1.5f);
+    EXPECT_EQ(getCoin(), INT32_MAX);
+    EXPECT_TRUE(engine::logContains(std::string("key \"") + keys::kCoin +
+                                    "\" holds 99999999999, which an int cannot hold; read as "
+                                    "2147483647"));
+    runFor(1.6f);
     EXPECT_EQ(find("name=ProgressDamagedAlert"), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+    ASSERT_TRUE(settings()->flush());
+    EXPECT_EQ(
+        settings_test::querySql(
+            path, std::string("SELECT value FROM settings WHERE key = '") + keys::kCoin + "'"),
+        std::vector<std::string>{"99999999999"})
+        << "the row kept as stored";
+    hub::resetStoreNotice();
+}
+
+// A player's save that holds none of its rows any more: cut to nothing (zero
+// bytes, which SQLite would open as a new database) or a database whose
+// table was dropped. It is a damaged save: kept aside as it was found, the
+// game starts afresh and the title tells the player.
+TEST_F(HubStartTest, ASaveWithNoRowsLeftIsKeptAsideAndToldOnTheTitle) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> damage;
+    } kDamages[] = {
+        {"cut to nothing", [](const std::string& p) { std::filesystem::resize_file(p, 0); }},
+        {"its table dropped",
+         [](const std::string& p) { ASSERT_TRUE(OtherProcess(p).exec("DROP TABLE settings")); }},
+    };
+    int kept = 0;
+    for (const auto& damage : kDamages) {
+        SCOPED_TRACE(damage.what);
+        hub::resetStoreNotice();
+        store::setBool(keys::kIsFirstStart, true);
+        store::setInt(keys::kCoin, 777);
+        setReachLevel(1, 5);
+        ASSERT_TRUE(settings()->flush());
+        const std::string path = settings()->path();
+        engine::SettingsStore::destroyInstance();
+        ASSERT_GT(std::filesystem::file_size(path), 0u);
+        const std::string aside = path + ".corrupt-" + std::to_string(++kept);
+        damage.damage(path);
+        const std::string found = readFile(path);
+
+        showSplash();
+        for (int frame = 0; frame < 60 * 4 && !find("class=MainScreen"); ++frame) step(1);
+        ASSERT_NE(find("class=MainScreen"), nullptr);
+        ASSERT_TRUE(std::filesystem::exists(aside)) << "the damaged file is kept";
+        EXPECT_EQ(readFile(aside), found) << "kept as it was found";
+        EXPECT_GT(std::filesystem::file_size(path), 0u) << "a whole store in its place";
+        EXPECT_TRUE(settings()->isWritable());
+        EXPECT_NE(getCoin(), 777);
+        EXPECT_NE(getReachLevelLocal(1), 5);
+        runFor(0.6f);
+        auto* alert = dynamic_cast<AleartMsgCommon*>(find("name=ProgressDamagedAlert"));
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->messageLabel->getString(), hub::kProgressDamagedNoneKeptText)
+            << "nothing of it was kept";
+        runFor(1.0f);
+        ASSERT_TRUE(tap(alert->okButton));
+        runFor(1.5f);
+        EXPECT_EQ(find("name=ProgressDamagedAlert"), nullptr);
+    }
     hub::resetStoreNotice();
 }
 

@@ -18,6 +18,7 @@
 #include "core/ui_keys.h"
 #include "engine/director.h"
 #include "engine/log.h"
+#include "engine/node_query.h"
 #include "hub/main_screen.h"
 #include "level/level_rules.h"
 #include "level/results/pause_screen.h"
@@ -257,6 +258,20 @@ TEST_F(SmallPopupsTest, TheRatingBoxTogglesTheAutomaticPrompt) {
     EXPECT_FALSE(store::getBool(keys::kDontAskAgainRateus));
     tap(rate->getComplainButton());
     EXPECT_FALSE(store::getBool(keys::kValidForAutoShare)) << "no 5 Star before";
+}
+
+// The chef stands on the inner panel's lower edge, by its foot, above the
+// Complain button rather than behind it.
+TEST_F(SmallPopupsTest, TheRatingChefStandsAboveTheComplainButton) {
+    RateUS* rate = open<RateUS>();
+    settle();
+    engine::Node* chef = find("class=RateUS/frame=Main Character.skel");
+    ASSERT_NE(chef, nullptr);
+    const engine::Rect figure = engine::worldBoundingBox(chef);
+    const engine::Rect button = engine::worldBoundingBox(rate->getComplainButton());
+    const engine::Rect panel = engine::worldBoundingBox(chef->getParent());
+    EXPECT_NEAR(figure.getMinY(), panel.getMinY() - 2, 0.5f) << "its foot at the panel's edge";
+    EXPECT_GE(figure.getMinY(), button.getMaxY()) << "clear above the button";
 }
 
 TEST_F(SmallPopupsTest, TheTitlesButtonsOpenSettingsSupportAndTheExitConfirmation) {
