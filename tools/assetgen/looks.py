@@ -1713,11 +1713,47 @@ def draw_oil(cv, name, label, colour):
 
 def draw_piece(cv, name, label, colour):
     """One part of a dish laid on its plate, in a place of its own (label
-    "X Y SHAPE": its centre as shares of the picture, and its shape: cutlet,
-    mound, leaf or egg), so each part a dish holds shows whole beside the
-    others, clear of the plate's name band."""
+    "X Y SHAPE [WORDS]": its centre as shares of the picture, its shape:
+    cutlet, mound, leaf or egg, then the short name it writes across itself),
+    so each part a dish holds shows whole beside the others, clear of the
+    plate's name band, and a person reads what the plate holds."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     parts = (label or "").split()
+    draw_piece_shape(cv, name, parts, colour)
+    if len(parts) > 3:
+        cv.piece_colour = colour or hashed_colour(name)
+        piece_words(cv, parts)
+
+
+def piece_words(cv, parts):
+    """A piece's short name on a tag of its colour over it, as large as its
+    place allows: the plate above its name band holds two rows, so the name
+    reads on the back row's plates (drawn at 0.8) too. The tag is opaque and
+    as wide as the piece's centre allows, so two pieces of a row (a short
+    name beside a long one: "Egg" at 0.82 beside "Cabbage" at 0.32) never
+    meet, and one part's name never lies under another's."""
+    w, h = cv.w, cv.h
+    try:
+        cx, cy = float(parts[0]) * w, float(parts[1]) * h
+    except ValueError:
+        cx, cy = w / 2, h * 0.38
+    foot = h - station_band(h) - 1
+    deep = foot / 2 - 1
+    cy = foot * (0.25 if cy < h * 0.4 else 0.75)
+    room = min(cx, w - cx) * 2 - 2
+    ctx = cv.ctx
+    rounded(ctx, cx - room / 2, cy - deep / 2, room, deep, deep * 0.3)
+    c = cv.piece_colour
+    outlined(ctx, c, shade(c, 0.5), 1)
+    cv.solid(cx - room / 2, cy - deep / 2, room, deep)
+    cv.shows = " ".join(parts[3:])
+    # Its line may stand a little past the tag: letters reach only part of it.
+    narrowed_text(cv, cv.shows, cx, cy, room - 2, deep * 1.2, outline=(0.1, 0.1, 0.1))
+
+
+def draw_piece_shape(cv, name, parts, colour):
+    """The shape of a `piece` (draw_piece) at its place."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
     try:
         cx, cy = float(parts[0]) * w, float(parts[1]) * h
     except (IndexError, ValueError):
