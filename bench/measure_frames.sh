@@ -4,7 +4,9 @@
 # restarts, two devices, record fixtures and the kill flows' counting and
 # check runs; a run a kill ends writes no figures), through the desktop
 # host's measuring mode (GAME_MEASURE_DIR, headless), and start to title for
-# a first and a returning player, with peak memory.
+# a first and a returning player, with peak memory. It ends with the worst
+# frame of each road script and of the kitchen tour and what it spent (CPU,
+# wall, draw list), so a frame back over the line shows in one run.
 #   bench/measure_frames.sh [BUILD_DIR...]   (default build-measure, a Release build)
 #   ONLY=REGEX bench/measure_frames.sh ...    only the tests whose name matches
 # Given two or more builds (before and after a change), every test runs on
@@ -57,6 +59,14 @@ summarise() {
   printf "| %s | %s | %d | %d | %s / %s / %.1f | %s | %s / %.1f | %s / %s / %.2f | %d MB | %s |\n" \
     "$name" "$build" "${#files[@]}" "$frames" "$cmed" "$cp99" "$cmax" "$over" "$wp99" "$wmax" \
     "$lmed" "$lp99" "$lmax" "$(( ${rss:-0} / 1024 ))" "$worst"
+  # A road's (and the kitchen tour's) slowest frame with what it spent: CPU,
+  # wall (a frame that waits for a worker shows it there) and draw list.
+  case $name in road_* | kitchens)
+    awk -v name="$name" -v build="$build" '!/^#/ && $2 > m { m = $2
+        w = sprintf("%s (%s): %.1f ms CPU, %.1f wall, %.2f draw list; frame %d, %s, added %s",
+          name, build, $2 / 1000, $3 / 1000, $4 / 1000, $1, $5 == "" ? "-" : $5, $6 == "" ? "-" : $6) }
+      END { print w }' "${files[@]}" >>"$out/worst.txt" ;;
+  esac
   awk -v name="$name" -v build="$build" '!/^#/ && $2 > 2500 { print $2 / 1000 " ms: " name " (" build ") frame " $1 " " $5 ($6 == "" ? "" : ", added " $6) }' \
     "${files[@]}" | sort -rn | head -n 5 >>"$out/slow.txt"
 }
@@ -64,6 +74,7 @@ summarise() {
 echo "| run | build | processes | frames | update CPU ms: median / p99 / max | frames over 16.7 / 8.3 / 4 / 2.5 ms CPU | wall ms: p99 / max | draw list CPU ms: median / p99 / max | peak RSS | worst frame: CPU, frame, screen, added |"
 echo "|---|---|---|---|---|---|---|---|---|---|"
 : >"$out/slow.txt"
+: >"$out/worst.txt"
 for t in "${tests[@]}"; do
   for build in "${builds[@]}"; do
     b=$(basename "$build")
@@ -112,3 +123,6 @@ done
 echo
 echo "Frames over 2.5 ms CPU (the five slowest of each run, slowest first):"
 sort -rn "$out/slow.txt" | sed 's/^/- /'
+echo
+echo "The worst frame of each road script and the kitchen tour (the goal: 8.3 ms CPU):"
+sed 's/^/- /' "$out/worst.txt"

@@ -296,6 +296,13 @@ bool FileUtils::isPlistPreloading(const std::string& name) const {
     return preloader_->isPending(path);
 }
 
+void FileUtils::awaitPreloadedPlists(const std::vector<std::string>& names) const {
+    if (!stepped_time::framesWaitForWork()) return;
+    for (const std::string& name : names)
+        if (const std::string path = fullPathForFilename(name); !path.empty())
+            preloader_->waitUntilParsed(path);
+}
+
 bool FileUtils::isPreloadingPlists() const { return preloader_->isBusy(); }
 
 bool FileUtils::isPlistCached(const std::string& name) const {

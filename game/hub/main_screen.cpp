@@ -27,6 +27,7 @@
 #include "engine/random.h"
 #include "engine/skeleton.h"
 #include "engine/staged_build.h"
+#include "level/customer_layer.h"
 #include "levelselect/truck_scene_registry.h"
 #include "online/login_helper.h"
 #include "worldmap/loading_screen.h"
@@ -384,6 +385,7 @@ void MainScreen::startNewPlayerRoute() {
             isNavigateToLevelScreen = false;
             if (LoadingScreen* overlay = LoadingScreen::create())
                 addChild(overlay, kLoadingOverlayZ, kLoadingOverlayTag);
+            preloadCustomerFigures();
             // The kitchen is built a part a frame under the overlay.
             const int truck = RunningTruck;
             replaceSceneWhenBuilt(

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/style.h"
@@ -9,6 +10,7 @@
 #include "engine/actions_interval.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
+#include "engine/file_utils.h"
 #include "engine/log.h"
 #include "engine/random.h"
 
@@ -160,7 +162,17 @@ bool CustomerLayer::init() {
     return true;
 }
 
+std::vector<std::string> customerFigureFiles() {
+    std::vector<std::string> files;
+    for (const char* name : kCharacterAssets) files.push_back(std::string(name) + ".skel");
+    return files;
+}
+
+void preloadCustomerFigures() { FileUtils::getInstance()->preloadPlists(customerFigureFiles()); }
+
 void CustomerLayer::createCharInAdvance() {
+    // Parsed ahead while the loading overlay showed (preloadCustomerFigures).
+    FileUtils::getInstance()->awaitPreloadedPlists(customerFigureFiles());
     customerHolder = Layer::create();
     addChild(customerHolder, 1);
     for (int i = 0; i < kCharacters; ++i) {

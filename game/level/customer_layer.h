@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/event.h"
 #include "engine/scene.h"
@@ -38,6 +40,12 @@ private:
     int mood = 0;
     engine::SkeletonAnimation* skeleton = nullptr;
 };
+
+// The six customers' skeleton files, and their queueing for the plist
+// worker: called as a kitchen's loading overlay shows, so the kitchen's build
+// copies their parses in place of parsing them in one of its frames.
+std::vector<std::string> customerFigureFiles();
+void preloadCustomerFigures();
 
 // The customers of a level: who comes next, walking in to a seat, moods and
 // walking out. The rules (orders, patience, coins) live elsewhere.

@@ -29,6 +29,7 @@
 #include "engine/director.h"
 #include "engine/log.h"
 #include "engine/staged_build.h"
+#include "level/customer_layer.h"
 #include "level/level_rules.h"
 #include "levelselect/desc_tag.h"
 #include "levelselect/kitchen_upgrade.h"
@@ -549,6 +550,7 @@ void StartScreen::startChosenLevel() {
     isNavigateToLevelScreen = false;
     if (LoadingScreen* loading = LoadingScreen::create())
         addChild(loading, kLevelLoadingZ, kLevelLoadingTag);
+    preloadCustomerFigures();
     const int truck = RunningTruck;
     applyLevelStart(truck, chosenLevel, chosenTier, chosenBoosters);
     // The kitchen is built a part a frame under the overlay.

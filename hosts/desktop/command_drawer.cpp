@@ -665,6 +665,9 @@ void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
     const int pitch = area.w * 4;
     drawnPixels_.resize(n);
     shapePixels_.resize(n);
+    // In an occasional frame the screen-sized shape texture counts against
+    // the pictures' budget while it lives, and goes once the mask is made.
+    if (frames_ == Frames::Occasional && !shapeTexture_) makeRoom(pictureBytes(outputW_, outputH_));
     SDL_Texture* shape = outputTexture(shapeTexture_, SDL_TEXTUREACCESS_TARGET);
     SDL_Texture* back = putBackTexture(area.w, area.h);
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -693,6 +696,10 @@ void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
     const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888,
                                            shapePixels_.data(), pitch) == 0;
     SDL_SetRenderTarget(renderer_, target);
+    if (frames_ == Frames::Occasional) {
+        SDL_DestroyTexture(shapeTexture_);
+        shapeTexture_ = nullptr;
+    }
     if (!read) return;
     // Where the stencil hides the clip's drawing, what lay there comes back.
     const uint32_t threshold = wholeShape ? 0 : uint32_t(clip.alphaThreshold * 255);

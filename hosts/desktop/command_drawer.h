@@ -41,9 +41,10 @@ public:
     // to make room for the next one, and after the frame every picture, text
     // and font is freed and the freed memory given back to the system.
     enum class Frames { Continuous, Occasional };
-    // A budget for occasional frames: a full-screen background (2.8 MB) and
-    // the smaller pictures drawn over it.
-    static constexpr std::size_t kOccasionalTextureBudget = std::size_t(3) << 20;
+    // A budget for occasional frames: the small pictures of a screen whole;
+    // a larger one (a full-screen background, a 1024 x 742 sheet of 3 MB) is
+    // decoded only in the parts the frame draws, so the host's peak stays low.
+    static constexpr std::size_t kOccasionalTextureBudget = std::size_t(2) << 20;
 
     explicit CommandDrawer(SDL_Renderer* renderer,
                            std::size_t textureBudget = kDefaultTextureBudget,

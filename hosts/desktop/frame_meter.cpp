@@ -20,11 +20,25 @@ FrameMeter::Sample FrameMeter::now() const {
 
 void FrameMeter::nameLast(std::string screen, std::string added) {
     if (frames_.empty()) return;
+    const std::size_t frame = frames_.size() - 1;
+    auto known = std::find(screenNames_.begin(), screenNames_.end(), screen);
+    if (known == screenNames_.end() && screenNames_.size() <= UINT16_MAX)
+        known = screenNames_.insert(screenNames_.end(), std::move(screen));
     screens_.resize(frames_.size());
-    screens_.back() = std::move(screen);
-    if (added.empty()) return;
-    added_.resize(frames_.size());
-    added_.back() = std::move(added);
+    if (known != screenNames_.end()) screens_.back() = uint16_t(known - screenNames_.begin());
+    if (!added_.empty() && added_.back().first == frame) added_.pop_back();
+    if (!added.empty()) added_.emplace_back(frame, std::move(added));
+}
+
+std::string FrameMeter::screenOf(std::size_t frame) const {
+    return frame < screens_.size() ? screenNames_[screens_[frame]] : std::string();
+}
+
+std::string FrameMeter::addedBy(std::size_t frame) const {
+    const auto it = std::lower_bound(
+        added_.begin(), added_.end(), frame,
+        [](const std::pair<std::size_t, std::string>& a, std::size_t f) { return a.first < f; });
+    return it != added_.end() && it->first == frame ? it->second : std::string();
 }
 
 void FrameMeter::begin() { started_ = now(); }
@@ -70,11 +84,9 @@ std::string FrameMeter::summaryLine() const {
     std::size_t worst = 0;
     for (std::size_t i = 1; i < frames_.size(); ++i)
         if (frames_[i].cpuNs > frames_[worst].cpuNs) worst = i;
-    const auto named = [worst](const std::vector<std::string>& by) {
-        return worst < by.size() && !by[worst].empty() ? by[worst] : std::string("-");
-    };
-    line += "; worst frame " + std::to_string(worst + 1) + " screen " + named(screens_) +
-            " added " + named(added_);
+    const auto named = [](std::string name) { return name.empty() ? std::string("-") : name; };
+    line += "; worst frame " + std::to_string(worst + 1) + " screen " + named(screenOf(worst)) +
+            " added " + named(addedBy(worst));
     return line;
 }
 
@@ -88,12 +100,12 @@ bool FrameMeter::write(const std::string& path, std::string& error) const {
     for (std::size_t i = 0; i < frames_.size(); ++i) {
         out << i + 1 << ' ' << frames_[i].cpuNs / 1000 << ' ' << frames_[i].wallNs / 1000 << ' '
             << frames_[i].listCpuNs / 1000;
-        const bool added = i < added_.size() && !added_[i].empty();
-        if (i < screens_.size() && !screens_[i].empty())
-            out << ' ' << screens_[i];
-        else if (added)
+        const std::string screen = screenOf(i), added = addedBy(i);
+        if (!screen.empty())
+            out << ' ' << screen;
+        else if (!added.empty())
             out << " -";
-        if (added) out << ' ' << added_[i];
+        if (!added.empty()) out << ' ' << added;
         out << '\n';
     }
     out << "# " << summaryLine() << '\n';

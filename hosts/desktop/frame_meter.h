@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/frame_timing.h"
@@ -47,7 +49,7 @@ public:
     void setLaunch(Sample s) { launch_ = s; }
     Sample now() const;  // this thread's CPU time and the steady clock
 
-    const std::vector<Sample>& frames() const { return frames_; }
+    const std::deque<Sample>& frames() const { return frames_; }
     Summary summary() const;
     // "frame cpu_us wall_us list_us screen added" rows, then the summary as
     // "#" lines.
@@ -58,9 +60,17 @@ public:
     std::string summaryLine() const;
 
 private:
-    std::vector<Sample> frames_;
-    std::vector<std::string> screens_;  // by frame; empty where none was named
-    std::vector<std::string> added_;    // by frame; empty where nothing was
+    // The screen a frame ended on, as an index into screenNames_ (0: none
+    // named), and what it added, kept only for the frames that added
+    // something: a run of 35,000 frames holds a few bytes a frame, so the
+    // meter adds little to the peak it measures.
+    std::string screenOf(std::size_t frame) const;
+    std::string addedBy(std::size_t frame) const;
+
+    std::deque<Sample> frames_;     // grown a block at a time, never copied whole
+    std::deque<uint16_t> screens_;  // by frame
+    std::vector<std::string> screenNames_{std::string()};     // 0 is no name
+    std::vector<std::pair<std::size_t, std::string>> added_;  // by frame, in order
     Sample started_;
     Sample launch_;
 };

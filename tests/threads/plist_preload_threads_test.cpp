@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/file_utils.h"
+#include "engine/stepped_time.h"
 #include "support/temp_dir.h"
 
 using engine::FileUtils;
@@ -16,6 +17,16 @@ namespace {
 
 std::string plist(const std::string& value) {
     return "<plist version=\"1.0\"><dict><key>k</key><string>" + value + "</string></dict></plist>";
+}
+
+// Forty plists in `dir`, "<prefix><i>.plist" holding i; their names.
+std::vector<std::string> writePlists(const test_support::TempDir& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        names.push_back(prefix + std::to_string(i) + ".plist");
+        std::ofstream(dir.file(names.back())) << plist(std::to_string(i));
+    }
+    return names;
 }
 
 // The worker parses while the game thread reads the same files, writes
@@ -59,11 +70,7 @@ TEST(PlistPreloadThreads, PreloadingHoldsUntilTheWorkerIsThroughTheFile) {
     FileUtils* files = FileUtils::getInstance();
     const std::vector<std::string> oldSearch = files->getSearchPaths();
     files->setSearchPaths({dir.path()});
-    std::vector<std::string> names;
-    for (int i = 0; i < 40; ++i) {
-        names.push_back("q" + std::to_string(i) + ".plist");
-        std::ofstream(dir.file(names.back())) << plist(std::to_string(i));
-    }
+    const std::vector<std::string> names = writePlists(dir, "q");
     std::ofstream(dir.file("alone.plist")) << plist("alone");
     files->preloadPlists(names);
     EXPECT_FALSE(files->isPlistPreloading("alone.plist"));
@@ -72,6 +79,26 @@ TEST(PlistPreloadThreads, PreloadingHoldsUntilTheWorkerIsThroughTheFile) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     for (int i = 0; i < 40; ++i) {
         EXPECT_FALSE(files->isPlistPreloading(names[i])) << names[i];
+        EXPECT_EQ(files->getValueMapFromFile(names[i])["k"].asString(), std::to_string(i));
+    }
+    files->setSearchPaths(oldSearch);
+}
+
+// Where the host steps time, awaiting files the worker was given returns
+// once it is through them (and what was queued before them): each is in the
+// cache before the first read. A name that is not found returns at once.
+TEST(PlistPreloadThreads, AwaitingPreloadsWaitsForTheWorkerWhereTheHostStepsTime) {
+    test_support::TempDir dir;
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> oldSearch = files->getSearchPaths();
+    files->setSearchPaths({dir.path()});
+    const std::vector<std::string> names = writePlists(dir, "w");
+    engine::stepped_time::setHostStepsTime(true);
+    files->preloadPlists(names);
+    files->awaitPreloadedPlists({"missing.plist", names.back()});
+    engine::stepped_time::setHostStepsTime(false);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_TRUE(files->isPlistCached(names[i])) << names[i];
         EXPECT_EQ(files->getValueMapFromFile(names[i])["k"].asString(), std::to_string(i));
     }
     files->setSearchPaths(oldSearch);

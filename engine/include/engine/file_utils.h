@@ -75,6 +75,11 @@ public:
     // waits for the worker and answers false, so those runs' frames show and
     // store the same things at the same simulated second on every run.
     bool isPlistPreloading(const std::string& name) const;
+    // Where the host steps time (engine/stepped_time.h), waits until the
+    // worker has parsed these plists (and those queued before them), so the
+    // reads that follow copy the parses on every machine and run; elsewhere
+    // returns at once (a read takes back a file the worker has not begun).
+    void awaitPreloadedPlists(const std::vector<std::string>& names) const;
     // Whether the worker has any plist still to parse. Never blocks.
     bool isPreloadingPlists() const;
     // Whether the cache holds the plist's parse, so a read copies it.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/boosters.h"
@@ -13,11 +14,14 @@
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
 #include "engine/director.h"
+#include "engine/file_utils.h"
 #include "engine/node_query.h"
 #include "engine/scene.h"
+#include "engine/stepped_time.h"
 #include "game/core/core_vis_fixture.h"
 #include "game/core/fake_truck_config.h"
 #include "game/trucks/running_truck.h"
+#include "level/customer_layer.h"
 #include "level/level_rules.h"
 #include "levelselect/level_select_hooks.h"
 #include "levelselect/start_screen.h"
@@ -210,6 +214,26 @@ TEST_F(StartScreenTest, PlayStartsTheChosenLevelWithTheChosenBoosters) {
     runFor(1.1f);
     ASSERT_NE(truckScene, nullptr);
     EXPECT_EQ(director()->getRunningScene(), truckScene);
+}
+
+// Play queues the customers' figures for the plist worker as the loading
+// overlay shows, so the kitchen's build copies their parses.
+TEST_F(StartScreenTest, PlayQueuesTheCustomersFiguresForTheWorker) {
+    registerTruckScene(2, [] { return engine::Scene::create(); });
+    auto* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> figures = customerFigureFiles();
+    for (const std::string& figure : figures) {
+        files->forgetPlist(figure);
+        ASSERT_FALSE(files->isPlistCached(figure)) << figure;
+    }
+    open();
+    tap(screen->getPlayButton());
+    runFor(0.3f);
+    ASSERT_NE(screen->getChildByTag(kLevelLoadingTag), nullptr);
+    engine::stepped_time::setHostStepsTime(true);
+    files->awaitPreloadedPlists(figures);
+    engine::stepped_time::setHostStepsTime(false);
+    for (const std::string& figure : figures) EXPECT_TRUE(files->isPlistCached(figure)) << figure;
 }
 
 TEST_F(StartScreenTest, BoostCallbackTogglesTheRecommendedSlot) {
