@@ -2959,6 +2959,13 @@ def draw_arrowabove(cv, name, label, colour):
     cv.shows = ""
 
 
+def draw_bowlabove(cv, name, label, colour):
+    """A `bowl` whose lowest FOOT pixels stay clear (the label: "FOOT"): for
+    a figure whose box the game centres below the screen's edge, so the part
+    of it that is drawn stands on the screen (truck 35's Boo bowl)."""
+    drawn_above(cv, draw_bowl, name, label, colour)
+
+
 def draw_hotglow(cv, name, label, colour):
     """An oven's heat through its shut door: a strong glow, near solid at its
     middle, so its pulse (fading down and up) is plain to see."""
@@ -2981,7 +2988,7 @@ def draw_hotglow(cv, name, label, colour):
 DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
-               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop")
+               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop", "bowlabove")
 
 
 DRAWINGS = {
@@ -3020,7 +3027,7 @@ DRAWINGS = {
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove, "shopabove": draw_shopabove,
-    "arrowabove": draw_arrowabove,
+    "arrowabove": draw_arrowabove, "bowlabove": draw_bowlabove,
     "hotglow": draw_hotglow,
 }
 
