@@ -19,7 +19,10 @@ if(TARGET game_assets)
   add_test(NAME assets.generated
            COMMAND ${GAME_ASSET_PYTHON} ${ASSET_TEST_DIR}/test_generated.py
                    ${ASSET_CATALOG} ${GAME_ASSET_DIR})
-  set_tests_properties(assets.names_in_catalog assets.generator assets.generated
+  # Every frame family the game plays: each frame drawn apart from the last.
+  add_test(NAME assets.frame_loops
+           COMMAND ${GAME_ASSET_PYTHON} ${ASSET_TEST_DIR}/test_frame_loops.py)
+  set_tests_properties(assets.names_in_catalog assets.generator assets.generated assets.frame_loops
                        PROPERTIES LABELS assets)
 
   # Per built truck: its design's asset list (tests/data/tNN_<name>_assets.txt)

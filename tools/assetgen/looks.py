@@ -2225,6 +2225,8 @@ def draw_liquid(cv, name, label, colour):
     ctx.close_path()
     ctx.set_source_rgb(*c)
     ctx.fill()
+    # Its wave goes round in 24 frames, and so do the loop's bands.
+    frame_ripple(cv, frame_phase(name, "", 24), 24)
 
 
 def draw_tick(cv, name, label, colour):
@@ -2245,18 +2247,13 @@ def draw_tick(cv, name, label, colour):
 
 
 def draw_flame(cv, name, label, colour):
-    """A flame whose tip leans with the frame's number. Where the label gives
-    the frames of its loop, it leans and stretches with the frame's phase, so
-    no two frames of the loop draw alike."""
+    """One frame of a flame's loop (label: its frame count; 14 when it gives
+    none): it leans and stretches with the frame's phase, and the loop's
+    bands cross it, so no two frames that follow each other draw alike."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
-    tall = 1.0
-    if label.isdigit():
-        phase = frame_phase(name, label)
-        lean = math.sin(2 * math.pi * phase) * w * 0.12
-        tall = 0.85 + 0.15 * math.cos(2 * math.pi * phase)
-    else:
-        lean = math.sin((int(numbers[-1]) if numbers else 0) * 2 * math.pi / 14) * w * 0.12
+    phase = frame_phase(name, label, 14)
+    lean = math.sin(2 * math.pi * phase) * w * 0.12
+    tall = 0.85 + 0.15 * math.cos(2 * math.pi * phase)
     for k, c, a in ((1.0, (1.0, 0.45, 0.05), 0.85), (0.6, (1.0, 0.85, 0.2), 0.95)):
         bw, bh = w * 0.42 * k, h * 0.9 * k * tall
         base = h - 2
@@ -2265,6 +2262,7 @@ def draw_flame(cv, name, label, colour):
         ctx.curve_to(w / 2 - bw, base, w / 2 - bw, base - bh * 0.5, w / 2 + lean * k, base - bh)
         ctx.set_source_rgba(*c, a)
         ctx.fill()
+    frame_ripple(cv, phase, loop_count(label, 14))
 
 
 def draw_lollipop(cv, name, label, colour):
@@ -2810,61 +2808,124 @@ def draw_giftpart(cv, name, label, colour):  # noqa: ARG001 (label unused)
         cv.solid(6, 2 + lh * 0.5, w - 12, lh * 0.45)
 
 
-def frame_phase(name, label):
+def frame_phase(name, label, fallback=8):
     """Where one frame of a frame loop stands in it, from 0 up to 1: the
-    name's last number over the loop's frame count (the label; 8 when it
-    gives none), so each frame of the loop draws apart from the others."""
+    name's last number over the loop's frame count (the label; `fallback`
+    when it gives none), so each frame of the loop draws apart from the
+    others."""
     numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
-    try:
-        count = max(1, int(label))
-    except (TypeError, ValueError):
-        count = 8
+    count = loop_count(label, fallback)
     return (int(numbers[-1]) % count) / count if numbers else 0.0
 
 
+def frame_ripple(cv, phase, count, region=None, span=None):
+    """The motion of one frame of a frame loop: a light band with a dark one
+    behind it, repeated across the picture at a slant and masked by what the
+    look drew there, so they lie on its shape alone. Each frame moves them on
+    by the same step, 3 pixels or more (a whole number of repeats a loop, so it runs on
+    seamlessly), so every pair of frames that follow each other differs over
+    all of the shape, light or dark, wherever a part of it is hidden. `region`
+    adds the path the bands keep inside (clear of a station's name band, a
+    piece's oval; None: the whole picture), `span` is how wide that is (a
+    third of it is a repeat's width, from 6 to 24 pixels); a name the look
+    writes is kept clear of them."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    if w < 3 or h < 3:
+        return
+    period = max(6.0, min(24.0, (span or w) / 3.0))
+    step = math.ceil(3.0 * max(1, count) / period) * period / max(1, count)
+    offset = (phase * max(1, count) * step) % period
+    shape = shape_mask(cv)
+    ctx.save()
+    (region or (lambda c: c.rectangle(0, 0, w, h)))(ctx)
+    caption = cv.caption()
+    if caption:
+        ctx.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        ctx.rectangle(*caption)
+    ctx.clip()
+    ctx.push_group()
+    slant = 0.5
+    for k in range(-2, int((w + h * slant) / period) + 3):
+        x = k * period + offset - h * slant
+        for start, width, rgba in ((0.0, 0.4, (1, 1, 1, 0.5)), (0.4, 0.2, (0, 0, 0, 0.3))):
+            x0 = x + period * start
+            ctx.move_to(x0, 0)
+            ctx.line_to(x0 + period * width, 0)
+            ctx.line_to(x0 + period * width + h * slant, h)
+            ctx.line_to(x0 + h * slant, h)
+            ctx.close_path()
+            ctx.set_source_rgba(*rgba)
+            ctx.fill()
+    bands = ctx.pop_group()
+    ctx.set_source(bands)
+    ctx.mask_surface(shape, 0, 0)
+    ctx.restore()
+
+
+# Three times a pixel's cover, at most whole: a see-through look (water, a
+# glow) takes the loop's bands at full strength wherever it draws a third.
+_BOOSTED = bytes(min(255, 3 * a) for a in range(256))
+
+
+def shape_mask(cv):
+    """An alpha mask of what the picture has drawn so far, its faint parts
+    made stronger, so a motion laid through it lies on the shape alone and
+    shows as well on a see-through look as on a solid one."""
+    cv.surface.flush()
+    data = bytes(cv.surface.get_data())
+    stride = cv.surface.get_stride()
+    mask_stride = cairo.ImageSurface.format_stride_for_width(cairo.FORMAT_A8, cv.w)
+    pad = bytes(mask_stride - cv.w)
+    rows = b"".join(data[y * stride + 3:y * stride + 4 * cv.w:4].translate(_BOOSTED) + pad
+                    for y in range(cv.h))
+    return cairo.ImageSurface.create_for_data(bytearray(rows), cairo.FORMAT_A8, cv.w, cv.h, mask_stride)
+
+
+def loop_count(label, fallback=8):
+    """A loop's frame count as a look's label gives it (`fallback` when it
+    gives none)."""
+    try:
+        return max(1, int(label))
+    except (TypeError, ValueError):
+        return fallback
+
+
 def looped(draw, top=lambda cv: cv.h * 0.6):
-    """A look whose frames play a loop: the look itself with a gleam that
-    runs across it and back with the frame's phase (oil or water rippling,
-    noodles turning in their water), kept above `top` (by default its upper
-    part, clear of the name a station under it writes low; a station's name
-    band under an oil). The label is the loop's frame count, then the text
-    the look writes, if any (a machine's or an icon's name)."""
+    """A look whose frames play a loop: the look itself with the loop's
+    ripple (oil or water rippling, noodles turning in their water), kept
+    above `top` (by default its upper part, clear of the name a station under
+    it writes low; a station's name band under an oil). The label is the
+    loop's frame count, then the text the look writes, if any (a machine's or
+    an icon's name)."""
     def drawing(cv, name, label, colour):
         count, _, text = label.partition(" ")
         draw(cv, name, text, colour)
         if text.strip():
             cv.shows = " ".join(text.split())
-        phase = frame_phase(name, count)
-        ctx, w, h = cv.ctx, cv.w, top(cv)
-        ctx.save()
-        ctx.translate(w * (0.14 + 0.72 * phase), h * (0.5 + 0.18 * math.sin(2 * math.pi * phase)))
-        ctx.scale(max(2.0, w * 0.13), max(2.0, h * 0.22))
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        ctx.set_source_rgba(1, 1, 1, 0.5)
-        ctx.fill()
+        frame_ripple(cv, frame_phase(name, count), loop_count(count),
+                     lambda ctx: ctx.rectangle(0, 0, cv.w, top(cv)))
     return drawing
 
 
 def draw_pieceatloop(cv, name, label, colour):
     """One frame of a loop laid as a `pieceat` (label "x y w h N": the
-    piece's centre and size, then the loop's frame count): the piece with a
-    gleam that runs across it with the frame's phase."""
+    piece's centre and size, then the loop's frame count): the piece with the
+    loop's ripple across it."""
     parts = label.split()
     draw_pieceat(cv, name, " ".join(parts[:4]), colour)
     try:
         x, y, pw, ph = (float(v) for v in parts[:4])
     except ValueError:
         x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
-    phase = frame_phase(name, parts[4] if len(parts) > 4 else "")
-    ctx = cv.ctx
-    ctx.save()
-    ctx.translate(x + pw * (0.36 * math.cos(2 * math.pi * phase)), y + ph * 0.2 * math.sin(2 * math.pi * phase))
-    ctx.scale(max(1.5, pw * 0.16), max(1.5, ph * 0.22))
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    ctx.set_source_rgba(1, 1, 1, 0.55)
-    ctx.fill()
+    count = parts[4] if len(parts) > 4 else ""
+
+    def oval(ctx):
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(max(1.0, pw / 2), max(1.0, ph / 2))
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+    frame_ripple(cv, frame_phase(name, count), loop_count(count), oval, min(pw, ph))
 
 
 def draw_ringloop(cv, name, label, colour):
@@ -2951,6 +3012,13 @@ def draw_arrowabove(cv, name, label, colour):
     cv.shows = ""
 
 
+def draw_bowlabove(cv, name, label, colour):
+    """A `bowl` whose lowest FOOT pixels stay clear (the label: "FOOT"): for
+    a figure whose box the game centres below the screen's edge, so the part
+    of it that is drawn stands on the screen (truck 35's Boo bowl)."""
+    drawn_above(cv, draw_bowl, name, label, colour)
+
+
 def draw_hotglow(cv, name, label, colour):
     """An oven's heat through its shut door: a strong glow, near solid at its
     middle, so its pulse (fading down and up) is plain to see."""
@@ -2973,7 +3041,7 @@ def draw_hotglow(cv, name, label, colour):
 DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
-               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop")
+               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop", "bowlabove")
 
 
 DRAWINGS = {
@@ -3012,10 +3080,15 @@ DRAWINGS = {
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove, "shopabove": draw_shopabove,
-    "arrowabove": draw_arrowabove,
+    "arrowabove": draw_arrowabove, "bowlabove": draw_bowlabove,
     "hotglow": draw_hotglow,
 }
 
+
+# Looks that draw a frame of a loop by its phase (its last number over the
+# loop's frame count), so the frames a kitchen plays draw apart.
+FRAME_LOOKS = tuple(sorted({look for look in DRAWINGS if look.endswith("loop")} |
+                           {"eyeblink", "flame", "liquid"}))
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring",
