@@ -57,6 +57,13 @@ struct PictureInfo {
     // Drawn clear on purpose, as the asset list names it (the `through`
     // look): the game draws through it, so it may move unseen.
     bool clearOnPurpose = false;
+    // Where its pixels are opaque, finer than the colour grid: a grid of
+    // cellCols x cellRows cells over the picture, row by row from the top,
+    // true where a cell's mean alpha is at least 200 (empty: unknown).
+    int cellCols = 0, cellRows = 0;
+    std::vector<bool> opaqueCells{};
+    // Whether the cell at picture pixel (x, y), top-left origin, is opaque.
+    bool opaqueCellAt(float x, float y) const;
 };
 
 // The pictures of an asset set by name (file or sheet-frame name).
@@ -68,9 +75,9 @@ public:
     // box the name is written in) after them (the asset generator's
     // pictures.tsv), and "TAB rrggbb rrggbb|-" (the colours of that name's
     // letters and of their outline, "-" for none) and "TAB H|-" (the height of
-    // that name's capitals) and "TAB through|-" (drawn clear on purpose). False
-    // when the file cannot be read; a bad
-    // line is skipped with a log line.
+    // that name's capitals) and "TAB through|-" (drawn clear on purpose) and
+    // "TAB COLSxROWS HEX|-" (the opaque cells). False when the file cannot be
+    // read; a bad line is skipped with a log line.
     bool loadFile(const std::string& path);
     void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
     const PictureInfo* find(const std::string& name) const;

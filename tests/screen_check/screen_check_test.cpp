@@ -1560,6 +1560,26 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
     ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
     EXPECT_FLOAT_EQ(table.find("J.png")->capital, 7.5f);
     EXPECT_EQ(table.find("H.png")->capital, 0.0f) << "a line without the column";
+
+    // Where its pixels are opaque: 6 x 2 cells, a row's bits in two hex
+    // digits, the first cell the highest; a short or odd cell text is dropped.
+    picture_test::writeText(writable() + "pictures.tsv", "K.png\t-\t60 20\t-\t-\t" + grid +
+                                                             "\t-\t-\t-\t-\t-\t6x2 8c04\n"
+                                                             "L.png\t-\t60 20\t-\t-\t" +
+                                                             grid +
+                                                             "\t-\t-\t-\t-\t-\t6x2 8c\n"
+                                                             "M.png\t-\t60 20\t-\t-\t" +
+                                                             grid + "\t-\t-\t-\t-\t-\t-\n");
+    ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
+    const PictureInfo& k = *table.find("K.png");
+    EXPECT_TRUE(k.opaqueCellAt(5, 5));    // row 0, cell 0 (bit 8 of 8c)
+    EXPECT_FALSE(k.opaqueCellAt(15, 5));  // cell 1
+    EXPECT_TRUE(k.opaqueCellAt(45, 5));   // cell 4 (bit 4 of 8c)
+    EXPECT_FALSE(k.opaqueCellAt(5, 15));  // row 1: 04, cell 5 only
+    EXPECT_TRUE(k.opaqueCellAt(55, 15));
+    EXPECT_FALSE(k.opaqueCellAt(60, 15)) << "outside the picture";
+    EXPECT_TRUE(table.find("L.png")->opaqueCells.empty());
+    EXPECT_TRUE(table.find("M.png")->opaqueCells.empty());
 }
 
 // A name a kitchen's picture writes on itself reads only as large as it is

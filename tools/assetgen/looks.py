@@ -304,6 +304,34 @@ class Canvas:
             self.opaque.append((int(x), int(y), int(round(w)), int(round(h))))
 
 
+    def opaque_cells(self, most=32):
+        """Where the picture is opaque, finer than its colour grid: the cells
+        of a grid at most `most` a side (one a pixel in a smaller picture)
+        whose mean alpha is at least 200, as "COLSxROWS HEX" with each row's
+        cells as bits, the first the highest, ceil(COLS / 4) hex digits a row;
+        "-" when no cell is. What the screen check tells a name hidden by a
+        picture drawn over it by, whatever its look claims."""
+        cols, rows = min(most, self.w), min(most, self.h)
+        small = cairo.ImageSurface(cairo.FORMAT_A8, cols, rows)
+        ctx = cairo.Context(small)
+        ctx.scale(cols / self.w, rows / self.h)
+        source = cairo.SurfacePattern(self.surface)
+        source.set_filter(cairo.FILTER_GOOD)  # a box filter: each cell's mean
+        ctx.set_source(source)
+        ctx.paint()
+        small.flush()
+        data, stride = bytes(small.get_data()), small.get_stride()
+        digits = (cols + 3) // 4
+        out, any_opaque = [], False
+        for y in range(rows):
+            bits = 0
+            for x in range(cols):
+                if data[y * stride + x] >= 200:
+                    bits |= 1 << (digits * 4 - 1 - x)
+            any_opaque = any_opaque or bits != 0
+            out.append("%0*x" % (digits, bits))
+        return "%dx%d %s" % (cols, rows, "".join(out)) if any_opaque else "-"
+
     def colour_grid(self, cells=5, samples=6):
         """The picture's mean colour in cells x cells cells, row by row from the
         top, as "rrggbbaa" texts (colour not premultiplied): what the screen
