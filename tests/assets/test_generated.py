@@ -104,8 +104,8 @@ class Generated(unittest.TestCase):
             self.assertTrue(0 < cols <= 32 and 0 < cells_rows <= 32, r[0])
             self.assertEqual(len(m.group(3)), (cols + 3) // 4 * cells_rows, r[0])
         cells = {r[0]: r[11] for r in rows}
-        # A cooking ring's top: a line round a clear centre.
-        top = cells["CommonProgressTop1.png"].split(" ")[1]
+        # A cooking dial's back: a line round a clear centre.
+        top = cells["CommonProgressBack1.png"].split(" ")[1]
         self.assertEqual(top[16 * 8 + 2:16 * 8 + 6], "0000")  # cells 8..23 of its middle row
         self.assertNotEqual(top, "0" * len(top))
         self.assertEqual(cells["Splash.png"], "32x32 " + "ffffffff" * 32)
