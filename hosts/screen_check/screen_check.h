@@ -242,11 +242,15 @@ Faults checkNamesShown(const ScreenView& v);
 // not cut by the screen's edge, unless the picture is inside a scroll view's
 // content or wholly off the screen.
 Faults checkNamesCut(const ScreenView& v);
-// For a picture of a part options.uncoveredIn names, no part of its name (a
-// grid of points across the box it is written in) is under an opaque picture
-// drawn above it (another station, a rim, a counter's edge), other than its
-// own parts, what carries it, a nameless cooking dial, a piece in flight and
-// a match of options.mayCover.
+// For a picture of a part options.uncoveredIn names, no run of its name as
+// wide as half a capital (columns across the box it is written in, each lost
+// where four of its nine points are hidden) is under opaque pictures
+// drawn above it: another station, a rim, a counter's edge, a cooking dial
+// (judged whole once it runs), its own food; where a picture's pixels are
+// opaque (pictures.tsv's solid parts and opaque cells). A storage's stock
+// stacked on it, another of its family writing the same name (but for its
+// solid parts), pieces in flight or still growing into place and matches of
+// options.mayCover do not count.
 Faults checkNamesCovered(const ScreenView& v);
 // For such a picture, the see-through pictures drawn above its name (its
 // food, a glow, oil) leave a 3:1 contrast between its letters and their
