@@ -2,9 +2,12 @@
 // screen's edge, not covered, read through what is drawn over them, large
 // enough to read, and written where a name is asked for.
 
+#include <algorithm>
 #include <cstdio>
 
+#include "engine/director.h"
 #include "engine/node_query.h"
+#include "engine/progress_timer.h"
 #include "screen_check/scene_reading.h"
 
 namespace screen_check {
@@ -34,18 +37,6 @@ bool captionCut(const Node* n, const PictureTable& pictures, const Rect& view, R
     return written.getMinX() < view.getMinX() - kEdgeSlack ||
            written.getMaxX() > view.getMaxX() + kEdgeSlack ||
            written.getMinY() < view.getMinY() - lose || written.getMaxY() > view.getMaxY() + lose;
-}
-
-// Whether the node, or a visible picture or label it carries, writes a name
-
-// Points of a written name: its letters run along its whole width.
-std::vector<Vec2> namePoints(const Rect& box) {
-    std::vector<Vec2> points;
-    for (float fx : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
-        for (float fy : {0.25f, 0.5f, 0.75f})
-            points.emplace_back(box.getMinX() + box.size.width * fx,
-                                box.getMinY() + box.size.height * fy);
-    return points;
 }
 
 // Each visible match of a selector on the screen writes a name on itself.
@@ -87,19 +78,81 @@ void checkCapitalSize(const Node* n, const PictureTable& pictures, const Rect& v
                      "\", is written with capitals " + size + " tall: too small to read");
 }
 
-// Whether a picture carries a dial (a progress timer): a cooking timer
-// stands over its station while the station works, name or not.
-bool carriesDial(const Node* n) {
-    for (const Node* c : n->getChildren())
-        if (std::string(c->getClassName()) == "ProgressTimer") return true;
+// The picture a node draws over what lies under it, for the names: a
+// sprite's or a skeleton's, and a cooking dial's (a progress timer's) once it
+// has begun, judged whole: it fills to its whole picture as the food cooks.
+const PictureInfo* coverOf(const Node* n, const PictureTable& pictures) {
+    if (const auto* dial = dynamic_cast<const ProgressTimer*>(n))
+        return dial->getPercentage() > 0 ? pictureNamed(n->getDisplayFrameName(), pictures)
+                                         : nullptr;
+    return infoOf(n, pictures);
+}
+
+// A name a kitchen's picture writes that another picture covers where no
+// placeholder can keep it clear: the named picture, the one over it, and why.
+struct CoverOnPurpose {
+    const char* named;
+    const char* cover;
+    const char* reason;
+};
+const std::vector<CoverOnPurpose> kCoversOnPurpose = {
+#include "screen_check/covers_on_purpose.inc"
+};
+
+// Whether the name `named` writes may lie under `cover` (or another of the
+// listed cover's family: the frames of one layer).
+bool coversOnPurpose(const Node* named, const Node* cover) {
+    auto file = [](const Node* n) {
+        const std::string frame = n->getDisplayFrameName();
+        const std::size_t slash = frame.rfind('/');
+        return slash == std::string::npos ? frame : frame.substr(slash + 1);
+    };
+    const std::string a = file(named), b = file(cover);
+    for (const CoverOnPurpose& c : kCoversOnPurpose)
+        if (a == c.named && familyOf(b) == familyOf(c.cover)) return true;
     return false;
 }
 
+// Whether an action that ends changes a picture's size: a piece still
+// growing into its place (a drink rising into its glass from its foot, a
+// dial popping up), judged once it stands.
+bool growing(const Node* n) {
+    return Director::getInstance()->getActionManager()->isTargetChanging(n, TargetChange::Scale) &&
+           !loopsInPlace(n);
+}
+
+// Whether a picture drawn at n hides world point p: its look's solid parts,
+// or, unless `solidOnly`, a cell of it whose pixels are opaque (a ring, a
+// food piece, a rim, whatever its look claims).
+bool hidesAt(const Node* n, const PictureInfo& info, const Vec2& p, bool solidOnly) {
+    const Size s = n->getContentSize();
+    if (n->getDisplayedOpacity() < kOpaqueFrom || s.width <= 0 || s.height <= 0 || clippedAt(n, p))
+        return false;
+    for (const Rect& r : info.opaque)
+        if (pictureToWorld(n, info, r).containsPoint(p)) return true;
+    if (solidOnly) return false;
+    const Vec2 local = n->convertToNodeSpace(p);
+    return info.opaqueCellAt(local.x / s.width * info.size.width,
+                             (s.height - local.y) / s.height * info.size.height);
+}
+
+// How wide a run of a name the pictures drawn over it may hide, in
+// capitals: a ring's thin line or the tip of a rim, not a letter.
+constexpr float kHiddenLetter = 0.5f;
+// The rows a name is sampled on (shares of its box's height), and how many
+// of them a column's letters read without: a thin line slanting across
+// them hides a row or two of each column it crosses.
+constexpr float kNameRows[] = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
+constexpr int kRowsLost = 4;
+
 // Whether the name a picture writes on itself (the box pictures.tsv gives,
-// on the screen) is under an opaque picture drawn above it: another station,
-// the next machine of a row, a rim or a counter's edge. Its own parts (a
-// station's food, drawn on it), what carries it, a cooking dial and pieces
-// in flight do not count.
+// on the screen) is hidden by opaque pictures drawn above it: another
+// station, the next machine of a row, a rim, a cooking dial, its own food.
+// Across the name, a column is lost where four of its nine points lie
+// under one; a run of lost columns as wide as half a capital (a letter's worth)
+// is a fault, thin lines across it (a ring's sides) are not. A storage's
+// stock stacked on it, pieces in flight or still growing into place and
+// matches of options.mayCover do not count.
 template <typename MayCover>
 void checkCaptionCovered(const std::vector<Node*>& drawn, std::size_t i, const Rect& view,
                          const PictureTable& pictures, const MayCover& mayCover,
@@ -108,22 +161,63 @@ void checkCaptionCovered(const std::vector<Node*>& drawn, std::size_t i, const R
     Rect written;
     const PictureInfo* info = writtenName(n, pictures, view, written);
     if (!info) return;
+    struct Cover {
+        const Node* node;
+        const PictureInfo* info;
+        // Another of its family writing the same name (the next burnt
+        // piece in a pan, the next of a storage's stock) says it again
+        // where it lies: only its solid parts (a machine's body) count.
+        bool solidOnly;
+    };
+    std::vector<Cover> covers;
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
-        Node* above = drawn[j];
+        const Node* above = drawn[j];
         // A piece in flight (a served dish, a coin on its way) passes over.
-        if (related(n, above) || stackedStock(n, above) || !isNodeVisible(above) ||
-            mayCover(above) || isInFlight(above))
+        if (stackedStock(n, above) || !isNodeVisible(above) || mayCover(above) ||
+            isInFlight(above) || growing(above) || coversOnPurpose(n, above) ||
+            !worldBoundingBox(above).intersectsRect(written))
             continue;
-        const PictureInfo* aboveInfo = infoOf(above, pictures);
-        if (!aboveInfo || (aboveInfo->shows.empty() && carriesDial(above))) continue;
-        for (const Vec2& p : namePoints(written)) {
-            if (!view.containsPoint(p) || !opaqueAt(above, p, pictures)) continue;
-            faults.push_back(screen + describeNode(n) + ": the name it shows, \"" + info->shows +
-                             "\", is covered at " + at(p) + " by " + describeNode(above) +
-                             ", an opaque picture drawn above it");
-            return;
-        }
+        const PictureInfo* aboveInfo = coverOf(above, pictures);
+        if (aboveInfo)
+            covers.push_back(
+                {above, aboveInfo, aboveInfo->shows == info->shows && sameFamily(n, above)});
     }
+    if (covers.empty()) return;
+    const float capital = info->capital > 0 ? capitalOnScreen(n, *info) : written.size.height / 2;
+    const float step = std::max(0.5f, capital / 4);
+    const int columns = std::clamp(int(written.size.width / step), 1, 400);
+    const float width = written.size.width / float(columns);
+    std::vector<int> hidden(covers.size(), 0);
+    // The widest run of lost columns, and where it starts.
+    float lost = 0, run = 0;
+    Vec2 firstLost, runStart;
+    for (int c = 0; c < columns; ++c) {
+        const float x = written.getMinX() + width * (float(c) + 0.5f);
+        int rowsHidden = 0;
+        for (float fy : kNameRows) {
+            const Vec2 p(x, written.getMinY() + written.size.height * fy);
+            if (!view.containsPoint(p)) continue;
+            bool under = false;
+            for (std::size_t k = 0; k < covers.size(); ++k)
+                if (hidesAt(covers[k].node, *covers[k].info, p, covers[k].solidOnly))
+                    ++hidden[k], under = true;
+            rowsHidden += under;
+        }
+        if (rowsHidden < kRowsLost) {
+            run = 0;
+            continue;
+        }
+        if (run == 0) runStart = Vec2(x, written.getMidY());
+        run += width;
+        if (run > lost) lost = run, firstLost = runStart;
+    }
+    if (lost < capital * kHiddenLetter) return;
+    const std::size_t most =
+        std::size_t(std::max_element(hidden.begin(), hidden.end()) - hidden.begin());
+    faults.push_back(screen + describeNode(n) + ": the name it shows, \"" + info->shows +
+                     "\", is covered over " + fmt(lost) + " px of its width from " + at(firstLost) +
+                     " by " + describeNode(covers[most].node) +
+                     ", an opaque picture drawn above it");
 }
 
 // Whether the name a picture writes on itself still reads through the

@@ -1,6 +1,8 @@
 // The pictures.tsv the asset generator writes, read into a table of what
 // the checks know of each picture.
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,46 @@
 namespace screen_check {
 
 using engine::log;
+
+namespace {
+
+// "COLSxROWS HEX": each row's cells as bits, the first the highest, in
+// ceil(COLS / 4) hex digits.
+bool readOpaqueCells(const std::string& text, PictureInfo& info) {
+    int cols = 0, rows = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%dx%d %n", &cols, &rows, &used) != 2 || cols <= 0 || rows <= 0 ||
+        used <= 0)
+        return false;
+    const std::size_t digits = std::size_t(cols + 3) / 4;
+    const std::string hex = text.substr(std::size_t(used));
+    if (hex.size() != digits * std::size_t(rows)) return false;
+    std::vector<bool> cells;
+    cells.reserve(std::size_t(cols * rows));
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols; ++x) {
+            const char c = hex[std::size_t(y) * digits + std::size_t(x / 4)];
+            const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                          : c >= 'a' && c <= 'f'                      ? c - 'a' + 10
+                                                                      : -1;
+            if (v < 0) return false;
+            cells.push_back((v >> (3 - x % 4)) & 1);
+        }
+    info.cellCols = cols;
+    info.cellRows = rows;
+    info.opaqueCells = std::move(cells);
+    return true;
+}
+
+}  // namespace
+
+bool PictureInfo::opaqueCellAt(float x, float y) const {
+    if (opaqueCells.empty() || size.width <= 0 || size.height <= 0 || x < 0 || y < 0 ||
+        x >= size.width || y >= size.height)
+        return false;
+    const int cx = std::min(cellCols - 1, int(x / size.width * float(cellCols)));
+    const int cy = std::min(cellRows - 1, int(y / size.height * float(cellRows)));
+    return opaqueCells[std::size_t(cy * cellCols + cx)];
+}
 
 bool PictureTable::loadFile(const std::string& path) {
     std::ifstream in(path);
@@ -24,7 +66,7 @@ bool PictureTable::loadFile(const std::string& path) {
         for (std::string col; std::getline(split, col, '\t');) cols.push_back(col);
         PictureInfo info;
         float w = 0, h = 0;
-        if (cols.size() < 4 || cols.size() > 11 ||
+        if (cols.size() < 4 || cols.size() > 12 ||
             std::sscanf(cols[2].c_str(), "%f %f", &w, &h) != 2) {
             log("screen check: %s:%d is not 'name, tap, size, opaque rects'", path.c_str(), lineNo);
             continue;
@@ -71,6 +113,9 @@ bool PictureTable::loadFile(const std::string& path) {
         if (float capital = 0; cols.size() > 9 && std::sscanf(cols[9].c_str(), "%f", &capital) == 1)
             info.capital = capital;
         info.clearOnPurpose = cols.size() > 10 && cols[10] == "through";
+        if (cols.size() > 11 && cols[11] != "-" && !readOpaqueCells(cols[11], info))
+            log("screen check: %s:%d: the opaque cells are not 'COLSxROWS HEX'", path.c_str(),
+                lineNo);
         pictures_[cols[0]] = std::move(info);
     }
     return true;

@@ -108,8 +108,6 @@ void collectDrawn(Node* node, std::vector<Node*>& out, bool skipFlying) {
 
 bool related(const Node* a, const Node* b) { return isAncestor(a, b) || isAncestor(b, a); }
 
-namespace {
-
 // A picture's name without its last number: "Cream3.png" -> "Cream.png".
 std::string familyOf(const std::string& frame) {
     const std::size_t dot = frame.rfind('.');
@@ -119,15 +117,17 @@ std::string familyOf(const std::string& frame) {
     return frame.substr(0, start) + frame.substr(end);
 }
 
-}  // namespace
+bool sameFamily(const Node* a, const Node* b) {
+    const std::string fa = a->getDisplayFrameName(), fb = b->getDisplayFrameName();
+    return !fa.empty() && familyOf(fa) == familyOf(fb);
+}
 
 // Two pictures of one family stacked at one place on one parent: a
 // storage's stock (cups on a plate, taken from the top), which a person
 // sees and taps as one station.
 bool stackedStock(const Node* a, const Node* b) {
     if (a->getParent() != b->getParent()) return false;
-    const std::string fa = a->getDisplayFrameName(), fb = b->getDisplayFrameName();
-    if (fa.empty() || fb.empty() || fa == fb || familyOf(fa) != familyOf(fb)) return false;
+    if (a->getDisplayFrameName() == b->getDisplayFrameName() || !sameFamily(a, b)) return false;
     return a->getPosition().distance(b->getPosition()) < 0.5f;
 }
 

@@ -37,6 +37,11 @@ void standAtRest(Node* root, std::vector<std::pair<Node*, Pose>>& moved);
 // node, the others (the caller sorts by global z). With `skipFlying`, a node
 // in flight is left out with what it carries.
 void collectDrawn(Node* node, std::vector<Node*>& out, bool skipFlying);
+// A picture's name without its last number: "Cream3.png" -> "Cream.png".
+std::string familyOf(const std::string& frame);
+// Two pictures of one family: their names alike but for their last number
+// ("Cream3.png", "Cream.png").
+bool sameFamily(const Node* a, const Node* b);
 // Two pictures of one family stacked at one place on one parent: a
 // storage's stock (cups on a plate, taken from the top), which a person
 // sees and taps as one station.

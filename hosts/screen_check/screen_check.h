@@ -57,6 +57,13 @@ struct PictureInfo {
     // Drawn clear on purpose, as the asset list names it (the `through`
     // look): the game draws through it, so it may move unseen.
     bool clearOnPurpose = false;
+    // Where its pixels are opaque, finer than the colour grid: a grid of
+    // cellCols x cellRows cells over the picture, row by row from the top,
+    // true where a cell's mean alpha is at least 200 (empty: unknown).
+    int cellCols = 0, cellRows = 0;
+    std::vector<bool> opaqueCells{};
+    // Whether the cell at picture pixel (x, y), top-left origin, is opaque.
+    bool opaqueCellAt(float x, float y) const;
 };
 
 // The pictures of an asset set by name (file or sheet-frame name).
@@ -68,9 +75,9 @@ public:
     // box the name is written in) after them (the asset generator's
     // pictures.tsv), and "TAB rrggbb rrggbb|-" (the colours of that name's
     // letters and of their outline, "-" for none) and "TAB H|-" (the height of
-    // that name's capitals) and "TAB through|-" (drawn clear on purpose). False
-    // when the file cannot be read; a bad
-    // line is skipped with a log line.
+    // that name's capitals) and "TAB through|-" (drawn clear on purpose) and
+    // "TAB COLSxROWS HEX|-" (the opaque cells). False when the file cannot be
+    // read; a bad line is skipped with a log line.
     bool loadFile(const std::string& path);
     void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
     const PictureInfo* find(const std::string& name) const;
@@ -235,11 +242,15 @@ Faults checkNamesShown(const ScreenView& v);
 // not cut by the screen's edge, unless the picture is inside a scroll view's
 // content or wholly off the screen.
 Faults checkNamesCut(const ScreenView& v);
-// For a picture of a part options.uncoveredIn names, no part of its name (a
-// grid of points across the box it is written in) is under an opaque picture
-// drawn above it (another station, a rim, a counter's edge), other than its
-// own parts, what carries it, a nameless cooking dial, a piece in flight and
-// a match of options.mayCover.
+// For a picture of a part options.uncoveredIn names, no run of its name as
+// wide as half a capital (columns across the box it is written in, each lost
+// where four of its nine points are hidden) is under opaque pictures
+// drawn above it: another station, a rim, a counter's edge, a cooking dial
+// (judged whole once it runs), its own food; where a picture's pixels are
+// opaque (pictures.tsv's solid parts and opaque cells). A storage's stock
+// stacked on it, another of its family writing the same name (but for its
+// solid parts), pieces in flight or still growing into place and matches of
+// options.mayCover do not count.
 Faults checkNamesCovered(const ScreenView& v);
 // For such a picture, the see-through pictures drawn above its name (its
 // food, a glow, oil) leave a 3:1 contrast between its letters and their

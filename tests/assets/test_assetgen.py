@@ -181,6 +181,17 @@ class Generate(unittest.TestCase):
         rects = [rect(r) for r in rows["Panel Big.png"][2].split(";")]
         self.assertFalse(any(x <= 35 < x + w and y <= 20 < y + h for x, y, w, h in rects))
         self.assertTrue(any(x <= 35 < x + w and y <= 43 < y + h for x, y, w, h in rects))
+        # Its opaque cells, 32 a side, say the
+        # same of its pixels: a row's bits, the first cell the highest.
+        size, bits = rows["Panel Big.png"][10].split(" ")
+        self.assertEqual(size, "32x32")
+
+        def cell_opaque(x, y):
+            row = bits[y * 8:(y + 1) * 8]
+            return bool(int(row, 16) >> (31 - x) & 1)
+        self.assertFalse(cell_opaque(35 * 32 // 70, 20 * 32 // 45))
+        self.assertTrue(cell_opaque(35 * 32 // 70, 43 * 32 // 45))
+        self.assertEqual(rows["B.png"][10], "-")  # the shade is see-through
 
     def test_default_looks_are_marked_and_families_share_a_look(self):
         catalog_text = "\n".join([

@@ -82,7 +82,7 @@ class Generated(unittest.TestCase):
     def test_picture_table_lists_every_picture_and_skeleton(self):
         with open(os.path.join(ASSET_DIR, "pictures.tsv"), encoding="utf-8") as f:
             rows = [line.rstrip("\n").split("\t") for line in f]
-        self.assertTrue(all(len(r) == 11 for r in rows))
+        self.assertTrue(all(len(r) == 12 for r in rows))
         # The default-look mark, 25 colours (rrggbbaa) of the grid, the
         # name written on the picture, the box it is written in, its colours,
         # the height of its capitals and whether the game draws through it on
@@ -93,7 +93,23 @@ class Generated(unittest.TestCase):
         self.assertEqual(shows["T2ND_R_BreadGravy.png"], "Bread BeanBowl")
         self.assertEqual(shows["CommonProgressTop1.png"], "-")
         self.assertTrue(all(r[10] in ("through", "-") for r in rows))
-        for name, _, size, _, _, _, shown, caption, ink, capital, _ in rows:
+        # Where its pixels are opaque: "COLSxROWS HEX", at most 32 cells a
+        # side, a row's bits in ceil(COLS / 4) hex digits.
+        for r in rows:
+            if r[11] == "-":
+                continue
+            m = re.match(r"^(\d+)x(\d+) ([0-9a-f]+)$", r[11])
+            self.assertTrue(m, r[0])
+            cols, cells_rows = int(m.group(1)), int(m.group(2))
+            self.assertTrue(0 < cols <= 32 and 0 < cells_rows <= 32, r[0])
+            self.assertEqual(len(m.group(3)), (cols + 3) // 4 * cells_rows, r[0])
+        cells = {r[0]: r[11] for r in rows}
+        # A cooking dial's back: a line round a clear centre.
+        top = cells["CommonProgressBack1.png"].split(" ")[1]
+        self.assertEqual(top[16 * 8 + 2:16 * 8 + 6], "0000")  # cells 8..23 of its middle row
+        self.assertNotEqual(top, "0" * len(top))
+        self.assertEqual(cells["Splash.png"], "32x32 " + "ffffffff" * 32)
+        for name, _, size, _, _, _, shown, caption, ink, capital, _, _ in rows:
             if shown == "-":
                 self.assertEqual((caption, ink, capital), ("-", "-", "-"), name)
             if caption == "-":

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "engine/actions_ease.h"
@@ -1377,24 +1378,30 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Juicer.png", {500, 300}, 0, kitchen);  // its name at y 236..256
              picture("Juicer.png", {500, 170}, 3, kitchen);  // opaque up to y 251
          },
-         "frame=Juicer.png: the name it shows, \"Juicer\", is covered at (478,241) by Sprite "
-         "frame=Juicer.png, an opaque picture drawn above it"},
-        {"a kitchen's machine under a part of its own, and under a dial that writes no name",
+         "frame=Juicer.png: the name it shows, \"Juicer\", is covered over 56 px of its width "
+         "from (473,246) by Sprite frame=Juicer.png, an opaque picture drawn above it"},
+        {"a kitchen's machine under a part of its own over its name's lower half",
          [&] {
              Node* kitchen = kitchenPart();
              Sprite* juicer = picture("Juicer.png", {500, 300}, 0, kitchen);
              picture("Counter.png", {65, 36}, 1, juicer)->setScale(0.2f);  // opaque at y 26..36
+         },
+         "by Sprite frame=Counter.png, an opaque picture drawn above it"},
+        {"a kitchen's machine under a dial that writes no name",
+         [&] {
+             Node* kitchen = kitchenPart();
+             picture("Juicer.png", {500, 300}, 0, kitchen);
              Sprite* dial = picture("Panel.png", {500, 110}, 3, kitchen);  // opaque up to y 250
              dial->addChild(ProgressTimer::create(Sprite::create("Counter.png")));
          },
-         nullptr},
+         "frame=Juicer.png: the name it shows, \"Juicer\", is covered over "},
         {"a kitchen's machine under a picture that writes no name",
          [&] {
              Node* kitchen = kitchenPart();
              picture("Juicer.png", {500, 300}, 0, kitchen);
              picture("Panel.png", {500, 110}, 3, kitchen);  // opaque up to y 250
          },
-         "frame=Juicer.png: the name it shows, \"Juicer\", is covered at "},
+         "frame=Juicer.png: the name it shows, \"Juicer\", is covered over "},
         {"a machine over another's name outside the parts held to it (a map)",
          [&] {
              picture("Juicer.png", {500, 300});
@@ -1560,6 +1567,128 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
     ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
     EXPECT_FLOAT_EQ(table.find("J.png")->capital, 7.5f);
     EXPECT_EQ(table.find("H.png")->capital, 0.0f) << "a line without the column";
+
+    // Where its pixels are opaque: 6 x 2 cells, a row's bits in two hex
+    // digits, the first cell the highest; a short or odd cell text is dropped.
+    picture_test::writeText(writable() + "pictures.tsv", "K.png\t-\t60 20\t-\t-\t" + grid +
+                                                             "\t-\t-\t-\t-\t-\t6x2 8c04\n"
+                                                             "L.png\t-\t60 20\t-\t-\t" +
+                                                             grid +
+                                                             "\t-\t-\t-\t-\t-\t6x2 8c\n"
+                                                             "M.png\t-\t60 20\t-\t-\t" +
+                                                             grid + "\t-\t-\t-\t-\t-\t-\n");
+    ASSERT_TRUE(table.loadFile(writable() + "pictures.tsv"));
+    const PictureInfo& k = *table.find("K.png");
+    EXPECT_TRUE(k.opaqueCellAt(5, 5));    // row 0, cell 0 (bit 8 of 8c)
+    EXPECT_FALSE(k.opaqueCellAt(15, 5));  // cell 1
+    EXPECT_TRUE(k.opaqueCellAt(45, 5));   // cell 4 (bit 4 of 8c)
+    EXPECT_FALSE(k.opaqueCellAt(5, 15));  // row 1: 04, cell 5 only
+    EXPECT_TRUE(k.opaqueCellAt(55, 15));
+    EXPECT_FALSE(k.opaqueCellAt(60, 15)) << "outside the picture";
+    EXPECT_TRUE(table.find("L.png")->opaqueCells.empty());
+    EXPECT_TRUE(table.find("M.png")->opaqueCells.empty());
+}
+
+// Any opaque picture over a kitchen picture's name hides it, whatever its
+// look says of its solid parts: its pixels' opaque cells count (a food
+// piece, a rim), and a cooking dial once it runs. What is see-through, a
+// sliver narrower than half a letter and a dial not yet begun leave it.
+TEST_F(ScreenCheckTest, AnyOpaquePictureOverANameHidesIt) {
+    // One cell a pixel, opaque where `solid` says, no solid parts claimed.
+    auto cells = [&](const char* name, int w, int h, auto solid) {
+        writePng(assets() + name, w, h);
+        PictureInfo info;
+        info.size = Size(float(w), float(h));
+        info.cellCols = w;
+        info.cellRows = h;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) info.opaqueCells.push_back(solid(x + 0.5f, y + 0.5f));
+        pictures.add(name, info);
+    };
+    // A cooking ring: a thick line round a clear centre, radius 30.
+    cells("Ring.png", 60, 60, [](float x, float y) {
+        const float r = std::hypot(x - 30, y - 30);
+        return r >= 18 && r <= 30;
+    });
+    // A food piece, opaque all over; a see-through one.
+    cells("Egg.png", 40, 30, [](float, float) { return true; });
+    cells("Jelly.png", 40, 30, [](float, float) { return false; });
+    // A machine's rim: a 20-px border round an open middle.
+    cells("Rim.png", 200, 200,
+          [](float x, float y) { return x < 20 || y < 20 || x >= 180 || y >= 180; });
+    // Burnt pieces of one pan, each writing its word over its whole width.
+    for (const char* name : {"Burnt1.png", "Burnt2.png"}) {
+        cells(name, 60, 20, [](float, float) { return true; });
+        PictureInfo burnt = *pictures.find(name);
+        burnt.shows = "Burnt";
+        burnt.caption = Rect(0, 0, 60, 20);
+        pictures.add(name, burnt);
+    }
+    // The juicer at (500, 300) writes "Juicer" at x 472..528, y 236..256.
+    struct Case {
+        const char* what;
+        std::function<void(Node* kitchen, Sprite* juicer)> build;
+        const char* fault;
+    };
+    const auto dial = [&](Node* kitchen, float percent) {
+        ProgressTimer* timer = ProgressTimer::create(Sprite::create("Ring.png"));
+        timer->setPosition(Vec2(500, 246));
+        timer->setPercentage(percent);
+        kitchen->addChild(timer, 3);
+    };
+    const std::vector<Case> cases = {
+        {"a cooking ring over the name, once it runs",
+         [&](Node* kitchen, Sprite*) { dial(kitchen, 30); },
+         "\"Juicer\", is covered over 10 px of its width from (473,246) by ProgressTimer "
+         "frame=Ring.png"},
+        {"a cooking ring that has not begun", [&](Node* kitchen, Sprite*) { dial(kitchen, 0); },
+         nullptr},
+        {"the station's own food over its name",
+         [&](Node*, Sprite* juicer) {
+             picture("Egg.png", {65, 34}, 1, juicer);
+         },
+         "\"Juicer\", is covered over 41 px of its width from (481,246) by Sprite frame=Egg.png"},
+        {"a see-through food piece over it",
+         [&](Node*, Sprite* juicer) {
+             picture("Jelly.png", {65, 34}, 1, juicer);
+         },
+         nullptr},
+        {"a food piece whose edge only reaches the last letter's tip",
+         [&](Node* kitchen, Sprite*) {
+             picture("Egg.png", {545, 246}, 1, kitchen);
+         },
+         nullptr},
+        {"a food piece over the last letter",
+         [&](Node* kitchen, Sprite*) {
+             picture("Egg.png", {538, 246}, 1, kitchen);
+         },
+         "by Sprite frame=Egg.png"},
+        {"a rim whose side stands over the name's start",
+         [&](Node* kitchen, Sprite*) {
+             picture("Rim.png", {565, 246}, 2, kitchen);
+         },
+         "\"Juicer\", is covered over 13 px of its width from (473,246) by Sprite "
+         "frame=Rim.png"},
+        {"the next burnt piece of a pan over the word the last one writes",
+         [&](Node* kitchen, Sprite*) {
+             picture("Burnt1.png", {300, 100}, 1, kitchen);
+             picture("Burnt2.png", {330, 100}, 2, kitchen);
+         },
+         nullptr},
+        {"a rim whose open middle frames the name",
+         [&](Node* kitchen, Sprite*) {
+             picture("Rim.png", {500, 246}, 2, kitchen);
+         },
+         nullptr},
+    };
+    ScreenCheckOptions options;
+    options.uncoveredIn = {"name=kitchen"};
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        Node* kitchen = kitchenPart();
+        c.build(kitchen, picture("Juicer.png", {500, 300}, 0, kitchen));
+        expectCase(checkNamesCovered(ScreenView(root, pictures, options)), c.fault, c.what);
+    }
 }
 
 // A name a kitchen's picture writes on itself reads only as large as it is

@@ -48,8 +48,9 @@ PACK_FIXED_TIME = (2020, 1, 1, 0, 0, 0)  # same bytes on every run
 # rectangles ("x y w h;...", top-left origin) or "-", "default" when no looks
 # row matched it (the box with its name) or "-", and its mean colours in a
 # 5 x 5 grid ("rrggbbaa,...", rows from the top), the name it shows, where
-# and in which colours and capitals, and "through" when looks.tsv names it as
-# drawn clear on purpose (or "-"); the screen check reads it.
+# and in which colours and capitals, "through" when looks.tsv names it as
+# drawn clear on purpose (or "-"), and the cells of a finer grid where its
+# pixels are opaque (Canvas.opaque_cells); the screen check reads it.
 PICTURE_FILE = "pictures.tsv"
 LOOKS_FILE = "looks.tsv"
 # The pictures the game only uses as a clipping node's stencil, one a line:
@@ -114,11 +115,12 @@ def picture_line(name, cv):
     rects = ";".join("%d %d %d %d" % r for r in cv.opaque)
     caption = cv.caption()
     capital = cv.capital()
-    return "%s\t%s\t%d %d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (
+    return "%s\t%s\t%d %d\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n" % (
         name, "modal" if cv.modal else "tap" if cv.tap else "-", cv.w, cv.h, rects or "-",
         "default" if cv.default else "-", ",".join(cv.colour_grid()), cv.shows or "-",
         "%d %d %d %d" % caption if caption else "-", cv.ink() or "-",
-        "%.1f" % capital if capital else "-", "through" if clear_on_purpose(name, cv) else "-")
+        "%.1f" % capital if capital else "-", "through" if clear_on_purpose(name, cv) else "-",
+        cv.opaque_cells())
 
 
 def clear_on_purpose(name, cv):

@@ -304,6 +304,34 @@ class Canvas:
             self.opaque.append((int(x), int(y), int(round(w)), int(round(h))))
 
 
+    def opaque_cells(self, most=32):
+        """Where the picture is opaque, finer than its colour grid: the cells
+        of a grid at most `most` a side (one a pixel in a smaller picture)
+        whose mean alpha is at least 200, as "COLSxROWS HEX" with each row's
+        cells as bits, the first the highest, ceil(COLS / 4) hex digits a row;
+        "-" when no cell is. What the screen check tells a name hidden by a
+        picture drawn over it by, whatever its look claims."""
+        cols, rows = min(most, self.w), min(most, self.h)
+        small = cairo.ImageSurface(cairo.FORMAT_A8, cols, rows)
+        ctx = cairo.Context(small)
+        ctx.scale(cols / self.w, rows / self.h)
+        source = cairo.SurfacePattern(self.surface)
+        source.set_filter(cairo.FILTER_GOOD)  # a box filter: each cell's mean
+        ctx.set_source(source)
+        ctx.paint()
+        small.flush()
+        data, stride = bytes(small.get_data()), small.get_stride()
+        digits = (cols + 3) // 4
+        out, any_opaque = [], False
+        for y in range(rows):
+            bits = 0
+            for x in range(cols):
+                if data[y * stride + x] >= 200:
+                    bits |= 1 << (digits * 4 - 1 - x)
+            any_opaque = any_opaque or bits != 0
+            out.append("%0*x" % (digits, bits))
+        return "%dx%d %s" % (cols, rows, "".join(out)) if any_opaque else "-"
+
     def colour_grid(self, cells=5, samples=6):
         """The picture's mean colour in cells x cells cells, row by row from the
         top, as "rrggbbaa" texts (colour not premultiplied): what the screen
@@ -1894,6 +1922,26 @@ def draw_ring(cv, name, label, colour):
     ctx.stroke()
 
 
+def draw_dialring(cv, name, label, colour):
+    """A cooking dial's part (its back, its fill, its gleam) as a thin ring
+    round a clear centre (label "R W [A]": the ring's radius and line width
+    in pixels, its alpha), so every part of one dial draws the same ring,
+    whatever its picture's size, and the name of the station it stands over
+    reads through its middle."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    try:
+        values = [float(v) for v in label.split()]
+        r, lw = values[0], values[1]
+        alpha = values[2] if len(values) > 2 else 1.0
+    except (ValueError, IndexError):
+        r, lw, alpha = min(w, h) / 2 - 3, 2.0, 1.0
+    c = colour or (0.3, 0.3, 0.3)
+    ctx.arc(w / 2, h / 2, max(0.5, min(r, min(w, h) / 2 - lw / 2)), 0, 2 * math.pi)
+    ctx.set_source_rgba(*c, alpha)
+    ctx.set_line_width(lw)
+    ctx.stroke()
+
+
 def draw_frame(cv, name, label, colour):
     """An avatar's frame: a thick ring inside a clear margin, as a frame
     picture leaves round its ring, so a grid of frames stands apart."""
@@ -3038,7 +3086,7 @@ def draw_hotglow(cv, name, label, colour):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
+DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop", "bowlabove")
@@ -3052,7 +3100,7 @@ DRAWINGS = {
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
-    "ring": draw_ring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
+    "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
     "pancake": draw_pancake, "star": draw_star,
     "prize": draw_prize,
@@ -3091,7 +3139,7 @@ FRAME_LOOKS = tuple(sorted({look for look in DRAWINGS if look.endswith("loop")} 
                            {"eyeblink", "flame", "liquid"}))
 
 # Looks drawn without a name when their row gives no label.
-UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring",
+UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring", "dialring",
               "hand", "handpress", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
