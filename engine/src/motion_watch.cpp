@@ -4,6 +4,7 @@
 
 #include "engine/animation.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
 
 namespace engine::motion_watch {
 namespace {
@@ -34,11 +35,13 @@ void pictureSwapped(Node* sprite, const std::string& before) {
     swap.kind = MotionStart::Kind::Picture;
     swap.node = sprite;
     swap.name = before;
+    if (const auto* shown = dynamic_cast<const Sprite*>(sprite))
+        swap.shown = shown->getSpriteFrame();
     started_.push_back(std::move(swap));
 }
 
 void frameEnded() {
-    if (!watcher_ || started_.empty()) return;
+    if (!watcher_) return;
     const std::vector<MotionStart> frame = std::exchange(started_, {});
     // A copy: the watcher may set another while it runs.
     const MotionWatcher watcher = watcher_;

@@ -17,12 +17,14 @@
 #include "engine/edit_box.h"
 #include "engine/file_utils.h"
 #include "engine/gl_view.h"
+#include "engine/log.h"
 #include "engine/node_query.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/widget.h"
 #include "frame_meter.h"
 #include "language_check.h"
+#include "screen_boxes.h"
 
 namespace host {
 namespace {
@@ -44,6 +46,13 @@ std::string formatNumber(float s) {
 constexpr const char* kPictureTable = "pictures.tsv";
 // The file of motion faults known and let pass, each with its reason.
 constexpr const char* kMotionExceptions = "GAME_MOTION_EXCEPTIONS";
+// The file of motion faults today's code has, to be mended: each run's are
+// told as known, and one no longer met fails the run.
+constexpr const char* kMotionPending = "GAME_MOTION_PENDING";
+// Set: the run may take only part of its script's path.
+constexpr const char* kMotionPartial = "GAME_MOTION_PARTIAL";
+// A file each run adds its motion faults to, as pending-list lines.
+constexpr const char* kMotionFound = "GAME_MOTION_FOUND";
 // The hub's counters (bars, their icons, the key count) must show whole.
 std::vector<std::string> hubCounters() {
     std::vector<std::string> out;
@@ -136,12 +145,31 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
     // says so at its first screen check.
     if (!engine::FileUtils::getInstance()->fullPathForFilename(kPictureTable).empty()) pictures();
     screen_check::MotionStartCheck motions(pictures_, screenRect());
+    // The motions are judged on the drawn screen too: their boxes drawn apart
+    // from the game's own frames, at the frames the check asks for.
+    ScreenBoxes boxes;
+    motions.drawWith(&boxes);
     if (const char* list = std::getenv(kMotionExceptions);
         list && *list && !motions.loadExceptions(list))
         out_ << "no motion exceptions at " << list << "\n";
+    const char* pending = std::getenv(kMotionPending);
+    if (pending && *pending && !motions.loadPending(pending, runName_))
+        out_ << "no motion pending list at " << pending << "\n";
     screen_check::Faults unseen;
     const bool ran = runCommands(script, motions, unseen, error);
     keepMotionFaults(motions, unseen);
+    if (const char* found = std::getenv(kMotionFound); found && *found) {
+        std::ofstream add(found, std::ios::app);
+        for (const std::string& line : motions.pendingLines()) add << line << "\n";
+    }
+    // A listed fault no longer met is mended: its line goes, so the list
+    // stays true. A run that takes part of its script's path (restarted
+    // after a kill) says nothing of what it does not meet.
+    const char* partial = std::getenv(kMotionPartial);
+    if (ran && pending && *pending && !(partial && *partial))
+        for (const std::string& line : motions.pendingUnmet())
+            unseen.push_back("listed in " + std::string(pending) +
+                             " but no longer met (remove the line): " + line);
     if (unseen.empty()) return ran;
     std::string told = "the motion check: " + std::to_string(unseen.size()) + " fault(s)";
     for (const std::string& f : unseen) told += "\n  " + f;
@@ -215,8 +243,12 @@ bool AutomationDriver::loop(const ParsedScript& script, std::size_t& at,
 void AutomationDriver::keepMotionFaults(screen_check::MotionStartCheck& motions,
                                         screen_check::Faults& unseen) {
     screen_check::Faults faults = motions.take();
+    const screen_check::Faults known = motions.takeKnown();
     // A script that measures rather than looks turns the checks off.
     if (!checkNewScreens_) return;
+    // Told on the log, apart from what a script prints.
+    for (const std::string& f : known)
+        engine::hostLog("motion check, a known fault (pending): %s", f.c_str());
     for (std::string& f : faults) unseen.push_back(std::move(f));
 }
 

@@ -74,6 +74,9 @@ public:
     bool runCommand(const ScriptCommand& cmd, std::string& error);
 
     uint64_t framesRun() const { return frames_; }
+    // The name the motion check's pending list knows this run by (the
+    // script's file name without its folder and ".txt").
+    void setRunName(std::string name) { runName_ = std::move(name); }
 
 private:
     // An `until` or `end` at `at`: moves `at` so that the run goes on at the
@@ -143,6 +146,7 @@ private:
     bool picturesLoaded_ = false;
     std::optional<std::string> checkedScreen_;  // the signature of the screen checked last
     bool checkNewScreens_ = true;               // `screen-checks off` turns it off
+    std::string runName_;
 };
 
 }  // namespace host

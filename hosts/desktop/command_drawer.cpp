@@ -309,25 +309,46 @@ const CommandDrawer::RenderedText* CommandDrawer::text(const FontSize& size,
 }
 
 void CommandDrawer::draw(const engine::DrawList& commands, const engine::GLView& view) {
+    drawCommands(commands, view, nullptr);
+}
+
+void CommandDrawer::drawRegion(const engine::DrawList& commands, const engine::GLView& view,
+                               const SDL_Rect& region) {
+    drawCommands(commands, view, &region);
+}
+
+void CommandDrawer::drawCommands(const engine::DrawList& commands, const engine::GLView& view,
+                                 const SDL_Rect* region) {
     ++frame_;
     framePeakBytes_ = textureBytes_;
     clips_.clear();
     masks_.clear();
+    region_.reset();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &outputW_, &outputH_);
-    applyClip();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (region) {
+        // The region is the outermost clip: every clip inside it is cut to it.
+        region_ = *region;
+        clips_.push_back(*region);
+        masks_.emplace_back();
+        applyClip();
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, region);
+    } else {
+        applyClip();
+        SDL_RenderClear(renderer_);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     large_.clear();
     if (frames_ == Frames::Occasional) planParts(commands);
     for (const engine::DrawCommand& cmd : commands) {
         switch (cmd.kind) {
             case engine::DrawCommand::Kind::Mesh:
-                drawMesh(cmd.mesh, view);
+                if (meetsRegion(cmd.mesh, view)) drawMesh(cmd.mesh, view);
                 break;
             case engine::DrawCommand::Kind::Text:
-                drawText(cmd.text, view);
+                if (meetsRegion(cmd.text, view)) drawText(cmd.text, view);
                 break;
             case engine::DrawCommand::Kind::Clip:
                 if (cmd.clip.begin)
@@ -337,7 +358,11 @@ void CommandDrawer::draw(const engine::DrawList& commands, const engine::GLView&
                 break;
         }
     }
-    while (!clips_.empty()) endClip(view);  // a list that left a clip open
+    // A list that left a clip open; the region's own clip goes last.
+    while (clips_.size() > (region ? 1u : 0u)) endClip(view);
+    clips_.clear();
+    masks_.clear();
+    region_.reset();
     applyClip();
     if (frames_ == Frames::Occasional) {
         releaseAll();
@@ -367,6 +392,40 @@ void CommandDrawer::releaseAll() {
     std::vector<uint32_t>().swap(drawnPixels_);
     // The next screen the game builds would otherwise sit on top of it.
     engine::returnFreedMemory();
+}
+
+bool CommandDrawer::meetsRegion(const engine::MeshCommand& mesh, const engine::GLView& view) const {
+    if (!region_) return true;
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const engine::Vertex& v : mesh.vertices) {
+        const SDL_FPoint p = toWindow(view, v.pos);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return right >= float(region_->x) && left <= float(region_->x + region_->w) &&
+           bottom >= float(region_->y) && top <= float(region_->y + region_->h);
+}
+
+bool CommandDrawer::meetsRegion(const engine::TextCommand& text, const engine::GLView& view) const {
+    if (!region_) return true;
+    // A generous box round each line: its size on the screen, a glyph's
+    // height above and below its baseline and each byte a glyph wide.
+    const engine::AffineTransform& m = text.toWorld;
+    const float size = text.fontSize * std::sqrt(m.a * m.a + m.b * m.b) * view.getScaleX() +
+                       2 * text.outlineWidth + std::fabs(text.shadowOffset.x) +
+                       std::fabs(text.shadowOffset.y);
+    const std::size_t n = std::min(text.lines.size(), text.lineOrigins.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_FPoint base = toWindow(view, m.apply(text.lineOrigins[i]));
+        const float reach = size * float(text.lines[i].size() + 2);
+        if (base.x + reach >= float(region_->x) &&
+            base.x - reach <= float(region_->x + region_->w) &&
+            base.y + reach >= float(region_->y) && base.y - reach <= float(region_->y + region_->h))
+            return true;
+    }
+    return false;
 }
 
 void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view) {

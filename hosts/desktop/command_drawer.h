@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +56,12 @@ public:
 
     // Clears to black and draws the frame; the caller presents or reads it.
     void draw(const engine::DrawList& commands, const engine::GLView& view);
+    // Draws only a rectangle of the frame (window pixels), cleared to black
+    // first, and leaves the rest of the output as it was: what lies wholly
+    // outside it is passed over, so its pictures are not even loaded (the
+    // motion check reads a few boxes of the screen at a time).
+    void drawRegion(const engine::DrawList& commands, const engine::GLView& view,
+                    const SDL_Rect& region);
 
     std::size_t cachedTextCount() const { return texts_.size(); }
     // Bytes of the picture textures held now (four a pixel), and how many.
@@ -91,6 +98,12 @@ private:
     int ascent(const FontSize& size);
     // A cached texture of one line (white glyphs are not used: the colour is baked in).
     const RenderedText* text(const FontSize& size, const std::string& line, SDL_Color color);
+    void drawCommands(const engine::DrawList& commands, const engine::GLView& view,
+                      const SDL_Rect* region);
+    // Whether a command can draw inside the region drawRegion draws (always
+    // for a whole frame).
+    bool meetsRegion(const engine::MeshCommand& mesh, const engine::GLView& view) const;
+    bool meetsRegion(const engine::TextCommand& text, const engine::GLView& view) const;
     void drawMesh(const engine::MeshCommand& mesh, const engine::GLView& view);
     // A rectangle on the screen's axes, in whole window pixels, and the
     // picture's part that fills it.
@@ -177,6 +190,8 @@ private:
     std::unordered_map<std::string, RenderedText> texts_;
     // Clip rectangles in window pixels; an empty one hides everything.
     std::vector<SDL_Rect> clips_;
+    // The rectangle drawRegion draws, while it draws (else none).
+    std::optional<SDL_Rect> region_;
     // Per clip on the stack: the shaped clip it is, if it is one.
     std::vector<Mask> masks_;
     std::unordered_map<std::string, uint8_t> minAlphas_;  // by picture, once read

@@ -326,6 +326,7 @@ int DesktopHost::runScript(std::ostream& out, std::ostream& err) {
     std::error_code made;
     std::filesystem::create_directories(options_.shotsDir, made);
     AutomationDriver driver(*this, clock_, options_.shotsDir, out);
+    driver.setRunName(std::filesystem::path(options_.scriptFile).stem().string());
     std::string error;
     const bool ok = driver.run(parseScript(text.str()), error);
     if (!ok) err << error << "\n";

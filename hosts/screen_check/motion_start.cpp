@@ -1,5 +1,6 @@
 #include "screen_check/motion_start.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "engine/node_query.h"
 #include "engine/scene.h"
 #include "engine/sprite_frame.h"
+#include "screen_check/motion_seen.h"
 #include "screen_check/scene_reading.h"
 
 namespace screen_check {
@@ -21,43 +23,11 @@ using engine::MotionStart;
 // The least a picture, across or up, must draw on the screen to be seen.
 constexpr float kLeastSeen = 8.0f;
 
-// The picture a node draws as the table knows it: a sprite's, a skeleton's,
-// a bar's or a nine-slice's.
-const PictureInfo* pictureOf(const Node* n, const PictureTable& pictures) {
-    const std::string cls = n->getClassName();
-    if (cls == "ProgressTimer" || cls == "Scale9Sprite")
-        return pictures.find(n->getDisplayFrameName());
-    return infoOf(n, pictures);
-}
-
-// The box a node draws on the screen at its rest size: the node and what
-// carries it at scale 1 while an action scales them (a pop-in from nothing,
-// the node's or its dial's, is judged at the size it grows to). Empty when a
-// node of the chain stands at scale 0 with nothing growing it: put away.
-std::optional<Rect> drawnBox(Node* n) {
-    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
-    struct Kept {
-        Node* node;
-        float x, y;
-    };
-    std::vector<Kept> kept;
-    bool away = false;
-    for (Node* p = n; p; p = p->getParent()) {
-        if (actions->isTargetChanging(p, engine::TargetChange::Scale)) {
-            kept.push_back({p, p->getScaleX(), p->getScaleY()});
-            p->setScaleX(1);
-            p->setScaleY(1);
-        } else if (p->getScaleX() == 0 || p->getScaleY() == 0) {
-            away = true;
-        }
-    }
-    const Rect box = engine::worldBoundingBox(n);
-    for (const Kept& k : kept) {
-        k.node->setScaleX(k.x);
-        k.node->setScaleY(k.y);
-    }
-    if (away) return std::nullopt;
-    return box;
+// Whether a node and what carries it are shown (at any opacity).
+bool shown(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
 }
 
 }  // namespace
@@ -74,6 +44,20 @@ MotionStartCheck::MotionStartCheck(const PictureTable& pictures, Rect view)
 }
 
 MotionStartCheck::~MotionStartCheck() { engine::motion_watch::set(std::move(before_)); }
+
+bool MotionStartCheck::loadPending(const std::string& path, const std::string& where) {
+    std::ifstream in(path);
+    if (!in) return false;
+    where_ = where;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string::npos || line.compare(0, tab, where) != 0) continue;
+        const std::size_t end = line.find('\t', tab + 1);
+        pending_[line.substr(tab + 1, end == std::string::npos ? end : end - tab - 1)] = line;
+    }
+    return true;
+}
 
 bool MotionStartCheck::loadExceptions(const std::string& path) {
     std::ifstream in(path);
@@ -95,6 +79,8 @@ bool MotionStartCheck::loadExceptions(const std::string& path) {
 
 Faults MotionStartCheck::take() { return std::exchange(faults_, {}); }
 
+Faults MotionStartCheck::takeKnown() { return std::exchange(known_, {}); }
+
 std::vector<std::string> MotionStartCheck::exceptionsUnmet() const {
     std::vector<std::string> out;
     for (const auto& [key, reason] : exceptions_)
@@ -102,21 +88,45 @@ std::vector<std::string> MotionStartCheck::exceptionsUnmet() const {
     return out;
 }
 
+std::vector<std::string> MotionStartCheck::pendingUnmet() const {
+    std::vector<std::string> out;
+    for (const auto& [key, line] : pending_)
+        if (!met_.count(key)) out.push_back(line);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 void MotionStartCheck::fault(const std::string& rule, const std::string& picture, const Node* node,
-                             const std::string& what) {
+                             const std::string& what, const std::string& cover) {
     const std::string key = rule + " " + picture;
     if (!met_.insert(key).second || exceptions_.count(key)) return;
-    faults_.push_back(screenName(node->getScene()) + ": " + describeNode(node) + ": " + what +
-                      " [" + key + "]");
+    const std::string screen = screenName(node->getScene());
+    const std::string line = screen + ": " + describeNode(node) + ": " + what + " [" + key + "]";
+    lines_.push_back(where_ + "\t" + key + "\t" + screen + "\t" + describeNode(node) + "\t" +
+                     (cover.empty() ? "-" : cover));
+    (pending_.count(key) ? known_ : faults_).push_back(line);
 }
 
 void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
+    for (const std::unique_ptr<Watch>& w : watches_) ++w->age;
     for (const MotionStart& s : started) {
         Node* n = s.node.get();
-        if (!n->isRunning() || !engine::isNodeVisible(n)) continue;
+        if (!n->isRunning() || !shown(n)) continue;
         const std::optional<Rect> drawn = drawnBox(n);
-        if (!drawn || (view_.size.width > 0 && !view_.intersectsRect(*drawn))) continue;
+        if (!drawn) continue;
         const Rect& box = *drawn;
+        // A picture drawn clear as its motion starts (a fade-in from nothing)
+        // is judged on the drawn screen alone, once it shows.
+        if (n->getDisplayedOpacity() == 0) {
+            if (pictureOf(n, pictures_)) follow(s, box);
+            continue;
+        }
+        // Off the view, a motion is judged on the drawn screen alone (it may
+        // come into view), or passed over without a drawer.
+        if (view_.size.width > 0 && !view_.intersectsRect(box)) {
+            if (drawer_ && pictureOf(n, pictures_)) follow(s, box);
+            continue;
+        }
         const PictureInfo* info = pictureOf(n, pictures_);
         if (!info) continue;
         const std::string picture = n->getDisplayFrameName();
@@ -126,6 +136,8 @@ void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
                 fault("swap", picture, n,
                       "shows " + picture + " in place of " + s.name +
                           ", which draws the same: a person sees no change");
+            else
+                follow(s, box);
             continue;
         }
         if (drawnClear(*info) && !info->clearOnPurpose) {
@@ -140,25 +152,30 @@ void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
                       fmt(box.size.height) + " on the screen, under 8 x 8: too small to see move");
             continue;
         }
-        if (s.kind != MotionStart::Kind::Frames || !s.frames) continue;
-        const auto& frames = s.frames->getFrames();
-        const PictureInfo* first = nullptr;
-        bool alike = frames.size() > 1;
-        for (std::size_t i = 0; i < frames.size() && alike; ++i) {
-            const engine::SpriteFrame* f = frames[i].spriteFrame.get();
-            const PictureInfo* fi = f ? pictures_.find(f->getName()) : nullptr;
-            if (!fi)
-                alike = false;
-            else if (!first)
-                first = fi;
-            else
-                alike = drawAlike(*first, *fi);
+        if (s.kind == MotionStart::Kind::Frames && s.frames) {
+            const auto& frames = s.frames->getFrames();
+            const PictureInfo* first = nullptr;
+            bool alike = frames.size() > 1;
+            for (std::size_t i = 0; i < frames.size() && alike; ++i) {
+                const engine::SpriteFrame* f = frames[i].spriteFrame.get();
+                const PictureInfo* fi = f ? pictures_.find(f->getName()) : nullptr;
+                if (!fi)
+                    alike = false;
+                else if (!first)
+                    first = fi;
+                else
+                    alike = drawAlike(*first, *fi);
+            }
+            if (alike) {
+                fault("frames", frames.front().spriteFrame->getName(), n,
+                      "plays " + std::to_string(frames.size()) +
+                          " frames that all draw the same: a person sees nothing play");
+                continue;
+            }
         }
-        if (alike)
-            fault("frames", frames.front().spriteFrame->getName(), n,
-                  "plays " + std::to_string(frames.size()) +
-                      " frames that all draw the same: a person sees nothing play");
+        follow(s, box);
     }
+    drawDue();
 }
 
 }  // namespace screen_check

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -10,11 +12,40 @@
 
 namespace screen_check {
 
+// The screen's pixels inside a box, as drawn: w x h ARGB, row by row from
+// the top.
+struct BoxPixels {
+    int w = 0, h = 0;
+    std::vector<uint32_t> argb;
+};
+
+// Draws boxes of the running scene as the screen shows them, all that is
+// drawn over them too. The driver and the kitchen tests give the desktop
+// host's drawer (host::ScreenBoxes); the game never draws for the check.
+class BoxDrawer {
+public:
+    virtual ~BoxDrawer() = default;
+    // Each box (design coordinates, on the screen) of the scene as it stands
+    // now, into `out` in order; false when it cannot draw.
+    virtual bool draw(const std::vector<Rect>& boxes, std::vector<BoxPixels>& out) = 0;
+};
+
+// How much of a box must change for a person to see it: a pixel changes when
+// one of its channels moves by kSeenStep or more, and a box changes when
+// kSeenPixels of its pixels do, or a kSeenShare of a smaller box.
+inline constexpr int kSeenStep = 24;
+inline constexpr int kSeenPixels = 150;
+inline constexpr float kSeenShare = 0.25f;
+// The pixels of `a` that differ from `b` by kSeenStep (boxes of one size).
+int pixelsChanged(const BoxPixels& a, const BoxPixels& b);
+// Whether so many changed pixels of a box of `area` pixels are seen.
+bool changeSeen(int changed, float area);
+
 // Judges every motion at the frame it starts (engine::motion_watch), while
 // it lives: an action that changes how a picture is seen, a frame animation,
 // a bar run on a picture, a skeleton animation, a sprite shown another
-// picture. A motion whose node is hidden, gone or wholly off the view is seen
-// by nobody either way and is passed over. It fails
+// picture. A motion whose node is hidden or gone is seen by nobody either way
+// and is passed over. It fails
 // - "clear": a picture the asset set draws clear (drawnClear), unless the
 //   asset list names it drawn clear on purpose (PictureInfo::clearOnPurpose);
 // - "small": a picture drawn under 8 x 8 on the screen (at its own scale 1
@@ -22,38 +53,92 @@ namespace screen_check {
 // - "frames": a frame animation whose frames all draw the same;
 // - "swap": a picture swap that puts up a picture drawing the same as the
 //   one it replaces (a state a person cannot see change).
+// With a drawer (drawWith), each motion that passes those is judged on the
+// drawn screen: the node's box on the screen (at its rest size) is drawn as
+// the motion starts (a swap: as the picture before it drew), and again at
+// frames after the node's look first changes (kLookFrames: a tap's hop
+// within a tenth of a second, an endless loop within a second of its
+// cycle). The motion passes once the box has changed as changeSeen
+// tells; else it fails
+// - "off screen": the box stays above or below the screen, within a
+//   screen's height of it (under kSeenPixels of it on the screen, and under
+//   half of it), while the motion runs: the screen's height is the same on
+//   every phone, so a person never sees it; its width is not (what stands
+//   past a side shows on a wider phone), and a node parked far away is put
+//   away;
+// - "covered": the node's look changes, and opaque pictures drawn above it
+//   cover at least half of its box (the fault names them);
+// - "alike": its look changes (a turn, a fade, frames, a swap) but draws as
+//   before: a round picture turned, a picture faded in over one that draws
+//   the same;
+// - "still": nothing of its look changes while the motion runs (a loop the
+//   engine never runs), or within kFollowFrames.
 // Each fault is kept once, by its rule and picture ("clear Pan.png"); the
-// keys an exceptions file lists are left out.
+// keys an exceptions file lists are left out, and those the pending list
+// names for this run are told apart (known()).
 class MotionStartCheck {
 public:
+    // Frames a motion whose look has not changed yet is followed (a delay
+    // before it).
+    static constexpr int kFollowFrames = 300;
+    // Frames after the look first changes that the box is drawn again, the
+    // last of them where it fails: a hop is seen within a few, a loop within
+    // a second, a bar run down slowly within five.
+    static constexpr int kLookFrames[] = {0, 1, 2, 4, 8, 16, 32, 60, 120, 300};
+
     explicit MotionStartCheck(const PictureTable& pictures, Rect view = Rect(0, 0, 1136, 640));
     ~MotionStartCheck();
     MotionStartCheck(const MotionStartCheck&) = delete;
     MotionStartCheck& operator=(const MotionStartCheck&) = delete;
 
+    // Judges on the drawn screen too (see above); the drawer outlives the check.
+    void drawWith(BoxDrawer* drawer) { drawer_ = drawer; }
     // Reads "RULE PICTURE TAB reason" lines ("#" comments, blank lines);
     // false when the file cannot be read. A line without a reason is
-    // skipped with a log line.
+    // skipped with a log line. These are motions put out of sight on purpose.
     bool loadExceptions(const std::string& path);
-    // The faults found since the last take, one line each.
+    // Reads the faults today's code is known to have, to be mended:
+    // "WHERE TAB RULE PICTURE TAB screen TAB node TAB what covers it" lines
+    // ("#" comments, blank lines), keeping those whose WHERE is `where` (a
+    // script's name, a kitchen test's). False when the file cannot be read.
+    bool loadPending(const std::string& path, const std::string& where);
+    // The faults found since the last take, one line each, less the known ones.
     Faults take();
+    // The known faults met since the last take (the pending list's).
+    Faults takeKnown();
     // Every fault's key met so far, listed or not (for a report).
     const std::set<std::string>& keysMet() const { return met_; }
     // The exceptions never met so far: a fixed fault's line to remove.
     std::vector<std::string> exceptionsUnmet() const;
-
+    // The pending list's lines for this run never met so far: a mended
+    // fault's line to remove.
+    std::vector<std::string> pendingUnmet() const;
+    // The line each fault found (known or not) takes in the pending list.
+    const std::vector<std::string>& pendingLines() const { return lines_; }
     void judge(const std::vector<engine::MotionStart>& started);
+
+    struct Watch;
 
 private:
     void fault(const std::string& rule, const std::string& picture, const Node* node,
-               const std::string& what);
+               const std::string& what, const std::string& cover = {});
+    // Begins following a motion that the scene's rules pass.
+    void follow(const engine::MotionStart& s, const Rect& box);
+    // Draws the boxes due this frame and ends the watches judged.
+    void drawDue();
+    void conclude(Watch& w);
 
     const PictureTable& pictures_;
     Rect view_;
     engine::MotionWatcher before_;
     std::unordered_map<std::string, std::string> exceptions_;
+    std::unordered_map<std::string, std::string> pending_;  // key -> its line
     std::set<std::string> met_;
-    Faults faults_;
+    Faults faults_, known_;
+    std::vector<std::string> lines_;
+    std::string where_;
+    BoxDrawer* drawer_ = nullptr;
+    std::vector<std::unique_ptr<Watch>> watches_;
 };
 
 // Whether two pictures draw the same to a person: one size, one colour grid

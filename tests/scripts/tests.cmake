@@ -20,6 +20,10 @@ if(TARGET foodtruck)
   # pass, each with its reason, are listed aside.
   set(motion_exceptions GAME_MOTION_EXCEPTIONS=${PROJECT_SOURCE_DIR}/tests/data/motion_exceptions.txt)
   list(APPEND script_checks ${motion_exceptions})
+  # The motion faults today's code has, each script's told as known; one no
+  # longer met fails its script, so the list stays true.
+  set(motion_pending GAME_MOTION_PENDING=${PROJECT_SOURCE_DIR}/tests/data/motion_pending.txt)
+  list(APPEND script_checks ${motion_pending})
 
   # name, script (in this folder, or a full path), expected exit status, stderr
   # pattern ("" for none), host flags,
@@ -406,6 +410,8 @@ if(TARGET foodtruck)
     # some 20 s on each check's output that does not match.
     # An optional fourth argument: the number of losing states of a known
     # fault not mended yet (the test then passes only while exactly those lose).
+    # A run restarted after a kill takes part of its script's path: the
+    # motion faults listed for the script that it does not meet are not told.
     # Each flow runs twice: every frame waiting for its save (the same commits
     # on every run), and, as "<name>_queued", the frame's save queued to the
     # store's writer thread as the game runs it, the kill coming from there.
@@ -423,7 +429,7 @@ if(TARGET foodtruck)
                          "-DARGS=--seed|1|--clock|1767225600" "-DLOSS=${loss}" "-DFROM=${from}"
                          -DQUEUED=${queued} "-DEXPECT_LOST=${ARGN}" -P ${SCRIPT_DIR}/run_kills.cmake)
         set_tests_properties(${test} PROPERTIES LABELS "scripts;kills" TIMEOUT 60
-                             ENVIRONMENT "${motion_exceptions}")
+                             ENVIRONMENT "${motion_exceptions};${motion_pending};GAME_MOTION_PARTIAL=1")
       endforeach()
     endfunction()
     set(no_gift_booster "BoosterCount_5000 is not set\nBoosterCount_5001 is not set\nBoosterCount_5003 is not set\nBoosterCount_5004 is not set\nBoosterCount_5005 is not set\nBoosterCount_5006 is not set")

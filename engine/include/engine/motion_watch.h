@@ -7,6 +7,7 @@
 #include "engine/animation.h"
 #include "engine/node.h"
 #include "engine/ref.h"
+#include "engine/sprite_frame.h"
 
 namespace engine {
 
@@ -17,16 +18,19 @@ struct MotionStart {
         Action,    // an action that changes how its target is seen (a move, a fade, a bar)
         Frames,    // a frame animation (`frames`)
         Skeleton,  // a skeleton animation (`name`)
-        Picture,   // a sprite that showed `name` shows another picture
+        Picture,   // a sprite that showed `name` (`shown`) shows another picture
     };
     Kind kind = Kind::Action;
     RefPtr<Node> node;
     RefPtr<Animation> frames;
     std::string name;
+    // For a picture swap: the frame the sprite showed before it.
+    RefPtr<SpriteFrame> shown{};
 };
 
 // Called at the end of each frame's updates, before the frame is drawn, with
-// the motions the frame started, in the order they started.
+// the motions the frame started, in the order they started (none on most
+// frames: a watcher that follows a motion as it runs sees every frame).
 using MotionWatcher = std::function<void(const std::vector<MotionStart>& started)>;
 
 namespace motion_watch {

@@ -3,10 +3,14 @@
 // motion. A motion run on a picture the asset set draws clear is the fault,
 // and every motion is judged at the frame it starts too (a storage's hop is
 // over in a tenth of a second): clear, too small, frames or a state swap
-// drawn alike.
+// drawn alike; and on the drawn screen, where a motion covered, drawn alike,
+// still or off the screen shows nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,6 +27,9 @@
 #include "game/trucks/kitchen_fixture.h"
 #include "screen_check/motion_start.h"
 #include "screen_check/screen_check.h"
+#ifdef GAME_SCREEN_BOXES
+#include "screen_boxes.h"
+#endif
 #include "startup/default_configuration.h"
 #include "trucks/built_trucks.h"
 #include "trucks/framework/table_config.h"
@@ -47,7 +54,22 @@ protected:
             if (seen.insert(fault).second) ADD_FAILURE() << when << ": " << fault;
         for (const std::string& fault : motions->take())
             ADD_FAILURE() << when << ": " << fault
-                          << " (or list it in tests/data/motion_exceptions.txt with its reason)";
+                          << " (mend it, or list it in tests/data/motion_exceptions.txt with its "
+                             "reason)";
+        for (const std::string& fault : motions->takeKnown())
+            std::cout << "a known motion fault (motion_pending.txt): " << fault << "\n";
+    }
+    // The run's end: the pending list's lines for this kitchen that no run
+    // met any more fail, so the list stays true.
+    void finish() {
+        for (const std::string& line : motions->pendingUnmet())
+            ADD_FAILURE() << "listed in tests/data/motion_pending.txt but no longer met (remove "
+                             "the line): "
+                          << line;
+        if (const char* found = std::getenv("GAME_MOTION_FOUND"); found && *found) {
+            std::ofstream add(found, std::ios::app);
+            for (const std::string& line : motions->pendingLines()) add << line << "\n";
+        }
     }
 
     // The kitchen's stations, as the screen check finds its tap targets.
@@ -68,6 +90,9 @@ protected:
     }
 
     screen_check::PictureTable pictures;
+#ifdef GAME_SCREEN_BOXES
+    host::ScreenBoxes boxes;
+#endif
     std::optional<screen_check::MotionStartCheck> motions;
     std::set<std::string> seen;
 };
@@ -79,6 +104,13 @@ TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
     ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
     motions.emplace(pictures);
     ASSERT_TRUE(motions->loadExceptions(std::string(TEST_DATA_DIR) + "/motion_exceptions.txt"));
+    ASSERT_TRUE(motions->loadPending(
+        std::string(TEST_DATA_DIR) + "/motion_pending.txt",
+        "KitchenMotionsShow/" +
+            trucktest::builtTruckName(::testing::TestParamInfo<BuiltTruck>(GetParam(), 0))));
+#ifdef GAME_SCREEN_BOXES
+    motions->drawWith(&boxes);
+#endif
     loadCommonSheets();
     bootTruck(GetParam().number);
     const int levels = getTruckLevels(truck);
@@ -100,6 +132,7 @@ TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
         }
     runFor(4.0f);
     judge("cooking");
+    finish();
 }
 
 INSTANTIATE_TEST_SUITE_P(Trucks, KitchenMotionsShow, ::testing::ValuesIn(builtTrucks()),

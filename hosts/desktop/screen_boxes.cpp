@@ -1,0 +1,76 @@
+#include "screen_boxes.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "command_drawer.h"
+#include "engine/director.h"
+#include "engine/gl_view.h"
+#include "engine/log.h"
+
+namespace host {
+
+ScreenBoxes::ScreenBoxes() {
+    // Text is drawn with SDL_ttf; a test that draws no window starts it here.
+    if (!TTF_WasInit()) startedFonts_ = TTF_Init() == 0;
+}
+
+ScreenBoxes::~ScreenBoxes() {
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (startedFonts_) TTF_Quit();
+}
+
+bool ScreenBoxes::ready() {
+    const engine::GLView* running = engine::Director::getInstance()->getOpenGLView();
+    if (!running) return false;
+    const engine::Size design = running->getDesignResolutionSize();
+    const int w = int(std::lround(design.width)), h = int(std::lround(design.height));
+    if (w <= 0 || h <= 0) return false;
+    if (surface_ && surface_->w == w && surface_->h == h) return true;
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    renderer_ = nullptr;
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        engine::hostLog("motion check: cannot draw the screen's boxes: %s", SDL_GetError());
+        return false;
+    }
+    view_ = engine::GLView::createWithRect("motion check", engine::Rect(0, 0, float(w), float(h)));
+    drawer_ = std::make_unique<CommandDrawer>(renderer_, kTextureBudget);
+    return true;
+}
+
+bool ScreenBoxes::draw(const std::vector<engine::Rect>& boxes,
+                       std::vector<screen_check::BoxPixels>& out) {
+    out.clear();
+    if (!ready()) return false;
+    engine::Director::getInstance()->render(list_);
+    const int h = surface_->h;
+    for (const engine::Rect& box : boxes) {
+        // Design coordinates (origin bottom-left) to the surface's rows.
+        const int left = std::clamp(int(std::floor(box.getMinX())), 0, surface_->w);
+        const int right = std::clamp(int(std::ceil(box.getMaxX())), 0, surface_->w);
+        const int top = std::clamp(h - int(std::ceil(box.getMaxY())), 0, h);
+        const int bottom = std::clamp(h - int(std::floor(box.getMinY())), 0, h);
+        screen_check::BoxPixels& pixels = out.emplace_back();
+        const SDL_Rect region{left, top, right - left, bottom - top};
+        if (region.w <= 0 || region.h <= 0) continue;
+        drawer_->drawRegion(list_.commands(), *view_, region);
+        pixels.w = region.w;
+        pixels.h = region.h;
+        pixels.argb.resize(std::size_t(region.w) * std::size_t(region.h));
+        if (SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, pixels.argb.data(),
+                                 region.w * 4) != 0)
+            return false;
+        ++drawn_;
+    }
+    return true;
+}
+
+}  // namespace host

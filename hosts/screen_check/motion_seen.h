@@ -1,0 +1,70 @@
+#pragma once
+
+// What the motion check reads of a moving node: the picture it draws, the
+// box it draws at rest, how it looks now, and what is drawn over it. Shared
+// by the motion check's sources only.
+
+#include <optional>
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/node.h"
+#include "engine/ref.h"
+#include "engine/sprite_frame.h"
+#include "screen_check/motion_start.h"
+#include "screen_check/screen_check.h"
+
+namespace screen_check {
+
+// The picture a node draws as the table knows it: a sprite's, a skeleton's,
+// a bar's or a nine-slice's.
+const PictureInfo* pictureOf(const Node* n, const PictureTable& pictures);
+
+// The box a node draws on the screen at its rest size: the node and what
+// carries it at scale 1 while an action scales them (a pop-in from nothing,
+// the node's or its dial's, is judged at the size it grows to). Empty when a
+// node of the chain stands at scale 0 with nothing growing it: put away.
+std::optional<Rect> drawnBox(Node* n);
+
+// How a node is drawn, as far as a motion changes it: where and how it is
+// turned and scaled on the screen, its opacity, colour and picture, a bar's
+// progress, a skeleton's animation and time.
+struct Look {
+    engine::AffineTransform world;
+    uint8_t opacity = 255;
+    engine::Color3B colour;
+    bool visible = true;
+    std::string picture;
+    float progress = 0;
+    std::string animation;
+    float time = 0;
+    bool operator==(const Look& o) const;
+};
+Look lookOf(const Node* n);
+
+// Whether an action, a frame animation or a skeleton animation still
+// changes how n looks.
+bool stillChanging(const Node* n);
+
+// The share of box (its points on a grid) that opaque pictures drawn above
+// n cover, and those covers named, the most covering first ("" for none).
+float coveredShare(Node* n, const Rect& box, const PictureTable& pictures, std::string& covers);
+
+// One motion followed on the drawn screen.
+struct MotionStartCheck::Watch {
+    engine::RefPtr<Node> node;
+    std::string picture;  // what it showed as the motion started
+    Rect box;             // its box at rest as it started, cut to the screen
+    Rect around;          // that box with a margin round it (a hop grows past it), drawn
+    Look start;           // its look as the motion started
+    engine::RefPtr<engine::SpriteFrame> shown;  // a swap: the frame it showed before
+    BoxPixels first;                            // the box as the motion started
+    bool drawn = false;                         // `first` is drawn
+    bool offScreen = false;                     // the box is (still) off the screen
+    int age = 0;                                // frames since it started
+    int changedAt = -1;                         // the age its look first changed
+    std::size_t nextLook = 0;                   // into kLookFrames
+    bool done = false;
+};
+
+}  // namespace screen_check

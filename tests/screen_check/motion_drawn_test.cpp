@@ -1,0 +1,234 @@
+// The motion check on the drawn screen: each case starts one motion on a
+// small scene drawn by the desktop host's drawer, and the frames after it
+// name its fault, or none.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include "engine/actions_instant.h"
+#include "engine/actions_interval.h"
+#include "engine/director.h"
+#include "engine/gl_view.h"
+#include "engine/picture_fixture.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "png_file.h"
+#include "screen_boxes.h"
+#include "screen_check/motion_start.h"
+
+using namespace engine;
+using namespace screen_check;
+
+namespace {
+
+class ScreenCheckDrawnMotion : public picture_test::PictureTest {
+protected:
+    void SetUp() override {
+        PictureTest::SetUp();
+        // A pulse's picture: stripes across it, so any turn or scale of it
+        // shows.
+        writePicture("Pulse.png", 90, 60, [](int x, int y) {
+            return Color4B(x / 10 % 2 ? 250 : 30, uint8_t(y * 4), 90, 255);
+        });
+        // An opaque lid, and a round glow: the same at every angle.
+        writePicture("Lid.png", 240, 200, [](int, int) { return Color4B(70, 70, 80, 255); });
+        writePicture("Glow.png", 120, 120, [](int x, int y) {
+            const float r = std::hypot(float(x) - 59.5f, float(y) - 59.5f) / 60.f;
+            return Color4B(255, 220, 90, uint8_t(255 * std::max(0.f, 1 - r)));
+        });
+        // A raw dish and a cooked one drawn the same, and one drawn apart.
+        for (const char* name : {"Raw.png", "Cooked.png"})
+            writePicture(name, 100, 80,
+                         [](int x, int) { return Color4B(200, uint8_t(100 + x), 60, 255); });
+        // The table cannot tell the two apart: only the drawn screen can.
+        PictureInfo unknown = *pictures.find("Cooked.png");
+        unknown.colours.clear();
+        pictures.add("Cooked.png", unknown);
+        writePicture("Burnt.png", 100, 80, [](int, int) { return Color4B(40, 20, 10, 255); });
+        // A figure 32 tall whose centre sits 18 below the screen's edge.
+        writePicture("Boo.png", 60, 32,
+                     [](int x, int) { return Color4B(240, 240, uint8_t(x * 4), 255); });
+        view = GLView::createWithRect("test", Rect(0, 0, 1136, 640));
+        Director::getInstance()->setOpenGLView(view.get());
+        root = Scene::create();
+        screen = Layer::create();
+        screen->setGameClassName("TestScreen");
+        root->addChild(screen);
+        Director::getInstance()->runWithScene(root);
+        Director::getInstance()->tick(0);
+    }
+    void TearDown() override {
+        Director::getInstance()->reset();
+        PictureTest::TearDown();
+    }
+    // A picture of w x h, its pixels given, written and told to the table.
+    void writePicture(const char* name, int w, int h,
+                      const std::function<Color4B(int, int)>& pixel) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Color4B c = pixel(x, y);
+                static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+            }
+        std::filesystem::create_directories(assets());
+        std::string error;
+        EXPECT_TRUE(host::savePng(s, assets() + name, error)) << error;
+        SDL_FreeSurface(s);
+        PictureInfo info{false, false, Size(float(w), float(h)), {Rect(0, 0, float(w), float(h))}};
+        info.colours.assign(25, pixel(w / 2, h / 2));
+        pictures.add(name, info);
+    }
+    Sprite* picture(const char* name, Vec2 at, int z = 0) {
+        Sprite* s = Sprite::create(name);
+        s->setPosition(at);
+        screen->addChild(s, z);
+        return s;
+    }
+    // Runs the frames of a few seconds of game time, as the driver does.
+    static void run(float seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) Director::getInstance()->tick(1 / 60.0f);
+    }
+    static ActionInterval* pulse() {
+        return Sequence::create({ScaleTo::create(0.05f, 1.2f), ScaleTo::create(0.05f, 1)});
+    }
+
+    PictureTable pictures;
+    host::ScreenBoxes boxes;
+    RefPtr<GLView> view;
+    Scene* root = nullptr;
+    Layer* screen = nullptr;
+};
+
+// Each kind of motion a person cannot see fails, named with its picture and
+// what covers it; the same motions seen pass.
+TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        const char* fault;   // the fault's key, or null: it passes
+        const char* naming;  // what else the fault names
+    };
+    const Case cases[] = {
+        {"a pulse under an opaque lid",
+         [&] {
+             picture("Pulse.png", {300, 300})->runAction(pulse());
+             picture("Lid.png", {300, 300}, 1);
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png"},
+        {"the same pulse in sight",
+         [&] {
+             picture("Pulse.png", {300, 300})->runAction(pulse());
+         },
+         nullptr, nullptr},
+        {"a round glow turned",
+         [&] {
+             picture("Glow.png", {500, 300})
+                 ->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+         },
+         "[alike Glow.png]", "draws as before"},
+        {"a band of colours turned",
+         [&] {
+             picture("Pulse.png", {500, 300})
+                 ->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+         },
+         nullptr, nullptr},
+        {"a cooked dish faded in over a raw one drawn the same",
+         [&] {
+             picture("Raw.png", {400, 200});
+             Sprite* cooked = picture("Cooked.png", {400, 200}, 1);
+             cooked->setOpacity(0);
+             cooked->runAction(FadeIn::create(0.3f));
+         },
+         "[alike Cooked.png]", "draws as before"},
+        {"a burnt dish faded in over the raw one",
+         [&] {
+             picture("Raw.png", {400, 200});
+             Sprite* burnt = picture("Burnt.png", {400, 200}, 1);
+             burnt->setOpacity(0);
+             burnt->runAction(FadeIn::create(0.3f));
+         },
+         nullptr, nullptr},
+        {"an endless turn nested in a sequence",
+         [&] {
+             picture("Pulse.png", {300, 300})
+                 ->runAction(Sequence::create(
+                     {DelayTime::create(0.1f), RepeatForever::create(RotateBy::create(1, 90))}));
+         },
+         "[still Pulse.png]", "nothing of how it is drawn changes"},
+        {"a figure pulsing just below the screen",
+         [&] {
+             picture("Boo.png", {941, -18})->runAction(RepeatForever::create(pulse()));
+         },
+         "[off screen Boo.png]", "lies off the screen"},
+        {"a figure walking in from below the screen",
+         [&] {
+             picture("Boo.png", {941, -18})->runAction(MoveTo::create(0.5f, Vec2(941, 100)));
+         },
+         nullptr, nullptr},
+        {"a state swap to a picture drawn the same",
+         [&] {
+             Sprite* s = picture("Raw.png", {600, 400});
+             Director::getInstance()->tick(1 / 60.0f);
+             s->setTexture("Cooked.png");
+         },
+         "[alike Cooked.png]", "draws as before"},
+        {"a state swap to a picture drawn apart",
+         [&] {
+             Sprite* s = picture("Raw.png", {600, 400});
+             Director::getInstance()->tick(1 / 60.0f);
+             s->setTexture("Burnt.png");
+         },
+         nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        MotionStartCheck check(pictures);
+        check.drawWith(&boxes);
+        c.start();
+        run(6);
+        std::string faults;
+        for (const std::string& f : check.take()) faults += f + "\n";
+        if (!c.fault) {
+            EXPECT_EQ(faults, "") << c.what;
+            continue;
+        }
+        EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
+        EXPECT_NE(faults.find(c.naming), std::string::npos) << c.what << ":\n" << faults;
+    }
+    // Only the boxes judged are drawn, a few frames each.
+    EXPECT_LT(boxes.boxesDrawn(), 120u);
+}
+
+// A fault the pending list names for this run is known, not failed; one it
+// names that the run no longer meets is told, so the list stays true.
+TEST_F(ScreenCheckDrawnMotion, KnownFaultsAreToldApartAndMendedOnesAreNamed) {
+    const std::string list = writable() + "motion_pending.txt";
+    picture_test::writeText(
+        list,
+        "# where, the fault, its screen, node and cover\n"
+        "this_run\tcovered Pulse.png\tTestScreen\tSprite\tSprite frame=Lid.png\n"
+        "this_run\tstill Gone.png\tTestScreen\tSprite\t-\n"
+        "other_run\tcovered Pulse.png\tTestScreen\tSprite\t-\n");
+    MotionStartCheck check(pictures);
+    check.drawWith(&boxes);
+    ASSERT_TRUE(check.loadPending(list, "this_run"));
+    picture("Pulse.png", {300, 300})->runAction(pulse());
+    picture("Lid.png", {300, 300}, 1);
+    run(6);
+    EXPECT_TRUE(check.take().empty());
+    const Faults known = check.takeKnown();
+    ASSERT_EQ(known.size(), 1u);
+    EXPECT_NE(known[0].find("[covered Pulse.png]"), std::string::npos) << known[0];
+    ASSERT_EQ(check.pendingUnmet().size(), 1u);
+    EXPECT_EQ(check.pendingUnmet()[0].rfind("this_run\tstill Gone.png", 0), 0u);
+    ASSERT_EQ(check.pendingLines().size(), 1u);
+    EXPECT_EQ(check.pendingLines()[0].rfind("this_run\tcovered Pulse.png\tTestScreen\t", 0), 0u);
+    EXPECT_FALSE(check.loadPending(writable() + "none.txt", "this_run"));
+}
+
+}  // namespace
