@@ -188,7 +188,8 @@ if(TARGET foodtruck)
     # Kitchens' later states, each opened at its late level by the stored keys:
     # storages tapped with no dish waiting and with one, toppings carried on to
     # finished dishes, the pieces that move as they do screenshotted.
-    foreach(kitchen burger_toppings ribs_sauces valentine_ice_cream biryani_kiwi)
+    foreach(kitchen burger_toppings ribs_sauces valentine_ice_cream biryani_kiwi
+                    breakfastmeat_scoop)
       add_script_test(kitchen_${kitchen} kitchen_${kitchen}.txt 0 "" --seed 1
                       --clock 1767225600)
     endforeach()
