@@ -199,6 +199,14 @@ if(TARGET foodtruck)
     add_script_test(cook_late_bento cook_late_bento.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(cook_late_cottoncandy cook_late_cottoncandy.txt 0 "" --seed 1
                     --clock 1767225600)
+    # Kitchens' later states, each opened at its late level by the stored keys:
+    # storages tapped with no dish waiting and with one, toppings carried on to
+    # finished dishes, the pieces that move as they do screenshotted.
+    foreach(kitchen burger_toppings ribs_sauces valentine_ice_cream biryani_kiwi
+                    breakfastmeat_scoop pie_ladle_jug)
+      add_script_test(kitchen_${kitchen} kitchen_${kitchen}.txt 0 "" --seed 1
+                      --clock 1767225600)
+    endforeach()
     # ... and the keys they set are the README's: each one its tables name.
     add_test(NAME scripts.late_level_keys_in_readme
              COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/hosts/desktop/README.md
