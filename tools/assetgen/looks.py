@@ -2634,13 +2634,24 @@ def draw_pieceat(cv, name, label, colour):
     """One piece of a layered dish, drawn at its own place in a picture the
     size of the dish it lies on (the label gives its centre and size, "x y w
     h" in pixels from the top left, then any words it writes across itself,
-    "Burnt", optionally after the height of their line), so a piece that
-    grows or turns about its own point is seen doing so."""
+    "Burnt", optionally after the height of their line and "@X,Y", where they
+    stand if not on the piece), so a piece that grows or turns about its own
+    point is seen doing so."""
     parts = label.split()
     try:
         x, y, pw, ph = (float(v) for v in parts[:4])
     except ValueError:
         x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    # "@X,Y": the words stand there, clear of the pieces laid over this one
+    # (a roll's cream and dollop lie on its middle).
+    wx, wy = x, y
+    placed = [p for p in parts[4:] if p.startswith("@")]
+    if placed:
+        parts = [p for p in parts if not p.startswith("@")]
+        try:
+            wx, wy = (float(v) for v in placed[0][1:].split(","))
+        except ValueError:
+            pass
     # An optional fifth number: how tall its words' line stands, where the
     # piece's own height would write them too small to read.
     tall = None
@@ -2663,8 +2674,10 @@ def draw_pieceat(cv, name, label, colour):
         # it and at least a readable line deep: a small burnt piece (one of
         # a fryer's four) writes "Burnt" over its neighbours too.
         cv.shows = " ".join(parts[4:])
-        room = min(max(pw, min(x, cv.w - x) * 2 * 0.92), cv.w * 0.92)
-        narrowed_text(cv, cv.shows, x, y, room, tall or min(max(ph * 0.9, 16), 24, cv.h),
+        room = min(wx, cv.w - wx) * 2 * 0.92
+        if (wx, wy) == (x, y):
+            room = min(max(pw, room), cv.w * 0.92)
+        narrowed_text(cv, cv.shows, wx, wy, room, tall or min(max(ph * 0.9, 16), 24, cv.h),
                       outline=(0.55, 0.1, 0.05))
 
 
