@@ -196,9 +196,9 @@ if(TARGET foodtruck)
     add_script_test(late_level_stored_keys_falafel late_level_stored_keys_falafel.txt 0 ""
                     --seed 1 --clock 1767225600)
     # A late kitchen cooked by the names its plates and their parts show.
-    add_script_test(cook_late_bento cook_late_bento.txt 0 "" --seed 1 --clock 1767225600)
-    add_script_test(cook_late_cottoncandy cook_late_cottoncandy.txt 0 "" --seed 1
-                    --clock 1767225600)
+    foreach(truck bento cottoncandy chicken pie)
+      add_script_test(cook_late_${truck} cook_late_${truck}.txt 0 "" --seed 1 --clock 1767225600)
+    endforeach()
     # Kitchens' later states, each opened at its late level by the stored keys:
     # storages tapped with no dish waiting and with one, toppings carried on to
     # finished dishes, the pieces that move as they do screenshotted.
