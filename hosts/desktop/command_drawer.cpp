@@ -724,17 +724,18 @@ void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
     const int pitch = area.w * 4;
     drawnPixels_.resize(n);
     shapePixels_.resize(n);
-    // In an occasional frame the screen-sized shape texture counts against
-    // the pictures' budget while it lives, and goes once the mask is made.
-    if (frames_ == Frames::Occasional && !shapeTexture_) makeRoom(pictureBytes(outputW_, outputH_));
-    SDL_Texture* shape = outputTexture(shapeTexture_, SDL_TEXTUREACCESS_TARGET);
-    SDL_Texture* back = putBackTexture(area.w, area.h);
+    // An occasional frame's surface keeps alpha: once what the clip drew is
+    // read, the stencil is drawn on the frame itself, where a screen-sized
+    // texture of its own would add 2.9 MB to a screenshot's peak.
+    const bool onFrame = frames_ == Frames::Occasional;
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (!shape || !back ||
+    SDL_Texture* shape = onFrame ? target : outputTexture(shapeTexture_, SDL_TEXTUREACCESS_TARGET);
+    SDL_Texture* back = putBackTexture(area.w, area.h);
+    if ((!shape && !onFrame) || !back ||
         SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, drawnPixels_.data(),
                              pitch) != 0)
         return;  // nothing to mask with: the box alone, as a host without masks
-    // The stencil's pictures on a clear texture; at a threshold of 1 their
+    // The stencil's pictures on a clear canvas; at a threshold of 1 their
     // whole shape counts, so they are drawn as flat boxes. Only their own
     // alpha counts, not their tint or opacity (a stencil may be drawn unseen
     // elsewhere).
@@ -755,14 +756,10 @@ void CommandDrawer::endMask(const Mask& mask, const engine::GLView& view) {
     const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888,
                                            shapePixels_.data(), pitch) == 0;
     SDL_SetRenderTarget(renderer_, target);
-    if (frames_ == Frames::Occasional) {
-        SDL_DestroyTexture(shapeTexture_);
-        shapeTexture_ = nullptr;
-    }
-    if (!read) return;
     // Where the stencil hides the clip's drawing, what lay there comes back.
+    // Every pixel of the area is put back (on the frame the stencil lies there).
     const uint32_t threshold = wholeShape ? 0 : uint32_t(clip.alphaThreshold * 255);
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; read && i < n; ++i) {
         const bool covered = (shapePixels_[i] >> 24) > threshold;
         if (covered == clip.inverted) drawnPixels_[i] = mask.under[i];
     }

@@ -40,7 +40,8 @@ public:
     // screenshot), between which the game builds other screens: each command
     // is drawn at once, so a picture drawn earlier in the frame may be freed
     // to make room for the next one, and after the frame every picture, text
-    // and font is freed and the freed memory given back to the system.
+    // and font is freed and the freed memory given back to the system. Its
+    // output is a surface with alpha (a shaped clip's stencil is drawn on it).
     enum class Frames { Continuous, Occasional };
     // A budget for occasional frames: the small pictures of a screen whole;
     // a larger one (a full-screen background, a 1024 x 742 sheet of 3 MB) is
@@ -195,8 +196,8 @@ private:
     // Per clip on the stack: the shaped clip it is, if it is one.
     std::vector<Mask> masks_;
     std::unordered_map<std::string, uint8_t> minAlphas_;  // by picture, once read
-    SDL_Texture* shapeTexture_ = nullptr;                 // a stencil drawn to read its alpha
-    SDL_Texture* putBack_ = nullptr;                      // the pixels a mask puts back
+    SDL_Texture* shapeTexture_ = nullptr;  // a stencil drawn to read its alpha (continuous frames)
+    SDL_Texture* putBack_ = nullptr;       // the pixels a mask puts back
     int outputW_ = 0, outputH_ = 0;
     std::vector<uint32_t> shapePixels_, drawnPixels_;
     std::vector<SDL_Vertex> vertices_;

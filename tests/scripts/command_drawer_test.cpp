@@ -129,7 +129,8 @@ TEST_F(DrawerTest, TintAndClipApply) {
 
 // A clip shaped by a stencil keeps what it holds only where the stencil's
 // pixels are more opaque than its threshold (at 1: wherever its picture
-// lies), or, inverted, only elsewhere.
+// lies), or, inverted, only elsewhere. An occasional frame draws the stencil
+// on the frame itself: every pixel comes out as a window's frame has it.
 TEST_F(DrawerTest, AStencilShapesItsClip) {
     // The stencil: opaque on its left half, clear on its right.
     SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -173,13 +174,19 @@ TEST_F(DrawerTest, AStencilShapesItsClip) {
         begin.clip.alphaThreshold = c.threshold;
         engine::DrawCommand end = begin;
         end.clip.begin = false;
-        host::CommandDrawer drawer(renderer);
-        drawer.draw(Commands{begin, green, end}, *view);
         SCOPED_TRACE(::testing::Message()
                      << "threshold " << c.threshold << " inverted " << c.inverted);
+        host::CommandDrawer drawer(renderer);
+        drawer.draw(Commands{begin, green, end}, *view);
         EXPECT_EQ(pixel(40, 50), c.left);
         EXPECT_EQ(pixel(100, 50), c.right);
         EXPECT_EQ(pixel(160, 50), c.outside);
+        const auto* first = static_cast<const uint32_t*>(target->pixels);
+        const std::vector<uint32_t> continuous(first, first + target->w * target->h);
+        host::CommandDrawer seldom(renderer, host::CommandDrawer::kOccasionalTextureBudget,
+                                   host::CommandDrawer::Frames::Occasional);
+        seldom.draw(Commands{begin, green, end}, *view);
+        EXPECT_EQ(std::vector<uint32_t>(first, first + target->w * target->h), continuous);
     }
 }
 
