@@ -189,6 +189,7 @@ if(TARGET foodtruck)
     add_script_test(cook_late_bento cook_late_bento.txt 0 "" --seed 1 --clock 1767225600)
     add_script_test(cook_late_cottoncandy cook_late_cottoncandy.txt 0 "" --seed 1
                     --clock 1767225600)
+    add_script_test(cook_late_sushi cook_late_sushi.txt 0 "" --seed 1 --clock 1767225600)
     # ... and the keys they set are the README's: each one its tables name.
     add_test(NAME scripts.late_level_keys_in_readme
              COMMAND ${CMAKE_COMMAND} -DREADME=${PROJECT_SOURCE_DIR}/hosts/desktop/README.md
