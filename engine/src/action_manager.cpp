@@ -114,6 +114,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         log("ActionManager: %s refused on %s: it holds an endless loop (a RepeatForever in a %s) "
             "that would never run; run the loop on the node itself",
             actionLabel(*action).c_str(), nodeLabel(target).c_str(), nested.holder);
+        // The node is left still: a watcher judging what is seen is told.
+        if (motion_watch::watching())
+            motion_watch::started({MotionStart::Kind::Refused, target, nullptr, nested.holder});
         return;
     }
     Entry* e = impl_->find(target);

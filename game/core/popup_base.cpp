@@ -53,6 +53,20 @@ void PopupBase::Touch_Method(float delay) {
 
 bool PopupBase::isTouchEnabled() const { return listener_ && listener_->isEnabled(); }
 
+bool takesEveryTouch(const engine::Node* node) {
+    const auto* popup = dynamic_cast<const PopupBase*>(node);
+    const engine::EventListenerTouchOneByOne* listener =
+        popup ? popup->getTouchListener() : nullptr;
+    if (listener && listener->isRegistered() && listener->isEnabled() && !listener->isPaused() &&
+        listener->isSwallowTouches())
+        return true;
+    // The popup's touch handler answers only its box's buttons then.
+    for (const engine::Node* n = node->getParent(); n; n = n->getParent())
+        if (const auto* holder = dynamic_cast<const PopupBase*>(n))
+            return holder->touchCover() == node;
+    return false;
+}
+
 MSSprite* addPopupDim(engine::Node* popup) {
     MSSprite* dim = MSSprite::create("Complete_PopupBg.png");
     dim->setPosition(568, 320);

@@ -71,6 +71,13 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener_;
 };
 
+// Whether a node takes every touch it is handed, wherever it lands: a screen
+// or popup while its listener swallows (a few let touches on to what lies
+// under them), or the box a popup opens over its own page while it shows.
+// What is drawn under the topmost such node is the screen behind, not the
+// one a person uses.
+bool takesEveryTouch(const engine::Node* node);
+
 // The clear backdrop a popup fades in behind its panel: the full-screen dim
 // picture at the design centre, at z 0 of popup.
 MSSprite* addPopupDim(engine::Node* popup);

@@ -149,16 +149,20 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
     // from the game's own frames, at the frames the check asks for.
     ScreenBoxes boxes;
     motions.drawWith(&boxes);
+    // What lies under the screen or popup in front is the screen behind it.
+    motions.frontWith([this](const engine::Node* n) { return target_.takesEveryTouch(n); });
     if (const char* list = std::getenv(kMotionExceptions);
         list && *list && !motions.loadExceptions(list))
         out_ << "no motion exceptions at " << list << "\n";
     const char* pending = std::getenv(kMotionPending);
-    if (pending && *pending && !motions.loadPending(pending, runName_))
-        out_ << "no motion pending list at " << pending << "\n";
+    const bool listed = pending && *pending && motions.loadPending(pending, runName_);
+    if (pending && *pending && !listed) out_ << "no motion pending list at " << pending << "\n";
     screen_check::Faults unseen;
     const bool ran = runCommands(script, motions, unseen, error);
     keepMotionFaults(motions, unseen);
-    if (const char* found = std::getenv(kMotionFound); found && *found) {
+    // Only a run that keeps to the list adds to it: a run of the same script
+    // for another end (its log, its flags) lists nothing under its name.
+    if (const char* found = std::getenv(kMotionFound); listed && found && *found) {
         std::ofstream add(found, std::ios::app);
         for (const std::string& line : motions.pendingLines()) add << line << "\n";
     }

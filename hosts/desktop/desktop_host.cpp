@@ -222,30 +222,11 @@ std::string DesktopHost::heldPicture(const engine::Node* node) const {
 }
 
 bool DesktopHost::takesEveryTouch(const engine::Node* node) const {
-    // A screen or popup of the game is one while its listener swallows: it
-    // claims each touch it is handed, wherever it lands (a few let touches
-    // on to what lies under them).
-    const auto* popup = dynamic_cast<const PopupBase*>(node);
-    const engine::EventListenerTouchOneByOne* listener =
-        popup ? popup->getTouchListener() : nullptr;
-    if (listener && listener->isRegistered() && listener->isEnabled() && !listener->isPaused() &&
-        listener->isSwallowTouches())
-        return true;
-    return isTouchCoverOfItsPopup(node);
+    return ::takesEveryTouch(node);
 }
 
 TouchRefusal DesktopHost::touchRefusal(const engine::Node* node) const {
     return gameTouchRefusal(node);
-}
-
-bool DesktopHost::isTouchCoverOfItsPopup(const engine::Node* node) {
-    // So is a box a popup opens over its own page while it shows (the
-    // popup's touch handler answers only the box's buttons then).
-    for (const engine::Node* n = node->getParent(); n; n = n->getParent()) {
-        if (const auto* popup = dynamic_cast<const PopupBase*>(n))
-            return popup->touchCover() == node;
-    }
-    return false;
 }
 
 bool DesktopHost::isEnding() const {

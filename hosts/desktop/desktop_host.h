@@ -53,8 +53,6 @@ public:
     TouchRefusal touchRefusal(const engine::Node* node) const override;
 
 private:
-    // Whether node is the touch cover its nearest popup shows now.
-    static bool isTouchCoverOfItsPopup(const engine::Node* node);
     bool openDisplay(std::string& error);
     void pumpEvents(bool interactive);
     void handleWindowEvent(const SDL_WindowEvent& e);

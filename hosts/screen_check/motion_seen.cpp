@@ -191,9 +191,38 @@ bool offAboveOrBelow(const Rect& box, const Rect& view) {
 
 }  // namespace
 
+bool MotionStartCheck::behindFront(Node* n) {
+    Node* scene = n->getScene();
+    if (!takesEveryTouch_ || !scene) return false;
+    if (!front_ || front_->scene != scene) {
+        front_ = std::make_unique<Front>();
+        front_->scene = scene;
+        std::vector<Node*> drawn;
+        collectDrawn(scene, drawn, false);
+        std::stable_sort(drawn.begin(), drawn.end(), [](const Node* a, const Node* b) {
+            return a->getGlobalZOrder() < b->getGlobalZOrder();
+        });
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            front_->order[drawn[i]] = i;
+            if (drawn[i]->isRunning() && takesEveryTouch_(drawn[i])) {
+                front_->front = drawn[i];
+                front_->at = i;
+            }
+        }
+    }
+    const Node* front = front_->front;
+    if (!front || n == front || isAncestor(front, n)) return false;
+    // Drawn over the screen in front (a flying coin, the tutorial's hand), it is seen.
+    for (const Node* p = n; p; p = p->getParent())
+        if (const auto it = front_->order.find(p); it != front_->order.end())
+            return it->second < front_->at;
+    return false;
+}
+
 void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
     if (!drawer_ || box.size.width <= 0 || box.size.height <= 0) return;
     Node* n = s.node.get();
+    if (behindFront(n)) return;
     const std::string picture = n->getDisplayFrameName();
     // A picture already faulted, or a node already followed, is not drawn again.
     for (const char* rule : {"covered", "alike", "still", "off screen"})
@@ -213,6 +242,7 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
     // Past a side, or parked far away: not judged.
     if (w->offScreen && !offAboveOrBelow(box, view_)) return;
     w->start = lookOf(n);
+    w->kind = s.kind;
     if (s.kind == MotionStart::Kind::Picture) {
         w->start.picture = s.name;
         w->shown = s.shown;
@@ -240,7 +270,7 @@ void MotionStartCheck::drawDue() {
             if (box && !offTheScreen(*box, seenPart(n, *box, view_))) {
                 w.done = true;
             } else if ((!changing && w.age > 0) || w.age >= kFollowFrames) {
-                if (!neverShown)
+                if (!neverShown && !behindFront(n))
                     fault("off screen", w.picture, n,
                           "off screen: a motion runs on it while its box " +
                               span(box ? *box : Rect()) +
@@ -251,12 +281,14 @@ void MotionStartCheck::drawDue() {
         }
         if (!w.drawn) (w.shown ? swaps : firsts).push_back(&w);
         if (w.changedAt < 0) {
-            // Nothing of its look changes while its motion runs.
+            // Nothing of its look changes while its motion runs. An action
+            // that changes nothing (a tween to the value the node has) is no
+            // motion; an animation that does not play is.
             if ((!changing && w.age > 0) || w.age >= kFollowFrames) {
-                if (!neverShown)
+                if (!neverShown && w.kind != MotionStart::Kind::Action && !behindFront(n))
                     fault("still", w.picture, n,
-                          "still: a motion starts on it and nothing of how it is drawn changes "
-                          "(a loop that never runs?): a person sees nothing move");
+                          "still: an animation starts on it and nothing of how it is drawn "
+                          "changes: a person sees nothing move");
                 w.done = true;
             }
             continue;
@@ -317,6 +349,7 @@ void MotionStartCheck::drawDue() {
 void MotionStartCheck::conclude(Watch& w) {
     Node* n = w.node.get();
     if (w.start.opacity == 0 && n->getDisplayedOpacity() == 0) return;  // never shown
+    if (behindFront(n)) return;  // under a popup since it started
     std::string covers;
     if (coveredShare(n, w.box, pictures_, covers) >= 0.5f) {
         fault("covered", w.picture, n,

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/geometry.h"
 #include "engine/node.h"
@@ -65,6 +66,16 @@ struct MotionStartCheck::Watch {
     int changedAt = -1;                         // the age its look first changed
     std::size_t nextLook = 0;                   // into kLookFrames
     bool done = false;
+    engine::MotionStart::Kind kind = engine::MotionStart::Kind::Action;
+};
+
+// The screen in front in one frame's scene: the topmost node that takes
+// every touch, and where each node is drawn.
+struct MotionStartCheck::Front {
+    const Node* scene = nullptr;
+    const Node* front = nullptr;  // null: none
+    std::size_t at = 0;           // its place in the drawing
+    std::unordered_map<const Node*, std::size_t> order;
 };
 
 }  // namespace screen_check

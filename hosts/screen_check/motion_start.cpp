@@ -109,8 +109,17 @@ void MotionStartCheck::fault(const std::string& rule, const std::string& picture
 
 void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
     for (const std::unique_ptr<Watch>& w : watches_) ++w->age;
+    front_.reset();  // the scene of this frame
     for (const MotionStart& s : started) {
         Node* n = s.node.get();
+        if (s.kind == MotionStart::Kind::Refused) {
+            // Whenever it shows, the node stands still where a loop was meant.
+            const std::string picture = n->getDisplayFrameName();
+            fault("still", picture.empty() ? n->getClassName() : picture, n,
+                  "still: an endless loop held in a " + s.name +
+                      " is refused by the engine and never runs: a person sees nothing move");
+            continue;
+        }
         if (!n->isRunning() || !shown(n)) continue;
         const std::optional<Rect> drawn = drawnBox(n);
         if (!drawn) continue;

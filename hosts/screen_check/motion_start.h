@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,8 +72,14 @@ bool changeSeen(int changed, float area);
 // - "alike": its look changes (a turn, a fade, frames, a swap) but draws as
 //   before: a round picture turned, a picture faded in over one that draws
 //   the same;
-// - "still": nothing of its look changes while the motion runs (a loop the
-//   engine never runs), or within kFollowFrames.
+// - "still": nothing of a frame or skeleton animation's look changes while
+//   it runs, or within kFollowFrames; or the engine refused an action that
+//   holds an endless loop in a Sequence or Spawn (it never runs).
+// What a person could not miss is not judged there: an action whose values
+// change nothing (a tween to the value the node has, a zero-length one) is
+// no motion; and a motion drawn under the screen or popup in front (the
+// topmost node that takes every touch, frontWith: a popup's shade or panel
+// over the map) is on the screen behind, shown under it on purpose.
 // Each fault is kept once, by its rule and picture ("clear Pan.png"); the
 // keys an exceptions file lists are left out, and those the pending list
 // names for this run are told apart (known()).
@@ -93,6 +100,11 @@ public:
 
     // Judges on the drawn screen too (see above); the drawer outlives the check.
     void drawWith(BoxDrawer* drawer) { drawer_ = drawer; }
+    // Names the nodes that take every touch they are handed (a screen, a
+    // popup, an overlay), the topmost of which is the screen in front.
+    void frontWith(std::function<bool(const Node*)> takesEveryTouch) {
+        takesEveryTouch_ = std::move(takesEveryTouch);
+    }
     // Reads "RULE PICTURE TAB reason" lines ("#" comments, blank lines);
     // false when the file cannot be read. A line without a reason is
     // skipped with a log line. These are motions put out of sight on purpose.
@@ -127,6 +139,8 @@ private:
     // Draws the boxes due this frame and ends the watches judged.
     void drawDue();
     void conclude(Watch& w);
+    // Whether n is drawn under the screen in front, not part of it.
+    bool behindFront(Node* n);
 
     const PictureTable& pictures_;
     Rect view_;
@@ -139,6 +153,10 @@ private:
     std::string where_;
     BoxDrawer* drawer_ = nullptr;
     std::vector<std::unique_ptr<Watch>> watches_;
+    std::function<bool(const Node*)> takesEveryTouch_;
+    // The screen in front as this frame's scene draws it (behindFront).
+    struct Front;
+    std::unique_ptr<Front> front_;
 };
 
 // Whether two pictures draw the same to a person: one size, one colour grid

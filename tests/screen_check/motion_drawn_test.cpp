@@ -13,6 +13,7 @@
 #include "engine/director.h"
 #include "engine/gl_view.h"
 #include "engine/picture_fixture.h"
+#include "engine/progress_timer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "png_file.h"
@@ -47,6 +48,8 @@ protected:
         PictureInfo unknown = *pictures.find("Cooked.png");
         unknown.colours.clear();
         pictures.add("Cooked.png", unknown);
+        // A popup's shade: dark and see-through across the screen.
+        writePicture("Shade.png", 1136, 640, [](int, int) { return Color4B(0, 0, 0, 180); });
         writePicture("Burnt.png", 100, 80, [](int, int) { return Color4B(40, 20, 10, 255); });
         // A figure 32 tall whose centre sits 18 below the screen's edge.
         writePicture("Boo.png", 60, 32,
@@ -93,6 +96,18 @@ protected:
     static void run(float seconds) {
         for (int i = 0; i < int(seconds * 60); ++i) Director::getInstance()->tick(1 / 60.0f);
     }
+    // A popup over the screen: a layer whose see-through shade spans the
+    // screen, drawn above what the screen shows.
+    Layer* openPopup() {
+        popup = Layer::create();
+        screen->addChild(popup, 4);
+        popup->addChild(centredAt(Sprite::create("Shade.png"), {568, 320}), -1);
+        return popup;
+    }
+    static Sprite* centredAt(Sprite* s, Vec2 at) {
+        s->setPosition(at);
+        return s;
+    }
     static ActionInterval* pulse() {
         return Sequence::create({ScaleTo::create(0.05f, 1.2f), ScaleTo::create(0.05f, 1)});
     }
@@ -102,6 +117,7 @@ protected:
     RefPtr<GLView> view;
     Scene* root = nullptr;
     Layer* screen = nullptr;
+    Layer* popup = nullptr;
 };
 
 // Each kind of motion a person cannot see fails, named with its picture and
@@ -153,13 +169,60 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              burnt->runAction(FadeIn::create(0.3f));
          },
          nullptr, nullptr},
-        {"an endless turn nested in a sequence",
+        {"an endless turn nested in a sequence, which the engine refuses",
          [&] {
              picture("Pulse.png", {300, 300})
                  ->runAction(Sequence::create(
                      {DelayTime::create(0.1f), RepeatForever::create(RotateBy::create(1, 90))}));
          },
-         "[still Pulse.png]", "nothing of how it is drawn changes"},
+         "[still Pulse.png]", "refused by the engine and never runs"},
+        // Actions whose values change nothing are no motion.
+        {"a move, a scale and a fade to the values the picture has",
+         [&] {
+             Sprite* s = picture("Pulse.png", {300, 300});
+             s->runAction(Spawn::create({MoveTo::create(0.2f, Vec2(300, 300)),
+                                         ScaleTo::create(0.2f, 1), FadeTo::create(0.2f, 255)}));
+         },
+         nullptr, nullptr},
+        {"a bar run to the progress it shows",
+         [&] {
+             ProgressTimer* bar = ProgressTimer::create(Sprite::create("Pulse.png"));
+             bar->setPosition(300, 300);
+             bar->setPercentage(40);
+             screen->addChild(bar);
+             bar->runAction(ProgressTo::create(0.2f, 40));
+         },
+         nullptr, nullptr},
+        {"a zero-length scale to its own size",
+         [&] {
+             picture("Pulse.png", {300, 300})->runAction(ScaleTo::create(0, 1));
+         },
+         nullptr, nullptr},
+        // The screen in front is the popup: what its shade and panel lie
+        // over is the screen behind, shown under it on purpose.
+        {"a pulse on the screen under a popup's shade and panel",
+         [&] {
+             picture("Pulse.png", {300, 300})->runAction(RepeatForever::create(pulse()));
+             openPopup()->addChild(centredAt(Sprite::create("Lid.png"), {300, 300}));
+         },
+         nullptr, nullptr},
+        {"a pulse on the popup under the popup's own lid",
+         [&] {
+             Layer* popup = openPopup();
+             Sprite* pulsing = centredAt(Sprite::create("Pulse.png"), {300, 300});
+             popup->addChild(pulsing, 1);
+             pulsing->runAction(RepeatForever::create(pulse()));
+             popup->addChild(centredAt(Sprite::create("Lid.png"), {300, 300}), 2);
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png"},
+        {"a pulse on the screen drawn above the popup",
+         [&] {
+             openPopup()->addChild(centredAt(Sprite::create("Lid.png"), {300, 300}));
+             Sprite* pulsing = picture("Pulse.png", {300, 300}, 5);
+             pulsing->runAction(RepeatForever::create(pulse()));
+             picture("Lid.png", {300, 300}, 6);
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png"},
         {"a figure pulsing just below the screen",
          [&] {
              picture("Boo.png", {941, -18})->runAction(RepeatForever::create(pulse()));
@@ -187,8 +250,11 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
     };
     for (const Case& c : cases) {
         screen->removeAllChildrenWithCleanup(true);
+        popup = nullptr;
         MotionStartCheck check(pictures);
         check.drawWith(&boxes);
+        // The screen and its popup take every touch, as the game's do.
+        check.frontWith([&](const Node* n) { return n == screen || (popup && n == popup); });
         c.start();
         run(6);
         std::string faults;

@@ -19,6 +19,7 @@ struct MotionStart {
         Frames,    // a frame animation (`frames`)
         Skeleton,  // a skeleton animation (`name`)
         Picture,   // a sprite that showed `name` (`shown`) shows another picture
+        Refused,   // an action refused: an endless loop held in a `name` ("Sequence")
     };
     Kind kind = Kind::Action;
     RefPtr<Node> node;

@@ -18,6 +18,7 @@
 
 #include "core/item.h"
 #include "core/level_numbers.h"
+#include "core/popup_base.h"
 #include "core/progress.h"
 #include "core/truck_dispatch.h"
 #include "engine/director.h"
@@ -111,6 +112,7 @@ TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
 #ifdef GAME_SCREEN_BOXES
     motions->drawWith(&boxes);
 #endif
+    motions->frontWith(takesEveryTouch);
     loadCommonSheets();
     bootTruck(GetParam().number);
     const int levels = getTruckLevels(truck);
