@@ -8,6 +8,7 @@
 #include "engine/director.h"
 #include "engine/node_query.h"
 #include "engine/progress_timer.h"
+#include "screen_check/covers_on_purpose.h"
 #include "screen_check/scene_reading.h"
 
 namespace screen_check {
@@ -88,29 +89,11 @@ const PictureInfo* coverOf(const Node* n, const PictureTable& pictures) {
     return infoOf(n, pictures);
 }
 
-// A name a kitchen's picture writes that another picture covers where no
-// placeholder can keep it clear: the named picture, the one over it, and why.
-struct CoverOnPurpose {
-    const char* named;
-    const char* cover;
-    const char* reason;
-};
-const std::vector<CoverOnPurpose> kCoversOnPurpose = {
-#include "screen_check/covers_on_purpose.inc"
-};
-
-// Whether the name `named` writes may lie under `cover` (or another of the
-// listed cover's family: the frames of one layer).
-bool coversOnPurpose(const Node* named, const Node* cover) {
-    auto file = [](const Node* n) {
-        const std::string frame = n->getDisplayFrameName();
-        const std::size_t slash = frame.rfind('/');
-        return slash == std::string::npos ? frame : frame.substr(slash + 1);
-    };
-    const std::string a = file(named), b = file(cover);
-    for (const CoverOnPurpose& c : kCoversOnPurpose)
-        if (a == c.named && familyOf(b) == familyOf(c.cover)) return true;
-    return false;
+// Whether the name `named` writes may lie under `cover`: a kitchen lays it
+// there on purpose (covers_on_purpose.inc).
+bool coveredOnPurpose(const Node* named, const Node* cover) {
+    return coversOnPurpose(kitchenCoversOnPurpose(), named->getDisplayFrameName(),
+                           cover->getDisplayFrameName());
 }
 
 // Whether an action that ends changes a picture's size: a piece still
@@ -174,7 +157,7 @@ void checkCaptionCovered(const std::vector<Node*>& drawn, std::size_t i, const R
         const Node* above = drawn[j];
         // A piece in flight (a served dish, a coin on its way) passes over.
         if (stackedStock(n, above) || !isNodeVisible(above) || mayCover(above) ||
-            isInFlight(above) || growing(above) || coversOnPurpose(n, above) ||
+            isInFlight(above) || growing(above) || coveredOnPurpose(n, above) ||
             !worldBoundingBox(above).intersectsRect(written))
             continue;
         const PictureInfo* aboveInfo = coverOf(above, pictures);

@@ -275,6 +275,26 @@ class Generate(unittest.TestCase):
         self.assertTrue(70 <= top and top + height <= 150, "written on the body")
         self.assertGreaterEqual(cv.capital() * 0.9, 9)
 
+    def test_a_station_writes_its_name_within_the_span_its_label_gives(self):
+        # A picture the kitchen lays over one side of a station (a grill, a
+        # rim's post) hides that part of its band: the name keeps to the rest,
+        # and reads without the span's numbers.
+        table = looks.parse("C.png\tstation\t39-79 Cookies\nP.png\tstationmidleft\t10-62 Fry Pan\n"
+                            "N.png\tstation\t7 Up\n")
+        for name, w, h, shows, x0, x1 in (("C.png", 80, 56, "Cookies", 39, 79),
+                                          ("P.png", 100, 60, "Fry Pan", 10, 62)):
+            cv = looks.draw(table, name, w, h)
+            self.assertEqual(cv.shows, shows)
+            x, _, cw, _ = cv.caption()
+            # A narrowed name may run a twentieth of the span past each end,
+            # and its box a pixel past the letters, for their outline.
+            slack = (x1 - x0) * 0.05 + 2
+            self.assertGreaterEqual(x, x0 - slack, name)
+            self.assertLessEqual(x + cw, x1 + slack, name)
+            self.assertGreaterEqual(cv.capital() * 0.87, 9, name)
+        # A name that only starts with a number is no span.
+        self.assertEqual(looks.draw(table, "N.png", 80, 56).shows, "7 Up")
+
     def test_a_foot_button_writes_its_name_below_the_picture_laid_on_it(self):
         # The hub's team button carries the team's badge on its upper part.
         table = looks.parse("Foot.png\tfootbutton\tTeam\nMid.png\tbutton\tTeam\n")

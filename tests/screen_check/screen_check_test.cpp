@@ -22,6 +22,7 @@
 #include "engine/scroll_view.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
+#include "screen_check/covers_on_purpose.h"
 #include "screen_check/motion_start.h"
 
 using namespace engine;
@@ -1689,6 +1690,35 @@ TEST_F(ScreenCheckTest, AnyOpaquePictureOverANameHidesIt) {
         c.build(kitchen, picture("Juicer.png", {500, 300}, 0, kitchen));
         expectCase(checkNamesCovered(ScreenView(root, pictures, options)), c.fault, c.what);
     }
+}
+
+// A row of the names covered on purpose lets pass the cover it names only,
+// unless it means the cover's whole family; a frame's path is read by its
+// file, and the named picture must be the row's own.
+TEST(CoversOnPurposeTest, ARowMatchesItsCoverOrItsFamilyOnlyWhereItSaysSo) {
+    const std::vector<CoverOnPurpose> rows = {
+        {"Pan1.png", "Pan11.png", CoverMatch::ThisPicture, "the rim"},
+        {"Tray.png", "Stock3.png", CoverMatch::ItsFamily, "the stock"},
+    };
+    struct Case {
+        const char* named;
+        const char* cover;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"Pan1.png", "Pan11.png", true},
+        {"sheet/Pan1.png", "sheet/Pan11.png", true},
+        {"Pan1.png", "Pan5.png", false},  // the pan's food, of the rim's family
+        {"Pan1.png", "Pan.png", false},
+        {"Pan2.png", "Pan11.png", false},  // another picture's name
+        {"Tray.png", "Stock3.png", true},
+        {"Tray.png", "Stock7.png", true},  // another frame of the stock
+        {"Tray.png", "Stocks7.png", false},
+        {"Pan11.png", "Pan1.png", false},  // the row read the other way round
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(coversOnPurpose(rows, c.named, c.cover), c.passes)
+            << c.named << " under " << c.cover;
 }
 
 // A name a kitchen's picture writes on itself reads only as large as it is

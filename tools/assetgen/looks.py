@@ -256,6 +256,9 @@ class Canvas:
         self.default = False
         self.shows = ""  # the name written on it, as a person reads it
         self.look = "box"  # the look it is drawn in
+        # The span (x0, x1) of its width a station writes its name within
+        # (NAME_SPAN); None: the look's own.
+        self.name_span = None
         self.row = None  # the looks row that chose it (None: the default box)
 
     def caption(self):
@@ -922,17 +925,18 @@ def draw_decor(cv, name, label, colour):
 
 
 def draw_tool(cv, name, label, colour):
-    """A kitchen tool a station moves (a whisk, a stirrer): a handle down its
-    middle under a round head, its name across it, so a person reads what
-    stirs rather than a blob."""
+    """A kitchen tool a station moves (a whisk, a stirrer): a short handle
+    down its middle under a round head, its name across it, so a person
+    reads what stirs rather than a blob. Its lower two fifths stay clear: a
+    tool laid by its corner at its station's (truck 35's whisk and spoon)
+    reaches down over the band the station writes its name on."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.62, 0.62, 0.62)
-    rounded(ctx, w * 0.38, h * 0.3, w * 0.24, h * 0.66, w * 0.1)
+    rounded(ctx, w * 0.38, h * 0.3, w * 0.24, h * 0.28, w * 0.1)
     outlined(ctx, c, shade(c, 0.5), 1)
     ellipse(ctx, w / 2, h * 0.22, w * 0.3, h * 0.18)
     outlined(ctx, c, shade(c, 0.5), 1)
-    # Its name across its head, above the handle that reaches over the
-    # name of the station it works in.
+    # Its name across its head.
     narrowed_text(cv, label, w / 2, h * 0.22, w * 0.96, h * 0.36)
 
 
@@ -1182,11 +1186,18 @@ def narrowed_text(cv, label, cx, cy, max_w, max_h, outline=(0.15, 0.15, 0.15), m
          face=DISH_FONT, squeeze=min(1.0, max_w / widest))
 
 
+def name_span(cv, x0, x1):
+    """The span of a station's width its name is written within: the look's
+    own (x0, x1 shares), or the one its label gives (NAME_SPAN)."""
+    return cv.name_span or (cv.w * x0, cv.w * x1)
+
+
 def station_name(cv, label):
     """A station's or machine's name along its picture's lower edge."""
-    w, h = cv.w, cv.h
+    h = cv.h
     band = station_band(h) if h > 24 else h * 0.45
-    band_name(cv, label, w / 2, w * 0.86, band, top=False)
+    x0, x1 = name_span(cv, 0.07, 0.93)
+    band_name(cv, label, (x0 + x1) / 2, x1 - x0, band, top=False)
 
 
 @contextlib.contextmanager
@@ -1288,7 +1299,8 @@ def draw_stationmidleft(cv, name, label, colour):
     right part: its name on the left, a little below its middle, where
     neither strip reaches."""
     _station_box(cv, name, colour)
-    narrowed_text(cv, label, cv.w * 0.22, cv.h * 0.62, cv.w * 0.38, station_band(cv.h))
+    x0, x1 = name_span(cv, 0.03, 0.41)
+    narrowed_text(cv, label, (x0 + x1) / 2, cv.h * 0.62, x1 - x0, station_band(cv.h))
     cv.tap = True
 
 
@@ -3376,6 +3388,14 @@ def burnt_word(cv, name, look):
     cv.shows = "Burnt"
 
 
+# A station's label may begin with the span of its width, in pixels, its
+# name is written within ("36-78 Cookies"), where a picture its kitchen lays
+# over one side of it hides the rest of its band (truck 6's grill over the
+# cookie plate's left part, truck 21's rim post over its pan's left edge).
+NAME_SPAN = re.compile(r"^(\d+)-(\d+)\s+(\S.*)$")
+NAME_SPAN_LOOKS = ("station", "stationmidleft")
+
+
 def draw(looks, name, w, h):
     """The picture of a name: (cairo surface, opaque rects, tap target)."""
     row, look, label = look_and_label(looks, name)
@@ -3392,12 +3412,17 @@ def draw(looks, name, w, h):
                 label = readable(name)
             if "#" in label:
                 label = label.replace("#", _LAST_NUMBER.match(name).group(2))
+    span = NAME_SPAN.match(label or "") if look in NAME_SPAN_LOOKS else None
+    if span:
+        label = span.group(3)
     if row is not None and hasattr(looks, "taken"):
         looks.taken.add(row.line)
     colour = parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
     cv.look = look
     cv.row = row
+    if span:
+        cv.name_span = (float(span.group(1)), float(span.group(2)))
     # The box with its file's name: no one chose its look (a dish or item the
     # truck's tables name reads that name instead).
     cv.default = row is None and not getattr(looks, "names", {}).get(name)
