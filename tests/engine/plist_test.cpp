@@ -141,3 +141,70 @@ TEST_F(PlistTest, ExternalEntitiesAreNotLoaded) {
         EXPECT_EQ(it->second.asString().find("TOP-SECRET"), std::string::npos);
     }
 }
+
+// What XML allows around the values: comments, CDATA, character and declared
+// entities, text split by markup inside a string, a bare value as the
+// document, what follows the plist's one value, a repeated key.
+TEST_F(PlistTest, ReadsTheValuesWhateverTheMarkupAroundThem) {
+    const std::string text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist [<!ENTITY truck \"Food Truck\">]>\n"
+        "<plist version=\"1.0\">\n"
+        "<!-- before the value -->\n"
+        "<dict>\n"
+        "  <key>comment</key><string>a<!-- gone -->b</string>\n"
+        "  <key>cdata</key><string><![CDATA[<not> & markup]]></string>\n"
+        "  <key>refs</key><string>caf&#233; &#x41;&amp;&truck;</string>\n"
+        "  <key> spaced </key><string>  two\n  lines  </string>\n"
+        "  <key>inner</key><string>x<b>y</b>z</string>\n"
+        "  <key>yes</key><true>ignored</true>\n"
+        "  <key>twice</key><integer>1</integer>\n"
+        "  <key>twice</key><integer>2</integer>\n"
+        "  "
+        "<key>deep</key><array><array><dict><key>n</key><real>-0.5</real></dict></array></array>\n"
+        "  <?tool keep?>\n"
+        "</dict>\n"
+        "<string>after the value, not read</string>\n"
+        "</plist>\n";
+    const ValueMap m = files->getValueMapFromData(text);
+    EXPECT_EQ(
+        m,
+        (ValueMap{
+            {"comment", Value("ab")},
+            {"cdata", Value("<not> & markup")},
+            {"refs", Value("caf\xc3\xa9 A&Food Truck")},
+            {" spaced ", Value("  two\n  lines  ")},
+            {"inner", Value("xyz")},
+            {"yes", Value(true)},
+            {"twice", Value(2)},
+            {"deep", Value(ValueVector{Value(ValueVector{Value(ValueMap{{"n", Value(-0.5)}})})})},
+        }));
+    EXPECT_FALSE(engine::logContains("Plist"));
+
+    // A document whose root is the value itself.
+    EXPECT_EQ(files->getValueMapFromData("<dict><key>a</key><integer>7</integer></dict>"),
+              (ValueMap{{"a", Value(7)}}));
+}
+
+// A refused document names what is wrong and where, and gives nothing.
+TEST_F(PlistTest, RefusedInputSaysWhatAndWhere) {
+    struct Case {
+        std::string text, told;
+    };
+    const Case cases[] = {
+        {plist("<dict>\n<key>a</key>\n<integer>x</integer></dict>"),
+         "bad integer <integer> at line 6"},
+        {plist("<dict>\n<string>x</string></dict>"),
+         "expected <key> in <dict>, got <string> at line 5"},
+        {plist("<dict>\n<key>a</key>\n</dict>"), "no value after <key> at line 5"},
+        {plist("<array><data>@@</data></array>"), "bad base64 data <data> at line 4"},
+        {plist("<dict><key>a</key><integer>x</integer></dict><broken>"), "malformed XML"},
+        {"<plist>\n</plist>", "no value in document"},
+        {"<colour>red</colour>", "unknown element <colour> at line 1"},
+    };
+    for (const Case& c : cases) {
+        engine::clearLogRing();
+        EXPECT_TRUE(files->getValueMapFromData(c.text).empty()) << c.told;
+        EXPECT_TRUE(engine::logContains(c.told)) << c.told;
+    }
+}
