@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -66,7 +68,11 @@ struct PictureInfo {
     bool opaqueCellAt(float x, float y) const;
 };
 
-// The pictures of an asset set by name (file or sheet-frame name).
+// The pictures of an asset set by name (file or sheet-frame name). A file's
+// rows are indexed as it is read (each checked, a bad one logged) and each
+// is read again from the file the first time it is asked for, so the table
+// holds only the pictures a run looks at: the asset set's 8,900 rows took
+// 4.7 MB read whole. Not for two threads at once (find keeps what it reads).
 class PictureTable {
 public:
     // Reads "name TAB tap|modal|- TAB w h TAB x y w h;x y w h|-" lines, with
@@ -77,11 +83,14 @@ public:
     // letters and of their outline, "-" for none) and "TAB H|-" (the height of
     // that name's capitals) and "TAB through|-" (drawn clear on purpose) and
     // "TAB COLSxROWS HEX|-" (the opaque cells). False when the file cannot be
-    // read; a bad line is skipped with a log line.
+    // read; a bad line is skipped with a log line. A later file's rows win
+    // over the pictures of the same name read or added before. A file that
+    // changes after it was read is logged where a row not yet read is asked
+    // for, and its rows not yet read are unknown.
     bool loadFile(const std::string& path);
-    void add(const std::string& name, PictureInfo info) { pictures_[name] = std::move(info); }
+    void add(const std::string& name, PictureInfo info) { read_[name] = std::move(info); }
     const PictureInfo* find(const std::string& name) const;
-    bool empty() const { return pictures_.empty(); }
+    bool empty() const { return rows_.empty() && read_.empty(); }
     // What each picture shows, for "shows=" selectors (node_query.h); the
     // table must outlive it.
     ShownName shownNames() const;
@@ -91,7 +100,23 @@ public:
     HeldName heldNames(std::function<std::string(const Node*)> heldPicture) const;
 
 private:
-    std::unordered_map<std::string, PictureInfo> pictures_;
+    struct File {
+        std::string path;
+        int64_t size = 0, modified = 0;  // as read (modified in ns)
+        mutable bool changedTold = false;
+    };
+    // A row not read yet: its name in names_ and where its line starts.
+    struct Row {
+        uint32_t nameAt = 0, nameSize = 0, file = 0, offset = 0;
+    };
+    std::string_view nameOf(const Row& row) const {
+        return {names_.data() + row.nameAt, row.nameSize};
+    }
+    std::string names_;
+    std::vector<Row> rows_;  // sorted by name, one per name
+    std::vector<File> files_;
+    // The rows read so far and the pictures added, by name.
+    mutable std::unordered_map<std::string, PictureInfo> read_;
 };
 
 struct ScreenCheckOptions {

@@ -14,6 +14,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/layer_color.h"
+#include "engine/log.h"
 #include "engine/particle_system.h"
 #include "engine/picture_fixture.h"
 #include "engine/progress_timer.h"
@@ -1588,6 +1589,38 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
     EXPECT_FALSE(k.opaqueCellAt(60, 15)) << "outside the picture";
     EXPECT_TRUE(table.find("L.png")->opaqueCells.empty());
     EXPECT_TRUE(table.find("M.png")->opaqueCells.empty());
+}
+
+// The table reads a row when it is first asked for: a later file's row of a
+// name wins over what was read or added before, the last of a repeated name
+// counts, and a file changed under the table is logged, its rows not read
+// yet unknown, the ones read kept.
+TEST_F(ScreenCheckTest, PictureTableReadsARowWhenAskedAndTellsAChangedFile) {
+    const std::string first = writable() + "first.tsv", second = writable() + "second.tsv";
+    picture_test::writeText(first,
+                            "A.png\ttap\t10 10\t-\nB.png\t-\t20 20\t-\nA.png\t-\t30 30\t-\n");
+    picture_test::writeText(second, "C.png\tmodal\t40 40\t-\n");
+    PictureTable table;
+    PictureInfo added;
+    added.size = Size(5, 5);
+    table.add("C.png", added);
+    ASSERT_TRUE(table.loadFile(first));
+    ASSERT_TRUE(table.loadFile(second));
+    ASSERT_TRUE(table.find("A.png"));
+    EXPECT_EQ(table.find("A.png")->size, Size(30, 30));
+    EXPECT_FALSE(table.find("A.png")->tapTarget);
+    ASSERT_TRUE(table.find("C.png"));
+    EXPECT_TRUE(table.find("C.png")->modal);
+    table.add("C.png", added);
+    EXPECT_EQ(table.find("C.png")->size, Size(5, 5)) << "added after the file";
+
+    engine::clearLogRing();
+    picture_test::writeText(first, "B.png\t-\t99 99\t-\n");
+    EXPECT_EQ(table.find("B.png"), nullptr);
+    EXPECT_TRUE(engine::logContains("first.tsv changed since it was read"));
+    ASSERT_TRUE(table.find("A.png"));
+    EXPECT_EQ(table.find("A.png")->size, Size(30, 30));
+    EXPECT_EQ(table.find("D.png"), nullptr);
 }
 
 // Any opaque picture over a kitchen picture's name hides it, whatever its
