@@ -154,7 +154,32 @@ SDL_Texture* CommandDrawer::loadPicture(const std::string& key, int& w, int& h) 
     return texture;
 }
 
-void CommandDrawer::planParts(const engine::DrawList& commands) {
+SDL_Rect CommandDrawer::partBox(const engine::MeshCommand& mesh, const LargePicture& large,
+                                const engine::GLView& view) {
+    const SDL_Rect box = textureBox(mesh, large.w, large.h);
+    if (mesh.indices.size() != 6) return box;
+    planned_.clear();
+    for (const engine::Vertex& v : mesh.vertices) {
+        SDL_Vertex out{};
+        out.position = toWindow(view, v.pos);
+        out.color = toSdl(v.color);
+        planned_.push_back(out);
+    }
+    UprightQuad q;
+    SDL_Rect src, dst;
+    if (!uprightQuad(mesh, planned_, mesh.indices.data(), q) || !cutToOutput(q, src, dst) ||
+        SDL_RectEmpty(&src))
+        return box;
+    const int l = std::clamp(src.x - kPartMargin, 0, large.w);
+    const int r = std::clamp(src.x + src.w + kPartMargin, 0, large.w);
+    const int t = std::clamp(src.y - kPartMargin, 0, large.h);
+    const int b = std::clamp(src.y + src.h + kPartMargin, 0, large.h);
+    const SDL_Rect cut{l, t, r - l, b - t};
+    SDL_Rect shown;
+    return SDL_IntersectRect(&cut, &box, &shown) ? shown : box;
+}
+
+void CommandDrawer::planParts(const engine::DrawList& commands, const engine::GLView& view) {
     std::unordered_map<std::string, bool> checked;  // by picture: whether it is large
     auto plan = [&](const engine::MeshCommand& mesh) {
         if (mesh.texture.empty() || mesh.vertices.empty()) return;
@@ -171,7 +196,7 @@ void CommandDrawer::planParts(const engine::DrawList& commands) {
         }
         if (!it->second) return;
         LargePicture& large = large_[mesh.texture];
-        const SDL_Rect box = textureBox(mesh, large.w, large.h);
+        const SDL_Rect box = partBox(mesh, large, view);
         if (!SDL_RectEmpty(&box)) large.pending.push_back(box);
     };
     for (const engine::DrawCommand& cmd : commands) {
@@ -185,8 +210,8 @@ void CommandDrawer::planParts(const engine::DrawList& commands) {
 }
 
 const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mesh,
-                                                  LargePicture& large) {
-    const SDL_Rect box = textureBox(mesh, large.w, large.h);
+                                                  LargePicture& large, const engine::GLView& view) {
+    const SDL_Rect box = partBox(mesh, large, view);
     if (SDL_RectEmpty(&box)) return nullptr;
     for (auto it = large.loaded.begin(); it != large.loaded.end();) {
         auto held = pictures_.find(it->key);
@@ -341,7 +366,7 @@ void CommandDrawer::drawCommands(const engine::DrawList& commands, const engine:
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     large_.clear();
-    if (frames_ == Frames::Occasional) planParts(commands);
+    if (frames_ == Frames::Occasional) planParts(commands, view);
     for (const engine::DrawCommand& cmd : commands) {
         switch (cmd.kind) {
             case engine::DrawCommand::Kind::Mesh:
@@ -437,7 +462,7 @@ void CommandDrawer::drawMesh(const engine::MeshCommand& mesh, const engine::GLVi
     if (!mesh.texture.empty()) {
         const Picture* p = nullptr;
         if (auto big = large_.find(mesh.texture); big != large_.end() && !big->second.whole)
-            p = part(mesh, big->second);
+            p = part(mesh, big->second, view);
         if (!p) p = &picture(mesh.texture);
         if (!p->texture) return;
         texture = p->texture;
@@ -479,30 +504,31 @@ bool CommandDrawer::drawUprightQuads(const engine::MeshCommand& mesh, SDL_Textur
     quads_.clear();
     for (std::size_t t = 0; t < mesh.indices.size(); t += 6) {
         UprightQuad q;
-        if (!uprightQuad(mesh, &mesh.indices[t], q)) return false;
+        if (!uprightQuad(mesh, vertices_, &mesh.indices[t], q)) return false;
         quads_.push_back(q);
     }
     for (const UprightQuad& q : quads_) drawQuad(q, texture);
     return true;
 }
 
-bool CommandDrawer::uprightQuad(const engine::MeshCommand& mesh, const uint16_t* tri,
-                                UprightQuad& out) const {
+bool CommandDrawer::uprightQuad(const engine::MeshCommand& mesh,
+                                const std::vector<SDL_Vertex>& window, const uint16_t* tri,
+                                UprightQuad& out) {
     // Two triangles over four distinct corners of one rectangle.
     std::size_t ids[4];
     std::size_t n = 0;
     for (int k = 0; k < 6; ++k) {
-        if (tri[k] >= vertices_.size()) return false;
+        if (tri[k] >= window.size()) return false;
         if (std::find(ids, ids + n, tri[k]) != ids + n) continue;
         if (n == 4) return false;
         ids[n++] = tri[k];
     }
     if (n != 4) return false;
-    const SDL_Vertex& first = vertices_[ids[0]];
+    const SDL_Vertex& first = window[ids[0]];
     auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
     float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
     for (std::size_t id : ids) {
-        const SDL_Vertex& v = vertices_[id];
+        const SDL_Vertex& v = window[id];
         if (v.color.r != first.color.r || v.color.g != first.color.g ||
             v.color.b != first.color.b || v.color.a != first.color.a)
             return false;
@@ -524,7 +550,7 @@ bool CommandDrawer::uprightQuad(const engine::MeshCommand& mesh, const uint16_t*
         return same(slot, value);
     };
     for (std::size_t id : ids) {
-        const SDL_Vertex& v = vertices_[id];
+        const SDL_Vertex& v = window[id];
         const bool onLeft = same(v.position.x, left), onRight = same(v.position.x, right);
         const bool onTop = same(v.position.y, top), onBottom = same(v.position.y, bottom);
         if (onLeft == onRight || onTop == onBottom) return false;
@@ -548,6 +574,27 @@ bool CommandDrawer::uprightQuad(const engine::MeshCommand& mesh, const uint16_t*
     return true;
 }
 
+SDL_Rect CommandDrawer::quadSource(const UprightQuad& q) {
+    return SDL_Rect{int(std::lround(std::min(q.u0, q.u1))), int(std::lround(std::min(q.v0, q.v1))),
+                    int(std::lround(std::fabs(q.u1 - q.u0))),
+                    int(std::lround(std::fabs(q.v1 - q.v0)))};
+}
+
+bool CommandDrawer::cutToOutput(const UprightQuad& q, SDL_Rect& src, SDL_Rect& dst) const {
+    const SDL_Rect whole = quadSource(q);
+    if (!q.upright || q.u0 > q.u1 || q.v0 > q.v1 || whole.w != q.box.w || whole.h != q.box.h)
+        return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect output{0, 0, w, h};
+    if (!SDL_IntersectRect(&q.box, &output, &dst)) {
+        src = dst = SDL_Rect{0, 0, 0, 0};
+        return true;
+    }
+    src = SDL_Rect{whole.x + dst.x - q.box.x, whole.y + dst.y - q.box.y, dst.w, dst.h};
+    return true;
+}
+
 void CommandDrawer::drawQuad(const UprightQuad& q, SDL_Texture* texture) {
     if (q.box.w <= 0 || q.box.h <= 0) return;
     if (!texture) {
@@ -555,17 +602,23 @@ void CommandDrawer::drawQuad(const UprightQuad& q, SDL_Texture* texture) {
         SDL_RenderFillRect(renderer_, &q.box);
         return;
     }
-    const SDL_Rect src{int(std::lround(std::min(q.u0, q.u1))) - partOrigin_.x,
-                       int(std::lround(std::min(q.v0, q.v1))) - partOrigin_.y,
-                       int(std::lround(std::fabs(q.u1 - q.u0))),
-                       int(std::lround(std::fabs(q.v1 - q.v0)))};
+    SDL_Rect src = quadSource(q);
+    src.x -= partOrigin_.x;
+    src.y -= partOrigin_.y;
     if (src.w <= 0 || src.h <= 0) return;
     int flip = SDL_FLIP_NONE;
     if (q.u0 > q.u1) flip |= SDL_FLIP_HORIZONTAL;
     if (q.v0 > q.v1) flip |= SDL_FLIP_VERTICAL;
     SDL_SetTextureColorMod(texture, q.color.r, q.color.g, q.color.b);
     SDL_SetTextureAlphaMod(texture, q.color.a);
-    if (q.upright && flip == SDL_FLIP_NONE) {
+    if (SDL_Rect from, to; cutToOutput(q, from, to)) {
+        // The same pixels SDL's own cut would copy: a part of a large
+        // picture holds only those.
+        if (SDL_RectEmpty(&to)) return;
+        from.x -= partOrigin_.x;
+        from.y -= partOrigin_.y;
+        SDL_RenderCopy(renderer_, texture, &from, &to);
+    } else if (q.upright && flip == SDL_FLIP_NONE) {
         SDL_RenderCopy(renderer_, texture, &src, &q.box);
     } else if (q.upright) {
         SDL_RenderCopyEx(renderer_, texture, &src, &q.box, 0, nullptr, SDL_RendererFlip(flip));

@@ -117,7 +117,16 @@ private:
     // The common case of rectangles on the screen's axes (one picture, a
     // nine-slice grid); false when any pair of triangles is another shape.
     bool drawUprightQuads(const engine::MeshCommand& mesh, SDL_Texture* texture);
-    bool uprightQuad(const engine::MeshCommand& mesh, const uint16_t* tri, UprightQuad& out) const;
+    // The quad of two triangles `tri` names, its corners at `window` (the
+    // mesh's vertices in window pixels).
+    static bool uprightQuad(const engine::MeshCommand& mesh, const std::vector<SDL_Vertex>& window,
+                            const uint16_t* tri, UprightQuad& out);
+    // The picture's pixels a quad draws (without partOrigin_).
+    static SDL_Rect quadSource(const UprightQuad& q);
+    // A quad drawn upright at its picture's own size, unflipped: `src` and
+    // `dst` cut to what reaches the output (as SDL would cut them); false
+    // for any other quad, left as it is.
+    bool cutToOutput(const UprightQuad& q, SDL_Rect& src, SDL_Rect& dst) const;
     void drawQuad(const UprightQuad& q, SDL_Texture* texture);
     void drawText(const engine::TextCommand& text, const engine::GLView& view);
     void drawLine(const FontSize& f, const std::string& line, SDL_Color color, SDL_FPoint baseline,
@@ -163,11 +172,17 @@ private:
         bool whole = false;  // its parts cannot be read alone: drawn from the whole picture
     };
     // The large pictures of the frame and the parts of each it draws.
-    void planParts(const engine::DrawList& commands);
+    void planParts(const engine::DrawList& commands, const engine::GLView& view);
+    // The pixels of a large picture a mesh needs: its texture box, or for a
+    // picture drawn at its own size past the output's edge (a kitchen's
+    // background, a popup's) only the rows and columns on the output.
+    SDL_Rect partBox(const engine::MeshCommand& mesh, const LargePicture& large,
+                     const engine::GLView& view);
     // The loaded part holding all of the mesh's texture coordinates, loaded
     // with the next ones when none does; null when the parts cannot be read.
     // Sets partOrigin_ to the part's corner in the picture.
-    const Picture* part(const engine::MeshCommand& mesh, LargePicture& large);
+    const Picture* part(const engine::MeshCommand& mesh, LargePicture& large,
+                        const engine::GLView& view);
     // The least alpha of a picture's pixels (255: it covers all of its box).
     uint8_t minAlpha(const std::string& key);
 
@@ -201,6 +216,7 @@ private:
     int outputW_ = 0, outputH_ = 0;
     std::vector<uint32_t> shapePixels_, drawnPixels_;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> planned_;  // a mesh's vertices in window pixels, while planning
     std::vector<SDL_Vertex> triangles_;
     std::vector<UprightQuad> quads_;
     std::unordered_map<std::string, LargePicture> large_;  // by picture, this frame

@@ -334,6 +334,30 @@ TEST_F(DrawerTest, APictureOverTheBudgetDrawsItsPartsAsTheWholeWould) {
     EXPECT_GT(parts.framePeakTextureBytes(), 0u);
     EXPECT_LE(parts.framePeakTextureBytes(), kWhole / 3);
     EXPECT_EQ(parts.textureBytes(), 0u);
+
+    // A frame at its own size (12 x 12 pixels) reaching past the window's
+    // corner: its part is only what the window shows (with the part's margin;
+    // the whole frame's part would pass the budget), drawn as SDL draws the
+    // whole sheet there.
+    const engine::Vec2 corners[4] = {{97, -3}, {103, -3}, {97, 3}, {103, 3}};
+    const engine::Vec2 uv[4] = {{14, 14}, {26, 14}, {14, 2}, {26, 2}};
+    engine::Renderer r;
+    r.beginFrame();
+    r.addQuad(picture, corners, uv, engine::Color4B::WHITE);
+    r.endFrame();
+    SDL_Texture* sheet = IMG_LoadTexture(renderer, picture.c_str());
+    ASSERT_TRUE(sheet);
+    SDL_SetTextureBlendMode(sheet, SDL_BLENDMODE_BLEND);
+    SDL_RenderClear(renderer);
+    const SDL_Rect from{14, 2, 12, 12}, to{194, 94, 12, 12};
+    SDL_RenderCopy(renderer, sheet, &from, &to);
+    SDL_DestroyTexture(sheet);
+    const std::vector<uint32_t> sdl = drawn();
+    ASSERT_NE(pixel(199, 99), 0xff000000u) << "SDL drew the corner";
+    SDL_RenderClear(renderer);
+    parts.draw(Commands{r.commands().front()}, *view);
+    EXPECT_EQ(drawn(), sdl);
+    EXPECT_LE(parts.framePeakTextureBytes(), kWhole / 3);
 }
 
 TEST_F(DrawerTest, TextOfEverySizeAndOutlineDrawsAsItDoesAlone) {
