@@ -44,6 +44,10 @@ std::string formatNumber(float s) {
 
 // The asset generator's list of pictures: tap targets and opaque parts.
 constexpr const char* kPictureTable = "pictures.tsv";
+// Rows of it kept once read (about 0.6 KB each): past them, what was read
+// goes between two frames, so a run through every kitchen holds about what
+// one screen looks at, not every truck's pictures.
+constexpr std::size_t kPictureRowsKept = 500;
 // The file of motion faults known and let pass, each with its reason.
 constexpr const char* kMotionExceptions = "GAME_MOTION_EXCEPTIONS";
 // The file of motion faults today's code has, to be mended: each run's are
@@ -261,6 +265,7 @@ void AutomationDriver::frame() {
     // gives it that time. So what waits on a write (a host told of goods once
     // they are on disk) comes at the same frame of every run.
     engine::SettingsStore::workWritten();
+    if (pictures_.rowsRead() > kPictureRowsKept) pictures_.forgetRowsRead();
     target_.stepFrame();
     ++frames_;
     if (clock_ && frames_ % kFramesPerSecond == 0) clock_->advance(1);

@@ -143,6 +143,7 @@ bool PictureTable::loadFile(const std::string& path) {
         PictureInfo info;
         if (line.empty() || !readRow(line, path, lineNo, true, name, info)) continue;
         read_.erase(name);
+        added_.erase(name);
         rows_.push_back(Row{uint32_t(names_.size()), uint32_t(name.size()), file, at});
         names_ += name;
     }
@@ -162,6 +163,7 @@ bool PictureTable::loadFile(const std::string& path) {
 }
 
 const PictureInfo* PictureTable::find(const std::string& name) const {
+    if (const auto it = added_.find(name); it != added_.end()) return &it->second;
     if (const auto it = read_.find(name); it != read_.end()) return &it->second;
     const auto row =
         std::lower_bound(rows_.begin(), rows_.end(), std::string_view(name),

@@ -88,9 +88,14 @@ public:
     // changes after it was read is logged where a row not yet read is asked
     // for, and its rows not yet read are unknown.
     bool loadFile(const std::string& path);
-    void add(const std::string& name, PictureInfo info) { read_[name] = std::move(info); }
+    void add(const std::string& name, PictureInfo info) { added_[name] = std::move(info); }
     const PictureInfo* find(const std::string& name) const;
-    bool empty() const { return rows_.empty() && read_.empty(); }
+    bool empty() const { return rows_.empty() && added_.empty(); }
+    // The rows read from the files and kept; forgetting them bounds what a
+    // long run holds (they are read again as asked for). What find gave
+    // before is then gone: call it where no check is at work.
+    std::size_t rowsRead() const { return read_.size(); }
+    void forgetRowsRead() { read_.clear(); }
     // What each picture shows, for "shows=" selectors (node_query.h); the
     // table must outlive it.
     ShownName shownNames() const;
@@ -115,8 +120,9 @@ private:
     std::string names_;
     std::vector<Row> rows_;  // sorted by name, one per name
     std::vector<File> files_;
-    // The rows read so far and the pictures added, by name.
+    // The rows read and kept, and the pictures added, by name.
     mutable std::unordered_map<std::string, PictureInfo> read_;
+    std::unordered_map<std::string, PictureInfo> added_;
 };
 
 struct ScreenCheckOptions {

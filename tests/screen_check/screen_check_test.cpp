@@ -1593,8 +1593,8 @@ TEST_F(ScreenCheckTest, PictureTableReadsTheGeneratorsLinesAndSkipsBadOnes) {
 
 // The table reads a row when it is first asked for: a later file's row of a
 // name wins over what was read or added before, the last of a repeated name
-// counts, and a file changed under the table is logged, its rows not read
-// yet unknown, the ones read kept.
+// counts, rows forgotten are read again, and a file changed under the
+// table is logged, its rows not read yet unknown, the ones read kept.
 TEST_F(ScreenCheckTest, PictureTableReadsARowWhenAskedAndTellsAChangedFile) {
     const std::string first = writable() + "first.tsv", second = writable() + "second.tsv";
     picture_test::writeText(first,
@@ -1613,6 +1613,17 @@ TEST_F(ScreenCheckTest, PictureTableReadsARowWhenAskedAndTellsAChangedFile) {
     EXPECT_TRUE(table.find("C.png")->modal);
     table.add("C.png", added);
     EXPECT_EQ(table.find("C.png")->size, Size(5, 5)) << "added after the file";
+
+    // Rows forgotten are read again; what was added stays.
+    ASSERT_TRUE(table.find("B.png"));
+    EXPECT_EQ(table.rowsRead(), 3u);  // A, B and the C of the file
+    table.forgetRowsRead();
+    EXPECT_EQ(table.rowsRead(), 0u);
+    ASSERT_TRUE(table.find("B.png"));
+    EXPECT_EQ(table.find("B.png")->size, Size(20, 20));
+    EXPECT_EQ(table.find("C.png")->size, Size(5, 5));
+    table.forgetRowsRead();
+    ASSERT_TRUE(table.find("A.png"));
 
     engine::clearLogRing();
     picture_test::writeText(first, "B.png\t-\t99 99\t-\n");
