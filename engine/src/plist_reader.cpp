@@ -213,7 +213,7 @@ void onReference(void* ctx, const xmlChar* name) {
 // libxml2's own handlers for the document's declarations (so declared
 // entities are known); the elements and text come to the builder.
 xmlSAXHandler plistHandler() {
-    xmlSAXHandler h;
+    xmlSAXHandler h{};
     xmlSAXVersion(&h, 2);
     h.startElementNs = onStart;
     h.endElementNs = onEnd;
