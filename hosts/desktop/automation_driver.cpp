@@ -148,6 +148,10 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
     // The table is read now where the assets have one; a run without it
     // says so at its first screen check.
     if (!engine::FileUtils::getInstance()->fullPathForFilename(kPictureTable).empty()) pictures();
+    screen_check::Faults unseen;
+    // A run that measures its frames measures the game alone: the check's
+    // drawing and its picture budget would be its frames and its peak.
+    if (target_.measuresFrames()) return runCommands(script, nullptr, unseen, error);
     screen_check::MotionStartCheck motions(pictures_, screenRect());
     // The motions are judged on the drawn screen too: their boxes drawn apart
     // from the game's own frames, at the frames the check asks for.
@@ -161,9 +165,8 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
     const char* pending = std::getenv(kMotionPending);
     const bool listed = pending && *pending && motions.loadPending(pending, runName_);
     if (pending && *pending && !listed) out_ << "no motion pending list at " << pending << "\n";
-    screen_check::Faults unseen;
-    const bool ran = runCommands(script, motions, unseen, error);
-    keepMotionFaults(motions, unseen);
+    const bool ran = runCommands(script, &motions, unseen, error);
+    keepMotionFaults(&motions, unseen);
     // Only a run that keeps to the list adds to it: a run of the same script
     // for another end (its log, its flags) lists nothing under its name.
     if (const char* found = std::getenv(kMotionFound); listed && found && *found) {
@@ -186,7 +189,7 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
 }
 
 bool AutomationDriver::runCommands(const ParsedScript& script,
-                                   screen_check::MotionStartCheck& motions,
+                                   screen_check::MotionStartCheck* motions,
                                    screen_check::Faults& unseen, std::string& error) {
     // Each running loop's first frame, by the index of its until.
     std::map<std::size_t, uint64_t> loopStart;
@@ -248,10 +251,11 @@ bool AutomationDriver::loop(const ParsedScript& script, std::size_t& at,
     return true;
 }
 
-void AutomationDriver::keepMotionFaults(screen_check::MotionStartCheck& motions,
+void AutomationDriver::keepMotionFaults(screen_check::MotionStartCheck* motions,
                                         screen_check::Faults& unseen) {
-    screen_check::Faults faults = motions.take();
-    const screen_check::Faults known = motions.takeKnown();
+    if (!motions) return;
+    screen_check::Faults faults = motions->take();
+    const screen_check::Faults known = motions->takeKnown();
     // A script that measures rather than looks turns the checks off.
     if (!checkNewScreens_) return;
     // Told on the log, apart from what a script prints.

@@ -53,6 +53,9 @@ public:
     virtual bool takesEveryTouch(const engine::Node*) const { return false; }
     // Whether the game takes a touch on the node now, else why not.
     virtual TouchRefusal touchRefusal(const engine::Node*) const { return {}; }
+    // Whether the run measures the game's frames (--measure): the figures
+    // are the game's alone, so the motion check, a test's work, stays out.
+    virtual bool measuresFrames() const { return false; }
 };
 
 // Runs a parsed script against a target, one command at a time. Simulated
@@ -127,11 +130,12 @@ private:
     // kTouchWaitSeconds, and says so in the log; the refusal that stands then.
     TouchRefusal waitToTakeTouch(const ScriptCommand& cmd);
     // The script's commands in turn (run() judges their motions).
-    bool runCommands(const ParsedScript& script, screen_check::MotionStartCheck& motions,
+    // `motions` is null in a run that measures its frames.
+    bool runCommands(const ParsedScript& script, screen_check::MotionStartCheck* motions,
                      screen_check::Faults& unseen, std::string& error);
     // Keeps the faults of the motions started since the last command in
     // `unseen`, while the checks are on.
-    void keepMotionFaults(screen_check::MotionStartCheck& motions, screen_check::Faults& unseen);
+    void keepMotionFaults(screen_check::MotionStartCheck* motions, screen_check::Faults& unseen);
     // The screen check on a screen not checked yet (checkedScreen_).
     bool checkNewScreen(std::string& error);
 

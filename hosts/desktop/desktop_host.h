@@ -51,6 +51,7 @@ public:
     std::string heldPicture(const engine::Node* node) const override;
     bool takesEveryTouch(const engine::Node* node) const override;
     TouchRefusal touchRefusal(const engine::Node* node) const override;
+    bool measuresFrames() const override { return meter_ != nullptr; }
 
 private:
     bool openDisplay(std::string& error);
