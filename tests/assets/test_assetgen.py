@@ -280,12 +280,16 @@ class Generate(unittest.TestCase):
         # rim's post) hides that part of its band: the name keeps to the rest,
         # and reads without the span's numbers.
         table = looks.parse("C.png\tstation\t39-79 Cookies\nP.png\tstationmidleft\t10-62 Fry Pan\n"
-                            "N.png\tstation\t7 Up\n")
+                            "T.png\tstationtop\t25-93 Toaster\nN.png\tstation\t7 Up\n")
         for name, w, h, shows, x0, x1 in (("C.png", 80, 56, "Cookies", 39, 79),
-                                          ("P.png", 100, 60, "Fry Pan", 10, 62)):
+                                          ("P.png", 100, 60, "Fry Pan", 10, 62),
+                                          ("T.png", 100, 70, "Toaster", 25, 93)):
             cv = looks.draw(table, name, w, h)
             self.assertEqual(cv.shows, shows)
-            x, _, cw, _ = cv.caption()
+            x, y, cw, ch = cv.caption()
+            # A top band's name keeps to that band.
+            if name == "T.png":
+                self.assertLessEqual(y + ch, looks.station_band(h) + 4, name)
             # A narrowed name may run a twentieth of the span past each end,
             # and its box a pixel past the letters, for their outline.
             slack = (x1 - x0) * 0.05 + 2

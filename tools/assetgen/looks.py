@@ -1285,7 +1285,8 @@ def draw_stationtop(cv, name, label, colour, left=False):
         narrowed_text(cv, label, cv.w * 0.24, band / 2 + 2, cv.w * 0.42, band,
                       most=MACHINE_NAME_MOST)
     else:
-        band_name(cv, label, cv.w / 2, cv.w * 0.86, band, top=True)
+        x0, x1 = name_span(cv, 0.07, 0.93)
+        band_name(cv, label, (x0 + x1) / 2, x1 - x0, band, top=True)
     cv.tap = True
 
 
@@ -3391,9 +3392,10 @@ def burnt_word(cv, name, look):
 # A station's label may begin with the span of its width, in pixels, its
 # name is written within ("36-78 Cookies"), where a picture its kitchen lays
 # over one side of it hides the rest of its band (truck 6's grill over the
-# cookie plate's left part, truck 21's rim post over its pan's left edge).
+# cookie plate's left part, truck 21's rim post over its pan's left edge,
+# truck 9's cooking dial over its toaster's top left corner).
 NAME_SPAN = re.compile(r"^(\d+)-(\d+)\s+(\S.*)$")
-NAME_SPAN_LOOKS = ("station", "stationmidleft")
+NAME_SPAN_LOOKS = ("station", "stationmidleft", "stationtop")
 
 
 def draw(looks, name, w, h):

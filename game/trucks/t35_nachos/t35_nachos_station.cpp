@@ -94,18 +94,22 @@ void QorT35_Nachos::setUpNachos() {
         storageOf(cfg(), "QorT35_Nachos_Raw_", 10,
                   {.at = Vec2(385, 48), .z = 9, .identity = t35station::kRawNachos, .still = {10}});
     setUpSauce();
+    // The olives' and the dip's pieces lie by their corner: the jump a
+    // topping laid from them plays puts each back at the origin.
     olives = storageOf(cfg(), "QorT35_Nachos_Olives", 11,
                        {.at = Vec2(698, 298),
                         .z = 6,
                         .identity = t35station::kOlives,
                         .lockItem = t35item::kOlives,
-                        .still = {2, 3, 4, 11}});
+                        .still = {2, 3, 4, 11},
+                        .byCorner = true});
     salsaDip = storageOf(cfg(), "QorT35_Nachos_Dip", 4,
                          {.at = Vec2(735, 198),
                           .z = 6,
                           .identity = t35station::kSalsaDip,
                           .lockItem = t35item::kSalsaDip,
-                          .still = {3}});
+                          .still = {3},
+                          .byCorner = true});
 
     startFryLine();
     registerNachos();

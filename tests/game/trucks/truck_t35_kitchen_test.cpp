@@ -88,6 +88,24 @@ TEST_F(NachosKitchenTest, NachosTakeTwoOfTheirThreeToppingsTheSauceFromTheMakers
     EXPECT_EQ(kitchen->getSauceStock().stocked(), 2);
 }
 
+// A topping laid from the salsa dip or the olives makes their pieces jump:
+// each lands back where it lay, covering its storage, not centred on its
+// corner.
+TEST_F(NachosKitchenTest, TheDipsAndOlivesPiecesLandBackOnTheirStorage) {
+    build();
+    fryOntoPlate();
+    tap(station(t35station::kSalsaDip));
+    tap(station(t35station::kOlives));
+    ASSERT_EQ(station(t35station::kNachosPlate1)->getReceipe(), 510) << "dip and olives laid";
+    runFor(1);
+    std::vector<CoverCase> pieces;
+    for (const std::string& p : numberedNames("QorT35_Nachos_Dip", 2, 4))
+        pieces.push_back({t35station::kSalsaDip, p});
+    for (const std::string& p : numberedNames("QorT35_Nachos_Olives", 2, 11))
+        pieces.push_back({t35station::kOlives, p});
+    expectPicturesCoverTheirStations(pieces);
+}
+
 TEST_F(NachosKitchenTest, OneBakeFillsEveryFreePiePlateAndABakeWithNoneFreeIsLost) {
     setItemLevel(35, t35item::kOven, 2);  // 4 s a bake, two plates
     build();
