@@ -2643,6 +2643,17 @@ def draw_boxcandy(cv, name, label, colour):
     cv.ctx.paint()
 
 
+def piece_box(cv, parts):
+    """A piece's centre and size from a label's first four numbers ("x y w
+    h", pixels from the top left); the picture's middle half when they do
+    not read as numbers."""
+    try:
+        x, y, pw, ph = (float(v) for v in parts[:4])
+    except ValueError:
+        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    return x, y, pw, ph
+
+
 def draw_pieceat(cv, name, label, colour):
     """One piece of a layered dish, drawn at its own place in a picture the
     size of the dish it lies on (the label gives its centre and size, "x y w
@@ -2651,10 +2662,7 @@ def draw_pieceat(cv, name, label, colour):
     stand if not on the piece), so a piece that grows or turns about its own
     point is seen doing so."""
     parts = label.split()
-    try:
-        x, y, pw, ph = (float(v) for v in parts[:4])
-    except ValueError:
-        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    x, y, pw, ph = piece_box(cv, parts)
     # "@X,Y": the words stand there, clear of the pieces laid over this one
     # (a roll's cream and dollop lie on its middle).
     wx, wy = x, y
@@ -2692,6 +2700,30 @@ def draw_pieceat(cv, name, label, colour):
             room = min(max(pw, room), cv.w * 0.92)
         narrowed_text(cv, cv.shows, wx, wy, room, tall or min(max(ph * 0.9, 16), 24, cv.h),
                       outline=(0.55, 0.1, 0.05))
+
+
+def draw_speckat(cv, name, label, colour):
+    """A `pieceat` piece strewn with seeds a pixel apart, light and dark by
+    turns (label "x y w h"), so a piece that jitters by a pixel (jam that
+    simmers in its jar) is seen to: a shift of one pixel either way turns
+    every seed over."""
+    draw_pieceat(cv, name, label, colour)
+    parts = label.split()
+    x, y, pw, ph = piece_box(cv, parts)
+    ctx = cv.ctx
+    c = colour or hashed_colour(name)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(max(1.0, pw / 2 - 1), max(1.0, ph / 2 - 1))
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+    ctx.clip()
+    ctx.set_source_rgb(*(v + (1 - v) * 0.7 for v in c))
+    for py in range(int(y - ph / 2), int(y + ph / 2) + 1):
+        for px in range(int(x - pw / 2) + (py % 2), int(x + pw / 2) + 1, 2):
+            ctx.rectangle(px, py, 1, 1)
+    ctx.fill()
+    ctx.reset_clip()
 
 
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -2987,10 +3019,7 @@ def draw_pieceatloop(cv, name, label, colour):
     loop's ripple across it."""
     parts = label.split()
     draw_pieceat(cv, name, " ".join(parts[:4]), colour)
-    try:
-        x, y, pw, ph = (float(v) for v in parts[:4])
-    except ValueError:
-        x, y, pw, ph = cv.w / 2, cv.h / 2, cv.w * 0.5, cv.h * 0.5
+    x, y, pw, ph = piece_box(cv, parts)
     count = parts[4] if len(parts) > 4 else ""
 
     def oval(ctx):
@@ -3112,7 +3141,7 @@ def draw_hotglow(cv, name, label, colour):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
+DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop", "bowlabove")
@@ -3142,7 +3171,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "glowat": draw_glowat, "lampat": draw_lampat, "iconat": draw_iconat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "speckat": draw_speckat, "glowat": draw_glowat, "lampat": draw_lampat, "iconat": draw_iconat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
     **{base + "loop": looped(draw) for base, draw in (
@@ -3169,7 +3198,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "hand", "handpress", "tree", "water", "land", "bar", "topping", "blank", "panel", "bubble", "lock",
               "dim", "decor", "fence", "post", "edges", "gem", "gems", "coin", "heart", "liquid",
               "tick", "flame", "lollipop", "gift", "clock", "rays", "line", "ticks", "candy", "cake",
-              "candybox", "pieceat", "glowat", "lampat", "paneat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
+              "candybox", "pieceat", "speckat", "glowat", "lampat", "paneat", "lockat", "bag", "sparkle", "flames", "grill", "plate", "magnifier", "giftpart",
               "halo", "oil", "star", "nacho", "paneltab", "skull", "ghost", "plane", "boat", "cat",
               "spider", "cow", "waterloop", "oilloop", "glowloop",
               "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
