@@ -114,7 +114,7 @@ bool hidesAt(const Node* n, const PictureInfo& info, const Vec2& p, bool solidOn
     for (const Rect& r : info.opaque)
         if (pictureToWorld(n, info, r).containsPoint(p)) return true;
     if (solidOnly) return false;
-    const Vec2 local = n->convertToNodeSpace(p);
+    const Vec2 local = inPicture(n, n->convertToNodeSpace(p));
     return info.opaqueCellAt(local.x / s.width * info.size.width,
                              (s.height - local.y) / s.height * info.size.height);
 }

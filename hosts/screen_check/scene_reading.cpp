@@ -189,13 +189,24 @@ bool isTapTarget(const Node* n, const PictureTable& pictures) {
     const PictureInfo* info = infoOf(n, pictures);
     return info && info->tapTarget;
 }
+Vec2 inPicture(const Node* n, Vec2 local) {
+    const auto* sprite = dynamic_cast<const Sprite*>(n);
+    if (!sprite) return local;
+    const Size s = n->getContentSize();
+    if (sprite->isFlippedX()) local.x = s.width - local.x;
+    if (sprite->isFlippedY()) local.y = s.height - local.y;
+    return local;
+}
 Rect pictureToWorld(const Node* n, const PictureInfo& info, const Rect& r) {
     const Size s = n->getContentSize();
     const float kx = info.size.width > 0 ? s.width / info.size.width : 1;
     const float ky = info.size.height > 0 ? s.height / info.size.height : 1;
-    // Stored top-down; the node's y runs up.
-    const Rect local(r.origin.x * kx, s.height - (r.origin.y + r.size.height) * ky,
-                     r.size.width * kx, r.size.height * ky);
+    // Stored top-down; the node's y runs up. A flipped sprite draws it
+    // mirrored within its box.
+    const Vec2 a = inPicture(n, Vec2(r.origin.x * kx, s.height - r.origin.y * ky));
+    const Vec2 b = inPicture(n, Vec2(r.getMaxX() * kx, s.height - r.getMaxY() * ky));
+    const Rect local(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                     std::abs(b.y - a.y));
     return n->getNodeToWorldTransform().applyToRect(local);
 }
 
@@ -337,7 +348,7 @@ Color4B colourAt(const Node* n, const Vec2& p, const PictureTable& pictures) {
     constexpr int grid = PictureInfo::kColourGrid;
     if (!info || info->colours.size() != std::size_t(grid * grid) || s.width <= 0 || s.height <= 0)
         return Color4B(0, 0, 0, 0);
-    const Vec2 local = n->convertToNodeSpace(p);
+    const Vec2 local = inPicture(n, n->convertToNodeSpace(p));
     const float down = s.height - local.y;  // the grid's rows run from the top
     if (local.x < 0 || local.y < 0 || local.x >= s.width || local.y >= s.height)
         return Color4B(0, 0, 0, 0);

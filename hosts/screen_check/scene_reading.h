@@ -82,6 +82,9 @@ bool overlap(const Rect& a, const Rect& b, float slack);
 bool touching(const Rect& a, const Rect& b);
 // What a label draws on the screen: its laid-out lines.
 Rect textBox(const Node* n);
+// Where a point of n's own space (its y up) lies in the picture it draws:
+// a sprite drawn flipped shows its picture mirrored within its box.
+Vec2 inPicture(const Node* n, Vec2 local);
 // What a label's letters take, from its highest letter's top to its lowest
 // letter's foot.
 Rect inkBox(const Node* n);

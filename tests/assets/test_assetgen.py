@@ -232,14 +232,20 @@ class Generate(unittest.TestCase):
 
     def test_a_kitchen_well_is_see_through_and_takes_no_cover(self):
         # The counter covers the kitchen's lower part save the well, where a
-        # station behind the counter shows.
-        _, alpha, covers = drawn("K.png\tkitchenwell\t200,250,60,40\t#5a3a5a\n", "K.png", 400, 300)
-        self.assertEqual(alpha(230, 270), 0)
-        self.assertEqual(alpha(150, 270), 255)
-        self.assertFalse(covers(230, 270))
-        self.assertTrue(covers(150, 270))
-        self.assertTrue(covers(230, 240))  # the counter above the well
-        self.assertTrue(covers(280, 295))  # and beside it
+        # station behind the counter shows; a machine's well, at its corner,
+        # lets the name of a station under it read.
+        for row, well, solid in (
+                ("K.png\tkitchenwell\t200,250,60,40\t#5a3a5a\n", (230, 270),
+                 ((150, 270), (230, 240), (280, 295))),  # beside, above and below it
+                ("K.png\tmachinewell\t0,0,60,40\t#455a64\n", (30, 20),
+                 ((100, 30), (30, 60), (200, 150)))):
+            cv, alpha, covers = drawn(row, "K.png", 400, 300)
+            self.assertEqual(alpha(*well), 0, row)
+            self.assertFalse(covers(*well), row)
+            for x, y in solid:
+                self.assertEqual(alpha(x, y), 255, (row, x, y))
+                self.assertTrue(covers(x, y), (row, x, y))
+            self.assertEqual(cv.shows, "", row)
 
     def test_a_station_pane_shows_what_lies_under_it_and_names_itself_below(self):
         # An oven's closed door: its light, laid under it, shines through the

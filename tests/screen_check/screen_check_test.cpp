@@ -1661,6 +1661,8 @@ TEST_F(ScreenCheckTest, AnyOpaquePictureOverANameHidesIt) {
     // A machine's rim: a 20-px border round an open middle.
     cells("Rim.png", 200, 200,
           [](float x, float y) { return x < 20 || y < 20 || x >= 180 || y >= 180; });
+    // A patty opaque in its upper half only.
+    cells("Patty.png", 80, 40, [](float, float y) { return y < 20; });
     // Burnt pieces of one pan, each writing its word over its whole width.
     for (const char* name : {"Burnt1.png", "Burnt2.png"}) {
         cells(name, 60, 20, [](float, float) { return true; });
@@ -1720,6 +1722,16 @@ TEST_F(ScreenCheckTest, AnyOpaquePictureOverANameHidesIt) {
              picture("Burnt2.png", {330, 100}, 2, kitchen);
          },
          nullptr},
+        {"a piece whose solid half stands above the name",
+         [&](Node* kitchen, Sprite*) {
+             picture("Patty.png", {500, 266}, 1, kitchen);
+         },
+         nullptr},
+        {"the same piece drawn upside down: its solid half over the name",
+         [&](Node* kitchen, Sprite*) {
+             picture("Patty.png", {500, 266}, 1, kitchen)->setFlippedY(true);
+         },
+         "by Sprite frame=Patty.png"},
         {"a rim whose open middle frames the name",
          [&](Node* kitchen, Sprite*) {
              picture("Rim.png", {500, 246}, 2, kitchen);

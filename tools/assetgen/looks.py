@@ -434,6 +434,22 @@ def draw_kitchenwell(cv, name, label, colour):
     of shows through, sunk into it; a label that is not four numbers draws
     the kitchen whole."""
     draw_kitchen(cv, name, "", colour)
+    cut_well(cv, label)
+
+
+def draw_machinewell(cv, name, label, colour):
+    """A `machine` without a name whose picture has a see-through well
+    ("x,y,w,h" as a `kitchenwell`'s) where it stands over a station drawn
+    under it, so that station's name reads there (truck 33's grill base over
+    the corner of its back kiwi glass)."""
+    draw_machine(cv, name, "", colour)
+    cut_well(cv, label)
+
+
+def cut_well(cv, label):
+    """Clears the well "x,y,w,h" (pixels from the top left) out of what is
+    drawn and of its opaque parts; a label that is not four numbers cuts
+    none."""
     values = label.split(",")
     if len(values) != 4 or not all(v.strip().isdigit() for v in values):
         return
@@ -444,7 +460,7 @@ def draw_kitchenwell(cv, name, label, colour):
     ctx.rectangle(x, y, w, h)
     ctx.fill()
     ctx.restore()
-    # What stays opaque: each solid part of the kitchen less the well.
+    # What stays opaque: each solid part less the well.
     parts, cv.opaque = cv.opaque, []
     for px, py, pw, ph in parts:
         if px >= x + w or px + pw <= x or py >= y + h or py + ph <= y:
@@ -3141,7 +3157,7 @@ def draw_hotglow(cv, name, label, colour):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
+DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop", "bowlabove")
@@ -3149,7 +3165,7 @@ DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "
 
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
-    "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
+    "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
