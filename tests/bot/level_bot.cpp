@@ -284,19 +284,6 @@ MSSprite* toppingSource(const Station& t) {
     return nullptr;
 }
 
-// The storages whose taps start the cooker: one, or several where its slots
-// follow their input (an egg or a bread); a cooker whose `feeds` names itself
-// is started by its own tap while it is idle (a mixer).
-std::vector<const Station*> storagesOf(const StationRegistry& stations, const Station& cooker) {
-    std::vector<const Station*> feeders;
-    if (cooker.slots.empty() || !cooker.slots[0]) return feeders;
-    if (cooker.feeds.station == cooker.slots[0]->getIdentity()) return {&cooker};
-    for (const Station& s : stations.all())
-        if (s.role == StationRole::Storage && s.feeds.station == cooker.slots[0]->getIdentity())
-            feeders.push_back(&s);
-    return feeders;
-}
-
 // Whether a newcomer can still bring an order: a seat is free, its customer
 // was served and is leaving (a newcomer takes it next), or the customer on it
 // is still walking in and has not shown the order yet.
@@ -309,6 +296,16 @@ bool seatForNewcomer(PATopPanel* panel) {
 }
 
 }  // namespace
+
+std::vector<const Station*> storagesOf(const StationRegistry& stations, const Station& cooker) {
+    std::vector<const Station*> feeders;
+    if (cooker.slots.empty() || !cooker.slots[0]) return feeders;
+    if (cooker.feeds.station == cooker.slots[0]->getIdentity()) return {&cooker};
+    for (const Station& s : stations.all())
+        if (s.role == StationRole::Storage && s.feeds.station == cooker.slots[0]->getIdentity())
+            feeders.push_back(&s);
+    return feeders;
+}
 
 void recordWin(int truck, int globalLevel, int tier, int coins) {
     // The bot skips the complete screen's coin flight but stores the level

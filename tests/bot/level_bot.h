@@ -98,6 +98,11 @@ private:
     bool finishWithTwo(const Row& row, const std::vector<int>& wanted);
 };
 
+// The storages whose taps start the cooker: one, or several where its slots
+// follow their input (an egg or a bread); a cooker whose `feeds` names itself
+// is started by its own tap while it is idle (a mixer).
+std::vector<const Station*> storagesOf(const StationRegistry& stations, const Station& cooker);
+
 // Writes the results of a won level as the complete screen does, coins
 // included.
 void recordWin(int truck, int globalLevel, int tier, int coins);

@@ -5,10 +5,17 @@
 # labelled "sweep" (./test --bot-asan, for a release); an optimised build
 # without sanitizers (./test --bot) plays every level-tier of all three passes.
 # The entries carry a COST so that ctest starts them first.
+# The bot itself is a library: the kitchen tests play whole levels with it too.
+add_library(level_bot STATIC ${CMAKE_CURRENT_LIST_DIR}/level_bot.cpp)
+target_include_directories(level_bot PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(level_bot PUBLIC test_support game)
+if(TARGET game_tests)
+  target_link_libraries(game_tests PRIVATE level_bot)
+endif()
 file(GLOB BOT_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+list(REMOVE_ITEM BOT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/level_bot.cpp)
 add_executable(truck_bot ${BOT_SOURCES})
-target_include_directories(truck_bot PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(truck_bot PRIVATE test_support game)
+target_link_libraries(truck_bot PRIVATE level_bot)
 target_compile_definitions(truck_bot PRIVATE TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
 
 set(BUILT_TRUCKS_FILE ${PROJECT_SOURCE_DIR}/game/trucks/built_trucks.inc)

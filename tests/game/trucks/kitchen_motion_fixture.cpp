@@ -1,0 +1,75 @@
+#include "game/trucks/kitchen_motion_fixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "core/popup_base.h"
+#include "engine/director.h"
+#include "engine/node_query.h"
+
+namespace trucktest {
+
+namespace {
+
+// Every place on the stage, an anchor parked off the screen too.
+screen_check::ScreenCheckOptions anyPlace() {
+    screen_check::ScreenCheckOptions options;
+    options.screen = engine::Rect();
+    return options;
+}
+
+}  // namespace
+
+void KitchenMotionTest::watchMotions(const std::string& run, const std::string& truckName) {
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    motions.emplace(pictures);
+    ASSERT_TRUE(motions->loadExceptions(std::string(TEST_DATA_DIR) + "/motion_exceptions.txt"));
+    ASSERT_TRUE(motions->loadPending(std::string(TEST_DATA_DIR) + "/motion_pending.txt",
+                                     run + "/" + truckName));
+#ifdef GAME_SCREEN_BOXES
+    motions->drawWith(&boxes);
+#endif
+    motions->frontWith(takesEveryTouch);
+}
+
+void KitchenMotionTest::judge(const std::string& when) {
+    for (const std::string& fault : screen_check::checkClearMotion(screen_check::ScreenView(
+             engine::Director::getInstance()->getRunningScene(), pictures, anyPlace())))
+        if (seen.insert(fault).second) ADD_FAILURE() << when << ": " << fault;
+    for (const std::string& fault : motions->take())
+        ADD_FAILURE() << when << ": " << fault
+                      << " (mend it, or list it in tests/data/motion_exceptions.txt with its "
+                         "reason)";
+    for (const std::string& fault : motions->takeKnown())
+        std::cout << "a known motion fault (motion_pending.txt): " << fault << "\n";
+}
+
+void KitchenMotionTest::finish() {
+    for (const std::string& line : motions->pendingUnmet())
+        ADD_FAILURE() << "listed in tests/data/motion_pending.txt but no longer met (remove "
+                         "the line): "
+                      << line;
+    if (const char* found = std::getenv("GAME_MOTION_FOUND"); found && *found) {
+        std::ofstream add(found, std::ios::app);
+        for (const std::string& line : motions->pendingLines()) add << line << "\n";
+    }
+}
+
+std::vector<engine::RefPtr<engine::Node>> KitchenMotionTest::stations() const {
+    std::vector<engine::RefPtr<engine::Node>> out;
+    for (engine::Node* n : findAll("name=kitchen")) {
+        std::vector<engine::Node*> todo{n};
+        while (!todo.empty()) {
+            engine::Node* m = todo.back();
+            todo.pop_back();
+            if (!m->isVisible()) continue;
+            todo.insert(todo.end(), m->getChildren().begin(), m->getChildren().end());
+            const screen_check::PictureInfo* info = pictures.find(m->getDisplayFrameName());
+            if (info && info->tapTarget) out.push_back(m);
+        }
+    }
+    return out;
+}
+
+}  // namespace trucktest
