@@ -3114,7 +3114,7 @@ def draw_hotglow(cv, name, label, colour):
 DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
-               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop", "bowlabove")
+               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove")
 
 
 DRAWINGS = {
@@ -3149,6 +3149,7 @@ DRAWINGS = {
         ("bowl", draw_bowl), ("breadinpan", draw_breadinpan), ("decor", draw_decor),
         ("apple", draw_apple), ("machine", draw_machine), ("icon", draw_icon))},
     "waterlowloop": looped(draw_waterlow, lambda cv: cv.h),
+    "decorlowloop": looped(draw_decor, lambda cv: cv.h),
     "wheelloop": looped(draw_ring, lambda cv: cv.h),
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop,
@@ -3172,7 +3173,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "halo", "oil", "star", "nacho", "paneltab", "skull", "ghost", "plane", "boat", "cat",
               "spider", "cow", "waterloop", "oilloop", "glowloop",
               "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
-              "ringloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "wheelloop")
+              "ringloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "decorlowloop", "wheelloop")
 
 
 def look_and_label(looks, name):
