@@ -64,12 +64,6 @@ std::optional<Rect> drawnBox(Node* n) {
     return box;
 }
 
-bool shown(const Node* n) {
-    for (; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 bool Look::operator==(const Look& o) const {
     const auto& a = world;
     const auto& b = o.world;
@@ -261,8 +255,8 @@ void MotionStartCheck::drawDue() {
     for (const std::unique_ptr<Watch>& p : watches_) {
         Watch& w = *p;
         Node* n = w.node.get();
-        if (!n->isRunning() || !shown(n)) {
-            w.done = true;  // taken away or hidden (a station's reset): judged by nobody
+        if (!n->isRunning()) {
+            w.done = true;  // taken away: judged by nobody
             continue;
         }
         const bool changing = stillChanging(n);

@@ -27,11 +27,6 @@ const PictureInfo* pictureOf(const Node* n, const PictureTable& pictures);
 // node of the chain stands at scale 0 with nothing growing it: put away.
 std::optional<Rect> drawnBox(Node* n);
 
-// Whether a node and what carries it are shown (at any opacity). A node
-// hidden while its motion runs (a station's reset) is put away, as one
-// taken off the scene.
-bool shown(const Node* n);
-
 // How a node is drawn, as far as a motion changes it: where and how it is
 // turned and scaled on the screen, its opacity, colour and picture, a bar's
 // progress, a skeleton's animation and time.

@@ -23,6 +23,13 @@ using engine::MotionStart;
 // The least a picture, across or up, must draw on the screen to be seen.
 constexpr float kLeastSeen = 8.0f;
 
+// Whether a node and what carries it are shown (at any opacity).
+bool shown(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
 }  // namespace
 
 bool drawAlike(const PictureInfo& a, const PictureInfo& b) {

@@ -161,19 +161,6 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              cooked->runAction(FadeIn::create(0.3f));
          },
          "[alike Cooked.png]", "draws as before"},
-        {"the same fade cut short: its station resets and hides it",
-         [&] {
-             picture("Raw.png", {400, 200});
-             Sprite* cooked = picture("Cooked.png", {400, 200}, 1);
-             cooked->setOpacity(0);
-             cooked->runAction(FadeIn::create(0.3f));
-             screen->runAction(
-                 Sequence::create({DelayTime::create(0.1f), CallFunc::create([cooked] {
-                                       cooked->stopAllActions();
-                                       cooked->setVisible(false);
-                                   })}));
-         },
-         nullptr, nullptr},
         {"a burnt dish faded in over the raw one",
          [&] {
              picture("Raw.png", {400, 200});
