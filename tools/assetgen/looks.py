@@ -513,6 +513,30 @@ def draw_panel(cv, name, label, colour):
     cv.solid(r, r, w - 2 * r, h - 2 * r)
 
 
+def draw_sign(cv, name, label, colour):
+    """A board hung on two cords from its picture's top edge (label: the
+    board's height in pixels): the board in its lowest rows, where the game
+    writes its word, open above it, so what stands behind the cords shows
+    (the closed board dropped over a kitchen's corner)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.98, 0.93, 0.8)
+    try:
+        board = min(float(label.split()[0]), h)
+    except (ValueError, IndexError):
+        board = h * 0.4
+    top = h - board
+    ctx.set_source_rgb(*shade(c, 0.5))
+    ctx.set_line_width(2)
+    for x in (w * 0.2, w * 0.8):
+        ctx.move_to(x, 0)
+        ctx.line_to(x, top + 4)
+    ctx.stroke()
+    r = min(w, board) * 0.15
+    rounded(ctx, 2, top + 2, w - 4, board - 4, r)
+    outlined(ctx, c, shade(c, 0.55), 3)
+    cv.solid(r, top + r, w - 2 * r, board - 2 * r)
+
+
 def draw_bubble(cv, name, label, colour):
     """A customer's order bubble: white, its tail out of the lower left
     corner, so its body reaches its foot, where the lowest dish of an order
@@ -3143,13 +3167,13 @@ def draw_hotglow(cv, name, label, colour):
 DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
-               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web")
+               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign")
 
 
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
-    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
+    "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
