@@ -529,6 +529,30 @@ def draw_panel(cv, name, label, colour):
     cv.solid(r, r, w - 2 * r, h - 2 * r)
 
 
+def draw_sign(cv, name, label, colour):
+    """A board hung on two cords from its picture's top edge (label: the
+    board's height in pixels): the board in its lowest rows, where the game
+    writes its word, open above it, so what stands behind the cords shows
+    (the closed board dropped over a kitchen's corner)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.98, 0.93, 0.8)
+    try:
+        board = min(float(label.split()[0]), h)
+    except (ValueError, IndexError):
+        board = h * 0.4
+    top = h - board
+    ctx.set_source_rgb(*shade(c, 0.5))
+    ctx.set_line_width(2)
+    for x in (w * 0.2, w * 0.8):
+        ctx.move_to(x, 0)
+        ctx.line_to(x, top + 4)
+    ctx.stroke()
+    r = min(w, board) * 0.15
+    rounded(ctx, 2, top + 2, w - 4, board - 4, r)
+    outlined(ctx, c, shade(c, 0.55), 3)
+    cv.solid(r, top + r, w - 2 * r, board - 2 * r)
+
+
 def draw_bubble(cv, name, label, colour):
     """A customer's order bubble: white, its tail out of the lower left
     corner, so its body reaches its foot, where the lowest dish of an order
@@ -1059,6 +1083,35 @@ def draw_cat(cv, name, label, colour):  # noqa: ARG001 (label unused)
     outlined(ctx, c, shade(c, 0.5), 2)
     eye_pair(ctx, w, h, (0.37, 0.53), 0.38, (0.04, 0.05), (0.2, 0.6, 0.2))
     cv.solid(w * 0.28, h * 0.55, w * 0.34, h * 0.3)
+
+
+def draw_web(cv, name, label, colour):
+    """A spider's web hung from the middle of its picture's top edge: a silk
+    line down to a round web of spokes and rings filling its lowest square,
+    so a web whose top hangs above the screen shows its web below the
+    screen's edge, and a small turn moves every strand (label `thread`: the
+    silk line alone, down the middle)."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.92, 0.92, 0.92)
+    ctx.set_source_rgba(*c, 0.9)
+    ctx.set_line_width(max(1.0, min(w, h) * 0.03))
+    r = w / 2 - 2
+    cy = h if label.strip() == "thread" else h - w / 2
+    ctx.move_to(w / 2, 0)
+    ctx.line_to(w / 2, cy)
+    ctx.stroke()
+    if label.strip() == "thread":
+        return
+    for k in range(8):
+        a = k * math.pi / 4
+        ctx.move_to(w / 2, cy)
+        ctx.line_to(w / 2 + r * math.cos(a), cy + r * math.sin(a))
+    for ring in (0.3, 0.55, 0.8, 1.0):
+        for k in range(9):
+            a = k * math.pi / 4
+            point = (w / 2 + r * ring * math.cos(a), cy + r * ring * math.sin(a))
+            (ctx.move_to if k == 0 else ctx.line_to)(*point)
+    ctx.stroke()
 
 
 def draw_spider(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -3160,15 +3213,15 @@ def draw_hotglow(cv, name, label, colour):
 DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
-               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "wheelloop", "bowlabove")
+               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign")
 
 
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
-    "bubble": draw_bubble, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
+    "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
@@ -3195,6 +3248,7 @@ DRAWINGS = {
         ("bowl", draw_bowl), ("breadinpan", draw_breadinpan), ("decor", draw_decor),
         ("apple", draw_apple), ("machine", draw_machine), ("icon", draw_icon))},
     "waterlowloop": looped(draw_waterlow, lambda cv: cv.h),
+    "decorlowloop": looped(draw_decor, lambda cv: cv.h),
     "wheelloop": looped(draw_ring, lambda cv: cv.h),
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop,
@@ -3218,7 +3272,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "halo", "oil", "star", "nacho", "paneltab", "skull", "ghost", "plane", "boat", "cat",
               "spider", "cow", "waterloop", "oilloop", "glowloop",
               "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
-              "ringloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "wheelloop")
+              "ringloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "decorlowloop", "wheelloop")
 
 
 def look_and_label(looks, name):

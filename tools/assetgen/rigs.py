@@ -419,7 +419,7 @@ STYLES = [
     ("*Ghost*", "float"), ("Boo*", "float"), ("coffine*", "rock"), ("*Tree*", "sway"),
     ("leaf*", "flutter"), ("*Decor*", "sway"), ("*Flower*", "sway"), ("boat*", "rock"),
     ("Plane*", "fly"), ("Cow*", "nod"), ("pig*", "nod"), ("*[Cc]at*", "swish"),
-    ("*Spider*", "dangle"), ("*Eye*", "blink"), ("Wind*", "gust"), ("*Candle*", "flicker"),
+    ("*Spider*", "dangle"), ("TosterEye*", "glance"), ("*Eye*", "blink"), ("Wind*", "gust"), ("*Candle*", "flicker"),
     ("*Khopdi*", "nod"), ("Octo*", "sway"), ("Skeleton*", "sway"), ("skeleton*", "sway"),
     ("*Skeleton*", "sway"), ("*TailLeg*", "swish"), ("NightfallRevelry*", "pulse"),
     ("*Chest*", "pulse"), ("Box?*", "pulse"), ("Cream Bowl*", "pulse"), ("*", "bob"),
@@ -463,6 +463,11 @@ def style_keys(style, d):
                  (d, {})]
     elif style == "blink":
         whole = [(0, {}), (d * 0.4, {}), (d * 0.5, {"sy": 0.15}), (d * 0.6, {}), (d, {})]
+    elif style == "glance":
+        # A look to one side, a blink, a look to the other: an eye too small
+        # for its blink alone to be caught moving is seen glancing about.
+        whole = [(0, {}), (d * 0.2, {"x": -3}), (d * 0.4, {"x": -3}), (d * 0.5, {"sy": 0.15}),
+                 (d * 0.6, {"x": 3}), (d * 0.85, {"x": 3}), (d, {})]
     elif style == "gust":
         whole = _wave(d, 2, lambda s: {"sx": 1.0 + 0.08 * s, "rotation": 3 * s})
     elif style == "flicker":
