@@ -103,6 +103,12 @@ bool stillChanging(const Node* n) {
     return false;
 }
 
+bool paused(const Node* n) {
+    engine::Director* director = engine::Director::getInstance();
+    return director->getActionManager()->isTargetPaused(n) ||
+           director->getScheduler()->isTargetPaused(n);
+}
+
 float coveredShare(Node* n, const Rect& box, const PictureTable& pictures, std::string& covers) {
     covers.clear();
     Node* root = n->getScene();

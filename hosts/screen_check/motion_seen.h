@@ -47,6 +47,9 @@ Look lookOf(const Node* n);
 // changes how n looks.
 bool stillChanging(const Node* n);
 
+// Whether n's actions or its updates are paused: nothing of its motion plays.
+bool paused(const Node* n);
+
 // The share of box (its points on a grid) that opaque pictures drawn above
 // n cover, and those covers named, the most covering first ("" for none).
 float coveredShare(Node* n, const Rect& box, const PictureTable& pictures, std::string& covers);

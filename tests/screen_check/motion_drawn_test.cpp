@@ -223,6 +223,18 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              picture("Lid.png", {300, 300}, 6);
          },
          "[covered Pulse.png]", "under Sprite frame=Lid.png"},
+        // A paused screen (under a hint) plays nothing: its motions are
+        // judged as they play once it runs again.
+        {"a pulse under an opaque lid on a screen paused a while",
+         [&] {
+             Sprite* s = picture("Pulse.png", {300, 300});
+             s->runAction(RepeatForever::create(pulse()));
+             s->pause();
+             picture("Lid.png", {300, 300}, 1);
+             run(5.5f);
+             s->resume();
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png"},
         {"a figure pulsing just below the screen",
          [&] {
              picture("Boo.png", {941, -18})->runAction(RepeatForever::create(pulse()));
