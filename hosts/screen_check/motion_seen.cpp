@@ -34,10 +34,12 @@ const PictureInfo* pictureOf(const Node* n, const PictureTable& pictures) {
     return infoOf(n, pictures);
 }
 
-// The box a node draws on the screen at its rest size: the node and what
-// carries it at scale 1 while an action scales them (a pop-in from nothing,
-// the node's or its dial's, is judged at the size it grows to). Empty when a
-// node of the chain stands at scale 0 with nothing growing it: put away.
+// The box a node draws on the screen at its rest size: the node at scale 1
+// while an action scales it, and what carries it at 1 while it grows from
+// nothing (a pop-in, the node's or its dial's, is judged at the size it grows
+// to), else at the scale it has (a machine that throbs while it pours). Empty
+// when a node of the chain stands at scale 0 with nothing growing it: put
+// away.
 std::optional<Rect> drawnBox(Node* n) {
     engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
     struct Kept {
@@ -49,8 +51,10 @@ std::optional<Rect> drawnBox(Node* n) {
     for (Node* p = n; p; p = p->getParent()) {
         if (actions->isTargetChanging(p, engine::TargetChange::Scale)) {
             kept.push_back({p, p->getScaleX(), p->getScaleY()});
-            p->setScaleX(1);
-            p->setScaleY(1);
+            if (p == n || p->getScaleX() == 0 || p->getScaleY() == 0) {
+                p->setScaleX(1);
+                p->setScaleY(1);
+            }
         } else if (p->getScaleX() == 0 || p->getScaleY() == 0) {
             away = true;
         }
