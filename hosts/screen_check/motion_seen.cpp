@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/action.h"
+#include "engine/animation.h"
 #include "engine/director.h"
 #include "engine/motion_watch.h"
 #include "engine/node_query.h"
@@ -257,6 +258,11 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
         w->start.picture = s.name;
         w->shown = s.shown;
     }
+    if (s.kind == MotionStart::Kind::Frames && s.frames && !s.frames->getFrames().empty()) {
+        const float step = engine::Director::getInstance()->getAnimationInterval();
+        const float first = s.frames->getDelayPerUnit() * s.frames->getFrames()[0].delayUnits;
+        w->firstFrameAge = step > 0 ? int(first / step) : 0;
+    }
     watches_.push_back(std::move(w));
 }
 
@@ -295,7 +301,11 @@ void MotionStartCheck::drawDue() {
             // that changes nothing (a tween to the value the node has) is no
             // motion; an animation that does not play is.
             if ((!changing && w.age > 0) || w.age >= kFollowFrames) {
-                if (!neverShown && w.kind != MotionStart::Kind::Action && !behindFront(n))
+                // Frames stopped before their second one was due (a die's spin
+                // restarting as it lands) never played: no motion.
+                const bool stoppedEarly = !changing && w.age < w.firstFrameAge;
+                if (!neverShown && !stoppedEarly && w.kind != MotionStart::Kind::Action &&
+                    !behindFront(n))
                     fault("still", w.picture, n,
                           "still: an animation starts on it and nothing of how it is drawn "
                           "changes: a person sees nothing move");
