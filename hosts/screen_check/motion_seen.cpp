@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/action.h"
+#include "engine/animation.h"
 #include "engine/director.h"
 #include "engine/motion_watch.h"
 #include "engine/node_query.h"
@@ -34,10 +35,12 @@ const PictureInfo* pictureOf(const Node* n, const PictureTable& pictures) {
     return infoOf(n, pictures);
 }
 
-// The box a node draws on the screen at its rest size: the node and what
-// carries it at scale 1 while an action scales them (a pop-in from nothing,
-// the node's or its dial's, is judged at the size it grows to). Empty when a
-// node of the chain stands at scale 0 with nothing growing it: put away.
+// The box a node draws on the screen at its rest size: the node at scale 1
+// while an action scales it, and what carries it at 1 while it grows from
+// nothing (a pop-in, the node's or its dial's, is judged at the size it grows
+// to), else at the scale it has (a machine that throbs while it pours). Empty
+// when a node of the chain stands at scale 0 with nothing growing it: put
+// away.
 std::optional<Rect> drawnBox(Node* n) {
     engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
     struct Kept {
@@ -49,8 +52,10 @@ std::optional<Rect> drawnBox(Node* n) {
     for (Node* p = n; p; p = p->getParent()) {
         if (actions->isTargetChanging(p, engine::TargetChange::Scale)) {
             kept.push_back({p, p->getScaleX(), p->getScaleY()});
-            p->setScaleX(1);
-            p->setScaleY(1);
+            if (p == n || p->getScaleX() == 0 || p->getScaleY() == 0) {
+                p->setScaleX(1);
+                p->setScaleY(1);
+            }
         } else if (p->getScaleX() == 0 || p->getScaleY() == 0) {
             away = true;
         }
@@ -101,6 +106,12 @@ bool stillChanging(const Node* n) {
             e && (e->loop || e->trackTime < e->duration))
             return true;
     return false;
+}
+
+bool paused(const Node* n) {
+    engine::Director* director = engine::Director::getInstance();
+    return director->getActionManager()->isTargetPaused(n) ||
+           director->getScheduler()->isTargetPaused(n);
 }
 
 float coveredShare(Node* n, const Rect& box, const PictureTable& pictures, std::string& covers) {
@@ -247,6 +258,11 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
         w->start.picture = s.name;
         w->shown = s.shown;
     }
+    if (s.kind == MotionStart::Kind::Frames && s.frames && !s.frames->getFrames().empty()) {
+        const float step = engine::Director::getInstance()->getAnimationInterval();
+        const float first = s.frames->getDelayPerUnit() * s.frames->getFrames()[0].delayUnits;
+        w->firstFrameAge = step > 0 ? int(first / step) : 0;
+    }
     watches_.push_back(std::move(w));
 }
 
@@ -285,7 +301,11 @@ void MotionStartCheck::drawDue() {
             // that changes nothing (a tween to the value the node has) is no
             // motion; an animation that does not play is.
             if ((!changing && w.age > 0) || w.age >= kFollowFrames) {
-                if (!neverShown && w.kind != MotionStart::Kind::Action && !behindFront(n))
+                // Frames stopped before their second one was due (a die's spin
+                // restarting as it lands) never played: no motion.
+                const bool stoppedEarly = !changing && w.age < w.firstFrameAge;
+                if (!neverShown && !stoppedEarly && w.kind != MotionStart::Kind::Action &&
+                    !behindFront(n))
                     fault("still", w.picture, n,
                           "still: an animation starts on it and nothing of how it is drawn "
                           "changes: a person sees nothing move");

@@ -47,6 +47,9 @@ Look lookOf(const Node* n);
 // changes how n looks.
 bool stillChanging(const Node* n);
 
+// Whether n's actions or its updates are paused: nothing of its motion plays.
+bool paused(const Node* n);
+
 // The share of box (its points on a grid) that opaque pictures drawn above
 // n cover, and those covers named, the most covering first ("" for none).
 float coveredShare(Node* n, const Rect& box, const PictureTable& pictures, std::string& covers);
@@ -64,6 +67,7 @@ struct MotionStartCheck::Watch {
     bool offScreen = false;                     // the box is (still) off the screen
     int age = 0;                                // frames since it started
     int changedAt = -1;                         // the age its look first changed
+    int firstFrameAge = 0;                      // frames: the age their second is due
     std::size_t nextLook = 0;                   // into kLookFrames
     bool done = false;
     engine::MotionStart::Kind kind = engine::MotionStart::Kind::Action;

@@ -108,7 +108,10 @@ void MotionStartCheck::fault(const std::string& rule, const std::string& picture
 }
 
 void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
-    for (const std::unique_ptr<Watch>& w : watches_) ++w->age;
+    // A paused node (its screen under a hint or a pause) waits: its motion
+    // is judged as it plays once the screen runs again.
+    for (const std::unique_ptr<Watch>& w : watches_)
+        if (!paused(w->node.get())) ++w->age;
     front_.reset();  // the scene of this frame
     for (const MotionStart& s : started) {
         Node* n = s.node.get();

@@ -223,6 +223,32 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              picture("Lid.png", {300, 300}, 6);
          },
          "[covered Pulse.png]", "under Sprite frame=Lid.png"},
+        {"a pour growing from a machine that throbs at half its size",
+         [&] {
+             Node* machine = Node::create();
+             machine->setPosition(300, 300);
+             machine->setScale(0.5f);
+             screen->addChild(machine);
+             machine->runAction(RepeatForever::create(
+                 Sequence::create({ScaleTo::create(0.1f, 0.49f), ScaleTo::create(0.1f, 0.5f)})));
+             Sprite* pour = centredAt(Sprite::create("Pulse.png"), {400, 0});
+             machine->addChild(pour);
+             pour->setScale(0);
+             pour->runAction(ScaleTo::create(0.3f, 1));
+         },
+         nullptr, nullptr},
+        // A paused screen (under a hint) plays nothing: its motions are
+        // judged as they play once it runs again.
+        {"a pulse under an opaque lid on a screen paused a while",
+         [&] {
+             Sprite* s = picture("Pulse.png", {300, 300});
+             s->runAction(RepeatForever::create(pulse()));
+             s->pause();
+             picture("Lid.png", {300, 300}, 1);
+             run(5.5f);
+             s->resume();
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png"},
         {"a figure pulsing just below the screen",
          [&] {
              picture("Boo.png", {941, -18})->runAction(RepeatForever::create(pulse()));

@@ -369,6 +369,8 @@ def draw_lid(colour):
 EXTRA_PARTS = [
     ("Plane*", "propeller", (0.84, 0.3, 0.12, 0.4), (0.9, 0.5), lambda c: draw_propeller),
     ("*[Cc]at*", "tail", (0.6, 0.1, 0.26, 0.5), (0.62, 0.12), draw_tail),
+    # The candy machine's tail rises over the machine it stands behind.
+    ("*TailLeg*", "tail", (0.12, 0.55, 0.3, 0.45), (0.15, 0.57), draw_tail),
     ("EventChest*", "lid", (0.08, 0.52, 0.84, 0.3), (0.08, 0.52), draw_lid),
 ]
 
