@@ -421,7 +421,7 @@ STYLES = [
     ("*Ghost*", "float"), ("Boo*", "float"), ("coffine*", "rock"), ("*Tree*", "sway"),
     ("leaf*", "flutter"), ("*Decor*", "sway"), ("*Flower*", "sway"), ("boat*", "rock"),
     ("Plane*", "fly"), ("Cow*", "nod"), ("pig*", "nod"), ("*[Cc]at*", "swish"),
-    ("*Spider*", "dangle"), ("TosterEye*", "glance"), ("T4_SPMilkShake_StoreEye*", "glance"),
+    ("*Spider*", "dangle"), ("TosterEye*", "glance"), ("Eyes*", "glance"), ("T4_SPMilkShake_StoreEye*", "glance"),
     ("T4_SPMilkshakeStick_StoreEye*", "glance"), ("*Eye*", "blink"), ("Wind*", "gust"), ("*Candle*", "flicker"),
     ("*Khopdi*", "nod"), ("Octo*", "sway"), ("Skeleton*", "sway"), ("skeleton*", "sway"),
     ("*Skeleton*", "sway"), ("*TailLeg*", "swish"), ("NightfallRevelry*", "pulse"),
