@@ -8,6 +8,7 @@
 #include <map>
 
 #include "engine/action.h"
+#include "engine/animation.h"
 #include "engine/director.h"
 #include "engine/motion_watch.h"
 #include "engine/node_query.h"
@@ -189,6 +190,18 @@ bool offAboveOrBelow(const Rect& box, const Rect& view) {
     return across && (above || below);
 }
 
+// Seconds into a frame animation that it first shows a picture other than
+// `shown`; 0 when its first frame does, or none does (it cannot be stopped
+// before its look changes, or never changes it).
+float firstNewPicture(const engine::Animation& frames, const std::string& shown) {
+    float at = 0;
+    for (const engine::Animation::Frame& f : frames.getFrames()) {
+        if (f.spriteFrame && f.spriteFrame->getName() != shown) return at;
+        at += f.delayUnits * frames.getDelayPerUnit();
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool MotionStartCheck::behindFront(Node* n) {
@@ -229,6 +242,13 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
         if (met_.count(std::string(rule) + " " + picture)) return;
     for (const std::unique_ptr<Watch>& w : watches_)
         if (w->node.get() == n && !w->done) return;
+    // A frame animation the game stops in the frame it starts (a loop's new
+    // cycle a reset ends at once) is never drawn; one that ran its course
+    // within the frame is judged.
+    if (s.kind == MotionStart::Kind::Frames && s.frames && !stillChanging(n) &&
+        s.frames->getDuration() * float(s.frames->getLoops()) >
+            engine::Director::getInstance()->getDeltaTime())
+        return;
     auto w = std::make_unique<Watch>();
     w->node = n;
     w->picture = picture;
@@ -243,6 +263,8 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
     if (w->offScreen && !offAboveOrBelow(box, view_)) return;
     w->start = lookOf(n);
     w->kind = s.kind;
+    if (s.kind == MotionStart::Kind::Frames && s.frames)
+        w->changeDue = firstNewPicture(*s.frames, w->start.picture);
     if (s.kind == MotionStart::Kind::Picture) {
         w->start.picture = s.name;
         w->shown = s.shown;
@@ -283,9 +305,13 @@ void MotionStartCheck::drawDue() {
         if (w.changedAt < 0) {
             // Nothing of its look changes while its motion runs. An action
             // that changes nothing (a tween to the value the node has) is no
-            // motion; an animation that does not play is.
+            // motion; an animation that does not play is. One the game stops
+            // before its first new picture is due (a machine's reset in the
+            // first frame of its loop's cycle) was never meant to be seen.
             if ((!changing && w.age > 0) || w.age >= kFollowFrames) {
-                if (!neverShown && w.kind != MotionStart::Kind::Action && !behindFront(n))
+                const bool stoppedBeforeDue = !changing && w.ran < w.changeDue;
+                if (!neverShown && w.kind != MotionStart::Kind::Action && !stoppedBeforeDue &&
+                    !behindFront(n))
                     fault("still", w.picture, n,
                           "still: an animation starts on it and nothing of how it is drawn "
                           "changes: a person sees nothing move");

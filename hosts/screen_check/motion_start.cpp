@@ -108,7 +108,12 @@ void MotionStartCheck::fault(const std::string& rule, const std::string& picture
 }
 
 void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
-    for (const std::unique_ptr<Watch>& w : watches_) ++w->age;
+    // A motion surely ran through each frame between its start and this one.
+    const float dt = engine::Director::getInstance()->getDeltaTime();
+    for (const std::unique_ptr<Watch>& w : watches_) {
+        if (w->age > 0) w->ran += dt;
+        ++w->age;
+    }
     front_.reset();  // the scene of this frame
     for (const MotionStart& s : started) {
         Node* n = s.node.get();
