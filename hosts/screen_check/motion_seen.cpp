@@ -200,6 +200,18 @@ bool offAboveOrBelow(const Rect& box, const Rect& view) {
     return across && (above || below);
 }
 
+// Seconds into a frame animation that it first shows a picture other than
+// `shown`; 0 when its first frame does, or none does (it cannot be stopped
+// before its look changes, or never changes it).
+float firstNewPicture(const engine::Animation& frames, const std::string& shown) {
+    float at = 0;
+    for (const engine::Animation::Frame& f : frames.getFrames()) {
+        if (f.spriteFrame && f.spriteFrame->getName() != shown) return at;
+        at += f.delayUnits * frames.getDelayPerUnit();
+    }
+    return 0;
+}
+
 }  // namespace
 
 bool MotionStartCheck::behindFront(Node* n) {
@@ -240,6 +252,13 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
         if (met_.count(std::string(rule) + " " + picture)) return;
     for (const std::unique_ptr<Watch>& w : watches_)
         if (w->node.get() == n && !w->done) return;
+    // A frame animation the game stops in the frame it starts (a loop's new
+    // cycle a reset ends at once) is never drawn; one that ran its course
+    // within the frame is judged.
+    if (s.kind == MotionStart::Kind::Frames && s.frames && !stillChanging(n) &&
+        s.frames->getDuration() * float(s.frames->getLoops()) >
+            engine::Director::getInstance()->getDeltaTime())
+        return;
     auto w = std::make_unique<Watch>();
     w->node = n;
     w->picture = picture;
@@ -254,14 +273,11 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
     if (w->offScreen && !offAboveOrBelow(box, view_)) return;
     w->start = lookOf(n);
     w->kind = s.kind;
+    if (s.kind == MotionStart::Kind::Frames && s.frames)
+        w->changeDue = firstNewPicture(*s.frames, w->start.picture);
     if (s.kind == MotionStart::Kind::Picture) {
         w->start.picture = s.name;
         w->shown = s.shown;
-    }
-    if (s.kind == MotionStart::Kind::Frames && s.frames && !s.frames->getFrames().empty()) {
-        const float step = engine::Director::getInstance()->getAnimationInterval();
-        const float first = s.frames->getDelayPerUnit() * s.frames->getFrames()[0].delayUnits;
-        w->firstFrameAge = step > 0 ? int(first / step) : 0;
     }
     watches_.push_back(std::move(w));
 }
@@ -299,12 +315,12 @@ void MotionStartCheck::drawDue() {
         if (w.changedAt < 0) {
             // Nothing of its look changes while its motion runs. An action
             // that changes nothing (a tween to the value the node has) is no
-            // motion; an animation that does not play is.
+            // motion; an animation that does not play is. One the game stops
+            // before its first new picture is due (a machine's reset in the
+            // first frame of its loop's cycle) was never meant to be seen.
             if ((!changing && w.age > 0) || w.age >= kFollowFrames) {
-                // Frames stopped before their second one was due (a die's spin
-                // restarting as it lands) never played: no motion.
-                const bool stoppedEarly = !changing && w.age < w.firstFrameAge;
-                if (!neverShown && !stoppedEarly && w.kind != MotionStart::Kind::Action &&
+                const bool stoppedBeforeDue = !changing && w.ran < w.changeDue;
+                if (!neverShown && w.kind != MotionStart::Kind::Action && !stoppedBeforeDue &&
                     !behindFront(n))
                     fault("still", w.picture, n,
                           "still: an animation starts on it and nothing of how it is drawn "

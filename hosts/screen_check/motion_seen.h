@@ -67,8 +67,9 @@ struct MotionStartCheck::Watch {
     bool offScreen = false;                     // the box is (still) off the screen
     int age = 0;                                // frames since it started
     int changedAt = -1;                         // the age its look first changed
-    int firstFrameAge = 0;                      // frames: the age their second is due
-    std::size_t nextLook = 0;                   // into kLookFrames
+    float ran = 0;             // seconds of game time it surely ran: the frames before this one
+    float changeDue = 0;       // a frame animation: seconds in, its first new picture; else 0
+    std::size_t nextLook = 0;  // into kLookFrames
     bool done = false;
     engine::MotionStart::Kind kind = engine::MotionStart::Kind::Action;
 };

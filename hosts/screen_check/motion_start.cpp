@@ -109,9 +109,14 @@ void MotionStartCheck::fault(const std::string& rule, const std::string& picture
 
 void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
     // A paused node (its screen under a hint or a pause) waits: its motion
-    // is judged as it plays once the screen runs again.
-    for (const std::unique_ptr<Watch>& w : watches_)
-        if (!paused(w->node.get())) ++w->age;
+    // is judged as it plays once the screen runs again. A motion surely ran
+    // through each frame it played between its start and this one.
+    const float dt = engine::Director::getInstance()->getDeltaTime();
+    for (const std::unique_ptr<Watch>& w : watches_) {
+        if (paused(w->node.get())) continue;
+        if (w->age > 0) w->ran += dt;
+        ++w->age;
+    }
     front_.reset();  // the scene of this frame
     for (const MotionStart& s : started) {
         Node* n = s.node.get();

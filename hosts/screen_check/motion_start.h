@@ -74,7 +74,9 @@ bool changeSeen(int changed, float area);
 //   the same;
 // - "still": nothing of a frame or skeleton animation's look changes while
 //   it runs, or within kFollowFrames; or the engine refused an action that
-//   holds an endless loop in a Sequence or Spawn (it never runs).
+//   holds an endless loop in a Sequence or Spawn (it never runs). A frame
+//   animation the game stops before its first new picture is due (a reset
+//   in the first frame of a loop's cycle) had nothing to show, and passes.
 // What a person could not miss is not judged there: an action whose values
 // change nothing (a tween to the value the node has, a zero-length one) is
 // no motion; and a motion drawn under the screen or popup in front (the

@@ -230,6 +230,32 @@ class Generate(unittest.TestCase):
             self.assertEqual(len(grids), frames, row)
             self.assertEqual({cv.shows for cv in drawings}, {shows}, row)
 
+    def test_a_rippling_loops_frames_each_draw_apart_from_the_two_before(self):
+        # A small piece ripples in bands 6 px apart: a loop of an even count
+        # must not bring them back every second frame, or a person sees a
+        # flicker between two pictures and the motion check sees them alike.
+        def pixels(cv):
+            cv.surface.flush()
+            data, stride = bytes(cv.surface.get_data()), cv.surface.get_stride()
+            return [data[y * stride + 4 * x:y * stride + 4 * x + 4]
+                    for y in range(cv.h) for x in range(cv.w)]
+        for row, w, h, count in (
+                ("P*.png\tpieceatloop\t12 9 16 12 8\t#ffeb3b\n", 24, 18, 8),
+                ("P*.png\tpieceatloop\t20 15 30 20 8\t#ff8a80\n", 40, 30, 8),
+                ("P*.png\tpieceatloop\t35 7 48 8 11\t#795548\n", 70, 14, 11),
+                ("P*.png\twaterloop\t16\t#d7a86e\n", 12, 30, 16),
+                ("P*.png\twaterlowloop\t16\t#90caf9\n", 18, 18, 16),
+                ("P*.png\toilloop\t4\t#ffca28\n", 30, 20, 4)):
+            frames = [pixels(looks.draw(looks.parse(row), "P%d.png" % k, w, h)) for k in range(count)]
+            drawn = sum(1 for p in frames[0] if p[3])
+            # Most of the shape changes from one frame to the next, and a good
+            # part of it from the frame two before.
+            for k in range(count):
+                for back, share in ((1, 3), (2, 5)):
+                    changed = sum(1 for p, q in zip(frames[k], frames[k - back])
+                                  if max(abs(a - b) for a, b in zip(p, q)) >= 24)
+                    self.assertGreater(changed, drawn // share, (row, k, back))
+
     def test_a_kitchen_well_is_see_through_and_takes_no_cover(self):
         # The counter covers the kitchen's lower part save the well, where a
         # station behind the counter shows; a machine's well, at its corner,

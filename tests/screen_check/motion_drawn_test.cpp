@@ -10,6 +10,7 @@
 
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
+#include "engine/animation.h"
 #include "engine/director.h"
 #include "engine/gl_view.h"
 #include "engine/picture_fixture.h"
@@ -107,6 +108,19 @@ protected:
     static Sprite* centredAt(Sprite* s, Vec2 at) {
         s->setPosition(at);
         return s;
+    }
+    // Raw and burnt in turn, a tenth of a second each.
+    static Animate* cooking() {
+        return Animate::create(
+            Animation::createWithSpriteFrames({frameOf("Raw.png"), frameOf("Burnt.png")}, 0.1f));
+    }
+    static SpriteFrame* frameOf(const char* name) { return Sprite::create(name)->getSpriteFrame(); }
+    // The game stops what runs on s after `seconds`, and shows it `then`.
+    static void stopAfter(Sprite* s, float seconds, const char* then = nullptr) {
+        s->runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create([s, then] {
+                                           s->stopAllActions();
+                                           if (then) s->setTexture(then);
+                                       })}));
     }
     static ActionInterval* pulse() {
         return Sequence::create({ScaleTo::create(0.05f, 1.2f), ScaleTo::create(0.05f, 1)});
@@ -259,6 +273,37 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              picture("Boo.png", {941, -18})->runAction(MoveTo::create(0.5f, Vec2(941, 100)));
          },
          nullptr, nullptr},
+        // A frame loop stopped by the game (a machine's reset) in the first
+        // frame of a cycle: every cycle before it played and was seen.
+        {"a frame loop stopped before its cycle's next picture was due",
+         [&] {
+             Sprite* s = picture("Raw.png", {400, 200});
+             s->runAction(RepeatForever::create(cooking()));
+             stopAfter(s, 0.65f);
+         },
+         nullptr, nullptr},
+        {"a frame loop stopped as a cycle starts, to show where it landed",
+         [&] {
+             Sprite* s = picture("Raw.png", {400, 200});
+             s->runAction(RepeatForever::create(cooking()));
+             stopAfter(s, 0.4f, "Burnt.png");
+         },
+         nullptr, nullptr},
+        {"frames held paused and stopped after their next picture was due",
+         [&] {
+             Sprite* s = picture("Raw.png", {400, 200});
+             s->runAction(cooking());
+             s->pause();
+             stopAfter(s, 0.5f);
+         },
+         "[still Raw.png]", "nothing of how it is drawn changes"},
+        {"a frame animation of the picture shown, run to its end",
+         [&] {
+             picture("Raw.png", {400, 200})
+                 ->runAction(Animate::create(
+                     Animation::createWithSpriteFrames({frameOf("Raw.png")}, 0.3f)));
+         },
+         "[still Raw.png]", "nothing of how it is drawn changes"},
         {"a state swap to a picture drawn the same",
          [&] {
              Sprite* s = picture("Raw.png", {600, 400});

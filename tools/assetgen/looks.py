@@ -2999,7 +2999,8 @@ def frame_ripple(cv, phase, count, region=None, span=None):
     look drew there, so they lie on its shape alone. Each frame moves them on
     by the same step, 3 pixels or more (a whole number of repeats a loop, so it runs on
     seamlessly), so every pair of frames that follow each other differs over
-    all of the shape, light or dark, wherever a part of it is hidden. `region`
+    all of the shape, light or dark, wherever a part of it is hidden, and no
+    two frames of the loop draw the same (ripple_repeats). `region`
     adds the path the bands keep inside (clear of a station's name band, a
     piece's oval; None: the whole picture), `span` is how wide that is (a
     third of it is a repeat's width, from 6 to 24 pixels); a name the look
@@ -3008,8 +3009,9 @@ def frame_ripple(cv, phase, count, region=None, span=None):
     if w < 3 or h < 3:
         return
     period = max(6.0, min(24.0, (span or w) / 3.0))
-    step = math.ceil(3.0 * max(1, count) / period) * period / max(1, count)
-    offset = (phase * max(1, count) * step) % period
+    count = max(1, count)
+    step = ripple_repeats(count, period) * period / count
+    offset = (phase * count * step) % period
     shape = shape_mask(cv)
     ctx.save()
     (region or (lambda c: c.rectangle(0, 0, w, h)))(ctx)
@@ -3035,6 +3037,20 @@ def frame_ripple(cv, phase, count, region=None, span=None):
     ctx.set_source(bands)
     ctx.mask_surface(shape, 0, 0)
     ctx.restore()
+
+
+def ripple_repeats(count, period):
+    """The repeats a loop of `count` frames moves its bands on by, at least
+    3 pixels a frame: one that leaves no two frames of the loop the same
+    (none shared with the count: half a repeat a frame, on a small piece's
+    6-pixel repeat, would draw every second frame the same), and of those the
+    one that moves each frame nearest half a repeat, where the most of the
+    shape changes."""
+    least = math.ceil(3.0 * count / period)
+    if count < 3:
+        return least
+    return min((m for m in range(least, least + count) if math.gcd(m, count) == 1),
+               key=lambda m: abs(2 * (m % count) - count))
 
 
 # Three times a pixel's cover, at most whole: a see-through look (water, a
