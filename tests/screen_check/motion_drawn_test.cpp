@@ -289,14 +289,16 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              stopAfter(s, 0.4f, "Burnt.png");
          },
          nullptr, nullptr},
-        {"frames held paused and stopped after their next picture was due",
+        // A paused node's motion waits to be judged as it plays; stopped
+        // while still paused, it never played, past its next picture or not.
+        {"frames held paused and stopped before they played",
          [&] {
              Sprite* s = picture("Raw.png", {400, 200});
              s->runAction(cooking());
              s->pause();
              stopAfter(s, 0.5f);
          },
-         "[still Raw.png]", "nothing of how it is drawn changes"},
+         nullptr, nullptr},
         {"a frame animation of the picture shown, run to its end",
          [&] {
              picture("Raw.png", {400, 200})
