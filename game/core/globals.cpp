@@ -45,6 +45,7 @@ int ItemEnd;
 int RecipeStart;
 int RecipeEnd;
 std::vector<int> LevelGoalType;
+bool levelRestricts(int code) { return LevelGoalType.size() > 2 && LevelGoalType[2] == code; }
 std::vector<int> LevelGoalValue;
 int Multiplier;
 int ICustSpawn;

@@ -68,6 +68,8 @@ extern int ItemEnd;
 extern int RecipeStart;
 extern int RecipeEnd;
 extern std::vector<int> LevelGoalType;
+// Whether the level in play carries restriction `code` (a GoalCode, its third goal row).
+bool levelRestricts(int code);
 extern std::vector<int> LevelGoalValue;
 extern int Multiplier;
 extern int ICustSpawn;

@@ -174,8 +174,8 @@ bool PATopPanel::isCustomerFinish() const {
 }
 
 void PATopPanel::removeCustomer(int slot) {
-    const bool losesLevel = LevelGoalType.size() > 2 && LevelGoalType[2] == kGoalLoseNone &&
-                            !(limitKind() == kGoalTime && timeOver);
+    const bool losesLevel =
+        levelRestricts(kGoalLoseNone) && !(limitKind() == kGoalTime && timeOver);
     // While one loss is being explained, or a result is open, a further loss
     // simply leaves: one failure at a time.
     if (losesLevel && !failPending && !hasBlockingPopup()) {

@@ -1201,8 +1201,8 @@ LevelResult LevelBot::play(int globalLevel, int tier, float timeLimit) {
     longRuns = false;
     chaseOnTime = false;
     idleSince = -1;
-    noDustbin = LevelGoalType.size() > 2 && LevelGoalType[2] == 2;
-    noBurn = LevelGoalType.size() > 2 && LevelGoalType[2] == 4;
+    noDustbin = levelRestricts(kGoalNoDustbin);
+    noBurn = levelRestricts(kGoalNoBurn);
     bool tutorialSeen = false;
     bool inPlaySeen = false;
     while (clock < timeLimit) {

@@ -40,8 +40,6 @@ constexpr float kDoubleTapDistance = 50;
 // Food flying to the dustbin draws above the rest of the kitchen.
 constexpr float kDustbinFlightZ = 1;
 
-bool thirdGoalIs(int code) { return LevelGoalType.size() > 2 && LevelGoalType[2] == code; }
-
 Vec2 worldPositionOf(Node* item) {
     Node* parent = item->getParent();
     return parent ? parent->convertToWorldSpace(item->getPosition()) : item->getPosition();
@@ -457,7 +455,7 @@ std::function<void()> TruckLayer::laterRuleReport(int goal, const Vec2& world) {
     return [this, goal, world, failures] {
         // A failure since (and the continue after it) took the moment this
         // report belonged to: telling it now would fail the level again.
-        if (!thirdGoalIs(goal) || !topPanel || topPanel->failureCount() != failures) return;
+        if (!levelRestricts(goal) || !topPanel || topPanel->failureCount() != failures) return;
         topPanel->SpecialTargetFail(world, false);
     };
 }

@@ -74,7 +74,7 @@ protected:
                     }
         }
         judge("food put in every cooker");
-        const bool mayBurn = !(LevelGoalType.size() > 2 && LevelGoalType[2] == kGoalNoBurn);
+        const bool mayBurn = !levelRestricts(kGoalNoBurn);
         const Food last = mayBurn ? Food::Burnt : Food::Cooked;
         std::vector<Food> reached(slots.size(), Food::None);
         for (float t = 0; t < 60; t += 0.25f) {
