@@ -1363,6 +1363,28 @@ def draw_stationtopleft(cv, name, label, colour):
     draw_stationtop(cv, name, label, colour, left=True)
 
 
+def draw_stationgrate(cv, name, label, colour):
+    """A `stationtop` whose body below its name band is an open grate: a
+    see-through well crossed by thin bars, where what the game lays under the
+    station shows (a grill's bed, its glowing coals and their fire)."""
+    draw_stationtop(cv, name, label, colour)
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    top = station_band(h) + 3
+    x0, x1, foot = round(w * 0.1), round(w * 0.9), round(h - max(4, h * 0.1))
+    if foot - top < 6:
+        return
+    cut_well(cv, "%d,%d,%d,%d" % (x0, top, x1 - x0, foot - top))
+    c = colour or hashed_colour(name, sat=(0.15, 0.35), val=(0.65, 0.85))
+    ctx.set_source_rgb(*shade(c, 0.6))
+    ctx.set_line_width(2)
+    bars = max(2, int((x1 - x0) / 12))
+    for k in range(1, bars):
+        x = x0 + (x1 - x0) * k / bars
+        ctx.move_to(x, top)
+        ctx.line_to(x, foot)
+    ctx.stroke()
+
+
 def draw_stationmidleft(cv, name, label, colour):
     """A pan the kitchen's counter strips cross at its top on one rack and
     at its foot on the next (truck 4's stacked pans), its food over its
@@ -3237,7 +3259,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
     "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
