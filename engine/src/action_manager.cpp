@@ -144,8 +144,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             loop->noteStarted(*action);
         }
     action->startWithTarget(target);
-    if (motion_watch::watching() && action->changesTarget(TargetChange::Look))
-        motion_watch::started({MotionStart::Kind::Action, target, nullptr, {}});
+    if (motion_watch::watching() && action->changesTarget(TargetChange::Look)) {
+        MotionStart start{MotionStart::Kind::Action, target, nullptr, {}};
+        if (const auto* timed = dynamic_cast<const FiniteTimeAction*>(action);
+            timed && !action->getLoop())
+            start.duration = timed->getDuration();
+        motion_watch::started(std::move(start));
+    }
 }
 
 void ActionManager::removeAllActions() {

@@ -275,6 +275,7 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
     w->kind = s.kind;
     if (s.kind == MotionStart::Kind::Frames && s.frames)
         w->changeDue = firstNewPicture(*s.frames, w->start.picture);
+    if (s.kind == MotionStart::Kind::Action) w->runs = s.duration;
     if (s.kind == MotionStart::Kind::Picture) {
         w->start.picture = s.name;
         w->shown = s.shown;
@@ -329,7 +330,7 @@ void MotionStartCheck::drawDue() {
             }
             continue;
         }
-        if (w.age >= w.changedAt + kLookFrames[w.nextLook]) looks.push_back(&w);
+        if (lookDue(w)) looks.push_back(&w);
     }
     std::vector<Rect> boxes;
     std::vector<BoxPixels> out;
@@ -370,7 +371,7 @@ void MotionStartCheck::drawDue() {
                 const float area = float(w.first.w) * float(w.first.h);
                 if (changeSeen(pixelsChanged(w.first, out[i]), area)) {
                     w.done = true;
-                } else if (++w.nextLook == std::size(kLookFrames)) {
+                } else if (lastLook(w)) {
                     conclude(w);
                     w.done = true;
                 }
@@ -380,6 +381,27 @@ void MotionStartCheck::drawDue() {
         }
     }
     std::erase_if(watches_, [](const std::unique_ptr<Watch>& w) { return w->done; });
+}
+
+bool MotionStartCheck::lookDue(const Watch& w) {
+    constexpr std::size_t early = std::size(kLookFrames);
+    if (w.nextLook < early) return w.age >= w.changedAt + kLookFrames[w.nextLook];
+    return w.ran >= kLongRunShares[w.nextLook - early] * w.runs;
+}
+
+bool MotionStartCheck::lastLook(Watch& w) {
+    constexpr std::size_t early = std::size(kLookFrames);
+    constexpr std::size_t all = early + std::size(kLongRunShares);
+    // Past the early drawings, only the shares of a long run still ahead,
+    // and not far ahead.
+    const auto ahead = [&w](float share) {
+        const float at = share * w.runs;
+        return at > w.ran && at <= kLongestLook;
+    };
+    ++w.nextLook;
+    while (w.nextLook >= early && w.nextLook < all && !ahead(kLongRunShares[w.nextLook - early]))
+        ++w.nextLook;
+    return w.nextLook >= all;
 }
 
 void MotionStartCheck::conclude(Watch& w) {

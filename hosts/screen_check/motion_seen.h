@@ -69,7 +69,8 @@ struct MotionStartCheck::Watch {
     int changedAt = -1;                         // the age its look first changed
     float ran = 0;             // seconds of game time it surely ran: the frames before this one
     float changeDue = 0;       // a frame animation: seconds in, its first new picture; else 0
-    std::size_t nextLook = 0;  // into kLookFrames
+    float runs = 0;            // a tween that ends: seconds its own run lasts; else 0
+    std::size_t nextLook = 0;  // into kLookFrames, then kLongRunShares
     bool done = false;
     engine::MotionStart::Kind kind = engine::MotionStart::Kind::Action;
 };

@@ -59,8 +59,9 @@ bool changeSeen(int changed, float area);
 // the motion starts (a swap: as the picture before it drew), and again at
 // frames after the node's look first changes (kLookFrames: a tap's hop
 // within a tenth of a second, an endless loop within a second of its
-// cycle). The motion passes once the box has changed as changeSeen
-// tells; else it fails
+// cycle), and a tween that runs longer at shares of its own run past them
+// (kLongRunShares). The motion passes once the box has changed as
+// changeSeen tells; else it fails
 // - "off screen": the box stays above or below the screen, within a
 //   screen's height of it (under kSeenPixels of it on the screen, and under
 //   half of it), while the motion runs: the screen's height is the same on
@@ -94,6 +95,13 @@ public:
     // last of them where it fails: a hop is seen within a few, a loop within
     // a second, a bar run down slowly within five.
     static constexpr int kLookFrames[] = {0, 1, 2, 4, 8, 16, 32, 60, 120, 300};
+    // A tween that runs longer than those (a patience bar drained over half
+    // a minute, a slow drift) is drawn again at these shares of its own run
+    // past them: what it changes in a while, a person watching it sees.
+    static constexpr float kLongRunShares[] = {0.25f, 0.5f, 0.75f, 1.0f};
+    // Seconds after its start past which no share is drawn: a repeat run
+    // billions of times is a loop, judged by its early drawings.
+    static constexpr float kLongestLook = 120;
 
     explicit MotionStartCheck(const PictureTable& pictures, Rect view = Rect(0, 0, 1136, 640));
     ~MotionStartCheck();
@@ -141,6 +149,10 @@ private:
     // Draws the boxes due this frame and ends the watches judged.
     void drawDue();
     void conclude(Watch& w);
+    // Whether w's next drawing is due this frame; moving on to the drawing
+    // after it, whether none is left.
+    static bool lookDue(const Watch& w);
+    static bool lastLook(Watch& w);
     // Whether n is drawn under the screen in front, not part of it.
     bool behindFront(Node* n);
 

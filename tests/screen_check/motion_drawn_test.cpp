@@ -55,6 +55,11 @@ protected:
         // A figure 32 tall whose centre sits 18 below the screen's edge.
         writePicture("Boo.png", 60, 32,
                      [](int x, int) { return Color4B(240, 240, uint8_t(x * 4), 255); });
+        // A customer's patience bar on its dark back: a narrow column, so a
+        // slow drain takes seconds to change a few rows.
+        writePicture("Patience.png", 14, 104, [](int, int) { return Color4B(102, 187, 106, 255); });
+        writePicture("PatienceBack.png", 20, 110,
+                     [](int, int) { return Color4B(55, 71, 79, 255); });
         view = GLView::createWithRect("test", Rect(0, 0, 1136, 640));
         Director::getInstance()->setOpenGLView(view.get());
         root = Scene::create();
@@ -122,6 +127,19 @@ protected:
                                            if (then) s->setTexture(then);
                                        })}));
     }
+    // A bar that fills upward on its back, run down from `from` to `to` in
+    // `seconds`.
+    void drain(float seconds, float from, float to) {
+        Sprite* back = picture("PatienceBack.png", {700, 300});
+        ProgressTimer* bar = ProgressTimer::create(Sprite::create("Patience.png"));
+        bar->setType(ProgressTimer::Type::BAR);
+        bar->setMidpoint(Vec2(0.5f, 0));
+        bar->setBarChangeRate(Vec2(0, 1));
+        bar->setPosition(10, 55);
+        bar->setPercentage(from);
+        back->addChild(bar, 1);
+        bar->runAction(ProgressFromTo::create(seconds, from, to));
+    }
     static ActionInterval* pulse() {
         return Sequence::create({ScaleTo::create(0.05f, 1.2f), ScaleTo::create(0.05f, 1)});
     }
@@ -142,6 +160,7 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
         std::function<void()> start;
         const char* fault;   // the fault's key, or null: it passes
         const char* naming;  // what else the fault names
+        float seconds = 6;   // game time run after it starts
     };
     const Case cases[] = {
         {"a pulse under an opaque lid",
@@ -159,6 +178,14 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
          [&] {
              picture("Glow.png", {500, 300})
                  ->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+         },
+         "[alike Glow.png]", "draws as before"},
+        {"a round glow turned by a repeat run billions of times, after a wait",
+         [&] {
+             picture("Glow.png", {500, 300})
+                 ->runAction(
+                     Sequence::create({DelayTime::create(0.5f),
+                                       Repeat::create(RotateBy::create(2, 360), 4294967295u)}));
          },
          "[alike Glow.png]", "draws as before"},
         {"a band of colours turned",
@@ -207,6 +234,11 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              bar->runAction(ProgressTo::create(0.2f, 40));
          },
          nullptr, nullptr},
+        // A long tween is drawn again at shares of its own run: a bar run
+        // down over a minute is seen draining within its first quarter.
+        {"a patience bar run down over a minute", [&] { drain(60, 100, 0); }, nullptr, nullptr, 20},
+        {"a bar run down a single point over a minute", [&] { drain(60, 100, 99); },
+         "[alike Patience.png]", "draws as before", 62},
         {"a zero-length scale to its own size",
          [&] {
              picture("Pulse.png", {300, 300})->runAction(ScaleTo::create(0, 1));
@@ -329,7 +361,7 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
         // The screen and its popup take every touch, as the game's do.
         check.frontWith([&](const Node* n) { return n == screen || (popup && n == popup); });
         c.start();
-        run(6);
+        run(c.seconds);
         std::string faults;
         for (const std::string& f : check.take()) faults += f + "\n";
         if (!c.fault) {
@@ -339,8 +371,8 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
         EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
         EXPECT_NE(faults.find(c.naming), std::string::npos) << c.what << ":\n" << faults;
     }
-    // Only the boxes judged are drawn, a few frames each.
-    EXPECT_LT(boxes.boxesDrawn(), 120u);
+    // Only the boxes judged are drawn, a few frames each (a long tween a few more).
+    EXPECT_LT(boxes.boxesDrawn(), 160u);
 }
 
 // A fault the pending list names for this run is known, not failed; one it

@@ -27,6 +27,8 @@ struct MotionStart {
     std::string name;
     // For a picture swap: the frame the sprite showed before it.
     RefPtr<SpriteFrame> shown{};
+    // For an action that ends on its own: its run in seconds (0: endless).
+    float duration = 0;
 };
 
 // Called at the end of each frame's updates, before the frame is drawn, with
