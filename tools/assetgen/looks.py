@@ -3098,6 +3098,49 @@ def looped(draw, top=lambda cv: cv.h * 0.6):
     return drawing
 
 
+def tone_ring(c, count):
+    """`count` tones about colour c, any two of which differ by a fifth of
+    the scale or more in a channel (points of a lattice three deep a
+    channel), the brightest first: the ring a `toneloop` steps through."""
+    d = 0.2
+    levels = [[min(max(v, d), 1 - d) + k * d for k in (-1, 0, 1)] for v in c]
+    tones = sorted(((r, g, b) for r in levels[0] for g in levels[1] for b in levels[2]),
+                   key=lambda t: -(0.3 * t[0] + 0.59 * t[1] + 0.11 * t[2]))
+    # Every other tone of the lattice first, so the ring keeps to the
+    # colour's middle ones while the count is small.
+    ordered = tones[1::2] + tones[0::2]
+    return [ordered[k % len(ordered)] for k in range(count)]
+
+
+def draw_toneloop(cv, name, label, colour):
+    """One frame of a loop whose every pixel steps through a ring of tones
+    (tone_ring), one step a frame, laid in slanted bands that slide a band a
+    frame: any two frames of the loop differ at every pixel it draws, by a
+    fifth of the scale in a channel, so a loop the game shrinks to a third
+    (a pan's oil as it cooks away) or plays on a narrow stream is still seen
+    to move wherever it shows. The pool fills its picture but a pixel's
+    rim."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    count = loop_count(label, 8)
+    step = round(frame_phase(name, label) * count)
+    tones = tone_ring(colour or hashed_colour(name), count)
+    ctx.save()
+    ctx.set_antialias(cairo.ANTIALIAS_NONE)
+    rounded(ctx, 1, 1, max(1, w - 2), max(1, h - 2), min(w, h) * 0.3)
+    ctx.clip()
+    band, slant = 3, 0.5
+    for k in range(-int(h * slant / band) - 2, int(w / band) + 3):
+        x = k * band
+        ctx.move_to(x, 0)
+        ctx.line_to(x + band, 0)
+        ctx.line_to(x + band + h * slant, h)
+        ctx.line_to(x + h * slant, h)
+        ctx.close_path()
+        ctx.set_source_rgb(*tones[(k + step) % count])
+        ctx.fill()
+    ctx.restore()
+
+
 def draw_pieceatloop(cv, name, label, colour):
     """One frame of a loop laid as a `pieceat` (label "x y w h N": the
     piece's centre and size, then the loop's frame count): the piece with the
@@ -3228,7 +3271,7 @@ def draw_hotglow(cv, name, label, colour):
 # Looks whose label column is data for the drawing, not text to show.
 DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
-               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
+               "breadinpanloop", "decorloop", "pieceatloop", "toneloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign")
 
 
@@ -3267,7 +3310,7 @@ DRAWINGS = {
     "decorlowloop": looped(draw_decor, lambda cv: cv.h),
     "wheelloop": looped(draw_ring, lambda cv: cv.h),
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
-    "pieceatloop": draw_pieceatloop,
+    "pieceatloop": draw_pieceatloop, "toneloop": draw_toneloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove, "shopabove": draw_shopabove,
     "arrowabove": draw_arrowabove, "bowlabove": draw_bowlabove,
     "hotglow": draw_hotglow,
@@ -3288,7 +3331,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "halo", "oil", "star", "nacho", "paneltab", "skull", "ghost", "plane", "boat", "cat",
               "spider", "cow", "waterloop", "oilloop", "glowloop",
               "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
-              "ringloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "decorlowloop", "wheelloop")
+              "ringloop", "toneloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "decorlowloop", "wheelloop")
 
 
 def look_and_label(looks, name):
