@@ -2723,7 +2723,7 @@ def piece_box(cv, parts):
     return x, y, pw, ph
 
 
-def draw_pieceat(cv, name, label, colour):
+def draw_pieceat(cv, name, label, colour, speckled=False):
     """One piece of a layered dish, drawn at its own place in a picture the
     size of the dish it lies on (the label gives its centre and size, "x y w
     h" in pixels from the top left, then any words it writes across itself,
@@ -2759,6 +2759,8 @@ def draw_pieceat(cv, name, label, colour):
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
     ctx.restore()
     outlined(ctx, c, shade(c, 0.5), 1)
+    if speckled:
+        speckle(cv, x, y, pw, ph, c)
     if len(parts) > 4:
         # The words stand on the piece, as wide as the picture allows about
         # it and at least a readable line deep: a small burnt piece (one of
@@ -2773,26 +2775,30 @@ def draw_pieceat(cv, name, label, colour):
 
 def draw_speckat(cv, name, label, colour):
     """A `pieceat` piece strewn with seeds a pixel apart, light and dark by
-    turns (label "x y w h"), so a piece that jitters by a pixel (jam that
-    simmers in its jar) is seen to: a shift of one pixel either way turns
-    every seed over."""
-    draw_pieceat(cv, name, label, colour)
-    parts = label.split()
-    x, y, pw, ph = piece_box(cv, parts)
+    turns (label "x y w h", then any words it writes over them), so a piece
+    that jitters by a pixel (jam that simmers in its jar, meat trembling in
+    its pan) is seen to: a shift of one pixel either way turns every seed
+    over."""
+    draw_pieceat(cv, name, label, colour, speckled=True)
+
+
+def speckle(cv, x, y, pw, ph, c):
+    """Seeds a pixel apart, light by turns, over the oval of centre (x, y)
+    and size pw x ph drawn in colour c."""
     ctx = cv.ctx
-    c = colour or hashed_colour(name)
     ctx.save()
     ctx.translate(x, y)
     ctx.scale(max(1.0, pw / 2 - 1), max(1.0, ph / 2 - 1))
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
     ctx.restore()
+    ctx.save()
     ctx.clip()
     ctx.set_source_rgb(*(v + (1 - v) * 0.7 for v in c))
     for py in range(int(y - ph / 2), int(y + ph / 2) + 1):
         for px in range(int(x - pw / 2) + (py % 2), int(x + pw / 2) + 1, 2):
             ctx.rectangle(px, py, 1, 1)
     ctx.fill()
-    ctx.reset_clip()
+    ctx.restore()
 
 
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
