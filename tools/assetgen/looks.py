@@ -2745,7 +2745,7 @@ def piece_box(cv, parts):
     return x, y, pw, ph
 
 
-def draw_pieceat(cv, name, label, colour):
+def draw_pieceat(cv, name, label, colour, speckled=False):
     """One piece of a layered dish, drawn at its own place in a picture the
     size of the dish it lies on (the label gives its centre and size, "x y w
     h" in pixels from the top left, then any words it writes across itself,
@@ -2781,6 +2781,8 @@ def draw_pieceat(cv, name, label, colour):
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
     ctx.restore()
     outlined(ctx, c, shade(c, 0.5), 1)
+    if speckled:
+        speckle(cv, x, y, pw, ph, c)
     if len(parts) > 4:
         # The words stand on the piece, as wide as the picture allows about
         # it and at least a readable line deep: a small burnt piece (one of
@@ -2795,26 +2797,30 @@ def draw_pieceat(cv, name, label, colour):
 
 def draw_speckat(cv, name, label, colour):
     """A `pieceat` piece strewn with seeds a pixel apart, light and dark by
-    turns (label "x y w h"), so a piece that jitters by a pixel (jam that
-    simmers in its jar) is seen to: a shift of one pixel either way turns
-    every seed over."""
-    draw_pieceat(cv, name, label, colour)
-    parts = label.split()
-    x, y, pw, ph = piece_box(cv, parts)
+    turns (label "x y w h", then any words it writes over them), so a piece
+    that jitters by a pixel (jam that simmers in its jar, meat trembling in
+    its pan) is seen to: a shift of one pixel either way turns every seed
+    over."""
+    draw_pieceat(cv, name, label, colour, speckled=True)
+
+
+def speckle(cv, x, y, pw, ph, c):
+    """Seeds a pixel apart, light by turns, over the oval of centre (x, y)
+    and size pw x ph drawn in colour c."""
     ctx = cv.ctx
-    c = colour or hashed_colour(name)
     ctx.save()
     ctx.translate(x, y)
     ctx.scale(max(1.0, pw / 2 - 1), max(1.0, ph / 2 - 1))
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
     ctx.restore()
+    ctx.save()
     ctx.clip()
     ctx.set_source_rgb(*(v + (1 - v) * 0.7 for v in c))
     for py in range(int(y - ph / 2), int(y + ph / 2) + 1):
         for px in range(int(x - pw / 2) + (py % 2), int(x + pw / 2) + 1, 2):
             ctx.rectangle(px, py, 1, 1)
     ctx.fill()
-    ctx.reset_clip()
+    ctx.restore()
 
 
 def draw_bag(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -3120,6 +3126,49 @@ def looped(draw, top=lambda cv: cv.h * 0.6):
     return drawing
 
 
+def tone_ring(c, count):
+    """`count` tones about colour c, any two of which differ by a fifth of
+    the scale or more in a channel (points of a lattice three deep a
+    channel), the brightest first: the ring a `toneloop` steps through."""
+    d = 0.2
+    levels = [[min(max(v, d), 1 - d) + k * d for k in (-1, 0, 1)] for v in c]
+    tones = sorted(((r, g, b) for r in levels[0] for g in levels[1] for b in levels[2]),
+                   key=lambda t: -(0.3 * t[0] + 0.59 * t[1] + 0.11 * t[2]))
+    # Every other tone of the lattice first, so the ring keeps to the
+    # colour's middle ones while the count is small.
+    ordered = tones[1::2] + tones[0::2]
+    return [ordered[k % len(ordered)] for k in range(count)]
+
+
+def draw_toneloop(cv, name, label, colour):
+    """One frame of a loop whose every pixel steps through a ring of tones
+    (tone_ring), one step a frame, laid in slanted bands that slide a band a
+    frame: any two frames of the loop differ at every pixel it draws, by a
+    fifth of the scale in a channel, so a loop the game shrinks to a third
+    (a pan's oil as it cooks away) or plays on a narrow stream is still seen
+    to move wherever it shows. The pool fills its picture but a pixel's
+    rim."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    count = loop_count(label, 8)
+    step = round(frame_phase(name, label) * count)
+    tones = tone_ring(colour or hashed_colour(name), count)
+    ctx.save()
+    ctx.set_antialias(cairo.ANTIALIAS_NONE)
+    rounded(ctx, 1, 1, max(1, w - 2), max(1, h - 2), min(w, h) * 0.3)
+    ctx.clip()
+    band, slant = 3, 0.5
+    for k in range(-int(h * slant / band) - 2, int(w / band) + 3):
+        x = k * band
+        ctx.move_to(x, 0)
+        ctx.line_to(x + band, 0)
+        ctx.line_to(x + band + h * slant, h)
+        ctx.line_to(x + h * slant, h)
+        ctx.close_path()
+        ctx.set_source_rgb(*tones[(k + step) % count])
+        ctx.fill()
+    ctx.restore()
+
+
 def draw_pieceatloop(cv, name, label, colour):
     """One frame of a loop laid as a `pieceat` (label "x y w h N": the
     piece's centre and size, then the loop's frame count): the piece with the
@@ -3250,7 +3299,7 @@ def draw_hotglow(cv, name, label, colour):
 # Looks whose label column is data for the drawing, not text to show.
 DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
-               "breadinpanloop", "decorloop", "pieceatloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
+               "breadinpanloop", "decorloop", "pieceatloop", "toneloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign")
 
 
@@ -3289,7 +3338,7 @@ DRAWINGS = {
     "decorlowloop": looped(draw_decor, lambda cv: cv.h),
     "wheelloop": looped(draw_ring, lambda cv: cv.h),
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
-    "pieceatloop": draw_pieceatloop,
+    "pieceatloop": draw_pieceatloop, "toneloop": draw_toneloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove, "shopabove": draw_shopabove,
     "arrowabove": draw_arrowabove, "bowlabove": draw_bowlabove,
     "hotglow": draw_hotglow,
@@ -3310,7 +3359,7 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "halo", "oil", "star", "nacho", "paneltab", "skull", "ghost", "plane", "boat", "cat",
               "spider", "cow", "waterloop", "oilloop", "glowloop",
               "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
-              "ringloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "decorlowloop", "wheelloop")
+              "ringloop", "toneloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "decorlowloop", "wheelloop")
 
 
 def look_and_label(looks, name):
