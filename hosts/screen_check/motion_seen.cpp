@@ -294,9 +294,11 @@ void MotionStartCheck::drawDue() {
         }
         const bool changing = stillChanging(n);
         const Look now = lookOf(n);
-        if (w.changedAt < 0 && !(now == w.start)) w.changedAt = w.age;
         // A motion that starts and ends on a clear picture shows nobody anything.
         const bool neverShown = w.start.opacity == 0 && now.opacity == 0;
+        // A clear picture's look changes once it shows: what carries it may
+        // move it long before (a pan squashed at a tap, its egg shown later).
+        if (w.changedAt < 0 && !(now == w.start) && !neverShown) w.changedAt = w.age;
         if (w.offScreen) {
             // Followed until it comes into view, or its motion ends out of it.
             const std::optional<Rect> box = drawnBox(n);

@@ -295,6 +295,22 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              s->resume();
          },
          "[covered Pulse.png]", "under Sprite frame=Lid.png"},
+        // A clear piece is judged from the moment it shows, not from the
+        // first squash of what carries it.
+        {"a clear egg its pan squashes at the tap, shown and dropped seconds later",
+         [&] {
+             Node* pan = Node::create();
+             pan->setPosition(400, 300);
+             screen->addChild(pan);
+             Sprite* egg = centredAt(Sprite::create("Pulse.png"), {0, 0});
+             pan->addChild(egg);
+             egg->setOpacity(0);
+             egg->runAction(Sequence::create(
+                 {DelayTime::create(3), FadeIn::create(0), MoveBy::create(0.2f, Vec2(0, -100))}));
+             pan->runAction(
+                 Sequence::create({ScaleTo::create(0.05f, 0.9f), ScaleTo::create(0.05f, 1)}));
+         },
+         nullptr, nullptr},
         {"a figure pulsing just below the screen",
          [&] {
              picture("Boo.png", {941, -18})->runAction(RepeatForever::create(pulse()));
