@@ -2440,16 +2440,18 @@ def draw_flame(cv, name, label, colour):
 
 def draw_flamelit(cv, name, label, colour):
     """A flame in its own light (label: its loop's frame count): a glow
-    filling its picture behind the flame, the loop's bands across both, so a
+    filling its picture behind the flame, flickering bright and dim frame by
+    frame, the loop's bands across both, so a
     flame the game shows small, or half off the screen, still draws apart
     frame to frame."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1.0, 0.6, 0.1)
-    # The light brightens and dims round the loop, which is seen where the
-    # flame is drawn too small for its bands to show.
-    phase = frame_phase(name, label, 14)
+    # The light flickers, bright and dim frame by frame, which is seen where
+    # the flame is drawn too small for its bands to show.
+    count = loop_count(label, 14)
+    bright = round(frame_phase(name, label, 14) * count) % 2 == 0
     rounded(ctx, 0, 0, w, h, min(w, h) * 0.3)
-    ctx.set_source_rgba(*c, 0.3 + 0.25 * (1 + math.cos(2 * math.pi * phase)))
+    ctx.set_source_rgba(*c, 0.8 if bright else 0.35)
     ctx.fill()
     draw_flame(cv, name, label, colour)
 
@@ -3189,14 +3191,18 @@ def draw_ringloop(cv, name, label, colour):
 
 
 def draw_eyeblink(cv, name, label, colour):
-    """One frame of an eye's blink (label: the frames of the blink): an eye
-    whose lid, in the row's colour, comes down over it to the middle frame
-    and goes up again."""
+    """One frame of an eye's blink (label: the frames of the blink, and
+    `sheer` for eyes drawn three quarters opaque): an eye whose lid, in the
+    row's colour, comes down over it to the middle frame and goes up again."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    phase = frame_phase(name, label)
+    words = label.split()
+    sheer = "sheer" in words
+    phase = frame_phase(name, " ".join(x for x in words if x != "sheer"))
     # Open at the first frame, shut at the middle one, half open on the way
     # up again: the lid comes down faster than it goes up.
     shut = 2 * phase if phase <= 0.5 else 1.2 * (1 - phase)
+    if sheer:
+        ctx.push_group()
     for side in (-1, 1):
         cx, cy, rx, ry = w / 2 + side * w * 0.24, h / 2, w * 0.2, h * 0.42
         ctx.save()
@@ -3215,6 +3221,10 @@ def draw_eyeblink(cv, name, label, colour):
         ctx.set_source_rgb(*(colour or (0.8, 0.6, 0.45)))
         ctx.fill()
         ctx.restore()
+    if sheer:
+        # Three quarters opaque: a name the eyes look about over still reads.
+        ctx.pop_group_to_source()
+        ctx.paint_with_alpha(0.75)
 
 
 def drawn_above(cv, draw, name, label, colour):

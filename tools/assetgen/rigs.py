@@ -426,6 +426,7 @@ STYLES = [
     ("Plane*", "fly"), ("Cow*", "nod"), ("pig*", "nod"), ("*[Cc]at*", "swish"),
     ("*Spider*", "dangle"), ("TosterEye*", "glance"), ("Eyes*", "glance"), ("T4_SPMilkShake_StoreEye*", "glance"),
     ("T4_SPMilkshakeStick_StoreEye*", "glance"), ("T4_SPCottonCandyMachineEye*", "glance"),
+    ("T4_SPMilkShake_MixerEye*", "peek"),
     ("*Eye*", "blink"), ("Wind*", "gust"), ("*Candle*", "flicker"),
     ("*Khopdi*", "nod"), ("Octo*", "sway"), ("Skeleton*", "sway"), ("skeleton*", "sway"),
     ("*Skeleton*", "sway"), ("*TailLeg*", "swish"), ("NightfallRevelry*", "pulse"),
@@ -475,6 +476,11 @@ def style_keys(style, d):
         # for its blink alone to be caught moving is seen glancing about.
         whole = [(0, {}), (d * 0.2, {"x": -3}), (d * 0.4, {"x": -3}), (d * 0.5, {"sy": 0.15}),
                  (d * 0.6, {"x": 3}), (d * 0.85, {"x": 3}), (d, {})]
+    elif style == "peek":
+        # A glance wider than the eyes: eyes small enough to keep clear of
+        # what stands round them are seen looking about.
+        whole = [(0, {}), (d * 0.2, {"x": -6}), (d * 0.4, {"x": -6}), (d * 0.5, {"sy": 0.15}),
+                 (d * 0.6, {"x": 6}), (d * 0.85, {"x": 6}), (d, {})]
     elif style == "gust":
         whole = _wave(d, 2, lambda s: {"sx": 1.0 + 0.08 * s, "rotation": 3 * s})
     elif style == "flicker":
