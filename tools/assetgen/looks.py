@@ -507,16 +507,33 @@ def draw_desk(cv, name, label, colour):
 
 def draw_strip(cv, name, label, colour):
     """A bar across the screen (the level's top panel): light and a little
-    see-through, so the dark goals and counters drawn on it stand out."""
+    see-through, so the dark goals and counters drawn on it stand out. A
+    label "X W [X W ...]" draws it only over those spans of its width
+    (pixels from the left), with round ends, opaque, the rest clear: a narrow
+    panel whose picture is as wide as the screen, so what the kitchen shows
+    beside it is seen."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (0.97, 0.93, 0.86)
-    ctx.set_source_rgba(*c, 0.85)
+    try:
+        values = [float(v) for v in label.split()]
+    except ValueError:
+        values = []
+    spans = list(zip(values[0::2], values[1::2])) or [(0.0, float(w))]
+    alpha = 0.85
+    if spans != [(0.0, float(w))]:
+        for x, bw in spans:
+            rounded(ctx, x, 0, bw, h, min(bw / 2, h * 0.15))
+        ctx.clip()
+        alpha = 1.0
+    ctx.set_source_rgba(*c, alpha)
     ctx.paint()
     ctx.set_source_rgba(*shade(c, 0.6), 0.9)
     ctx.rectangle(0, h - 3, w, 3)
     ctx.fill()
+    ctx.reset_clip()
     # Too thick to read through: what it is drawn over is hidden.
-    cv.solid()
+    for x, bw in spans:
+        cv.solid(x, 0, bw, h)
 
 
 def draw_panel(cv, name, label, colour):
@@ -1831,6 +1848,32 @@ def draw_halo(cv, name, label, colour):
     ctx.fill()
 
 
+def draw_beam(cv, name, label, colour):
+    """A lamp's light falling from the middle of its picture (a light the
+    game centres on the screen's top edge) down to its foot, widening as it
+    falls: see-through, brightest near the lamp, so what it lights reads
+    through it."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1, 0.95, 0.6)
+    top = h / 2
+    ctx.move_to(w * 0.4, top)
+    ctx.line_to(w * 0.6, top)
+    ctx.line_to(w, h)
+    ctx.line_to(0, h)
+    ctx.close_path()
+    g = cairo.LinearGradient(0, top, 0, h)
+    g.add_color_stop_rgba(0, *c, 0.6)
+    g.add_color_stop_rgba(1, *c, 0.25)
+    ctx.set_source(g)
+    ctx.fill()
+
+
+def draw_glowdisc(cv, name, label, colour):
+    """A torch's glow: an oval filling its picture, near even and well lit
+    to its soft rim, so a pulse of its opacity or size is plain to see."""
+    oval_glow(cv, colour or (1, 0.6, 0.1), ((0, 0.85), (0.85, 0.7), (1, 0)))
+
+
 def draw_oil(cv, name, label, colour):
     """A pan's oil, drawn over its station: the water look above the band the
     station writes its name in, so the name reads under it."""
@@ -2415,6 +2458,24 @@ def draw_flame(cv, name, label, colour):
         ctx.set_source_rgba(*c, a)
         ctx.fill()
     frame_ripple(cv, phase, loop_count(label, 14))
+
+
+def draw_flamelit(cv, name, label, colour):
+    """A flame in its own light (label: its loop's frame count): a glow
+    filling its picture behind the flame, flickering bright and dim frame by
+    frame, the loop's bands across both, so a
+    flame the game shows small, or half off the screen, still draws apart
+    frame to frame."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (1.0, 0.6, 0.1)
+    # The light flickers, bright and dim frame by frame, which is seen where
+    # the flame is drawn too small for its bands to show.
+    count = loop_count(label, 14)
+    bright = round(frame_phase(name, label, 14) * count) % 2 == 0
+    rounded(ctx, 0, 0, w, h, min(w, h) * 0.3)
+    ctx.set_source_rgba(*c, 0.8 if bright else 0.35)
+    ctx.fill()
+    draw_flame(cv, name, label, colour)
 
 
 def draw_lollipop(cv, name, label, colour):
@@ -3201,14 +3262,18 @@ def draw_ringloop(cv, name, label, colour):
 
 
 def draw_eyeblink(cv, name, label, colour):
-    """One frame of an eye's blink (label: the frames of the blink): an eye
-    whose lid, in the row's colour, comes down over it to the middle frame
-    and goes up again."""
+    """One frame of an eye's blink (label: the frames of the blink, and
+    `sheer` for eyes drawn three quarters opaque): an eye whose lid, in the
+    row's colour, comes down over it to the middle frame and goes up again."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    phase = frame_phase(name, label)
+    words = label.split()
+    sheer = "sheer" in words
+    phase = frame_phase(name, " ".join(x for x in words if x != "sheer"))
     # Open at the first frame, shut at the middle one, half open on the way
     # up again: the lid comes down faster than it goes up.
     shut = 2 * phase if phase <= 0.5 else 1.2 * (1 - phase)
+    if sheer:
+        ctx.push_group()
     for side in (-1, 1):
         cx, cy, rx, ry = w / 2 + side * w * 0.24, h / 2, w * 0.2, h * 0.42
         ctx.save()
@@ -3227,6 +3292,10 @@ def draw_eyeblink(cv, name, label, colour):
         ctx.set_source_rgb(*(colour or (0.8, 0.6, 0.45)))
         ctx.fill()
         ctx.restore()
+    if sheer:
+        # Three quarters opaque: a name the eyes look about over still reads.
+        ctx.pop_group_to_source()
+        ctx.paint_with_alpha(0.75)
 
 
 def drawn_above(cv, draw, name, label, colour):
@@ -3281,15 +3350,19 @@ def draw_bowlabove(cv, name, label, colour):
 def draw_hotglow(cv, name, label, colour):
     """An oven's heat through its shut door: a strong glow, near solid at its
     middle, so its pulse (fading down and up) is plain to see."""
+    oval_glow(cv, colour or (0.9, 0.2, 0.1), ((0, 0.9), (0.6, 0.6), (1, 0)))
+
+
+def oval_glow(cv, c, stops):
+    """A glow filling the picture's oval, its alpha going out from the middle
+    through the (share of the radius, alpha) stops."""
     ctx, w, h = cv.ctx, cv.w, cv.h
-    c = colour or (0.9, 0.2, 0.1)
     ctx.save()
     ctx.translate(w / 2, h / 2)
     ctx.scale(w / 2, h / 2)
     g = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
-    g.add_color_stop_rgba(0, *c, 0.9)
-    g.add_color_stop_rgba(0.6, *c, 0.6)
-    g.add_color_stop_rgba(1, *c, 0)
+    for at, alpha in stops:
+        g.add_color_stop_rgba(at, *c, alpha)
     ctx.set_source(g)
     ctx.arc(0, 0, 1, 0, 2 * math.pi)
     ctx.fill()
@@ -3300,7 +3373,8 @@ def draw_hotglow(cv, name, label, colour):
 DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "toneloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
-               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign")
+               "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign",
+               "strip", "beamloop", "flamelit")
 
 
 DRAWINGS = {
@@ -3322,7 +3396,7 @@ DRAWINGS = {
     "land": draw_land, "shop": draw_shop, "words": draw_words, "blank": draw_blank, "clear": draw_clear, "through": draw_clear,
     "edges": draw_edges,
     "ribbon": draw_ribbon, "badge": draw_badge, "gem": draw_gem, "gems": draw_gems, "coin": draw_coin,
-    "heart": draw_heart, "liquid": draw_liquid, "tick": draw_tick, "flame": draw_flame,
+    "heart": draw_heart, "liquid": draw_liquid, "tick": draw_tick, "flame": draw_flame, "flamelit": draw_flamelit,
     "lollipop": draw_lollipop, "gift": draw_gift, "clock": draw_clock, "rays": draw_rays,
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
@@ -3335,20 +3409,21 @@ DRAWINGS = {
         ("bowl", draw_bowl), ("breadinpan", draw_breadinpan), ("decor", draw_decor),
         ("apple", draw_apple), ("machine", draw_machine), ("icon", draw_icon))},
     "waterlowloop": looped(draw_waterlow, lambda cv: cv.h),
+    "beamloop": looped(draw_beam, lambda cv: cv.h),
     "decorlowloop": looped(draw_decor, lambda cv: cv.h),
     "wheelloop": looped(draw_ring, lambda cv: cv.h),
     "oilloop": looped(draw_oil, lambda cv: cv.h - (station_band(cv.h) if cv.h > 24 else cv.h * 0.45) - 2),
     "pieceatloop": draw_pieceatloop, "toneloop": draw_toneloop,
     "ringloop": draw_ringloop, "eyeblink": draw_eyeblink, "machineabove": draw_machineabove, "shopabove": draw_shopabove,
     "arrowabove": draw_arrowabove, "bowlabove": draw_bowlabove,
-    "hotglow": draw_hotglow,
+    "hotglow": draw_hotglow, "glowdisc": draw_glowdisc,
 }
 
 
 # Looks that draw a frame of a loop by its phase (its last number over the
 # loop's frame count), so the frames a kitchen plays draw apart.
 FRAME_LOOKS = tuple(sorted({look for look in DRAWINGS if look.endswith("loop")} |
-                           {"eyeblink", "flame", "liquid"}))
+                           {"eyeblink", "flame", "flamelit", "liquid"}))
 
 # Looks drawn without a name when their row gives no label.
 UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "glow", "shadow", "ring", "dialring",
@@ -3359,7 +3434,8 @@ UNLABELLED = ("background", "backdrop", "kitchen", "counter", "desk", "strip", "
               "halo", "oil", "star", "nacho", "paneltab", "skull", "ghost", "plane", "boat", "cat",
               "spider", "cow", "waterloop", "oilloop", "glowloop",
               "breadloop", "toppingloop", "bowlloop", "breadinpanloop", "decorloop", "pieceatloop",
-              "ringloop", "toneloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "decorlowloop", "wheelloop")
+              "ringloop", "toneloop", "eyeblink", "hotglow", "appleloop", "waterlowloop", "decorlowloop", "wheelloop",
+              "beamloop", "flamelit", "glowdisc")
 
 
 def look_and_label(looks, name):

@@ -368,6 +368,9 @@ def draw_lid(colour):
 
 EXTRA_PARTS = [
     ("Plane*", "propeller", (0.84, 0.3, 0.12, 0.4), (0.9, 0.5), lambda c: draw_propeller),
+    # Truck 4's side cat stands at the screen's right edge, its foot behind
+    # the counter: its tail rises on its left, on the screen.
+    ("T4_SPSideCat*", "tail", (0.02, 0.45, 0.26, 0.5), (0.05, 0.47), draw_tail),
     ("*[Cc]at*", "tail", (0.6, 0.1, 0.26, 0.5), (0.62, 0.12), draw_tail),
     # The candy machine's tail rises over the machine it stands behind.
     ("*TailLeg*", "tail", (0.12, 0.55, 0.3, 0.45), (0.15, 0.57), draw_tail),
@@ -398,7 +401,7 @@ def thing_parts(row, colour, slots, figure):
     W, H = float(row.w), float(row.h)
     parts = {"body": {"box": (0, 0, W, H), "pivot": (W / 2, 0), "picture": figure}}
     for pattern, slot, (x, y, w, h), (px, py), make in EXTRA_PARTS:
-        if fnmatch.fnmatchcase(row.name, pattern):
+        if slot not in parts and fnmatch.fnmatchcase(row.name, pattern):
             parts[slot] = {"box": (x * W, y * H, w * W, h * H), "pivot": (px * W, py * H),
                            "draw": make(colour)}
     named = [s for s in slots if s not in parts]
@@ -422,7 +425,9 @@ STYLES = [
     ("leaf*", "flutter"), ("*Decor*", "sway"), ("*Flower*", "sway"), ("boat*", "rock"),
     ("Plane*", "fly"), ("Cow*", "nod"), ("pig*", "nod"), ("*[Cc]at*", "swish"),
     ("*Spider*", "dangle"), ("TosterEye*", "glance"), ("Eyes*", "glance"), ("T4_SPMilkShake_StoreEye*", "glance"),
-    ("T4_SPMilkshakeStick_StoreEye*", "glance"), ("*Eye*", "blink"), ("Wind*", "gust"), ("*Candle*", "flicker"),
+    ("T4_SPMilkshakeStick_StoreEye*", "glance"), ("T4_SPCottonCandyMachineEye*", "glance"),
+    ("T4_SPMilkShake_MixerEye*", "peek"),
+    ("*Eye*", "blink"), ("Wind*", "gust"), ("*Candle*", "flicker"),
     ("*Khopdi*", "nod"), ("Octo*", "sway"), ("Skeleton*", "sway"), ("skeleton*", "sway"),
     ("*Skeleton*", "sway"), ("*TailLeg*", "swish"), ("NightfallRevelry*", "pulse"),
     ("*Chest*", "pulse"), ("Box?*", "pulse"), ("Cream Bowl*", "pulse"), ("*", "bob"),
@@ -471,6 +476,11 @@ def style_keys(style, d):
         # for its blink alone to be caught moving is seen glancing about.
         whole = [(0, {}), (d * 0.2, {"x": -3}), (d * 0.4, {"x": -3}), (d * 0.5, {"sy": 0.15}),
                  (d * 0.6, {"x": 3}), (d * 0.85, {"x": 3}), (d, {})]
+    elif style == "peek":
+        # A glance wider than the eyes: eyes small enough to keep clear of
+        # what stands round them are seen looking about.
+        whole = [(0, {}), (d * 0.2, {"x": -6}), (d * 0.4, {"x": -6}), (d * 0.5, {"sy": 0.15}),
+                 (d * 0.6, {"x": 6}), (d * 0.85, {"x": 6}), (d, {})]
     elif style == "gust":
         whole = _wave(d, 2, lambda s: {"sx": 1.0 + 0.08 * s, "rotation": 3 * s})
     elif style == "flicker":
