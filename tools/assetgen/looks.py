@@ -3249,16 +3249,30 @@ def draw_pieceatloop(cv, name, label, colour):
 
 
 def draw_ringloop(cv, name, label, colour):
-    """One frame of a bubble that swells and pops: a ring whose size grows
-    with the frame's phase, half see-through, so a name under the bubbles
-    of a frying pan still reads."""
+    """One frame of a bubble that swells and pops: a round-cornered blob
+    that grows with the frame's phase, cut into six slices of a light, a mid
+    and a dark shade of the row's colour that turn on by one slice a frame.
+    Every frame so draws apart from the one before over nearly all of the
+    picture, at whatever small size a pan draws it and under whatever tint
+    it is given. It is half see-through, so it covers none of the food
+    it fries over."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1, 1, 1)
-    r = max(1.0, (min(w, h) / 2 - 1) * (0.3 + 0.7 * frame_phase(name, label)))
-    ctx.arc(w / 2, h / 2, r, 0, 2 * math.pi)
-    ctx.set_source_rgba(*c, 0.6)
-    ctx.set_line_width(max(1.0, min(w, h) * 0.12))
-    ctx.stroke()
+    numbers = re.findall(r"\d+", name.rsplit(".", 1)[0])
+    turn = int(numbers[-1]) % 3 if numbers else 0
+    side = (min(w, h) - 2) * (0.85 + 0.15 * frame_phase(name, label))
+    ctx.save()
+    rounded(ctx, (w - side) / 2, (h - side) / 2, side, side, side * 0.3)
+    ctx.clip()
+    shades = (1.0, 0.5, 0.12)
+    for k in range(6):
+        a0 = k * math.pi / 3
+        ctx.move_to(w / 2, h / 2)
+        ctx.arc(w / 2, h / 2, side, a0, a0 + math.pi / 3)
+        ctx.close_path()
+        ctx.set_source_rgba(*(v * shades[(k + turn) % 3] for v in c), 0.45)
+        ctx.fill()
+    ctx.restore()
 
 
 def draw_eyeblink(cv, name, label, colour):
