@@ -370,7 +370,9 @@ void MotionStartCheck::drawDue() {
                     w.drawn = true;
                     continue;
                 }
-                const float area = float(w.first.w) * float(w.first.h);
+                // The share is of the node's own box: the margin drawn round
+                // it would ask a small piece for more pixels than it draws.
+                const float area = w.box.size.width * w.box.size.height;
                 if (changeSeen(pixelsChanged(w.first, out[i]), area)) {
                     w.done = true;
                 } else if (lastLook(w)) {
@@ -410,6 +412,11 @@ void MotionStartCheck::conclude(Watch& w) {
     Node* n = w.node.get();
     if (w.start.opacity == 0 && n->getDisplayedOpacity() == 0) return;  // never shown
     if (behindFront(n)) return;  // under a popup since it started
+    // A loop's cycle on a piece gone from sight by now (a pan's oil faded and
+    // shrunk to nothing as it cooks away) is seen as the piece going: that
+    // fade is a motion of its own, judged as it started.
+    if (w.kind == MotionStart::Kind::Frames && (n->getDisplayedOpacity() == 0 || !drawnBox(n)))
+        return;
     std::string covers;
     if (coveredShare(n, w.box, pictures_, covers) >= 0.5f) {
         fault("covered", w.picture, n,

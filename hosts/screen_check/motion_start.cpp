@@ -30,6 +30,14 @@ bool shown(const Node* n) {
     return true;
 }
 
+// Whether something that carries n grows or shrinks under an action.
+bool carriedGrowing(const Node* n) {
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    for (const Node* p = n->getParent(); p; p = p->getParent())
+        if (actions->isTargetChanging(p, engine::TargetChange::Scale)) return true;
+    return false;
+}
+
 }  // namespace
 
 bool drawAlike(const PictureInfo& a, const PictureInfo& b) {
@@ -163,7 +171,9 @@ void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
                   "nothing of it move");
             continue;
         }
-        if (box.size.width < kLeastSeen && box.size.height < kLeastSeen) {
+        // Small only because what carries it grows or shrinks (a pop-in from
+        // nothing): judged on the drawn screen alone.
+        if (box.size.width < kLeastSeen && box.size.height < kLeastSeen && !carriedGrowing(n)) {
             fault("small", picture, n,
                   "a motion starts on a picture drawn " + fmt(box.size.width) + " x " +
                       fmt(box.size.height) + " on the screen, under 8 x 8: too small to see move");

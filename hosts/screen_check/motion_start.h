@@ -33,7 +33,8 @@ public:
 
 // How much of a box must change for a person to see it: a pixel changes when
 // one of its channels moves by kSeenStep or more, and a box changes when
-// kSeenPixels of its pixels do, or a kSeenShare of a smaller box.
+// kSeenPixels of its pixels do, or a kSeenShare of the node's own box
+// where that is fewer (the margin drawn round it not counted).
 inline constexpr int kSeenStep = 24;
 inline constexpr int kSeenPixels = 150;
 inline constexpr float kSeenShare = 0.25f;

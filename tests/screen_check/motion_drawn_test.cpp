@@ -55,6 +55,16 @@ protected:
         // A figure 32 tall whose centre sits 18 below the screen's edge.
         writePicture("Boo.png", 60, 32,
                      [](int x, int) { return Color4B(240, 240, uint8_t(x * 4), 255); });
+        // A torch's flame in two colours: an oval on a clear picture, so it
+        // draws far fewer pixels than its box holds once it is turned.
+        for (const char* name : {"FlameA.png", "FlameB.png"}) {
+            const bool a = name[5] == 'A';
+            writePicture(name, 30, 40, [a](int x, int y) {
+                const float dx = (float(x) - 14.5f) / 15, dy = (float(y) - 19.5f) / 20;
+                return dx * dx + dy * dy > 1 ? Color4B(0, 0, 0, 0)
+                                             : Color4B(a ? 250 : 120, a ? 200 : 40, 30, 255);
+            });
+        }
         // A customer's patience bar on its dark back: a narrow column, so a
         // slow drain takes seconds to change a few rows.
         writePicture("Patience.png", 14, 104, [](int, int) { return Color4B(102, 187, 106, 255); });
@@ -347,6 +357,53 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              stopAfter(s, 0.5f);
          },
          nullptr, nullptr},
+        // A small piece's share is of its own box, not of the margin drawn
+        // round it.
+        {"a small flame turned aside, its frames in a loop",
+         [&] {
+             Sprite* s = picture("FlameA.png", {808, 620});
+             s->setScale(0.3f);
+             s->setRotation(35);
+             s->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
+                 {frameOf("FlameA.png"), frameOf("FlameB.png")}, 0.08f))));
+         },
+         nullptr, nullptr, 1},
+        // A pan's oil loops on as it cooks away to nothing: the cycle that
+        // starts faint and small is seen as the oil going, not faulted.
+        {"a frame loop's cycle on oil shrinking and fading to nothing",
+         [&] {
+             Sprite* s = picture("FlameA.png", {500, 300});
+             s->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
+                 {frameOf("FlameA.png"), frameOf("FlameB.png")}, 0.3f))));
+             s->runAction(Sequence::create(
+                 {DelayTime::create(1),
+                  Spawn::create({ScaleTo::create(1.5f, 0), FadeOut::create(1.5f)})}));
+         },
+         nullptr, nullptr, 8},
+        // A loop on a piece whose holder pops in from nothing starts tiny:
+        // it is judged on the drawn screen, not faulted small.
+        {"frames on an egg whose holder pops in from nothing",
+         [&] {
+             Node* holder = Node::create();
+             holder->setPosition(400, 300);
+             holder->setScale(0);
+             screen->addChild(holder);
+             Sprite* egg = centredAt(Sprite::create("FlameA.png"), {0, 0});
+             holder->addChild(egg);
+             holder->runAction(ScaleTo::create(0.25f, 1));
+             Director::getInstance()->tick(1 / 60.0f);
+             egg->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
+                 {frameOf("FlameA.png"), frameOf("FlameB.png")}, 0.1f))));
+         },
+         nullptr, nullptr, 1},
+        {"frames on a piece kept tiny",
+         [&] {
+             Sprite* s = picture("FlameA.png", {400, 300});
+             s->setScale(0.1f);
+             s->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
+                 {frameOf("FlameA.png"), frameOf("FlameB.png")}, 0.1f))));
+         },
+         "[small FlameA.png]", "under 8 x 8", 1},
         {"a frame animation of the picture shown, run to its end",
          [&] {
              picture("Raw.png", {400, 200})
@@ -388,7 +445,7 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
         EXPECT_NE(faults.find(c.naming), std::string::npos) << c.what << ":\n" << faults;
     }
     // Only the boxes judged are drawn, a few frames each (a long tween a few more).
-    EXPECT_LT(boxes.boxesDrawn(), 160u);
+    EXPECT_LT(boxes.boxesDrawn(), 220u);
 }
 
 // A fault the pending list names for this run is known, not failed; one it
