@@ -107,6 +107,18 @@ std::vector<std::string> MotionStartCheck::pendingUnmet() const {
 void MotionStartCheck::fault(const std::string& rule, const std::string& picture, const Node* node,
                              const std::string& what, const std::string& cover) {
     const std::string key = rule + " " + picture;
+    // "RULE PICTURE under COVER" lets the fault pass only where that
+    // picture is drawn over it; met under anything else, it is told.
+    for (std::size_t at = cover.find("frame="); at != std::string::npos;
+         at = cover.find("frame=", at + 1)) {
+        const std::size_t from = at + 6, end = cover.find_first_of(" ,", from);
+        const std::string under =
+            key + " under " + cover.substr(from, end == std::string::npos ? end : end - from);
+        if (exceptions_.count(under)) {
+            met_.insert(under);
+            return;
+        }
+    }
     if (!met_.insert(key).second || exceptions_.count(key)) return;
     const std::string screen = screenName(node->getScene());
     const std::string line = screen + ": " + describeNode(node) + ": " + what + " [" + key + "]";

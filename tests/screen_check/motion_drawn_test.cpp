@@ -448,6 +448,31 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
     EXPECT_LT(boxes.boxesDrawn(), 220u);
 }
 
+// An exception may name what covers the motion: it lets the fault pass
+// under that cover alone.
+TEST_F(ScreenCheckDrawnMotion, AnExceptionUnderACoverPassesThatCoverAlone) {
+    const std::string list = writable() + "motion_exceptions.txt";
+    picture_test::writeText(list, "covered Pulse.png under Lid.png\ta board dropped over it\n");
+    writePicture("Board.png", 240, 200, [](int, int) { return Color4B(120, 90, 60, 255); });
+    for (const char* cover : {"Lid.png", "Board.png"}) {
+        screen->removeAllChildrenWithCleanup(true);
+        MotionStartCheck check(pictures);
+        ASSERT_TRUE(check.loadExceptions(list));
+        check.drawWith(&boxes);
+        picture("Pulse.png", {300, 300})->runAction(RepeatForever::create(pulse()));
+        picture(cover, {300, 300}, 1);
+        run(6);
+        std::string faults;
+        for (const std::string& f : check.take()) faults += f + "\n";
+        if (std::string(cover) == "Lid.png") {
+            EXPECT_EQ(faults, "");
+            EXPECT_TRUE(check.exceptionsUnmet().empty());
+        } else {
+            EXPECT_NE(faults.find("[covered Pulse.png]"), std::string::npos) << faults;
+        }
+    }
+}
+
 // A fault the pending list names for this run is known, not failed; one it
 // names that the run no longer meets is told, so the list stays true.
 TEST_F(ScreenCheckDrawnMotion, KnownFaultsAreToldApartAndMendedOnesAreNamed) {
