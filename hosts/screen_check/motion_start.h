@@ -58,12 +58,11 @@ bool changeSeen(int changed, float area);
 // With a drawer (drawWith), each motion that passes those is judged on the
 // drawn screen: the node's box on the screen (at its rest size) is drawn as
 // the motion starts (a swap: as the picture before it drew), and again at
-// frames after the node's look first changes (a clear picture's: once it
-// shows) (kLookFrames: a tap's hop
-// within a tenth of a second, an endless loop within a second of its
-// cycle), and a tween that runs longer at shares of its own run past them
-// (kLongRunShares). The motion passes once the box has changed as
-// changeSeen tells; else it fails
+// frames after the node's look first changes, a clear picture's once it
+// shows (kLookFrames: a tap's hop within a tenth of a second, an endless
+// loop within a second of its cycle), and a tween that runs longer at shares of its own run past
+// them (kLongRunShares). The motion passes once the box has changed as changeSeen tells; else it
+// fails
 // - "off screen": the box stays above or below the screen, within a
 //   screen's height of it (under kSeenPixels of it on the screen, and under
 //   half of it), while the motion runs: the screen's height is the same on
