@@ -130,6 +130,11 @@ protected:
             Animation::createWithSpriteFrames({frameOf("Raw.png"), frameOf("Burnt.png")}, 0.1f));
     }
     static SpriteFrame* frameOf(const char* name) { return Sprite::create(name)->getSpriteFrame(); }
+    // The flame's two colours in turn, `delay` each, forever.
+    static RepeatForever* flickering(float delay) {
+        return RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
+            {frameOf("FlameA.png"), frameOf("FlameB.png")}, delay)));
+    }
     // The game stops what runs on s after `seconds`, and shows it `then`.
     static void stopAfter(Sprite* s, float seconds, const char* then = nullptr) {
         s->runAction(Sequence::create({DelayTime::create(seconds), CallFunc::create([s, then] {
@@ -364,8 +369,7 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              Sprite* s = picture("FlameA.png", {808, 620});
              s->setScale(0.3f);
              s->setRotation(35);
-             s->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
-                 {frameOf("FlameA.png"), frameOf("FlameB.png")}, 0.08f))));
+             s->runAction(flickering(0.08f));
          },
          nullptr, nullptr, 1},
         // A pan's oil loops on as it cooks away to nothing: the cycle that
@@ -373,8 +377,7 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
         {"a frame loop's cycle on oil shrinking and fading to nothing",
          [&] {
              Sprite* s = picture("FlameA.png", {500, 300});
-             s->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
-                 {frameOf("FlameA.png"), frameOf("FlameB.png")}, 0.3f))));
+             s->runAction(flickering(0.3f));
              s->runAction(Sequence::create(
                  {DelayTime::create(1),
                   Spawn::create({ScaleTo::create(1.5f, 0), FadeOut::create(1.5f)})}));
@@ -392,16 +395,14 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              holder->addChild(egg);
              holder->runAction(ScaleTo::create(0.25f, 1));
              Director::getInstance()->tick(1 / 60.0f);
-             egg->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
-                 {frameOf("FlameA.png"), frameOf("FlameB.png")}, 0.1f))));
+             egg->runAction(flickering(0.1f));
          },
          nullptr, nullptr, 1},
         {"frames on a piece kept tiny",
          [&] {
              Sprite* s = picture("FlameA.png", {400, 300});
              s->setScale(0.1f);
-             s->runAction(RepeatForever::create(Animate::create(Animation::createWithSpriteFrames(
-                 {frameOf("FlameA.png"), frameOf("FlameB.png")}, 0.1f))));
+             s->runAction(flickering(0.1f));
          },
          "[small FlameA.png]", "under 8 x 8", 1},
         {"a frame animation of the picture shown, run to its end",
