@@ -51,17 +51,40 @@ bool ScreenBoxes::draw(const std::vector<engine::Rect>& boxes,
     out.clear();
     if (!ready()) return false;
     engine::Director::getInstance()->render(list_);
-    const int h = surface_->h;
+    const int w = surface_->w, h = surface_->h;
+    const int across = (w + kTile - 1) / kTile, down = (h + kTile - 1) / kTile;
+    std::vector<SDL_Rect> regions;
+    regions.reserve(boxes.size());
+    std::vector<bool> needed(std::size_t(across) * std::size_t(down), false);
     for (const engine::Rect& box : boxes) {
         // Design coordinates (origin bottom-left) to the surface's rows.
-        const int left = std::clamp(int(std::floor(box.getMinX())), 0, surface_->w);
-        const int right = std::clamp(int(std::ceil(box.getMaxX())), 0, surface_->w);
+        const int left = std::clamp(int(std::floor(box.getMinX())), 0, w);
+        const int right = std::clamp(int(std::ceil(box.getMaxX())), 0, w);
         const int top = std::clamp(h - int(std::ceil(box.getMaxY())), 0, h);
         const int bottom = std::clamp(h - int(std::floor(box.getMinY())), 0, h);
-        screen_check::BoxPixels& pixels = out.emplace_back();
-        const SDL_Rect region{left, top, right - left, bottom - top};
+        const SDL_Rect& region =
+            regions.emplace_back(SDL_Rect{left, top, right - left, bottom - top});
         if (region.w <= 0 || region.h <= 0) continue;
-        drawer_->drawRegion(list_.commands(), *view_, region);
+        for (int ty = top / kTile; ty <= (bottom - 1) / kTile; ++ty)
+            for (int tx = left / kTile; tx <= (right - 1) / kTile; ++tx)
+                needed[std::size_t(ty) * std::size_t(across) + std::size_t(tx)] = true;
+    }
+    // Each tile a box meets is drawn once for all of them. A tile is always
+    // drawn in its own fixed clip, so a pixel comes out the same whichever
+    // boxes are asked for: a scaled blit cut by a clip samples its picture
+    // from where the clip starts, and a clip that moved would change pixels
+    // that never moved on the screen.
+    for (int ty = 0; ty < down; ++ty) {
+        for (int tx = 0; tx < across; ++tx) {
+            if (!needed[std::size_t(ty) * std::size_t(across) + std::size_t(tx)]) continue;
+            const SDL_Rect tile{tx * kTile, ty * kTile, std::min(kTile, w - tx * kTile),
+                                std::min(kTile, h - ty * kTile)};
+            drawer_->drawRegion(list_.commands(), *view_, tile);
+        }
+    }
+    for (const SDL_Rect& region : regions) {
+        screen_check::BoxPixels& pixels = out.emplace_back();
+        if (region.w <= 0 || region.h <= 0) continue;
         pixels.w = region.w;
         pixels.h = region.h;
         pixels.argb.resize(std::size_t(region.w) * std::size_t(region.h));

@@ -22,11 +22,17 @@ class CommandDrawer;
 // host's drawer with a software renderer of its own, one pixel a design unit,
 // apart from any window. The scene is visited once per call; each box draws
 // only the commands that reach it, and the pictures it loads are kept for the
-// next boxes (most of a motion's boxes are drawn a few frames apart).
+// next boxes (most of a motion's boxes are drawn a few frames apart). The
+// screen is drawn in tiles: the boxes of one call overlap (a machine and the
+// pieces on it), and each tile they meet is drawn once.
 class ScreenBoxes : public screen_check::BoxDrawer {
 public:
     // Pictures kept between boxes: a kitchen's sheet and what is drawn over it.
     static constexpr std::size_t kTextureBudget = std::size_t(48) << 20;
+    // The side of a tile, in pixels: small enough that a lone small box
+    // draws little more than itself, large enough that a tile's commands are
+    // few to walk.
+    static constexpr int kTile = 128;
 
     ScreenBoxes();
     ~ScreenBoxes() override;
