@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/freed_memory.h"
 #include "engine/gl_view.h"
@@ -220,6 +221,10 @@ const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mes
             continue;
         }
         if (holds(it->rect, box)) {
+            if (held->second.ahead) {
+                held->second.ahead = false;
+                aheadBytes_ -= pictureBytes(held->second.w, held->second.h);
+            }
             held->second.lastFrame = frame_;
             held->second.lastUse = ++uses_;
             partOrigin_ = SDL_Point{it->rect.x, it->rect.y};
@@ -228,16 +233,19 @@ const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mes
         ++it;
     }
     // This part and the next ones the frame draws, as many as the budget
-    // holds, in one pass over the file.
+    // holds, in one pass over the file. Parts loaded ahead and not drawn yet
+    // keep their room: freeing them for the next ones would read the file
+    // again for each.
     std::vector<SDL_Rect> batch{box};
     std::size_t bytes = pictureBytes(box.w, box.h);
+    const std::size_t room = textureBudget_ > aheadBytes_ ? textureBudget_ - aheadBytes_ : 0;
     auto covered = [&batch](const SDL_Rect& r) {
         return std::any_of(batch.begin(), batch.end(),
                            [&r](const SDL_Rect& b) { return holds(b, r); });
     };
     for (const SDL_Rect& next : large.pending) {
         if (covered(next)) continue;
-        if (bytes + pictureBytes(next.w, next.h) > textureBudget_) break;
+        if (bytes + pictureBytes(next.w, next.h) > room) continue;  // a smaller one may fit
         batch.push_back(next);
         bytes += pictureBytes(next.w, next.h);
     }
@@ -256,16 +264,19 @@ const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mes
         p.h = r.h;
         p.lastFrame = frame_;
         p.lastUse = ++uses_;
+        p.ahead = i > 0;
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         std::string key = mesh.texture + "#" + std::to_string(r.x) + "," + std::to_string(r.y) +
                           "," + std::to_string(r.w) + "," + std::to_string(r.h);
         if (auto old = pictures_.find(key); old != pictures_.end()) {
             // The same part loaded again after it was freed and its entry kept.
             textureBytes_ -= pictureBytes(old->second.w, old->second.h);
+            if (old->second.ahead) aheadBytes_ -= pictureBytes(old->second.w, old->second.h);
             if (old->second.texture) SDL_DestroyTexture(old->second.texture);
             pictures_.erase(old);
         }
         textureBytes_ += pictureBytes(r.w, r.h);
+        if (p.ahead) aheadBytes_ += pictureBytes(r.w, r.h);
         pictures_.emplace(key, p);
         large.loaded.push_back(LargePicture::Part{r, std::move(key)});
     }
@@ -366,7 +377,12 @@ void CommandDrawer::drawCommands(const engine::DrawList& commands, const engine:
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     large_.clear();
-    if (frames_ == Frames::Occasional) planParts(commands, view);
+    if (frames_ == Frames::Occasional) {
+        // What an earlier frame loaded ahead and never drew is no longer owed a draw.
+        for (auto& entry : pictures_) entry.second.ahead = false;
+        aheadBytes_ = 0;
+        planParts(commands, view);
+    }
     for (const engine::DrawCommand& cmd : commands) {
         switch (cmd.kind) {
             case engine::DrawCommand::Kind::Mesh:
@@ -402,6 +418,7 @@ void CommandDrawer::releaseAll() {
         if (p.texture) SDL_DestroyTexture(p.texture);
     pictures_.clear();
     textureBytes_ = 0;
+    aheadBytes_ = 0;
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     texts_.clear();
     for (auto& [file, f] : faces_)
@@ -832,15 +849,17 @@ void CommandDrawer::applyClip() {
 
 void CommandDrawer::makeRoom(std::size_t incoming) {
     if (textureBytes_ + incoming <= textureBudget_) return;
-    std::vector<std::pair<uint64_t, const std::string*>> older;
+    // The least recently drawn go first; parts loaded ahead, not drawn yet, last.
+    std::vector<std::tuple<bool, uint64_t, const std::string*>> older;
     for (const auto& [key, p] : pictures_)
         if (p.texture && (frames_ == Frames::Occasional || p.lastFrame != frame_))
-            older.emplace_back(p.lastUse, &key);
+            older.emplace_back(p.ahead, p.lastUse, &key);
     std::sort(older.begin(), older.end());
-    for (const auto& [lastUse, key] : older) {
+    for (const auto& [ahead, lastUse, key] : older) {
         if (textureBytes_ + incoming <= textureBudget_) break;
         auto it = pictures_.find(*key);
         textureBytes_ -= pictureBytes(it->second.w, it->second.h);
+        if (ahead) aheadBytes_ -= pictureBytes(it->second.w, it->second.h);
         SDL_DestroyTexture(it->second.texture);
         pictures_.erase(it);  // loaded again when drawn again
     }

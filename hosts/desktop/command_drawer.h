@@ -77,6 +77,7 @@ private:
         int w = 0, h = 0;
         uint64_t lastFrame = 0;
         uint64_t lastUse = 0;  // when it was last drawn, counted in pictures drawn
+        bool ahead = false;    // a part loaded for a later draw of this frame, not drawn yet
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -193,6 +194,7 @@ private:
     std::size_t textureBudget_;
     Frames frames_;
     std::size_t textureBytes_ = 0;
+    std::size_t aheadBytes_ = 0;  // of the parts loaded ahead
     std::size_t framePeakBytes_ = 0;
     // One face per font file, its size and outline changed as text needs:
     // a face costs about 0.3 MB (its tables and shaping data), and the text
