@@ -302,17 +302,36 @@ bool writeCopy(const std::string& file, const RawRows& rows, std::string& error)
     return rc == SQLITE_OK;
 }
 
-// Renames the file and its journal files to "<path>.corrupt-<n>[-wal|-shm]".
-// The journal files go first: a log left beside another file would be
-// replayed into it.
+// Whether a journal file holds pages of its file: a write-ahead log with a
+// frame after its 32-byte header, a rollback journal with any bytes.
+bool holdsPages(const std::string& journal, bool log) {
+    struct stat st;
+    return ::lstat(journal.c_str(), &st) == 0 && st.st_size > (log ? 32 : 0);
+}
+
+// Moves the file to "<path>.corrupt-<n>", the first number none of whose
+// names is taken. A journal that holds pages goes with it (first: a log
+// left beside another file would be replayed into it); the shared-memory
+// index (rebuilt from the log) and an empty journal are removed. Nothing is
+// moved while a journal stays under the old name.
 bool moveAside(const std::string& path, std::string& movedTo) {
+    static constexpr const char* kJournals[] = {"-wal", "-journal", "-shm"};
+    const auto taken = [](const std::string& name) {
+        if (pathExists(name)) return true;
+        for (const char* suffix : kJournals)
+            if (pathExists(name + suffix)) return true;
+        return false;
+    };
     int n = 1;
-    while (pathExists(path + ".corrupt-" + std::to_string(n))) ++n;
+    while (taken(path + ".corrupt-" + std::to_string(n))) ++n;
     movedTo = path + ".corrupt-" + std::to_string(n);
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        if (pathExists(path + suffix)) {
-            std::rename((path + suffix).c_str(), (movedTo + suffix).c_str());
-        }
+    for (const char* suffix : kJournals) {
+        const std::string journal = path + suffix;
+        if (!pathExists(journal)) continue;
+        const bool keep = std::string(suffix) != "-shm" && holdsPages(journal, suffix[1] == 'w');
+        if (keep ? std::rename(journal.c_str(), (movedTo + suffix).c_str()) != 0
+                 : std::remove(journal.c_str()) != 0)
+            return false;
     }
     return std::rename(path.c_str(), movedTo.c_str()) == 0;
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 
 #include "engine/log.h"
 #include "engine/settings_store.h"
@@ -429,8 +430,8 @@ TEST_F(SettingsStoreFaultTest, CorruptStoreKeepsEveryRowSQLiteStillReads) {
     EXPECT_FALSE(SettingsStore(d.file("settings.db")).salvageMayHaveLostRows());
 }
 
-// A save cut to nothing is no new database: kept aside as it was found (with
-// its log files), the store starts empty on a whole file, and the player is
+// A save cut to nothing is no new database: kept aside as it was found (its
+// empty log removed), the store starts empty on a whole file, and the player is
 // to be told that progress was lost.
 TEST_F(SettingsStoreFaultTest, AnEmptyFileIsADamagedSave) {
     savePlayer(path());
@@ -448,7 +449,8 @@ TEST_F(SettingsStoreFaultTest, AnEmptyFileIsADamagedSave) {
     }
     ASSERT_TRUE(movedAside());
     EXPECT_EQ(std::filesystem::file_size(path() + ".corrupt-1"), 0u);
-    EXPECT_TRUE(std::filesystem::exists(path() + ".corrupt-1-wal"));
+    EXPECT_FALSE(std::filesystem::exists(path() + ".corrupt-1-wal"))
+        << "an empty log holds nothing";
     SettingsStore again(path());
     EXPECT_EQ(again.getIntegerForKey("HGameCoin"), 200);
     EXPECT_FALSE(again.salvageMayHaveLostRows()) << "the new file is whole";
@@ -552,5 +554,75 @@ TEST_F(SettingsStoreFaultTest, ReadOnlySpellWritesWhatWasKeptOnceItEnds) {
             return r;
         });
         EXPECT_EQ(report, "");
+    }
+}
+
+// A damaged save is moved aside with its journal files: nothing stays under
+// its name for SQLite to pair with the new file (a stale log would be
+// replayed into it), and no empty log or shared-memory index is left beside
+// the moved file (the pages a log held are folded into it or dropped by
+// SQLite when the store finds it damaged).
+TEST_F(SettingsStoreFaultTest, ADamagedSaveTakesItsJournalFilesAside) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> damage;  // the save and its files as left
+    };
+    const auto headerGone = [](const std::string& file) {
+        std::string bytes = readFile(file);
+        for (int k = 0; k < 100; ++k) bytes[std::size_t(k)] = char(0x5a);
+        writeFile(file, bytes);
+    };
+    const Case kCases[] = {
+        {"cut to nothing, an empty log and its index",
+         [](const std::string& file) {
+             std::filesystem::resize_file(file, 0);
+             writeFile(file + "-wal", "");
+         }},
+        {"its header gone, its log's pages folded in", headerGone},
+        {"its header gone, a log the next number's folder entry blocks",
+         [&](const std::string& file) {
+             headerGone(file);
+             std::filesystem::create_directory(file + ".corrupt-1-wal");
+         }},
+        {"not a database beside its log",
+         [](const std::string& file) { writeFile(file, "not a database"); }},
+        {"not a database beside a rollback journal",
+         [](const std::string& file) {
+             writeFile(file, "not a database");
+             writeFile(file + "-journal", std::string(600, 'j'));
+         }},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        TempDir d;
+        const std::string file = d.file("settings.db");
+        {
+            SettingsStore live(path());
+            live.setIntegerForKey("HGameCoin", 500);
+            ASSERT_TRUE(live.flush());
+            // The files as a kill now leaves them: the log and its index.
+            for (const char* suffix : {"", "-wal", "-shm"})
+                std::filesystem::copy_file(path() + suffix, file + suffix);
+        }
+        c.damage(file);
+        engine::clearLogRing();
+        {
+            SettingsStore s(file);
+            ASSERT_TRUE(engine::logContains("moved the old file to " + file + ".corrupt-"));
+            s.setIntegerForKey("TruckReachLevel_1", 3);
+            ASSERT_TRUE(s.flush());
+        }
+        std::set<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(d.path()))
+            names.insert(e.path().filename().string());
+        // A number whose log name is taken is passed over.
+        const bool blocked = std::filesystem::is_directory(file + ".corrupt-1-wal");
+        const std::string aside = blocked ? "settings.db.corrupt-2" : "settings.db.corrupt-1";
+        std::set<std::string> expected = {"settings.db", aside};
+        if (blocked) expected.insert("settings.db.corrupt-1-wal");
+        EXPECT_EQ(names, expected);
+        SettingsStore again(file);
+        EXPECT_EQ(again.getIntegerForKey("TruckReachLevel_1"), 3);
+        EXPECT_FALSE(again.salvageMayHaveLostRows()) << "the new file reads whole";
     }
 }

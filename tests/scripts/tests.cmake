@@ -203,7 +203,7 @@ if(TARGET foodtruck)
     # storages tapped with no dish waiting and with one, toppings carried on to
     # finished dishes, the pieces that move as they do screenshotted.
     foreach(kitchen burger_toppings ribs_sauces valentine_ice_cream biryani_kiwi
-                    breakfastmeat_scoop pie_ladle_jug)
+                    breakfastmeat_scoop pie_ladle_jug noodles_glass)
       add_script_test(kitchen_${kitchen} kitchen_${kitchen}.txt 0 "" --seed 1
                       --clock 1767225600)
     endforeach()

@@ -1,10 +1,11 @@
 // The noodles kitchen's own rules on the fake clock: its locked oven doors,
-// the stove that fills every free pan, where its toppings go, its recipes and
-// the double-tap window. What every kitchen keeps is in
+// the stove that fills every free pan, where its toppings go, its recipes, its
+// glasses' smoothie and the double-tap window. What every kitchen keeps is in
 // truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,75 @@ TEST_F(NoodlesKitchenTest, ADoorsLightGlowsThroughItWhileItBakes) {
     for (int f = 0; f < 60 * 15 && !door->getIsItemReady(); ++f) step();
     ASSERT_TRUE(door->getIsItemReady());
     EXPECT_FALSE(kitchen->getDoorLight(1)->isVisible()) << "baked";
+}
+
+// The smoothie is the one part of a glass drawn in its colour, so an empty
+// glass reads empty; poured, it lies inside its glass, above the glass's
+// name.
+TEST_F(NoodlesKitchenTest, AGlassHoldsItsSmoothieInsideIt) {
+    screen_check::PictureTable pictures;
+    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
+    const auto find = [&](const engine::Node* n) {
+        const screen_check::PictureInfo* info = pictures.find(n->getDisplayFrameName());
+        EXPECT_NE(info, nullptr) << n->getDisplayFrameName();
+        return info;
+    };
+    setLevel(2, 3);  // the juice mixer fills all three glasses
+    build();
+    for (int id : {t2station::kGlass1, t2station::kGlass2, t2station::kGlass3}) {
+        MSSprite* glass = station(id);
+        ASSERT_NE(glass, nullptr) << id;
+        MSSprite* smoothie = pieceOf(glass, t2parts::kSmoothie);
+        ASSERT_NE(smoothie, nullptr) << id;
+        const screen_check::PictureInfo* fill = find(smoothie);
+        ASSERT_TRUE(fill && !fill->colours.empty()) << id;
+        const engine::Color4B juice = *std::max_element(
+            fill->colours.begin(), fill->colours.end(),
+            [](const engine::Color4B& a, const engine::Color4B& b) { return a.a < b.a; });
+        std::vector<const engine::Node*> drawn{glass};
+        for (const engine::Node* child : trucktest::inDrawingOrder(glass))
+            if (child != smoothie && !child->getDisplayFrameName().empty()) drawn.push_back(child);
+        for (const engine::Node* part : drawn) {
+            const screen_check::PictureInfo* info = find(part);
+            if (!info) continue;
+            const auto juiceCells =
+                std::count_if(info->colours.begin(), info->colours.end(), [&](const auto& c) {
+                    return c.a >= 128 && std::abs(c.r - juice.r) + std::abs(c.g - juice.g) +
+                                                 std::abs(c.b - juice.b) <
+                                             60;
+                });
+            EXPECT_EQ(juiceCells, 0) << part->getDisplayFrameName() << " of glass " << id
+                                     << " draws the smoothie's colour";
+        }
+
+        for (int f = 0; f < 60 * 10 && !glass->getIsItemReady(); ++f) step();
+        ASSERT_TRUE(glass->getIsItemReady()) << id;
+        const screen_check::PictureInfo* body = find(glass);
+        ASSERT_TRUE(body && !fill->opaqueCells.empty()) << id;
+        const engine::Size inGlass = glass->getContentSize();
+        const float nameTop =
+            body->caption.size.height > 0
+                ? inGlass.height - body->caption.origin.y * inGlass.height / body->size.height
+                : 0;
+        const engine::Size own = smoothie->getContentSize();
+        int inside = 0, outside = 0;
+        for (int row = 0; row < fill->cellRows; ++row) {
+            for (int col = 0; col < fill->cellCols; ++col) {
+                const float x = (float(col) + 0.5f) / float(fill->cellCols) * fill->size.width;
+                const float y = (float(row) + 0.5f) / float(fill->cellRows) * fill->size.height;
+                if (!fill->opaqueCellAt(x, y)) continue;
+                const engine::Vec2 at = glass->convertToNodeSpace(smoothie->convertToWorldSpace(
+                    engine::Vec2(x / fill->size.width * own.width,
+                                 own.height - y / fill->size.height * own.height)));
+                const bool in =
+                    at.x >= 0 && at.x <= inGlass.width && at.y >= nameTop && at.y <= inGlass.height;
+                (in ? inside : outside) += 1;
+            }
+        }
+        EXPECT_GT(inside, 0) << "glass " << id << " shows its smoothie";
+        EXPECT_EQ(outside, 0) << "glass " << id
+                              << ": the smoothie reaches past the glass or over its name";
+    }
 }
 
 TEST_F(NoodlesKitchenTest, TapsTooFarApartOrTooLateAreNoDoubleTap) {
