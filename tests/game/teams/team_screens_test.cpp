@@ -1170,4 +1170,27 @@ TEST_F(TeamScreens, ATabTappedWhileTheChatEntryIsOpenClosesTheEntryFirst) {
     EXPECT_NE(find("class=FB_TeamPopup/text=Ask For Heart"), nullptr);
 }
 
+// Offline, a tab and the chat bar's buttons show the connection message and
+// stay silent: they sound only once the tap may act.
+TEST_F(TeamScreens, OfflineTabsAndChatButtonsStaySilent) {
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    command("online off");
+    engine::Node* chat = nullptr;
+    for (engine::Node* n : findAll("text=Chat"))
+        if (!chat || onScreen(n).y < onScreen(chat).y) chat = n;
+    for (engine::Node* button : {find("text=My Team"), chat, find("text=Ask For Heart")}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(engine::nodeLabel(button));
+        sound().clearRequests();
+        ASSERT_TRUE(tap(button));
+        frames(30);
+        for (const std::string& r : sound().requests())
+            EXPECT_NE(r.rfind("playEffect ui tap.mp3", 0), 0u) << r;
+    }
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    EXPECT_NE(find("text=Ask For Heart"), nullptr) << "the entry stays closed";
+    EXPECT_EQ(asked("LBChatSendMsg"), 0u);
+}
+
 }  // namespace
