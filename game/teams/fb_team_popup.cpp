@@ -1123,6 +1123,7 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
         if (openOwnTeam()) return;
     } else if (buttonTapped(benefitButton)) {
         if (FB_TeamBenefit* benefit = FB_TeamBenefit::create()) {
+            // At the dialogs' z: the panel's layer stands at z 1.
             addChild(benefit, kDialogZ);
             benefit->PopupEnter();
         }
@@ -1145,8 +1146,10 @@ FB_TeamPopup::PageTap FB_TeamPopup::pageTapped() {
     switch (tab_) {
         case kChat: {
             if (chatList.tap(this, touchPoint_)) return PageTap::Handled;
+            // A tap well away from the open entry closes it, without a sound.
+            // Only while it is open: with the bar in button mode the test
+            // would change nothing but swallow taps on Chat's right end.
             if (chatEntryOpen && !hits(this, sendButton, touchPoint_)) {
-                // A tap well away from the entry closes it, without a sound.
                 const Size back = chatNameBack->getContentSize();
                 const Vec2 at = chatNameBack->getParent()->convertToNodeSpace(touchPoint_);
                 const Vec2 centre = chatNameBack->getPosition();
@@ -1202,6 +1205,7 @@ FB_TeamPopup::PageTap FB_TeamPopup::pageTapped() {
                 typeLabel->setString(MultiLanguage(privateType ? "Private" : "Public"));
             } else if (buttonTapped(badgeButton)) {
                 if (FB_BadgeSelection* picker = FB_BadgeSelection::create()) {
+                    // At the dialogs' z: the panel's layer stands at z 1.
                     addChild(picker, kDialogZ);
                     picker->PopupEnter(teamBadgeId);
                 }
