@@ -31,6 +31,9 @@ struct TapFeel {
     bool bounce = true;
     float bounceDelay = 0;
 };
+// A tap tested without an answer: the caller sounds and bounces the button
+// once its own checks (a connection, say) pass.
+inline constexpr TapFeel kTapQuiet{.sound = false, .bounce = false};
 
 class PopupBase : public engine::Layer {
 public:

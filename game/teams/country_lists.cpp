@@ -3,8 +3,6 @@
 #include "core/globals.h"
 #include "core/labels.h"
 #include "core/ms_sprite.h"
-#include "core/popup_effects.h"
-#include "core/sound.h"
 #include "core/style.h"
 
 using namespace engine;
@@ -47,8 +45,6 @@ void CountryLists::select(int k) {
 bool CountryLists::tapSelector(const std::function<bool(Node*)>& tapped) {
     for (int k : {kGlobal, kIndia})
         if (tapped(selectors_[k])) {
-            ButtonSound();
-            TapEffect(selectors_[k]);
             select(k);
             return true;
         }

@@ -34,8 +34,8 @@ public:
     // The selector buttons look their state; the other list is parked.
     void select(int k);
     MSSprite* selector(int k) const { return selectors_[k]; }
-    // Selects the list whose selector `tapped` says was hit, with the tap's
-    // sound and effect; false when neither was.
+    // Selects the list whose selector `tapped` says was hit (`tapped` gives
+    // the tap its sound and effect); false when neither was.
     bool tapSelector(const std::function<bool(engine::Node*)>& tapped);
     // A message in the middle of each list, shown while that list is empty.
     void setEmptyText(const std::string& text);

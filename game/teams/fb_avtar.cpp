@@ -11,7 +11,6 @@
 #include "core/popup_effects.h"
 #include "core/popup_frame.h"
 #include "core/sc9_sprite.h"
-#include "core/sound.h"
 #include "core/style.h"
 #include "core/tap_test.h"
 #include "engine/actions_instant.h"
@@ -282,8 +281,6 @@ void FB_Avtar::onTouchesEnded(Touch* touch, Event* event) {
     if (buttonTapped(continueButton)) return save();
     for (int t = 0; t < 2; ++t)
         if (buttonTapped(tabs[t])) {
-            ButtonSound();
-            TapEffect(tabs[t]);
             EnableMainTAB(t);
             return;
         }

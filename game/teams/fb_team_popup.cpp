@@ -683,14 +683,12 @@ void FB_TeamPopup::answerJoinRequest(const std::string& id, bool accept) {
 }
 
 void FB_TeamPopup::askForHeart() {
-    if (!onlineMember()) return;
     SaveTimeCommon(kSlotTeamHeartRequest);
     DataSave::LBChatSendMsg(teams::teamIdOf(UserID), chattext::kHeartRequest, UserID);
     updateCountdown();
 }
 
 void FB_TeamPopup::sendChat() {
-    if (!onlineMember()) return;
     const std::string message = chatField->getText();
     // A text the chat would read as a system line or a heart message (say an
     // answer's exact form, which a mailbox would pay) is not sent.
@@ -960,13 +958,14 @@ void FB_TeamPopup::buildEligibleTeams() {
     searchButton->setVisible(shown > 0);
 }
 
-void FB_TeamPopup::openOwnTeam() {
+bool FB_TeamPopup::openOwnTeam() {
     auto it = LBTeamDetailsNew.find(teams::teamIdOf(UserID));
-    if (it == LBTeamDetailsNew.end()) return;
+    if (it == LBTeamDetailsNew.end()) return false;
     if (FB_MTInfo* info = FB_MTInfo::create()) {
         addChild(info, kDialogZ);
         info->PopupEnter(it->second);
     }
+    return true;
 }
 
 void FB_TeamPopup::openSearch() {
@@ -1112,88 +1111,112 @@ void FB_TeamPopup::onTouchesEnded(Touch* touch, Event* event) {
         skipNextTouchEnd = false;
         return;
     }
+    // The page's own buttons first: only a tap that closed the chat entry
+    // goes on to the frame's buttons, which it may lie on.
+    if (pageTapped() == PageTap::Handled) return;
     if (buttonTapped(closeButton)) {
         NEW_popupExit(layer, dim, this);
         return;
     }
-    if (isTabShown(kMyTeam) && buttonTapped(headerBadge)) {
-        openOwnTeam();
-        return;
-    }
-    if (buttonTapped(benefitButton)) {
+    if (buttonTapped(headerBadge)) {
+        // A player without a team hears the badge, and nothing opens.
+        if (openOwnTeam()) return;
+    } else if (buttonTapped(benefitButton)) {
         if (FB_TeamBenefit* benefit = FB_TeamBenefit::create()) {
+            // At the dialogs' z: the panel's layer stands at z 1.
             addChild(benefit, kDialogZ);
             benefit->PopupEnter();
         }
         return;
     }
     for (int t = 0; t < kTabCount; ++t) {
-        if (t == tab_ || !buttonTapped(tabButtons[t])) continue;
+        if (t == tab_ || !buttonTapped(tabButtons[t], kTapQuiet)) continue;
         if (!online()) return;
+        ButtonSound();
+        TapEffect(tabButtons[t]);
         if (!rankingsReady) ShotMAP();
         if (tab_ == kCreateTeam) resetTeamDetail();
         EnableMainTAB(t);
         if (rebuild[t]) rebuildOnSwitch(t);
         return;
     }
+}
+
+FB_TeamPopup::PageTap FB_TeamPopup::pageTapped() {
     switch (tab_) {
-        case kChat:
-            if (chatList.tap(this, touchPoint_)) return;
-            if (chatEntryOpen) {
-                if (buttonTapped(sendButton)) return sendChat();
-                // A tap well away from the entry closes it.
+        case kChat: {
+            if (chatList.tap(this, touchPoint_)) return PageTap::Handled;
+            // A tap well away from the open entry closes it, without a sound.
+            // Only while it is open: with the bar in button mode the test
+            // would change nothing but swallow taps on Chat's right end.
+            if (chatEntryOpen && !hits(this, sendButton, touchPoint_)) {
                 const Size back = chatNameBack->getContentSize();
                 const Vec2 at = chatNameBack->getParent()->convertToNodeSpace(touchPoint_);
                 const Vec2 centre = chatNameBack->getPosition();
                 if (std::abs(at.x - centre.x) > back.width * 0.6f ||
-                    std::abs(at.y - centre.y) > back.height * 0.8f)
+                    std::abs(at.y - centre.y) > back.height * 0.8f) {
                     showChatEntry(false);
-                return;
+                    return PageTap::GoOn;
+                }
             }
-            if (buttonTapped(chatButton)) {
-                if (!onlineMember()) return;
+            // Chat, Ask For Heart and Send sound only for an online member.
+            for (SC9Sprite* button : {askButton, chatButton, sendButton}) {
+                if (!buttonTapped(button, kTapQuiet)) continue;
+                if (!onlineMember()) return PageTap::Handled;
                 ButtonSound();
-                TapEffect(chatButton);
-                return showChatEntry(true);
+                TapEffect(button);
+                if (button == askButton)
+                    askForHeart();
+                else if (button == chatButton)
+                    showChatEntry(true);
+                else
+                    sendChat();
+                return PageTap::Handled;
             }
-            if (buttonTapped(askButton)) return askForHeart();
-            return;
+            return PageTap::None;
+        }
         case kMyTeam:
-            if (memberList.tap(this, touchPoint_)) return;
-            if (buttonTapped(aboutButton)) {
-                openOwnTeam();
-            }
-            return;
+            if (memberList.tap(this, touchPoint_)) return PageTap::Handled;
+            if (!buttonTapped(aboutButton)) return PageTap::None;
+            openOwnTeam();
+            return PageTap::Handled;
         case kTopTeam:
-            if (topTeams.shown().tap(this, touchPoint_)) return;
-            if (topTeams.tapSelector([this](Node* n) { return buttonTapped(n); }))
-                return showTopTeamSearch();
-            if (topTeamSearch->isVisible() && buttonTapped(topTeamSearch)) openSearch();
-            return;
+            if (topTeams.shown().tap(this, touchPoint_)) return PageTap::Handled;
+            if (topTeams.tapSelector([this](Node* n) { return buttonTapped(n); })) {
+                showTopTeamSearch();
+                return PageTap::Handled;
+            }
+            if (!topTeamSearch->isVisible() || !buttonTapped(topTeamSearch)) return PageTap::None;
+            openSearch();
+            return PageTap::Handled;
         case kTopPlayer:
-            if (topPlayers.shown().tap(this, touchPoint_)) return;
-            topPlayers.tapSelector([this](Node* n) { return buttonTapped(n); });
-            return;
+            if (topPlayers.shown().tap(this, touchPoint_)) return PageTap::Handled;
+            return topPlayers.tapSelector([this](Node* n) { return buttonTapped(n); })
+                       ? PageTap::Handled
+                       : PageTap::None;
         case kTeams:
-            if (teamsList.tap(this, touchPoint_)) return;
-            if (buttonTapped(searchButton)) openSearch();
-            return;
+            if (teamsList.tap(this, touchPoint_)) return PageTap::Handled;
+            if (!buttonTapped(searchButton)) return PageTap::None;
+            openSearch();
+            return PageTap::Handled;
         case kCreateTeam:
             if (buttonTapped(typeArrows[0]) || buttonTapped(typeArrows[1])) {
-                ButtonSound();
                 privateType = !privateType;
                 typeLabel->setString(MultiLanguage(privateType ? "Private" : "Public"));
             } else if (buttonTapped(badgeButton)) {
                 if (FB_BadgeSelection* picker = FB_BadgeSelection::create()) {
+                    // At the dialogs' z: the panel's layer stands at z 1.
                     addChild(picker, kDialogZ);
                     picker->PopupEnter(teamBadgeId);
                 }
             } else if (buttonTapped(createButton)) {
                 createTeamTapped();
+            } else {
+                return PageTap::None;
             }
-            return;
+            return PageTap::Handled;
         default:
-            return;
+            return PageTap::None;
     }
 }
 

@@ -106,6 +106,11 @@ private:
     void addJoinRequests();
     void answerJoinRequest(const std::string& id, bool accept);
 
+    // What a tap on the page shown did: nothing of the page's, all it does,
+    // or closed the chat entry (the frame's buttons may take it then).
+    enum class PageTap { None, Handled, GoOn };
+    PageTap pageTapped();
+    // The chat bar's buttons, once the tap passed the online member test.
     void askForHeart();
     void sendChat();
     // The bottom bar: the Chat and Ask For Heart buttons, or the text entry
@@ -117,7 +122,8 @@ private:
     bool sendHeart(const std::string& requester, const std::string& key);
     void createTeamTapped();
     void openTeam(const FieldRecord& team);
-    void openOwnTeam();
+    // False when the player's record names no team the records hold.
+    bool openOwnTeam();
     void updateCountdown();
     // True when online and a member; otherwise shows why.
     bool onlineMember();

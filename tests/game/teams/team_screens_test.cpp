@@ -1126,4 +1126,71 @@ TEST_F(TeamScreens, TheRequiredLevelMovesRightInEnglish) {
     LanguageID = 0;
 }
 
+// The header badge answers every player's tap with its sound and squash; it
+// opens the team's panel only for a player whose team the records hold.
+TEST_F(TeamScreens, TheHeaderBadgeSoundsForEveryPlayerAndOpensOnlyAFoundTeam) {
+    for (bool member : {false, true}) {
+        SCOPED_TRACE(member ? "in a team" : "without a team");
+        runScene(engine::Scene::create());
+        if (member) joinCooks();
+        openHub();
+        engine::Node* badge = nullptr;
+        for (engine::Node* n : findAll(std::string("class=FB_TeamPopup/frame=FB_TeamBadge") +
+                                       (member ? "3" : "500") + ".png"))
+            if (onScreen(n).x == 257 && onScreen(n).y == 470) badge = n;
+        ASSERT_NE(badge, nullptr) << "the header shows the team's badge";
+        sound().clearRequests();
+        ASSERT_TRUE(tap(badge));
+        EXPECT_GT(badge->getNumberOfRunningActions(), 0) << "the badge squashes";
+        int tapSounds = 0;
+        for (const std::string& r : sound().requests())
+            tapSounds += r.rfind("playEffect ui tap.mp3", 0) == 0;
+        EXPECT_EQ(tapSounds, 1);
+        frames(40);
+        EXPECT_EQ(find("class=FB_MTInfo") != nullptr, member);
+    }
+}
+
+// The chat entry's outside tap is the page's first: a tab tapped while the
+// entry is open closes the entry, silently, and then switches the page.
+TEST_F(TeamScreens, ATabTappedWhileTheChatEntryIsOpenClosesTheEntryFirst) {
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    // The bar's Chat, below the tab of that name.
+    engine::Node* chat = nullptr;
+    for (engine::Node* n : findAll("text=Chat"))
+        if (!chat || onScreen(n).y < onScreen(chat).y) chat = n;
+    ASSERT_TRUE(tap(chat));
+    frames(30);
+    ASSERT_TRUE(find("class=FB_TeamPopup/text=Send") != nullptr) << "the entry is open";
+    ASSERT_TRUE(openTab("My Team"));
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kMyTeam);
+    ASSERT_TRUE(openTab("Chat"));
+    EXPECT_EQ(find("class=FB_TeamPopup/text=Send"), nullptr) << "back to its buttons";
+    EXPECT_NE(find("class=FB_TeamPopup/text=Ask For Heart"), nullptr);
+}
+
+// Offline, a tab and the chat bar's buttons show the connection message and
+// stay silent: they sound only once the tap may act.
+TEST_F(TeamScreens, OfflineTabsAndChatButtonsStaySilent) {
+    joinCooks();
+    FB_TeamPopup* hub = openHub();
+    command("online off");
+    engine::Node* chat = nullptr;
+    for (engine::Node* n : findAll("text=Chat"))
+        if (!chat || onScreen(n).y < onScreen(chat).y) chat = n;
+    for (engine::Node* button : {find("text=My Team"), chat, find("text=Ask For Heart")}) {
+        ASSERT_NE(button, nullptr);
+        SCOPED_TRACE(engine::nodeLabel(button));
+        sound().clearRequests();
+        ASSERT_TRUE(tap(button));
+        frames(30);
+        for (const std::string& r : sound().requests())
+            EXPECT_NE(r.rfind("playEffect ui tap.mp3", 0), 0u) << r;
+    }
+    EXPECT_EQ(hub->currentTab(), FB_TeamPopup::kChat);
+    EXPECT_NE(find("text=Ask For Heart"), nullptr) << "the entry stays closed";
+    EXPECT_EQ(asked("LBChatSendMsg"), 0u);
+}
+
 }  // namespace
