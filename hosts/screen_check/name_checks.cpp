@@ -104,6 +104,13 @@ bool growing(const Node* n) {
            !loopsInPlace(n);
 }
 
+// Whether a piece, or what carries it, is growing into its place.
+bool growingIn(const Node* node) {
+    for (const Node* n = node; n; n = n->getParent())
+        if (growing(n)) return true;
+    return false;
+}
+
 // Whether a picture drawn at n hides world point p: its look's solid parts,
 // or, unless `solidOnly`, a cell of it whose pixels are opaque (a ring, a
 // food piece, a rim, whatever its look claims).
@@ -321,6 +328,9 @@ Faults checkCapitals(const ScreenView& v) {
     Faults faults;
     const float least = v.options.leastCapital;
     forEachInUncoveredPart(v, [&](std::size_t i) {
+        // Before a touch a piece growing into its place is passed over, as
+        // one in flight is: it is judged once it stands.
+        if (!v.options.judgeInFlight && growingIn(v.drawn[i])) return;
         checkCapitalSize(v.drawn[i], v.pictures, v.view(), least, v.screen, faults);
     });
     if (!v.root || v.pictures.empty()) return faults;

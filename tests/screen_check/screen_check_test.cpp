@@ -1832,6 +1832,16 @@ TEST_F(ScreenCheckTest, NamesDrawnTooSmallToReadFail) {
     expectCase(check(kitchen), nullptr, "a dish growing");
     dish->stopAllActions();
     expectCase(check(kitchen), "capitals 6.0 px", "a dish grown");
+    // A kitchen's piece growing into its place (a cupcake set on its plate)
+    // is judged once it stands: before a touch, as a piece in flight is;
+    // the script's own check judges it as it stands.
+    kitchen.uncoveredIn = {"name=kitchen"};
+    screen->removeAllChildren();
+    picture("Glass.png", {300, 300})->runAction(ScaleTo::create(0.2f, 1.0f));
+    kitchen.judgeInFlight = false;
+    expectCase(check(kitchen), nullptr, "a kitchen's piece growing, before a touch");
+    kitchen.judgeInFlight = true;
+    expectCase(check(kitchen), "capitals 6.0 px", "a kitchen's piece growing, checked");
 }
 
 TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {
