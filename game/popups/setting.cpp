@@ -212,10 +212,9 @@ void Setting::createPopup() {
                                  {250, 50}, {kSignInTextX, 34}, {1, 165, 98, 255}, 0);
     signInLabel->enableBold();
     signInLabel->setAnchorPoint({0, 0.5f});
-    // The 50-wide box shrinks a long translation: French "Déconnexion" reads
-    // under 9 px there in the stand-in text font (eleven letters need about
-    // 60 px at that size in every face on the machine), so the placeholder
-    // font, not the box, is what keeps it small.
+    // The 50-wide box shrinks a long translation: the dictionary breaks the
+    // French and German words over two lines, as "Sign Out" stands, so they
+    // read at the least size the language check asks.
     signOutLabel = createLabelTTF(signInButton, "Sign Out", style::kTextFont, 40, {50, 50},
                                   {102, 35}, {3, 106, 223, 255}, 0);
     signOutLabel->setAnchorPoint({1, 0.5f});

@@ -525,7 +525,7 @@ bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool 
     options.tapTargets = boosterChoices();
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();
     std::vector<std::string> faults = screen_check::checkScreen(scene, pictures(), options);
-    for (std::string& fault : labelsLeftInEnglish(scene, options.screen))
+    for (std::string& fault : languageFaults(scene, options.screen))
         faults.push_back(std::move(fault));
     if (faults.empty()) return true;
     error = "check-screen: " + std::to_string(faults.size()) + " fault(s)";

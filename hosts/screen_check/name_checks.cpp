@@ -18,6 +18,8 @@ using namespace engine;
 
 // How much of a written name's height may lie past the top or bottom edge.
 constexpr float kCaptionCutShare = 0.25f;
+// How much of a name another copy of it must cover to be read in its place.
+constexpr float kSameNameShare = 0.8f;
 
 // Whether the name a picture writes on itself is cut by the screen's edge;
 // `written` is where it is written. One wholly off the screen is parked
@@ -102,6 +104,13 @@ bool coveredOnPurpose(const Node* named, const Node* cover) {
 bool growing(const Node* n) {
     return Director::getInstance()->getActionManager()->isTargetChanging(n, TargetChange::Scale) &&
            !loopsInPlace(n);
+}
+
+// Whether a piece, or what carries it, is growing into its place.
+bool growingIn(const Node* node) {
+    for (const Node* n = node; n; n = n->getParent())
+        if (growing(n)) return true;
+    return false;
 }
 
 // Whether a picture drawn at n hides world point p: its look's solid parts,
@@ -203,6 +212,24 @@ void checkCaptionCovered(const std::vector<Node*>& drawn, std::size_t i, const R
                      ", an opaque picture drawn above it");
 }
 
+// Whether a settled picture drawn above drawn[i] writes the same name over
+// most of where it writes its own (a burnt piece's next frame, on a carrier
+// of its own): a person reads that copy, which is judged on its own.
+bool writtenAgainAbove(const std::vector<Node*>& drawn, std::size_t i, const Rect& written,
+                       const PictureTable& pictures, const Rect& view) {
+    const std::string& shows = infoOf(drawn[i], pictures)->shows;
+    const float area = written.size.width * written.size.height;
+    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+        Rect again;
+        const PictureInfo* info =
+            isNodeVisible(drawn[j]) ? writtenName(drawn[j], pictures, view, again) : nullptr;
+        if (!info || info->shows != shows) continue;
+        const Size s = shared(written, again);
+        if (s.width > 0 && s.height > 0 && s.width * s.height >= kSameNameShare * area) return true;
+    }
+    return false;
+}
+
 // Whether the name a picture writes on itself still reads through the
 // see-through pictures drawn above it (its own food, a glow, a pot's oil):
 // at each point of the name its letters and their outline (or, without one,
@@ -217,7 +244,7 @@ void checkCaptionSeeThrough(const std::vector<Node*>& drawn, std::size_t i, cons
     Node* n = drawn[i];
     Rect written;
     const PictureInfo* info = writtenName(n, pictures, view, written);
-    if (!info || info->ink.a == 0) return;
+    if (!info || info->ink.a == 0 || writtenAgainAbove(drawn, i, written, pictures, view)) return;
     std::vector<const Node*> above;
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
         const Node* a = drawn[j];
@@ -321,6 +348,9 @@ Faults checkCapitals(const ScreenView& v) {
     Faults faults;
     const float least = v.options.leastCapital;
     forEachInUncoveredPart(v, [&](std::size_t i) {
+        // Before a touch a piece growing into its place is passed over, as
+        // one in flight is: it is judged once it stands.
+        if (!v.options.judgeInFlight && growingIn(v.drawn[i])) return;
         checkCapitalSize(v.drawn[i], v.pictures, v.view(), least, v.screen, faults);
     });
     if (!v.root || v.pictures.empty()) return faults;

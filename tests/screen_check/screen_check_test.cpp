@@ -1261,6 +1261,25 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
     ScreenCheckOptions strict;
     strict.strict = true;
     strict.uncoveredIn = {"name=kitchen"};
+    // Burnt food: its name in white edged in red, no solid parts.
+    PictureInfo burnt{false, false, Size(60, 30), {}};
+    burnt.shows = "Burnt";
+    burnt.caption = Rect(1, 2, 58, 20);
+    burnt.ink = Color4B(255, 255, 255, 255);
+    burnt.inkOutline = Color4B(140, 26, 13, 255);
+    burnt.colours.assign(25, Color4B(62, 39, 35, 255));
+    pictures.add("Burnt.png", burnt);
+    writePng(assets() + "Burnt.png", 60, 30);
+    // Burnt food under a glow, its next frame drawn over both, on a carrier
+    // of its own (no stacked stock), at `copyOpacity`.
+    auto burntTwice = [&](uint8_t copyOpacity) {
+        Node* kitchen = kitchenPart();
+        picture("Burnt.png", {500, 300}, 0, kitchen);
+        picture("Strong.png", {500, 300}, 1, kitchen);
+        Node* next = Node::create();
+        kitchen->addChild(next, 2);
+        picture("Burnt.png", {500, 300}, 0, next)->setOpacity(copyOpacity);
+    };
     struct Case {
         const char* what;
         std::function<void()> build;
@@ -1435,6 +1454,10 @@ TEST_F(ScreenCheckTest, TheStrictLookFindsOverlapsTheCentresMiss) {
              picture("Strong.png", {65, 90}, 1, juicer);
          },
          "frame=Juicer.png: the name it shows, \"Juicer\", reads at"},
+        {"a burnt piece's name written again above the glow over it (its next frame)",
+         [&] { burntTwice(255); }, nullptr},
+        {"the copy above the glow still fading in", [&] { burntTwice(120); },
+         "frame=Burnt.png: the name it shows, \"Burnt\", reads at"},
         {"two faint glows laid one over the other",
          [&] {
              Node* kitchen = kitchenPart();
@@ -1832,6 +1855,16 @@ TEST_F(ScreenCheckTest, NamesDrawnTooSmallToReadFail) {
     expectCase(check(kitchen), nullptr, "a dish growing");
     dish->stopAllActions();
     expectCase(check(kitchen), "capitals 6.0 px", "a dish grown");
+    // A kitchen's piece growing into its place (a cupcake set on its plate)
+    // is judged once it stands: before a touch, as a piece in flight is;
+    // the script's own check judges it as it stands.
+    kitchen.uncoveredIn = {"name=kitchen"};
+    screen->removeAllChildren();
+    picture("Glass.png", {300, 300})->runAction(ScaleTo::create(0.2f, 1.0f));
+    kitchen.judgeInFlight = false;
+    expectCase(check(kitchen), nullptr, "a kitchen's piece growing, before a touch");
+    kitchen.judgeInFlight = true;
+    expectCase(check(kitchen), "capitals 6.0 px", "a kitchen's piece growing, checked");
 }
 
 TEST_F(ScreenCheckTest, DefaultLooksAndPaleTextsFail) {

@@ -8,7 +8,7 @@ if(TARGET foodtruck)
   add_executable(host_tests ${SCRIPT_DIR}/driver_test.cpp ${SCRIPT_DIR}/command_drawer_test.cpp
                             ${SCRIPT_DIR}/sdl_sound_backend_test.cpp ${SCRIPT_DIR}/frame_meter_test.cpp
                             ${SCRIPT_DIR}/png_file_test.cpp ${SCRIPT_DIR}/host_options_test.cpp
-                            ${SCRIPT_DIR}/game_log_test.cpp)
+                            ${SCRIPT_DIR}/game_log_test.cpp ${SCRIPT_DIR}/language_check_test.cpp)
   target_link_libraries(host_tests PRIVATE test_support desktop_host GTest::gtest_main)
   gtest_discover_tests(host_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS scripts)
 
@@ -516,19 +516,34 @@ if(TARGET foodtruck)
                     --clock 1767225600 POPUP_FRAMES)
     # Signed in, in each language the dictionary translates: the settings
     # with the player's id, the team page and the membership plans, no text
-    # left in English (language id, the Create and Member captions).
+    # left in English (language id, the Create and Member captions); and, on
+    # the records fixture, the settings popup's tabs and the team hub's pages,
+    # each label translated with its capitals at the least height (the Social
+    # and Support tabs' and the Join button's captions).
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                 ${SCRIPT_DIR}/languages_signed_in.txt.in)
-    foreach(row "french:1:Créer:Membre" "german:2:Erstellen:Mitglied" "spanish:3:Crear:Miembro")
+                 ${SCRIPT_DIR}/languages_signed_in.txt.in
+                 ${SCRIPT_DIR}/languages_settings_teams.txt.in)
+    foreach(row "french:1:Créer:Membre:Social:Assistance:Rejoindre"
+                "german:2:Erstellen:Mitglied:Sozial:Hilfe:Beitreten"
+                "spanish:3:Crear:Miembro:Social:Soporte:Unirse")
       string(REPLACE ":" ";" row "${row}")
       list(GET row 0 LANGUAGE)
       list(GET row 1 LANGUAGE_ID)
       list(GET row 2 CREATE)
       list(GET row 3 MEMBER)
+      list(GET row 4 SOCIAL)
+      list(GET row 5 SUPPORT)
+      list(GET row 6 JOIN)
       configure_file(${SCRIPT_DIR}/languages_signed_in.txt.in
                      ${CMAKE_BINARY_DIR}/language-scripts/signed_in_${LANGUAGE}.txt @ONLY)
       add_script_test(signed_in_${LANGUAGE} ${CMAKE_BINARY_DIR}/language-scripts/signed_in_${LANGUAGE}.txt
                       0 "" --seed 1 --clock 1767225600)
+      configure_file(${SCRIPT_DIR}/languages_settings_teams.txt.in
+                     ${CMAKE_BINARY_DIR}/language-scripts/settings_teams_${LANGUAGE}.txt @ONLY)
+      add_script_test(settings_teams_${LANGUAGE}
+                      ${CMAKE_BINARY_DIR}/language-scripts/settings_teams_${LANGUAGE}.txt
+                      0 "" --seed 1 --clock 1767225600
+                      --records ${CMAKE_SOURCE_DIR}/tests/data/teams_records.json)
     endforeach()
     # The tournament fed by a real level played by taps: joined, five paying
     # customers are five points on the board; past the window's end the prizes
