@@ -3496,7 +3496,7 @@ DISH_NAME_PX = 9.0  # the least height of a capital of a dish's name there
 DISH_NAME_LEAST_PX = 8.0
 # The heights of a capital of a dish's part marks there, largest first: its
 # chips take the largest that leaves its name room to read below them.
-CHIP_MARK_PX = (9.0, 8.0, 7.0)
+CHIP_MARK_PX = (9.0, 8.0, 7.0, 6.5)
 CHIP_GAP = 2  # between two chips, in the icon's pixels
 CHIP_MIN_SQUEEZE = 0.75  # the narrowest a chip's mark is drawn
 # Words that join a dish's parts in its name, left out of a name too long to
@@ -3519,16 +3519,16 @@ def _lines_of(words, k):
             yield [" ".join(words[:i])] + rest
 
 
-def _name_layout(cv, label, top, least_px):
+def _name_layout(cv, label, top, least_px, shorten):
     """The best way to write a dish's name below `top`: (key, words written,
-    layout); a name that reads so only without its joining words is
-    written without them, narrower letters only where no way reads
+    layout); with `shorten`, a name that reads so only without its joining
+    words is written without them; narrower letters only where no way reads
     otherwise."""
     words = label.split()
     short = [word for word in words if word.lower() not in JOINING_WORDS]
     for narrowest in (MIN_SQUEEZE, DISH_MIN_SQUEEZE):
         chosen, written = _dish_layout(cv, words, narrowest, top, least_px), words
-        if short and short != words and not chosen[0][0]:
+        if shorten and short and short != words and not chosen[0][0]:
             shorter = _dish_layout(cv, short, narrowest, top, least_px)
             if shorter[0] > chosen[0]:
                 chosen, written = shorter, short
@@ -3546,10 +3546,16 @@ def dish_face(cv, label, chips):
     words written."""
     words = label.split()
     plans = [_chip_plan(cv, chips, px) for px in CHIP_MARK_PX] if chips else [None]
+    # Chips that fit across the icon unnarrowed, or the smallest.
+    plans = [plan for plan in plans[:-1] if not plan or plan[4]] + plans[-1:]
     best = None
-    for least_px, plan in [(px, plan) for px in (DISH_NAME_PX, DISH_NAME_LEAST_PX) for plan in plans]:
+    # Its whole name first (the joining words dropped only where it reads no
+    # other way), then the larger letters, then the larger chips.
+    for shorten, least_px, plan in [(shorten, px, plan) for shorten in (False, True)
+                                    for px in (DISH_NAME_PX, DISH_NAME_LEAST_PX) for plan in plans]:
         top = plan[0] + 1 if plan else 0
-        key, written, layout = _name_layout(cv, label, top, least_px) if words else ((True,), [], None)
+        key, written, layout = _name_layout(cv, label, top, least_px, shorten) if words else \
+            ((True,), [], None)
         best = (plan, written, layout)
         if key[0]:
             break
@@ -3563,17 +3569,19 @@ def dish_face(cv, label, chips):
 
 def _chip_plan(cv, chips, px):
     """Where a dish's chips go with marks whose capitals are `px` high in a
-    three-dish bubble: (band foot, font size, squeeze, [(x, w, mark, rgb)])."""
+    three-dish bubble: (band foot, font size, squeeze, [(x, w, mark, rgb)],
+    whether they fit unnarrowed)."""
     ctx = cv.ctx
     scale = min(1.0, BUBBLE_DISH_HEIGHT / cv.h)
     ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(100)
     size = px / (ctx.text_extents("H").height / 100) / scale
     ctx.set_font_size(size)
-    high = size * 1.3
+    # Room around the mark for its colour to show as plainly as its letters.
+    high = size * 1.45
     natural = [ctx.text_extents(mark).x_advance for mark, _ in chips]
     room = cv.w - 2 - CHIP_GAP * (len(chips) - 1)
-    pad = size * 0.45
+    pad = size * 0.8
     squeeze = 1.0
     total = sum(max(high, t + pad) for t in natural)
     if total > room:
@@ -3581,6 +3589,7 @@ def _chip_plan(cv, chips, px):
         # share that still rounds them).
         squeeze = max(CHIP_MIN_SQUEEZE, min(1.0, (room - pad * len(chips)) / max(1.0, sum(natural))))
     widths = [max(high * 0.8, t * squeeze + pad) for t in natural]
+    fits = squeeze == 1.0 and sum(widths) <= room
     k = min(1.0, room / sum(widths))
     widths = [wd * k for wd in widths]
     x = (cv.w - sum(widths) - CHIP_GAP * (len(chips) - 1)) / 2
@@ -3588,12 +3597,12 @@ def _chip_plan(cv, chips, px):
     for (mark, rgb), wd in zip(chips, widths):
         placed.append((x, wd, mark, rgb))
         x += wd + CHIP_GAP
-    return (1 + high, size, squeeze, placed)
+    return (1 + high, size, squeeze, placed, fits)
 
 
 def _draw_chips(cv, plan):
     ctx = cv.ctx
-    foot, size, squeeze, placed = plan
+    foot, size, squeeze, placed, _ = plan
     high = foot - 1
     ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     for x, wd, mark, rgb in placed:
