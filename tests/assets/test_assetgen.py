@@ -441,8 +441,8 @@ class Generate(unittest.TestCase):
         table = looks.Table(looks.parse("T9_CP_*.png\tbread\t-\n"), dish_names.names_in(tables), dishes)
         one = looks.draw(table, "T9_CP_Sausage.png", 80, 80)
         two = looks.draw(table, "T9_CP_SausageMint.png", 80, 80)
-        # (The long one without its joining word, which it reads larger without.)
-        self.assertEqual((one.shows, two.shows), ("Sausage", "Mint Sausage A Long Name"))
+        # (The long one whole: it reads in a bubble with its joining word.)
+        self.assertEqual((one.shows, two.shows), ("Sausage", "Mint Sausage With A Long Name"))
         # Legible in a three-dish order bubble: a capital at least 8 px tall there.
         scale = min(1.0, looks.BUBBLE_DISH_HEIGHT / 80)
         for cv in (one, two):

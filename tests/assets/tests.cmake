@@ -22,8 +22,11 @@ if(TARGET game_assets)
   # Every frame family the game plays: each frame drawn apart from the last.
   add_test(NAME assets.frame_loops
            COMMAND ${GAME_ASSET_PYTHON} ${ASSET_TEST_DIR}/test_frame_loops.py)
+  # Every truck's order pictures: a chip per part in its ingredient's look.
+  add_test(NAME assets.order_pictures
+           COMMAND ${GAME_ASSET_PYTHON} ${ASSET_TEST_DIR}/test_order_pictures.py)
   set_tests_properties(assets.names_in_catalog assets.generator assets.generated assets.frame_loops
-                       PROPERTIES LABELS assets)
+                       assets.order_pictures PROPERTIES LABELS assets)
 
   # Per built truck: its design's asset list (tests/data/tNN_<name>_assets.txt)
   # against the catalog and the code, less tests/data/asset_exceptions.txt,

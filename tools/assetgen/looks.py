@@ -16,6 +16,8 @@ import re
 
 import cairo
 
+import ingredients as ingredient_table
+
 FONT = "DejaVu Sans"
 
 
@@ -40,8 +42,9 @@ def parse(text, path="looks.tsv"):
         where = "%s:%d" % (path, lineno)
         if look not in DRAWINGS:
             raise LooksError("%s: unknown look %r (one of %s)" % (where, look, ", ".join(sorted(DRAWINGS))))
-        if colour and not re.fullmatch(r"#[0-9a-fA-F]{6}", colour):
-            raise LooksError("%s: colour %r is not #rrggbb" % (where, colour))
+        if colour and not re.fullmatch(r"#[0-9a-fA-F]{6}", colour) and \
+                not ingredient_table.REFERENCE.match(colour):
+            raise LooksError("%s: colour %r is not #rrggbb or an ingredient (TRUCK:NAME)" % (where, colour))
         rows.append(Look(pattern, look, label, colour, lineno))
     return rows
 
@@ -57,14 +60,17 @@ def load(path):
 class Table(list):
     """The looks rows, with the names the trucks' tables give their dishes
     and items (icon -> name), which label those pictures, and each dish's
-    ingredients (icon -> names), which its picture shows. `taken` collects
-    the rows that decided a picture's look, so a row no picture takes (one an
-    earlier pattern shadows) can be reported."""
+    ingredients (icon -> names), which its picture shows, as the truck's
+    item ids (icon -> (truck, ids)) its ingredients table gives the looks of.
+    `taken` collects the rows that decided a picture's look, so a row no
+    picture takes (one an earlier pattern shadows) can be reported."""
 
-    def __init__(self, rows=(), names=None, dishes=None):
+    def __init__(self, rows=(), names=None, dishes=None, parts=None, ingredients=None):
         super().__init__(rows)
         self.names = dict(names or {})
         self.dishes = dict(dishes or {})
+        self.parts = dict(parts or {})
+        self.ingredients = ingredients or ingredient_table.Table()
         self.taken = set()
 
 
@@ -260,6 +266,8 @@ class Canvas:
         # (NAME_SPAN); None: the look's own.
         self.name_span = None
         self.row = None  # the looks row that chose it (None: the default box)
+        self.ingredient = None  # the ingredient its row draws it as, if any
+        self.chips = []  # a dish's part chips: (mark, colour, (x, y, w, h))
 
     def caption(self):
         """The box the name it shows is written in, within the picture, as
@@ -3483,9 +3491,14 @@ def look_and_label(looks, name):
 # own scale is 1): a dish's name must read at that size.
 BUBBLE_DISH_HEIGHT = 62
 DISH_NAME_PX = 9.0  # the least height of a capital of a dish's name there
-# The room a dish's ingredient marks keep along its top at the least, where
-# a three-line name rises as far as them (the marks shrink to it).
-MARK_ROOM = 9
+# A dish whose name does not read so under its part chips writes it down to
+# this, before its chips get smaller.
+DISH_NAME_LEAST_PX = 8.0
+# The heights of a capital of a dish's part marks there, largest first: its
+# chips take the largest that leaves its name room to read below them.
+CHIP_MARK_PX = (9.0, 8.0, 7.0, 6.5)
+CHIP_GAP = 2  # between two chips, in the icon's pixels
+CHIP_MIN_SQUEEZE = 0.75  # the narrowest a chip's mark is drawn
 # Words that join a dish's parts in its name, left out of a name too long to
 # read otherwise ("Ribs With Mint Dip,Avacado And Fries").
 JOINING_WORDS = {"with", "and", "&"}
@@ -3506,53 +3519,131 @@ def _lines_of(words, k):
             yield [" ".join(words[:i])] + rest
 
 
-def dish_caption(cv, label):
-    """A dish's name across the lower part of its icon, on one to four lines,
-    never smaller than reads in a three-dish order bubble unless one of its
-    words is too wide for the icon at that size (it is never cut); a name
-    that reads so only without its joining words is written without them.
-    Returns the words written and the top of the highest line (the room the
-    ingredient marks have above it)."""
+def _name_layout(cv, label, top, least_px, shorten):
+    """The best way to write a dish's name below `top`: (key, words written,
+    layout); with `shorten`, a name that reads so only without its joining
+    words is written without them; narrower letters only where no way reads
+    otherwise."""
     words = label.split()
-    if not words:
-        return "", cv.h
     short = [word for word in words if word.lower() not in JOINING_WORDS]
-    # Narrower letters only where no way of writing it reads otherwise.
     for narrowest in (MIN_SQUEEZE, DISH_MIN_SQUEEZE):
-        chosen, written = _dish_layout(cv, words, narrowest), words
-        if short and short != words and not chosen[0][0]:
-            shorter = _dish_layout(cv, short, narrowest)
+        chosen, written = _dish_layout(cv, words, narrowest, top, least_px), words
+        if shorten and short and short != words and not chosen[0][0]:
+            shorter = _dish_layout(cv, short, narrowest, top, least_px)
             if shorter[0] > chosen[0]:
                 chosen, written = shorter, short
         if chosen[0][0]:
             break
-    return " ".join(written), _write_dish_name(cv, *chosen[1:])
+    return chosen[0], written, chosen
 
 
-def _dish_layout(cv, words, narrowest):
-    """The best way to write a dish's words, its lines narrowed down to
-    `narrowest` of their width at the most: (its key, lines, size, squeeze,
-    capital share of the size, scale in a three-dish bubble)."""
+def dish_face(cv, label, chips):
+    """A dish's icon as an order shows it: a chip per part along its top, in
+    the part's colour with its mark (as the part's storage and plate part
+    are drawn), and its name below them on one to four lines. The chips are
+    as large as leaves the name reading in a three-dish order bubble (never
+    smaller than CHIP_MARK_PX's last); the name is never cut. Returns the
+    words written."""
+    words = label.split()
+    plans = [_chip_plan(cv, chips, px) for px in CHIP_MARK_PX] if chips else [None]
+    # Chips that fit across the icon unnarrowed, or the smallest.
+    plans = [plan for plan in plans[:-1] if not plan or plan[4]] + plans[-1:]
+    best = None
+    # Its whole name first (the joining words dropped only where it reads no
+    # other way), then the larger letters, then the larger chips.
+    for shorten, least_px, plan in [(shorten, px, plan) for shorten in (False, True)
+                                    for px in (DISH_NAME_PX, DISH_NAME_LEAST_PX) for plan in plans]:
+        top = plan[0] + 1 if plan else 0
+        key, written, layout = _name_layout(cv, label, top, least_px, shorten) if words else \
+            ((True,), [], None)
+        best = (plan, written, layout)
+        if key[0]:
+            break
+    plan, written, layout = best
+    if plan:
+        _draw_chips(cv, plan)
+    if layout:
+        _write_dish_name(cv, *layout[1:])
+    return " ".join(written)
+
+
+def _chip_plan(cv, chips, px):
+    """Where a dish's chips go with marks whose capitals are `px` high in a
+    three-dish bubble: (band foot, font size, squeeze, [(x, w, mark, rgb)],
+    whether they fit unnarrowed)."""
+    ctx = cv.ctx
+    scale = min(1.0, BUBBLE_DISH_HEIGHT / cv.h)
+    ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    ctx.set_font_size(100)
+    size = px / (ctx.text_extents("H").height / 100) / scale
+    ctx.set_font_size(size)
+    # Room around the mark for its colour to show as plainly as its letters.
+    high = size * 1.45
+    natural = [ctx.text_extents(mark).x_advance for mark, _ in chips]
+    room = cv.w - 2 - CHIP_GAP * (len(chips) - 1)
+    pad = size * 0.8
+    squeeze = 1.0
+    total = sum(max(high, t + pad) for t in natural)
+    if total > room:
+        # Narrower letters first, then narrower chips (never under their height's
+        # share that still rounds them).
+        squeeze = max(CHIP_MIN_SQUEEZE, min(1.0, (room - pad * len(chips)) / max(1.0, sum(natural))))
+    widths = [max(high * 0.8, t * squeeze + pad) for t in natural]
+    fits = squeeze == 1.0 and sum(widths) <= room
+    k = min(1.0, room / sum(widths))
+    widths = [wd * k for wd in widths]
+    x = (cv.w - sum(widths) - CHIP_GAP * (len(chips) - 1)) / 2
+    placed = []
+    for (mark, rgb), wd in zip(chips, widths):
+        placed.append((x, wd, mark, rgb))
+        x += wd + CHIP_GAP
+    return (1 + high, size, squeeze, placed, fits)
+
+
+def _draw_chips(cv, plan):
+    ctx = cv.ctx
+    foot, size, squeeze, placed, _ = plan
+    high = foot - 1
+    ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    for x, wd, mark, rgb in placed:
+        rounded(ctx, x, 1, wd, high, high / 2)
+        outlined(ctx, rgb, (0.1, 0.1, 0.1), max(1.0, size / 9))
+        ctx.set_font_size(size)
+        ext = ctx.text_extents(mark)
+        ctx.save()
+        ctx.translate(x + wd / 2 - (ext.x_bearing + ext.width / 2) * squeeze,
+                      1 + high / 2 - ext.y_bearing - ext.height / 2)
+        ctx.scale(squeeze, 1)
+        ctx.move_to(0, 0)
+        ctx.text_path(mark)
+        ctx.restore()
+        ctx.set_source_rgb(0.1, 0.1, 0.1)
+        ctx.set_line_width(max(1.0, size / 6))
+        ctx.stroke_preserve()
+        ctx.set_source_rgb(1, 1, 1)
+        ctx.fill()
+    cv.chips = [(mark, rgb, (x, 1, wd, high)) for x, wd, mark, rgb in placed]
+
+
+def _dish_layout(cv, words, narrowest, top, least_px=DISH_NAME_PX):
+    """The best way to write a dish's words below `top` (its chips' foot),
+    its lines narrowed down to `narrowest` of their width at the most: (its
+    key, lines, size, squeeze, capital share of the size, scale in a
+    three-dish bubble)."""
     ctx, w, h = cv.ctx, cv.w, cv.h
     ctx.select_font_face(DISH_FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
     ctx.set_font_size(100)
     cap = ctx.text_extents("H").height / 100
     scale = min(1.0, BUBBLE_DISH_HEIGHT / h)
-    least = DISH_NAME_PX / (cap * scale)
+    least = least_px / (cap * scale)
     most = max(least, min(h * 0.3, 24))
     room = w * 0.98
     best = None
     for k in range(1, min(4, len(words)) + 1):
         for lines in _lines_of(words, k):
             widest = max(ctx.text_extents(line).x_advance for line in lines) / 100 or 0.01
-            # Up to three lines keep to the lower part; a long name may take
-            # a fourth and all but the ingredient marks along the top.
-            # A short icon (an order's dish, 50 high) lets up to three lines
-            # rise over its shape as far as the ingredient marks, before its
-            # letters get smaller than read there.
-            size = min(most, h * (0.62 if k < 4 else 0.78) / (1.1 * k))
-            if k < 4 and size < least:
-                size = min(least, (h - 2 - MARK_ROOM) / (1.05 * k))
+            # The lines fill the room below the chips.
+            size = min(most, (h - 2 - top) / (1.05 * k))
             # A line too wide is narrowed (down to `narrowest` of its width)
             # before its letters get smaller.
             squeeze = min(1.0, room / (widest * size))
@@ -3602,39 +3693,23 @@ def _write_dish_name(cv, lines, size, squeeze, cap, scale):
 
 
 def ingredient_colour(part):
-    """An ingredient's colour: the same in every dish that has it."""
+    """The colour of an ingredient no ingredients row gives a look."""
     return hashed_colour(part.lower(), sat=(0.55, 0.95), val=(0.55, 0.95))
 
 
-def dish_marks(cv, parts, room):
-    """One round mark per ingredient across the dish's top, each in its
-    ingredient's colour with its initial, so dishes made of different things
-    look different as well as being named differently; they keep above
-    `room`, where the dish's name begins."""
-    ctx, w, h = cv.ctx, cv.w, cv.h
-    if not parts:
-        return
-    n = len(parts)
-    r = max(1.0, min(h * 0.1, w * 0.9 / (2.3 * n), (room - 3) / 2))
-    step = 2.3 * r
-    x0 = w / 2 - step * (n - 1) / 2
-    for i, part in enumerate(parts):
-        cx = x0 + i * step
-        ctx.arc(cx, r + 2, r, 0, 2 * math.pi)
-        outlined(ctx, ingredient_colour(part), (0.1, 0.1, 0.1), max(1.0, r / 5))
-        # Its initial, so two ingredients of like colours still differ.
-        letter = part.strip()[:1].upper()
-        if letter and r >= 5:
-            ctx.select_font_face(FONT, cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
-            ctx.set_font_size(r * 1.3)
-            ext = ctx.text_extents(letter)
-            ctx.move_to(cx - ext.x_bearing - ext.width / 2, r + 2 - ext.y_bearing - ext.height / 2)
-            ctx.text_path(letter)
-            ctx.set_source_rgb(0.1, 0.1, 0.1)
-            ctx.set_line_width(max(1.0, r / 4))
-            ctx.stroke_preserve()
-            ctx.set_source_rgb(1, 1, 1)
-            ctx.fill()
+def dish_chips(looks, name):
+    """(mark, colour) of each part of a dish's icon: its ingredient's row's,
+    or for a part no row gives (a table fixture's) its initial and a colour
+    of its name."""
+    truck, ids = getattr(looks, "parts", {}).get(name, (0, []))
+    names = getattr(looks, "dishes", {}).get(name, [])
+    table = getattr(looks, "ingredients", None)
+    chips = []
+    for k, part in enumerate(names):
+        row = table.of_item(truck, ids[k]) if table and k < len(ids) else None
+        chips.append((row.mark, row.rgb()) if row else
+                     (part.strip()[:1].upper() or "?", ingredient_colour(part)))
+    return chips
 
 
 # Burnt food: a picture in a food look whose row's label is "Burnt" writes
@@ -3674,6 +3749,23 @@ NAME_SPAN = re.compile(r"^(\d+)-(\d+)\s+(\S.*)$")
 NAME_SPAN_LOOKS = ("station", "stationmidleft", "stationtop")
 
 
+# Where a row's label writes its ingredient's name: "@", alone or as a data
+# label's word ("45 28 76 20 17 @").
+INGREDIENT_NAME = re.compile(r"(?<!\S)@(?!\S)")
+
+
+def row_ingredient(looks, row):
+    """The ingredient a looks row's colour column names ("35:Olives"), or None
+    for a plain colour; a name its ingredients table lacks is a fault."""
+    if not row or not ingredient_table.REFERENCE.match(row.colour or ""):
+        return None
+    found = getattr(looks, "ingredients", ingredient_table.Table()).named(row.colour)
+    if not found:
+        raise LooksError("looks.tsv:%d: no ingredient %r in ingredients.tsv (TRUCK:NAME)"
+                         % (row.line, row.colour))
+    return found
+
+
 def draw(looks, name, w, h):
     """The picture of a name: (cairo surface, opaque rects, tap target)."""
     row, look, label = look_and_label(looks, name)
@@ -3695,8 +3787,12 @@ def draw(looks, name, w, h):
         label = span.group(3)
     if row is not None and hasattr(looks, "taken"):
         looks.taken.add(row.line)
-    colour = parse_colour(row.colour) if row and row.colour else None
+    ingredient = row_ingredient(looks, row)
+    if ingredient:
+        label = INGREDIENT_NAME.sub(ingredient.name, label)
+    colour = ingredient.rgb() if ingredient else parse_colour(row.colour) if row and row.colour else None
     cv = Canvas(w, h)
+    cv.ingredient = ingredient
     cv.look = look
     cv.row = row
     if span:
@@ -3708,9 +3804,7 @@ def draw(looks, name, w, h):
     if w >= 3 and h >= 3 and dish is not None:
         # A dish's icon: its shape, a mark per ingredient and its name.
         DRAWINGS[look](cv, name, "", colour)
-        written, room = dish_caption(cv, label)
-        dish_marks(cv, dish, room)
-        cv.shows = written
+        cv.shows = dish_face(cv, label, dish_chips(looks, name))
     elif w >= 3 and h >= 3 and is_burnt(look, label):
         DRAWINGS[look](cv, name, "", colour)
         burnt_word(cv, name, look)
