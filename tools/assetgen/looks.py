@@ -3491,8 +3491,8 @@ def look_and_label(looks, name):
 # own scale is 1): a dish's name must read at that size.
 BUBBLE_DISH_HEIGHT = 62
 DISH_NAME_PX = 9.0  # the least height of a capital of a dish's name there
-# A dish whose name does not read so under its part chips writes it down to
-# this, before its chips get smaller.
+# A dish whose name does not read so under its part chips, whole or with its
+# joining words dropped, writes it down to this.
 DISH_NAME_LEAST_PX = 8.0
 # The heights of a capital of a dish's part marks there, largest first: its
 # chips take the largest that leaves its name room to read below them.
@@ -3549,10 +3549,11 @@ def dish_face(cv, label, chips):
     # Chips that fit across the icon unnarrowed, or the smallest.
     plans = [plan for plan in plans[:-1] if not plan or plan[4]] + plans[-1:]
     best = None
-    # Its whole name first (the joining words dropped only where it reads no
-    # other way), then the larger letters, then the larger chips.
-    for shorten, least_px, plan in [(shorten, px, plan) for shorten in (False, True)
-                                    for px in (DISH_NAME_PX, DISH_NAME_LEAST_PX) for plan in plans]:
+    # Letters that read at a glance first (a kitchen in play holds its order
+    # names to them), then its whole name (the joining words dropped only
+    # where it reads no other way), then the larger chips.
+    for least_px, shorten, plan in [(px, shorten, plan) for px in (DISH_NAME_PX, DISH_NAME_LEAST_PX)
+                                    for shorten in (False, True) for plan in plans]:
         top = plan[0] + 1 if plan else 0
         key, written, layout = _name_layout(cv, label, top, least_px, shorten) if words else \
             ((True,), [], None)
