@@ -1779,7 +1779,9 @@ def draw_lampat(cv, name, label, colour):
     light that blinks or fades reads as a light going brighter and dimmer,
     not as a faint glow (an oven's light above its closed door). A fourth
     word `hung` hangs it on a cord from the middle of the picture's top edge,
-    for a light that swings from there (world 1's pillar lights)."""
+    for a light that swings from there; `arm` hangs it from the end of a
+    bracket that leaves that point sideways, so the lamp hangs clear beside
+    the post its picture is tucked behind (world 1's pillar lights)."""
     words = label.split()
     try:
         x, y, r = (float(v) for v in words[:3])
@@ -1787,7 +1789,15 @@ def draw_lampat(cv, name, label, colour):
         x, y, r = cv.w / 2, cv.h / 2, min(cv.w, cv.h) * 0.2
     ctx = cv.ctx
     c = colour or (1, 0.85, 0.2)
-    if words[3:] == ["hung"]:
+    if words[3:] == ["arm"]:
+        ctx.rectangle(min(cv.w / 2, x), 0, abs(x - cv.w / 2) + 1.5, 3)
+        ctx.set_source_rgb(*shade(c, 0.3))
+        ctx.fill()
+        ctx.move_to(x, 3)
+        ctx.line_to(x, y - r)
+        ctx.set_line_width(2)
+        ctx.stroke()
+    elif words[3:] == ["hung"]:
         ctx.move_to(cv.w / 2, 0)
         ctx.line_to(x, y - r)
         ctx.set_source_rgb(*shade(c, 0.3))
