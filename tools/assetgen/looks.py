@@ -546,6 +546,20 @@ def draw_panel(cv, name, label, colour):
     cv.solid(r, r, w - 2 * r, h - 2 * r)
 
 
+def draw_glasspanel(cv, name, label, colour):
+    """A panel laid over a map: a firm rim round a tinted, see-through
+    middle, so the rows and names on it read while the scenery under it
+    still shows, moving as it does."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.3, 0.18, 0.45)
+    rounded(ctx, 2, 2, w - 4, h - 4, min(w, h) * 0.12)
+    ctx.set_source_rgba(*c, 0.55)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*shade(c, 1.6))
+    ctx.set_line_width(3)
+    ctx.stroke()
+
+
 def draw_sign(cv, name, label, colour):
     """A board hung on two cords from its picture's top edge (label: the
     board's height in pixels): the board in its lowest rows, where the game
@@ -3403,7 +3417,7 @@ DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "
 
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
-    "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
+    "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel, "glasspanel": draw_glasspanel,
     "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
