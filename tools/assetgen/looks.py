@@ -554,6 +554,20 @@ def draw_panel(cv, name, label, colour):
     cv.solid(r, r, w - 2 * r, h - 2 * r)
 
 
+def draw_glasspanel(cv, name, label, colour):
+    """A panel laid over a map: a firm rim round a tinted, see-through
+    middle, so the rows and names on it read while the scenery under it
+    still shows, moving as it does."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or (0.3, 0.18, 0.45)
+    rounded(ctx, 2, 2, w - 4, h - 4, min(w, h) * 0.12)
+    ctx.set_source_rgba(*c, 0.55)
+    ctx.fill_preserve()
+    ctx.set_source_rgb(*shade(c, 1.6))
+    ctx.set_line_width(3)
+    ctx.stroke()
+
+
 def draw_sign(cv, name, label, colour):
     """A board hung on two cords from its picture's top edge (label: the
     board's height in pixels): the board in its lowest rows, where the game
@@ -1787,7 +1801,9 @@ def draw_lampat(cv, name, label, colour):
     light that blinks or fades reads as a light going brighter and dimmer,
     not as a faint glow (an oven's light above its closed door). A fourth
     word `hung` hangs it on a cord from the middle of the picture's top edge,
-    for a light that swings from there (world 1's pillar lights)."""
+    for a light that swings from there; `arm` hangs it from the end of a
+    bracket that leaves that point sideways, so the lamp hangs clear beside
+    the post its picture is tucked behind (world 1's pillar lights)."""
     words = label.split()
     try:
         x, y, r = (float(v) for v in words[:3])
@@ -1795,7 +1811,15 @@ def draw_lampat(cv, name, label, colour):
         x, y, r = cv.w / 2, cv.h / 2, min(cv.w, cv.h) * 0.2
     ctx = cv.ctx
     c = colour or (1, 0.85, 0.2)
-    if words[3:] == ["hung"]:
+    if words[3:] == ["arm"]:
+        ctx.rectangle(min(cv.w / 2, x), 0, abs(x - cv.w / 2) + 1.5, 3)
+        ctx.set_source_rgb(*shade(c, 0.3))
+        ctx.fill()
+        ctx.move_to(x, 3)
+        ctx.line_to(x, y - r)
+        ctx.set_line_width(2)
+        ctx.stroke()
+    elif words[3:] == ["hung"]:
         ctx.move_to(cv.w / 2, 0)
         ctx.line_to(x, y - r)
         ctx.set_source_rgb(*shade(c, 0.3))
@@ -3401,7 +3425,7 @@ DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "
 
 DRAWINGS = {
     "box": draw_box, "background": draw_background, "cover": draw_cover, "backdrop": draw_backdrop,
-    "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel,
+    "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel, "glasspanel": draw_glasspanel,
     "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,

@@ -41,6 +41,11 @@ constexpr int kCDPanelZ = 50;
 const Vec2 kEventRowAt{568, 244};
 constexpr float kEventRowStep = 150;
 constexpr float kEventIconHeight = 40;
+// Each win's picture ends this far left of its slot's middle, however wide
+// it is, and its count's box starts just right of that, drawn above it.
+constexpr float kEventIconEnd = -8;
+constexpr float kEventCountAt = 30;
+const Vec2 kEventCountBox{70, 36};
 }  // namespace
 
 Scene* CompleteScreen::createScene() { return createPopupScene<CompleteScreen>(); }
@@ -135,13 +140,15 @@ void CompleteScreen::showEventRow(const std::vector<EventWin>& won) {
     const float first = -kEventRowStep * float(won.size() - 1) / 2;
     for (std::size_t i = 0; i < won.size(); ++i) {
         const float x = first + kEventRowStep * float(i);
-        MSSprite* icon = createTPSprite(row, won[i].picture, {x - 28, 0}, 1);
+        MSSprite* icon = createTPSprite(row, won[i].picture, {x + kEventIconEnd, 0}, 1);
+        icon->setAnchorPoint({1, 0.5f});
         const Size size = icon->getContentSize();
         if (size.height > 0) icon->setScale(std::min(1.0f, kEventIconHeight / size.height));
         std::string count = "x";
         count += std::to_string(won[i].count);
-        createLabelTTF(row, count, style::kTitleFont, 28, {70, 36}, {x + 30, 0}, style::kPopupText,
-                       0);
+        if (Label* label = createLabelTTF(nullptr, count, style::kTitleFont, 28, kEventCountBox,
+                                          {x + kEventCountAt, 0}, style::kPopupText, 0))
+            row->addChild(label, 2);
     }
     PopupJellyEffect(row, 0.5f);
 }

@@ -15,6 +15,8 @@
 #include "core/store.h"
 #include "core/store_keys.h"
 #include "core/timer_slots.h"
+#include "engine/label.h"
+#include "engine/node_query.h"
 #include "game/level/levelb_fixture.h"
 #include "level/results/complete_screen.h"
 #include "level/results/fail_screen.h"
@@ -199,6 +201,40 @@ TEST_F(Results, WonLevelCreditsTheLevelsEventCountersAndClearsThem) {
     EXPECT_EQ(MEvent_UserScoreCounter, 0);
     EXPECT_EQ(MEvent_UserItemCounter[2], 2);  // left for the candy flight on the map
     for (int& count : MEvent_UserItemCounter) count = 0;
+}
+
+// The level's event wins stand in a row: each count's box lies right of its
+// picture and is drawn above it at every frame of the row's entry, for a
+// ticket card wider than it is high as for a square ingredient.
+TEST_F(Results, EventRowCountsStandClearOfTheirPictures) {
+    resultHooks().deliveryBoxTickets = [] { return EventWin{"DeliveryBE_Card1.png", 3}; };
+    resultHooks().signatureDishIngredient = [] { return EventWin{"SDE_Ingredients1_3.png", 4}; };
+    store::setBool(keys::eventActivated(3), true);
+    store::setBool(keys::eventActivated(1), true);
+    setTimerStatus(kSlotSignatureDish, true);
+    customerLevel(1);
+    truck->addChild(CompleteScreen::create(), 10000, kTagResultPopup);
+    engine::Node* row = engine::findNode(truck, "name=EventRow", false);
+    ASSERT_NE(row, nullptr) << dumpTree();
+    ASSERT_EQ(row->getChildrenCount(), 4u) << dumpTree();
+    int judged = 0;
+    for (int frame = 0; frame < 60; ++frame, step()) {
+        if (row->getScaleX() < 0.1f || row->getScaleY() < 0.1f) continue;
+        ++judged;
+        for (engine::Node* count : row->getChildren()) {
+            if (!dynamic_cast<engine::Label*>(count)) continue;
+            const engine::Rect box = engine::worldBoundingBox(count);
+            for (engine::Node* picture : row->getChildren()) {
+                if (dynamic_cast<engine::Label*>(picture)) continue;
+                EXPECT_GT(count->getLocalZOrder(), picture->getLocalZOrder());
+                EXPECT_FALSE(box.intersectsRect(engine::worldBoundingBox(picture)))
+                    << "frame " << frame << ": " << engine::nodeLabel(count) << " over "
+                    << engine::nodeLabel(picture);
+            }
+        }
+    }
+    EXPECT_GT(judged, 5);
+    setTimerStatus(kSlotSignatureDish, false);
 }
 
 // One customer, a goal it cannot reach: the offer; continuing adds a
