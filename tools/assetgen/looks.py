@@ -2856,6 +2856,31 @@ def draw_pieceat(cv, name, label, colour, speckled=False):
                       outline=(0.55, 0.1, 0.05))
 
 
+def draw_bitat(cv, name, label, colour):
+    """One of many small bits strewn over what they lie on (ice cream in a
+    pan), each frame of the family in a place of its own: the label gives
+    the box they share ("x y w h" in pixels from the top left), how many
+    stand a row and how many there are; the name's number (from 1) picks
+    its place, every other row offset by half a place, so a family that
+    fades in together is seen as many bits, not one dot."""
+    parts = label.split()
+    x, y, pw, ph = piece_box(cv, parts)
+    try:
+        cols, count = max(1, int(parts[4])), max(1, int(parts[5]))
+    except (IndexError, ValueError):
+        cols, count = 8, 16
+    n = (_last_number(name, 1) - 1) % count
+    row, col = divmod(n, cols)
+    step_x, step_y = pw / (cols + 0.5), ph / math.ceil(count / cols)
+    bx = x - pw / 2 + step_x * (col + 0.5 + 0.5 * (row % 2))
+    by = y - ph / 2 + step_y * (row + 0.5)
+    r = max(4.0, min(step_x, step_y) * 0.4)
+    c = colour or hashed_colour(name)
+    c = shade(c, (1.0, 0.85, 1.15)[n % 3])
+    ellipse(cv.ctx, bx, by, r, r)
+    outlined(cv.ctx, c, shade(c, 0.5), 1)
+
+
 def draw_speckat(cv, name, label, colour):
     """A `pieceat` piece strewn with seeds a pixel apart, light and dark by
     turns (label "x y w h", then any words it writes over them), so a piece
@@ -3384,7 +3409,7 @@ def oval_glow(cv, c, stops):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
+DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "bitat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "toneloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign",
@@ -3415,7 +3440,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "speckat": draw_speckat, "glowat": draw_glowat, "lampat": draw_lampat, "iconat": draw_iconat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "speckat": draw_speckat, "bitat": draw_bitat, "glowat": draw_glowat, "lampat": draw_lampat, "iconat": draw_iconat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
     **{base + "loop": looped(draw) for base, draw in (
