@@ -217,6 +217,24 @@ class Generate(unittest.TestCase):
                 for x, y, rw, rh in cv.opaque:
                     self.assertTrue(0 <= x and 0 <= y and x + rw <= w and y + rh <= h, (look, w, h))
 
+    def test_bits_of_a_family_each_stand_apart_at_a_seen_size(self):
+        # Each frame draws one bit at a place of its own in the box the row
+        # gives, at least 8 x 8: the family fading in shows many bits.
+        row = "Bit*.png\tbitat\t60 40 80 60 7 26\t#fce4ec\n"
+        boxes = []
+        for n in range(1, 27):
+            cv, alpha, _ = drawn(row, "Bit%d.png" % n, 120, 80)
+            seen = [(x, y) for y in range(80) for x in range(120) if alpha(x, y)]
+            xs, ys = [x for x, _ in seen], [y for _, y in seen]
+            box = (min(xs), min(ys), max(xs) + 1, max(ys) + 1)
+            self.assertGreaterEqual(min(box[2] - box[0], box[3] - box[1]), 8, n)
+            self.assertTrue(20 <= box[0] and box[2] <= 100 and 10 <= box[1] and box[3] <= 70, n)
+            boxes.append(box)
+        for k, a in enumerate(boxes):
+            for b in boxes[k + 1:]:
+                self.assertFalse(a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3],
+                                 (a, b))
+
     def test_a_loops_frames_draw_apart_and_keep_the_name_its_look_writes(self):
         # The label is the loop's frame count, then the look's own text: a
         # machine reads its name on every frame of its loop.

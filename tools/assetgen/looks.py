@@ -1565,6 +1565,14 @@ def draw_machinemid(cv, name, label, colour):
                   most=MACHINE_NAME_MOST)
 
 
+def draw_stationmid(cv, name, label, colour):
+    """A tapped station drawn as a `machinemid`: its name across its middle,
+    clear of the food raised in its upper part (truck 17's corndog basket)
+    and of its foot below the screen's edge."""
+    draw_machinemid(cv, name, label, colour)
+    cv.tap = True
+
+
 def _dish_label(cv, label):
     text(cv.ctx, label, cv.w / 2, cv.h * 0.82, cv.w * 0.98, max(cv.h * 0.3, 6), colour=(1, 1, 1),
          outline=(0.1, 0.1, 0.1))
@@ -2888,6 +2896,31 @@ def draw_pieceat(cv, name, label, colour, speckled=False):
                       outline=(0.55, 0.1, 0.05))
 
 
+def draw_bitat(cv, name, label, colour):
+    """One of many small bits strewn over what they lie on (ice cream in a
+    pan), each frame of the family in a place of its own: the label gives
+    the box they share ("x y w h" in pixels from the top left), how many
+    stand a row and how many there are; the name's number (from 1) picks
+    its place, every other row offset by half a place, so a family that
+    fades in together is seen as many bits, not one dot."""
+    parts = label.split()
+    x, y, pw, ph = piece_box(cv, parts)
+    try:
+        cols, count = max(1, int(parts[4])), max(1, int(parts[5]))
+    except (IndexError, ValueError):
+        cols, count = 8, 16
+    n = (_last_number(name, 1) - 1) % count
+    row, col = divmod(n, cols)
+    step_x, step_y = pw / (cols + 0.5), ph / math.ceil(count / cols)
+    bx = x - pw / 2 + step_x * (col + 0.5 + 0.5 * (row % 2))
+    by = y - ph / 2 + step_y * (row + 0.5)
+    r = max(4.0, min(step_x, step_y) * 0.4)
+    c = colour or hashed_colour(name)
+    c = shade(c, (1.0, 0.85, 1.15)[n % 3])
+    ellipse(cv.ctx, bx, by, r, r)
+    outlined(cv.ctx, c, shade(c, 0.5), 1)
+
+
 def draw_speckat(cv, name, label, colour):
     """A `pieceat` piece strewn with seeds a pixel apart, light and dark by
     turns (label "x y w h", then any words it writes over them), so a piece
@@ -3416,7 +3449,7 @@ def oval_glow(cv, c, stops):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
+DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "bitat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "toneloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign",
@@ -3428,7 +3461,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel, "glasspanel": draw_glasspanel,
     "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationmid": draw_stationmid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
@@ -3447,7 +3480,7 @@ DRAWINGS = {
     "line": draw_line, "ticks": draw_ticks,
     "candy": draw_candy, "cake": draw_cake,
     "candybox": draw_candybox, "candies": draw_candies, "bowls": draw_bowls,
-    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "speckat": draw_speckat, "glowat": draw_glowat, "lampat": draw_lampat, "iconat": draw_iconat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
+    "boxcandy": draw_boxcandy, "pieceat": draw_pieceat, "speckat": draw_speckat, "bitat": draw_bitat, "glowat": draw_glowat, "lampat": draw_lampat, "iconat": draw_iconat, "paneat": draw_paneat, "lockat": draw_lockat, "bag": draw_bag, "panelup": draw_panelup, "paneltab": draw_paneltab, "sparkle": draw_sparkle,
     "flames": draw_flames, "grill": draw_grill, "plate": draw_plate, "magnifier": draw_magnifier,
     "giftpart": draw_giftpart, "dice": draw_dice, "spinner": draw_spinner,
     **{base + "loop": looped(draw) for base, draw in (

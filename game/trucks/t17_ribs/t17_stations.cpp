@@ -88,9 +88,19 @@ const PartEntry kSauceEntry{.grow = {.time = 0.15f,
                                      .settle = 0.1f},
                             .jump = {.time = 0.2f, .height = 40, .delay = 0.1f}};
 
-// An empty ribs pan: no oil showing, nothing burnt to see.
+// A pan's oil plays its frames for ever, so it moves whenever it shows.
+void oilLoops(Node* oil) {
+    oil->stopAllActions();
+    oil->runAction(frameLoop("QorT17_RibsPan_OilAnim", 0, 10, 0.08f));
+}
+
+// An empty ribs pan: no oil showing, nothing burnt to see. The reset stopped
+// every action of the pan's parts, the oil's frames too: they start again.
 void ribsPanEmpty(MSSprite* pan) {
-    forChildren(pan, kPanOil, [](Node* oil) { oil->setVisible(false); });
+    forChildren(pan, kPanOil, [](Node* oil) {
+        oil->setVisible(false);
+        oilLoops(oil);
+    });
     forChildren(pan, slot::kRaw, [](Node* meat) {
         meat->setOpacity(255);
         forChildren(meat, slot::kBurnt, [](Node* burnt) { burnt->stopAllActions(); });
@@ -184,7 +194,7 @@ void QorT17_Ribs::createRibsPans() {
         MSSprite* oil = createTPSprite(pan, "QorT17_RibsPan_OilAnim0.png", Vec2(90, 70), 0);
         oil->setTag(kPanOil);
         oil->setVisible(false);
-        oil->runAction(frameLoop("QorT17_RibsPan_OilAnim", 0, 10, 0.08f));
+        oilLoops(oil);
         // The ribs' ready and burnt looks lie on the raw ribs, shaking with them.
         MSSprite* meat =
             layerOn(pan, "QorT17_RibsMeatInPan_Raw.png", {.tag = slot::kRaw, .visible = false});

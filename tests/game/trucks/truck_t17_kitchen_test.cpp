@@ -146,6 +146,29 @@ TEST_F(RibsKitchenTest, BurntRibsGoOnlyOnADoubleTap) {
     EXPECT_FALSE(pan->getIsItemReady());
 }
 
+// A pan's oil plays its frames whenever it shows: on the first ribs fried
+// and on every batch after a serve has emptied the pan.
+TEST_F(RibsKitchenTest, APansOilPlaysItsFramesOnEveryBatch) {
+    build();
+    MSSprite* pan = station(t17station::kPan1);
+    auto* oil = dynamic_cast<MSSprite*>(pan->getChildByTag(t17looks::kPanOil));
+    ASSERT_NE(oil, nullptr);
+    for (int batch = 1; batch <= 2; ++batch) {
+        SCOPED_TRACE(batch);
+        tap(station(t17station::kRawMeatStorage));
+        runFor(0.5f);
+        ASSERT_TRUE(oil->isVisible());
+        const std::string before = oil->getSpriteFrame()->getName();
+        runFor(0.25f);
+        EXPECT_NE(oil->getSpriteFrame()->getName(), before) << "the oil's frames run on";
+        if (batch == 2) break;
+        runFor(6.5f);
+        tap(pan);  // the ribs onto a plate: the pan is emptied
+        runFor(0.5f);
+        EXPECT_FALSE(oil->isVisible());
+    }
+}
+
 // The ribs' ready and burnt looks lie on the raw ribs and shake with them in
 // the pan; burnt, the burnt look alone flies to the dustbin and comes back
 // unseen with the emptied pan.
