@@ -242,6 +242,12 @@ if(TARGET foodtruck)
     # highlight: it waits for the highlight to end and says so; the shrimp fries.
     add_script_test(tap_on_unlock_highlight tap_on_unlock_highlight.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "script line 60: tap-on shows=Raw Shrimp: waited [0-9.]+ s \\([0-9]+ frames\\) for it to take touches: MSSprite frame=QorT31SCHShrimpRaw1.png is in its first-time unlock highlight")
+    # A tap-on on the burger truck's patties under its level's welcome: the
+    # game takes no tap on the kitchen until a tap anywhere closes the
+    # message, so the line fails at once, naming the message.
+    add_script_test(tap_on_welcome tap_on_welcome.txt 1
+      "script line 47: tap-on shows=Patties: the game takes no touch on its first visible match \\(MSSprite frame=T7MB_BurgerRaw1.png\\): the level's message .Welcome Chef! Let's make Burger.. stands over the kitchen \\(Walkthrough\\): .*tap 568 320"
+      --seed 1 --clock 1767225600)
     # The daily reward's box over the shop's Free page takes every touch
     # but its own buttons': a tab's tap under it is refused, naming the box.
     add_script_test(shop_reward_box shop_reward_box.txt 1
