@@ -54,6 +54,7 @@ struct ActionManager::Impl {
     // The action whose step runs now: what it starts on its own target is
     // part of its loop, if it has one (Action::getLoop).
     Action* stepping = nullptr;
+    uint64_t started = 0;  // getActionsStarted
 
     Entry* find(const Node* target) const {
         auto it = byTarget.find(target);
@@ -144,6 +145,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             loop->noteStarted(*action);
         }
     action->startWithTarget(target);
+    if (!action->loop_) ++impl_->started;
     if (motion_watch::watching() && action->changesTarget(TargetChange::Look)) {
         MotionStart start{MotionStart::Kind::Action, target, nullptr, {}};
         if (const auto* timed = dynamic_cast<const FiniteTimeAction*>(action);
@@ -273,6 +275,8 @@ bool ActionManager::getRestPose(const Node* target, Pose& pose) const {
     }
     return looped;
 }
+
+uint64_t ActionManager::getActionsStarted() const { return impl_->started; }
 
 std::size_t ActionManager::getNumberOfRunningActions() const {
     std::size_t n = 0;

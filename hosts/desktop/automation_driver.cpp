@@ -25,6 +25,7 @@
 #include "frame_meter.h"
 #include "language_check.h"
 #include "screen_boxes.h"
+#include "tap_watch.h"
 
 namespace host {
 namespace {
@@ -649,7 +650,17 @@ bool AutomationDriver::tapOn(const ScriptCommand& cmd, std::string& error) {
                 refusal.why;
         return false;
     }
-    return runCommand(tap, error);
+    // A tap the game takes but answers with nothing a player sees is told,
+    // so a script's writer reads it in the log, not off the pictures. A run
+    // that measures its frames watches nothing but the game.
+    const std::string tapped = screen_check::describeNode(node);
+    std::optional<TapWatch> watch;
+    if (!target_.measuresFrames()) watch.emplace(node);
+    if (!runCommand(tap, error)) return false;
+    if (const std::string unchanged = watch ? watch->nothingStarted() : ""; !unchanged.empty())
+        out_ << "script line " << cmd.line << ": tap-on " << cmd.selector << ": the tap on "
+             << tapped << " started nothing" << unchanged << "\n";
+    return true;
 }
 
 bool AutomationDriver::runCommand(const ScriptCommand& cmd, std::string& error) {

@@ -4,6 +4,9 @@
 #include "engine/action.h"
 #include "engine/director.h"
 #include "engine/event.h"
+#include "engine/node_query.h"
+#include "engine/scene.h"
+#include "level/walkthrough.h"
 #include "screen_check/screen_check.h"
 #include "trucks/framework/stations.h"
 #include "trucks/framework/truck_layer.h"
@@ -22,7 +25,30 @@ bool settling(const engine::Node* node) {
                node) > 0;
 }
 
+// The tutorial's overlay standing over the level with a message that waits
+// for a tap anywhere (the level's welcome, a goal's hint): its "Tap anywhere
+// to continue" shown, or on its way; null when none shows.
+const Walkthrough* tapAnywhereMessage() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* n : engine::findNodes(scene, "class=Walkthrough")) {
+        const auto* overlay = dynamic_cast<const Walkthrough*>(n);
+        const engine::Label* line = overlay ? overlay->getTapLabel() : nullptr;
+        if (line && (line->isVisible() || line->getNumberOfRunningActions() > 0)) return overlay;
+    }
+    return nullptr;
+}
+
 TouchRefusal kitchenRefusal(const engine::Node* node, const TruckLayer* truck) {
+    // The level waits, paused, under such a message: a tap anywhere closes
+    // it once "Tap anywhere to continue" shows and goes no further; the
+    // level then goes on where it stopped.
+    if (const Walkthrough* message = tapAnywhereMessage())
+        return {"the level's message \"" + message->getMessageLabel()->getString() +
+                    "\" stands over the kitchen (Walkthrough): the kitchen takes no tap while "
+                    "it shows. A tap anywhere closes it once \"Tap anywhere to continue\" "
+                    "shows, about 2 s after it opens (tap 568 320), and the level goes on",
+                false};
     // The kitchen answers only stations drawn whole (isUsable): the locked
     // opacity marks one it takes no tap on, the tapped picture or one that
     // carries it.

@@ -15,7 +15,10 @@ namespace host {
 //   a button's answer): the popups' handlers drop those;
 // - the kitchen takes no tap in the first moment of a level (its touch is
 //   off), nor on a station drawn at the locked opacity: for about 2 s while
-//   an item's first-time unlock highlight runs, for good on a locked slot.
+//   an item's first-time unlock highlight runs, for good on a locked slot;
+// - nor while the level's message that waits for a tap anywhere (its
+//   welcome, a goal's hint) stands over it: a lasting refusal, as only a tap
+//   of the script's own closes it.
 TouchRefusal gameTouchRefusal(const engine::Node* node);
 
 }  // namespace host

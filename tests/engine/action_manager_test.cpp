@@ -133,6 +133,30 @@ TEST_F(ActionManagerTest, CountsActionsThatAreNotDone) {
     EXPECT_EQ(am.getNumberOfEndingActionsInTarget(y), 0u);
 }
 
+TEST_F(ActionManagerTest, CountsTheActionsStartedButNotALoopsOwnSteps) {
+    // What an endless loop starts on its own node at each pass (a jitter's
+    // next move) is part of it; what it starts elsewhere, and a loop itself,
+    // are new actions. An action added again, or refused, is none.
+    Node* x = makeNode();
+    Node* y = makeNode();
+    const uint64_t before = am.getActionsStarted();
+    Action* wait = DelayTime::create(1);
+    am.addAction(wait, x, false);
+    am.addAction(wait, x, false);
+    am.addAction(Sequence::create(RepeatForever::create(DelayTime::create(1)), nullptr), x, false);
+    EXPECT_EQ(am.getActionsStarted(), before + 1);
+    am.addAction(RepeatForever::create(
+                     Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] {
+                                          am.addAction(MoveBy::create(0.05f, Vec2(1, 0)), y, false);
+                                          am.addAction(MoveBy::create(0.05f, Vec2(1, 0)), x, false);
+                                      }))),
+                 y, false);
+    EXPECT_EQ(am.getActionsStarted(), before + 2);
+    am.update(0);
+    for (int pass = 0; pass < 3; ++pass) am.update(0.1f);
+    EXPECT_EQ(am.getActionsStarted(), before + 2 + 3);
+}
+
 TEST_F(ActionManagerTest, AddingARunningActionAgainIsIgnored) {
     Node* node = makeNode();
     Calls& calls = newCalls();

@@ -252,7 +252,10 @@ protected:
         };
         listener->onTouchEnded = [this](engine::Touch* t, engine::Event*) {
             touches.push_back(t->getLocation());
-            button->setVisible(false);  // a tap closes it
+            if (answer)
+                answer();
+            else
+                button->setVisible(false);  // a tap closes it
         };
         d->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
         d->runWithScene(scene);
@@ -275,6 +278,7 @@ protected:
     engine::Scene* scene = nullptr;
     engine::Node* button = nullptr;
     std::vector<engine::Vec2> touches;
+    std::function<void()> answer;  // what a tap's release does, else it hides the button
 };
 
 TEST_F(DriverRun, TapsHitTheCentreInDesignUnits) {
@@ -526,6 +530,72 @@ TEST_F(DriverRun, TapOnWaitsForItsMatchToTakeTouches) {
     ASSERT_TRUE(run("tap-on name=button", error)) << error;
     EXPECT_EQ(target.frames - before, 2);
     EXPECT_EQ(out.str().find("waited"), std::string::npos) << out.str();
+}
+
+TEST_F(DriverRun, ATapOnThatStartsNothingSaysSo) {
+    // What the game does as the tap is released, and what the line says:
+    // nothing, or only the tapped node's own short squash, is told on
+    // stdout; anything else a player would see, or a stored change, is not.
+    engine::Node* other = engine::LayerColor::create(engine::Color4B{0, 0, 255, 255}, 50, 50);
+    other->setPosition(600, 300);
+    scene->addChild(other);
+    engine::Label* label = engine::Label::createWithSystemFont("Tap", "Arial", 20);
+    label->setPosition(600, 500);
+    scene->addChild(label);
+    struct Case {
+        const char* what;
+        std::function<void()> answer;
+        const char* said;  // null: nothing said
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "started nothing: no action,"},
+        {"its own squash",
+         [this] {
+             button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 1.2f),
+                                                        engine::ScaleTo::create(0.2f, 1.0f)));
+         },
+         "started nothing but a short motion of its own (a squash, a shake): no other action,"},
+        {"a short move of its own",
+         [this] { button->runAction(engine::MoveBy::create(0.2f, engine::Vec2(5, 0))); }, nullptr},
+        {"a long fade of its own", [this] { button->runAction(engine::FadeOut::create(1)); },
+         nullptr},
+        {"another node's fade", [other] { other->runAction(engine::FadeOut::create(0.2f)); },
+         nullptr},
+        {"an answer that waits",
+         [this] {
+             button->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                                        engine::CallFunc::create([] {})));
+         },
+         nullptr},
+        {"a node hidden", [other] { other->setVisible(false); }, nullptr},
+        {"a label's text", [label] { label->setString("Tapped"); }, nullptr},
+        {"a node moved", [other] { other->setPosition(610, 300); }, nullptr},
+        {"a node added", [this] { scene->addChild(engine::Node::create()); }, nullptr},
+        {"a setting stored",
+         [] { engine::SettingsStore::getInstance()->setIntegerForKey("Tapped", 1); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        button->stopAllActions();
+        other->stopAllActions();
+        other->setVisible(true);
+        other->setPosition(600, 300);
+        label->setString("Tap");
+        answer = c.answer;
+        out.str("");
+        std::string error;
+        ASSERT_TRUE(run("tap-on name=button\ntap 250 325", error)) << error;
+        const std::string log = out.str();
+        const std::string line = "script line 1: tap-on name=button: the tap on ";
+        if (c.said) {
+            EXPECT_NE(log.find(line), std::string::npos) << log;
+            EXPECT_NE(log.find(c.said), std::string::npos) << log;
+        } else {
+            EXPECT_EQ(log.find("started nothing"), std::string::npos) << log;
+        }
+        // `tap X Y` says nothing either way.
+        EXPECT_EQ(log.find("script line 2"), std::string::npos) << log;
+    }
 }
 
 TEST_F(DriverRun, TapOnFailsWhereTheGameTakesNoTouch) {

@@ -242,6 +242,25 @@ if(TARGET foodtruck)
     # highlight: it waits for the highlight to end and says so; the shrimp fries.
     add_script_test(tap_on_unlock_highlight tap_on_unlock_highlight.txt 0 "" --seed 1 --clock 1767225600
       OUTPUT "script line 60: tap-on shows=Raw Shrimp: waited [0-9.]+ s \\([0-9]+ frames\\) for it to take touches: MSSprite frame=QorT31SCHShrimpRaw1.png is in its first-time unlock highlight")
+    # A tap-on on the burger truck's patties under its level's welcome: the
+    # game takes no tap on the kitchen until a tap anywhere closes the
+    # message, so the line fails at once, naming the message.
+    add_script_test(tap_on_welcome tap_on_welcome.txt 1
+      "script line 47: tap-on shows=Patties: the game takes no touch on its first visible match \\(MSSprite frame=T7MB_BurgerRaw1.png\\): the level's message .Welcome Chef! Let's make Burger.. stands over the kitchen \\(Walkthrough\\): .*tap 568 320"
+      --seed 1 --clock 1767225600)
+    # Tap-ons the game takes but answers with nothing a player sees, at the
+    # burger truck's last level: an empty plate, the patties while the grill
+    # is busy (six), the grill while its patty cooks, another empty plate.
+    # Each says so on stdout, line after line; the patty laid on the grill
+    # (line 75) and taken onto its plate (line 95) say nothing.
+    set(squash "started nothing but a short motion of its own \\(a squash, a shake\\): no other action, [^\n]*\n")
+    set(idle_lines "script line 73: tap-on shows=Burger Plate: the tap on MSSprite frame=T7MB_BurgerPlate0.png ${squash}")
+    foreach(line 77 79 81 83 85 87)
+      string(APPEND idle_lines "script line ${line}: tap-on shows=Patties: the tap on MSSprite frame=T7MB_BurgerRaw1.png ${squash}")
+    endforeach()
+    string(APPEND idle_lines "script line 90: tap-on shows=Grill: the tap on MSSprite frame=T7MB_BurgerGrill0.png started nothing: no action, [^\n]*\n"
+           "script line 98: tap-on shows=Tacos Plate: the tap on MSSprite frame=T7MB_TacosPlate1.png ${squash}")
+    add_script_test(tap_on_idle tap_on_idle.txt 0 "" --seed 1 --clock 1767225600 OUTPUT "${idle_lines}")
     # The daily reward's box over the shop's Free page takes every touch
     # but its own buttons': a tab's tap under it is refused, naming the box.
     add_script_test(shop_reward_box shop_reward_box.txt 1
@@ -599,6 +618,6 @@ if(TARGET foodtruck)
       string(APPEND candy_after "${one}")
     endforeach()
     add_script_test(events_candy_played ${played}/events_candy_played.txt 0 "" --seed 1 --clock 1767225600
-      OUTPUT "${candy_before}(${candy_after})")
+      OUTPUT "${candy_before}(.*\n)?(${candy_after})")
   endif()
 endif()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -187,6 +188,11 @@ public:
     // (Action::getLoop), so a node they keep busy comes to rest.
     std::size_t getNumberOfEndingActionsInTarget(const Node* target) const;
     std::size_t getNumberOfRunningActions() const;
+    // The actions started since it was made, rising with each one added to a
+    // target (a loop too); what an endless loop starts as its own steps (a
+    // jitter's next little move) is no new one. What started between two
+    // readings is their difference.
+    uint64_t getActionsStarted() const;
     // Whether a running action of the target changes that of it
     // (Action::changesTarget); isTargetMoving asks for its position.
     bool isTargetChanging(const Node* target, TargetChange what) const;
