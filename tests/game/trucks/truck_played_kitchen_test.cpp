@@ -126,8 +126,11 @@ protected:
         options.judgeInFlight = inFlight;
         options.clearMotion = true;
         // A name a person reads at arm's length in a played kitchen: larger
-        // than the least the check asks of any screen.
-        options.leastCapital = 9.0f;
+        // than the least the check asks of any screen. An order's dish gives
+        // the top of its icon to its parts' chips, which say what to cook,
+        // and writes a long name down to 8 px under them (a little less in a
+        // bubble of three, drawn smaller than the icon's own size).
+        options.leastCapital = 7.5f;
         options.mayCover = {"frame=HintPopup.png", "frame=HintHand1.png", "frame=HintHand2.png",
                             "frame=HintHandGlow.png"};
         test_support::expectScreenUsable(options);
