@@ -198,7 +198,7 @@ void CommandDrawer::planParts(const engine::DrawList& commands, const engine::GL
         if (!it->second) return;
         LargePicture& large = large_[mesh.texture];
         const SDL_Rect box = partBox(mesh, large, view);
-        if (!SDL_RectEmpty(&box)) large.pending.push_back(box);
+        if (!SDL_RectEmpty(&box)) plannedParts_.push_back(PlannedPart{&large, box});
     };
     for (const engine::DrawCommand& cmd : commands) {
         if (cmd.kind == engine::DrawCommand::Kind::Mesh) plan(cmd.mesh);
@@ -210,10 +210,8 @@ void CommandDrawer::planParts(const engine::DrawList& commands, const engine::GL
     }
 }
 
-const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mesh,
-                                                  LargePicture& large, const engine::GLView& view) {
-    const SDL_Rect box = partBox(mesh, large, view);
-    if (SDL_RectEmpty(&box)) return nullptr;
+CommandDrawer::Picture* CommandDrawer::loadedPart(LargePicture& large, const SDL_Rect& box,
+                                                  SDL_Point& origin) {
     for (auto it = large.loaded.begin(); it != large.loaded.end();) {
         auto held = pictures_.find(it->key);
         if (held == pictures_.end()) {  // freed for room since
@@ -221,37 +219,59 @@ const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mes
             continue;
         }
         if (holds(it->rect, box)) {
-            if (held->second.ahead) {
-                held->second.ahead = false;
-                aheadBytes_ -= pictureBytes(held->second.w, held->second.h);
-            }
-            held->second.lastFrame = frame_;
-            held->second.lastUse = ++uses_;
-            partOrigin_ = SDL_Point{it->rect.x, it->rect.y};
+            origin = SDL_Point{it->rect.x, it->rect.y};
             return &held->second;
         }
         ++it;
     }
-    // This part and the next ones the frame draws, as many as the budget
-    // holds, in one pass over the file. Parts loaded ahead and not drawn yet
-    // keep their room: freeing them for the next ones would read the file
-    // again for each.
-    std::vector<SDL_Rect> batch{box};
-    std::size_t bytes = pictureBytes(box.w, box.h);
-    const std::size_t room = textureBudget_ > aheadBytes_ ? textureBudget_ - aheadBytes_ : 0;
-    auto covered = [&batch](const SDL_Rect& r) {
-        return std::any_of(batch.begin(), batch.end(),
-                           [&r](const SDL_Rect& b) { return holds(b, r); });
-    };
-    for (const SDL_Rect& next : large.pending) {
-        if (covered(next)) continue;
-        if (bytes + pictureBytes(next.w, next.h) > room) continue;  // a smaller one may fit
-        batch.push_back(next);
-        bytes += pictureBytes(next.w, next.h);
+    return nullptr;
+}
+
+const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mesh,
+                                                  LargePicture& large, const engine::GLView& view) {
+    const SDL_Rect box = partBox(mesh, large, view);
+    if (SDL_RectEmpty(&box)) return nullptr;
+    // Where this draw stands in the frame's plan (a stencil's pictures, planned
+    // where its clip begins, are drawn at its end: not found, the plan stays).
+    for (std::size_t i = nextPart_; i < plannedParts_.size(); ++i)
+        if (plannedParts_[i].picture == &large && SDL_RectEquals(&plannedParts_[i].box, &box)) {
+            nextPart_ = i + 1;
+            break;
+        }
+    if (Picture* held = loadedPart(large, box, partOrigin_)) {
+        held->lastFrame = frame_;
+        held->lastUse = ++uses_;
+        return held;
     }
-    std::erase_if(large.pending, covered);
-    makeRoom(bytes);
+    // One pass over the file loads this part and the ones of it drawn next,
+    // in the frame's order, as many as the budget holds together with the
+    // loaded parts those draws meet on the way (kept, freed last).
+    for (auto& entry : pictures_) entry.second.wanted = false;
+    std::vector<SDL_Rect> batch{box};
+    std::size_t bytes = pictureBytes(box.w, box.h), keptBytes = 0;
+    for (std::size_t i = nextPart_; i < plannedParts_.size() && bytes < textureBudget_; ++i) {
+        const PlannedPart& next = plannedParts_[i];
+        if (next.picture == &large &&
+            std::any_of(batch.begin(), batch.end(),
+                        [&next](const SDL_Rect& b) { return holds(b, next.box); }))
+            continue;
+        SDL_Point origin;
+        Picture* held = loadedPart(*next.picture, next.box, origin);
+        if (held ? held->wanted : next.picture != &large) continue;  // another's: its own read
+        const std::size_t size =
+            held ? pictureBytes(held->w, held->h) : pictureBytes(next.box.w, next.box.h);
+        if (bytes + size > textureBudget_) continue;  // a smaller one may fit
+        bytes += size;
+        if (held) {
+            held->wanted = true;
+            keptBytes += size;
+        } else {
+            batch.push_back(next.box);
+        }
+    }
+    makeRoom(bytes - keptBytes);
     std::vector<SDL_Texture*> textures;
+    ++framePartReads_;
     if (!loadPngParts(renderer_, mesh.texture, batch, textures)) {
         large.whole = true;
         return nullptr;
@@ -264,19 +284,17 @@ const CommandDrawer::Picture* CommandDrawer::part(const engine::MeshCommand& mes
         p.h = r.h;
         p.lastFrame = frame_;
         p.lastUse = ++uses_;
-        p.ahead = i > 0;
+        p.wanted = i > 0;
         SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
         std::string key = mesh.texture + "#" + std::to_string(r.x) + "," + std::to_string(r.y) +
                           "," + std::to_string(r.w) + "," + std::to_string(r.h);
         if (auto old = pictures_.find(key); old != pictures_.end()) {
             // The same part loaded again after it was freed and its entry kept.
             textureBytes_ -= pictureBytes(old->second.w, old->second.h);
-            if (old->second.ahead) aheadBytes_ -= pictureBytes(old->second.w, old->second.h);
             if (old->second.texture) SDL_DestroyTexture(old->second.texture);
             pictures_.erase(old);
         }
         textureBytes_ += pictureBytes(r.w, r.h);
-        if (p.ahead) aheadBytes_ += pictureBytes(r.w, r.h);
         pictures_.emplace(key, p);
         large.loaded.push_back(LargePicture::Part{r, std::move(key)});
     }
@@ -377,12 +395,10 @@ void CommandDrawer::drawCommands(const engine::DrawList& commands, const engine:
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     large_.clear();
-    if (frames_ == Frames::Occasional) {
-        // What an earlier frame loaded ahead and never drew is no longer owed a draw.
-        for (auto& entry : pictures_) entry.second.ahead = false;
-        aheadBytes_ = 0;
-        planParts(commands, view);
-    }
+    plannedParts_.clear();
+    nextPart_ = 0;
+    framePartReads_ = 0;
+    if (frames_ == Frames::Occasional) planParts(commands, view);
     for (const engine::DrawCommand& cmd : commands) {
         switch (cmd.kind) {
             case engine::DrawCommand::Kind::Mesh:
@@ -418,7 +434,6 @@ void CommandDrawer::releaseAll() {
         if (p.texture) SDL_DestroyTexture(p.texture);
     pictures_.clear();
     textureBytes_ = 0;
-    aheadBytes_ = 0;
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     texts_.clear();
     for (auto& [file, f] : faces_)
@@ -849,17 +864,16 @@ void CommandDrawer::applyClip() {
 
 void CommandDrawer::makeRoom(std::size_t incoming) {
     if (textureBytes_ + incoming <= textureBudget_) return;
-    // The least recently drawn go first; parts loaded ahead, not drawn yet, last.
+    // The least recently drawn go first; parts the frame draws again later, last.
     std::vector<std::tuple<bool, uint64_t, const std::string*>> older;
     for (const auto& [key, p] : pictures_)
         if (p.texture && (frames_ == Frames::Occasional || p.lastFrame != frame_))
-            older.emplace_back(p.ahead, p.lastUse, &key);
+            older.emplace_back(p.wanted, p.lastUse, &key);
     std::sort(older.begin(), older.end());
-    for (const auto& [ahead, lastUse, key] : older) {
+    for (const auto& [wanted, lastUse, key] : older) {
         if (textureBytes_ + incoming <= textureBudget_) break;
         auto it = pictures_.find(*key);
         textureBytes_ -= pictureBytes(it->second.w, it->second.h);
-        if (ahead) aheadBytes_ -= pictureBytes(it->second.w, it->second.h);
         SDL_DestroyTexture(it->second.texture);
         pictures_.erase(it);  // loaded again when drawn again
     }

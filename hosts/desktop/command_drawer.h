@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,6 +68,8 @@ public:
     std::size_t textureBytes() const { return textureBytes_; }
     // The most picture bytes held at once while the last frame was drawn.
     std::size_t framePeakTextureBytes() const { return framePeakBytes_; }
+    // How many times the last frame read a picture over the budget for its parts.
+    std::size_t framePartReads() const { return framePartReads_; }
     std::size_t loadedPictureCount() const;
 
 private:
@@ -77,7 +78,7 @@ private:
         int w = 0, h = 0;
         uint64_t lastFrame = 0;
         uint64_t lastUse = 0;  // when it was last drawn, counted in pictures drawn
-        bool ahead = false;    // a part loaded for a later draw of this frame, not drawn yet
+        bool wanted = false;   // a part the frame draws again later, as last planned
     };
     struct RenderedText {
         SDL_Texture* texture = nullptr;
@@ -161,10 +162,11 @@ private:
     // A picture larger than the whole budget, in an occasional frame: only
     // the parts of it the frame draws are decoded (a truck's sheet is up to
     // 26 MB whole; a kitchen draws a part of it), a few at a time within the
-    // budget, each part decoded with the parts that follow it in the frame.
+    // budget. Each read of the file loads the parts drawn soonest, as many
+    // as the budget holds with the loaded parts (of any picture) drawn before
+    // them; the loaded parts not drawn before those are freed first.
     struct LargePicture {
         int w = 0, h = 0;
-        std::deque<SDL_Rect> pending;  // parts the frame draws, in order, not loaded yet
         struct Part {
             SDL_Rect rect{};
             std::string key;  // its entry in pictures_, while it is loaded
@@ -172,6 +174,13 @@ private:
         std::vector<Part> loaded;
         bool whole = false;  // its parts cannot be read alone: drawn from the whole picture
     };
+    // A part the frame draws, in the frame's order.
+    struct PlannedPart {
+        LargePicture* picture = nullptr;
+        SDL_Rect box{};
+    };
+    // The loaded part of `large` holding `box`, if any.
+    Picture* loadedPart(LargePicture& large, const SDL_Rect& box, SDL_Point& origin);
     // The large pictures of the frame and the parts of each it draws.
     void planParts(const engine::DrawList& commands, const engine::GLView& view);
     // The pixels of a large picture a mesh needs: its texture box, or for a
@@ -194,8 +203,8 @@ private:
     std::size_t textureBudget_;
     Frames frames_;
     std::size_t textureBytes_ = 0;
-    std::size_t aheadBytes_ = 0;  // of the parts loaded ahead
     std::size_t framePeakBytes_ = 0;
+    std::size_t framePartReads_ = 0;
     // One face per font file, its size and outline changed as text needs:
     // a face costs about 0.3 MB (its tables and shaping data), and the text
     // of a screen comes in a dozen sizes with and without outline.
@@ -222,6 +231,8 @@ private:
     std::vector<SDL_Vertex> triangles_;
     std::vector<UprightQuad> quads_;
     std::unordered_map<std::string, LargePicture> large_;  // by picture, this frame
+    std::vector<PlannedPart> plannedParts_;                // of large_, this frame
+    std::size_t nextPart_ = 0;                             // the first not drawn yet
     SDL_Point partOrigin_{0, 0};  // where the drawn texture starts in its picture
 };
 

@@ -52,6 +52,23 @@ protected:
         SDL_Quit();
     }
 
+    // A 32 x 32 sheet whose every pixel differs from its neighbours, as `picture`.
+    void makeSheet() {
+        SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                static_cast<uint32_t*>(pic->pixels)[y * 32 + x] =
+                    0xff000000u | uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 |
+                    uint32_t((x + y) * 4);
+        picture = dir.file("sheet.png");
+        IMG_SavePNG(pic, picture.c_str());
+        SDL_FreeSurface(pic);
+    }
+    std::vector<uint32_t> drawn() const {
+        return std::vector<uint32_t>(static_cast<const uint32_t*>(target->pixels),
+                                     static_cast<const uint32_t*>(target->pixels) + 200 * 100);
+    }
+
     // Pixel at window (x, y), origin top-left.
     uint32_t pixel(int x, int y) const {
         return static_cast<const uint32_t*>(target->pixels)[y * target->pitch / 4 + x];
@@ -276,15 +293,7 @@ TEST_F(DrawerTest, PicturesOverTheBudgetAreFreedOldestFirstAndLoadedAgain) {
 // is decoded in the parts the frame draws: every path draws the same pixels
 // as from the whole picture, while at most the budget is held.
 TEST_F(DrawerTest, APictureOverTheBudgetDrawsItsPartsAsTheWholeWould) {
-    // A 32 x 32 sheet whose every pixel differs from its neighbours.
-    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            static_cast<uint32_t*>(pic->pixels)[y * 32 + x] =
-                0xff000000u | uint32_t(x * 8) << 16 | uint32_t(y * 8) << 8 | uint32_t((x + y) * 4);
-    picture = dir.file("sheet.png");
-    IMG_SavePNG(pic, picture.c_str());
-    SDL_FreeSurface(pic);
+    makeSheet();
     constexpr std::size_t kWhole = 32 * 32 * 4;
 
     // Frames of the sheet, as sprites show them (corners bottom-left,
@@ -315,10 +324,6 @@ TEST_F(DrawerTest, APictureOverTheBudgetDrawsItsPartsAsTheWholeWould) {
         r.endFrame();
         commands.push_back(r.commands().front());
     }
-    auto drawn = [this] {
-        return std::vector<uint32_t>(static_cast<const uint32_t*>(target->pixels),
-                                     static_cast<const uint32_t*>(target->pixels) + 200 * 100);
-    };
     host::CommandDrawer whole(renderer);
     whole.draw(commands, *view);
     const std::vector<uint32_t> expected = drawn();
@@ -358,6 +363,41 @@ TEST_F(DrawerTest, APictureOverTheBudgetDrawsItsPartsAsTheWholeWould) {
     parts.draw(Commands{r.commands().front()}, *view);
     EXPECT_EQ(drawn(), sdl);
     EXPECT_LE(parts.framePeakTextureBytes(), kWhole / 3);
+}
+
+// A large picture's parts drawn in turn, where the budget holds two of the
+// three: a read loads the next two, and the part drawn again soon stays over
+// the one not drawn again, so the frame reads the file twice (freeing the
+// least recently drawn, it read it a third time for the first part).
+TEST_F(DrawerTest, ALargePictureIsReadAsFewTimesAsTheBudgetAllows) {
+    makeSheet();
+    // Three 8 x 8 frames (with the part's margin 12 x 12, 16 x 12, 12 x 16
+    // pixels), drawn a, b, a, b, c, a side by side.
+    const engine::Vec2 a[4] = {{0, 8}, {8, 8}, {0, 0}, {8, 0}};
+    const engine::Vec2 b[4] = {{16, 8}, {24, 8}, {16, 0}, {24, 0}};
+    const engine::Vec2 c[4] = {{0, 24}, {8, 24}, {0, 16}, {8, 16}};
+    Commands commands;
+    float x = 0;
+    for (const engine::Vec2* uv : {a, b, a, b, c, a}) {
+        const engine::Vec2 corners[4] = {{x, 0}, {x + 10, 0}, {x, 10}, {x + 10, 10}};
+        engine::Renderer r;
+        r.beginFrame();
+        r.addQuad(picture, corners, uv, engine::Color4B::WHITE);
+        r.endFrame();
+        commands.push_back(r.commands().front());
+        x += 12;
+    }
+    host::CommandDrawer whole(renderer);
+    whole.draw(commands, *view);
+    const std::vector<uint32_t> expected = drawn();
+
+    constexpr std::size_t kTwo = 16 * 16 * 4 * 2 - 1;  // any two parts, not three
+    host::CommandDrawer parts(renderer, kTwo, host::CommandDrawer::Frames::Occasional);
+    SDL_RenderClear(renderer);
+    parts.draw(commands, *view);
+    EXPECT_EQ(drawn(), expected);
+    EXPECT_EQ(parts.framePartReads(), 2u);
+    EXPECT_LE(parts.framePeakTextureBytes(), kTwo);
 }
 
 TEST_F(DrawerTest, TextOfEverySizeAndOutlineDrawsAsItDoesAlone) {
