@@ -451,6 +451,117 @@ void CommandDrawer::releaseAll() {
     engine::returnFreedMemory();
 }
 
+namespace {
+
+// FNV-1a over raw bytes: the commands' fields are plain numbers and strings.
+constexpr uint64_t kPrintStart = 1469598103934665603ull;
+void addBytes(uint64_t& h, const void* data, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+}
+template <class T>
+void addValue(uint64_t& h, const T& v) {
+    addBytes(h, &v, sizeof v);
+}
+void addString(uint64_t& h, const std::string& s) {
+    addValue(h, s.size());
+    addBytes(h, s.data(), s.size());
+}
+void addMesh(uint64_t& h, const engine::MeshCommand& mesh) {
+    addString(h, mesh.texture);
+    addValue(h, mesh.vertices.size());
+    for (const engine::Vertex& v : mesh.vertices) {
+        addValue(h, v.pos);
+        addValue(h, v.uv);
+        addValue(h, v.color);
+    }
+    addValue(h, mesh.indices.size());
+    addBytes(h, mesh.indices.data(), mesh.indices.size() * sizeof(uint16_t));
+}
+void addText(uint64_t& h, const engine::TextCommand& text) {
+    addString(h, text.fontFile);
+    addValue(h, text.fontSize);
+    for (const std::string& line : text.lines) addString(h, line);
+    for (const engine::Vec2& o : text.lineOrigins) addValue(h, o);
+    addValue(h, text.color);
+    addValue(h, text.outlineColor);
+    addValue(h, text.outlineWidth);
+    addValue(h, text.shadow);
+    addValue(h, text.shadowColor);
+    addValue(h, text.shadowOffset);
+    addValue(h, text.bold);
+    addValue(h, text.underline);
+    addValue(h, text.toWorld);
+}
+
+}  // namespace
+
+void CommandDrawer::tilePrints(const engine::DrawList& commands, const engine::GLView& view,
+                               int tile, int across, int down, std::vector<uint64_t>& out) const {
+    out.assign(std::size_t(across) * std::size_t(down), kPrintStart);
+    const float t = float(tile);
+    // Into every tile a window box may meet, as meetsRegion counts meeting
+    // (edges touching count), or a wider set: a print changed for nothing
+    // only draws a tile again.
+    auto addToTiles = [&](float left, float top, float right, float bottom, auto&& add) {
+        if (!(left <= right && top <= bottom)) return;
+        const int x0 = std::max(0, int(std::ceil(left / t)) - 1);
+        const int x1 = std::min(across - 1, int(std::floor(right / t)));
+        const int y0 = std::max(0, int(std::ceil(top / t)) - 1);
+        const int y1 = std::min(down - 1, int(std::floor(bottom / t)));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                add(out[std::size_t(y) * std::size_t(across) + std::size_t(x)]);
+    };
+    for (const engine::DrawCommand& cmd : commands) {
+        switch (cmd.kind) {
+            case engine::DrawCommand::Kind::Mesh: {
+                float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+                for (const engine::Vertex& v : cmd.mesh.vertices) {
+                    const SDL_FPoint p = toWindow(view, v.pos);
+                    left = std::min(left, p.x);
+                    right = std::max(right, p.x);
+                    top = std::min(top, p.y);
+                    bottom = std::max(bottom, p.y);
+                }
+                addToTiles(left, top, right, bottom, [&](uint64_t& h) { addMesh(h, cmd.mesh); });
+                break;
+            }
+            case engine::DrawCommand::Kind::Text: {
+                // The union of meetsRegion's boxes round its lines.
+                const engine::TextCommand& text = cmd.text;
+                const engine::AffineTransform& m = text.toWorld;
+                const float size =
+                    text.fontSize * std::sqrt(m.a * m.a + m.b * m.b) * view.getScaleX() +
+                    2 * text.outlineWidth + std::fabs(text.shadowOffset.x) +
+                    std::fabs(text.shadowOffset.y);
+                float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+                const std::size_t n = std::min(text.lines.size(), text.lineOrigins.size());
+                for (std::size_t i = 0; i < n; ++i) {
+                    const SDL_FPoint base = toWindow(view, m.apply(text.lineOrigins[i]));
+                    const float reach = size * float(text.lines[i].size() + 2);
+                    left = std::min(left, base.x - reach);
+                    right = std::max(right, base.x + reach);
+                    top = std::min(top, base.y - reach);
+                    bottom = std::max(bottom, base.y + reach);
+                }
+                addToTiles(left, top, right, bottom, [&](uint64_t& h) { addText(h, text); });
+                break;
+            }
+            case engine::DrawCommand::Kind::Clip:
+                // Clips are few: each goes into every tile's print.
+                for (uint64_t& h : out) {
+                    addValue(h, cmd.clip.begin);
+                    addValue(h, cmd.clip.worldRect);
+                    addValue(h, cmd.clip.inverted);
+                    addValue(h, cmd.clip.alphaThreshold);
+                    for (const engine::MeshCommand& mesh : cmd.clip.stencil) addMesh(h, mesh);
+                }
+                break;
+        }
+    }
+}
+
 bool CommandDrawer::meetsRegion(const engine::MeshCommand& mesh, const engine::GLView& view) const {
     if (!region_) return true;
     float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;

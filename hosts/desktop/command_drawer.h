@@ -62,6 +62,12 @@ public:
     // motion check reads a few boxes of the screen at a time).
     void drawRegion(const engine::DrawList& commands, const engine::GLView& view,
                     const SDL_Rect& region);
+    // A fingerprint of each square tile of `tile` window pixels (row by row,
+    // `across` a row) of what drawRegion would draw there: every command
+    // that may reach it, in order, and every clip. Two equal prints draw
+    // the tile alike.
+    void tilePrints(const engine::DrawList& commands, const engine::GLView& view, int tile,
+                    int across, int down, std::vector<uint64_t>& out) const;
 
     std::size_t cachedTextCount() const { return texts_.size(); }
     // Bytes of the picture textures held now (four a pixel), and how many.

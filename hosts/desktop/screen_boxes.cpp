@@ -42,6 +42,7 @@ bool ScreenBoxes::ready() {
         return false;
     }
     view_ = engine::GLView::createWithRect("motion check", engine::Rect(0, 0, float(w), float(h)));
+    tileDrawn_.clear();  // the new surface holds no tile yet
     drawer_ = std::make_unique<CommandDrawer>(renderer_, kTextureBudget);
     return true;
 }
@@ -74,12 +75,18 @@ bool ScreenBoxes::draw(const std::vector<engine::Rect>& boxes,
     // boxes are asked for: a scaled blit cut by a clip samples its picture
     // from where the clip starts, and a clip that moved would change pixels
     // that never moved on the screen.
+    // A tile whose commands are those it was last drawn from still holds
+    // their pixels: most of a kitchen stands still from one call to the next.
+    drawer_->tilePrints(list_.commands(), *view_, kTile, across, down, prints_);
+    tileDrawn_.resize(prints_.size(), 0);
     for (int ty = 0; ty < down; ++ty) {
         for (int tx = 0; tx < across; ++tx) {
-            if (!needed[std::size_t(ty) * std::size_t(across) + std::size_t(tx)]) continue;
+            const std::size_t i = std::size_t(ty) * std::size_t(across) + std::size_t(tx);
+            if (!needed[i] || tileDrawn_[i] == prints_[i]) continue;
             const SDL_Rect tile{tx * kTile, ty * kTile, std::min(kTile, w - tx * kTile),
                                 std::min(kTile, h - ty * kTile)};
             drawer_->drawRegion(list_.commands(), *view_, tile);
+            tileDrawn_[i] = prints_[i];
         }
     }
     for (const SDL_Rect& region : regions) {

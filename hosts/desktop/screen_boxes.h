@@ -55,6 +55,8 @@ private:
     engine::Renderer list_;
     bool startedFonts_ = false;
     std::size_t drawn_ = 0;
+    // Each tile's print as the surface holds it (0: never drawn) and this call's.
+    std::vector<uint64_t> tileDrawn_, prints_;
 };
 
 }  // namespace host
