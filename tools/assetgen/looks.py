@@ -1961,9 +1961,34 @@ def piece_words(cv, parts):
     c = cv.piece_colour
     outlined(ctx, c, shade(c, 0.5), 1)
     cv.solid(cx - room / 2, cy - deep / 2, room, deep)
-    cv.shows = " ".join(parts[3:])
+    cv.shows = piece_name(cv, " ".join(parts[3:]), room - 2, deep * 1.2)
     # Its line may stand a little past the tag: letters reach only part of it.
-    narrowed_text(cv, cv.shows, cx, cy, room - 2, deep * 1.2, outline=(0.1, 0.1, 0.1))
+    if cv.shows:
+        narrowed_text(cv, cv.shows, cx, cy, room - 2, deep * 1.2, outline=(0.1, 0.1, 0.1))
+
+
+# How tall a piece's name's capitals stand at the least, in its picture: a
+# plate of the back row is drawn at 0.8, where a person still reads 9 px.
+PIECE_NAME_LEAST_PX = 9 / 0.8
+
+
+def piece_name(cv, name, room, deep):
+    """What a piece writes on its tag: its ingredient's name where that reads
+    in the room, else the ingredient's mark, the letters its order chip
+    writes (a long name on a small place: "Cu" for Cucumber), else nothing:
+    a plate too shallow for letters a person reads shows the part by its
+    colour and place alone."""
+    ingredient = getattr(cv, "ingredient", None)
+    if not ingredient or name != ingredient.name:
+        return name
+    for words in (name, ingredient.mark):
+        trial = Canvas(cv.w, cv.h)
+        narrowed_text(trial, words, cv.w / 2, cv.h / 2, room, deep)
+        trial.shows = words
+        tall = trial.capital()
+        if tall is None or tall >= PIECE_NAME_LEAST_PX:
+            return words
+    return None
 
 
 def draw_piece_shape(cv, name, parts, colour):
