@@ -60,25 +60,39 @@ bool ScreenView::mayCover(const Node* n) const {
     return false;
 }
 
+std::vector<NamedCheck> checksFor(const ScreenCheckOptions& options) {
+    std::vector<NamedCheck> checks{{"missing", checkMissingPictures},
+                                   {"taps reached", checkTapsReached},
+                                   {"taps uncovered", checkTapsUncovered},
+                                   {"labels on screen", checkLabelsOnScreen},
+                                   {"labels uncovered", checkLabelsUncovered}};
+    if (options.strict)
+        checks.insert(checks.end(), {{"taps on screen", checkTapsOnScreen},
+                                     {"taps apart", checkTapsApart},
+                                     {"names cut", checkNamesCut},
+                                     {"names covered", checkNamesCovered},
+                                     {"labels apart", checkLabelsApart}});
+    if (options.looks)
+        checks.insert(checks.end(), {{"capitals", checkCapitals},
+                                     {"default looks", checkDefaultLooks},
+                                     {"label contrast", checkLabelContrast},
+                                     {"flat colour", checkFlatColour},
+                                     {"names shown", checkNamesShown}});
+    if (options.strict && options.looks)
+        checks.push_back({"names seen through", checkNamesSeeThrough});
+    if (options.strict && options.stationContents)
+        checks.push_back({"station contents", checkStationContents});
+    if (options.clearMotion) checks.push_back({"clear motion", checkClearMotion});
+    checks.push_back({"must be on screen", checkMustBeOnScreen});
+    return checks;
+}
+
 Faults checkScreen(Node* root, const PictureTable& pictures, const ScreenCheckOptions& options) {
     if (!root) return {};
     const ScreenView v(root, pictures, options);
-    using Check = Faults (*)(const ScreenView&);
-    std::vector<Check> checks{checkMissingPictures, checkTapsReached, checkTapsUncovered,
-                              checkLabelsOnScreen, checkLabelsUncovered};
-    if (options.strict)
-        checks.insert(checks.end(), {checkTapsOnScreen, checkTapsApart, checkNamesCut,
-                                     checkNamesCovered, checkLabelsApart});
-    if (options.looks)
-        checks.insert(checks.end(), {checkCapitals, checkDefaultLooks, checkLabelContrast,
-                                     checkFlatColour, checkNamesShown});
-    if (options.strict && options.looks) checks.push_back(checkNamesSeeThrough);
-    if (options.strict && options.stationContents) checks.push_back(checkStationContents);
-    if (options.clearMotion) checks.push_back(checkClearMotion);
-    checks.push_back(checkMustBeOnScreen);
     Faults faults;
-    for (const Check check : checks)
-        for (std::string& fault : check(v)) faults.push_back(std::move(fault));
+    for (const NamedCheck& check : checksFor(options))
+        for (std::string& fault : check.check(v)) faults.push_back(std::move(fault));
     return faults;
 }
 

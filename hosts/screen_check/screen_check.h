@@ -311,6 +311,15 @@ Faults checkStationContents(const ScreenView& v);
 // the view (an anchor parked off the screen) is seen by nobody either way.
 Faults checkClearMotion(const ScreenView& v);
 
+// One named check: the rule its faults break (a pending list's key starts
+// with it) and the check.
+struct NamedCheck {
+    const char* rule;
+    Faults (*check)(const ScreenView&);
+};
+// The named checks checkScreen runs for these options, in its order.
+std::vector<NamedCheck> checksFor(const ScreenCheckOptions& options);
+
 // Whether a person can use what the scene shows, as drawn: the named checks
 // above, always those of tap targets' reach and cover, labels on the screen
 // and uncovered, missing pictures and options.mustBeOnScreen; with
