@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <string_view>
 
 #include "engine/action.h"
 #include "engine/animation.h"
@@ -126,12 +127,40 @@ void MotionStartCheck::fault(const std::string& rule, const std::string& picture
             return;
         }
     }
+    keep(key, screenName(node->getScene()), describeNode(node), describeNode(node) + ": " + what,
+         cover);
+}
+
+void MotionStartCheck::keep(const std::string& key, const std::string& screen,
+                            const std::string& node, const std::string& what,
+                            const std::string& cover) {
     if (!met_.insert(key).second || exceptions_.count(key)) return;
-    const std::string screen = screenName(node->getScene());
-    const std::string line = screen + ": " + describeNode(node) + ": " + what + " [" + key + "]";
-    lines_.push_back(where_ + "\t" + key + "\t" + screen + "\t" + describeNode(node) + "\t" +
+    const std::string line = screen + ": " + what + " [" + key + "]";
+    lines_.push_back(where_ + "\t" + key + "\t" + screen + "\t" + node + "\t" +
                      (cover.empty() ? "-" : cover));
     (pending_.count(key) ? known_ : faults_).push_back(line);
+}
+
+void MotionStartCheck::report(const std::string& rule, const std::string& line) {
+    // "screen NAME: NODE...": the node as describeNode names it first.
+    constexpr std::string_view kScreen = "screen ";
+    const std::size_t colon = line.find(": ");
+    const bool named = line.rfind(kScreen, 0) == 0 && colon != std::string::npos;
+    const std::string screen = named ? line.substr(kScreen.size(), colon - kScreen.size()) : "";
+    const std::string rest = named ? line.substr(colon + 2) : line;
+    std::string subject;
+    for (const char* mark : {" frame=", " text=\""}) {
+        const std::size_t at = rest.find(mark);
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + 1;
+        const std::size_t end =
+            mark[1] == 'f' ? rest.find_first_of(" :,()", from) : rest.find('"', from + 6) + 1;
+        subject = rest.substr(from, end == std::string::npos ? end : end - from);
+        if (mark[1] == 'f') subject = subject.substr(6);
+        break;
+    }
+    if (subject.empty()) subject = rest.substr(0, rest.find_first_of(" :"));
+    keep(rule + " " + subject, screen, rest.substr(0, rest.find(": ")), rest, {});
 }
 
 void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
@@ -162,7 +191,7 @@ void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
                 it != loops_.end())
                 it->second.chosen = true;  // the game shows a picture of its own
         if (s.kind == MotionStart::Kind::Frames && loopRuns(n)) watchForStop(s);
-        if (seenNow(n))
+        if (seenNow(n, false))
             judgeStart(s);
         else if (s.kind != MotionStart::Kind::Picture)
             wait(s, 0);  // a swap shown later is seen as it stands, not as a change
@@ -170,14 +199,17 @@ void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
     drawDue();
 }
 
-bool MotionStartCheck::seenNow(Node* n) const {
+bool MotionStartCheck::seenNow(Node* n, bool waited) const {
     if (!n->isRunning() || !shown(n) || n->getDisplayedOpacity() == 0) return false;
     const std::optional<Rect> box = drawnBox(n);
     if (!box) return false;
-    // Past a side of the screen it waits to come into view; above or below
-    // it, it is judged there (off screen).
-    if (view_.size.width <= 0 || !offTheScreen(*box, seenPart(n, *box, view_))) return true;
-    return offAboveOrBelow(*box, view_);
+    if (view_.size.width <= 0) return true;
+    // Past a side of the screen it waits to come into view (one that waited,
+    // until half of it shows: a customer walking in is not judged by the
+    // sliver at the edge); above or below it, it is judged there (off screen).
+    const Rect seen = seenPart(n, *box, view_);
+    if (offTheScreen(*box, seen)) return offAboveOrBelow(*box, view_);
+    return !waited || seen.size.width * seen.size.height >= box->size.width * box->size.height / 2;
 }
 
 void MotionStartCheck::wait(const MotionStart& s, std::size_t again) {
@@ -213,7 +245,7 @@ void MotionStartCheck::lookAgain() {
             Node* n = w.start.node.get();
             // Its motion over, or its node let go by the game: never shown.
             if (n->getReferenceCount() == 1 || !stillChanging(n)) return true;
-            if (!seenNow(n)) return false;
+            if (!seenNow(n, true)) return false;
             now.push_back(w);
             return true;
         });
@@ -250,7 +282,7 @@ void MotionStartCheck::lookAgain() {
             continue;
         }
         const std::string picture = n->getDisplayFrameName();
-        if (loop.chosen || !heldMidLoop(n, loop.start) || !seenNow(n)) {
+        if (loop.chosen || !heldMidLoop(n, loop.start) || !seenNow(n, false)) {
             it = loops_.erase(it);
             continue;
         }
@@ -267,7 +299,7 @@ void MotionStartCheck::lookAgain() {
         it = loops_.erase(it);
     }
     for (const auto& [s, step] : due)
-        if (seenNow(s.node.get()))
+        if (seenNow(s.node.get(), false))
             judgeStart(s, step);
         else
             wait(s, step);

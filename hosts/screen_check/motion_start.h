@@ -158,6 +158,11 @@ public:
     // The line each fault found (known or not) takes in the pending list.
     const std::vector<std::string>& pendingLines() const { return lines_; }
     void judge(const std::vector<engine::MotionStart>& started);
+    // A fault line of another check (the screen check's, "screen NAME:
+    // NODE...", by its rule: "names covered"), kept, listed and told apart
+    // as the motion faults are, by "RULE PICTURE" (the picture its node
+    // draws, else its text).
+    void report(const std::string& rule, const std::string& line);
 
     struct Watch;
     struct Waiting;
@@ -168,8 +173,8 @@ private:
     // `again` counts the times an endless loop was judged before.
     void judgeStart(const engine::MotionStart& s, std::size_t again = 0);
     // Whether a motion can be seen now: its node running, shown, not clear
-    // and not past a side of the screen.
-    bool seenNow(Node* n) const;
+    // and not past a side of the screen (`waited`: half of it in view).
+    bool seenNow(Node* n, bool waited) const;
     // Holds a motion that cannot be seen yet until it can (seenNow).
     void wait(const engine::MotionStart& s, std::size_t again);
     // The waiting motions and the loops due, judged or let go.
@@ -180,6 +185,9 @@ private:
     void watchForStop(const engine::MotionStart& s);
     void fault(const std::string& rule, const std::string& picture, const Node* node,
                const std::string& what, const std::string& cover = {});
+    // Keeps a fault by its key, less those listed as exceptions.
+    void keep(const std::string& key, const std::string& screen, const std::string& node,
+              const std::string& what, const std::string& cover);
     // Begins following a motion that the scene's rules pass.
     void follow(const engine::MotionStart& s, const Rect& box, std::size_t judgedBefore);
     // Draws the boxes due this frame and ends the watches judged.
