@@ -30,6 +30,11 @@ std::vector<std::string> boosterChoices() {
     return out;
 }
 
+// Truck 27's waffle machines take their taps on a target laid behind the
+// play, which the table cannot tell (it draws see-through): judged as a
+// station, its machine's picture over it named in covers_on_purpose.inc.
+constexpr const char* kBehindThePlay = "QorT27_WaffleMDummy.png";
+
 // The first level's lesson on likes, a panel the tutorial shows over the
 // kitchen for a moment.
 constexpr const char* kLikesLesson = "Qor_LikeHint.png";
@@ -56,6 +61,7 @@ ScreenCheckOptions gameScreenOptions(const Rect& screen, bool judgeInFlight, boo
     // picture drawn clear is a fault on every screen.
     options.clearMotion = true;
     options.tapTargets = boosterChoices();
+    options.tapTargets.push_back(std::string("frame=") + kBehindThePlay);
     return options;
 }
 
