@@ -21,6 +21,8 @@ ScreenView::ScreenView(Node* root, const PictureTable& pictures, const ScreenChe
     std::stable_sort(drawn.begin(), drawn.end(), [](const Node* a, const Node* b) {
         return a->getGlobalZOrder() < b->getGlobalZOrder();
     });
+    boxes.reserve(drawn.size());
+    for (const Node* n : drawn) boxes.push_back(worldBoundingBox(n));
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (isModal(drawn[i], pictures)) first = i;
     popup_ = first > 0 || (!drawn.empty() && isModal(drawn[0], pictures));

@@ -201,6 +201,9 @@ public:
     const ScreenCheckOptions options;
     // Every visible node in drawing order; the checks read from `first` on.
     std::vector<Node*> drawn;
+    // Each drawn node's box on the stage (worldBoundingBox), as it stands in
+    // the view: what a check reads first to pass over what lies elsewhere.
+    std::vector<Rect> boxes;
     std::size_t first = 0;
     // "screen NAME: ", the start of each fault line.
     std::string screen;
