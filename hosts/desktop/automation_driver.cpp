@@ -25,6 +25,7 @@
 #include "frame_meter.h"
 #include "language_check.h"
 #include "screen_boxes.h"
+#include "screen_check/game_screen_options.h"
 #include "tap_watch.h"
 
 namespace host {
@@ -58,33 +59,8 @@ constexpr const char* kMotionPending = "GAME_MOTION_PENDING";
 constexpr const char* kMotionPartial = "GAME_MOTION_PARTIAL";
 // A file each run adds its motion faults to, as pending-list lines.
 constexpr const char* kMotionFound = "GAME_MOTION_FOUND";
-// The hub's counters (bars, their icons, the key count) must show whole.
-std::vector<std::string> hubCounters() {
-    std::vector<std::string> out;
-    for (const char* picture : {"UITopPanelBG.png", "UITopPanelCoin.png", "UITopPanelDiamond.png",
-                                "UITopPanelHeart.png", "Qor_TotalKeyPanel.png"})
-        out.push_back(std::string("class=UI_TopPanel/frame=") + picture);
-    return out;
-}
-
-// A kitchen's play area: its stations must show.
-constexpr const char* kKitchen = "name=kitchen";
-// A station's fixed parts (its front, its frame: the decoration a slot's reset
-// keeps shown, tag 101), drawn where its art puts them, beside what it cooks.
-constexpr const char* kStationParts = "tag=101";
-// An order bubble's dishes name themselves.
-constexpr const char* kOrderDishes = "class=CustPopup/name=OrderDish";
-
-// The boosters the level select and the pause screen take taps on, pictures
-// other screens only show.
-std::vector<std::string> boosterChoices() {
-    std::vector<std::string> out;
-    for (const char* screen : {"StartScreen", "PauseScreen"})
-        for (const char* picture :
-             {"Shop_BoosterIcon1.png", "Shop_BoosterIcon2.png", "Shop_BoosterIcon3.png"})
-            out.push_back(std::string("class=") + screen + "/frame=" + picture);
-    return out;
-}
+// Named with the screen check's options, which the kitchen tests share.
+constexpr const char* kOrderDishes = screen_check::kOrderDishes;
 
 // A store type by the name a script's `setting set` gives it.
 std::string storedTypeName(engine::SettingsStore::Type type) {
@@ -110,13 +86,7 @@ std::string folder(const std::string& dir) {
 }
 
 // The tutorial's message box (see checkNewScreen).
-constexpr const char* kTutorialMessage = "HintPopup.png";
-// The first level's lesson on likes, a panel the tutorial shows over the
-// kitchen for a moment.
-constexpr const char* kLikesLesson = "Qor_LikeHint.png";
-// The tutorial's pointing hand and its glow: it stands over what it points
-// at, a name too, which a person reads past it.
-constexpr const char* kTutorialHands[] = {"HintHand1.png", "HintHand2.png", "HintHandGlow.png"};
+constexpr const char* kTutorialMessage = screen_check::kTutorialMessage;
 
 // Whether a node is drawn where it stands: not scaled to nothing (a served
 // food shrunk away), and nothing that carries it running an action (a
@@ -507,23 +477,8 @@ bool AutomationDriver::onScreen(const ScriptCommand& cmd, float x, float y, std:
 }
 
 bool AutomationDriver::checkScreen(std::string& error, bool judgeInFlight, bool kitchen) {
-    screen_check::ScreenCheckOptions options;
-    options.screen = screenRect();
-    options.mustBeOnScreen = hubCounters();
-    options.mustShowName = {kOrderDishes};
-    options.uncoveredIn = {kKitchen};
-    options.stationParts = {kStationParts};
-    options.mayCover = {std::string("frame=") + kTutorialMessage,
-                        std::string("frame=") + kLikesLesson};
-    for (const char* hand : kTutorialHands)
-        options.mayCover.push_back(std::string("frame=") + hand);
-    options.judgeInFlight = judgeInFlight;
-    options.stationContents = kitchen;
-    // What a screen moves must be seen moving: a jitter or frames run on a
-    // picture drawn clear is a fault on every screen.
-    options.clearMotion = true;
-
-    options.tapTargets = boosterChoices();
+    const screen_check::ScreenCheckOptions options =
+        screen_check::gameScreenOptions(screenRect(), judgeInFlight, kitchen);
     engine::Node* scene = engine::Director::getInstance()->getRunningScene();
     std::vector<std::string> faults = screen_check::checkScreen(scene, pictures(), options);
     for (std::string& fault : languageFaults(scene, options.screen))

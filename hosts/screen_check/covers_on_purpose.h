@@ -1,8 +1,9 @@
 #pragma once
 
-// The names of kitchen pictures another picture covers on purpose: where a
-// kitchen lays one picture over another's name and no placeholder can keep
-// it clear. The names check lets these pass.
+// The kitchen pictures another picture covers on purpose: where a kitchen
+// lays one picture over another's name and no placeholder can keep it clear
+// (the names check lets these pass), or over a tap target's centre, the
+// picture above being what a person sees and taps (so does the taps check).
 
 #include <string>
 #include <vector>

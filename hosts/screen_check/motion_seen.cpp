@@ -169,27 +169,28 @@ bool changeSeen(int changed, float area) {
     return changed > 0 && float(changed) >= std::min(float(kSeenPixels), kSeenShare * area);
 }
 
-namespace {
+bool loopRuns(const Node* n) {
+    const engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    return actions->getNumberOfRunningActionsInTarget(n) >
+           actions->getNumberOfEndingActionsInTarget(n);
+}
 
-// The part of a node's box on the screen a person can see: inside the
-// view and the views that clip it.
+bool shown(const Node* n) {
+    for (; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
 Rect seenPart(const Node* n, const Rect& box, const Rect& view) {
     return clipToViews(n, view.size.width > 0 ? cutTo(box, view) : box);
 }
 
-// The share of a box's size drawn round it: what a hop or a pulse grows
-// into, where its edges are seen to move.
-constexpr float kMargin = 0.2f;
-
-// Whether so little of a box is seen that it counts as off the screen.
 bool offTheScreen(const Rect& box, const Rect& seen) {
     const float all = box.size.width * box.size.height;
     const float part = seen.size.width * seen.size.height;
     return part < kSeenPixels && part < all / 2;
 }
 
-// Whether a box off the screen stands above or below it, within a screen's
-// height, and across its width: where a phone of any width never shows it.
 bool offAboveOrBelow(const Rect& box, const Rect& view) {
     if (view.size.height <= 0) return false;
     const bool across = box.getMaxX() > view.getMinX() && box.getMinX() < view.getMaxX();
@@ -199,6 +200,12 @@ bool offAboveOrBelow(const Rect& box, const Rect& view) {
         box.getMaxY() <= view.getMinY() + 1 && box.getMaxY() > view.getMinY() - view.size.height;
     return across && (above || below);
 }
+
+namespace {
+
+// The share of a box's size drawn round it: what a hop or a pulse grows
+// into, where its edges are seen to move.
+constexpr float kMargin = 0.2f;
 
 // Seconds into a frame animation that it first shows a picture other than
 // `shown`; 0 when its first frame does, or none does (it cannot be stopped
@@ -242,10 +249,15 @@ bool MotionStartCheck::behindFront(Node* n) {
     return false;
 }
 
-void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
+void MotionStartCheck::follow(const MotionStart& s, const Rect& box, std::size_t judgedBefore) {
     if (!drawer_ || box.size.width <= 0 || box.size.height <= 0) return;
     Node* n = s.node.get();
-    if (behindFront(n)) return;
+    if (behindFront(n)) {
+        // An endless loop behind the screen in front is judged once that
+        // screen is gone from over it (a map under the level select it opens).
+        again(s, kBehindLook, judgedBefore);
+        return;
+    }
     const std::string picture = n->getDisplayFrameName();
     // A picture already faulted, or a node already followed, is not drawn again.
     for (const char* rule : {"covered", "alike", "still", "off screen"})
@@ -269,10 +281,12 @@ void MotionStartCheck::follow(const MotionStart& s, const Rect& box) {
                               box.size.height + 2 * dy),
                          view_);
     w->offScreen = offTheScreen(box, w->box);
-    // Past a side, or parked far away: not judged.
+    // Past a side, or parked far away: judged once it shows (seenNow).
     if (w->offScreen && !offAboveOrBelow(box, view_)) return;
     w->start = lookOf(n);
     w->kind = s.kind;
+    w->origin = s;
+    w->again = judgedBefore;
     if (s.kind == MotionStart::Kind::Frames && s.frames)
         w->changeDue = firstNewPicture(*s.frames, w->start.picture);
     if (s.kind == MotionStart::Kind::Action) w->runs = s.duration;
@@ -294,18 +308,15 @@ void MotionStartCheck::drawDue() {
         }
         const bool changing = stillChanging(n);
         const Look now = lookOf(n);
-        // A motion that starts and ends on a clear picture shows nobody anything.
-        const bool neverShown = w.start.opacity == 0 && now.opacity == 0;
-        // A clear picture's look changes once it shows: what carries it may
-        // move it long before (a pan squashed at a tap, its egg shown later).
-        if (w.changedAt < 0 && !(now == w.start) && !neverShown) w.changedAt = w.age;
+        // Followed from the frame it shows (seenNow), it is seen at its start.
+        if (w.changedAt < 0 && !(now == w.start)) w.changedAt = w.age;
         if (w.offScreen) {
             // Followed until it comes into view, or its motion ends out of it.
             const std::optional<Rect> box = drawnBox(n);
             if (box && !offTheScreen(*box, seenPart(n, *box, view_))) {
                 w.done = true;
             } else if ((!changing && w.age > 0) || w.age >= kFollowFrames) {
-                if (!neverShown && !behindFront(n))
+                if (!behindFront(n))
                     fault("off screen", w.picture, n,
                           "off screen: a motion runs on it while its box " +
                               span(box ? *box : Rect()) +
@@ -323,8 +334,7 @@ void MotionStartCheck::drawDue() {
             // first frame of its loop's cycle) was never meant to be seen.
             if ((!changing && w.age > 0) || w.age >= kFollowFrames) {
                 const bool stoppedBeforeDue = !changing && w.ran < w.changeDue;
-                if (!neverShown && w.kind != MotionStart::Kind::Action && !stoppedBeforeDue &&
-                    !behindFront(n))
+                if (w.kind != MotionStart::Kind::Action && !stoppedBeforeDue && !behindFront(n))
                     fault("still", w.picture, n,
                           "still: an animation starts on it and nothing of how it is drawn "
                           "changes: a person sees nothing move");
@@ -375,6 +385,10 @@ void MotionStartCheck::drawDue() {
                 const float area = w.box.size.width * w.box.size.height;
                 if (changeSeen(pixelsChanged(w.first, out[i]), area)) {
                     w.done = true;
+                    // An endless loop seen now is judged again later in its life.
+                    if (w.kind == MotionStart::Kind::Action && w.origin.duration == 0)
+                        again(w.origin, kAgainAfter[std::min(w.again, std::size(kAgainAfter) - 1)],
+                              w.again + 1);
                 } else if (lastLook(w)) {
                     conclude(w);
                     w.done = true;
@@ -410,7 +424,6 @@ bool MotionStartCheck::lastLook(Watch& w) {
 
 void MotionStartCheck::conclude(Watch& w) {
     Node* n = w.node.get();
-    if (w.start.opacity == 0 && n->getDisplayedOpacity() == 0) return;  // never shown
     if (behindFront(n)) return;  // under a popup since it started
     // A loop's cycle on a piece gone from sight by now (a pan's oil faded and
     // shrunk to nothing as it cooks away) is seen as the piece going: that

@@ -73,7 +73,40 @@ struct MotionStartCheck::Watch {
     std::size_t nextLook = 0;  // into kLookFrames, then kLongRunShares
     bool done = false;
     engine::MotionStart::Kind kind = engine::MotionStart::Kind::Action;
+    engine::MotionStart origin;  // the start it follows (an endless loop is judged again)
+    std::size_t again = 0;       // the times that loop was judged before
 };
+
+// A motion that cannot be seen yet (MotionStartCheck::seenNow).
+struct MotionStartCheck::Waiting {
+    engine::MotionStart start;
+    std::size_t again = 0;
+};
+
+// A loop judged again later: an endless action, due to be judged again; a
+// frame loop, looked at for the game stopping it while it shows.
+struct MotionStartCheck::Loop {
+    engine::MotionStart start;
+    float due = 0;         // the check's clock at the next look
+    std::size_t step = 0;  // into kAgainAfter
+    std::string heldOn;    // a frame loop stopped: the picture it stands on
+    bool chosen = false;   // the game showed a picture of its own since the cycle began
+};
+
+// Whether an endless loop (Action::getLoop) runs on n.
+bool loopRuns(const Node* n);
+
+// Whether a node and what carries it are shown (at any opacity).
+bool shown(const Node* n);
+
+// Whether so little of a box is seen that it counts as off the screen.
+bool offTheScreen(const Rect& box, const Rect& seen);
+// Whether a box off the screen stands above or below it, within a screen's
+// height, and across its width: where a phone of any width never shows it.
+bool offAboveOrBelow(const Rect& box, const Rect& view);
+// The part of a node's box on the screen a person can see: inside the
+// view and the views that clip it.
+Rect seenPart(const Node* n, const Rect& box, const Rect& view);
 
 // The screen in front in one frame's scene: the topmost node that takes
 // every touch, and where each node is drawn.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -79,6 +80,15 @@ bool changeSeen(int changed, float area);
 //   holds an endless loop in a Sequence or Spawn (it never runs). A frame
 //   animation the game stops before its first new picture is due (a reset
 //   in the first frame of a loop's cycle) had nothing to show, and passes.
+// A motion that cannot be seen as it starts (its node not yet running, or
+// hidden, drawn clear, or past a side of the screen) waits, and is judged by
+// all those rules from the frame it shows, while it still runs; one that
+// never shows while it runs passes. An endless loop that passes is judged
+// again later in its life (kAgainAfter: a cover laid over it since, the
+// screen in front gone from over it), and one the game stops while its
+// piece still shows, held on a picture of its loop other than the first,
+// fails
+// - "stopped": a person sees it stand still mid-motion.
 // What a person could not miss is not judged there: an action whose values
 // change nothing (a tween to the value the node has, a zero-length one) is
 // no motion; and a motion drawn under the screen or popup in front (the
@@ -103,6 +113,15 @@ public:
     // Seconds after its start past which no share is drawn: a repeat run
     // billions of times is a loop, judged by its early drawings.
     static constexpr float kLongestLook = 120;
+    // Seconds after an endless loop passed that it is judged again: sooner
+    // in its life, then every few seconds while it runs.
+    static constexpr float kAgainAfter[] = {1, 2, 4, 8};
+    // Seconds between looks at a motion waiting to show, and at a loop
+    // behind the screen in front.
+    static constexpr float kWaitLook = 0.1f;
+    static constexpr float kBehindLook = 0.5f;
+    // Seconds a loop the game stops mid-cycle stands shown before it fails.
+    static constexpr float kStoppedFor = 1.0f;
 
     explicit MotionStartCheck(const PictureTable& pictures, Rect view = Rect(0, 0, 1136, 640));
     ~MotionStartCheck();
@@ -139,14 +158,38 @@ public:
     // The line each fault found (known or not) takes in the pending list.
     const std::vector<std::string>& pendingLines() const { return lines_; }
     void judge(const std::vector<engine::MotionStart>& started);
+    // A fault line of another check (the screen check's, "screen NAME:
+    // NODE...", by its rule: "names covered"), kept, listed and told apart
+    // as the motion faults are, by "RULE PICTURE" (the picture its node
+    // draws, else its text).
+    void report(const std::string& rule, const std::string& line);
 
     struct Watch;
+    struct Waiting;
+    struct Loop;
 
 private:
+    // The rules of the frame a motion is seen to start (judge's body).
+    // `again` counts the times an endless loop was judged before.
+    void judgeStart(const engine::MotionStart& s, std::size_t again = 0);
+    // Whether a motion can be seen now: its node running, shown, not clear
+    // and not past a side of the screen (`waited`: half of it in view).
+    bool seenNow(Node* n, bool waited) const;
+    // Holds a motion that cannot be seen yet until it can (seenNow).
+    void wait(const engine::MotionStart& s, std::size_t again);
+    // The waiting motions and the loops due, judged or let go.
+    void lookAgain();
+    // An endless loop passed or put off: judged again `after` seconds on.
+    void again(const engine::MotionStart& s, float after, std::size_t step);
+    // A frame loop's cycle: the game stopping the loop is watched for.
+    void watchForStop(const engine::MotionStart& s);
     void fault(const std::string& rule, const std::string& picture, const Node* node,
                const std::string& what, const std::string& cover = {});
+    // Keeps a fault by its key, less those listed as exceptions.
+    void keep(const std::string& key, const std::string& screen, const std::string& node,
+              const std::string& what, const std::string& cover);
     // Begins following a motion that the scene's rules pass.
-    void follow(const engine::MotionStart& s, const Rect& box);
+    void follow(const engine::MotionStart& s, const Rect& box, std::size_t judgedBefore);
     // Draws the boxes due this frame and ends the watches judged.
     void drawDue();
     void conclude(Watch& w);
@@ -168,6 +211,12 @@ private:
     std::string where_;
     BoxDrawer* drawer_ = nullptr;
     std::vector<std::unique_ptr<Watch>> watches_;
+    std::vector<Waiting> waiting_;
+    // The loops judged again, by node and kind (an endless action, a frame
+    // loop watched for its stop).
+    std::map<std::pair<const Node*, int>, Loop> loops_;
+    float clock_ = 0;     // seconds of game time the check has run
+    float waitLook_ = 0;  // the clock at the next look at waiting_
     std::function<bool(const Node*)> takesEveryTouch_;
     // The screen in front as this frame's scene draws it (behindFront).
     struct Front;

@@ -146,9 +146,10 @@ constexpr int kRowsLost = 4;
 // stock stacked on it, pieces in flight or still growing into place and
 // matches of options.mayCover do not count.
 template <typename MayCover>
-void checkCaptionCovered(const std::vector<Node*>& drawn, std::size_t i, const Rect& view,
-                         const PictureTable& pictures, const MayCover& mayCover,
-                         const std::string& screen, std::vector<std::string>& faults) {
+void checkCaptionCovered(const std::vector<Node*>& drawn, const std::vector<Rect>& boxes,
+                         std::size_t i, const Rect& view, const PictureTable& pictures,
+                         const MayCover& mayCover, const std::string& screen,
+                         std::vector<std::string>& faults) {
     Node* n = drawn[i];
     Rect written;
     const PictureInfo* info = writtenName(n, pictures, view, written);
@@ -165,9 +166,8 @@ void checkCaptionCovered(const std::vector<Node*>& drawn, std::size_t i, const R
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
         const Node* above = drawn[j];
         // A piece in flight (a served dish, a coin on its way) passes over.
-        if (stackedStock(n, above) || !isNodeVisible(above) || mayCover(above) ||
-            isInFlight(above) || growing(above) || coveredOnPurpose(n, above) ||
-            !worldBoundingBox(above).intersectsRect(written))
+        if (!boxes[j].intersectsRect(written) || stackedStock(n, above) || !isNodeVisible(above) ||
+            mayCover(above) || isInFlight(above) || growing(above) || coveredOnPurpose(n, above))
             continue;
         const PictureInfo* aboveInfo = coverOf(above, pictures);
         if (aboveInfo)
@@ -238,9 +238,10 @@ bool writtenAgainAbove(const std::vector<Node*>& drawn, std::size_t i, const Rec
 // writes a name of its own hides this one); copies of the picture itself
 // (a storage's stack), pieces in flight and the tutorial's message pass over.
 template <typename MayCover>
-void checkCaptionSeeThrough(const std::vector<Node*>& drawn, std::size_t i, const Rect& view,
-                            const PictureTable& pictures, const MayCover& mayCover,
-                            const std::string& screen, std::vector<std::string>& faults) {
+void checkCaptionSeeThrough(const std::vector<Node*>& drawn, const std::vector<Rect>& boxes,
+                            std::size_t i, const Rect& view, const PictureTable& pictures,
+                            const MayCover& mayCover, const std::string& screen,
+                            std::vector<std::string>& faults) {
     Node* n = drawn[i];
     Rect written;
     const PictureInfo* info = writtenName(n, pictures, view, written);
@@ -248,6 +249,7 @@ void checkCaptionSeeThrough(const std::vector<Node*>& drawn, std::size_t i, cons
     std::vector<const Node*> above;
     for (std::size_t j = i + 1; j < drawn.size(); ++j) {
         const Node* a = drawn[j];
+        if (!boxes[j].intersectsRect(written)) continue;
         // Pictures only: a colour layer over the play is a shade that dims
         // everything alike on purpose (the tutorial's), and labels are text.
         if (!isNodeVisible(a) || mayCover(a) || isInFlight(a)) continue;
@@ -257,7 +259,6 @@ void checkCaptionSeeThrough(const std::vector<Node*>& drawn, std::size_t i, cons
         // see-through one, whatever its colour grid's cells average to.
         const PictureInfo* aInfo = infoOf(a, pictures);
         if (!aInfo || aInfo->shows == info->shows || !aInfo->opaque.empty()) continue;
-        if (!worldBoundingBox(a).intersectsRect(written)) continue;
         above.push_back(a);
     }
     if (above.empty()) return;
@@ -313,7 +314,7 @@ Faults judgeNamesInParts(const ScreenView& v, const Judge& judge) {
     const auto mayCover = [&v](const Node* n) { return v.mayCover(n); };
     forEachInUncoveredPart(v, [&](std::size_t i) {
         if (!v.shownOnly(v.drawn[i]))
-            judge(v.drawn, i, v.view(), v.pictures, mayCover, v.screen, faults);
+            judge(v.drawn, v.boxes, i, v.view(), v.pictures, mayCover, v.screen, faults);
     });
     return faults;
 }

@@ -21,6 +21,8 @@ ScreenView::ScreenView(Node* root, const PictureTable& pictures, const ScreenChe
     std::stable_sort(drawn.begin(), drawn.end(), [](const Node* a, const Node* b) {
         return a->getGlobalZOrder() < b->getGlobalZOrder();
     });
+    boxes.reserve(drawn.size());
+    for (const Node* n : drawn) boxes.push_back(worldBoundingBox(n));
     for (std::size_t i = 0; i < drawn.size(); ++i)
         if (isModal(drawn[i], pictures)) first = i;
     popup_ = first > 0 || (!drawn.empty() && isModal(drawn[0], pictures));
@@ -60,25 +62,39 @@ bool ScreenView::mayCover(const Node* n) const {
     return false;
 }
 
+std::vector<NamedCheck> checksFor(const ScreenCheckOptions& options) {
+    std::vector<NamedCheck> checks{{"missing", checkMissingPictures},
+                                   {"taps reached", checkTapsReached},
+                                   {"taps uncovered", checkTapsUncovered},
+                                   {"labels on screen", checkLabelsOnScreen},
+                                   {"labels uncovered", checkLabelsUncovered}};
+    if (options.strict)
+        checks.insert(checks.end(), {{"taps on screen", checkTapsOnScreen},
+                                     {"taps apart", checkTapsApart},
+                                     {"names cut", checkNamesCut},
+                                     {"names covered", checkNamesCovered},
+                                     {"labels apart", checkLabelsApart}});
+    if (options.looks)
+        checks.insert(checks.end(), {{"capitals", checkCapitals},
+                                     {"default looks", checkDefaultLooks},
+                                     {"label contrast", checkLabelContrast},
+                                     {"flat colour", checkFlatColour},
+                                     {"names shown", checkNamesShown}});
+    if (options.strict && options.looks)
+        checks.push_back({"names seen through", checkNamesSeeThrough});
+    if (options.strict && options.stationContents)
+        checks.push_back({"station contents", checkStationContents});
+    if (options.clearMotion) checks.push_back({"clear motion", checkClearMotion});
+    checks.push_back({"must be on screen", checkMustBeOnScreen});
+    return checks;
+}
+
 Faults checkScreen(Node* root, const PictureTable& pictures, const ScreenCheckOptions& options) {
     if (!root) return {};
     const ScreenView v(root, pictures, options);
-    using Check = Faults (*)(const ScreenView&);
-    std::vector<Check> checks{checkMissingPictures, checkTapsReached, checkTapsUncovered,
-                              checkLabelsOnScreen, checkLabelsUncovered};
-    if (options.strict)
-        checks.insert(checks.end(), {checkTapsOnScreen, checkTapsApart, checkNamesCut,
-                                     checkNamesCovered, checkLabelsApart});
-    if (options.looks)
-        checks.insert(checks.end(), {checkCapitals, checkDefaultLooks, checkLabelContrast,
-                                     checkFlatColour, checkNamesShown});
-    if (options.strict && options.looks) checks.push_back(checkNamesSeeThrough);
-    if (options.strict && options.stationContents) checks.push_back(checkStationContents);
-    if (options.clearMotion) checks.push_back(checkClearMotion);
-    checks.push_back(checkMustBeOnScreen);
     Faults faults;
-    for (const Check check : checks)
-        for (std::string& fault : check(v)) faults.push_back(std::move(fault));
+    for (const NamedCheck& check : checksFor(options))
+        for (std::string& fault : check.check(v)) faults.push_back(std::move(fault));
     return faults;
 }
 

@@ -201,6 +201,9 @@ public:
     const ScreenCheckOptions options;
     // Every visible node in drawing order; the checks read from `first` on.
     std::vector<Node*> drawn;
+    // Each drawn node's box on the stage (worldBoundingBox), as it stands in
+    // the view: what a check reads first to pass over what lies elsewhere.
+    std::vector<Rect> boxes;
     std::size_t first = 0;
     // "screen NAME: ", the start of each fault line.
     std::string screen;
@@ -310,6 +313,15 @@ Faults checkStationContents(const ScreenView& v);
 // (drawnClear): a person sees nothing of it move. A picture wholly outside
 // the view (an anchor parked off the screen) is seen by nobody either way.
 Faults checkClearMotion(const ScreenView& v);
+
+// One named check: the rule its faults break (a pending list's key starts
+// with it) and the check.
+struct NamedCheck {
+    const char* rule;
+    Faults (*check)(const ScreenView&);
+};
+// The named checks checkScreen runs for these options, in its order.
+std::vector<NamedCheck> checksFor(const ScreenCheckOptions& options);
 
 // Whether a person can use what the scene shows, as drawn: the named checks
 // above, always those of tap targets' reach and cover, labels on the screen

@@ -2,6 +2,7 @@
 // on the screen and apart from the others.
 
 #include "engine/node_query.h"
+#include "screen_check/covers_on_purpose.h"
 #include "screen_check/scene_reading.h"
 
 namespace screen_check {
@@ -86,7 +87,9 @@ Faults checkTapsUncovered(const ScreenView& v) {
         for (std::size_t j = i + 1; j < v.drawn.size(); ++j) {
             Node* above = v.drawn[j];
             if (isAncestor(owner, above) || v.tapTarget(above) || !isNodeVisible(above) ||
-                v.mayCover(above) || !opaqueAt(above, pressed, v.pictures))
+                v.mayCover(above) || !opaqueAt(above, pressed, v.pictures) ||
+                coversOnPurpose(kitchenCoversOnPurpose(), n->getDisplayFrameName(),
+                                above->getDisplayFrameName()))
                 continue;
             faults.push_back(v.screen + describeNode(n) + ": its centre " + at(pressed) +
                              " is covered by " + describeNode(above) +

@@ -155,6 +155,11 @@ protected:
         back->addChild(bar, 1);
         bar->runAction(ProgressFromTo::create(seconds, from, to));
     }
+    // The game does `then` `seconds` from now.
+    void later(float seconds, std::function<void()> then) {
+        screen->runAction(
+            Sequence::create({DelayTime::create(seconds), CallFunc::create(std::move(then))}));
+    }
     static ActionInterval* pulse() {
         return Sequence::create({ScaleTo::create(0.05f, 1.2f), ScaleTo::create(0.05f, 1)});
     }
@@ -419,6 +424,76 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              s->setTexture("Cooked.png");
          },
          "[alike Cooked.png]", "draws as before"},
+        // A motion that cannot be seen as it starts is judged once it shows,
+        // by every rule, while it runs.
+        {"a loop started on a piece before it is laid under a lid",
+         [&] {
+             Sprite* s = Sprite::create("Pulse.png");
+             s->setPosition(300, 300);
+             s->runAction(RepeatForever::create(pulse()));
+             later(0.5f, [this, s] { screen->addChild(s); });
+             picture("Lid.png", {300, 300}, 1);
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png"},
+        {"a loop on a hidden piece, shown later under a lid",
+         [&] {
+             Sprite* s = picture("Pulse.png", {300, 300});
+             s->setVisible(false);
+             s->runAction(RepeatForever::create(pulse()));
+             picture("Lid.png", {300, 300}, 1);
+             later(1, [s] { s->setVisible(true); });
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png", 8},
+        {"a loop past the screen's left side, brought under a lid",
+         [&] {
+             Sprite* s = picture("Pulse.png", {-300, 300});
+             s->runAction(RepeatForever::create(pulse()));
+             picture("Lid.png", {300, 300}, 1);
+             later(1, [s] { s->setPosition(300, 300); });
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png", 8},
+        {"a tiny flame faded in from clear",
+         [&] {
+             Sprite* s = picture("FlameA.png", {400, 300});
+             s->setScale(0.1f);
+             s->setOpacity(0);
+             s->runAction(FadeIn::create(0.3f));
+         },
+         "[small FlameA.png]", "under 8 x 8", 1},
+        {"a sparkle under a lid shown and gone between its first and last look",
+         [&] {
+             Sprite* s = picture("Pulse.png", {300, 300});
+             s->setOpacity(0);
+             s->runAction(Sequence::create(
+                 {FadeIn::create(0.2f), RotateBy::create(1, 90), FadeOut::create(0.2f)}));
+             picture("Lid.png", {300, 300}, 1);
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png"},
+        // An endless loop is judged again later in its life.
+        {"an endless pulse a lid is laid over after it was seen",
+         [&] {
+             picture("Pulse.png", {300, 300})->runAction(RepeatForever::create(pulse()));
+             later(2, [this] { picture("Lid.png", {300, 300}, 1); });
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png", 12},
+        {"an endless pulse under a lid, begun behind a popup that closes",
+         [&] {
+             picture("Pulse.png", {300, 300})->runAction(RepeatForever::create(pulse()));
+             picture("Lid.png", {300, 300}, 1);
+             openPopup();
+             later(1, [this] {
+                 popup->removeFromParent();
+                 popup = nullptr;
+             });
+         },
+         "[covered Pulse.png]", "under Sprite frame=Lid.png", 8},
+        {"a frame loop the game stops mid-cycle, its piece still shown",
+         [&] {
+             Sprite* s = picture("FlameA.png", {500, 300});
+             s->runAction(flickering(0.3f));
+             later(0.45f, [s] { s->stopAllActions(); });
+         },
+         "[stopped FlameB.png]", "mid-motion", 4},
         {"a state swap to a picture drawn apart",
          [&] {
              Sprite* s = picture("Raw.png", {600, 400});
@@ -429,6 +504,7 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
     };
     for (const Case& c : cases) {
         screen->removeAllChildrenWithCleanup(true);
+        screen->stopAllActions();
         popup = nullptr;
         MotionStartCheck check(pictures);
         check.drawWith(&boxes);
@@ -446,7 +522,7 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
         EXPECT_NE(faults.find(c.naming), std::string::npos) << c.what << ":\n" << faults;
     }
     // Only the boxes judged are drawn, a few frames each (a long tween a few more).
-    EXPECT_LT(boxes.boxesDrawn(), 220u);
+    EXPECT_LT(boxes.boxesDrawn(), 300u);
 }
 
 // An exception may name what covers the motion: it lets the fault pass

@@ -24,6 +24,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_frame.h"
 #include "screen_check/covers_on_purpose.h"
+#include "screen_check/game_screen_options.h"
 #include "screen_check/motion_start.h"
 
 using namespace engine;
@@ -2143,3 +2144,28 @@ TEST_F(MotionStartTest, AFaultIsToldOnceAndListedOnesAreLeftOut) {
 }
 
 }  // namespace
+
+// Truck 27's waffle machines take their taps on a target the kitchen lays
+// behind the play, under the machine's picture: the game's options judge it
+// as a station, and the machine drawn over it is what a person taps; any
+// other picture over it hides it.
+TEST_F(ScreenCheckTest, AWaffleMachineIsTappedThroughItsPicture) {
+    for (const char* name :
+         {"QorT27_WaffleMDummy.png", "QorT27_Base0.png", "QorT27_WaffleMachine1.png"}) {
+        writePng(assets() + name, 130, 70);
+        pictures.add(name, {false, false, Size(130, 70), {Rect(0, 0, 130, 70)}});
+    }
+    const ScreenCheckOptions options = gameScreenOptions(Rect(0, 0, 1136, 640), false, false);
+    for (const char* over : {"QorT27_WaffleMachine1.png", "Panel.png"}) {
+        screen->removeAllChildrenWithCleanup(true);
+        Node* kitchen = kitchenPart();
+        picture("QorT27_WaffleMDummy.png", {794, 176}, -1, kitchen);
+        picture("QorT27_Base0.png", {790, 170}, 0, kitchen);
+        picture(over, {805, 176}, 9, kitchen);
+        const std::string faults = joined(checkTapsUncovered(ScreenView(root, pictures, options)));
+        if (std::string(over) == "Panel.png")
+            EXPECT_NE(faults.find("an opaque picture drawn above it"), std::string::npos) << faults;
+        else
+            EXPECT_EQ(faults, "");
+    }
+}

@@ -7,6 +7,7 @@
 #include "core/popup_base.h"
 #include "engine/director.h"
 #include "engine/node_query.h"
+#include "screen_check/game_screen_options.h"
 
 namespace trucktest {
 
@@ -34,15 +35,26 @@ void KitchenMotionTest::watchMotions(const std::string& run, const std::string& 
 }
 
 void KitchenMotionTest::judge(const std::string& when) {
-    for (const std::string& fault : screen_check::checkClearMotion(screen_check::ScreenView(
-             engine::Director::getInstance()->getRunningScene(), pictures, anyPlace())))
+    engine::Node* scene = engine::Director::getInstance()->getRunningScene();
+    for (const std::string& fault :
+         screen_check::checkClearMotion(screen_check::ScreenView(scene, pictures, anyPlace())))
         if (seen.insert(fault).second) ADD_FAILURE() << when << ": " << fault;
+    if (wholeCheck) {
+        // The check the driver runs before each touch, pieces in flight left out.
+        const screen_check::ScreenCheckOptions options = screen_check::gameScreenOptions(
+            screen_check::ScreenCheckOptions{}.screen, false, false);
+        const screen_check::ScreenView view(scene, pictures, options);
+        for (const screen_check::NamedCheck& check : screen_check::checksFor(options))
+            if (check.check != screen_check::checkClearMotion)  // judged above, the stage whole
+                for (const std::string& fault : check.check(view))
+                    motions->report(check.rule, fault);
+    }
     for (const std::string& fault : motions->take())
         ADD_FAILURE() << when << ": " << fault
                       << " (mend it, or list it in tests/data/motion_exceptions.txt with its "
-                         "reason)";
+                         "reason, or in tests/data/motion_pending.txt with the fix due)";
     for (const std::string& fault : motions->takeKnown())
-        std::cout << "a known motion fault (motion_pending.txt): " << fault << "\n";
+        std::cout << "a known fault (motion_pending.txt): " << fault << "\n";
 }
 
 void KitchenMotionTest::finish() {

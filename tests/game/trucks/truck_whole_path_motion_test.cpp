@@ -1,8 +1,8 @@
 // Every built truck's last level played through by the level bot with the
-// motion check on, so what each dish's way shows is judged as a player sees
-// it: every storage tapped before a dish waits for it, then the level played
-// to its win (toppings onto plates and on to finished dishes, cookers
-// plated, drinks poured), then a fresh kitchen's cookers fed and left
+// motion check and the screen check the driver runs before a touch on, so
+// what each dish's way shows is judged as a player sees it at every state: every storage tapped
+// before a dish waits for it, then the level played to its win (toppings onto plates and on to
+// finished dishes, cookers plated, drinks poured), then a fresh kitchen's cookers fed and left
 // through cooked to burnt where the level lets food burn. The steps come
 // from the kitchen's station registry alone; a step a kitchen has no
 // station for is not played.
@@ -109,6 +109,7 @@ TEST_P(KitchenWholePath, EveryDishsWayShowsItsMotions) {
     const auto started = std::chrono::steady_clock::now();
     watchMotions("KitchenWholePath", GetParam().name);
     if (HasFatalFailure()) return;
+    wholeCheck = true;
     loadCommonSheets();
     bootTruck(GetParam().number);
     enterLastLevelOwningEverything(1);
