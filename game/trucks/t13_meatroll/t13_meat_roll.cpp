@@ -156,10 +156,12 @@ void QorT13_MeatRoll::fillGlass(MSSprite* glass, int index) {
 
 namespace {
 
-// The maker after a reset: at its own scale, its drink's pictures all shown.
+// The maker after a reset: at its own scale, its drink back on its still
+// picture (not held on a frame of the mixing loop) and shown.
 void smoothieMakerAtRest(MSSprite* m) {
     m->setScale(1);
-    forChildren(m, 1022, [](Node* c) {
+    forChildren(m, kMixing, [](Node* c) {
+        static_cast<MSSprite*>(c)->setSpriteFrame("QorT13MR_SmoothieMaker3.png");
         c->setVisible(true);
         c->setOpacity(255);
     });

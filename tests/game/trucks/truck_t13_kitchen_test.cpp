@@ -153,4 +153,21 @@ TEST_F(MeatRollKitchenTest, CookedNoodlesShowTheirOwnPicture) {
         }
 }
 
+// The smoothie maker's drink plays its frames while it mixes; once the
+// glasses are filled it is back on its still picture, not on a frame of the
+// loop.
+TEST_F(MeatRollKitchenTest, TheSmoothieDrinkRestsOnItsStillPicture) {
+    build();
+    MSSprite* maker = station(t13station::kSmoothieMaker);
+    auto* drink = dynamic_cast<MSSprite*>(maker->getChildByTag(1022));
+    ASSERT_NE(drink, nullptr);
+    runFor(0.3f);
+    EXPECT_GT(drink->getNumberOfRunningActions(), 0) << "it mixes from the start";
+    runFor(12.0f);
+    ASSERT_EQ(station(t13station::kGlass1)->getReceipe(), 504);
+    EXPECT_EQ(drink->getNumberOfRunningActions(), 0);
+    EXPECT_TRUE(drink->isVisible());
+    EXPECT_EQ(drink->getDisplayFrameName(), "QorT13MR_SmoothieMaker3.png");
+}
+
 }  // namespace
