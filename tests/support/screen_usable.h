@@ -22,11 +22,13 @@ inline const screen_check::PictureTable& assetPictures() {
 }
 
 // Fails the test for each fault the screen check finds on the running scene:
-// a person can reach every button and read every text.
-inline void expectScreenUsable(const screen_check::ScreenCheckOptions& options = {}) {
+// a person can reach every button and read every text. With `naming` (a
+// picture's name), only the faults that name it: what a test looks at.
+inline void expectScreenUsable(const screen_check::ScreenCheckOptions& options = {},
+                               const std::string& naming = "") {
     for (const std::string& fault : screen_check::checkScreen(
              engine::Director::getInstance()->getRunningScene(), assetPictures(), options))
-        ADD_FAILURE() << fault;
+        if (fault.find(naming) != std::string::npos) ADD_FAILURE() << fault;
 }
 
 }  // namespace test_support

@@ -1,8 +1,9 @@
 // The cake kitchen's own rules on the fake clock: candy and whip cream that
-// never share a cake, a drink pot that fills every free glass at once, a
-// popcorn batch started from the raw popcorn that fills every free bucket,
-// the oven places its upgrade opens, and the cake lesson. What every kitchen
-// keeps is in truck_kitchen_contract_test.cpp.
+// never share a cake, the names a cake's parts write left uncovered, a drink
+// pot that fills every free glass at once, a popcorn batch started from the
+// raw popcorn that fills every free bucket, the oven places its upgrade
+// opens, and the cake lesson. What every kitchen keeps is in
+// truck_kitchen_contract_test.cpp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/clipping_node.h"
 #include "engine/skeleton.h"
 #include "game/trucks/kitchen_fixture.h"
+#include "support/screen_usable.h"
 #include "trucks/t05_cake/t5_cake.h"
 #include "trucks/t05_cake/t5_item_ids.h"
 #include "trucks/t05_cake/t5_station_ids.h"
@@ -90,6 +92,23 @@ TEST_F(CakeKitchenTest, CandyAndWhipCreamNeverShareACake) {
     EXPECT_EQ(first->getReceipe(), 507);
     EXPECT_EQ(second->getReceipe(), 508);
     EXPECT_EQ(first->getActionStep(), 3);
+}
+
+// Each part a cake plate holds writes its name where a person reads it,
+// whatever was laid after it: the whip cream's spider over a creamed cake,
+// the candy over a cake creamed after it.
+TEST_F(CakeKitchenTest, EveryPartOfACakeWritesItsNameUncovered) {
+    build();
+    cakesOnPlates(2);
+    for (int bowl : {t5station::kCreamBowl, t5station::kWhipBowl, t5station::kCandyBowl,
+                     t5station::kCreamBowl})
+        tap(station(bowl));
+    runFor(1.0f);
+    ASSERT_EQ(station(t5station::kCakePlate1)->getReceipe(), 508);
+    ASSERT_EQ(station(t5station::kCakePlate2)->getReceipe(), 507);
+    screen_check::ScreenCheckOptions options;
+    options.uncoveredIn = {"name=kitchen"};
+    test_support::expectScreenUsable(options, "T5C_CakePlate");
 }
 
 // The drink pot's parts lie by their corner at its origin, pictures of the
