@@ -197,7 +197,7 @@ if(TARGET foodtruck)
                     --seed 1 --clock 1767225600)
     # A late kitchen cooked by the names its plates and their parts show.
     foreach(truck bento cottoncandy chicken pie fishshop sushi burger tartshop
-                  meatroll cake)
+                  meatroll cake steak)
       add_script_test(cook_late_${truck} cook_late_${truck}.txt 0 "" --seed 1 --clock 1767225600)
     endforeach()
     # Kitchens' later states, each opened at its late level by the stored keys:
