@@ -23,6 +23,7 @@ void StationRegistry::add(Station station) {
         bySprite[s] = index;
         byIdentity[s->getIdentity()].push_back({index, s});
         homes[s] = {s->getPosition(), s->getScaleX()};
+        for (const engine::Node* part : s->getChildren()) partHomes[part] = part->getPosition();
     }
     stations.push_back(std::move(station));
     const Station& added = stations.back();
@@ -34,6 +35,7 @@ void StationRegistry::clear() {
     bySprite.clear();
     byIdentity.clear();
     homes.clear();
+    partHomes.clear();
 }
 
 const Station* StationRegistry::stationOf(const MSSprite* sprite) const {
@@ -77,8 +79,14 @@ void StationRegistry::reset(MSSprite* slot, bool playing) const {
         // left it: a reset never brings a station the player does not own.
         if (slot->getOpacity() != kLockedSlotOpacity)
             slot->setVisible(!station->reset.hiddenWhenEmpty);
-        if (station->reset.kind == SlotReset::Full)
+        if (station->reset.kind == SlotReset::Full) {
+            for (engine::Node* part : slot->getChildren()) {
+                const auto at = partHomes.find(part);
+                if (at != partHomes.end() && part->getNumberOfRunningActions() > 0)
+                    part->setPosition(at->second);
+            }
             resetNode(slot, station->reset.partsBackHome, true);
+        }
         const auto home = homes.find(slot);
         if (home != homes.end()) {
             slot->setScale(home->second.scale);

@@ -283,10 +283,10 @@ FiniteTimeAction* withSlide(MSSprite* piece, const PartEntry& entry, FiniteTimeA
 // The hop: onto its dish's centre, or up and down in place.
 FiniteTimeAction* withHop(MSSprite* piece, const PartEntry& entry, FiniteTimeAction* motion) {
     const PartEntry::Jump& hop = entry.jump;
-    FiniteTimeAction* jump = hop.toCentre
-                                 ? static_cast<FiniteTimeAction*>(JumpTo::create(
-                                       hop.time, centreOf(piece->getParent()), hop.height, 1))
-                                 : JumpBy::create(hop.time, Vec2::ZERO, hop.height, 1);
+    const std::optional<Vec2> onto = hop.toCentre ? centreOf(piece->getParent()) : hop.onto;
+    FiniteTimeAction* jump =
+        onto ? static_cast<FiniteTimeAction*>(JumpTo::create(hop.time, *onto, hop.height, 1))
+             : JumpBy::create(hop.time, Vec2::ZERO, hop.height, 1);
     if (hop.delay > 0) jump = Sequence::create(DelayTime::create(hop.delay), jump);
     return together(motion, jump);
 }

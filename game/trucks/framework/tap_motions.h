@@ -163,10 +163,12 @@ struct PartEntry {
     };
     // One hop, `height` high over `time`, `delay` after the piece starts,
     // alongside a growth or slide: in place, or from where it stands onto
-    // its dish's centre.
+    // its dish's centre or onto the point `onto` (so a hop cut short by a
+    // reset lands home on the next).
     struct Jump {
         float time = 0, height = 0, delay = 0;
         bool toCentre = false;
+        std::optional<engine::Vec2> onto{};
     };
     // The piece starts `from` its place and moves onto it over `time`: at
     // full size, or, with a growth too, growing as it moves (no rise then).

@@ -41,10 +41,15 @@ namespace {
 const Vec2 kLoafAt[] = {Vec2(138, 233), Vec2(124, 139), Vec2(100, 53)};
 
 // Jam and chatani come on (shown, at full opacity) at half size and hop 60
-// high onto their place while they grow to full size.
-const PartEntry kHopsOnFromHalf{
-    .grow = {.time = 0.1f, .ease = Easing::Plain, .from = Vec2(0.5f, 0.5f)},
-    .jump = {.time = 0.2f, .height = 60}};
+// high onto their place, the plate's corner, while they grow to full size:
+// they land there even where a serve cut the last hop short. The chatani is
+// put there first.
+const PartEntry::Growth kFromHalf{.time = 0.1f, .ease = Easing::Plain, .from = Vec2(0.5f, 0.5f)};
+const PartEntry kJamHopsOn{.grow = kFromHalf,
+                           .jump = {.time = 0.2f, .height = 60, .onto = Vec2(0, 0)}};
+const PartEntry kChataniHopsOn{.grow = kFromHalf,
+                               .jump = {.time = 0.2f, .height = 60, .onto = Vec2(0, 0)},
+                               .place = {.at = Vec2(0, 0)}};
 
 // The gravy storage's own bounce: it swells to 1.05 and back after 0.05 s,
 // and each piece not already bouncing hops 20 high, the first four 0.1 s
@@ -225,19 +230,20 @@ void T2_Noodles::registerBreadStations() {
                              .rule = kGravyRule,
                              .tap = [this](MSSprite* item) { addGravy(item); }}));
     // Chatani and jam hop on from half their height.
-    auto hopsOn = [this, &dishes](MSSprite* storage, const ToppingRule& rule, const char* sound) {
+    auto hopsOn = [this, &dishes](MSSprite* storage, const ToppingRule& rule,
+                                  const PartEntry& entry, const char* sound) {
         return toppingRow(
             {.storage = storage,
              .dishes = dishes,
              .rule = rule,
-             .tap = [this, dishes, &rule, sound](MSSprite* item) {
+             .tap = [this, dishes, &rule, &entry, sound](MSSprite* item) {
                  addTopping({item, dishes, accepts(rule),
-                             [&rule](MSSprite* d) { enterPart(d, rule.part, kHopsOnFromHalf); }},
+                             [&rule, &entry](MSSprite* d) { enterPart(d, rule.part, entry); }},
                             sound);
              }});
     };
-    stations.add(hopsOn(chataniStorage, kChataniRule, "topping add.mp3"));
-    stations.add(hopsOn(jamStorage, kJamRule, "cream add.mp3"));
+    stations.add(hopsOn(chataniStorage, kChataniRule, kChataniHopsOn, "topping add.mp3"));
+    stations.add(hopsOn(jamStorage, kJamRule, kJamHopsOn, "cream add.mp3"));
     cookerLine(
         platedCookerRow(this, {.slots = ovenDoors,
                                .item = t2item::kBreadOven,

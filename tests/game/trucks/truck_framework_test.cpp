@@ -790,6 +790,29 @@ TEST_F(TruckFrameworkTest, APartEntersTheDishAsItsValuesSay) {
                     p->getNumberOfRunningActions() == 0);
 }
 
+// A dish served while a part still hops onto it puts that part back where it
+// stood as the dish was added, so the next hop lands on the dish again; a
+// part at rest keeps the place its kitchen gave it.
+TEST_F(TruckFrameworkTest, AResetPutsAPartCutShortMidHopBackHome) {
+    MSSprite* dish = kitchen->dishes[0];
+    kitchen->registry().add({.role = StationRole::Dish, .slots = {dish}, .item = 0});
+    MSSprite* hopping = childrenTagged(dish, kPartA).front();
+    MSSprite* placed = childrenTagged(dish, kPartB).front();
+    placed->setPosition(engine::Vec2(5, 5));
+    const PartEntry hop{.jump = {.time = 0.2f, .height = 30}};
+    enterPart(dish, kPartA, hop);
+    step(1);
+    runFor(0.1f);
+    ASSERT_GT(hopping->getPositionY(), 5) << "mid-hop";
+    kitchen->TruckLayer::resetItem(dish);
+    EXPECT_EQ(hopping->getPosition(), engine::Vec2::ZERO);
+    EXPECT_EQ(placed->getPosition(), engine::Vec2(5, 5));
+    enterPart(dish, kPartA, hop);
+    step(1);
+    runFor(0.5f);
+    EXPECT_EQ(hopping->getPosition(), engine::Vec2::ZERO);
+}
+
 // A topping from a stock takes one portion a tap onto the first dish its
 // rule takes, with an empty rule onto a bare dish; an empty stock adds nothing.
 TEST_F(TruckFrameworkTest, AStockToppingRowTakesAPortionOntoTheFirstDishItsRuleTakes) {
