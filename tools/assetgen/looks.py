@@ -1747,6 +1747,22 @@ def draw_topping(cv, name, label, colour):
         ctx.fill()
 
 
+def draw_broth(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A clear soup poured into its bowl over what went in before it (truck
+    3's pieces, which hop in on either side of the pour): the topping's
+    smear, see-through, its rim firmer, so the pieces under it read through
+    it and a piece that hops there is seen to."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    with above_band(cv, 0.75):
+        ellipse(ctx, w / 2, h * 0.39, w * 0.48, h * 0.36)
+    ctx.set_source_rgba(*c, 0.45)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*shade(c, 0.8), 0.9)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+
+
 def draw_figure(cv, name, label, colour):  # noqa: ARG001 (label unused)
     """A person: head and body, open around them."""
     ctx, w, h = cv.ctx, cv.w, cv.h
@@ -3488,7 +3504,7 @@ DRAWINGS = {
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationmid": draw_stationmid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
-    "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
+    "topping": draw_topping, "broth": draw_broth, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
     "pancake": draw_pancake, "star": draw_star,
