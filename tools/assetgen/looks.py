@@ -3469,16 +3469,30 @@ def draw_bowlabove(cv, name, label, colour):
 
 def draw_hotglow(cv, name, label, colour):
     """An oven's heat through its shut door: a strong glow, near solid at its
-    middle, so its pulse (fading down and up) is plain to see."""
-    oval_glow(cv, colour or (0.9, 0.2, 0.1), ((0, 0.9), (0.6, 0.6), (1, 0)))
+    middle, so its pulse (fading down and up) is plain to see. A label "x y w
+    h" (pixels from the top left) puts its oval there, in a picture the size
+    of the machine it lights, clear of the name the machine writes, and lights
+    it evenly nearly to its rim, as what it lights lies over its middle (the
+    heat about the bread in truck 6's oven, the light over truck 9's rolls)."""
+    c = colour or (0.9, 0.2, 0.1)
+    try:
+        box = tuple(float(v) for v in label.split()[:4])
+    except ValueError:
+        box = ()
+    if len(box) == 4:
+        oval_glow(cv, c, ((0, 0.9), (0.8, 0.8), (1, 0)), box)
+    else:
+        oval_glow(cv, c, ((0, 0.9), (0.6, 0.6), (1, 0)))
 
 
-def oval_glow(cv, c, stops):
-    """A glow filling the picture's oval, its alpha going out from the middle
-    through the (share of the radius, alpha) stops."""
-    ctx, w, h = cv.ctx, cv.w, cv.h
+def oval_glow(cv, c, stops, box=None):
+    """A glow filling the picture's oval, or that of the box (x, y, w, h: its
+    centre and size), its alpha going out from the middle through the (share
+    of the radius, alpha) stops."""
+    ctx = cv.ctx
+    x, y, w, h = box or (cv.w / 2, cv.h / 2, cv.w, cv.h)
     ctx.save()
-    ctx.translate(w / 2, h / 2)
+    ctx.translate(x, y)
     ctx.scale(w / 2, h / 2)
     g = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
     for at, alpha in stops:
@@ -3490,7 +3504,7 @@ def oval_glow(cv, c, stops):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "bitat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
+DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "bitat", "breadat", "glowat", "lampat", "iconat", "paneat", "hotglow", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "toneloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign",
