@@ -1547,10 +1547,10 @@ def draw_machinetop(cv, name, label, colour):
     """A machine whose lower part another picture stands over (the next
     juicer of a row, each a step back and up; the shelves of an oven): its
     name on a band along its top, which stays in view."""
-    w, h = cv.w, cv.h
     _station_box(cv, name, colour)
-    band = min(h * NAME_BAND, 34)
-    narrowed_text(cv, label, w / 2, band / 2 + 2, w * 0.86, band, most=MACHINE_NAME_MOST)
+    band = min(cv.h * NAME_BAND, 34)
+    x0, x1 = name_span(cv, 0.07, 0.93)
+    narrowed_text(cv, label, (x0 + x1) / 2, band / 2 + 2, x1 - x0, band, most=MACHINE_NAME_MOST)
 
 
 def draw_machinemid(cv, name, label, colour):
@@ -3857,9 +3857,10 @@ def burnt_word(cv, name, look):
 # name is written within ("36-78 Cookies"), where a picture its kitchen lays
 # over one side of it hides the rest of its band (truck 6's grill over the
 # cookie plate's left part, truck 21's rim post over its pan's left edge,
-# truck 9's cooking dial over its toaster's top left corner).
+# truck 9's cooking dial over its toaster's top left corner, truck 24's back
+# skewer over its griller's top left).
 NAME_SPAN = re.compile(r"^(\d+)-(\d+)\s+(\S.*)$")
-NAME_SPAN_LOOKS = ("station", "stationmidleft", "stationtop")
+NAME_SPAN_LOOKS = ("station", "stationmidleft", "stationtop", "machinetop")
 
 
 # Where a row's label writes its ingredient's name: "@", alone or as a data
