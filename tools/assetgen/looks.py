@@ -1547,10 +1547,10 @@ def draw_machinetop(cv, name, label, colour):
     """A machine whose lower part another picture stands over (the next
     juicer of a row, each a step back and up; the shelves of an oven): its
     name on a band along its top, which stays in view."""
-    w, h = cv.w, cv.h
     _station_box(cv, name, colour)
-    band = min(h * NAME_BAND, 34)
-    narrowed_text(cv, label, w / 2, band / 2 + 2, w * 0.86, band, most=MACHINE_NAME_MOST)
+    band = min(cv.h * NAME_BAND, 34)
+    x0, x1 = name_span(cv, 0.07, 0.93)
+    narrowed_text(cv, label, (x0 + x1) / 2, band / 2 + 2, x1 - x0, band, most=MACHINE_NAME_MOST)
 
 
 def draw_machinemid(cv, name, label, colour):
@@ -1745,6 +1745,22 @@ def draw_topping(cv, name, label, colour):
         ellipse(ctx, w / 2, h * 0.39, w * 0.48, h * 0.36)
         ctx.set_source_rgb(*c)
         ctx.fill()
+
+
+def draw_broth(cv, name, label, colour):  # noqa: ARG001 (label unused)
+    """A clear soup poured into its bowl over what went in before it (truck
+    3's pieces, which hop in on either side of the pour): the topping's
+    smear, see-through, its rim firmer, so the pieces under it read through
+    it and a piece that hops there is seen to."""
+    ctx, w, h = cv.ctx, cv.w, cv.h
+    c = colour or hashed_colour(name)
+    with above_band(cv, 0.75):
+        ellipse(ctx, w / 2, h * 0.39, w * 0.48, h * 0.36)
+    ctx.set_source_rgba(*c, 0.45)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*shade(c, 0.8), 0.9)
+    ctx.set_line_width(1.5)
+    ctx.stroke()
 
 
 def draw_figure(cv, name, label, colour):  # noqa: ARG001 (label unused)
@@ -3453,16 +3469,30 @@ def draw_bowlabove(cv, name, label, colour):
 
 def draw_hotglow(cv, name, label, colour):
     """An oven's heat through its shut door: a strong glow, near solid at its
-    middle, so its pulse (fading down and up) is plain to see."""
-    oval_glow(cv, colour or (0.9, 0.2, 0.1), ((0, 0.9), (0.6, 0.6), (1, 0)))
+    middle, so its pulse (fading down and up) is plain to see. A label "x y w
+    h" (pixels from the top left) puts its oval there, in a picture the size
+    of the machine it lights, clear of the name the machine writes, and lights
+    it evenly nearly to its rim, as what it lights lies over its middle (the
+    heat about the bread in truck 6's oven, the light over truck 9's rolls)."""
+    c = colour or (0.9, 0.2, 0.1)
+    try:
+        box = tuple(float(v) for v in label.split()[:4])
+    except ValueError:
+        box = ()
+    if len(box) == 4:
+        oval_glow(cv, c, ((0, 0.9), (0.8, 0.8), (1, 0)), box)
+    else:
+        oval_glow(cv, c, ((0, 0.9), (0.6, 0.6), (1, 0)))
 
 
-def oval_glow(cv, c, stops):
-    """A glow filling the picture's oval, its alpha going out from the middle
-    through the (share of the radius, alpha) stops."""
-    ctx, w, h = cv.ctx, cv.w, cv.h
+def oval_glow(cv, c, stops, box=None):
+    """A glow filling the picture's oval, or that of the box (x, y, w, h: its
+    centre and size), its alpha going out from the middle through the (share
+    of the radius, alpha) stops."""
+    ctx = cv.ctx
+    x, y, w, h = box or (cv.w / 2, cv.h / 2, cv.w, cv.h)
     ctx.save()
-    ctx.translate(w / 2, h / 2)
+    ctx.translate(x, y)
     ctx.scale(w / 2, h / 2)
     g = cairo.RadialGradient(0, 0, 0, 0, 0, 1)
     for at, alpha in stops:
@@ -3474,7 +3504,7 @@ def oval_glow(cv, c, stops):
 
 
 # Looks whose label column is data for the drawing, not text to show.
-DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "bitat", "breadat", "glowat", "lampat", "iconat", "paneat", "lockat", "kitchenwell", "machinewell", "stationvent",
+DATA_LABELS = ("dialring", "candies", "bowls", "boxcandy", "panelup", "piece", "star", "pieceat", "speckat", "bitat", "breadat", "glowat", "lampat", "iconat", "paneat", "hotglow", "lockat", "kitchenwell", "machinewell", "stationvent",
                "waterloop", "oilloop", "glowloop", "breadloop", "toppingloop", "bowlloop",
                "breadinpanloop", "decorloop", "pieceatloop", "toneloop", "ringloop", "eyeblink", "machineabove", "shopabove", "arrowabove",
                "flame", "appleloop", "machineloop", "iconloop", "waterlowloop", "decorlowloop", "wheelloop", "bowlabove", "web", "sign",
@@ -3488,7 +3518,7 @@ DRAWINGS = {
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationmid": draw_stationmid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
-    "topping": draw_topping, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
+    "topping": draw_topping, "broth": draw_broth, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
     "pancake": draw_pancake, "star": draw_star,
@@ -3827,9 +3857,10 @@ def burnt_word(cv, name, look):
 # name is written within ("36-78 Cookies"), where a picture its kitchen lays
 # over one side of it hides the rest of its band (truck 6's grill over the
 # cookie plate's left part, truck 21's rim post over its pan's left edge,
-# truck 9's cooking dial over its toaster's top left corner).
+# truck 9's cooking dial over its toaster's top left corner, truck 24's back
+# skewer over its griller's top left).
 NAME_SPAN = re.compile(r"^(\d+)-(\d+)\s+(\S.*)$")
-NAME_SPAN_LOOKS = ("station", "stationmidleft", "stationtop")
+NAME_SPAN_LOOKS = ("station", "stationmidleft", "stationtop", "machinetop")
 
 
 # Where a row's label writes its ingredient's name: "@", alone or as a data
