@@ -130,13 +130,16 @@ bool AutomationDriver::run(const ParsedScript& script, std::string& error) {
     motions.drawWith(&boxes);
     // What lies under the screen or popup in front is the screen behind it.
     motions.frontWith([this](const engine::Node* n) { return target_.takesEveryTouch(n); });
+    motions.dishesWith([this](const engine::Node* n) { return target_.isDish(n); });
     if (const char* list = std::getenv(kMotionExceptions);
         list && *list && !motions.loadExceptions(list))
         out_ << "no motion exceptions at " << list << "\n";
     const char* pending = std::getenv(kMotionPending);
     const bool listed = pending && *pending && motions.loadPending(pending, runName_);
     if (pending && *pending && !listed) out_ << "no motion pending list at " << pending << "\n";
+    motions_ = &motions;
     const bool ran = runCommands(script, &motions, unseen, error);
+    motions_ = nullptr;
     keepMotionFaults(&motions, unseen);
     // Only a run that keeps to the list adds to it: a run of the same script
     // for another end (its log, its flags) lists nothing under its name.
@@ -530,7 +533,10 @@ bool AutomationDriver::checkNewScreen(std::string& error) {
 }
 
 bool AutomationDriver::checkBeforeTouch(std::string& error) {
-    if (!checkNewScreens_ || checkNewScreen(error)) return true;
+    if (!checkNewScreens_) return true;
+    // Its faults are kept with the motions' (keepMotionFaults).
+    if (motions_) motions_->judgeDishes();
+    if (checkNewScreen(error)) return true;
     error = "the screen it touches, checked first: " + error;
     return false;
 }

@@ -51,6 +51,9 @@ public:
     // screen or popup of the game: a tap meant for what it is drawn over
     // never gets there).
     virtual bool takesEveryTouch(const engine::Node*) const { return false; }
+    // Whether a node is a dish of the kitchen (a plate, a glass, a bowl),
+    // whose parts the motion check judges as they are laid.
+    virtual bool isDish(const engine::Node*) const { return false; }
     // Whether the game takes a touch on the node now, else why not.
     virtual TouchRefusal touchRefusal(const engine::Node*) const { return {}; }
     // Whether the run measures the game's frames (--measure): the figures
@@ -121,7 +124,8 @@ private:
     // The screen or popup drawn over `node` that takes a touch before it
     // could reach it, or null.
     const engine::Node* touchTakenAbove(const engine::Node* node) const;
-    // The screen check of a screen not checked yet, before a touch on it.
+    // The screen check of a screen not checked yet, before a touch on it,
+    // and the parts laid on the dishes still seen (on every screen).
     bool checkBeforeTouch(std::string& error);
     // A tap-on: its match pressed once the game takes a touch on it.
     bool tapOn(const ScriptCommand& cmd, std::string& error);
@@ -150,6 +154,8 @@ private:
     bool picturesLoaded_ = false;
     std::optional<std::string> checkedScreen_;  // the signature of the screen checked last
     bool checkNewScreens_ = true;               // `screen-checks off` turns it off
+    // The run's motion check while it runs (null: a run that measures).
+    screen_check::MotionStartCheck* motions_ = nullptr;
     std::string runName_;
 };
 

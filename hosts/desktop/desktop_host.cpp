@@ -34,6 +34,7 @@
 #include "screen_check/screen_check.h"
 #include "sdl_sound_backend.h"
 #include "touch_refusal.h"
+#include "trucks/framework/truck_layer.h"
 
 namespace host {
 namespace {
@@ -220,6 +221,8 @@ void DesktopHost::shutdown() {
 std::string DesktopHost::heldPicture(const engine::Node* node) const {
     return heldDishPicture(node);
 }
+
+bool DesktopHost::isDish(const engine::Node* node) const { return isKitchenDish(node); }
 
 bool DesktopHost::takesEveryTouch(const engine::Node* node) const {
     return ::takesEveryTouch(node);

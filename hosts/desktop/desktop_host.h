@@ -50,6 +50,7 @@ public:
     bool isEnding() const override;
     std::string heldPicture(const engine::Node* node) const override;
     bool takesEveryTouch(const engine::Node* node) const override;
+    bool isDish(const engine::Node* node) const override;
     TouchRefusal touchRefusal(const engine::Node* node) const override;
     bool measuresFrames() const override { return meter_ != nullptr; }
 

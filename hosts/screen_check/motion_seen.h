@@ -93,6 +93,21 @@ struct MotionStartCheck::Loop {
     bool chosen = false;   // the game showed a picture of its own since the cycle began
 };
 
+// A part laid on a dish, as the dish check follows it.
+struct MotionStartCheck::Part {
+    engine::RefPtr<Node> node;
+    engine::RefPtr<Node> dish;
+    bool laid = false;     // shown on the dish at the last look
+    bool base = false;     // shown as the dish was found: the dish's own, not laid
+    bool landing = false;  // laid since, to be judged once it comes to rest
+    int waited = 0;        // frames it has shown since it was laid
+    // What hiding it changed on the screen at most since it landed, its box's
+    // area then, and the picture it showed; -1: not judged seen yet.
+    int shows = -1;
+    float area = 0;
+    std::string picture;
+};
+
 // Whether an endless loop (Action::getLoop) runs on n.
 bool loopRuns(const Node* n);
 

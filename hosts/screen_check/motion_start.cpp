@@ -197,6 +197,7 @@ void MotionStartCheck::judge(const std::vector<MotionStart>& started) {
             wait(s, 0);  // a swap shown later is seen as it stands, not as a change
     }
     drawDue();
+    watchDishes();
 }
 
 bool MotionStartCheck::seenNow(Node* n, bool waited) const {

@@ -94,6 +94,22 @@ bool changeSeen(int changed, float area);
 // no motion; and a motion drawn under the screen or popup in front (the
 // topmost node that takes every touch, frontWith: a popup's shade or panel
 // over the map) is on the screen behind, shown under it on purpose.
+// With a drawer and the dishes named (dishesWith: a kitchen's plates,
+// glasses and bowls), each part laid on a dish (its child pictures of one
+// tag shown, or added shown; an untagged child is the dish's own, an
+// underlay) is judged the same way on the drawn screen: once
+// it comes to rest (kFollowFrames at most), its box is drawn with it and without it, and it must
+// change at least kPartStays of what it changes laid alone on the dish (the others laid on it
+// hidden), whatever was laid before; one that shows nothing even alone (a drink its machine fades
+// in) is that motion's to show. Else it fails
+// - "part unseen": laid under what the dish holds already, or under a lid,
+//   a person does not see it land;
+// and at each check before a touch (judgeDishes) while the dish stands with
+// it, one that changes under kPartStays of the most it changed since it
+// landed is drawn alone again, and must change kPartStays of that; else
+// - "part covered": a later part, a lid or food drawn over it hides most of
+//   it.
+// What a dish shows as it is first found (its own layers) is not laid.
 // Each fault is kept once, by its rule and picture ("clear Pan.png"); the
 // keys an exceptions file lists are left out, and those the pending list
 // names for this run are told apart (known()).
@@ -122,6 +138,12 @@ public:
     static constexpr float kBehindLook = 0.5f;
     // Seconds a loop the game stops mid-cycle stands shown before it fails.
     static constexpr float kStoppedFor = 1.0f;
+    // Seconds between looks for the scene's dishes (a dish found later
+    // stands as it is found: its parts already shown are not laid then).
+    static constexpr float kDishLook = 1.0f;
+    // The share of what a part changes laid alone on its dish that it must
+    // change as it lands and while it stands: most of it uncovered.
+    static constexpr float kPartStays = 0.5f;
 
     explicit MotionStartCheck(const PictureTable& pictures, Rect view = Rect(0, 0, 1136, 640));
     ~MotionStartCheck();
@@ -135,6 +157,12 @@ public:
     void frontWith(std::function<bool(const Node*)> takesEveryTouch) {
         takesEveryTouch_ = std::move(takesEveryTouch);
     }
+    // Names the dishes of the scene, whose parts are judged as they are laid
+    // and while they stand (see above).
+    void dishesWith(std::function<bool(const Node*)> isDish) { isDish_ = std::move(isDish); }
+    // The check before a touch: each part laid on a dish that stands still
+    // shows most of itself.
+    void judgeDishes();
     // Reads "RULE PICTURE TAB reason" lines ("#" comments, blank lines);
     // false when the file cannot be read. A line without a reason is
     // skipped with a log line. These are motions put out of sight on purpose.
@@ -167,6 +195,7 @@ public:
     struct Watch;
     struct Waiting;
     struct Loop;
+    struct Part;
 
 private:
     // The rules of the frame a motion is seen to start (judge's body).
@@ -199,6 +228,21 @@ private:
     static bool lastLook(Watch& w);
     // Whether n is drawn under the screen in front, not part of it.
     bool behindFront(Node* n);
+    // The dishes' parts looked at this frame: those laid since, judged once
+    // they come to rest.
+    void watchDishes();
+    // Whether a part laid can be judged now: it shows on the screen, in
+    // front, nothing moving it or its dish (`waited`: long enough to judge it
+    // as it stands).
+    bool partReady(Part& p, bool waited);
+    // Draws the parts' boxes with them and without them: as they land, or
+    // standing (judgeDishes).
+    void judgeParts(const std::vector<Part*>& pieces, bool landing);
+    // The part a piece laid belongs to: its dish and tag.
+    std::pair<const Node*, int> familyOf(const Part& p) const;
+    // The boxes drawn with those nodes hidden a moment; false when it cannot.
+    bool drawHidden(const std::vector<Node*>& hide, const std::vector<Rect>& boxes,
+                    std::vector<BoxPixels>& out);
 
     const PictureTable& pictures_;
     Rect view_;
@@ -218,6 +262,12 @@ private:
     float clock_ = 0;     // seconds of game time the check has run
     float waitLook_ = 0;  // the clock at the next look at waiting_
     std::function<bool(const Node*)> takesEveryTouch_;
+    std::function<bool(const Node*)> isDish_;
+    // The dishes as last found, and their parts by node.
+    std::vector<engine::RefPtr<Node>> dishes_;
+    std::map<const Node*, Part> parts_;
+    const Node* dishScene_ = nullptr;
+    float dishLook_ = 0;  // the clock at the next look for dishes
     // The screen in front as this frame's scene draws it (behindFront).
     struct Front;
     std::unique_ptr<Front> front_;

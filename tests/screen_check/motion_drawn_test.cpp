@@ -525,6 +525,84 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
     EXPECT_LT(boxes.boxesDrawn(), 300u);
 }
 
+// A part laid on a dish is seen as it lands, whatever the dish holds, and
+// stays seen while the dish stands: each case lays parts on a plate in
+// turn, the check before a touch judging the plate after each.
+TEST_F(ScreenCheckDrawnMotion, APartLaidOnADishIsSeenAsItLandsAndAfter) {
+    writePicture("Plate.png", 200, 120, [](int, int) { return Color4B(235, 235, 225, 255); });
+    writePicture("Berry.png", 40, 40, [](int, int) { return Color4B(60, 40, 160, 255); });
+    writePicture("Cream.png", 120, 90, [](int, int) { return Color4B(250, 240, 200, 255); });
+    // Each part's pieces carry its tag, as a kitchen's do.
+    const auto tagOf = [](const std::string& picture) { return picture == "Berry.png" ? 1 : 2; };
+    struct Lay {
+        const char* picture;
+        Vec2 at;  // on the plate
+        int z;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Lay> parts;  // laid in this order, a moment apart
+        const char* fault;       // the fault's key, or null: it passes
+    };
+    const Case cases[] = {
+        {"berries laid under the cream already there",
+         {{"Cream.png", {100, 60}, 2}, {"Berry.png", {100, 60}, 1}},
+         "[part unseen Berry.png]"},
+        {"berries laid in a place of their own beside the cream",
+         {{"Cream.png", {70, 60}, 2}, {"Berry.png", {170, 60}, 1}},
+         nullptr},
+        {"berries laid over the cream",
+         {{"Cream.png", {100, 60}, 1}, {"Berry.png", {100, 60}, 2}},
+         nullptr},
+        {"berries covered by the cream laid after them",
+         {{"Berry.png", {100, 60}, 1}, {"Cream.png", {100, 60}, 2}},
+         "[part covered Berry.png]"},
+    };
+    for (const Case& c : cases) {
+        screen->removeAllChildrenWithCleanup(true);
+        MotionStartCheck check(pictures);
+        check.drawWith(&boxes);
+        Sprite* plate = picture("Plate.png", {400, 300});
+        check.dishesWith([plate](const Node* n) { return n == plate; });
+        std::vector<Sprite*> parts;
+        for (const Lay& lay : c.parts) {
+            Sprite* part = Sprite::create(lay.picture);
+            part->setPosition(lay.at);
+            part->setTag(tagOf(lay.picture));
+            part->setVisible(false);
+            plate->addChild(part, lay.z);
+            parts.push_back(part);
+        }
+        run(0.2f);
+        for (Sprite* part : parts) {
+            part->setVisible(true);
+            run(0.5f);
+            check.judgeDishes();
+        }
+        std::string faults;
+        for (const std::string& f : check.take()) faults += f + "\n";
+        if (c.fault)
+            EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
+        else
+            EXPECT_EQ(faults, "") << c.what;
+    }
+    // A part added to the dish shown, as a topping laid there new, lands too.
+    screen->removeAllChildrenWithCleanup(true);
+    MotionStartCheck check(pictures);
+    check.drawWith(&boxes);
+    Sprite* plate = picture("Plate.png", {400, 300});
+    check.dishesWith([plate](const Node* n) { return n == plate; });
+    run(0.2f);
+    plate->addChild(centredAt(Sprite::create("Cream.png"), {100, 60}), 2, tagOf("Cream.png"));
+    run(0.2f);
+    plate->addChild(centredAt(Sprite::create("Berry.png"), {100, 60}), 1, tagOf("Berry.png"));
+    run(0.5f);
+    std::string faults;
+    for (const std::string& f : check.take()) faults += f + "\n";
+    EXPECT_NE(faults.find("[part unseen Berry.png]"), std::string::npos) << faults;
+    EXPECT_NE(faults.find("under Sprite frame=Cream.png"), std::string::npos) << faults;
+}
+
 // An exception may name what covers the motion: it lets the fault pass
 // under that cover alone.
 TEST_F(ScreenCheckDrawnMotion, AnExceptionUnderACoverPassesThatCoverAlone) {

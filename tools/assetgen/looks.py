@@ -1596,22 +1596,23 @@ def draw_donut(cv, name, label, colour):
     _dish_label(cv, label)
 
 
-def draw_glass(cv, name, label, colour):
+def draw_glass(cv, name, label, colour, body=True):
     ctx, w, h = cv.ctx, cv.w, cv.h
     c = colour or (1.0, 0.6, 0.1)
     # The glass keeps above the band the station it stands on writes its
     # name on.
     with above_band(cv, 0.74):
-        ctx.move_to(w * 0.2, h * 0.05)
-        ctx.line_to(w * 0.8, h * 0.05)
-        ctx.line_to(w * 0.71, h * 0.74)
-        ctx.line_to(w * 0.29, h * 0.74)
-        ctx.close_path()
-        ctx.set_source_rgba(0.85, 0.95, 1, 0.6)
-        ctx.fill_preserve()
-        ctx.set_source_rgb(0.3, 0.4, 0.5)
-        ctx.set_line_width(1.5)
-        ctx.stroke()
+        if body:
+            ctx.move_to(w * 0.2, h * 0.05)
+            ctx.line_to(w * 0.8, h * 0.05)
+            ctx.line_to(w * 0.71, h * 0.74)
+            ctx.line_to(w * 0.29, h * 0.74)
+            ctx.close_path()
+            ctx.set_source_rgba(0.85, 0.95, 1, 0.6)
+            ctx.fill_preserve()
+            ctx.set_source_rgb(0.3, 0.4, 0.5)
+            ctx.set_line_width(1.5)
+            ctx.stroke()
         ctx.move_to(w * 0.24, h * 0.25)
         ctx.line_to(w * 0.76, h * 0.25)
         ctx.line_to(w * 0.7, h * 0.71)
@@ -1620,6 +1621,13 @@ def draw_glass(cv, name, label, colour):
         ctx.set_source_rgb(*c)
         ctx.fill()
     _dish_label(cv, label)
+
+
+def draw_glassjuice(cv, name, label, colour):
+    """A `glass`'s drink alone, without the glass round it: a layer of the
+    drink laid over what lies on the glass's rim (truck 31's blueberries),
+    which the glass's pale body drawn again would veil."""
+    draw_glass(cv, name, label, colour, body=False)
 
 
 def _bowl_shape(ctx, w, h, c):
@@ -3517,7 +3525,7 @@ DRAWINGS = {
     "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationmid": draw_stationmid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
-    "glass": draw_glass, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
+    "glass": draw_glass, "glassjuice": draw_glassjuice, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "broth": draw_broth, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
@@ -3828,7 +3836,7 @@ def dish_chips(looks, name):
 # Burnt food: a picture in a food look whose row's label is "Burnt" writes
 # the word across its shape, so a person reads that it is burnt, not only a
 # dark piece.
-FOOD_LOOKS = ("bread", "breadlow", "breadhigh", "breadinpan", "topping", "donut", "nacho", "glass", "bowl",
+FOOD_LOOKS = ("bread", "breadlow", "breadhigh", "breadinpan", "topping", "donut", "nacho", "glass", "glassjuice", "bowl",
               "apple", "pancake", "pie", "piece", "water", "waterlow")
 
 

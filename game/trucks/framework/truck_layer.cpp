@@ -745,3 +745,14 @@ TutorialRow TruckLayer::serveAt(int identity, Target target, int seat) {
             .title = "",
             .highlightSeat = seat};
 }
+
+bool isKitchenDish(const engine::Node* node) {
+    const auto* dish = dynamic_cast<const MSSprite*>(node);
+    if (!dish) return false;
+    for (const engine::Node* p = node->getParent(); p; p = p->getParent())
+        if (const auto* layer = dynamic_cast<const TruckLayer*>(p)) {
+            const Station* station = layer->getStations().stationOf(dish);
+            return station && station->role == StationRole::Dish;
+        }
+    return false;
+}

@@ -444,6 +444,11 @@ protected:
     static Cfg* cfg() { return Cfg::getInstance(); }
 };
 
+// Whether a node is a dish of the kitchen it stands in (a slot of a dish
+// station: a plate, a glass, a bowl), for the tools that judge what a
+// player lays on it (the screen check).
+bool isKitchenDish(const engine::Node* node);
+
 // What every kitchen's header declares, written once at the top of its
 // private part: the factory as its friend, its constructor (defined in the
 // kitchen's .cpp with its truck number and SceneParams) and the hooks of the

@@ -32,6 +32,8 @@ void KitchenMotionTest::watchMotions(const std::string& run, const std::string& 
     motions->drawWith(&boxes);
 #endif
     motions->frontWith(takesEveryTouch);
+    // The parts laid on the kitchen's dishes are judged as they land.
+    motions->dishesWith(isKitchenDish);
 }
 
 void KitchenMotionTest::judge(const std::string& when) {
@@ -43,6 +45,7 @@ void KitchenMotionTest::judge(const std::string& when) {
         // The check the driver runs before each touch, pieces in flight left out.
         const screen_check::ScreenCheckOptions options = screen_check::gameScreenOptions(
             screen_check::ScreenCheckOptions{}.screen, false, false);
+        motions->judgeDishes();
         const screen_check::ScreenView view(scene, pictures, options);
         for (const screen_check::NamedCheck& check : screen_check::checksFor(options))
             if (check.check != screen_check::checkClearMotion)  // judged above, the stage whole

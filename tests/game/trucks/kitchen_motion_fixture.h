@@ -28,8 +28,9 @@ protected:
     // The faults of the running scene not met before, each once: the
     // motions running now, and those started since the last look, each
     // judged at the frame it started; with wholeCheck, the screen check the
-    // driver runs before a touch too (names covered, contrast, capitals),
-    // its faults kept and listed as the motion faults are.
+    // driver runs before a touch too (names covered, contrast, capitals,
+    // the parts laid on the dishes still seen), its faults kept and listed
+    // as the motion faults are.
     void judge(const std::string& when);
     // The run's end: the pending list's lines for this run that no run met
     // any more fail, so the list stays true; GAME_MOTION_FOUND=FILE gets

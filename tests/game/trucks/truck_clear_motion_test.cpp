@@ -4,7 +4,9 @@
 // and every motion is judged at the frame it starts too (a storage's hop is
 // over in a tenth of a second): clear, too small, frames or a state swap
 // drawn alike; and on the drawn screen, where a motion covered, drawn alike,
-// still or off the screen shows nothing.
+// still or off the screen shows nothing. Before each tap the whole check the
+// driver runs before a touch judges the kitchen too (its names, its dishes'
+// parts), as on the level's whole path.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +33,7 @@ class KitchenMotionsShow : public trucktest::KitchenMotionTest,
 TEST_P(KitchenMotionsShow, NoMotionRunsOnAPictureDrawnClear) {
     watchMotions("KitchenMotionsShow", GetParam().name);
     if (HasFatalFailure()) return;
+    wholeCheck = true;
     loadCommonSheets();
     bootTruck(GetParam().number);
     const int levels = getTruckLevels(truck);
