@@ -207,6 +207,14 @@ namespace {
 // into, where its edges are seen to move.
 constexpr float kMargin = 0.2f;
 
+// Whether what carries n has put it out of sight: a carrier hidden or
+// shrunk to nothing, or faded clear with it.
+bool carrierGone(const Node* n) {
+    for (const Node* p = n->getParent(); p; p = p->getParent())
+        if (!p->isVisible() || p->getScaleX() == 0 || p->getScaleY() == 0) return true;
+    return n->getOpacity() > 0 && n->getDisplayedOpacity() == 0;
+}
+
 // Seconds into a frame animation that it first shows a picture other than
 // `shown`; 0 when its first frame does, or none does (it cannot be stopped
 // before its look changes, or never changes it).
@@ -383,9 +391,13 @@ void MotionStartCheck::drawDue() {
                 // The share is of the node's own box: the margin drawn round
                 // it would ask a small piece for more pixels than it draws.
                 const float area = w.box.size.width * w.box.size.height;
-                if (changeSeen(pixelsChanged(w.first, out[i]), area)) {
+                // Seen now, or gone from sight with what carries it before it
+                // was (a station's bar shrunk away at a serve as the glow on
+                // it pulses): that going is a motion of its own, judged as it
+                // started. An endless loop is judged again later in its life.
+                const bool seen = changeSeen(pixelsChanged(w.first, out[i]), area);
+                if (seen || carrierGone(w.node.get())) {
                     w.done = true;
-                    // An endless loop seen now is judged again later in its life.
                     if (w.kind == MotionStart::Kind::Action && w.origin.duration == 0)
                         again(w.origin, kAgainAfter[std::min(w.again, std::size(kAgainAfter) - 1)],
                               w.again + 1);

@@ -83,7 +83,9 @@ bool changeSeen(int changed, float area);
 // A motion that cannot be seen as it starts (its node not yet running, or
 // hidden, drawn clear, or past a side of the screen) waits, and is judged by
 // all those rules from the frame it shows, while it still runs; one that
-// never shows while it runs passes. An endless loop that passes is judged
+// never shows while it runs passes, and so does one whose carrier puts it
+// out of sight (hidden, shrunk to nothing) before it is seen: the carrier's
+// going is a motion of its own. An endless loop that passes is judged
 // again later in its life (kAgainAfter: a cover laid over it since, the
 // screen in front gone from over it), and one the game stops while its
 // piece still shows, held on a picture of its loop other than the first,

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
@@ -159,6 +160,26 @@ protected:
     void later(float seconds, std::function<void()> then) {
         screen->runAction(
             Sequence::create({DelayTime::create(seconds), CallFunc::create(std::move(then))}));
+    }
+    // A bar that draws nothing of its own, served: it shrinks to nothing in
+    // 0.2 s, and as it nears nothing the faint round glow on it begins its
+    // pulse (it grows and fades in, then back out).
+    Node* glowOnAShrinkingBar() {
+        Node* bar = Node::create();
+        bar->setPosition(500, 300);
+        screen->addChild(bar);
+        bar->runAction(EaseBackIn::create(ScaleTo::create(0.2f, 0)));
+        Sprite* glow = centredAt(Sprite::create("Glow.png"), {0, 0});
+        bar->addChild(glow);
+        glow->setScale(0.4f);
+        glow->setOpacity(10);
+        later(0.17f, [glow] {
+            glow->runAction(Sequence::create(
+                {Spawn::create({ScaleTo::create(0.38f, 0.7f), FadeTo::create(0.38f, 255)}),
+                 DelayTime::create(0.3f),
+                 Spawn::create({ScaleTo::create(0.38f, 0.4f), FadeTo::create(0.38f, 0)})}));
+        });
+        return bar;
     }
     static ActionInterval* pulse() {
         return Sequence::create({ScaleTo::create(0.05f, 1.2f), ScaleTo::create(0.05f, 1)});
@@ -388,6 +409,21 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
                   Spawn::create({ScaleTo::create(1.5f, 0), FadeOut::create(1.5f)})}));
          },
          nullptr, nullptr, 8},
+        // A station's bar shrunk away at a serve as the glow on it begins its
+        // pulse: the glow goes with the bar, whose going is seen as its own.
+        {"a glow's pulse on a bar that shrinks away as the pulse begins",
+         [&] { glowOnAShrinkingBar(); }, nullptr, nullptr, 6},
+        {"a loop turning a round glow on a bar shown again after it shrank away",
+         [&] {
+             Node* bar = glowOnAShrinkingBar();
+             Node* glow = bar->getChildren().front();
+             glow->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+             later(2, [bar, glow] {
+                 bar->setScale(1);
+                 glow->setOpacity(255);
+             });
+         },
+         "[alike Glow.png]", "draws as before", 12},
         // A loop on a piece whose holder pops in from nothing starts tiny:
         // it is judged on the drawn screen, not faulted small.
         {"frames on an egg whose holder pops in from nothing",
