@@ -41,6 +41,11 @@ inline constexpr int kSeenPixels = 150;
 inline constexpr float kSeenShare = 0.25f;
 // The pixels of `a` that differ from `b` by kSeenStep (boxes of one size).
 int pixelsChanged(const BoxPixels& a, const BoxPixels& b);
+// Widens the range each pixel's channels took over a box's drawings, `low`
+// and `high`, by `now`; the pixels whose range spans kSeenStep in a channel
+// (a lamp dimmed and brightened between two looks, neither far from the
+// first).
+int pixelsSpread(BoxPixels& low, BoxPixels& high, const BoxPixels& now);
 // Whether so many changed pixels of a box of `area` pixels are seen.
 bool changeSeen(int changed, float area);
 

@@ -66,6 +66,9 @@ protected:
                                              : Color4B(a ? 250 : 120, a ? 200 : 40, 30, 255);
             });
         }
+        // A lamp's light, even and mid-grey: a dim by a third shows, a tenth
+        // does not.
+        writePicture("Lamp.png", 70, 70, [](int, int) { return Color4B(200, 200, 200, 255); });
         // A customer's patience bar on its dark back: a narrow column, so a
         // slow drain takes seconds to change a few rows.
         writePicture("Patience.png", 14, 104, [](int, int) { return Color4B(102, 187, 106, 255); });
@@ -523,6 +526,27 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              });
          },
          "[covered Pulse.png]", "under Sprite frame=Lid.png", 8},
+        // A loop judged again starts at any point of its cycle: a lamp's
+        // blink met mid-dim changes little from there at any one look, but
+        // runs across the range a person sees over them.
+        {"a lamp dimmed by a third and back for ever, judged again mid-blink",
+         [&] {
+             picture("Lamp.png", {500, 300})
+                 ->runAction(RepeatForever::create(
+                     Sequence::create({FadeTo::create(0.5f, 180), FadeTo::create(0.5f, 255)})));
+         },
+         nullptr, nullptr, 12},
+        // A sparkle between its flashes: the loop judged again as it fades
+        // out is judged once more when it shows again.
+        {"an endless turn on a piece faded near clear, then clear a while, shown again",
+         [&] {
+             Sprite* s = picture("Pulse.png", {300, 300});
+             s->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+             later(0.9f, [s] { s->setOpacity(13); });
+             later(1.3f, [s] { s->setOpacity(0); });
+             later(9, [s] { s->setOpacity(255); });
+         },
+         nullptr, nullptr, 12},
         {"a frame loop the game stops mid-cycle, its piece still shown",
          [&] {
              Sprite* s = picture("FlameA.png", {500, 300});
@@ -557,8 +581,9 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
         EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
         EXPECT_NE(faults.find(c.naming), std::string::npos) << c.what << ":\n" << faults;
     }
-    // Only the boxes judged are drawn, a few frames each (a long tween a few more).
-    EXPECT_LT(boxes.boxesDrawn(), 300u);
+    // Only the boxes judged are drawn, a few frames each (a long tween, and a
+    // loop judged again, a few more).
+    EXPECT_LT(boxes.boxesDrawn(), 400u);
 }
 
 // An exception may name what covers the motion: it lets the fault pass
