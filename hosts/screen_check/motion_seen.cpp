@@ -165,6 +165,28 @@ int pixelsChanged(const BoxPixels& a, const BoxPixels& b) {
     return changed;
 }
 
+int pixelsSpread(BoxPixels& low, BoxPixels& high, const BoxPixels& now) {
+    if (low.argb.size() != now.argb.size() || high.argb.size() != now.argb.size())
+        return int(now.argb.size());
+    int spread = 0;
+    for (std::size_t i = 0; i < now.argb.size(); ++i) {
+        uint32_t lo = 0, hi = 0;
+        bool wide = false;
+        for (int shift = 0; shift < 32; shift += 8) {
+            const uint32_t v = (now.argb[i] >> shift) & 0xff;
+            const uint32_t l = std::min(v, (low.argb[i] >> shift) & 0xff);
+            const uint32_t h = std::max(v, (high.argb[i] >> shift) & 0xff);
+            lo |= l << shift;
+            hi |= h << shift;
+            if (shift < 24 && int(h - l) >= kSeenStep) wide = true;
+        }
+        low.argb[i] = lo;
+        high.argb[i] = hi;
+        spread += wide;
+    }
+    return spread;
+}
+
 bool changeSeen(int changed, float area) {
     return changed > 0 && float(changed) >= std::min(float(kSeenPixels), kSeenShare * area);
 }
@@ -206,6 +228,14 @@ namespace {
 // The share of a box's size drawn round it: what a hop or a pulse grows
 // into, where its edges are seen to move.
 constexpr float kMargin = 0.2f;
+
+// Whether what carries n has put it out of sight: a carrier hidden or
+// shrunk to nothing, or faded clear with it.
+bool carrierGone(const Node* n) {
+    for (const Node* p = n->getParent(); p; p = p->getParent())
+        if (!p->isVisible() || p->getScaleX() == 0 || p->getScaleY() == 0) return true;
+    return n->getOpacity() > 0 && n->getDisplayedOpacity() == 0;
+}
 
 // Seconds into a frame animation that it first shows a picture other than
 // `shown`; 0 when its first frame does, or none does (it cannot be stopped
@@ -360,7 +390,7 @@ void MotionStartCheck::drawDue() {
             const bool drew = drawer_->draw(boxes, out);
             for (std::size_t i = 0; i < swaps.size(); ++i) {
                 static_cast<engine::Sprite*>(swaps[i]->node.get())->setSpriteFrame(now[i].get());
-                if (drew && i < out.size()) swaps[i]->first = std::move(out[i]);
+                if (drew && i < out.size()) swaps[i]->low = swaps[i]->high = std::move(out[i]);
                 swaps[i]->drawn = drew;
             }
         }
@@ -376,16 +406,20 @@ void MotionStartCheck::drawDue() {
             for (std::size_t i = 0; i < all.size(); ++i) {
                 Watch& w = *all[i];
                 if (!w.drawn) {
-                    w.first = std::move(out[i]);
+                    w.low = w.high = std::move(out[i]);
                     w.drawn = true;
                     continue;
                 }
                 // The share is of the node's own box: the margin drawn round
                 // it would ask a small piece for more pixels than it draws.
                 const float area = w.box.size.width * w.box.size.height;
-                if (changeSeen(pixelsChanged(w.first, out[i]), area)) {
+                // Seen now, or gone from sight with what carries it before it
+                // was (a station's bar shrunk away at a serve as the glow on
+                // it pulses): that going is a motion of its own, judged as it
+                // started. An endless loop is judged again later in its life.
+                const bool seen = changeSeen(pixelsSpread(w.low, w.high, out[i]), area);
+                if (seen || carrierGone(w.node.get())) {
                     w.done = true;
-                    // An endless loop seen now is judged again later in its life.
                     if (w.kind == MotionStart::Kind::Action && w.origin.duration == 0)
                         again(w.origin, kAgainAfter[std::min(w.again, std::size(kAgainAfter) - 1)],
                               w.again + 1);
@@ -430,6 +464,14 @@ void MotionStartCheck::conclude(Watch& w) {
     // fade is a motion of its own, judged as it started.
     if (w.kind == MotionStart::Kind::Frames && (n->getDisplayedOpacity() == 0 || !drawnBox(n)))
         return;
+    // An endless loop seen before and judged again as it faded out (a
+    // sparkle between its flashes), drawn clear by now, is judged once more
+    // when it shows.
+    if (w.again > 0 && w.kind == MotionStart::Kind::Action && w.origin.duration == 0 &&
+        n->getDisplayedOpacity() == 0) {
+        again(w.origin, 0, w.again);
+        return;
+    }
     std::string covers;
     if (coveredShare(n, w.box, pictures_, covers) >= 0.5f) {
         fault("covered", w.picture, n,

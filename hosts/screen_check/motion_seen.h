@@ -62,11 +62,11 @@ struct MotionStartCheck::Watch {
     Rect around;          // that box with a margin round it (a hop grows past it), drawn
     Look start;           // its look as the motion started
     engine::RefPtr<engine::SpriteFrame> shown;  // a swap: the frame it showed before
-    BoxPixels first;                            // the box as the motion started
-    bool drawn = false;                         // `first` is drawn
-    bool offScreen = false;                     // the box is (still) off the screen
-    int age = 0;                                // frames since it started
-    int changedAt = -1;                         // the age its look first changed
+    BoxPixels low, high;       // each pixel's channels, lowest and highest over the box's drawings
+    bool drawn = false;        // the box is drawn as the motion started
+    bool offScreen = false;    // the box is (still) off the screen
+    int age = 0;               // frames since it started
+    int changedAt = -1;        // the age its look first changed
     float ran = 0;             // seconds of game time it surely ran: the frames before this one
     float changeDue = 0;       // a frame animation: seconds in, its first new picture; else 0
     float runs = 0;            // a tween that ends: seconds its own run lasts; else 0

@@ -41,6 +41,11 @@ inline constexpr int kSeenPixels = 150;
 inline constexpr float kSeenShare = 0.25f;
 // The pixels of `a` that differ from `b` by kSeenStep (boxes of one size).
 int pixelsChanged(const BoxPixels& a, const BoxPixels& b);
+// Widens the range each pixel's channels took over a box's drawings, `low`
+// and `high`, by `now`; the pixels whose range spans kSeenStep in a channel
+// (a lamp dimmed and brightened between two looks, neither far from the
+// first).
+int pixelsSpread(BoxPixels& low, BoxPixels& high, const BoxPixels& now);
 // Whether so many changed pixels of a box of `area` pixels are seen.
 bool changeSeen(int changed, float area);
 
@@ -83,7 +88,9 @@ bool changeSeen(int changed, float area);
 // A motion that cannot be seen as it starts (its node not yet running, or
 // hidden, drawn clear, or past a side of the screen) waits, and is judged by
 // all those rules from the frame it shows, while it still runs; one that
-// never shows while it runs passes. An endless loop that passes is judged
+// never shows while it runs passes, and so does one whose carrier puts it
+// out of sight (hidden, shrunk to nothing) before it is seen: the carrier's
+// going is a motion of its own. An endless loop that passes is judged
 // again later in its life (kAgainAfter: a cover laid over it since, the
 // screen in front gone from over it), and one the game stops while its
 // piece still shows, held on a picture of its loop other than the first,

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/actions_ease.h"
 #include "engine/actions_instant.h"
 #include "engine/actions_interval.h"
 #include "engine/animation.h"
@@ -65,6 +66,9 @@ protected:
                                              : Color4B(a ? 250 : 120, a ? 200 : 40, 30, 255);
             });
         }
+        // A lamp's light, even and mid-grey: a dim by a third shows, a tenth
+        // does not.
+        writePicture("Lamp.png", 70, 70, [](int, int) { return Color4B(200, 200, 200, 255); });
         // A customer's patience bar on its dark back: a narrow column, so a
         // slow drain takes seconds to change a few rows.
         writePicture("Patience.png", 14, 104, [](int, int) { return Color4B(102, 187, 106, 255); });
@@ -159,6 +163,26 @@ protected:
     void later(float seconds, std::function<void()> then) {
         screen->runAction(
             Sequence::create({DelayTime::create(seconds), CallFunc::create(std::move(then))}));
+    }
+    // A bar that draws nothing of its own, served: it shrinks to nothing in
+    // 0.2 s, and as it nears nothing the faint round glow on it begins its
+    // pulse (it grows and fades in, then back out).
+    Node* glowOnAShrinkingBar() {
+        Node* bar = Node::create();
+        bar->setPosition(500, 300);
+        screen->addChild(bar);
+        bar->runAction(EaseBackIn::create(ScaleTo::create(0.2f, 0)));
+        Sprite* glow = centredAt(Sprite::create("Glow.png"), {0, 0});
+        bar->addChild(glow);
+        glow->setScale(0.4f);
+        glow->setOpacity(10);
+        later(0.17f, [glow] {
+            glow->runAction(Sequence::create(
+                {Spawn::create({ScaleTo::create(0.38f, 0.7f), FadeTo::create(0.38f, 255)}),
+                 DelayTime::create(0.3f),
+                 Spawn::create({ScaleTo::create(0.38f, 0.4f), FadeTo::create(0.38f, 0)})}));
+        });
+        return bar;
     }
     static ActionInterval* pulse() {
         return Sequence::create({ScaleTo::create(0.05f, 1.2f), ScaleTo::create(0.05f, 1)});
@@ -388,6 +412,21 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
                   Spawn::create({ScaleTo::create(1.5f, 0), FadeOut::create(1.5f)})}));
          },
          nullptr, nullptr, 8},
+        // A station's bar shrunk away at a serve as the glow on it begins its
+        // pulse: the glow goes with the bar, whose going is seen as its own.
+        {"a glow's pulse on a bar that shrinks away as the pulse begins",
+         [&] { glowOnAShrinkingBar(); }, nullptr, nullptr, 6},
+        {"a loop turning a round glow on a bar shown again after it shrank away",
+         [&] {
+             Node* bar = glowOnAShrinkingBar();
+             Node* glow = bar->getChildren().front();
+             glow->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+             later(2, [bar, glow] {
+                 bar->setScale(1);
+                 glow->setOpacity(255);
+             });
+         },
+         "[alike Glow.png]", "draws as before", 12},
         // A loop on a piece whose holder pops in from nothing starts tiny:
         // it is judged on the drawn screen, not faulted small.
         {"frames on an egg whose holder pops in from nothing",
@@ -487,6 +526,27 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
              });
          },
          "[covered Pulse.png]", "under Sprite frame=Lid.png", 8},
+        // A loop judged again starts at any point of its cycle: a lamp's
+        // blink met mid-dim changes little from there at any one look, but
+        // runs across the range a person sees over them.
+        {"a lamp dimmed by a third and back for ever, judged again mid-blink",
+         [&] {
+             picture("Lamp.png", {500, 300})
+                 ->runAction(RepeatForever::create(
+                     Sequence::create({FadeTo::create(0.5f, 180), FadeTo::create(0.5f, 255)})));
+         },
+         nullptr, nullptr, 12},
+        // A sparkle between its flashes: the loop judged again as it fades
+        // out is judged once more when it shows again.
+        {"an endless turn on a piece faded near clear, then clear a while, shown again",
+         [&] {
+             Sprite* s = picture("Pulse.png", {300, 300});
+             s->runAction(RepeatForever::create(RotateBy::create(2, 360)));
+             later(0.9f, [s] { s->setOpacity(13); });
+             later(1.3f, [s] { s->setOpacity(0); });
+             later(9, [s] { s->setOpacity(255); });
+         },
+         nullptr, nullptr, 12},
         {"a frame loop the game stops mid-cycle, its piece still shown",
          [&] {
              Sprite* s = picture("FlameA.png", {500, 300});
@@ -521,8 +581,9 @@ TEST_F(ScreenCheckDrawnMotion, AMotionIsJudgedOnTheDrawnScreen) {
         EXPECT_NE(faults.find(c.fault), std::string::npos) << c.what << ":\n" << faults;
         EXPECT_NE(faults.find(c.naming), std::string::npos) << c.what << ":\n" << faults;
     }
-    // Only the boxes judged are drawn, a few frames each (a long tween a few more).
-    EXPECT_LT(boxes.boxesDrawn(), 300u);
+    // Only the boxes judged are drawn, a few frames each (a long tween, and a
+    // loop judged again, a few more).
+    EXPECT_LT(boxes.boxesDrawn(), 400u);
 }
 
 // A part laid on a dish is seen as it lands, whatever the dish holds, and
