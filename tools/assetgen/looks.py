@@ -514,8 +514,9 @@ def draw_desk(cv, name, label, colour):
 
 
 def draw_strip(cv, name, label, colour):
-    """A bar across the screen (the level's top panel): light and a little
-    see-through, so the dark goals and counters drawn on it stand out. A
+    """A bar across the screen (the level's top panel): light and opaque, so
+    the dark goals and counters drawn on it stand out, and the time's red
+    count of its last seconds reads at 3:1 over the darkest kitchen. A
     label "X W [X W ...]" draws it only over those spans of its width
     (pixels from the left), with round ends, opaque, the rest clear: a narrow
     panel whose picture is as wide as the screen, so what the kitchen shows
@@ -527,13 +528,11 @@ def draw_strip(cv, name, label, colour):
     except ValueError:
         values = []
     spans = list(zip(values[0::2], values[1::2])) or [(0.0, float(w))]
-    alpha = 0.85
     if spans != [(0.0, float(w))]:
         for x, bw in spans:
             rounded(ctx, x, 0, bw, h, min(bw / 2, h * 0.15))
         ctx.clip()
-        alpha = 1.0
-    ctx.set_source_rgba(*c, alpha)
+    ctx.set_source_rgb(*c)
     ctx.paint()
     ctx.set_source_rgba(*shade(c, 0.6), 0.9)
     ctx.rectangle(0, h - 3, w, 3)
