@@ -4,6 +4,7 @@
 #include "core/tap_test.h"
 #include "engine/log.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 
 float Station::barScaleOf(const MSSprite* slot) const {
     for (std::size_t i = 0; i < slots.size() && i < cooking.barScales.size(); ++i)
@@ -77,8 +78,12 @@ void StationRegistry::reset(MSSprite* slot, bool playing) const {
         // left it: a reset never brings a station the player does not own.
         if (slot->getOpacity() != kLockedSlotOpacity)
             slot->setVisible(!station->reset.hiddenWhenEmpty);
-        if (station->reset.kind == SlotReset::Full)
+        if (station->reset.kind == SlotReset::Full) {
+            // A part served mid-entry lands first: stopped partway, it would
+            // stay there, and its next entry would start from there.
+            landEntries(slot);
             resetNode(slot, station->reset.partsBackHome, true);
+        }
         const auto home = homes.find(slot);
         if (home != homes.end()) {
             slot->setScale(home->second.scale);
