@@ -4,6 +4,7 @@
 #include "core/tap_test.h"
 #include "engine/log.h"
 #include "trucks/framework/stations.h"
+#include "trucks/framework/tap_motions.h"
 
 float Station::barScaleOf(const MSSprite* slot) const {
     for (std::size_t i = 0; i < slots.size() && i < cooking.barScales.size(); ++i)
@@ -23,7 +24,6 @@ void StationRegistry::add(Station station) {
         bySprite[s] = index;
         byIdentity[s->getIdentity()].push_back({index, s});
         homes[s] = {s->getPosition(), s->getScaleX()};
-        for (const engine::Node* part : s->getChildren()) partHomes[part] = part->getPosition();
     }
     stations.push_back(std::move(station));
     const Station& added = stations.back();
@@ -35,7 +35,6 @@ void StationRegistry::clear() {
     bySprite.clear();
     byIdentity.clear();
     homes.clear();
-    partHomes.clear();
 }
 
 const Station* StationRegistry::stationOf(const MSSprite* sprite) const {
@@ -80,11 +79,9 @@ void StationRegistry::reset(MSSprite* slot, bool playing) const {
         if (slot->getOpacity() != kLockedSlotOpacity)
             slot->setVisible(!station->reset.hiddenWhenEmpty);
         if (station->reset.kind == SlotReset::Full) {
-            for (engine::Node* part : slot->getChildren()) {
-                const auto at = partHomes.find(part);
-                if (at != partHomes.end() && part->getNumberOfRunningActions() > 0)
-                    part->setPosition(at->second);
-            }
+            // A part served mid-entry lands first: stopped partway, it would
+            // stay there, and its next entry would start from there.
+            landEntries(slot);
             resetNode(slot, station->reset.partsBackHome, true);
         }
         const auto home = homes.find(slot);

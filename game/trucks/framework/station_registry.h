@@ -186,8 +186,8 @@ public:
     const std::vector<Station>& all() const { return stations; }
     // The slot back to its recorded home, as the station's reset says, then
     // its self-filling line's refill (`playing`: play has started). A part
-    // the reset stops mid-motion (a hop cut short by a serve) goes back to
-    // where it stood as the slot was added, so its next entry starts there.
+    // the reset cuts mid-entry (a hop cut short by a serve) lands first, so
+    // its next entry starts where it rests.
     void reset(MSSprite* slot, bool playing) const;
     // Every self-filling line's starts as play starts, in the order the
     // stations were added.
@@ -206,6 +206,4 @@ private:
     // identity -> (station index, sprite), in the order they were added
     std::map<int, std::vector<std::pair<int, MSSprite*>>> byIdentity;
     std::map<const MSSprite*, Home> homes;
-    // Where each slot's parts stood as the slot was added.
-    std::map<const engine::Node*, engine::Vec2> partHomes;
 };

@@ -16,6 +16,16 @@ namespace {
 
 bool named(const Node* n, const char* name) { return name && n->getName() == name; }
 
+// The tag of every action an entry runs on its piece, so that landEntry
+// finds them among the piece's other motions.
+constexpr int kEntryAction = 0x454e54;
+
+// Runs the entry's action on the piece.
+void runEntry(Node* piece, FiniteTimeAction* action) {
+    action->setTag(kEntryAction);
+    piece->runAction(action);
+}
+
 }  // namespace
 
 int pieceNumber(const Node* piece) {
@@ -51,15 +61,22 @@ void piecesAtDepths(Node* storage, const std::vector<PieceDepth>& depths) {
     }
 }
 
-void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
-    if (!node || turns.empty()) return;
+namespace {
+
+std::vector<FiniteTimeAction*> turnSteps(const std::vector<TurnTo>& turns, float delay) {
     std::vector<FiniteTimeAction*> steps;
     if (delay > 0) steps.push_back(DelayTime::create(delay));
     for (const TurnTo& turn : turns) {
         if (turn.wait > 0) steps.push_back(DelayTime::create(turn.wait));
         steps.push_back(RotateTo::create(turn.time, turn.angle));
     }
-    node->runAction(Sequence::create(steps));
+    return steps;
+}
+
+}  // namespace
+
+void swingThrough(Node* node, const std::vector<TurnTo>& turns, float delay) {
+    if (node && !turns.empty()) node->runAction(Sequence::create(turnSteps(turns, delay)));
 }
 
 std::vector<TurnTo> landingTurns(float a) {
@@ -189,9 +206,12 @@ bool entersMoving(const PartEntry& entry) {
            entry.motion;
 }
 
-// Shows and counts the piece (as its mark asks) and puts it in its place.
+// Shows and counts the piece (as its mark asks) and puts it in its place;
+// an entry of the piece still under way lands first, so the new one starts
+// from where the piece rests.
 void placePiece(MSSprite* piece, const PartEntry& entry) {
     if (entry.mark != EntryMark::Alongside) {
+        landEntry(piece);
         const int step = piece->getActionStep();
         showPart(piece);  // stops what it ran
         if (entry.mark == EntryMark::KeepsStep) piece->setActionStep(step);
@@ -309,13 +329,13 @@ FiniteTimeAction* withWait(MSSprite* piece, const PartEntry& entry, FiniteTimeAc
 
 // Runs the motion after `delay`, with the entry's swing and turn.
 void startMotion(MSSprite* piece, const PartEntry& entry, FiniteTimeAction* motion, float delay) {
-    piece->runAction(Sequence::create(DelayTime::create(delay), motion));
-    swingThrough(piece, entry.swing, delay);
+    runEntry(piece, Sequence::create(DelayTime::create(delay), motion));
+    if (!entry.swing.empty()) runEntry(piece, Sequence::create(turnSteps(entry.swing, delay)));
     if (const PartEntry::Turn& turn = entry.turn; turn.time > 0) {
         piece->setRotation(turn.from);
-        piece->runAction(Sequence::create(DelayTime::create(delay + turn.wait),
-                                          RotateTo::create(turn.time, turn.to),
-                                          RotateTo::create(turn.endTime, turn.end)));
+        runEntry(piece, Sequence::create(DelayTime::create(delay + turn.wait),
+                                         RotateTo::create(turn.time, turn.to),
+                                         RotateTo::create(turn.endTime, turn.end)));
     }
 }
 
@@ -368,8 +388,8 @@ float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
             still.motion = nullptr;
             layPiece(piece, still, 0, false);
             piece->setScale(0);
-            piece->runAction(
-                Sequence::create(DelayTime::create(pace.firstAfter), ScaleTo::create(0, 1)));
+            runEntry(piece,
+                     Sequence::create(DelayTime::create(pace.firstAfter), ScaleTo::create(0, 1)));
             continue;
         }
         if (!moves) {
@@ -386,6 +406,21 @@ float enterPart(MSSprite* dish, int tag, const PartEntry& entry) {
 
 void enterPart(MSSprite* piece, const PartEntry& entry) {
     layPiece(piece, entry, entry.pace.delay, entry.pace.delay > 0);
+}
+
+void landEntry(Node* piece) {
+    if (!piece) return;
+    // Played to its end at once: the piece takes the place, scale, angle and
+    // showing its entry ends at.
+    while (Action* entry = piece->getActionByTag(kEntryAction)) {
+        entry->update(1);
+        piece->stopAction(entry);
+    }
+}
+
+void landEntries(Node* dish) {
+    if (!dish) return;
+    for (Node* piece : RefVector<Node>(dish->getChildren())) landEntry(piece);
 }
 
 PartEntry popsIn(const Pop& pop) {

@@ -243,6 +243,14 @@ struct PartEntry {
 float enterPart(MSSprite* dish, int tag, const PartEntry& entry);
 // Lays one piece as the entry says, after the entry's delay.
 void enterPart(MSSprite* piece, const PartEntry& entry);
+// Plays the piece's entry still under way to its end at once: the piece
+// stands where, as large and as turned as its entry leaves it. What would
+// cut an entry short lands it first (a dish's reset, the piece laid again, a
+// kitchen moving the piece), else a piece stopped partway stays up in the
+// air, and the next entry, starting where the piece stands, lands it there.
+void landEntry(engine::Node* piece);
+// Every entry under way among the dish's pieces landed.
+void landEntries(engine::Node* dish);
 
 // A part popping onto its dish's origin: from scale 0 it grows tall to
 // (1, 1.2) in 0.24 s and settles in 0.06 s, hopping `height` once in place

@@ -111,8 +111,12 @@ namespace t21parts {
 void settleOmelette(MSSprite* plate) {
     const bool alone = partCount(plate, kBread) == 0 && partCount(plate, kTomato) == 0 &&
                        partCount(plate, kSpinach) == 0;
-    forChildren(plate, kOmelette,
-                [alone](Node* c) { c->setPosition(alone ? Vec2(0, -10) : Vec2(0, 0)); });
+    // An omelette still hopping on lands first: its hop would carry it back
+    // (so the omelette's own entry follows its settling).
+    forChildren(plate, kOmelette, [alone](Node* c) {
+        landEntry(c);
+        c->setPosition(alone ? Vec2(0, -10) : Vec2(0, 0));
+    });
 }
 
 }  // namespace t21parts
@@ -405,9 +409,12 @@ InputCooker::Input QorT21_HalfFry::panInput(MSSprite* storage, int marker, int p
     in.plating.accepts = [part](MSSprite* plate) {
         return !plate->getIsBusy() && partCount(plate, part) == 0;
     };
+    // The omelette takes its place before it hops on (settled after, its own
+    // hop would land at once); bread moves an omelette already there.
     in.plating.show = [part](MSSprite* plate, MSSprite*) {
+        if (part == kOmelette) settleOmelette(plate);
         enterPart(plate, part, kHoppingLayerMotion.entry);
-        settleOmelette(plate);
+        if (part != kOmelette) settleOmelette(plate);
     };
     return in;
 }

@@ -2,7 +2,7 @@
 // storage's hop (its height, its time, each piece's start, the pieces that
 // stay still, the storage's own squash), a part's entry onto a dish (its
 // growth, its hop and its waits), the squash at a home scale, a landing
-// part's swing and the pivot a layer grows from.
+// part's swing, the pivot a layer grows from and an entry cut short.
 #include "trucks/framework/tap_motions.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +24,7 @@
 #include "game/core/core_vis_fixture.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
+#include "trucks/framework/station_registry.h"
 
 namespace {
 
@@ -747,3 +748,47 @@ TEST_F(TapMotionsTest, ALayerGrowsFromItsAnchor) {
 }
 
 }  // namespace
+
+// An entry cut short lands: a piece served mid-entry (its dish reset), laid
+// again mid-entry or moved by its kitchen mid-entry stands, once the next
+// entry has played, where that entry puts it, at full size and upright,
+// never where the cut caught it partway up (each time a little higher).
+TEST_F(TapMotionsTest, AnEntryCutShortLandsThePieceWhereItRests) {
+    enum class Cut { DishReset, LaidAgain, Moved };
+    const std::vector<std::pair<const char*, PartEntry>> entries = {
+        {"rising", risesIn({.height = 30, .up = 0.05f, .grow = 0.02f, .drop = 0.05f})},
+        {"hopping", portionPops()},
+        {"sliding and swinging",
+         {.slide = {.from = Vec2(0, 40), .time = 0.2f}, .swing = {{20, 0.1f}, {0, 0.1f}}}},
+    };
+    for (Cut cut : {Cut::DishReset, Cut::LaidAgain, Cut::Moved})
+        for (const auto& [what, entry] : entries) {
+            SCOPED_TRACE(std::string(what) + (cut == Cut::DishReset   ? ", its dish reset"
+                                              : cut == Cut::LaidAgain ? ", laid again"
+                                                                      : ", moved"));
+            MSSprite* dish = MSSprite::create("QorT19_SamosaPlate1.png");
+            addLayer()->addChild(dish);
+            MSSprite* piece = cornerLayer(dish, "QorT19_SamosaPlate3.png",
+                                          {.at = Vec2(40, 40), .z = 1, .tag = 7, .visible = false});
+            StationRegistry stations;
+            stations.add({.role = StationRole::Dish, .slots = {dish}});
+            Vec2 rest(40, 40);
+            for (int round = 0; round < 3; ++round) {
+                enterPart(dish, 7, entry);
+                record(dish, 0.04f);  // partway
+                if (cut == Cut::DishReset) stations.reset(dish, true);
+                if (cut == Cut::Moved) {
+                    rest += Vec2(0, -10);
+                    landEntry(piece);
+                    piece->setPosition(rest);
+                }
+            }
+            enterPart(dish, 7, entry);
+            record(dish, 0.5f);
+            EXPECT_EQ(piece->getPosition(), rest);
+            EXPECT_FLOAT_EQ(piece->getScaleX(), 1);
+            EXPECT_FLOAT_EQ(piece->getScaleY(), 1);
+            EXPECT_FLOAT_EQ(piece->getRotation(), 0);
+            EXPECT_TRUE(piece->isVisible());
+        }
+}
