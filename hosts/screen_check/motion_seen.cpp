@@ -166,22 +166,32 @@ int pixelsChanged(const BoxPixels& a, const BoxPixels& b) {
 }
 
 int pixelsSpread(BoxPixels& low, BoxPixels& high, const BoxPixels& now) {
-    if (low.argb.size() != now.argb.size() || high.argb.size() != now.argb.size())
-        return int(now.argb.size());
+    const std::size_t count = now.argb.size();
+    if (low.argb.size() != count || high.argb.size() != count) return int(count);
+    // Raw pointers and plain compares: this runs over every pixel of every
+    // watched box at each look, in the sanitizer build too.
+    uint32_t* lows = low.argb.data();
+    uint32_t* highs = high.argb.data();
+    const uint32_t* values = now.argb.data();
     int spread = 0;
-    for (std::size_t i = 0; i < now.argb.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint32_t v = values[i];
+        // Most pixels of a box never change: nothing to widen or count.
+        if (v == lows[i] && v == highs[i]) continue;
         uint32_t lo = 0, hi = 0;
         bool wide = false;
         for (int shift = 0; shift < 32; shift += 8) {
-            const uint32_t v = (now.argb[i] >> shift) & 0xff;
-            const uint32_t l = std::min(v, (low.argb[i] >> shift) & 0xff);
-            const uint32_t h = std::max(v, (high.argb[i] >> shift) & 0xff);
+            const uint32_t c = (v >> shift) & 0xff;
+            uint32_t l = (lows[i] >> shift) & 0xff;
+            uint32_t h = (highs[i] >> shift) & 0xff;
+            if (c < l) l = c;
+            if (c > h) h = c;
             lo |= l << shift;
             hi |= h << shift;
             if (shift < 24 && int(h - l) >= kSeenStep) wide = true;
         }
-        low.argb[i] = lo;
-        high.argb[i] = hi;
+        lows[i] = lo;
+        highs[i] = hi;
         spread += wide;
     }
     return spread;
