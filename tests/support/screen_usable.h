@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/director.h"
 #include "screen_check/screen_check.h"
@@ -22,13 +24,18 @@ inline const screen_check::PictureTable& assetPictures() {
 }
 
 // Fails the test for each fault the screen check finds on the running scene:
-// a person can reach every button and read every text. With `naming` (a
-// picture's name), only the faults that name it: what a test looks at.
+// a person can reach every button and read every text. With `naming`
+// (pictures' names), only the faults that name one of them: what a test
+// looks at.
 inline void expectScreenUsable(const screen_check::ScreenCheckOptions& options = {},
-                               const std::string& naming = "") {
+                               const std::vector<std::string>& naming = {}) {
+    ASSERT_FALSE(assetPictures().empty()) << "no pictures.tsv among the build's assets";
     for (const std::string& fault : screen_check::checkScreen(
              engine::Director::getInstance()->getRunningScene(), assetPictures(), options))
-        if (fault.find(naming) != std::string::npos) ADD_FAILURE() << fault;
+        if (naming.empty() || std::any_of(naming.begin(), naming.end(), [&](const std::string& n) {
+                return fault.find(n) != std::string::npos;
+            }))
+            ADD_FAILURE() << fault;
 }
 
 }  // namespace test_support

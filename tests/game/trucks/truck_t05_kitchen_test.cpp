@@ -108,7 +108,7 @@ TEST_F(CakeKitchenTest, EveryPartOfACakeWritesItsNameUncovered) {
     ASSERT_EQ(station(t5station::kCakePlate2)->getReceipe(), 507);
     screen_check::ScreenCheckOptions options;
     options.uncoveredIn = {"name=kitchen"};
-    test_support::expectScreenUsable(options, "T5C_CakePlate");
+    test_support::expectScreenUsable(options, {"T5C_CakePlate"});
 }
 
 // The drink pot's parts lie by their corner at its origin, pictures of the

@@ -19,6 +19,7 @@
 #include "level/walkthrough.h"
 #include "levelselect/truck_scene_registry.h"
 #include "screen_check/screen_check.h"
+#include "support/screen_usable.h"
 #include "trucks/t14_salmonfish/t14_item_ids.h"
 #include "trucks/t14_salmonfish/t14_salmon_fish.h"
 #include "trucks/t14_salmonfish/t14_station_ids.h"
@@ -149,13 +150,9 @@ TEST_F(SalmonFishKitchenTest, TheFryerOnTheBottomEdgePassesTheScreenCheck) {
     MSSprite* fryer = station(t14station::kFryer);
     EXPECT_EQ(fryer->getPosition(), engine::Vec2(461, 14));
     EXPECT_LT(fryer->getBoundingBox().getMinY(), 0) << "partly below the screen";
-    screen_check::PictureTable pictures;
-    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
     screen_check::ScreenCheckOptions options;
     options.uncoveredIn = {"name=kitchen"};
-    for (const std::string& fault : screen_check::checkScreen(
-             engine::Director::getInstance()->getRunningScene(), pictures, options))
-        EXPECT_EQ(fault.find("QorT14_SFFryer"), std::string::npos) << fault;
+    test_support::expectScreenUsable(options, {"QorT14_SFFryer"});
 }
 
 // A full dish shows each of its layers as a piece of its own: the shake

@@ -20,6 +20,7 @@
 #include "engine/particle_system.h"
 #include "game/trucks/kitchen_fixture.h"
 #include "screen_check/screen_check.h"
+#include "support/screen_usable.h"
 #include "trucks/framework/kitchen_parts.h"
 #include "trucks/framework/slot_looks.h"
 #include "trucks/framework/slot_tags.h"
@@ -410,16 +411,12 @@ TEST_F(SpiralKitchenTest, ThePotAndTheRiceCookerOnTheBottomEdgePassTheScreenChec
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->getPosition(), engine::Vec2(93, 175));
 
-    screen_check::PictureTable pictures;
-    ASSERT_TRUE(pictures.loadFile(std::string(GAME_ASSET_DIR) + "/pictures.tsv"));
     screen_check::ScreenCheckOptions options;
     options.uncoveredIn = {"name=kitchen"};
     options.stationContents = true;
     options.stationParts = {"tag=" + std::to_string(slot::kKeep)};
-    for (const std::string& fault : screen_check::checkScreen(
-             engine::Director::getInstance()->getRunningScene(), pictures, options))
-        for (const char* name : {"QorT16_SoupPot", "QorT16_ConfitRicePan", "QorT16_SoupLiquid"})
-            EXPECT_EQ(fault.find(name), std::string::npos) << fault;
+    test_support::expectScreenUsable(
+        options, {"QorT16_SoupPot", "QorT16_ConfitRicePan", "QorT16_SoupLiquid"});
 }
 
 }  // namespace
