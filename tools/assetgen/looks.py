@@ -1667,6 +1667,19 @@ def draw_bread(cv, name, label, colour, top=0.1, tall=0.6, round_=0.25):
     _dish_label(cv, label)
 
 
+def draw_breadsolid(cv, name, label, colour):
+    """A `bread` whose loaf is solid food laid whole on its cooker (truck 25's
+    raw kabab): the loaf's middle is opaque, so the screen check takes it for
+    a cover, judged once it has grown from the cooker's foot into its place
+    above the cooker's name, not for a veil over that name."""
+    draw_bread(cv, name, label, colour)
+    w, h = cv.w, cv.h
+    foot = h - station_band(h) - 1 if h > 24 else h * 0.55
+    k = min(1.0, foot / (0.7 * h))
+    r = h * 0.25
+    cv.solid(w * 0.08 + r, h * 0.1 * k, w * 0.84 - 2 * r, h * 0.6 * k)
+
+
 def draw_breadlow(cv, name, label, colour):
     """Bread baked inside a frame that writes its name on a top band (a
     waffle iron, the same size as its pictures): the loaf below that band,
@@ -3524,7 +3537,7 @@ DRAWINGS = {
     "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
     "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationmid": draw_stationmid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
-    "glass": draw_glass, "glassjuice": draw_glassjuice, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
+    "glass": draw_glass, "glassjuice": draw_glassjuice, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadsolid": draw_breadsolid, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "broth": draw_broth, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
     "halo": draw_halo, "oil": draw_oil, "piece": draw_piece, "pie": draw_pie, "nacho": draw_nacho,
