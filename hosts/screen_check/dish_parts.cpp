@@ -24,6 +24,22 @@ bool laidNow(const Node* n, const PictureTable& pictures) {
     return info && !drawnClear(*info);
 }
 
+// Whether a piece in flight is drawn over a part's box (drawn: the scene in
+// drawing order): a served dish on its way to its customer passes over the
+// next plate, which a person sees again once it has gone; the part is
+// judged at a later look.
+bool flownOver(const std::vector<Node*>& drawn, const std::vector<MotionStartCheck::Part*>& family,
+               const Rect& box) {
+    auto first = drawn.end();
+    for (const MotionStartCheck::Part* q : family)
+        first = std::min(first, std::find(drawn.begin(), drawn.end(), q->node.get()));
+    // Where it is drawn now, at the size it has grown or shrunk to in flight.
+    return std::any_of(first, drawn.end(), [&box](const Node* m) {
+        return m->getDisplayedOpacity() > 0 && isInFlight(m) &&
+               engine::worldBoundingBox(m).intersectsRect(box);
+    });
+}
+
 }  // namespace
 
 void MotionStartCheck::watchDishes() {
@@ -148,6 +164,8 @@ void MotionStartCheck::judgeParts(const std::vector<Part*>& pieces, bool landing
     std::vector<std::vector<Part*>> families;
     std::vector<Rect> boxes;
     std::set<std::pair<const Node*, int>> met;
+    Node* scene = pieces.front()->node->getScene();
+    const std::vector<Node*> drawn = scene ? drawnInOrder(scene, false) : std::vector<Node*>();
     for (Part* p : pieces) {
         const auto key = familyOf(*p);
         if (!met.insert(key).second) continue;
@@ -160,7 +178,7 @@ void MotionStartCheck::judgeParts(const std::vector<Part*>& pieces, bool landing
             box = family.empty() ? b : box.unionWithRect(b);
             family.push_back(&q);
         }
-        if (family.empty()) continue;
+        if (family.empty() || flownOver(drawn, family, box)) continue;
         // Named by its first piece on the dish, the same in every run.
         const auto& children = p->dish->getChildren();
         const auto place = [&children](const Part* q) {
@@ -172,6 +190,7 @@ void MotionStartCheck::judgeParts(const std::vector<Part*>& pieces, bool landing
         families.push_back(std::move(family));
         boxes.push_back(box);
     }
+    if (parts.empty()) return;
     std::vector<BoxPixels> with, without(parts.size());
     if (!drawHidden({}, boxes, with)) return;
     // Parts whose boxes meet are hidden apart, each drawn without the

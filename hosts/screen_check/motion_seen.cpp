@@ -118,11 +118,7 @@ float coveredShare(Node* n, const Rect& box, const PictureTable& pictures, std::
     covers.clear();
     Node* root = n->getScene();
     if (!root) return 0;
-    std::vector<Node*> drawn;
-    collectDrawn(root, drawn, false);
-    std::stable_sort(drawn.begin(), drawn.end(), [](const Node* a, const Node* b) {
-        return a->getGlobalZOrder() < b->getGlobalZOrder();
-    });
+    const std::vector<Node*> drawn = drawnInOrder(root, false);
     const auto at = std::find(drawn.begin(), drawn.end(), n);
     if (at == drawn.end()) return 0;
     constexpr int kGrid = 6;
@@ -267,11 +263,7 @@ bool MotionStartCheck::behindFront(Node* n) {
     if (!front_ || front_->scene != scene) {
         front_ = std::make_unique<Front>();
         front_->scene = scene;
-        std::vector<Node*> drawn;
-        collectDrawn(scene, drawn, false);
-        std::stable_sort(drawn.begin(), drawn.end(), [](const Node* a, const Node* b) {
-            return a->getGlobalZOrder() < b->getGlobalZOrder();
-        });
+        const std::vector<Node*> drawn = drawnInOrder(scene, false);
         for (std::size_t i = 0; i < drawn.size(); ++i) {
             front_->order[drawn[i]] = i;
             if (drawn[i]->isRunning() && takesEveryTouch_(drawn[i])) {

@@ -116,6 +116,8 @@ bool changeSeen(int changed, float area);
 // landed is drawn alone again, and must change kPartStays of that; else
 // - "part covered": a later part, a lid or food drawn over it hides most of
 //   it.
+// A part a piece in flight is drawn over (a served dish passing the next
+// plate) is judged at a later look, once it has gone.
 // What a dish shows as it is first found (its own layers) is not laid.
 // Each fault is kept once, by its rule and picture ("clear Pan.png"); the
 // keys an exceptions file lists are left out, and those the pending list

@@ -106,6 +106,15 @@ void collectDrawn(Node* node, std::vector<Node*>& out, bool skipFlying) {
     for (; i < children.size(); ++i) collectDrawn(children[i], out, skipFlying);
 }
 
+std::vector<Node*> drawnInOrder(Node* root, bool skipFlying) {
+    std::vector<Node*> drawn;
+    collectDrawn(root, drawn, skipFlying);
+    std::stable_sort(drawn.begin(), drawn.end(), [](const Node* a, const Node* b) {
+        return a->getGlobalZOrder() < b->getGlobalZOrder();
+    });
+    return drawn;
+}
+
 bool related(const Node* a, const Node* b) { return isAncestor(a, b) || isAncestor(b, a); }
 
 // A picture's name without its last number: "Cream3.png" -> "Cream.png".

@@ -37,6 +37,9 @@ void standAtRest(Node* root, std::vector<std::pair<Node*, Pose>>& moved);
 // node, the others (the caller sorts by global z). With `skipFlying`, a node
 // in flight is left out with what it carries.
 void collectDrawn(Node* node, std::vector<Node*>& out, bool skipFlying);
+// The visible nodes under root in the order the renderer draws them: as
+// collectDrawn lists them, then stably by global z.
+std::vector<Node*> drawnInOrder(Node* root, bool skipFlying);
 // A picture's name without its last number: "Cream3.png" -> "Cream.png".
 std::string familyOf(const std::string& frame);
 // Two pictures of one family: their names alike but for their last number

@@ -17,10 +17,7 @@ ScreenView::ScreenView(Node* root, const PictureTable& pictures, const ScreenChe
       screen("screen " + screenName(root) + ": ") {
     if (!root) return;
     standAtRest(root, atRest_);
-    collectDrawn(root, drawn, !options.judgeInFlight);
-    std::stable_sort(drawn.begin(), drawn.end(), [](const Node* a, const Node* b) {
-        return a->getGlobalZOrder() < b->getGlobalZOrder();
-    });
+    drawn = drawnInOrder(root, !options.judgeInFlight);
     boxes.reserve(drawn.size());
     for (const Node* n : drawn) boxes.push_back(worldBoundingBox(n));
     for (std::size_t i = 0; i < drawn.size(); ++i)

@@ -664,6 +664,49 @@ TEST_F(ScreenCheckDrawnMotion, APartLaidOnADishIsSeenAsItLandsAndAfter) {
     EXPECT_NE(faults.find("under Sprite frame=Cream.png"), std::string::npos) << faults;
 }
 
+// A served dish flies from its plate to its customer over the next plate:
+// the parts it passes over are judged once it has gone, while the same
+// picture standing there hides what the cream laid after them leaves seen.
+TEST_F(ScreenCheckDrawnMotion, APartADishFliesOverIsJudgedOnceItHasGone) {
+    writePicture("Plate.png", 200, 120, [](int, int) { return Color4B(235, 235, 225, 255); });
+    writePicture("Berry.png", 40, 40, [](int, int) { return Color4B(60, 40, 160, 255); });
+    writePicture("Cream.png", 120, 90, [](int, int) { return Color4B(250, 240, 200, 255); });
+    writePicture("Served.png", 120, 90, [](int, int) { return Color4B(200, 120, 40, 255); });
+    for (const bool flies : {true, false}) {
+        screen->removeAllChildrenWithCleanup(true);
+        MotionStartCheck check(pictures);
+        check.drawWith(&boxes);
+        Sprite* plate = picture("Plate.png", {400, 300});
+        check.dishesWith([plate](const Node* n) { return n == plate; });
+        // The cream, laid after the berries, hides their left 40 %.
+        const std::pair<Sprite*, Vec2> parts[] = {{Sprite::create("Berry.png"), {100, 60}},
+                                                  {Sprite::create("Cream.png"), {36, 60}}};
+        for (const auto& [part, at] : parts) {
+            part->setVisible(false);
+            plate->addChild(centredAt(part, at), 1, part == parts[0].first ? 1 : 2);
+        }
+        run(0.2f);
+        for (const auto& [part, at] : parts) {
+            part->setVisible(true);
+            run(0.5f);
+            check.judgeDishes();
+        }
+        // The served dish stands over their right 40 % as it starts up.
+        Sprite* served = picture("Served.png", {464, 300}, 5);
+        if (flies) served->runAction(MoveTo::create(1, Vec2(464, 700)));
+        run(1 / 60.0f);
+        check.judgeDishes();  // a touch as it leaves, over the berries
+        run(1.2f);
+        check.judgeDishes();  // and one once it has gone, or still stands there
+        std::string faults;
+        for (const std::string& f : check.take()) faults += f + "\n";
+        if (flies)
+            EXPECT_EQ(faults, "") << "a dish flown over the berries";
+        else
+            EXPECT_NE(faults.find("[part covered Berry.png]"), std::string::npos) << faults;
+    }
+}
+
 // An exception may name what covers the motion: it lets the fault pass
 // under that cover alone.
 TEST_F(ScreenCheckDrawnMotion, AnExceptionUnderACoverPassesThatCoverAlone) {
