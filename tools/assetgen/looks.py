@@ -1386,19 +1386,36 @@ def draw_stationtop(cv, name, label, colour, left=False):
     deep as two lines of a band's size, as a long name reads only so in that
     part's width."""
     _station_box(cv, name, colour)
-    band = station_band(cv.h)
     if left:
-        band = min(2 * band, cv.h * 0.44)
-        narrowed_text(cv, label, cv.w * 0.24, band / 2 + 2, cv.w * 0.42, band,
-                      most=MACHINE_NAME_MOST)
+        left_name(cv, label, top=True)
     else:
         x0, x1 = name_span(cv, 0.07, 0.93)
-        band_name(cv, label, (x0 + x1) / 2, x1 - x0, band, top=True)
+        band_name(cv, label, (x0 + x1) / 2, x1 - x0, station_band(cv.h), top=True)
     cv.tap = True
+
+
+def left_name(cv, label, top):
+    """A station's name on the left part of its top or lower edge, on a band
+    as deep as two lines of a band's size, as a long name reads only so in
+    that part's width."""
+    band = min(2 * station_band(cv.h), cv.h * 0.44)
+    x0, x1 = name_span(cv, 0.03, 0.45)
+    cy = band / 2 + 2 if top else cv.h - band / 2 - 1
+    narrowed_text(cv, label, (x0 + x1) / 2, cy, x1 - x0, band, most=MACHINE_NAME_MOST)
 
 
 def draw_stationtopleft(cv, name, label, colour):
     draw_stationtop(cv, name, label, colour, left=True)
+
+
+def draw_stationfootleft(cv, name, label, colour):
+    """A station whose name keeps to the left part of its lower edge, as
+    deep as two lines there (as a `stationtopleft` does along its top): for a
+    stove in a row whose neighbour in front bursts see-through bubbles over
+    the rest of its foot, its food standing above the name."""
+    _station_box(cv, name, colour)
+    left_name(cv, label, top=False)
+    cv.tap = True
 
 
 def draw_stationgrate(cv, name, label, colour):
@@ -3536,7 +3553,7 @@ DRAWINGS = {
     "kitchen": draw_kitchen, "kitchenwell": draw_kitchenwell, "machinewell": draw_machinewell, "counter": draw_counter, "desk": draw_desk, "strip": draw_strip, "panel": draw_panel, "glasspanel": draw_glasspanel,
     "bubble": draw_bubble, "sign": draw_sign, "button": draw_button, "footbutton": draw_footbutton, "bar": draw_bar, "icon": draw_icon, "disc": draw_disc, "iconleft": draw_iconleft, "icontop": draw_icontop, "padicon": draw_padicon,
     "arrow": draw_arrow, "lock": draw_lock, "dim": draw_dim,
-    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationmid": draw_stationmid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
+    "rim": draw_rim, "rimup": draw_rimup, "rimleft": draw_rimleft, "decor": draw_decor, "tool": draw_tool, "skull": draw_skull, "ghost": draw_ghost, "plane": draw_plane, "boat": draw_boat, "cat": draw_cat, "spider": draw_spider, "web": draw_web, "cow": draw_cow, "fence": draw_fence, "post": draw_post, "station": draw_station, "stationpane": draw_stationpane, "stationvent": draw_stationvent, "machine": draw_machine, "machinetop": draw_machinetop, "machinemid": draw_machinemid, "stationmid": draw_stationmid, "stationtop": draw_stationtop, "stationtopleft": draw_stationtopleft, "stationfootleft": draw_stationfootleft, "stationgrate": draw_stationgrate, "waterlow": draw_waterlow, "breadinpan": draw_breadinpan, "stationmidleft": draw_stationmidleft, "donut": draw_donut,
     "glass": draw_glass, "glassjuice": draw_glassjuice, "bowl": draw_bowl, "bowlmid": draw_bowlmid, "bread": draw_bread, "breadsolid": draw_breadsolid, "breadlow": draw_breadlow, "breadhigh": draw_breadhigh, "breadat": draw_breadat, "apple": draw_apple,
     "topping": draw_topping, "broth": draw_broth, "figure": draw_figure, "glow": draw_glow, "shadow": draw_shadow,
     "ring": draw_ring, "dialring": draw_dialring, "frame": draw_frame, "hand": draw_hand, "handpress": draw_handpress, "tree": draw_tree, "water": draw_water,
@@ -3880,7 +3897,7 @@ def burnt_word(cv, name, look):
 # truck 9's cooking dial over its toaster's top left corner, truck 24's back
 # skewer over its griller's top left).
 NAME_SPAN = re.compile(r"^(\d+)-(\d+)\s+(\S.*)$")
-NAME_SPAN_LOOKS = ("station", "stationmidleft", "stationtop", "machinetop")
+NAME_SPAN_LOOKS = ("station", "stationmidleft", "stationtop", "stationfootleft", "machinetop")
 
 
 # Where a row's label writes its ingredient's name: "@", alone or as a data
