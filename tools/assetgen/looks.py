@@ -1307,16 +1307,22 @@ def station_name(cv, label):
     band_name(cv, label, (x0 + x1) / 2, x1 - x0, band, top=False)
 
 
+def band_squeeze(cv, bottom):
+    """How far food whose foot lies at `bottom` (a share of the picture's
+    height) is pressed toward the top to keep above its station's name band
+    (above_band): 1 where it already does."""
+    foot = cv.h - station_band(cv.h) - 1 if cv.h > 24 else cv.h * 0.55
+    return min(1.0, foot / (bottom * cv.h))
+
+
 @contextlib.contextmanager
 def above_band(cv, bottom):
     """Food drawn in the block keeps above the band a station of the
     picture's height writes its name on (food is laid over its station, in a
     picture about its size): a shape whose foot lies at `bottom` (a share of
     the picture's height) is pressed toward the top as far as it needs."""
-    foot = cv.h - station_band(cv.h) - 1 if cv.h > 24 else cv.h * 0.55
-    k = min(1.0, foot / (bottom * cv.h))
     cv.ctx.save()
-    cv.ctx.scale(1, k)
+    cv.ctx.scale(1, band_squeeze(cv, bottom))
     try:
         yield
     finally:
@@ -1691,8 +1697,7 @@ def draw_breadsolid(cv, name, label, colour):
     above the cooker's name, not for a veil over that name."""
     draw_bread(cv, name, label, colour)
     w, h = cv.w, cv.h
-    foot = h - station_band(h) - 1 if h > 24 else h * 0.55
-    k = min(1.0, foot / (0.7 * h))
+    k = band_squeeze(cv, 0.7)  # the loaf's foot: draw_bread's top + tall
     r = h * 0.25
     cv.solid(w * 0.08 + r, h * 0.1 * k, w * 0.84 - 2 * r, h * 0.6 * k)
 
