@@ -1384,44 +1384,38 @@ def draw_stationvent(cv, name, label, colour):
     cv.tap = True
 
 
-def draw_stationtop(cv, name, label, colour, left=False):
+def draw_stationtop(cv, name, label, colour):
     """A station whose food the game lays over its lower part (a glass
-    standing low in its holder): its name on a band along its top. `left`
-    writes it on the band's left part, for a pan whose food stands over the
-    right part of its top edge and in its lower half: there the band is as
-    deep as two lines of a band's size, as a long name reads only so in that
-    part's width."""
+    standing low in its holder): its name on a band along its top."""
     _station_box(cv, name, colour)
-    if left:
-        left_name(cv, label, top=True)
-    else:
-        x0, x1 = name_span(cv, 0.07, 0.93)
-        band_name(cv, label, (x0 + x1) / 2, x1 - x0, station_band(cv.h), top=True)
+    x0, x1 = name_span(cv, 0.07, 0.93)
+    band_name(cv, label, (x0 + x1) / 2, x1 - x0, station_band(cv.h), top=True)
     cv.tap = True
 
 
-def left_name(cv, label, top):
-    """A station's name on the left part of its top or lower edge, on a band
-    as deep as two lines of a band's size, as a long name reads only so in
-    that part's width."""
+def left_named_station(cv, name, label, colour, top):
+    """A station whose name keeps to the left part of its top or lower edge,
+    on a band as deep as two lines of a band's size, as a long name reads
+    only so in that part's width."""
+    _station_box(cv, name, colour)
     band = min(2 * station_band(cv.h), cv.h * 0.44)
     x0, x1 = name_span(cv, 0.03, 0.45)
     cy = band / 2 + 2 if top else cv.h - band / 2 - 1
     narrowed_text(cv, label, (x0 + x1) / 2, cy, x1 - x0, band, most=MACHINE_NAME_MOST)
+    cv.tap = True
 
 
 def draw_stationtopleft(cv, name, label, colour):
-    draw_stationtop(cv, name, label, colour, left=True)
+    """A pan whose food stands over the right part of its top edge and in
+    its lower half: its name on the top band's left part."""
+    left_named_station(cv, name, label, colour, top=True)
 
 
 def draw_stationfootleft(cv, name, label, colour):
-    """A station whose name keeps to the left part of its lower edge, as
-    deep as two lines there (as a `stationtopleft` does along its top): for a
-    stove in a row whose neighbour in front bursts see-through bubbles over
-    the rest of its foot, its food standing above the name."""
-    _station_box(cv, name, colour)
-    left_name(cv, label, top=False)
-    cv.tap = True
+    """A stove in a row whose neighbour in front bursts see-through bubbles
+    over the rest of its foot, its food standing above the name: its name on
+    the left part of its lower edge."""
+    left_named_station(cv, name, label, colour, top=False)
 
 
 def draw_stationgrate(cv, name, label, colour):
